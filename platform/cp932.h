@@ -1,0 +1,25 @@
+// CP932 (Shift-JIS) byte texts: character boundaries.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace plat {
+
+// True for a byte that starts a double-byte character.
+constexpr bool IsCp932LeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// The longest prefix of `text` of at most `max_bytes` that does not end inside a double-byte
+// character.
+constexpr size_t Cp932CutLength(std::string_view text, size_t max_bytes) {
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t n = (IsCp932LeadByte(static_cast<uint8_t>(text[i])) && i + 1 < text.size()) ? 2 : 1;
+    if (i + n > max_bytes) break;
+    i += n;
+  }
+  return i;
+}
+
+}  // namespace plat

@@ -1,0 +1,3 @@
+#include "shell/window_registry.h"
+
+const char* GetProgramTitle() { return "ヴァルコンテルザーン２"; }
