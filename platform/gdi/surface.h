@@ -1,0 +1,102 @@
+// Pixel stores and the device contexts that draw into them.
+// A surface is what a picture, an off-screen bitmap or the desktop holds its pixels in; the
+// window system makes its window DCs with CreateSurfaceDc on the desktop surface.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/types.h"
+
+namespace gdi {
+
+enum class PixelFormat : uint8_t {
+  kIndexed8,  // one byte per pixel, an index into the surface's own colour table
+  kXrgb32,    // four bytes per pixel, in memory B, G, R, X (0x00RRGGBB as a little-endian word)
+  kMono1,     // one bit per pixel, most significant bit first; 0 = colour 0, 1 = colour 1
+};
+
+// Bits per pixel of a format: 8, 32 or 1.
+int BitsPerPixel(PixelFormat format);
+// Bytes per row, rows padded to four bytes as DIB rows are.
+int32_t StrideFor(PixelFormat format, int32_t width);
+
+// A rectangle of pixels with its colour table. Surfaces own their memory; they move but do not
+// copy (the pixel pointer handed out by CreateDIBSection must stay put).
+class Surface {
+ public:
+  Surface() = default;
+  // A surface of the given size, all pixels zero. `bottom_up` stores the last row first, as a
+  // bottom-up DIB does. 8-bit surfaces start with an all-black table; monochrome ones with
+  // black (0) and white (1).
+  Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_up = false);
+  Surface(Surface&&) noexcept = default;
+  Surface& operator=(Surface&&) noexcept = default;
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  PixelFormat format() const { return format_; }
+  int32_t width() const { return width_; }
+  int32_t height() const { return height_; }
+  int32_t stride() const { return stride_; }
+  bool bottom_up() const { return bottom_up_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+  Rect bounds() const { return Rect{0, 0, width_, height_}; }
+
+  // The pixel memory in memory order (for a bottom-up surface the bottom row comes first).
+  uint8_t* bits() { return pixels_.data(); }
+  const uint8_t* bits() const { return pixels_.data(); }
+  size_t size_bytes() const { return pixels_.size(); }
+
+  // Row `y` counted from the top of the picture, whatever the memory order.
+  uint8_t* Row(int32_t y) { return bits() + RowOffset(y); }
+  const uint8_t* Row(int32_t y) const { return bits() + RowOffset(y); }
+
+  // The colour table: 256 entries for 8-bit, 2 for monochrome, none for 32-bit.
+  std::array<RgbQuad, 256>& colors() { return colors_; }
+  const std::array<RgbQuad, 256>& colors() const { return colors_; }
+  int color_count() const;
+  // Bumped whenever the colour table changes, so conversion caches know when to rebuild.
+  uint32_t color_version() const { return color_version_; }
+  void MarkColorsChanged() { ++color_version_; }
+
+ private:
+  size_t RowOffset(int32_t y) const {
+    int32_t row = bottom_up_ ? height_ - 1 - y : y;
+    return static_cast<size_t>(row) * static_cast<size_t>(stride_);
+  }
+
+  PixelFormat format_ = PixelFormat::kXrgb32;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  int32_t stride_ = 0;
+  bool bottom_up_ = false;
+  std::vector<uint8_t> pixels_;
+  std::array<RgbQuad, 256> colors_{};
+  uint32_t color_version_ = 0;
+};
+
+// The colour of pixel (x, y), counted from the top left, as 0x00BBGGRR; 0 outside the surface.
+ColorRef ReadPixel(const Surface& surface, int32_t x, int32_t y);
+
+// Writes the surface as an 8-bit RGB PNG (top row first). False with a message on stderr when
+// the file cannot be written.
+bool WritePng(const Surface& surface, const std::string& path);
+
+// A device context drawing into `target`: logical (0, 0) lies at `origin` in target
+// coordinates and everything drawn is clipped to the union of `clip` (target coordinates, and
+// always also to the target's bounds). An empty clip list draws nothing. The target must
+// outlive the DC.
+Hdc CreateSurfaceDc(Surface* target, Point origin, std::vector<Rect> clip);
+// Moves a surface DC to a new origin and clip (a window that moved, a new paint area).
+void SetSurfaceDcGeometry(Hdc dc, Point origin, std::vector<Rect> clip);
+// Ends a surface DC; objects selected into it stay alive and are the caller's to delete.
+void DeleteSurfaceDc(Hdc dc);
+
+// The surface a DC draws into (a selected bitmap's, or a surface DC's target); null for an
+// unknown DC.
+Surface* SurfaceOfDc(Hdc dc);
+
+}  // namespace gdi
