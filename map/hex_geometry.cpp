@@ -1,0 +1,145 @@
+#include "map/hex_geometry.h"
+
+#include "shell/hex_size_setting.h"
+
+namespace {
+
+uint8_t g_hex_size = 32;
+
+// The box origin of hex (x, y) for size s. C++ division truncates toward zero, as the
+// stored maps and map pictures expect, also for x or y of -1.
+void BoxOrigin(int x, int y, int s, int* px, int* py) {
+  const int h = s / 2;
+  const int q = x / 3;
+  int d = y - q;
+  if (d < 0) d = 0;
+  int g = 3 * (q - y);
+  if (g < 0) g = 0;
+  *px = 4 * s * (g / 3) + (s + h) * (g % 3) + (s + h) * (x - g) + h * (d % 3);
+  *py = h * (x - g) + h * (g % 3) + (s + h) * (d % 3) + 4 * s * (d / 3);
+}
+
+// Side of the square map picture at the current size.
+int MapPictureSide() { return g_hex_size == 16 ? 840 : 1680; }
+
+}  // namespace
+
+uint8_t GetHexSize() { return g_hex_size; }
+
+void SetHexSize(uint8_t size) {
+  g_hex_size = size;
+  SetHexSizeSetting(size == 16 ? 1 : 0);
+}
+
+int HexToPixel(int x, int y, int* px, int* py) {
+  BoxOrigin(x, y, g_hex_size, px, py);
+  return 1;
+}
+
+int HexToPixelAtSize(int x, int y, int* px, int* py, int size) {
+  if (static_cast<uint8_t>(x) > 47 || static_cast<uint8_t>(y) > 47) return 0;
+  BoxOrigin(x, y, size, px, py);
+  return 1;
+}
+
+bool PointInHex(int px, int py, int bx, int by) {
+  const int s = g_hex_size;
+  if (px < bx || px > bx + 2 * s || py < by || py > by + 2 * s) return false;
+  const int dx = px - bx;
+  const int dy = py - by;
+  if (dx <= s && dy <= s) return dx + dy >= s;
+  if (dx <= s) return dy - s <= dx;
+  if (dy <= s) return dy >= dx - s;
+  return dx + dy <= 3 * s;
+}
+
+uint16_t FindHexAtPixel(int X, int Y) {
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      int bx = 0;
+      int by = 0;
+      HexToPixel(x, y, &bx, &by);
+      if (PointInHex(X, Y, bx, by)) return static_cast<uint16_t>(x | (y << 8));
+    }
+  }
+  return kNoHexAtPixel;
+}
+
+int ViewCellToPixel(int p[2], uint16_t cell, int c) {
+  const int e = c / 2;
+  const int cx = cell & 0xFF;
+  const int cy = cell >> 8;
+  int X = cx * c;
+  int Y = cy * e;
+  if (cy & 1) {
+    X -= e;
+    Y -= e;
+  }
+  p[0] = X < 0 ? 0 : X;
+  p[1] = Y < 0 ? 0 : Y;
+  return 1;
+}
+
+int PixelToViewCell(int X, int Y, uint16_t* cell, uint16_t origin, int c) {
+  const int e = c / 2;
+  int ref[2];
+  ViewCellToPixel(ref, origin, c);
+  X += ref[0];
+  Y += ref[1];
+  int col = X / c;
+  int row = Y / e;
+  const int u = X % e;
+  const int v = Y % e;
+  const bool xeven = ((X / e) & 1) == 0;
+  const bool yeven = ((Y / e) & 1) == 0;
+  const bool b_or_c = xeven != yeven;
+  const int w = b_or_c ? e - u : u;
+  if (xeven) {  // A and B
+    if (v > w) ++row;
+  } else if (yeven) {  // C
+    if (v > w) {
+      ++col;
+      ++row;
+    }
+  } else {  // D
+    if (v > w) {
+      ++row;
+    } else {
+      ++col;
+    }
+  }
+  *cell = static_cast<uint16_t>((col & 0xFF) | ((row & 0xFF) << 8));
+  return 1;
+}
+
+int HexAtViewCell(uint16_t cell, uint16_t* hex) {
+  if (cell == 0) {
+    *hex = 0;
+    return 1;
+  }
+  const int s = g_hex_size;
+  const int side = MapPictureSide();
+  uint16_t last = 0;
+  PixelToViewCell(side, side, &last, 0, s);
+  int cx = cell & 0xFF;
+  int cy = cell >> 8;
+  if (cx >= (last & 0xFF)) cx = last & 0xFF;
+  if (cy >= (last >> 8)) cy = last >> 8;
+  int p[2];
+  ViewCellToPixel(p, static_cast<uint16_t>(cx | (cy << 8)), s);
+  *hex = FindHexAtPixel(p[0], p[1]);
+  return 1;
+}
+
+int ConvertToHexAxes(int* a, int* b) {
+  const int x = *a;
+  const int y = *b;
+  const int q = x / 3;
+  int g = 3 * (q - y);
+  if (g < 0) g = 0;
+  int d = y - q;
+  if (d < 0) d = 0;
+  *a = g;
+  *b = d;
+  return x - g;
+}
