@@ -114,6 +114,19 @@ Hgdiobj GetCurrentObject(Hdc dc, int kind) {
   }
 }
 
+int GetObjectType(Hgdiobj object) {
+  GdiObject* o = FindObject(object);
+  if (o == nullptr) return 0;
+  switch (o->kind) {
+    case ObjectKind::kPen: return OBJ_PEN;
+    case ObjectKind::kBrush: return OBJ_BRUSH;
+    case ObjectKind::kPalette: return OBJ_PAL;
+    case ObjectKind::kFont: return OBJ_FONT;
+    case ObjectKind::kBitmap: return OBJ_BITMAP;
+  }
+  return 0;
+}
+
 int GetObject(Hgdiobj object, Bitmap* out) {
   GdiObject* o = FindObject(object, ObjectKind::kBitmap);
   if (o == nullptr || out == nullptr) return 0;

@@ -100,6 +100,8 @@ Hgdiobj SelectObject(Hdc dc, Hgdiobj object);
 int DeleteObject(Hgdiobj object);
 Hgdiobj GetStockObject(int which);
 Hgdiobj GetCurrentObject(Hdc dc, int kind);
+// OBJ_PEN, OBJ_BRUSH, OBJ_PAL, OBJ_FONT or OBJ_BITMAP for a live object, 0 otherwise.
+int GetObjectType(Hgdiobj object);
 int GetObject(Hgdiobj object, Bitmap* out);
 int GetObject(Hgdiobj object, LogFont* out);
 // BITSPIXEL 32, PLANES 1, RASTERCAPS without RC_PALETTE, SIZEPALETTE 0, NUMRESERVED 20.
