@@ -1,0 +1,157 @@
+#include "platform/os/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "platform/os/path.h"
+
+namespace os {
+namespace {
+
+constexpr int64_t kUnixEpochIn100ns = 116444736000000000LL;  // 1970-01-01 as a file time
+
+uint64_t ToU64(const FileTime& t) { return (static_cast<uint64_t>(t.high) << 32) | t.low; }
+FileTime FromU64(uint64_t v) { return FileTime{static_cast<uint32_t>(v), static_cast<uint32_t>(v >> 32)}; }
+
+}  // namespace
+
+FileHandle CreateFile(std::string_view path, FileOpen how) {
+  std::optional<std::string> host = ResolvePath(path);
+  if (!host || host->empty()) return kInvalidFile;
+  int flags = O_CLOEXEC;
+  switch (how) {
+    case FileOpen::kReadExisting: flags |= O_RDONLY; break;
+    case FileOpen::kReadWriteExisting: flags |= O_RDWR; break;
+    case FileOpen::kCreateTruncate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+  }
+  int fd;
+  do {
+    fd = open(host->c_str(), flags, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return kInvalidFile;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // folders and devices are not files
+    close(fd);
+    return kInvalidFile;
+  }
+  return fd;
+}
+
+bool ReadFile(FileHandle h, void* buffer, uint32_t n, uint32_t* done) {
+  if (done) *done = 0;
+  if (h < 0) return false;
+  uint32_t total = 0;
+  auto* p = static_cast<uint8_t*>(buffer);
+  while (total < n) {
+    ssize_t got = read(h, p + total, n - total);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      if (done) *done = total;
+      return false;
+    }
+    if (got == 0) break;
+    total += static_cast<uint32_t>(got);
+  }
+  if (done) *done = total;
+  return true;
+}
+
+bool WriteFile(FileHandle h, const void* buffer, uint32_t n, uint32_t* done) {
+  if (done) *done = 0;
+  if (h < 0) return false;
+  uint32_t total = 0;
+  const auto* p = static_cast<const uint8_t*>(buffer);
+  while (total < n) {
+    ssize_t put = write(h, p + total, n - total);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (put == 0) break;
+    total += static_cast<uint32_t>(put);
+  }
+  if (done) *done = total;
+  return total == n;
+}
+
+uint32_t SetFilePointer(FileHandle h, int32_t distance, int origin) {
+  if (h < 0) return kInvalidSetFilePointer;
+  int whence = origin == FILE_BEGIN ? SEEK_SET : origin == FILE_CURRENT ? SEEK_CUR : SEEK_END;
+  off_t base = 0;
+  if (whence == SEEK_CUR) {
+    base = lseek(h, 0, SEEK_CUR);
+  } else if (whence == SEEK_END) {
+    struct stat st;
+    if (fstat(h, &st) != 0) return kInvalidSetFilePointer;
+    base = st.st_size;
+  }
+  if (base < 0) return kInvalidSetFilePointer;
+  int64_t target = static_cast<int64_t>(base) + distance;
+  if (target < 0 || target >= static_cast<int64_t>(kInvalidSetFilePointer)) return kInvalidSetFilePointer;
+  if (lseek(h, static_cast<off_t>(target), SEEK_SET) < 0) return kInvalidSetFilePointer;
+  return static_cast<uint32_t>(target);
+}
+
+uint32_t GetFileSize(FileHandle h) {
+  struct stat st;
+  if (h < 0 || fstat(h, &st) != 0 || st.st_size >= static_cast<off_t>(kInvalidFileSize))
+    return kInvalidFileSize;
+  return static_cast<uint32_t>(st.st_size);
+}
+
+bool GetFileTime(FileHandle h, FileTime* last_write) {
+  struct stat st;
+  if (h < 0 || !last_write || fstat(h, &st) != 0) return false;
+  int64_t v = kUnixEpochIn100ns + static_cast<int64_t>(st.st_mtim.tv_sec) * 10000000LL +
+              st.st_mtim.tv_nsec / 100;
+  if (v < 0) return false;
+  *last_write = FromU64(static_cast<uint64_t>(v));
+  return true;
+}
+
+bool FileTimeToLocalFileTime(const FileTime& utc, FileTime* local) {
+  if (!local) return false;
+  int64_t v = static_cast<int64_t>(ToU64(utc));
+  time_t secs = static_cast<time_t>((v - kUnixEpochIn100ns) / 10000000LL);
+  struct tm tm_local;
+  if (!localtime_r(&secs, &tm_local)) return false;
+  int64_t shifted = v + static_cast<int64_t>(tm_local.tm_gmtoff) * 10000000LL;
+  if (shifted < 0) return false;
+  *local = FromU64(static_cast<uint64_t>(shifted));
+  return true;
+}
+
+bool FileTimeToSystemTime(const FileTime& t, SystemTime* out) {
+  if (!out) return false;
+  uint64_t v = ToU64(t);
+  if (v >= 0x8000000000000000ULL) return false;
+  int64_t since_unix = static_cast<int64_t>(v) - kUnixEpochIn100ns;
+  int64_t secs = since_unix / 10000000LL;
+  int64_t rem = since_unix % 10000000LL;
+  if (rem < 0) {
+    rem += 10000000LL;
+    --secs;
+  }
+  time_t tt = static_cast<time_t>(secs);
+  struct tm tm_utc;
+  if (!gmtime_r(&tt, &tm_utc)) return false;
+  out->year = static_cast<uint16_t>(tm_utc.tm_year + 1900);
+  out->month = static_cast<uint16_t>(tm_utc.tm_mon + 1);
+  out->day_of_week = static_cast<uint16_t>(tm_utc.tm_wday);
+  out->day = static_cast<uint16_t>(tm_utc.tm_mday);
+  out->hour = static_cast<uint16_t>(tm_utc.tm_hour);
+  out->minute = static_cast<uint16_t>(tm_utc.tm_min);
+  out->second = static_cast<uint16_t>(tm_utc.tm_sec);
+  out->milliseconds = static_cast<uint16_t>(rem / 10000);
+  return true;
+}
+
+bool CloseHandle(FileHandle h) { return h >= 0 && close(h) == 0; }
+
+}  // namespace os

@@ -1,0 +1,63 @@
+// Files in the shape the game's file code is written against: a handle with open, read, write,
+// seek, size, last-write time and close. Paths are Windows-style game paths (see path.h).
+// Opens do not lock the file against other openers ("no sharing" is not enforced).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace os {
+
+using FileHandle = int;
+constexpr FileHandle kInvalidFile = -1;
+
+enum class FileOpen {
+  kReadExisting,       // an existing file, for reading
+  kReadWriteExisting,  // an existing file, for reading and writing
+  kCreateTruncate,     // a new file or an existing one cut to 0 bytes, for writing
+};
+
+// kInvalidFile when the file cannot be opened: missing, a folder, on an unmapped drive, or not
+// allowed. A created file gets the case given unless a file of that name exists in another case.
+FileHandle CreateFile(std::string_view path, FileOpen how);
+
+// Reads up to n bytes; *done gets the count (fewer than n only at the end of the file).
+bool ReadFile(FileHandle h, void* buffer, uint32_t n, uint32_t* done);
+// Writes n bytes; false unless all were written.
+bool WriteFile(FileHandle h, const void* buffer, uint32_t n, uint32_t* done);
+
+constexpr int FILE_BEGIN = 0;
+constexpr int FILE_CURRENT = 1;
+constexpr int FILE_END = 2;
+constexpr uint32_t kInvalidSetFilePointer = 0xFFFFFFFFu;
+// Moves the file position; answers the new position, or kInvalidSetFilePointer on failure
+// (a bad handle, a position before the start or past 4 GB).
+uint32_t SetFilePointer(FileHandle h, int32_t distance, int origin);
+
+constexpr uint32_t kInvalidFileSize = 0xFFFFFFFFu;
+uint32_t GetFileSize(FileHandle h);
+
+// 100-nanosecond intervals since 1601-01-01, split in two 32-bit halves like the system's.
+struct FileTime {
+  uint32_t low = 0;
+  uint32_t high = 0;
+};
+struct SystemTime {
+  uint16_t year = 0;
+  uint16_t month = 0;
+  uint16_t day_of_week = 0;
+  uint16_t day = 0;
+  uint16_t hour = 0;
+  uint16_t minute = 0;
+  uint16_t second = 0;
+  uint16_t milliseconds = 0;
+};
+bool GetFileTime(FileHandle h, FileTime* last_write);
+// Shifts a UTC file time by the local time zone's offset at that moment.
+bool FileTimeToLocalFileTime(const FileTime& utc, FileTime* local);
+// Splits a file time into calendar fields (no zone conversion).
+bool FileTimeToSystemTime(const FileTime& t, SystemTime* out);
+
+bool CloseHandle(FileHandle h);
+
+}  // namespace os

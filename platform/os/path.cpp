@@ -1,0 +1,224 @@
+#include "platform/os/path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "platform/cp932.h"
+
+namespace os {
+namespace {
+
+constexpr bool IsTrailByte(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// Length of the character that starts at text[i]: 2 for a lead byte followed by a trail byte.
+size_t CharLength(std::string_view text, size_t i) {
+  if (plat::IsCp932LeadByte(static_cast<uint8_t>(text[i])) && i + 1 < text.size() &&
+      IsTrailByte(static_cast<uint8_t>(text[i + 1])))
+    return 2;
+  return 1;
+}
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char UpperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+struct DriveTable {
+  bool loaded = false;
+  std::map<char, std::string> folders;
+};
+
+DriveTable& Drives() {
+  static DriveTable table;
+  if (!table.loaded) {
+    table.loaded = true;
+    if (const char* env = std::getenv("TZ2_DRIVES")) {
+      std::string_view s(env);
+      while (!s.empty()) {
+        size_t end = s.find(';');
+        std::string_view item = s.substr(0, end);
+        if (item.size() >= 3 && IsDriveLetter(item[0]) && item[1] == '=')
+          table.folders[UpperLetter(item[0])] = std::string(item.substr(2));
+        if (end == std::string_view::npos) break;
+        s.remove_prefix(end + 1);
+      }
+    }
+  }
+  return table;
+}
+
+std::string& ProgramFolderOverride() {
+  static std::string folder = [] {
+    const char* env = std::getenv("TZ2_PROGRAM_DIR");
+    return std::string(env ? env : "");
+  }();
+  return folder;
+}
+
+std::string ExecutablePath() {
+  std::vector<char> buf(4096);
+  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return "tz2";
+  return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of `folder` whose name equals `name` ignoring case, the first in byte order when
+// several do; empty when none does.
+std::string FindIgnoringCase(const std::string& folder, std::string_view name) {
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return {};
+  std::string best;
+  while (dirent* e = readdir(dir)) {
+    std::string_view entry(e->d_name);
+    if (entry == "." || entry == "..") continue;
+    if (NamesEqualIgnoreCase(entry, name) && (best.empty() || entry < best)) best = entry;
+  }
+  closedir(dir);
+  return best;
+}
+
+}  // namespace
+
+void SetDriveMapping(char letter, std::string folder) {
+  if (IsDriveLetter(letter)) Drives().folders[UpperLetter(letter)] = std::move(folder);
+}
+
+void ClearDriveMappings() { Drives().folders.clear(); }
+
+std::optional<std::string> GetDriveMapping(char letter) {
+  auto& f = Drives().folders;
+  auto it = f.find(UpperLetter(letter));
+  if (it == f.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string> MapPath(std::string_view path) {
+  std::string out;
+  if (path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':') {
+    std::optional<std::string> folder = GetDriveMapping(path[0]);
+    if (!folder || folder->empty()) return std::nullopt;
+    out = *folder;
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    path.remove_prefix(2);
+    if (out != "/") out += '/';
+    while (!path.empty() && (path[0] == '\\' || path[0] == '/')) path.remove_prefix(1);
+  }
+  out.reserve(out.size() + path.size());
+  for (size_t i = 0; i < path.size();) {
+    size_t n = CharLength(path, i);
+    if (n == 1 && path[i] == '\\')
+      out += '/';
+    else
+      out.append(path.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+std::optional<std::string> ResolvePath(std::string_view path) {
+  std::optional<std::string> mapped = MapPath(path);
+  if (!mapped) return std::nullopt;
+  const std::string& m = *mapped;
+  std::string out;
+  size_t i = 0;
+  if (!m.empty() && m[0] == '/') {
+    out = "/";
+    i = 1;
+  }
+  bool lost = false;  // once a folder is missing, the rest is kept as written
+  while (i <= m.size()) {
+    size_t end = m.find('/', i);
+    if (end == std::string::npos) end = m.size();
+    std::string_view comp(m.data() + i, end - i);
+    bool last = end == m.size();
+    if (!comp.empty()) {
+      std::string candidate = out + std::string(comp);
+      if (!lost && !Exists(candidate) && comp != "." && comp != "..") {
+        std::string found = FindIgnoringCase(out, comp);
+        if (!found.empty())
+          candidate = out + found;
+        else
+          lost = true;
+      }
+      out = candidate;
+      if (!last) out += '/';
+    } else if (!last && !out.empty() && out.back() != '/') {
+      out += '/';
+    }
+    if (last) break;
+    i = end + 1;
+  }
+  return out;
+}
+
+bool NamesEqualIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size();) {
+    size_t n = CharLength(a, i);
+    if (n == 2) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+    } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+      return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+SplitPathParts SplitPath(std::string_view path) {
+  SplitPathParts parts;
+  if (path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':') {
+    parts.drive = std::string(path.substr(0, 2));
+    path.remove_prefix(2);
+  }
+  size_t name_start = 0;
+  size_t dot = std::string_view::npos;
+  for (size_t i = 0; i < path.size();) {
+    size_t n = CharLength(path, i);
+    if (n == 1 && (path[i] == '\\' || path[i] == '/')) {
+      name_start = i + 1;
+      dot = std::string_view::npos;
+    } else if (n == 1 && path[i] == '.') {
+      dot = i;
+    }
+    i += n;
+  }
+  parts.dir = std::string(path.substr(0, name_start));
+  std::string_view rest = path.substr(name_start);
+  if (dot != std::string_view::npos) {
+    parts.fname = std::string(rest.substr(0, dot - name_start));
+    parts.ext = std::string(rest.substr(dot - name_start));
+  } else {
+    parts.fname = std::string(rest);
+  }
+  return parts;
+}
+
+std::string GetModuleFileName() {
+  std::string exe = ExecutablePath();
+  const std::string& folder = ProgramFolderOverride();
+  if (folder.empty()) return exe;
+  SplitPathParts p = SplitPath(exe);
+  std::string out = folder;
+  if (out.back() != '/') out += '/';
+  return out + p.fname + p.ext;
+}
+
+std::string GetModuleFolder() {
+  SplitPathParts p = SplitPath(GetModuleFileName());
+  return p.drive + p.dir;
+}
+
+void SetProgramFolderOverride(std::string folder) { ProgramFolderOverride() = std::move(folder); }
+
+}  // namespace os

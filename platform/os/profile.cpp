@@ -1,0 +1,258 @@
+#include "platform/os/profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/os/path.h"
+
+namespace os {
+namespace {
+
+constexpr bool IsTrailByte(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The first `c` in `s` that is a character of its own, not the second byte of a CP932 pair.
+size_t FindChar(std::string_view s, char c) {
+  for (size_t i = 0; i < s.size();) {
+    if (plat::IsCp932LeadByte(static_cast<uint8_t>(s[i])) && i + 1 < s.size() &&
+        IsTrailByte(static_cast<uint8_t>(s[i + 1]))) {
+      i += 2;
+      continue;
+    }
+    if (s[i] == c) return i;
+    ++i;
+  }
+  return std::string_view::npos;
+}
+
+enum class LineKind { kOther, kSection, kKey };
+
+struct Line {
+  std::string_view text;  // as in the file, without the line break
+  LineKind kind = LineKind::kOther;
+  std::string_view name;   // section or key name
+  std::string_view value;  // key value
+};
+
+Line ParseLine(std::string_view text) {
+  Line line;
+  line.text = text;
+  if (text.size() > kMaxProfileLineBytes) return line;  // ignored, kept as it is
+  std::string_view s = Trim(text);
+  if (s.empty() || s[0] == ';') return line;
+  if (s[0] == '[') {
+    s.remove_prefix(1);
+    size_t close = FindChar(s, ']');
+    line.kind = LineKind::kSection;
+    line.name = Trim(s.substr(0, close));
+    return line;
+  }
+  size_t eq = FindChar(s, '=');
+  if (eq == std::string_view::npos) return line;
+  line.kind = LineKind::kKey;
+  line.name = Trim(s.substr(0, eq));
+  std::string_view v = Trim(s.substr(eq + 1));
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    v = v.substr(1, v.size() - 2);
+  line.value = v;
+  return line;
+}
+
+std::vector<Line> ParseLines(std::string_view content) {
+  std::vector<Line> lines;
+  while (!content.empty()) {
+    size_t nl = content.find('\n');
+    std::string_view text = content.substr(0, nl);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    lines.push_back(ParseLine(text));
+    if (nl == std::string_view::npos) break;
+    content.remove_prefix(nl + 1);
+  }
+  return lines;
+}
+
+enum class ReadResult { kOk, kMissing, kTooLarge, kError };
+
+// Reads a whole file of at most kMaxProfileFileBytes.
+ReadResult ReadWhole(const std::string& host, std::string* out, mode_t* mode) {
+  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kError;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return ReadResult::kError;
+  }
+  if (mode) *mode = st.st_mode & 07777;
+  if (static_cast<uint64_t>(st.st_size) > kMaxProfileFileBytes) {
+    close(fd);
+    return ReadResult::kTooLarge;
+  }
+  out->clear();
+  char buf[8192];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      return ReadResult::kError;
+    }
+    if (n == 0) break;
+    out->append(buf, static_cast<size_t>(n));
+    if (out->size() > kMaxProfileFileBytes) {  // grew while we read
+      close(fd);
+      return ReadResult::kTooLarge;
+    }
+  }
+  close(fd);
+  return ReadResult::kOk;
+}
+
+// The value of a key, if the file holds it.
+std::optional<std::string> FindValue(std::string_view section, std::string_view key, std::string_view file) {
+  std::optional<std::string> host = ResolvePath(file);
+  if (!host) return std::nullopt;
+  std::string content;
+  if (ReadWhole(*host, &content, nullptr) != ReadResult::kOk) return std::nullopt;
+  bool in_section = false;
+  for (const Line& line : ParseLines(content)) {
+    if (line.kind == LineKind::kSection) {
+      in_section = NamesEqualIgnoreCase(line.name, section);
+    } else if (line.kind == LineKind::kKey && in_section && NamesEqualIgnoreCase(line.name, key)) {
+      return std::string(line.value);
+    }
+  }
+  return std::nullopt;
+}
+
+bool HasLineBreakOrZero(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool WriteAtomically(const std::string& host, const std::string& content, mode_t mode) {
+  std::string tmpl = host + ".XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, mode) == 0;
+  size_t done = 0;
+  while (ok && done < content.size()) {
+    ssize_t n = write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += static_cast<size_t>(n);
+  }
+  if (close(fd) != 0) ok = false;
+  if (ok && rename(name.data(), host.c_str()) != 0) ok = false;
+  if (!ok) unlink(name.data());
+  return ok;
+}
+
+}  // namespace
+
+uint32_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
+                                 char* out, uint32_t size, std::string_view file) {
+  if (!out || size == 0) return 0;
+  std::optional<std::string> value = FindValue(section, key, file);
+  std::string_view v = value ? std::string_view(*value) : def;
+  v = v.substr(0, v.find('\0'));
+  size_t n = plat::Cp932CutLength(v, size - 1);
+  std::memcpy(out, v.data(), n);
+  out[n] = '\0';
+  return static_cast<uint32_t>(n);
+}
+
+int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t def,
+                             std::string_view file) {
+  std::optional<std::string> value = FindValue(section, key, file);
+  if (!value || value->empty()) return def;
+  std::string_view s = *value;
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  bool negative = false;
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  uint32_t v = 0;  // wraps like the system's reader on overlong digit runs
+  while (!s.empty() && s.front() >= '0' && s.front() <= '9') {
+    v = v * 10u + static_cast<uint32_t>(s.front() - '0');
+    s.remove_prefix(1);
+  }
+  if (negative) v = 0u - v;
+  return static_cast<int32_t>(v);
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               std::string_view file) {
+  if (HasLineBreakOrZero(section) || HasLineBreakOrZero(key) || HasLineBreakOrZero(value)) return false;
+  if (key.empty() || FindChar(key, '=') != std::string_view::npos || Trim(key) != key) return false;
+  if (FindChar(section, ']') != std::string_view::npos) return false;
+  std::optional<std::string> host = ResolvePath(file);
+  if (!host || host->empty()) return false;
+  std::string content;
+  mode_t mode = 0644;
+  ReadResult r = ReadWhole(*host, &content, &mode);
+  if (r == ReadResult::kTooLarge || r == ReadResult::kError) return false;
+
+  std::vector<Line> lines = ParseLines(content);
+  std::string new_line = std::string(key) + "=" + std::string(value);
+  std::vector<std::string> texts;
+  texts.reserve(lines.size() + 3);
+  for (const Line& l : lines) texts.emplace_back(l.text);
+
+  bool in_section = false;
+  int first_section = 0;  // 0 not met yet, 1 inside the first matching section, 2 past it
+  std::optional<size_t> key_at;
+  std::optional<size_t> insert_at;  // after the last non-blank line of the first matching section
+  for (size_t i = 0; i < lines.size() && !key_at; ++i) {
+    const Line& l = lines[i];
+    if (l.kind == LineKind::kSection) {
+      in_section = NamesEqualIgnoreCase(l.name, section);
+      if (in_section && first_section == 0) {
+        first_section = 1;
+        insert_at = i + 1;
+      } else if (first_section == 1) {
+        first_section = 2;
+      }
+    } else if (in_section) {
+      if (l.kind == LineKind::kKey && NamesEqualIgnoreCase(l.name, key))
+        key_at = i;
+      else if (first_section == 1 && !Trim(l.text).empty())
+        insert_at = i + 1;
+    }
+  }
+  if (key_at) {
+    texts[*key_at] = new_line;
+  } else if (insert_at) {
+    texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(*insert_at), new_line);
+  } else {
+    if (!texts.empty() && !Trim(texts.back()).empty()) texts.emplace_back();
+    texts.push_back("[" + std::string(section) + "]");
+    texts.push_back(new_line);
+  }
+  std::string out;
+  for (const std::string& t : texts) {
+    out += t;
+    out += "\r\n";
+  }
+  if (out.size() > kMaxProfileFileBytes) return false;
+  return WriteAtomically(*host, out, mode);
+}
+
+}  // namespace os

@@ -1,0 +1,37 @@
+// Private-profile (INI) files: "[section]" lines and "key=value" lines, CP932 bytes throughout.
+// Section and key names match ignoring the case of ASCII letters; values are trimmed of spaces
+// and tabs and of one pair of enclosing quotes, as the system's reader does.
+//
+// The files are outside input: a file larger than kMaxProfileFileBytes is read as if it were
+// missing (and is never rewritten), and a line longer than kMaxProfileLineBytes is ignored
+// (and kept as it is when the file is rewritten). Paths are game paths (see path.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace os {
+
+constexpr size_t kMaxProfileFileBytes = 1u << 20;
+constexpr size_t kMaxProfileLineBytes = 4096;
+
+// Copies the value of the key (or `def` when the file, the section or the key is missing) into
+// `out`, cut at a character boundary to fit `size` bytes with the terminator. Answers the number
+// of bytes copied, the terminator not counted.
+uint32_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
+                                 char* out, uint32_t size, std::string_view file);
+
+// The value of the key read as a decimal integer: leading spaces, an optional sign, then the
+// digits up to the first other character (none gives 0); `def` when the key is missing or empty.
+int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t def,
+                             std::string_view file);
+
+// Sets the key to the value, adding the section and the key when missing and keeping every other
+// line and the order of the file. The file is replaced whole (a temporary file renamed into
+// place). False when the file cannot be written, is too large, or when a name or the value holds
+// a line break or a zero byte (it would change other keys of the file).
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               std::string_view file);
+
+}  // namespace os

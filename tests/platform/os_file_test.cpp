@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "os_test_folder.h"
+#include "platform/os/file.h"
+
+namespace {
+
+using os_test::TempFolder;
+
+TEST(OsFile, ReadSeekAndSizeFollowTheSystemRules) {
+  TempFolder dir;
+  dir.Put("f.bin", "0123456789");
+  os::FileHandle h = os::CreateFile(dir.Path() + "F.BIN", os::FileOpen::kReadExisting);
+  ASSERT_NE(h, os::kInvalidFile);
+  EXPECT_EQ(os::GetFileSize(h), 10u);
+  char buf[16] = {};
+  uint32_t done = 99;
+  EXPECT_TRUE(os::ReadFile(h, buf, 4, &done));
+  EXPECT_EQ(done, 4u);
+  EXPECT_EQ(std::string(buf, 4), "0123");
+  EXPECT_EQ(os::SetFilePointer(h, 2, os::FILE_CURRENT), 6u);
+  EXPECT_EQ(os::SetFilePointer(h, -3, os::FILE_END), 7u);
+  EXPECT_TRUE(os::ReadFile(h, buf, 16, &done));
+  EXPECT_EQ(done, 3u);  // short at the end of the file, still a success
+  EXPECT_EQ(std::string(buf, 3), "789");
+  EXPECT_EQ(os::SetFilePointer(h, -1, os::FILE_BEGIN), os::kInvalidSetFilePointer);
+  EXPECT_EQ(os::SetFilePointer(h, 1, os::FILE_BEGIN), 1u);
+  // A file opened for reading cannot be written.
+  EXPECT_FALSE(os::WriteFile(h, "x", 1, &done));
+  EXPECT_TRUE(os::CloseHandle(h));
+}
+
+TEST(OsFile, MissingFilesFoldersAndBadHandlesFail) {
+  TempFolder dir;
+  dir.Put("sub/a.txt", "a");
+  EXPECT_EQ(os::CreateFile(dir.Path() + "nothing.txt", os::FileOpen::kReadExisting), os::kInvalidFile);
+  EXPECT_EQ(os::CreateFile(dir.Path() + "SUB", os::FileOpen::kReadExisting), os::kInvalidFile);
+  char c;
+  uint32_t done = 7;
+  EXPECT_FALSE(os::ReadFile(os::kInvalidFile, &c, 1, &done));
+  EXPECT_EQ(done, 0u);
+  EXPECT_EQ(os::GetFileSize(os::kInvalidFile), os::kInvalidFileSize);
+  EXPECT_EQ(os::SetFilePointer(os::kInvalidFile, 0, os::FILE_BEGIN), os::kInvalidSetFilePointer);
+  EXPECT_FALSE(os::CloseHandle(os::kInvalidFile));
+}
+
+TEST(OsFile, CreateTruncatesAndReadWriteKeepsTheRest) {
+  TempFolder dir;
+  dir.Put("g.bin", "abcdef");
+  os::FileHandle h = os::CreateFile(dir.Path() + "g.bin", os::FileOpen::kReadWriteExisting);
+  ASSERT_NE(h, os::kInvalidFile);
+  uint32_t done = 0;
+  EXPECT_EQ(os::SetFilePointer(h, 2, os::FILE_BEGIN), 2u);
+  EXPECT_TRUE(os::WriteFile(h, "XY", 2, &done));
+  os::CloseHandle(h);
+  EXPECT_EQ(dir.Get("g.bin"), "abXYef");
+  h = os::CreateFile(dir.Path() + "g.bin", os::FileOpen::kCreateTruncate);
+  ASSERT_NE(h, os::kInvalidFile);
+  EXPECT_EQ(os::GetFileSize(h), 0u);
+  os::CloseHandle(h);
+}
+
+TEST(OsFile, FileTimesConvertToCalendarFields) {
+  // 2000-01-02 03:04:05.678 UTC.
+  const uint64_t v = 116444736000000000ULL + 946782245ULL * 10000000ULL + 6780000ULL;
+  os::FileTime t{static_cast<uint32_t>(v), static_cast<uint32_t>(v >> 32)};
+  os::SystemTime st;
+  ASSERT_TRUE(os::FileTimeToSystemTime(t, &st));
+  EXPECT_EQ(st.year, 2000);
+  EXPECT_EQ(st.month, 1);
+  EXPECT_EQ(st.day, 2);
+  EXPECT_EQ(st.day_of_week, 0);  // a Sunday
+  EXPECT_EQ(st.hour, 3);
+  EXPECT_EQ(st.minute, 4);
+  EXPECT_EQ(st.second, 5);
+  EXPECT_EQ(st.milliseconds, 678);
+
+  TempFolder dir;
+  dir.Put("t.txt", "t");
+  os::FileHandle h = os::CreateFile(dir.Path() + "t.txt", os::FileOpen::kReadExisting);
+  os::FileTime written;
+  ASSERT_TRUE(os::GetFileTime(h, &written));
+  os::CloseHandle(h);
+  ASSERT_TRUE(os::FileTimeToSystemTime(written, &st));
+  EXPECT_GE(st.year, 2020);
+  os::FileTime local;
+  EXPECT_TRUE(os::FileTimeToLocalFileTime(written, &local));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "os_test_folder.h"
+#include "platform/os/file.h"
+#include "platform/os/path.h"
+
+namespace {
+
+using os_test::TempFolder;
+
+class OsPathTest : public ::testing::Test {
+ protected:
+  void TearDown() override { os::ClearDriveMappings(); }
+  TempFolder dir_;
+};
+
+TEST_F(OsPathTest, BackslashesAndOtherCaseFindTheFileOnDisk) {
+  dir_.Put("Data1/Map101.MAP", "abc");
+  struct Case {
+    const char* game_path;
+  } cases[] = {{"Data1\\Map101.MAP"}, {"DATA1\\map101.map"}, {"data1/MAP101.map"}, {"DaTa1\\\\Map101.mAp"}};
+  for (const Case& c : cases) {
+    std::string path = dir_.Path() + c.game_path;
+    std::optional<std::string> host = os::ResolvePath(path);
+    ASSERT_TRUE(host) << c.game_path;
+    EXPECT_EQ(*host, dir_.Path() + "Data1/Map101.MAP") << c.game_path;
+    os::FileHandle h = os::CreateFile(path, os::FileOpen::kReadExisting);
+    ASSERT_NE(h, os::kInvalidFile) << c.game_path;
+    EXPECT_EQ(os::GetFileSize(h), 3u);
+    os::CloseHandle(h);
+  }
+}
+
+TEST_F(OsPathTest, DoubleByteCharacterEndingInBackslashIsNotASeparator) {
+  // "ソ" is 0x83 0x5C in CP932: its second byte is the backslash.
+  std::string name = "\x83\x5C" "file.txt";
+  dir_.Put(name, "x");
+  std::optional<std::string> mapped = os::MapPath(dir_.Path() + name);
+  ASSERT_TRUE(mapped);
+  EXPECT_EQ(*mapped, dir_.Path() + name);
+  EXPECT_NE(os::CreateFile(dir_.Path() + name, os::FileOpen::kReadExisting), os::kInvalidFile);
+  // Letters inside double-byte characters are not folded: 0x82 0x61 and 0x82 0x41 differ.
+  EXPECT_FALSE(os::NamesEqualIgnoreCase("\x82\x61", "\x82\x41"));
+  EXPECT_TRUE(os::NamesEqualIgnoreCase("\x82\x61" "a", "\x82\x61" "A"));
+}
+
+TEST_F(OsPathTest, CreateKeepsTheGivenCaseOrReusesAnExistingName) {
+  dir_.Put("GData/Save.VKG", "old");
+  os::FileHandle h = os::CreateFile(dir_.Path() + "GDATA\\save.vkg", os::FileOpen::kCreateTruncate);
+  ASSERT_NE(h, os::kInvalidFile);
+  uint32_t done = 0;
+  EXPECT_TRUE(os::WriteFile(h, "new!", 4, &done));
+  os::CloseHandle(h);
+  EXPECT_EQ(dir_.Get("GData/Save.VKG"), "new!");
+
+  h = os::CreateFile(dir_.Path() + "gdata\\AutoSave.VKG", os::FileOpen::kCreateTruncate);
+  ASSERT_NE(h, os::kInvalidFile);
+  os::CloseHandle(h);
+  EXPECT_TRUE(dir_.Has("GData/AutoSave.VKG"));
+  // A missing folder is not made.
+  EXPECT_EQ(os::CreateFile(dir_.Path() + "NoSuch\\x.vkg", os::FileOpen::kCreateTruncate), os::kInvalidFile);
+}
+
+TEST_F(OsPathTest, DriveTableMapsLettersAndUnmappedDrivesDoNotExist) {
+  dir_.Put("cd/SETUP/VKTZ2.EXE", "");
+  EXPECT_FALSE(os::ResolvePath("E:\\SETUP\\VKTZ2.EXE"));
+  EXPECT_EQ(os::CreateFile("E:\\SETUP\\VKTZ2.EXE", os::FileOpen::kReadExisting), os::kInvalidFile);
+  os::SetDriveMapping('e', dir_.Path() + "cd/");
+  std::optional<std::string> host = os::ResolvePath("E:\\setup\\vktz2.exe");
+  ASSERT_TRUE(host);
+  EXPECT_EQ(*host, dir_.Path() + "cd/SETUP/VKTZ2.EXE");
+  os::FileHandle h = os::CreateFile("e:\\SETUP\\VKTZ2.EXE", os::FileOpen::kReadExisting);
+  EXPECT_NE(h, os::kInvalidFile);
+  os::CloseHandle(h);
+  EXPECT_FALSE(os::ResolvePath("F:\\SETUP\\VKTZ2.EXE"));
+}
+
+TEST(OsSplitPath, SplitsLikeTheSystemSplitter) {
+  struct Case {
+    const char* path;
+    const char* drive;
+    const char* dir;
+    const char* fname;
+    const char* ext;
+  } cases[] = {
+      {"C:\\Games\\TZ2\\VKTZ2.EXE", "C:", "\\Games\\TZ2\\", "VKTZ2", ".EXE"},
+      {"/opt/tz2/bin/tz2", "", "/opt/tz2/bin/", "tz2", ""},
+      {"/opt/a.b/c", "", "/opt/a.b/", "c", ""},
+      {"map101.map", "", "", "map101", ".map"},
+      {"x.tar.gz", "", "", "x.tar", ".gz"},
+      {"E:\\TZ2\\", "E:", "\\TZ2\\", "", ""},
+  };
+  for (const Case& c : cases) {
+    os::SplitPathParts p = os::SplitPath(c.path);
+    EXPECT_EQ(p.drive, c.drive) << c.path;
+    EXPECT_EQ(p.dir, c.dir) << c.path;
+    EXPECT_EQ(p.fname, c.fname) << c.path;
+    EXPECT_EQ(p.ext, c.ext) << c.path;
+  }
+}
+
+TEST(OsProgramFolder, OverrideNamesTheFolderOfTheModule) {
+  std::string real = os::GetModuleFileName();
+  ASSERT_FALSE(real.empty());
+  os::SetProgramFolderOverride("/tmp/some-folder");
+  std::string name = os::GetModuleFileName();
+  EXPECT_EQ(name.rfind("/tmp/some-folder/", 0), 0u) << name;
+  EXPECT_EQ(os::GetModuleFolder(), "/tmp/some-folder/");
+  os::SetProgramFolderOverride("");
+  EXPECT_EQ(os::GetModuleFileName(), real);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "os_test_folder.h"
+#include "platform/os/profile.h"
+
+namespace {
+
+using os_test::TempFolder;
+
+class OsProfileTest : public ::testing::Test {
+ protected:
+  std::string File() const { return dir_.Path() + "TEST.INI"; }
+  std::string Read(std::string_view section, std::string_view key, std::string_view def = "<none>") {
+    char buf[300];
+    os::GetPrivateProfileString(section, key, def, buf, sizeof buf, File());
+    return buf;
+  }
+  TempFolder dir_;
+};
+
+TEST_F(OsProfileTest, RoundTripOfCp932KeysAndValuesKeepsFileOrder) {
+  const char* section = "ヴァルコン Terzane2";
+  ASSERT_TRUE(os::WritePrivateProfileString(section, "Version", "Version 1.01 R0.1", File()));
+  ASSERT_TRUE(os::WritePrivateProfileString(section, "部隊", "戦車ソ表", File()));  // 0x5C trail bytes
+  ASSERT_TRUE(os::WritePrivateProfileString(section, "Bgm", "1", File()));
+  ASSERT_TRUE(os::WritePrivateProfileString("Other", "Bgm", "7", File()));
+  ASSERT_TRUE(os::WritePrivateProfileString(section, "Version", "v2", File()));  // in place
+
+  EXPECT_EQ(Read(section, "Version"), "v2");
+  EXPECT_EQ(Read(section, "部隊"), "戦車ソ表");
+  EXPECT_EQ(Read(section, "BGM"), "1");
+  EXPECT_EQ(Read("OTHER", "bgm"), "7");
+  EXPECT_EQ(dir_.Get("TEST.INI"),
+            std::string("[") + section + "]\r\nVersion=v2\r\n部隊=戦車ソ表\r\nBgm=1\r\n\r\n[Other]\r\nBgm=7\r\n");
+}
+
+TEST_F(OsProfileTest, MissingFileSectionOrKeyGivesTheDefault) {
+  EXPECT_EQ(Read("S", "K", "dflt"), "dflt");
+  EXPECT_EQ(os::GetPrivateProfileInt("S", "K", 42, File()), 42);
+  dir_.Put("TEST.INI", "[S]\nA=1\nEmpty=\n");
+  EXPECT_EQ(Read("S", "B", "d"), "d");
+  EXPECT_EQ(Read("T", "A", "d"), "d");
+  EXPECT_EQ(Read("S", "Empty", "d"), "");  // present but empty: the text is empty
+  EXPECT_EQ(os::GetPrivateProfileInt("S", "Empty", 9, File()), 9);
+}
+
+TEST_F(OsProfileTest, IntegersAreReadLikeTheSystemReader) {
+  dir_.Put("TEST.INI",
+           "[S]\r\na=12\r\nb=-7\r\nc=+3\r\nd=  15abc\r\ne=abc\r\nf=\"25\"\r\ng=  4 5 \r\nh=4294967297\r\n");
+  struct Case {
+    const char* key;
+    int32_t want;
+  } cases[] = {{"a", 12}, {"b", -7}, {"c", 3}, {"d", 15}, {"e", 0}, {"f", 25}, {"g", 4}, {"h", 1}};
+  for (const Case& c : cases) EXPECT_EQ(os::GetPrivateProfileInt("S", c.key, -99, File()), c.want) << c.key;
+}
+
+TEST_F(OsProfileTest, ValuesAreTrimmedUnquotedAndCutAtCharacterBoundaries) {
+  dir_.Put("TEST.INI", "  [ S ]  \n  Key  =  'quoted value'  \nJ=あいう\n");
+  EXPECT_EQ(Read("S", "key"), "quoted value");
+  char buf[4];
+  EXPECT_EQ(os::GetPrivateProfileString("S", "J", "", buf, sizeof buf, File()), 2u);  // not half of い
+  EXPECT_EQ(std::string(buf), "あ");
+}
+
+TEST_F(OsProfileTest, GarbledAndOversizedFilesAreSafe) {
+  std::string garbled = "[S]\nA=1\n";
+  garbled += std::string(os::kMaxProfileLineBytes + 10, 'x') + "=long\n";
+  garbled += std::string("\0\xff\x81=\n[", 7) + "\nB=2\n";
+  dir_.Put("TEST.INI", garbled);
+  EXPECT_EQ(Read("S", "A"), "1");
+  EXPECT_EQ(Read("S", std::string(os::kMaxProfileLineBytes + 10, 'x')), "<none>");  // the long line is ignored
+  EXPECT_TRUE(os::WritePrivateProfileString("S", "A", "3", File()));
+  std::string after = dir_.Get("TEST.INI");
+  EXPECT_NE(after.find(std::string(os::kMaxProfileLineBytes + 10, 'x') + "=long"), std::string::npos);  // kept
+
+  std::string huge = "[S]\nA=1\n" + std::string(os::kMaxProfileFileBytes, ';');
+  dir_.Put("TEST.INI", huge);
+  EXPECT_EQ(Read("S", "A"), "<none>");
+  EXPECT_FALSE(os::WritePrivateProfileString("S", "A", "2", File()));
+  EXPECT_EQ(dir_.Get("TEST.INI").size(), huge.size());  // left as it was
+}
+
+TEST_F(OsProfileTest, LineBreaksCannotInjectKeys) {
+  ASSERT_TRUE(os::WritePrivateProfileString("S", "A", "1", File()));
+  EXPECT_FALSE(os::WritePrivateProfileString("S", "A", "1\r\nB=2", File()));
+  EXPECT_FALSE(os::WritePrivateProfileString("S", "A=B", "1", File()));
+  EXPECT_EQ(Read("S", "B"), "<none>");
+  EXPECT_EQ(Read("S", "A"), "1");
+}
+
+TEST_F(OsProfileTest, WritingIntoAMissingFolderFails) {
+  EXPECT_FALSE(os::WritePrivateProfileString("S", "A", "1", dir_.Path() + "nofolder\\x.ini"));
+}
+
+}  // namespace
