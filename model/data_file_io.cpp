@@ -1,0 +1,75 @@
+#include "model/data_file_io.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/os/path.h"
+#include "platform/win/message_box.h"
+#include "shell/disk_file.h"
+#include "shell/window_registry.h"
+
+namespace {
+
+// The os layer has no rename or delete yet: map the game path and use the standard library.
+void RemoveFile(const std::string& path) {
+  if (auto host = os::ResolvePath(path)) std::remove(host->c_str());
+}
+bool RenameOver(const std::string& from, const std::string& to) {
+  auto host_from = os::ResolvePath(from);
+  auto host_to = os::ResolvePath(to);
+  return host_from && host_to && std::rename(host_from->c_str(), host_to->c_str()) == 0;
+}
+
+void ShowFileMessage(win::Hwnd owner, const char* text, const char* path) {
+  std::string message = text;
+  message += "\n";
+  message += path;
+  win::MessageBox(owner, message, GetProgramTitle(), win::MB_OK | win::MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+void ReportBadDataFile(win::Hwnd owner, const char* path) {
+  ShowFileMessage(owner, "ファイルの内容が正しくないため読み込めません。", path);
+}
+
+int ReadExactFile(win::Hwnd owner, const char* path, uint8_t* buffer, size_t size, bool quiet) {
+  DiskFile file;
+  if (!file.OpenRead(path)) return 0;
+  size_t got = file.Read(buffer, static_cast<uint32_t>(size));
+  // One byte more must find the end of the file: trailing bytes make it another file.
+  uint8_t probe = 0;
+  size_t more = (got == size && !file.HasFailed()) ? file.Read(&probe, 1) : 0;
+  bool failed = file.HasFailed();
+  file.Close();
+  if (failed) return 0;
+  if (got != size || more != 0) {
+    if (!quiet) ShowFileMessage(owner, "ファイルの大きさが正しくないため読み込めません。", path);
+    return 0;
+  }
+  return 1;
+}
+
+int WriteFileReplacing(win::Hwnd owner, const char* path, const FilePiece* pieces, int count) {
+  std::string temp = std::string(path) + ".tmp";
+  DiskFile file;
+  if (!file.Create(temp.c_str())) {
+    RemoveFile(temp);
+    return 0;
+  }
+  for (int i = 0; i < count && !file.HasFailed(); ++i) {
+    file.Write(pieces[i].data, static_cast<uint32_t>(pieces[i].size));
+  }
+  bool failed = file.HasFailed();
+  file.Close();
+  if (failed) {
+    RemoveFile(temp);
+    return 0;
+  }
+  if (!RenameOver(temp, path)) {
+    RemoveFile(temp);
+    ShowFileMessage(owner, "ファイルを書き込めませんでした。", path);
+    return 0;
+  }
+  return 1;
+}

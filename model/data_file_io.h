@@ -1,0 +1,29 @@
+// Whole-file reading and replacing writes shared by the data files and the game images. Files
+// are outside input: a read takes a file only when it holds exactly the bytes expected, and a
+// write goes to a temporary file that is renamed over the target only once it is complete.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/win/types.h"
+
+// Reads the file at `path` into `buffer`, which must come to exactly `size` bytes. 1 on success;
+// 0 after a disk failure (the disk-error box was shown) or when the file is shorter or longer
+// (a message names the file unless `quiet`). `buffer` may then hold part of the file.
+int ReadExactFile(win::Hwnd owner, const char* path, uint8_t* buffer, size_t size,
+                  bool quiet = false);
+
+// Tells the user that `path` is not a file of the kind asked for; the game goes on as it was.
+void ReportBadDataFile(win::Hwnd owner, const char* path);
+
+// One piece of a file to be written.
+struct FilePiece {
+  const uint8_t* data;
+  size_t size;
+};
+// Writes the pieces in order to a temporary file beside `path`, then renames it over `path`.
+// 1 when the file was written whole; 0 after a failure, with the previous file at `path` (if any)
+// unchanged and the temporary file removed.
+int WriteFileReplacing(win::Hwnd owner, const char* path, const FilePiece* pieces, int count);
