@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "model/troop.h"
+
 // Modifier types of Troop::GetModifier.
 enum TroopModifierType : int {
   MODIFIER_ATTACK = 0,    // 0 to 4: attack against category t
