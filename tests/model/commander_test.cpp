@@ -1,0 +1,122 @@
+#include "model/commander.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "model/field.h"
+
+namespace {
+
+class CommanderTest : public ::testing::Test {
+ protected:
+  uint8_t* Row(int n) { return GetCommanderBlock() + n * CommanderRecord::kSize; }
+  uint8_t* LevelRow(int n, int k) { return Row(n) + CommanderRecord::kLevelRows + k * CommanderLevelRow::kSize; }
+  GameBlocks blocks_;
+};
+
+TEST_F(CommanderTest, FieldsAreReadAtTheirOffsets) {
+  struct Case {
+    size_t offset;
+    uint16_t value;
+    int (Commander::*get)() const;
+  } cases[] = {
+      {24, 1987, &Commander::GetBirthYear},  {26, 0xA55A, &Commander::GetCorpsWord},
+      {28, 12, &Commander::GetBirthMonth},   {30, 31, &Commander::GetBirthDay},
+      {36, 0x0203, &Commander::GetFace},     {38, 10, &Commander::GetLevel},
+      {40, 2, &Commander::GetTroopMode},
+  };
+  for (const Case& c : cases) model::SetU16(Row(59), c.offset, c.value);
+  Commander h;
+  ASSERT_EQ(h.Attach(59), 1);
+  for (const Case& c : cases) EXPECT_EQ((h.*c.get)(), c.value) << "offset " << c.offset;
+}
+
+TEST_F(CommanderTest, AbilitiesAreSignedBytesOfTheLevelRow) {
+  struct Case {
+    size_t offset;
+    int8_t (Commander::*get)(int) const;
+  } cases[] = {
+      {0, &Commander::GetAttackVsAircraft},    {1, &Commander::GetAttackVsHelicopter},
+      {2, &Commander::GetAttackVsGround},      {3, &Commander::GetAttackVsShip},
+      {4, &Commander::GetAttackVsSubmarine},   {8, &Commander::GetDefenceVsAircraft},
+      {9, &Commander::GetDefenceVsHelicopter}, {10, &Commander::GetDefenceVsGround},
+      {11, &Commander::GetDefenceVsShip},      {12, &Commander::GetDefenceVsSubmarine},
+      {17, &Commander::GetSightAbility},       {18, &Commander::GetFuelAbility},
+      {19, &Commander::GetRepairAbility},      {20, &Commander::GetDeployCostAbility},
+      {21, &Commander::GetRangeAbility},       {22, &Commander::GetExperienceAbility},
+      {23, &Commander::GetCriticalAbility},
+  };
+  Commander h;
+  h.Attach(3);
+  for (const Case& c : cases) {
+    for (int k : {0, 9}) {
+      std::memset(LevelRow(3, k), 0, CommanderLevelRow::kSize);
+      LevelRow(3, k)[c.offset] = 0xF6;
+      EXPECT_EQ((h.*c.get)(k), -10) << "offset " << c.offset << " row " << k;
+      LevelRow(3, k)[c.offset] = 25;
+      EXPECT_EQ((h.*c.get)(k), 25) << "offset " << c.offset << " row " << k;
+    }
+  }
+  LevelRow(3, 4)[24] = 17;
+  EXPECT_EQ(h.GetLevelSkill(4), 17);
+  LevelRow(3, 4)[24] = 255;
+  EXPECT_EQ(h.GetLevelSkill(4), 255);
+}
+
+// A level beyond the ten rows must not read the next commander's bytes.
+TEST_F(CommanderTest, ALevelRowOutsideTheTenReadsNothing) {
+  std::memset(Row(1), 0x05, CommanderRecord::kSize);  // the next commander, right after row 9
+  Commander h;
+  h.Attach(0);
+  for (int row : {10, 11, 255, -1}) {
+    EXPECT_EQ(h.GetAttackVsAircraft(row), 0) << row;
+    EXPECT_EQ(h.GetCriticalAbility(row), 0) << row;
+    EXPECT_EQ(h.GetLevelSkill(row), 255) << row;
+  }
+  EXPECT_EQ(h.GetAttack(5, 0), 0);
+  EXPECT_EQ(h.GetDefence(-1, 0), 0);
+}
+
+TEST_F(CommanderTest, AttachAcceptsOnlyCommanderRows) {
+  model::SetU16(Row(8), CommanderRecord::kLevel, 4);
+  model::SetU16(Row(59), CommanderRecord::kLevel, 9);
+  struct Case {
+    int number;
+    int result;
+    int level;
+  } cases[] = {{0, 1, 0}, {59, 1, 9}, {60, 0, 4}, {254, 0, 4}, {255, 0, 4}, {0xFFFF, 0, 4}, {-1, 0, 4}};
+  for (const Case& c : cases) {
+    Commander h;
+    h.Attach(8);
+    EXPECT_EQ(h.Attach(c.number), c.result) << c.number;
+    EXPECT_EQ(h.GetLevel(), c.level) << c.number;
+  }
+}
+
+TEST_F(CommanderTest, AFullNameIsCopiedWholeAndTerminated) {
+  std::memset(Row(2), 'K', 24);
+  model::SetU16(Row(2), CommanderRecord::kBirthYear, 0x4141);
+  Commander h;
+  h.Attach(2);
+  EXPECT_EQ(std::string(h.GetName()), std::string(24, 'K'));
+}
+
+TEST_F(CommanderTest, ClearAllLeavesNoSkillsAndNoAbilities) {
+  std::memset(GetCommanderBlock(), 0x33, GetGameBlockSize(BLOCK_COMMANDER));
+  Commander::ClearAll();
+  for (int n : {0, 59}) {
+    Commander h;
+    h.Attach(n);
+    EXPECT_STREQ(h.GetName(), "");
+    EXPECT_EQ(h.GetLevel(), 0);
+    for (int k = 0; k < 10; ++k) {
+      EXPECT_EQ(h.GetLevelSkill(k), 255);
+      EXPECT_EQ(h.GetAttackVsGround(k), 0);
+      EXPECT_EQ(h.GetCriticalAbility(k), 0);
+    }
+    EXPECT_EQ(Row(n)[CommanderRecord::kReservedText], 0);
+  }
+}
+
+}  // namespace
