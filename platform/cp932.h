@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace plat {
@@ -21,5 +22,20 @@ constexpr size_t Cp932CutLength(std::string_view text, size_t max_bytes) {
   }
   return i;
 }
+
+}  // namespace plat
+
+// Conversion between CP932 bytes and Unicode (for glyph lookup, window titles and text input).
+
+namespace plat {
+
+// Decodes the character at the start of `text` into `*code` and returns its length in bytes
+// (1 or 2; 0 for an empty text). Bytes that are no CP932 character give U+FFFD; a lead byte
+// with nothing after it counts as one byte.
+size_t DecodeCp932Char(std::string_view text, char32_t* code);
+std::u32string Cp932ToUtf32(std::string_view text);
+std::string Cp932ToUtf8(std::string_view text);
+// Characters that CP932 cannot hold become '?'; malformed UTF-8 bytes too.
+std::string Utf8ToCp932(std::string_view text);
 
 }  // namespace plat
