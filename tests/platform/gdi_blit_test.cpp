@@ -274,6 +274,48 @@ TEST(GdiBlit, DeviceHasNoPaletteAndPalettesKeepTheirEntries) {
   EXPECT_EQ(gdi::DeleteObject(pal), 1);
 }
 
+TEST(GdiBlit, ColourTableOfASelectedDibSection) {
+  Picture p = Picture::Indexed(2, 1, kTableA);
+  p.SetIndex(0, 0, 5);
+  gdi::RgbQuad got[3];
+  EXPECT_EQ(gdi::GetDIBColorTable(p.dc(), 4, 3, got), 3);
+  EXPECT_EQ(got[1], Quad(200, 100, 50));
+  const gdi::RgbQuad grey = Quad(90, 90, 90);
+  EXPECT_EQ(gdi::SetDIBColorTable(p.dc(), 5, 1, &grey), 1);
+  EXPECT_EQ(p.Colour(0, 0), Rgb(90, 90, 90));
+  EXPECT_EQ(gdi::SetDIBColorTable(p.dc(), 256, 1, &grey), 0);
+  // A device bitmap has no colour table.
+  Picture ddb = Picture::TrueColour(2, 1);
+  EXPECT_EQ(gdi::GetDIBColorTable(ddb.dc(), 0, 1, got), 0);
+  EXPECT_EQ(gdi::GetObjectType(ddb.bitmap()), gdi::OBJ_BITMAP);
+  EXPECT_EQ(gdi::GetObjectType(gdi::GetStockObject(gdi::BLACK_BRUSH)), gdi::OBJ_BRUSH);
+}
+
+TEST(GdiBlit, ObjectsAndDcsRefuseMisuse) {
+  Picture a = Picture::Indexed(2, 2, kTableA);
+  gdi::Hdc other = gdi::CreateCompatibleDC(nullptr);
+  // A bitmap lives in one DC at a time; a fresh memory DC is monochrome, as on Windows.
+  EXPECT_EQ(gdi::SelectObject(other, a.bitmap()), nullptr);
+  gdi::Hbitmap compatible = gdi::CreateCompatibleBitmap(other, 4, 4);
+  EXPECT_EQ(gdi::SurfaceOfBitmap(compatible)->format(), gdi::PixelFormat::kMono1);
+  EXPECT_EQ(gdi::DeleteObject(compatible), 1);
+  EXPECT_EQ(gdi::DeleteObject(compatible), 0);
+  EXPECT_EQ(gdi::DeleteDC(other), 1);
+  EXPECT_EQ(gdi::DeleteDC(other), 0);
+  EXPECT_EQ(gdi::BitBlt(other, 0, 0, 1, 1, a.dc(), 0, 0, gdi::SRCCOPY), 0);
+  // Stock objects survive DeleteObject; damaged headers make no picture.
+  EXPECT_EQ(gdi::DeleteObject(gdi::GetStockObject(gdi::WHITE_BRUSH)), 1);
+  EXPECT_EQ(gdi::GetObjectType(gdi::GetStockObject(gdi::WHITE_BRUSH)), gdi::OBJ_BRUSH);
+  gdi::BitmapInfo info{};
+  info.bmiHeader.biWidth = 100000;
+  info.bmiHeader.biHeight = 100000;
+  EXPECT_EQ(gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, nullptr), nullptr);
+  info.bmiHeader.biWidth = 4;
+  info.bmiHeader.biHeight = 4;
+  info.bmiHeader.biBitCount = 24;
+  EXPECT_EQ(gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, nullptr), nullptr);
+}
+
 TEST(GdiBlit, ShapesWithPenAndBrush) {
   Picture p = Picture::TrueColour(6, 6);
   gdi::Hpen pen = gdi::CreatePen(gdi::PS_SOLID, 1, Rgb(255, 0, 0));

@@ -48,7 +48,8 @@ gdi::Rect InkBox(const Picture& p, uint8_t ink) {
 class GdiText : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (gdi::FontFileForFace("ＭＳ ゴシック").empty()) GTEST_SKIP() << "IPA fonts not installed";
+    ASSERT_FALSE(gdi::FontFileForFace("ＭＳ ゴシック").empty())
+        << "install the Debian packages fonts-ipafont-gothic and fonts-ipafont-mincho";
   }
 };
 
