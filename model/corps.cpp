@@ -5,6 +5,7 @@
 
 #include "model/commander.h"
 #include "model/field.h"
+#include "model/troop.h"
 #include "platform/cp932.h"
 
 using namespace model;
@@ -128,13 +129,14 @@ int Corps::AssignCommander(int corps, int commander) {
 }
 
 int Corps::CountDeployedTroops() const {
-  // Troop rows: weapon id (0xFFFF = empty) at 16, corps at 22, status at 25 (0x04 = not on the map).
-  const uint8_t* block = GetTroopBlock();
-  if (block == nullptr) return 0;
   int n = 0;
-  for (size_t i = 0; i < 1200; ++i) {
-    const uint8_t* troop = block + i * 62;
-    if (GetU8(troop, 22) == number_ && GetU16(troop, 16) != 0xFFFF && (GetU8(troop, 25) & 0x04) == 0) ++n;
+  Troop troop;
+  for (int i = 0; i < kTroopCount; ++i) {
+    if (!troop.Attach(i)) break;
+    if (troop.GetCorps() == number_ && troop.GetWeaponId() != WEAPON_NONE &&
+        (troop.GetStatus() & TROOP_UNDEPLOYED) == 0) {
+      ++n;
+    }
   }
   return n;
 }

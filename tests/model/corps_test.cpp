@@ -153,7 +153,7 @@ TEST_F(CorpsTest, AssignCommanderTakesOverTheCommandersValues) {
     EXPECT_EQ(model::GetU16(Row(3), CorpsRecord::kLevel), k.level);
   }
   EXPECT_STREQ(c.GetName(), "Vance");
-  EXPECT_EQ(c.GetCommanderRow(), 12);
+  EXPECT_EQ(c.GetCommander(), 12);
   EXPECT_EQ(c.GetState(), CORPS_ASSIGNED);
   EXPECT_EQ(model::GetU16(Row(3), CorpsRecord::kCommanderWord), 0x1234);
   EXPECT_EQ(model::GetU16(Row(3), CorpsRecord::kTroopMode), 2);
@@ -169,7 +169,7 @@ TEST_F(CorpsTest, AssigningNoCommanderOnlyEmptiesTheSlot) {
   std::memcpy(CommanderRow(5), "Okada", 6);
   c.AssignCommander(2, 5);
   EXPECT_EQ(c.AssignCommander(2, Commander::kNone), 1);
-  EXPECT_EQ(c.GetCommanderRow(), 255);
+  EXPECT_EQ(c.GetCommander(), 255);
   EXPECT_STREQ(c.GetName(), "Okada");
   EXPECT_EQ(c.GetLevel(), 3);
   EXPECT_EQ(c.GetExperience(), 200);
