@@ -15,7 +15,7 @@ class TechnologyTest : public ::testing::Test {
   uint8_t* Row(int id) { return GetTechnologyBlock() + id * TechnologyRecord::kSize; }
   void SetEffects(int id, std::vector<uint8_t> codes) {
     std::memset(Row(id) + TechnologyRecord::kEffectCodes, 255, 6);
-    std::memcpy(Row(id) + TechnologyRecord::kEffectCodes, codes.data(), codes.size());
+    if (!codes.empty()) std::memcpy(Row(id) + TechnologyRecord::kEffectCodes, codes.data(), codes.size());
   }
   GameBlocks blocks_;
 };
