@@ -98,6 +98,28 @@ TEST(GdiBlit, MaskedCopyFromSrcAndAndSrcInvert) {
   EXPECT_EQ(screen.Colour(3, 0), Rgb(0, 128, 64));
 }
 
+// The same routine onto an 8-bit picture whose table has black at 0 and white at 255, as the
+// game palette does: the operations work on indices.
+TEST(GdiBlit, MaskedCopyOntoAnIndexedPicture) {
+  std::vector<gdi::RgbQuad> table(256, Quad(0, 0, 0));
+  table[7] = Quad(0, 128, 64);
+  table[9] = Quad(255, 0, 0);
+  table[255] = Quad(255, 255, 255);
+  Picture sprite = Picture::TrueColour(3, 1);
+  gdi::SetPixel(sprite.dc(), 1, 0, Rgb(250, 0, 0));
+  Picture canvas = Picture::Indexed(3, 1, table);
+  canvas.FillIndex(7);
+  Picture mask = Picture::Mono(3, 1);
+  gdi::SetBkColor(sprite.dc(), Rgb(0, 0, 0));
+  gdi::BitBlt(mask.dc(), 0, 0, 3, 1, sprite.dc(), 0, 0, gdi::SRCCOPY);
+  gdi::BitBlt(canvas.dc(), 0, 0, 3, 1, sprite.dc(), 0, 0, gdi::SRCINVERT);
+  gdi::BitBlt(canvas.dc(), 0, 0, 3, 1, mask.dc(), 0, 0, gdi::SRCAND);
+  gdi::BitBlt(canvas.dc(), 0, 0, 3, 1, sprite.dc(), 0, 0, gdi::SRCINVERT);
+  EXPECT_EQ(canvas.Index(0, 0), 7);
+  EXPECT_EQ(canvas.Index(1, 0), 9);
+  EXPECT_EQ(canvas.Index(2, 0), 7);
+}
+
 TEST(GdiBlit, RasterOperationsOnIndicesOfAnIndexedPicture) {
   struct Case {
     uint32_t rop;
@@ -222,6 +244,19 @@ TEST(GdiBlit, CopiesAreClippedToTheSourcePicture) {
   EXPECT_EQ(dst.Index(1, 1), 1);
   EXPECT_EQ(dst.Index(2, 2), 1);
   EXPECT_EQ(dst.Index(3, 3), 0);
+}
+
+TEST(GdiBlit, OverlappingCopyWithinOnePictureMovesItWhole) {
+  Picture p = Picture::Indexed(4, 4, kTableA);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) p.SetIndex(x, y, static_cast<uint8_t>(y * 4 + x));
+  }
+  // One down and one right, as a scrolled view does.
+  ASSERT_EQ(gdi::BitBlt(p.dc(), 1, 1, 3, 3, p.dc(), 0, 0, gdi::SRCCOPY), 1);
+  for (int y = 1; y < 4; ++y) {
+    for (int x = 1; x < 4; ++x) EXPECT_EQ(p.Index(x, y), (y - 1) * 4 + (x - 1)) << x << "," << y;
+  }
+  EXPECT_EQ(p.Index(0, 3), 12);
 }
 
 TEST(GdiBlit, CreateDibitmapConvertsToTrueColour) {
