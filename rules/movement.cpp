@@ -1,0 +1,285 @@
+#include "rules/movement.h"
+
+#include "map/order_marks.h"
+#include "model/map_hex.h"
+#include "model/troop.h"
+#include "rules/combat.h"
+#include "rules/hex_distance.h"
+#include "rules/hex_info.h"
+#include "rules/hex_neighbour.h"
+#include "rules/transport.h"
+#include "rules/troop_queries.h"
+#include "shell/debug_flags.h"
+
+namespace {
+
+RouteRequest g_request{};
+RouteRequest* g_current = &g_request;
+
+RouteRequest& Current() {
+  if (g_current == &g_request) {
+    g_request.grid = GetRouteGridArea();
+    g_request.queue = GetRouteQueueArea();
+  }
+  return *g_current;
+}
+
+bool StartOnGrid(const RouteRequest& r) { return IsGridCell(r.start_x, r.start_y); }
+
+// A troop that takes part in zones of control and targets: a used row on the map, not carried.
+bool OnMap(const Troop& t) {
+  return t.GetWeaponId() != WEAPON_NONE && !(t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD));
+}
+
+// The mover counts while its row is used and it is on the map (a carried mover still counts).
+bool MoverDeployed(const Troop& t) {
+  return t.GetWeaponId() != WEAPON_NONE && !(t.GetStatus() & TROOP_UNDEPLOYED);
+}
+
+void FillRequest(uint16_t troop, int x, int y, int16_t points, int16_t country, int16_t marks_only) {
+  RouteRequest& r = Current();
+  r.troop = troop;
+  r.move_points = points;
+  r.country = country;
+  r.start_x = static_cast<int16_t>(x);
+  r.start_y = static_cast<int16_t>(y);
+  r.marks_only = marks_only;
+  r.ignore_zoc = 0;
+}
+
+// Keeps the reached cells, zones of control and targets; forgets the costs of the flood.
+void NormaliseMarks() {
+  RouteCell* grid = Current().grid;
+  for (int i = 0; i < kRouteGridCells; ++i) {
+    RouteCell& c = grid[i];
+    if (c.cost == ROUTE_COST_UNREACHED) {
+      c.mark = ROUTE_MARK_NONE;
+    } else if (c.mark != ROUTE_MARK_ZOC && c.mark != ROUTE_MARK_ENEMY) {
+      c.mark = ROUTE_MARK_REACH;
+    }
+    c.step_cost = 0;
+  }
+}
+
+void RunFullRange() {
+  SetStepCosts();
+  MarkControlZones();
+  FloodMoveCosts();
+  NormaliseMarks();
+  MarkAttackableEnemies();
+  MarkBoardableCarriers();
+}
+
+}  // namespace
+
+RouteRequest* GetRouteRequest() {
+  g_request.grid = GetRouteGridArea();
+  g_request.queue = GetRouteQueueArea();
+  return &g_request;
+}
+
+void SetCurrentRouteRequest(RouteRequest* request) { g_current = request ? request : &g_request; }
+RouteRequest* GetCurrentRouteRequest() { return &Current(); }
+RouteCell* GetRouteGrid() { return Current().grid; }
+
+void ComputeMoveRange(uint16_t troop, int x, int y, int no_show) {
+  if (!Current().grid) return;
+  Troop t;
+  if (!t.Attach(troop)) return;
+  FillRequest(troop, x, y, t.GetMovePoints(0), static_cast<int16_t>(t.GetCountry()), 0);
+  if (DebugFlags::GetWatchAi()) no_show = 0;
+  RunFullRange();
+  if (!no_show) MarkAttackTargets(&Current());
+}
+
+void ComputeMoveRangeFrom(int x, int y, uint16_t troop, int16_t move_points) {
+  if (!Current().grid) return;
+  FillRequest(troop, x, y, move_points, static_cast<int16_t>(CountryOfTroop(troop)), 0);
+  RunFullRange();
+}
+
+void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
+  if (!Current().grid) return;
+  Troop t;
+  if (!t.Attach(troop)) return;
+  FillRequest(troop, x, y, t.GetMovePoints(0), static_cast<int16_t>(t.GetCountry()), 1);
+  MarkAttackableEnemies();
+  if (show) MarkAttackTargets(&Current());
+}
+
+void SetStepCosts() {
+  RouteRequest& r = Current();
+  // The move cost of the troop's weapon for each hex's terrain class, on the playable map only.
+  Weapon weapon;
+  const bool has_weapon = weapon.Attach(GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
+  const int size = GetMapSize();
+  MapHex hex;
+  for (int y = 0; y < kRouteGridSide; ++y) {
+    for (int x = 0; x < kRouteGridSide; ++x) {
+      RouteCell& c = *RouteCellAt(r.grid, x, y);
+      int cost = 0;
+      if (has_weapon && x < size && y < size && hex.Attach(y * kMapGridSize + x)) {
+        cost = weapon.GetMoveCost(hex.GetTerrainClass());
+      }
+      c.step_cost = cost == 0 ? ROUTE_STEP_BLOCKED : static_cast<uint8_t>(cost);
+      c.mark = ROUTE_MARK_NONE;
+      c.cost = ROUTE_COST_UNREACHED;
+    }
+  }
+  if (StartOnGrid(r)) {
+    RouteCell& start = *RouteCellAt(r.grid, r.start_x, r.start_y);
+    start.step_cost = ROUTE_STEP_BLOCKED;
+    start.cost = 0;
+  }
+}
+
+void MarkControlZones() {
+  RouteRequest& r = Current();
+  const uint16_t mover_id = static_cast<uint16_t>(r.troop);
+  Troop mover;
+  if (!mover.Attach(mover_id) || !MoverDeployed(mover)) return;
+  const bool ignores_zoc = mover.IgnoresZoc() != 0;
+  Troop e;
+  for (int i = 0; i < kTroopCount; ++i) {
+    e.Attach(i);
+    if (!OnMap(e)) continue;
+    if (AreAllied(r.country, e.GetCountry())) continue;
+    if (!IsTroopVisibleTo(static_cast<uint16_t>(i), r.country)) continue;  // hidden: no block, no zone
+    const int ex = e.GetPosition() & 0xFF;
+    const int ey = e.GetPosition() >> 8;
+    if (!IsGridCell(ex, ey)) continue;
+    RouteCellAt(r.grid, ex, ey)->step_cost = ROUTE_STEP_BLOCKED;
+    if (ignores_zoc) continue;
+    if (!CanAttackUnit(static_cast<uint16_t>(i), ex, ey, mover_id, r.start_x, r.start_y, 1)) continue;
+    for (int d = 0; d < 6; ++d) {
+      int nx = 0;
+      int ny = 0;
+      HexNeighbour(ex, ey, d, &nx, &ny);
+      if (nx >= 0) RouteCellAt(r.grid, nx, ny)->mark = ROUTE_MARK_ZOC;
+    }
+  }
+}
+
+void FloodMoveCosts() {
+  RouteRequest& r = Current();
+  if (!StartOnGrid(r) || !r.queue) return;
+  RouteQueueEntry* queue = r.queue;
+  int head = 0;
+  int tail = 1;
+  queue[0] = {static_cast<uint8_t>(r.start_x), static_cast<uint8_t>(r.start_y)};
+  while (head != tail) {
+    const int cx = queue[head].x;
+    const int cy = queue[head].y;
+    RouteCell& here = *RouteCellAt(r.grid, cx, cy);
+    for (int d = 0; d < 6; ++d) {
+      int nx = 0;
+      int ny = 0;
+      HexNeighbour(cx, cy, d, &nx, &ny);
+      if (nx < 0) continue;
+      RouteCell& n = *RouteCellAt(r.grid, nx, ny);
+      if (n.step_cost == ROUTE_STEP_BLOCKED) continue;
+      const uint16_t cost = static_cast<uint16_t>(here.cost + n.step_cost);
+      if (cost > r.move_points || cost > n.cost) continue;
+      n.cost = cost;
+      // A zone-of-control cell keeps mark 2 and is never queued: no move continues from it.
+      if (n.mark == ROUTE_MARK_NONE) {
+        queue[tail] = {static_cast<uint8_t>(nx), static_cast<uint8_t>(ny)};
+        tail = (tail + 1) % ROUTE_QUEUE_SIZE;
+        n.mark = ROUTE_MARK_REACH;
+      }
+    }
+    here.mark = ROUTE_MARK_NONE;
+    head = (head + 1) % ROUTE_QUEUE_SIZE;
+  }
+}
+
+void MarkAttackableEnemies() {
+  RouteRequest& r = Current();
+  const uint16_t mover_id = static_cast<uint16_t>(r.troop);
+  Troop mover;
+  if (!mover.Attach(mover_id) || !MoverDeployed(mover)) return;
+  Troop e;
+  for (int i = 0; i < kTroopCount; ++i) {
+    e.Attach(i);
+    if (!OnMap(e)) continue;
+    if (AreAllied(e.GetCountry(), r.country)) continue;
+    if (!IsTroopVisibleTo(static_cast<uint16_t>(i), r.country)) continue;
+    const int ex = e.GetPosition() & 0xFF;
+    const int ey = e.GetPosition() >> 8;
+    if (ex == 255 || ey == 255 || !IsGridCell(ex, ey)) continue;
+    const int d = HexDistance(ex, ey, r.start_x, r.start_y);
+    const bool can = CanAttackUnit(mover_id, r.start_x, r.start_y, static_cast<uint16_t>(i), ex, ey, d);
+    RouteCellAt(r.grid, ex, ey)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
+  }
+}
+
+void MarkBoardableCarriers() {
+  RouteRequest& r = Current();
+  const uint16_t mover_id = static_cast<uint16_t>(r.troop);
+  Troop mover;
+  if (!mover.Attach(mover_id) || mover.GetWeaponId() == WEAPON_NONE) return;
+  const int country = mover.GetCountry();
+  Troop c;
+  for (int i = 0; i < kTroopCount; ++i) {
+    c.Attach(i);
+    // Only a troop of the mover's own country can take it aboard.
+    if (c.GetWeaponId() == WEAPON_NONE || c.GetCountry() != country) continue;
+    const int cx = c.GetPosition() & 0xFF;
+    const int cy = c.GetPosition() >> 8;
+    if (cx == 255 || cy == 255 || !IsGridCell(cx, cy)) continue;
+    if (!CanLoadUnit(mover_id, static_cast<uint16_t>(i))) continue;
+    RouteCell& cell = *RouteCellAt(r.grid, cx, cy);
+    if (cell.mark == ROUTE_MARK_REACH || cell.mark == ROUTE_MARK_ZOC) cell.mark = ROUTE_MARK_CARRIER;
+  }
+}
+
+void PickCheapestNeighbour(int x, int y, int* dx, int* dy) {
+  RouteCell* grid = Current().grid;
+  if (!grid) return;
+  int best = -1;
+  int best_x = 0;
+  int best_y = 0;
+  for (int d = 0; d < 6; ++d) {
+    int nx = 0;
+    int ny = 0;
+    HexNeighbour(x, y, d, &nx, &ny);
+    if (nx < 0) continue;
+    const RouteCell& n = *RouteCellAt(grid, nx, ny);
+    if (n.cost == ROUTE_COST_UNREACHED) continue;
+    if ((n.mark == ROUTE_MARK_ZOC || n.mark == ROUTE_MARK_ENEMY) && n.cost != 0) continue;
+    if (best < 0 || n.cost <= best) {
+      best = n.cost;
+      best_x = nx;
+      best_y = ny;
+    }
+  }
+  if (best < 0) return;
+  *dx = best_x - x;
+  *dy = best_y - y;
+}
+
+int TraceRoute(RouteStep* steps, int x, int y) {
+  RouteCell* grid = Current().grid;
+  int count = 0;
+  int dx = 0;
+  int dy = 0;
+  const int size = GetMapSize();
+  while (grid && x >= 0 && x < size && y >= 0 && y < size && RouteCellAt(grid, x, y)->cost != 0) {
+    PickCheapestNeighbour(x, y, &dx, &dy);
+    if (dx == 0 && dy == 0) {
+      steps[0] = {0, 0};
+      return 0;
+    }
+    x += dx;
+    y += dy;
+    steps[count++] = {-dx, -dy};
+    if (count >= MAX_ROUTE_STEPS) break;
+  }
+  steps[count] = {0, 0};
+  for (int i = 0, j = count - 1; i < j; ++i, --j) {
+    const RouteStep s = steps[i];
+    steps[i] = steps[j];
+    steps[j] = s;
+  }
+  return count;
+}
