@@ -16,19 +16,17 @@
 #include "model/troop.h"
 
 // Modifier types of Troop::GetModifier.
-enum TroopModifierType : int {
-  MODIFIER_ATTACK = 0,    // 0 to 4: attack against category t
-  MODIFIER_DEFENCE = 5,   // 5 to 9: defence against category t - 5
-  MODIFIER_MOVE = 10,
-  MODIFIER_SIGHT = 11,
-  MODIFIER_FUEL = 12,
-  MODIFIER_REPAIR = 13,
-  MODIFIER_DEPLOY_COST = 14,
-  MODIFIER_RANGE = 15,
-  MODIFIER_EXPERIENCE = 16,
-  MODIFIER_CRITICAL = 17,
-  MODIFIER_FUEL_USE = 20,
-};
+constexpr int MODIFIER_ATTACK = 0;    // 0 to 4: attack against category t
+constexpr int MODIFIER_DEFENCE = 5;   // 5 to 9: defence against category t - 5
+constexpr int MODIFIER_MOVE = 10;
+constexpr int MODIFIER_SIGHT = 11;
+constexpr int MODIFIER_FUEL = 12;
+constexpr int MODIFIER_REPAIR = 13;
+constexpr int MODIFIER_DEPLOY_COST = 14;
+constexpr int MODIFIER_RANGE = 15;
+constexpr int MODIFIER_EXPERIENCE = 16;
+constexpr int MODIFIER_CRITICAL = 17;
+constexpr int MODIFIER_FUEL_USE = 20;
 
 // Level bonus in percent: 10 l - 10 in 8 bits with a stored 0 counting as level 1; a value above
 // 100 counts as 0. Levels 1 to 10 give 0 to 90.
