@@ -1,0 +1,107 @@
+#include "media/wave_player.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "model/data_file.h"
+#include "realfight/realfight_report.h"
+#include "shell/data_paths.h"
+#include "shell/disk_file.h"
+
+namespace {
+
+uint32_t Le32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// A tag within the first 1025 positions from `from`, fully inside the file; -1 when absent.
+long FindTag(const uint8_t* file, size_t size, size_t from, const char* tag) {
+  for (size_t i = from; i < from + 1025 && i + 4 <= size; ++i)
+    if (std::memcmp(file + i, tag, 4) == 0) return static_cast<long>(i);
+  return -1;
+}
+
+}  // namespace
+
+bool FindWaveData(const uint8_t* file, size_t size, WaveData* out) {
+  if (file == nullptr || out == nullptr) return false;
+  long fmt = FindTag(file, size, 0, "fmt ");
+  if (fmt < 0) return false;
+  // The format is read where its tag is (not at a fixed offset), and must be in the file.
+  size_t body = static_cast<size_t>(fmt) + 8;
+  if (body + 16 > size || !media::ReadWaveFormat(file + body, 16, &out->format)) return false;
+  long data = FindTag(file, size, static_cast<size_t>(fmt) + 4 + 14, "data");
+  if (data < 0 || static_cast<size_t>(data) + 8 > size) return false;
+  size_t start = static_cast<size_t>(data) + 8;
+  uint32_t claimed = Le32(file + data + 4);
+  size_t present = size - start;
+  out->samples = file + start;
+  out->bytes = static_cast<uint32_t>(claimed < present ? claimed : present);
+  return true;
+}
+
+// ---- WavePlayer ---------------------------------------------------------------------------
+
+int WavePlayer::Init(win::Hwnd) {
+  ReleaseAll();
+  started_ = media::StartSoundOutput();
+  return started_ ? 1 : 0;
+}
+
+void WavePlayer::ReleaseAll() {
+  for (int i = 0; i < WAVE_SLOT_COUNT; ++i) ReleaseSlot(i);
+  if (started_) media::StopSoundOutput();
+  started_ = false;
+}
+
+int WavePlayer::LoadWave(int slot, const char* path) {
+  if (slot < 0 || slot >= WAVE_SLOT_COUNT || path == nullptr) return 0;
+  char name[kPathBytes];
+  std::snprintf(name, sizeof name, "%s", path);
+  if (!FileExists(name)) SwapMediaExtension(1, name);
+  std::vector<uint8_t> file;
+  WaveData wave;
+  if (!ReadWholeFile(name, &file) || !FindWaveData(file.data(), file.size(), &wave)) {
+    ShowRealFightErrorBox("Wave Format Error!!", name);
+    return 0;
+  }
+  ReleaseSlot(slot);
+  media::Hsound sound = media::CreateSoundBuffer(wave.format, wave.samples, wave.bytes, name);
+  if (sound == 0) return 0;
+  slots_[slot] = sound;
+  return 1;
+}
+
+void WavePlayer::Play(int slot, int mode, uint32_t frequency) {
+  if (slot < 0 || slot >= WAVE_SLOT_COUNT || slots_[slot] == 0) return;
+  media::Hsound s = slots_[slot];
+  media::SetSoundFrequency(s, frequency);
+  if (mode == 0) {
+    media::StopSoundBuffer(s);
+  } else if (mode == 1) {
+    media::StopSoundBuffer(s);
+    media::PlaySoundBuffer(s, 0);
+  } else if (mode == 2) {
+    media::PlaySoundBuffer(s, media::DSBPLAY_LOOPING);
+  }
+}
+
+void WavePlayer::ReleaseSlot(int slot) {
+  if (slot < 0 || slot >= WAVE_SLOT_COUNT || slots_[slot] == 0) return;
+  if (GetStatus(slot) & (media::DSBSTATUS_PLAYING | media::DSBSTATUS_LOOPING))
+    media::StopSoundBuffer(slots_[slot]);
+  media::ReleaseSoundBuffer(slots_[slot]);
+  slots_[slot] = 0;
+}
+
+uint32_t WavePlayer::GetStatus(int slot) {
+  if (slot < 0 || slot >= WAVE_SLOT_COUNT || slots_[slot] == 0) return 0;
+  return media::GetSoundStatus(slots_[slot]);
+}
+
+WavePlayer& GetWavePlayer() {
+  static WavePlayer player;
+  return player;
+}

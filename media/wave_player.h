@@ -1,0 +1,69 @@
+// The sound-effect player: 42 sound slots on the mixer. Slots 0 to 13 and 14 to 27 hold the
+// battle sounds of the two sides, slot 28 the effect or voice being played.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/media/sound.h"
+#include "platform/win/types.h"
+
+constexpr int WAVE_SLOT_COUNT = 42;
+constexpr int EFFECT_SOUND_SLOT = 28;
+constexpr int SOUND_EFFECT_COUNT = 69;
+
+class WavePlayer {
+ public:
+  int Init(win::Hwnd window);
+  void ReleaseAll();
+  // Loads a WAV file into a slot (0 to 41): 1, or 0 with the slot as it was.
+  int LoadWave(int slot, const char* path);
+  // Mode 0 stops, 1 plays once from the start, 2 loops; frequency 0 is the sound's own.
+  void Play(int slot, int mode, uint32_t frequency);
+  void ReleaseSlot(int slot);
+  uint32_t GetStatus(int slot);
+
+ private:
+  bool started_ = false;
+  media::Hsound slots_[WAVE_SLOT_COUNT] = {};
+};
+
+WavePlayer& GetWavePlayer();
+
+// The file name of effect n (1 to 69), null otherwise.
+const char* GetSoundEffectName(int n);
+
+// A WAV file as the player reads it: the format where "fmt " is, the samples behind "data"
+// (cut to the bytes present). False when either tag is missing.
+struct WaveData {
+  media::WaveFormat format;
+  const uint8_t* samples = nullptr;
+  uint32_t bytes = 0;
+};
+bool FindWaveData(const uint8_t* file, size_t size, WaveData* out);
+
+int PlaySoundEffect(int n);
+int PlayEffect(int n);
+// 1 when the voice started; 0 for n = 0, the Voice option off or a missing file.
+int PlayVoice(int n);
+
+void InitDirectSound(win::Hwnd window);
+int ShutdownDirectSound();
+int IsDirectSoundActive();
+// 1 when the slot (0 to 41) was loaded; a slot outside that range is refused.
+int LoadSoundSlot(int slot, const char* path);
+int PlaySoundSlot(int slot);
+int LoadEffectSlot(const char* path);
+int PlayEffectSlot();
+int StopEffectSlot();
+bool IsEffectSlotIdle();
+int EnableBattleSounds(int on);
+void SetViewerSoundActive(int on);
+void PlayViewerFrameSound();
+int PlayBattleSound(int slot);
+int LoadBattleSoundSet(int first_slot, int model_sound, int firing_sound, int explosion_sound);
+void ReleaseBattleSoundSlots();
+struct BattleSide;
+int PrepareMapBattleSounds(int ignored, const BattleSide* side_a, const BattleSide* side_b);
+int PlayMapBattleFireSound(int side, int k);
+int PlayMapBattleExplosionSound(int side, int k);
+void ReleaseMapBattleSounds();

@@ -1,0 +1,102 @@
+// Stand-in readers until the battle viewer lands: lines "number token ...", tokens split at
+// blanks, tabs and commas, "/" starting a comment, records matched by their first number.
+#include "realfight/battle_tables.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/os/path.h"
+#include "realfight/realfight_report.h"
+#include "shell/data_paths.h"
+#include "shell/settings.h"
+
+namespace {
+
+std::vector<std::string> Tokens(const char* line) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (const char* p = line;; ++p) {
+    char c = *p;
+    bool sep = c == 0 || c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n' || c == '/';
+    if (sep) {
+      if (!cur.empty()) out.push_back(cur);
+      cur.clear();
+      if (c == 0 || c == '\n' || c == '/') break;
+    } else {
+      cur += c;
+    }
+  }
+  return out;
+}
+
+// The tokens of the first line whose first number is `number`; false when none.
+bool FindLine(const char* path, int number, std::vector<std::string>* tokens) {
+  std::optional<std::string> host = os::ResolvePath(path);
+  std::FILE* f = host ? std::fopen(host->c_str(), "r") : nullptr;
+  if (f == nullptr) {
+    ReportRealFightError("File Not Found ", path);
+    return false;
+  }
+  char line[512];
+  bool found = false;
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    std::vector<std::string> t = Tokens(line);
+    if (t.empty()) continue;
+    if (std::atoi(t[0].c_str()) == number) {
+      *tokens = t;
+      found = true;
+      break;
+    }
+  }
+  std::fclose(f);
+  if (!found) ReportRealFightMessage("ERROR index File End");
+  return found;
+}
+
+int Number(const std::vector<std::string>& t, size_t i) {
+  return i < t.size() ? std::atoi(t[i].c_str()) : 0;
+}
+
+}  // namespace
+
+void BuildReakBackPath(const char* name, char* destination) {
+  JoinPath(GetReakBackFolder(), name, destination);
+}
+
+int ReadIndexRecord(int model, const char* path, ModelIndexRecord* record) {
+  *record = ModelIndexRecord{};
+  std::vector<std::string> t;
+  if (!FindLine(path, model + 1, &t)) return 0;
+  record->number = Number(t, 0);
+  record->spacing = Number(t, 2);
+  record->sound = Number(t, 6);
+  return 1;
+}
+
+void ClearAnimeRecord(AnimeRecord* record) { *record = AnimeRecord{}; }
+
+int ReadAnimeRecord(int number, AnimeRecord* record, const char* table_name) {
+  ClearAnimeRecord(record);
+  char path[kPathBytes];
+  BuildReakBackPath(table_name, path);
+  std::vector<std::string> t;
+  if (!FindLine(path, number, &t)) return 0;
+  record->number = Number(t, 0);
+  record->cells = Number(t, 2);
+  record->sound = Number(t, 10);
+  return 1;
+}
+
+int GetSoundFName(int number, char* destination) {
+  destination[0] = 0;
+  char path[kPathBytes];
+  BuildReakBackPath("rfsound.xxt", path);
+  std::vector<std::string> t;
+  if (!FindLine(path, number, &t) || t.size() < 2) return 0;
+  JoinPath(GetRealFolder(), t[1].c_str(), destination);
+  return destination[0] != 0;
+}
