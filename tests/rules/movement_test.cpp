@@ -1,0 +1,315 @@
+#include "rules/movement.h"
+
+#include <gtest/gtest.h>
+
+#include <queue>
+#include <vector>
+
+#include "map/order_marks.h"
+#include "rules/hex_distance.h"
+#include "rules/hex_neighbour.h"
+#include "rules_world.h"
+#include "shell/debug_flags.h"
+
+namespace {
+
+using rules_test::ArmSpec;
+using rules_test::RulesWorld;
+
+constexpr int kTank = 1;
+constexpr int kAntiAir = 2;    // attacks aircraft only
+constexpr int kAirlifter = 3;  // transport aircraft
+constexpr int kTrooper = 4;    // boards transport aircraft
+
+class MovementTest : public RulesWorld {
+ protected:
+  void SetUp() override {
+    RulesWorld::SetUp();
+    MakeWeapon(kTank, CATEGORY_GROUND, 5, 5);
+    SetArm(kTank, 0, 0, ArmSpec{{0, 0, 20, 0, 0}, 1, 9, 12});
+    MakeWeapon(kAntiAir, CATEGORY_GROUND, 6, 3);
+    SetArm(kAntiAir, 0, 0, ArmSpec{{30, 0, 0, 0, 0}, 1, 9, 17});
+    MakeWeapon(kAirlifter, CATEGORY_AIRCRAFT, 2, 8);
+    SetWeaponByte(kAirlifter, WeaponRecord::kCaptureFlags, 0x02);
+    SetWeaponByte(kAirlifter, WeaponRecord::kCapacity, 4);
+    MakeWeapon(kTrooper, CATEGORY_GROUND, 9, 5);
+    SetWeaponByte(kTrooper, WeaponRecord::kBoardingFlags, 0x10);
+    SeeAll(0x1F);
+  }
+  static RouteCell& Cell(int x, int y) { return *RouteCellAt(GetRouteGrid(), x, y); }
+  static void Neighbour(int x, int y, int d, int* nx, int* ny) { HexNeighbour(x, y, d, nx, ny); }
+  // Every playable hex becomes water except the chain of hexes from (x, y) in direction 3.
+  static std::vector<std::pair<int, int>> Corridor(int x, int y, int length) {
+    for (int yy = 0; yy < 40; ++yy) {
+      for (int xx = 0; xx < 40; ++xx) SetTerrain(xx, yy, rules_test::kWater);
+    }
+    std::vector<std::pair<int, int>> cells{{x, y}};
+    SetTerrain(x, y, rules_test::kPlain);
+    for (int i = 1; i < length; ++i) {
+      Neighbour(x, y, 3, &x, &y);
+      SetTerrain(x, y, rules_test::kPlain);
+      cells.push_back({x, y});
+    }
+    return cells;
+  }
+};
+
+TEST_F(MovementTest, RouteGridsLiveWithTheGameBlocks) {
+  EXPECT_NE(GetRouteGridArea(), nullptr);
+  EXPECT_NE(GetRouteQueueArea(), nullptr);
+  EXPECT_EQ(GetRouteRequest()->grid, GetRouteGridArea());
+}
+
+TEST_F(MovementTest, NoMovePointsReachOnlyTheStartHex) {
+  const uint16_t t = Place(0, 1, kTank, 10, 10);
+  ComputeMoveRangeFrom(10, 10, t, 0);
+  int reached = 0;
+  for (int i = 0; i < kRouteGridCells; ++i) reached += GetRouteGrid()[i].mark == ROUTE_MARK_REACH;
+  EXPECT_EQ(reached, 1);
+  EXPECT_EQ(Cell(10, 10).mark, ROUTE_MARK_REACH);
+  EXPECT_EQ(Cell(10, 10).cost, 0);
+  EXPECT_EQ(Cell(10, 10).step_cost, 0);  // costs are not kept
+}
+
+TEST_F(MovementTest, FloodCostsAreTheCheapestOnAMapOfMixedCosts) {
+  // Terrain 3 costs 3, terrain 4 costs 2, terrains 1 and 5 cost 1; compare with a plain
+  // shortest-path search.
+  SetWeaponByte(kTank, WeaponRecord::kMoveCost + 2, 3);
+  SetWeaponByte(kTank, WeaponRecord::kMoveCost + 3, 2);
+  constexpr int kTerrains[4] = {1, 3, 4, 5};
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) SetTerrain(x, y, kTerrains[(x * 7 + y * 13) % 4]);
+  }
+  const uint16_t t = Place(0, 1, kTank, 20, 20);
+  ComputeMoveRangeFrom(20, 20, t, 255);
+  std::vector<int> best(48 * 48, 1 << 20);
+  using Item = std::pair<int, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+  best[20 * 48 + 20] = 0;
+  open.push({0, 20 * 48 + 20});
+  const int cost_of[6] = {0, 1, 0, 3, 2, 1};
+  while (!open.empty()) {
+    auto [c, i] = open.top();
+    open.pop();
+    if (c > best[i]) continue;
+    for (int d = 0; d < 6; ++d) {
+      int nx = 0;
+      int ny = 0;
+      HexNeighbour(i % 48, i / 48, d, &nx, &ny);
+      if (nx < 0 || nx >= 40 || ny >= 40) continue;
+      MapHex hex;
+      hex.Attach(ny * 48 + nx);
+      const int nc = c + cost_of[hex.GetTerrain()];
+      if (nc < best[ny * 48 + nx]) {
+        best[ny * 48 + nx] = nc;
+        open.push({nc, ny * 48 + nx});
+      }
+    }
+  }
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      const int expect = (x < 40 && y < 40 && best[y * 48 + x] <= 255) ? best[y * 48 + x] : 0xFFFF;
+      ASSERT_EQ(Cell(x, y).cost, expect) << x << "," << y;
+      ASSERT_EQ(Cell(x, y).mark, expect == 0xFFFF ? ROUTE_MARK_NONE : ROUTE_MARK_REACH);
+    }
+  }
+}
+
+TEST_F(MovementTest, VisibleEnemiesBlockHiddenOnesDoNot) {
+  const uint16_t t = Place(0, 1, kTank, 10, 10);
+  Place(1, 2, kTank, 12, 12);
+  Place(2, 2, kTank, 30, 30);
+  MapHex hex;
+  hex.Attach(30 * 48 + 30);
+  hex.RemoveSightBits(0x01);  // country 1 does not see this one
+  ComputeMoveRangeFrom(10, 10, t, 40);
+  EXPECT_EQ(Cell(12, 12).cost, ROUTE_COST_UNREACHED);
+  EXPECT_EQ(Cell(30, 30).cost, HexDistance(10, 10, 30, 30));
+  // No zone of control around the hidden enemy: its neighbours are reached and expanded.
+  for (int d = 0; d < 6; ++d) {
+    int nx = 0;
+    int ny = 0;
+    HexNeighbour(30, 30, d, &nx, &ny);
+    EXPECT_EQ(Cell(nx, ny).mark, ROUTE_MARK_REACH);
+  }
+  // The visible enemy next door is a target; a stealth bit hides it like fog.
+  EXPECT_EQ(Cell(12, 12).mark, ROUTE_MARK_NONE);  // two hexes away, range 1
+}
+
+TEST_F(MovementTest, ZoneOfControlEndsAMoveButNoRoutePassesThrough) {
+  const auto c = Corridor(10, 10, 9);
+  const uint16_t t = Place(0, 1, kTank, 10, 10);
+  // The enemy stands off the corridor, next to its fifth hex.
+  int ex = 0;
+  int ey = 0;
+  Neighbour(c[4].first, c[4].second, 1, &ex, &ey);
+  Place(1, 2, kTank, ex, ey);
+  ComputeMoveRangeFrom(10, 10, t, 20);
+  size_t first_zoc = c.size();
+  for (size_t i = 0; i < c.size(); ++i) {
+    if (HexDistance(ex, ey, c[i].first, c[i].second) == 1) {
+      first_zoc = i;
+      break;
+    }
+  }
+  ASSERT_LT(first_zoc, c.size());
+  EXPECT_EQ(Cell(c[first_zoc].first, c[first_zoc].second).mark, ROUTE_MARK_ZOC);
+  EXPECT_EQ(Cell(c[first_zoc].first, c[first_zoc].second).cost, first_zoc);
+  for (size_t i = first_zoc + 1; i < c.size(); ++i) {
+    EXPECT_EQ(Cell(c[i].first, c[i].second).cost, ROUTE_COST_UNREACHED) << "corridor hex " << i;
+  }
+  // The enemy is attackable from nowhere reached here: a tank of range 1, four hexes away.
+  EXPECT_EQ(Cell(ex, ey).mark, ROUTE_MARK_NONE);
+}
+
+TEST_F(MovementTest, TroopStartingInAZoneOfControlCanLeaveIt) {
+  const auto c = Corridor(10, 10, 6);
+  const uint16_t t = Place(0, 1, kTank, 10, 10);
+  int ex = 0;
+  int ey = 0;
+  Neighbour(10, 10, 0, &ex, &ey);  // behind the start hex
+  Place(1, 2, kTank, ex, ey);
+  ComputeMoveRangeFrom(10, 10, t, 20);
+  EXPECT_EQ(Cell(10, 10).mark, ROUTE_MARK_REACH);
+  EXPECT_EQ(Cell(c[3].first, c[3].second).cost, 3);
+  // Adjacent and attackable: the enemy is a target.
+  EXPECT_EQ(Cell(ex, ey).mark, ROUTE_MARK_ENEMY);
+}
+
+TEST_F(MovementTest, NoZoneWhenTheMoverIgnoresItOrTheEnemyCannotAttackIt) {
+  const uint16_t t = Place(0, 1, kTank, 10, 10);
+  Place(1, 2, kTank, 14, 14);
+  Place(2, 2, kAntiAir, 20, 12);  // cannot hurt a tank
+  ComputeMoveRangeFrom(10, 10, t, 30);
+  int zoc = 0;
+  for (int i = 0; i < kRouteGridCells; ++i) zoc += GetRouteGrid()[i].mark == ROUTE_MARK_ZOC;
+  EXPECT_EQ(zoc, 6);  // around the tank only
+  // A skill that ignores zones of control: no mark 2 anywhere.
+  MakeSkill(40, 1 << CATEGORY_GROUND, 50, 255, SKILL_ONE_TURN);
+  Troop mover;
+  mover.Attach(t);
+  mover.SetSkillEffect(0, 40);
+  ComputeMoveRangeFrom(10, 10, t, 30);
+  zoc = 0;
+  for (int i = 0; i < kRouteGridCells; ++i) zoc += GetRouteGrid()[i].mark == ROUTE_MARK_ZOC;
+  EXPECT_EQ(zoc, 0);
+}
+
+TEST_F(MovementTest, CarriersAreMarkedOnlyWhereTheMoverGets) {
+  const uint16_t t = Place(0, 1, kTrooper, 10, 10);
+  Place(1, 1, kAirlifter, 12, 11);  // within reach
+  Place(2, 1, kAirlifter, 35, 35);  // far away
+  Place(3, 2, kTank, 30, 10);
+  int zx = 0;
+  int zy = 0;
+  Neighbour(30, 10, 3, &zx, &zy);
+  Place(4, 1, kAirlifter, zx, zy);  // in the enemy's zone of control, beyond reach
+  ComputeMoveRangeFrom(10, 10, t, 5);
+  EXPECT_EQ(Cell(12, 11).mark, ROUTE_MARK_CARRIER);
+  EXPECT_EQ(Cell(35, 35).mark, ROUTE_MARK_NONE);
+  EXPECT_EQ(Cell(zx, zy).mark, ROUTE_MARK_NONE);
+  EXPECT_EQ(Cell(10, 10).mark, ROUTE_MARK_REACH);  // a troop never boards itself
+  ComputeMoveRangeFrom(10, 10, t, 40);
+  EXPECT_EQ(Cell(zx, zy).mark, ROUTE_MARK_CARRIER);
+}
+
+TEST_F(MovementTest, CheapestNeighbourPrefersTheHigherDirectionOnATie) {
+  const uint16_t t = Place(0, 1, kTank, 20, 20);
+  ComputeMoveRangeFrom(20, 20, t, 0);
+  int x1 = 0, y1 = 0, x4 = 0, y4 = 0;
+  HexNeighbour(25, 25, 1, &x1, &y1);
+  HexNeighbour(25, 25, 4, &x4, &y4);
+  Cell(x1, y1).cost = 3;
+  Cell(x4, y4).cost = 3;
+  int dx = 9;
+  int dy = 9;
+  PickCheapestNeighbour(25, 25, &dx, &dy);
+  EXPECT_EQ(dx, x4 - 25);
+  EXPECT_EQ(dy, y4 - 25);
+  Cell(x1, y1).cost = 2;
+  PickCheapestNeighbour(25, 25, &dx, &dy);
+  EXPECT_EQ(dx, x1 - 25);
+  EXPECT_EQ(dy, y1 - 25);
+  // Zones of control and targets are no way back unless they are the start.
+  Cell(x1, y1).mark = ROUTE_MARK_ZOC;
+  PickCheapestNeighbour(25, 25, &dx, &dy);
+  EXPECT_EQ(dx, x4 - 25);
+  // No neighbour qualifies: the outputs stay.
+  dx = 7;
+  dy = 7;
+  PickCheapestNeighbour(2, 30, &dx, &dy);
+  EXPECT_EQ(dx, 7);
+  EXPECT_EQ(dy, 7);
+}
+
+TEST_F(MovementTest, TraceRouteLeadsFromTheStartToTheTarget) {
+  const uint16_t t = Place(0, 1, kTank, 5, 5);
+  ComputeMoveRangeFrom(5, 5, t, 20);
+  RouteStep steps[MAX_ROUTE_STEPS + 1];
+  const int n = TraceRoute(steps, 14, 9);
+  EXPECT_EQ(n, Cell(14, 9).cost);
+  EXPECT_EQ(steps[n].dx, 0);
+  EXPECT_EQ(steps[n].dy, 0);
+  int x = 5;
+  int y = 5;
+  for (int i = 0; i < n; ++i) {
+    const int px = x;
+    const int py = y;
+    x += steps[i].dx;
+    y += steps[i].dy;
+    ASSERT_EQ(HexDistance(px, py, x, y), 1) << "step " << i;
+  }
+  EXPECT_EQ(x, 14);
+  EXPECT_EQ(y, 9);
+  // The start hex and places off the map give no route.
+  EXPECT_EQ(TraceRoute(steps, 5, 5), 0);
+  EXPECT_EQ(steps[0].dx, 0);
+  EXPECT_EQ(steps[0].dy, 0);
+  EXPECT_EQ(TraceRoute(steps, 40, 3), 0);
+}
+
+TEST_F(MovementTest, TraceRouteNeverExceedsTheStepLimit) {
+  // Two hexes that each point at the other and no start hex: the walk is cut at the limit.
+  RouteCell* grid = GetRouteGrid();
+  for (int i = 0; i < kRouteGridCells; ++i) grid[i] = {0, 0, ROUTE_COST_UNREACHED};
+  int nx = 0;
+  int ny = 0;
+  HexNeighbour(20, 20, 3, &nx, &ny);
+  Cell(20, 20).cost = 5;
+  Cell(nx, ny).cost = 5;
+  std::vector<RouteStep> steps(MAX_ROUTE_STEPS + 1);
+  EXPECT_EQ(TraceRoute(steps.data(), 20, 20), MAX_ROUTE_STEPS);
+  EXPECT_EQ(steps[MAX_ROUTE_STEPS].dx, 0);
+  EXPECT_EQ(steps[MAX_ROUTE_STEPS].dy, 0);
+}
+
+TEST_F(MovementTest, ShownRangeAsksForTheMarksUnlessNoShow) {
+  const uint16_t t = Place(0, 1, kTank, 10, 10);
+  const int before = GetMarkAttackTargetsCallCount();
+  ComputeMoveRange(t, 10, 10, 1);
+  EXPECT_EQ(GetMarkAttackTargetsCallCount(), before);
+  EXPECT_EQ(Cell(10, 10).mark, ROUTE_MARK_REACH);
+  EXPECT_EQ(GetRouteRequest()->move_points, 5);
+  ComputeMoveRange(t, 10, 10, 0);
+  EXPECT_EQ(GetMarkAttackTargetsCallCount(), before + 1);
+  DebugFlags::SetWatchAi(1);
+  ComputeMoveRange(t, 10, 10, 1);
+  DebugFlags::SetWatchAi(0);
+  EXPECT_EQ(GetMarkAttackTargetsCallCount(), before + 2);
+}
+
+TEST_F(MovementTest, TargetMarksTouchOnlyEnemyCells) {
+  const uint16_t t = Place(0, 1, kTank, 10, 10);
+  ComputeMoveRangeFrom(10, 10, t, 3);
+  int nx = 0;
+  int ny = 0;
+  HexNeighbour(10, 10, 2, &nx, &ny);
+  Place(1, 2, kTank, nx, ny);
+  const uint16_t reached_before = Cell(12, 10).cost;
+  ComputeTargetMarks(t, 10, 10, 0);
+  EXPECT_EQ(Cell(nx, ny).mark, ROUTE_MARK_ENEMY);
+  EXPECT_EQ(Cell(12, 10).cost, reached_before);
+  EXPECT_EQ(GetRouteRequest()->marks_only, 1);
+}
+
+}  // namespace
