@@ -1,6 +1,7 @@
 // The numbered sound effects, the voices and the player's front end.
 #include <cstdio>
 
+#include "media/sound_effects.h"
 #include "media/wave_player.h"
 #include "model/data_file.h"
 #include "platform/media/sound.h"

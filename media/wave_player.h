@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "platform/media/sound.h"
+#include "media/sound_effects.h"
 #include "platform/win/types.h"
 
 constexpr int WAVE_SLOT_COUNT = 42;
 constexpr int EFFECT_SOUND_SLOT = 28;
-constexpr int SOUND_EFFECT_COUNT = 69;
 
 class WavePlayer {
  public:
@@ -29,9 +29,6 @@ class WavePlayer {
 
 WavePlayer& GetWavePlayer();
 
-// The file name of effect n (1 to 69), null otherwise.
-const char* GetSoundEffectName(int n);
-
 // A WAV file as the player reads it: the format where "fmt " is, the samples behind "data"
 // (cut to the bytes present). False when either tag is missing.
 struct WaveData {
@@ -40,11 +37,6 @@ struct WaveData {
   uint32_t bytes = 0;
 };
 bool FindWaveData(const uint8_t* file, size_t size, WaveData* out);
-
-int PlaySoundEffect(int n);
-int PlayEffect(int n);
-// 1 when the voice started; 0 for n = 0, the Voice option off or a missing file.
-int PlayVoice(int n);
 
 void InitDirectSound(win::Hwnd window);
 int ShutdownDirectSound();
