@@ -250,4 +250,251 @@ constexpr int VK_DOWN = 0x28;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
 
+
+// More messages the layer sends or the game's procedures answer.
+constexpr Msg WM_SETREDRAW = 0x000B;
+constexpr Msg WM_CANCELMODE = 0x001F;
+constexpr Msg WM_CHILDACTIVATE = 0x0022;
+constexpr Msg WM_NEXTDLGCTL = 0x0028;
+constexpr Msg WM_DISPLAYCHANGE = 0x007E;
+constexpr Msg WM_NCCALCSIZE = 0x0083;
+constexpr Msg WM_CTLCOLORMSGBOX = 0x0132;
+constexpr Msg WM_CTLCOLORSCROLLBAR = 0x0137;
+constexpr Msg WM_IME_CHAR = 0x0286;
+
+// Window positions and SetWindowPos flags.
+inline const Hwnd HWND_TOP = nullptr;
+inline const Hwnd HWND_BOTTOM = reinterpret_cast<Hwnd>(1);
+inline const Hwnd HWND_TOPMOST = reinterpret_cast<Hwnd>(-1);
+inline const Hwnd HWND_NOTOPMOST = reinterpret_cast<Hwnd>(-2);
+constexpr uint32_t SWP_NOSIZE = 0x0001;
+constexpr uint32_t SWP_NOMOVE = 0x0002;
+constexpr uint32_t SWP_NOZORDER = 0x0004;
+constexpr uint32_t SWP_NOREDRAW = 0x0008;
+constexpr uint32_t SWP_NOACTIVATE = 0x0010;
+constexpr uint32_t SWP_FRAMECHANGED = 0x0020;
+constexpr uint32_t SWP_SHOWWINDOW = 0x0040;
+constexpr uint32_t SWP_HIDEWINDOW = 0x0080;
+
+// GetWindowLong indexes. For a dialog, offsets 0, 8 and 16 are the dialog's own values.
+constexpr int GWL_WNDPROC = -4;
+constexpr int GWL_HINSTANCE = -6;
+constexpr int GWL_HWNDPARENT = -8;
+constexpr int GWL_ID = -12;
+constexpr int GWL_STYLE = -16;
+constexpr int GWL_EXSTYLE = -20;
+constexpr int GWL_USERDATA = -21;
+constexpr int DWL_MSGRESULT = 0;
+constexpr int DWL_DLGPROC = 8;
+constexpr int DWL_USER = 16;
+
+// WM_ACTIVATE, WM_SIZE and WM_SYSCOMMAND parameters.
+constexpr WParam WA_INACTIVE = 0;
+constexpr WParam WA_ACTIVE = 1;
+constexpr WParam WA_CLICKACTIVE = 2;
+constexpr WParam SIZE_RESTORED = 0;
+constexpr WParam SIZE_MINIMIZED = 1;
+constexpr WParam SIZE_MAXIMIZED = 2;
+constexpr WParam SC_SIZE = 0xF000;
+constexpr WParam SC_MOVE = 0xF010;
+constexpr WParam SC_MINIMIZE = 0xF020;
+constexpr WParam SC_MAXIMIZE = 0xF030;
+constexpr WParam SC_NEXTWINDOW = 0xF040;
+constexpr WParam SC_CLOSE = 0xF060;
+constexpr WParam SC_KEYMENU = 0xF100;
+constexpr WParam SC_RESTORE = 0xF120;
+
+// System metrics.
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CYCAPTION = 4;
+constexpr int SM_CXBORDER = 5;
+constexpr int SM_CYBORDER = 6;
+constexpr int SM_CXDLGFRAME = 7;
+constexpr int SM_CYDLGFRAME = 8;
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;
+constexpr int SM_CXCURSOR = 13;
+constexpr int SM_CYCURSOR = 14;
+constexpr int SM_CYMENU = 15;
+constexpr int SM_CXFULLSCREEN = 16;
+constexpr int SM_CYFULLSCREEN = 17;
+constexpr int SM_CXFRAME = 32;
+constexpr int SM_CYFRAME = 33;
+
+// Standard cursors (LoadCursor with no instance).
+constexpr int IDC_ARROW = 32512;
+constexpr int IDC_IBEAM = 32513;
+constexpr int IDC_WAIT = 32514;
+constexpr int IDC_CROSS = 32515;
+constexpr int IDC_SIZENWSE = 32642;
+constexpr int IDC_SIZENESW = 32643;
+constexpr int IDC_SIZEWE = 32644;
+constexpr int IDC_SIZENS = 32645;
+constexpr int IDC_SIZEALL = 32646;
+constexpr int IDC_HAND = 32649;
+constexpr int IDI_APPLICATION = 32512;
+
+// PeekMessage flags.
+constexpr uint32_t PM_NOREMOVE = 0x0000;
+constexpr uint32_t PM_REMOVE = 0x0001;
+
+// Button controls.
+constexpr uint32_t BS_PUSHBUTTON = 0x0000;
+constexpr uint32_t BS_DEFPUSHBUTTON = 0x0001;
+constexpr uint32_t BS_CHECKBOX = 0x0002;
+constexpr uint32_t BS_AUTOCHECKBOX = 0x0003;
+constexpr uint32_t BS_RADIOBUTTON = 0x0004;
+constexpr uint32_t BS_GROUPBOX = 0x0007;
+constexpr uint32_t BS_AUTORADIOBUTTON = 0x0009;
+constexpr uint32_t BS_OWNERDRAW = 0x000B;
+constexpr uint32_t BS_TYPEMASK = 0x000F;
+constexpr Msg BM_GETCHECK = 0x00F0;
+constexpr Msg BM_SETCHECK = 0x00F1;
+constexpr Msg BM_GETSTATE = 0x00F2;
+constexpr Msg BM_SETSTATE = 0x00F3;
+constexpr Msg BM_SETSTYLE = 0x00F4;
+constexpr Msg BM_CLICK = 0x00F5;
+constexpr WParam BST_UNCHECKED = 0;
+constexpr WParam BST_CHECKED = 1;
+constexpr WParam BST_PUSHED = 4;
+constexpr WParam BST_FOCUS = 8;
+constexpr uint16_t BN_CLICKED = 0;
+
+// Edit controls.
+constexpr uint32_t ES_LEFT = 0x0000;
+constexpr uint32_t ES_CENTER = 0x0001;
+constexpr uint32_t ES_RIGHT = 0x0002;
+constexpr uint32_t ES_MULTILINE = 0x0004;
+constexpr uint32_t ES_PASSWORD = 0x0020;
+constexpr uint32_t ES_AUTOHSCROLL = 0x0080;
+constexpr uint32_t ES_READONLY = 0x0800;
+constexpr uint32_t ES_NUMBER = 0x2000;
+constexpr Msg EM_GETSEL = 0x00B0;
+constexpr Msg EM_SETSEL = 0x00B1;
+constexpr Msg EM_LIMITTEXT = 0x00C5;
+constexpr Msg EM_SETLIMITTEXT = 0x00C5;
+constexpr Msg EM_GETLIMITTEXT = 0x00D5;
+constexpr uint16_t EN_SETFOCUS = 0x0100;
+constexpr uint16_t EN_KILLFOCUS = 0x0200;
+constexpr uint16_t EN_CHANGE = 0x0300;
+constexpr uint16_t EN_MAXTEXT = 0x0501;
+
+// List boxes.
+constexpr uint32_t LBS_NOTIFY = 0x0001;
+constexpr uint32_t LBS_SORT = 0x0002;
+constexpr Msg LB_ADDSTRING = 0x0180;
+constexpr Msg LB_INSERTSTRING = 0x0181;
+constexpr Msg LB_DELETESTRING = 0x0182;
+constexpr Msg LB_RESETCONTENT = 0x0184;
+constexpr Msg LB_SETCURSEL = 0x0186;
+constexpr Msg LB_GETCURSEL = 0x0188;
+constexpr Msg LB_GETTEXT = 0x0189;
+constexpr Msg LB_GETTEXTLEN = 0x018A;
+constexpr Msg LB_GETCOUNT = 0x018B;
+constexpr Msg LB_GETTOPINDEX = 0x018E;
+constexpr Msg LB_FINDSTRING = 0x018F;
+constexpr Msg LB_SETTOPINDEX = 0x0197;
+constexpr Msg LB_GETITEMDATA = 0x0199;
+constexpr Msg LB_SETITEMDATA = 0x019A;
+constexpr LResult LB_OKAY = 0;
+constexpr LResult LB_ERR = -1;
+constexpr uint16_t LBN_SELCHANGE = 1;
+constexpr uint16_t LBN_DBLCLK = 2;
+
+// Combo boxes.
+constexpr uint32_t CBS_SIMPLE = 0x0001;
+constexpr uint32_t CBS_DROPDOWN = 0x0002;
+constexpr uint32_t CBS_DROPDOWNLIST = 0x0003;
+constexpr Msg CB_ADDSTRING = 0x0143;
+constexpr Msg CB_DELETESTRING = 0x0144;
+constexpr Msg CB_GETCOUNT = 0x0146;
+constexpr Msg CB_GETCURSEL = 0x0147;
+constexpr Msg CB_GETLBTEXT = 0x0148;
+constexpr Msg CB_GETLBTEXTLEN = 0x0149;
+constexpr Msg CB_INSERTSTRING = 0x014A;
+constexpr Msg CB_RESETCONTENT = 0x014B;
+constexpr Msg CB_SETCURSEL = 0x014E;
+constexpr Msg CB_SHOWDROPDOWN = 0x014F;
+constexpr Msg CB_GETITEMDATA = 0x0150;
+constexpr Msg CB_SETITEMDATA = 0x0151;
+constexpr LResult CB_ERR = -1;
+constexpr uint16_t CBN_SELCHANGE = 1;
+
+// Static controls.
+constexpr uint32_t SS_LEFT = 0x0000;
+constexpr uint32_t SS_CENTER = 0x0001;
+constexpr uint32_t SS_RIGHT = 0x0002;
+
+// Dialogs.
+constexpr uint32_t DS_MODALFRAME = 0x0080;
+constexpr uint32_t DS_SETFONT = 0x0040;
+constexpr uint32_t DS_CENTER = 0x0800;
+constexpr Msg DM_GETDEFID = WM_USER + 0;
+constexpr Msg DM_SETDEFID = WM_USER + 1;
+constexpr LResult DC_HASDEFID = 0x534B;
+constexpr LResult DLGC_WANTARROWS = 0x0001;
+constexpr LResult DLGC_WANTTAB = 0x0002;
+constexpr LResult DLGC_WANTALLKEYS = 0x0004;
+constexpr LResult DLGC_WANTCHARS = 0x0080;
+constexpr LResult DLGC_BUTTON = 0x2000;
+
+// Owner-drawn items (WM_DRAWITEM).
+constexpr uint32_t ODT_MENU = 1;
+constexpr uint32_t ODT_LISTBOX = 2;
+constexpr uint32_t ODT_COMBOBOX = 3;
+constexpr uint32_t ODT_BUTTON = 4;
+constexpr uint32_t ODA_DRAWENTIRE = 0x0001;
+constexpr uint32_t ODA_SELECT = 0x0002;
+constexpr uint32_t ODA_FOCUS = 0x0004;
+constexpr uint32_t ODS_SELECTED = 0x0001;
+constexpr uint32_t ODS_GRAYED = 0x0002;
+constexpr uint32_t ODS_DISABLED = 0x0004;
+constexpr uint32_t ODS_CHECKED = 0x0008;
+constexpr uint32_t ODS_FOCUS = 0x0010;
+
+// Menus.
+constexpr uint32_t MF_STRING = 0x0000;
+constexpr uint32_t MF_BYCOMMAND = 0x0000;
+constexpr uint32_t MF_ENABLED = 0x0000;
+constexpr uint32_t MF_UNCHECKED = 0x0000;
+constexpr uint32_t MF_GRAYED = 0x0001;
+constexpr uint32_t MF_DISABLED = 0x0002;
+constexpr uint32_t MF_CHECKED = 0x0008;
+constexpr uint32_t MF_POPUP = 0x0010;
+constexpr uint32_t MF_MENUBARBREAK = 0x0020;
+constexpr uint32_t MF_MENUBREAK = 0x0040;
+constexpr uint32_t MF_BYPOSITION = 0x0400;
+constexpr uint32_t MF_SEPARATOR = 0x0800;
+constexpr uint32_t TPM_LEFTALIGN = 0x0000;
+constexpr uint32_t TPM_LEFTBUTTON = 0x0000;
+constexpr uint32_t TPM_RIGHTBUTTON = 0x0002;
+constexpr uint32_t TPM_RETURNCMD = 0x0100;
+constexpr uint32_t TPM_NONOTIFY = 0x0080;
+
+// Accelerator flags.
+constexpr uint8_t FVIRTKEY = 0x01;
+constexpr uint8_t FNOINVERT = 0x02;
+constexpr uint8_t FSHIFT = 0x04;
+constexpr uint8_t FCONTROL = 0x08;
+constexpr uint8_t FALT = 0x10;
+
+// WinHelp commands.
+constexpr uint32_t HELP_CONTEXT = 0x0001;
+constexpr uint32_t HELP_QUIT = 0x0002;
+constexpr uint32_t HELP_INDEX = 0x0003;
+constexpr uint32_t HELP_CONTENTS = 0x0003;
+constexpr uint32_t HELP_FINDER = 0x000B;
+constexpr uint32_t HELP_FORCEFILE = 0x0009;
+
+// More virtual keys.
+constexpr int VK_LBUTTON = 0x01;
+constexpr int VK_RBUTTON = 0x02;
+constexpr int VK_MBUTTON = 0x04;
+constexpr int VK_F4 = 0x73;
+constexpr int VK_F6 = 0x75;
+constexpr int VK_F10 = 0x79;
+constexpr int VK_F12 = 0x7B;
+constexpr int VK_INSERT = 0x2D;
+
 }  // namespace win

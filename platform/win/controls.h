@@ -1,0 +1,26 @@
+// The built-in control classes and the dialog class (the layer's own sources include this).
+#pragma once
+
+#include "platform/win/win.h"
+
+namespace win::detail {
+
+inline constexpr const char* kDialogClass = "#32770";
+inline constexpr const char* kComboListClass = "ComboLBox";
+
+LResult ButtonProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
+LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
+LResult StaticProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
+LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
+LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
+LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
+
+// Drawing helpers shared by the controls and the layer's own boxes.
+void FillSolid(Hdc dc, const Rect& r, uint32_t colorref);
+void DrawEdge3d(Hdc dc, const Rect& r, bool sunken);
+// The brush and colours a parent chooses for a control (WM_CTLCOLOR*), or null.
+gdi::Hbrush ControlColors(Hwnd control, Hdc dc, Msg ctlcolor_message);
+gdi::Hfont ControlFont(Hwnd control);
+void NotifyParent(Hwnd control, uint16_t code);
+
+}  // namespace win::detail

@@ -1,0 +1,369 @@
+// The LISTBOX and COMBOBOX classes (a drop-down list of texts with one selection).
+#include <algorithm>
+#include <cstring>
+
+#include "platform/cp932.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"
+#include "platform/win/window_state.h"
+
+namespace win::detail {
+namespace {
+
+constexpr int kItemHeight = 16;
+constexpr int kFieldHeight = 20;
+
+struct Item {
+  std::string text;
+  uintptr_t data = 0;
+};
+
+struct ListState : ControlState {
+  std::vector<Item> items;
+  int sel = -1;
+  int top = 0;
+  int list_height = 0;   // combo: height of the dropped list
+  Hwnd dropped = nullptr;  // combo: the open list window
+};
+
+ListState* StateOf(Hwnd hwnd) {
+  Window* w = Find(hwnd);
+  if (!w) return nullptr;
+  if (!w->control) w->control = std::make_unique<ListState>();
+  return static_cast<ListState*>(w->control.get());
+}
+
+bool LessNoCase(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    auto l = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return static_cast<uint8_t>(l(x)) < static_cast<uint8_t>(l(y));
+  });
+}
+
+// The item messages shared by both classes; answers true when `message` was one of them.
+bool ItemMessage(Hwnd hwnd, ListState* st, bool sorted, Msg message, WParam wp, LParam lp,
+                 LResult* result, bool combo) {
+  const Msg add = combo ? CB_ADDSTRING : LB_ADDSTRING;
+  const Msg insert = combo ? CB_INSERTSTRING : LB_INSERTSTRING;
+  const Msg del = combo ? CB_DELETESTRING : LB_DELETESTRING;
+  const Msg reset = combo ? CB_RESETCONTENT : LB_RESETCONTENT;
+  const Msg count = combo ? CB_GETCOUNT : LB_GETCOUNT;
+  const Msg setsel = combo ? CB_SETCURSEL : LB_SETCURSEL;
+  const Msg getsel = combo ? CB_GETCURSEL : LB_GETCURSEL;
+  const Msg gettext = combo ? CB_GETLBTEXT : LB_GETTEXT;
+  const Msg gettextlen = combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN;
+  const Msg setdata = combo ? CB_SETITEMDATA : LB_SETITEMDATA;
+  const Msg getdata = combo ? CB_GETITEMDATA : LB_GETITEMDATA;
+  const LResult err = -1;
+  auto valid = [&](WParam i) { return static_cast<size_t>(i) < st->items.size(); };
+  if (message == add || message == insert) {
+    const char* text = reinterpret_cast<const char*>(lp);
+    Item item{text ? text : "", 0};
+    size_t at = st->items.size();
+    if (message == insert && static_cast<intptr_t>(wp) >= 0) {
+      if (static_cast<size_t>(wp) > st->items.size()) return *result = err, true;
+      at = static_cast<size_t>(wp);
+    } else if (message == add && sorted) {
+      at = 0;
+      while (at < st->items.size() && !LessNoCase(item.text, st->items[at].text)) ++at;
+    }
+    st->items.insert(st->items.begin() + static_cast<std::ptrdiff_t>(at), item);
+    if (st->sel >= static_cast<int>(at)) ++st->sel;
+    InvalidateRect(hwnd, nullptr, true);
+    *result = static_cast<LResult>(at);
+    return true;
+  }
+  if (message == del) {
+    if (!valid(wp)) return *result = err, true;
+    st->items.erase(st->items.begin() + static_cast<std::ptrdiff_t>(wp));
+    if (st->sel == static_cast<int>(wp)) st->sel = -1;
+    else if (st->sel > static_cast<int>(wp)) --st->sel;
+    InvalidateRect(hwnd, nullptr, true);
+    *result = static_cast<LResult>(st->items.size());
+    return true;
+  }
+  if (message == reset) {
+    st->items.clear();
+    st->sel = -1;
+    st->top = 0;
+    InvalidateRect(hwnd, nullptr, true);
+    *result = 0;
+    return true;
+  }
+  if (message == count) return *result = static_cast<LResult>(st->items.size()), true;
+  if (message == setsel) {
+    auto i = static_cast<intptr_t>(wp);
+    if (i < 0 || !valid(wp)) {
+      st->sel = -1;
+      InvalidateRect(hwnd, nullptr, true);
+      *result = i < 0 ? 0 : err;
+      return true;
+    }
+    st->sel = static_cast<int>(i);
+    InvalidateRect(hwnd, nullptr, true);
+    *result = i;
+    return true;
+  }
+  if (message == getsel) return *result = st->sel, true;
+  if (message == gettext) {
+    if (!valid(wp) || !lp) return *result = err, true;
+    const std::string& t = st->items[wp].text;
+    std::memcpy(reinterpret_cast<char*>(lp), t.c_str(), t.size() + 1);
+    *result = static_cast<LResult>(t.size());
+    return true;
+  }
+  if (message == gettextlen) return *result = valid(wp) ? static_cast<LResult>(st->items[wp].text.size()) : err, true;
+  if (message == setdata) {
+    if (!valid(wp)) return *result = err, true;
+    st->items[wp].data = static_cast<uintptr_t>(lp);
+    return *result = 0, true;
+  }
+  if (message == getdata) return *result = valid(wp) ? static_cast<LResult>(st->items[wp].data) : err, true;
+  return false;
+}
+
+void PaintItems(Hwnd hwnd, Hdc dc, const ListState* st, int first, int highlight, Rect area) {
+  gdi::Hgdiobj old = gdi::SelectObject(dc, ControlFont(hwnd));
+  gdi::SetBkMode(dc, gdi::TRANSPARENT);
+  uint32_t normal = gdi::GetTextColor(dc);
+  for (int i = first, y = area.top; i < static_cast<int>(st->items.size()) && y < area.bottom;
+       ++i, y += kItemHeight) {
+    Rect r{area.left, y, area.right, y + kItemHeight};
+    if (i == highlight) FillSolid(dc, r, gdi::Rgb(0, 0, 128));
+    gdi::SetTextColor(dc, i == highlight ? gdi::Rgb(255, 255, 255) : normal);
+    const std::string& t = st->items[static_cast<size_t>(i)].text;
+    gdi::TextOut(dc, r.left + 2, r.top + 2, t.data(), static_cast<int32_t>(t.size()));
+  }
+  gdi::SetTextColor(dc, normal);
+  if (old) gdi::SelectObject(dc, old);
+}
+
+void CloseDropDown(Hwnd combo) {
+  ListState* st = StateOf(combo);
+  if (!st || !st->dropped) return;
+  Hwnd list = st->dropped;
+  st->dropped = nullptr;
+  DestroyWindow(list);
+}
+
+void ChooseInCombo(Hwnd combo, int index) {
+  ListState* st = StateOf(combo);
+  if (!st) return;
+  bool changed = index >= 0 && index != st->sel;
+  if (index >= 0) st->sel = index;
+  CloseDropDown(combo);
+  InvalidateRect(combo, nullptr, true);
+  if (changed) NotifyParent(combo, CBN_SELCHANGE);
+}
+
+void OpenDropDown(Hwnd combo) {
+  ListState* st = StateOf(combo);
+  if (!st || st->dropped || st->items.empty()) return;
+  Rect r;
+  GetWindowRect(combo, &r);
+  int h = std::min(static_cast<int>(st->items.size()) * kItemHeight + 2,
+                   std::max(st->list_height, kItemHeight * 3 + 2));
+  Hwnd list = CreateWindowEx(WS_EX_TOPMOST, kComboListClass, "", WS_POPUP | WS_BORDER, r.left,
+                             r.bottom, r.Width(), h, TopLevelOf(combo), nullptr, nullptr, nullptr);
+  if (!list) return;
+  if (!(st = StateOf(combo))) return;
+  st->dropped = list;
+  SetWindowLong(list, GWL_USERDATA, reinterpret_cast<intptr_t>(combo));
+  SetWindowLong(list, 0, -1);  // no item under the mouse yet
+  ShowWindow(list, SW_SHOWNOACTIVATE);
+  SetCapture(list);
+}
+
+}  // namespace
+
+LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
+  ListState* st = StateOf(hwnd);
+  Window* w = Find(hwnd);
+  if (!st) return 0;
+  LResult r = 0;
+  if (ItemMessage(hwnd, st, (w->style & LBS_SORT) != 0, message, wp, lp, &r, false)) return r;
+  int rows = [&] {
+    Rect c;
+    GetClientRect(hwnd, &c);
+    return std::max(1, c.Height() / kItemHeight);
+  }();
+  switch (message) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+      PaintStruct ps;
+      Hdc dc = BeginPaint(hwnd, &ps);
+      Rect c;
+      GetClientRect(hwnd, &c);
+      gdi::Hbrush brush = ControlColors(hwnd, dc, WM_CTLCOLORLISTBOX);
+      if (brush) gdi::FillRect(dc, &c, brush);
+      PaintItems(hwnd, dc, st, st->top, st->sel, c);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      if (GetFocus() != hwnd) SetFocus(hwnd);
+      if (!(st = StateOf(hwnd))) return 0;
+      int i = st->top + GetYParam(lp) / kItemHeight;
+      if (i >= 0 && i < static_cast<int>(st->items.size())) {
+        bool changed = i != st->sel;
+        st->sel = i;
+        InvalidateRect(hwnd, nullptr, true);
+        if ((Find(hwnd)->style & LBS_NOTIFY)) {
+          if (changed) NotifyParent(hwnd, LBN_SELCHANGE);
+          if (message == WM_LBUTTONDBLCLK) NotifyParent(hwnd, LBN_DBLCLK);
+        }
+      }
+      return 0;
+    }
+    case WM_KEYDOWN: {
+      int n = static_cast<int>(st->items.size());
+      if (n == 0) return 0;
+      int i = st->sel;
+      if (wp == static_cast<WParam>(VK_UP)) i = std::max(0, i - 1);
+      else if (wp == static_cast<WParam>(VK_DOWN)) i = std::min(n - 1, i + 1);
+      else return 0;
+      if (i == st->sel) return 0;
+      st->sel = i;
+      if (i < st->top) st->top = i;
+      if (i >= st->top + rows) st->top = i - rows + 1;
+      InvalidateRect(hwnd, nullptr, true);
+      if (w->style & LBS_NOTIFY) NotifyParent(hwnd, LBN_SELCHANGE);
+      return 0;
+    }
+    case LB_GETTOPINDEX: return st->top;
+    case LB_SETTOPINDEX:
+      if (static_cast<size_t>(wp) >= st->items.size() && !st->items.empty()) return LB_ERR;
+      st->top = static_cast<int>(wp);
+      InvalidateRect(hwnd, nullptr, true);
+      return 0;
+    case LB_FINDSTRING: {
+      const char* prefix = reinterpret_cast<const char*>(lp);
+      if (!prefix) return LB_ERR;
+      size_t n = st->items.size(), len = std::strlen(prefix);
+      size_t start = static_cast<intptr_t>(wp) < 0 ? 0 : static_cast<size_t>(wp) + 1;
+      for (size_t k = 0; k < n; ++k) {
+        size_t i = (start + k) % n;
+        if (st->items[i].text.size() >= len && NameEquals(std::string_view(st->items[i].text).substr(0, len), prefix))
+          return static_cast<LResult>(i);
+      }
+      return LB_ERR;
+    }
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    default: return DefWindowProc(hwnd, message, wp, lp);
+  }
+}
+
+LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
+  ListState* st = StateOf(hwnd);
+  Window* w = Find(hwnd);
+  if (!st) return 0;
+  LResult r = 0;
+  if (ItemMessage(hwnd, st, (w->style & 0x0100) != 0 /* CBS_SORT */, message, wp, lp, &r, true))
+    return r;
+  switch (message) {
+    case WM_CREATE:
+      // The window keeps the height of the selection field; the rest is the list's.
+      st->list_height = std::max(0, w->rect.Height() - kFieldHeight);
+      w->rect.bottom = w->rect.top + kFieldHeight;
+      return 0;
+    case WM_DESTROY:
+      CloseDropDown(hwnd);
+      return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+      PaintStruct ps;
+      Hdc dc = BeginPaint(hwnd, &ps);
+      Rect c;
+      GetClientRect(hwnd, &c);
+      gdi::Hbrush brush = ControlColors(hwnd, dc, WM_CTLCOLOREDIT);
+      if (brush) gdi::FillRect(dc, &c, brush);
+      DrawEdge3d(dc, c, true);
+      Rect arrow{c.right - 16, c.top + 1, c.right - 1, c.bottom - 1};
+      FillSolid(dc, arrow, gdi::Rgb(192, 192, 192));
+      DrawEdge3d(dc, arrow, false);
+      for (int i = 0; i < 4; ++i)
+        FillSolid(dc, {arrow.left + 4 + i, arrow.top + 7 + i, arrow.right - 4 - i, arrow.top + 8 + i}, 0);
+      if (st->sel >= 0 && st->sel < static_cast<int>(st->items.size())) {
+        gdi::Hgdiobj old = gdi::SelectObject(dc, ControlFont(hwnd));
+        gdi::SetBkMode(dc, gdi::TRANSPARENT);
+        const std::string& t = st->items[static_cast<size_t>(st->sel)].text;
+        gdi::TextOut(dc, 3, (c.Height() - 12) / 2, t.data(), static_cast<int32_t>(t.size()));
+        if (old) gdi::SelectObject(dc, old);
+      }
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+      if (GetFocus() != hwnd) SetFocus(hwnd);
+      if (!(st = StateOf(hwnd))) return 0;
+      if (st->dropped) CloseDropDown(hwnd); else OpenDropDown(hwnd);
+      return 0;
+    case CB_SHOWDROPDOWN:
+      if (wp) OpenDropDown(hwnd); else CloseDropDown(hwnd);
+      return 1;
+    case WM_KEYDOWN: {
+      int n = static_cast<int>(st->items.size());
+      if (n == 0) return 0;
+      int i = st->sel;
+      if (wp == static_cast<WParam>(VK_UP)) i = std::max(0, i - 1);
+      else if (wp == static_cast<WParam>(VK_DOWN)) i = std::min(n - 1, i + 1);
+      else return 0;
+      ChooseInCombo(hwnd, i);
+      return 0;
+    }
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    default: return DefWindowProc(hwnd, message, wp, lp);
+  }
+}
+
+LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
+  Window* w = Find(hwnd);
+  if (!w) return 0;
+  Hwnd combo = reinterpret_cast<Hwnd>(w->user_data);
+  ListState* st = combo ? StateOf(combo) : nullptr;
+  switch (message) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+      PaintStruct ps;
+      Hdc dc = BeginPaint(hwnd, &ps);
+      Rect c;
+      GetClientRect(hwnd, &c);
+      FillSolid(dc, c, gdi::Rgb(255, 255, 255));
+      if (st) {
+        int hover = static_cast<int>(GetWindowLong(hwnd, 0));
+        PaintItems(combo, dc, st, 0, hover >= 0 ? hover : st->sel, c);
+      }
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_MOUSEMOVE: {
+      Rect c;
+      GetClientRect(hwnd, &c);
+      int y = GetYParam(lp);
+      int i = c.Contains({GetXParam(lp), y}) ? y / kItemHeight : -1;
+      SetWindowLong(hwnd, 0, i);
+      InvalidateRect(hwnd, nullptr, false);
+      return 0;
+    }
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDOWN: {
+      Rect c;
+      GetClientRect(hwnd, &c);
+      Point p{GetXParam(lp), GetYParam(lp)};
+      bool inside = c.Contains(p);
+      if (message == WM_LBUTTONUP && !inside) return 0;  // the release of the opening click
+      int i = inside ? p.y / kItemHeight : -1;
+      if (st && i >= static_cast<int>(st->items.size())) i = -1;
+      if (combo && IsWindow(combo)) ChooseInCombo(combo, i);
+      else DestroyWindow(hwnd);
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      if (combo && IsWindow(combo) && st && st->dropped == hwnd) PostMessage(combo, CB_SHOWDROPDOWN, 0, 0);
+      return 0;
+    default: return DefWindowProc(hwnd, message, wp, lp);
+  }
+}
+
+}  // namespace win::detail

@@ -1,0 +1,178 @@
+// Start-up and shutdown of the window system, the backend registry, and the compositor.
+#include "platform/win/desktop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "platform/headless/headless.h"
+#include "platform/os/clock.h"
+#include "platform/win/window_state.h"
+
+namespace win {
+namespace detail {
+namespace {
+
+std::map<std::string, BackendFactory, std::less<>>& Factories() {
+  static std::map<std::string, BackendFactory, std::less<>> factories;
+  return factories;
+}
+
+bool ValidSize(int32_t w, int32_t h) { return w >= 320 && h >= 240 && w <= 4096 && h <= 4096; }
+
+Size ChosenDesktopSize() {
+  State& s = S();
+  if (s.desktop_size_forced) return s.desktop_size;
+  const char* env = std::getenv("TZ2_SCREEN");
+  if (!env || !*env) return {1024, 768};
+  int w = 0, h = 0;
+  char tail = 0;
+  if (std::sscanf(env, "%dx%d%c", &w, &h, &tail) != 2 || !ValidSize(w, h))
+    Fatal("TZ2_SCREEN='%s' is not a screen size such as 1024x768", env);
+  return {w, h};
+}
+
+// Copies a top-level window's surface onto the desktop at its place.
+void Blit(gdi::Surface& desk, const gdi::Surface& src, Point at) {
+  Rect dst = Intersect(Rect{at.x, at.y, at.x + src.width(), at.y + src.height()}, desk.bounds());
+  if (dst.IsEmpty()) return;
+  size_t bytes = static_cast<size_t>(dst.Width()) * 4;
+  for (int32_t y = dst.top; y < dst.bottom; ++y) {
+    const uint8_t* from = src.Row(y - at.y) + static_cast<size_t>(dst.left - at.x) * 4;
+    std::memcpy(desk.Row(y) + static_cast<size_t>(dst.left) * 4, from, bytes);
+  }
+}
+
+void ComposeInto(gdi::Surface& desk, Hwnd below) {
+  State& s = S();
+  std::fill(desk.bits(), desk.bits() + desk.size_bytes(), uint8_t{0});
+  // Bottom first; with `below`, only what lies under it.
+  for (auto r = s.top_levels.rbegin(); r != s.top_levels.rend(); ++r) {
+    if (*r == below) break;
+    Window* w = Find(*r);
+    if (w->visible() && !w->minimized && w->surface)
+      Blit(desk, *w->surface, {w->rect.left, w->rect.top});
+  }
+}
+
+}  // namespace
+}  // namespace detail
+
+using namespace detail;
+
+void SetDesktopSize(int32_t width, int32_t height) {
+  if (!ValidSize(width, height)) Fatal("SetDesktopSize: %dx%d is not a usable screen size", width, height);
+  State& s = S();
+  s.desktop_size = {width, height};
+  s.desktop_size_forced = true;
+}
+
+Size GetDesktopSize() { return S().desktop_size; }
+
+void RegisterBackendFactory(std::string_view name, BackendFactory factory) {
+  Factories()[std::string(name)] = std::move(factory);
+}
+
+void StartPlatform(std::unique_ptr<Backend> backend, bool virtual_clock) {
+  State& s = S();
+  Size size = ChosenDesktopSize();
+  if (s.started) ShutdownPlatform();
+  s.desktop_size = size;
+  s.desktop_size_forced = false;  // a chosen size holds for one start-up
+  s.desktop = gdi::Surface(gdi::PixelFormat::kXrgb32, s.desktop_size.cx, s.desktop_size.cy);
+  s.desktop_dirty = true;
+  if (virtual_clock)
+    os::UseVirtualClock();
+  else
+    os::UseRealClock();
+  s.backend = std::move(backend);
+  s.started = true;
+  RegisterSystemClasses();
+  s.cursor = {s.desktop_size.cx / 2, s.desktop_size.cy / 2};
+  s.current_cursor = LoadCursor(nullptr, IDC_ARROW);
+}
+
+bool InitPlatform() {
+  const char* env = std::getenv("TZ2_BACKEND");
+  std::string name = env && *env ? env : "sdl";
+  if (name == "headless") {
+    headless::Init();
+    return true;
+  }
+  auto& f = Factories();
+  auto it = f.find(name);
+  if (it == f.end()) {
+    std::fprintf(stderr, "window system: backend '%s' is not available%s\n", name.c_str(),
+                 name == "sdl" ? " (the program must call RegisterSdlBackend)" : "");
+    return false;
+  }
+  std::unique_ptr<Backend> backend = it->second();
+  if (!backend) {
+    std::fprintf(stderr, "window system: backend '%s' could not start\n", name.c_str());
+    return false;
+  }
+  bool virtual_clock = backend->UsesVirtualClock();
+  StartPlatform(std::move(backend), virtual_clock);
+  return true;
+}
+
+void ShutdownPlatform() {
+  State& s = S();
+  if (!s.started) return;
+  while (!s.top_levels.empty()) {
+    size_t before = s.top_levels.size();
+    DestroyWindow(s.top_levels.back());
+    if (s.top_levels.size() == before) s.top_levels.pop_back();
+  }
+  for (auto& [dc, hwnd] : s.dcs) gdi::DeleteSurfaceDc(dc);
+  s.dcs.clear();
+  if (s.desktop_dc) gdi::DeleteSurfaceDc(s.desktop_dc);
+  s.desktop_dc = nullptr;
+  s.windows.clear();
+  s.graveyard.clear();
+  s.classes.clear();
+  s.posted.clear();
+  s.input.clear();
+  s.timers.clear();
+  s.quit = false;
+  s.quit_code = 0;
+  s.capture = s.focus = s.active = nullptr;
+  s.key_state.fill(0);
+  s.async_state.fill(0);
+  s.last_click_hwnd = nullptr;
+  s.cascade = 0;
+  s.send_depth = s.dispatch_depth = 0;
+  s.backend.reset();
+  s.started = false;
+  s.desktop_size_forced = false;
+}
+
+bool IsPlatformStarted() { return S().started; }
+Backend* GetBackend() { return S().backend.get(); }
+
+const gdi::Surface& ComposeDesktop() {
+  State& s = S();
+  ComposeInto(s.desktop, nullptr);
+  s.desktop_dirty = false;
+  return s.desktop;
+}
+
+gdi::Surface CaptureDesktop(Hwnd below) {
+  State& s = S();
+  gdi::Surface shot(gdi::PixelFormat::kXrgb32, s.desktop_size.cx, s.desktop_size.cy);
+  ComposeInto(shot, below);
+  return shot;
+}
+
+bool WriteDesktopPng(const std::string& path) { return gdi::WritePng(CaptureDesktop(), path); }
+
+gdi::Surface* GetWindowSurface(Hwnd top_level) {
+  Window* w = Find(top_level);
+  return w && !w->is_child() ? w->surface.get() : nullptr;
+}
+
+bool IsDesktopDirty() { return S().desktop_dirty; }
+
+}  // namespace win

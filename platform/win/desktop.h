@@ -1,0 +1,99 @@
+// The virtual desktop, the backends behind it, and start-up of the window system.
+//
+// Every top-level window has its own 32-bit backing surface; children draw into their
+// top-level's surface. The compositor draws the visible top-level windows in z-order onto one
+// desktop surface, which the SDL backend shows in a real window and the headless backend keeps
+// in memory for screenshots.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/gdi/surface.h"
+#include "platform/win/types.h"
+
+namespace win {
+
+// ---- Start-up ---------------------------------------------------------------------------------
+
+// The desktop size used by the next start-up. Without a call, TZ2_SCREEN=WxH decides, else
+// 1024 x 768. Sizes from 320 x 240 to 4096 x 4096 are accepted; others fail loudly.
+void SetDesktopSize(int32_t width, int32_t height);
+Size GetDesktopSize();
+
+// Starts the window system on the backend named by TZ2_BACKEND (headless or sdl; sdl by
+// default). The SDL backend must have been registered (RegisterSdlBackend, platform/sdl).
+// Answers false with a message on stderr when the backend cannot start.
+bool InitPlatform();
+// Destroys every window and forgets classes, timers and queued messages; the backend stops.
+void ShutdownPlatform();
+bool IsPlatformStarted();
+
+// ---- Backends ---------------------------------------------------------------------------------
+
+// The narrow interface between the window system and a display.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual std::string_view Name() const = 0;
+  // True for the test backend, whose time is virtual.
+  virtual bool UsesVirtualClock() const { return false; }
+  // True when a person looks at the screen (real message boxes and pop-up menus are shown).
+  virtual bool IsInteractive() const = 0;
+  // Turns pending display events into input (the input:: functions below). Never blocks.
+  virtual void PollEvents() = 0;
+  // Blocks until an event arrives or the clock reaches `deadline_ms` (UINT64_MAX: no deadline).
+  // Answers false when nothing can ever arrive (the headless backend without a script).
+  virtual bool WaitEvents(uint64_t deadline_ms) = 0;
+  // Called when PeekMessage found nothing (the headless backend moves virtual time a little).
+  virtual void EmptyPoll() {}
+  // Shows the freshly composed desktop.
+  virtual void Present(const gdi::Surface& desktop) = 0;
+  // The cursor shape over the desktop (a standard IDC_ id, or a resource cursor's id).
+  virtual void SetCursorShape(int cursor_id) {}
+  // The caption of the real window (UTF-8).
+  virtual void SetTitle(std::string_view utf8_title) {}
+};
+
+using BackendFactory = std::function<std::unique_ptr<Backend>()>;
+// Makes a backend known by name for InitPlatform.
+void RegisterBackendFactory(std::string_view name, BackendFactory factory);
+// Starts the window system on the given backend (tests and the backends' own init calls).
+void StartPlatform(std::unique_ptr<Backend> backend, bool virtual_clock);
+Backend* GetBackend();
+// When the next timer is due on the clock (UINT64_MAX without timers).
+uint64_t GetNextTimerDue();
+
+// ---- Input from the backends ------------------------------------------------------------------
+
+// Raw input in desktop coordinates; it becomes window messages when the queue hands it out.
+namespace input {
+enum class Button : uint8_t { kLeft, kRight, kMiddle };
+void MouseMove(Point desktop_point);
+void MouseButton(Button button, bool down, Point desktop_point);
+// A key by virtual-key code (VK_SHIFT, 'C', VK_RETURN ...).
+void Key(int vk, bool down);
+// One typed character as CP932 bytes (one or two bytes); becomes WM_CHAR per byte.
+void Text(std::string_view cp932);
+// True while raw input waits to be turned into messages.
+bool HasPending();
+}  // namespace input
+
+// ---- Composition and screenshots --------------------------------------------------------------
+
+// Composes the visible top-level windows (bottom to top) and answers the desktop surface.
+const gdi::Surface& ComposeDesktop();
+// A copy of what the desktop shows; with `below` set, only the windows under it in z-order
+// (what lies under a window, visible or not).
+gdi::Surface CaptureDesktop(Hwnd below = nullptr);
+// Writes CaptureDesktop() as a PNG; false when it cannot be written.
+bool WriteDesktopPng(const std::string& path);
+// The backing surface of a top-level window (null for children and unknown windows).
+gdi::Surface* GetWindowSurface(Hwnd top_level);
+// True when something was drawn or moved since the last composition.
+bool IsDesktopDirty();
+
+}  // namespace win

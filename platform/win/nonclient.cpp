@@ -1,0 +1,112 @@
+// The few windows with a standard frame get a plain one: border, caption with the title and a
+// close box, and the bar of a resource menu.
+#include "platform/gdi/gdi.h"
+#include "platform/win/menu.h"
+#include "platform/win/window_state.h"
+
+namespace win::detail {
+namespace {
+
+gdi::Hfont CaptionFont() {
+  static gdi::Hfont font = [] {
+    gdi::LogFont lf;
+    lf.height = -12;
+    lf.weight = gdi::FW_BOLD;
+    return gdi::CreateFontIndirect(lf);
+  }();
+  return font;
+}
+
+gdi::Hfont MenuFont() {
+  static gdi::Hfont font = [] {
+    gdi::LogFont lf;
+    lf.height = -12;
+    return gdi::CreateFontIndirect(lf);
+  }();
+  return font;
+}
+
+void Fill(Hdc dc, Rect r, gdi::ColorRef color) {
+  if (r.IsEmpty()) return;
+  gdi::Hbrush b = gdi::CreateSolidBrush(color);
+  gdi::FillRect(dc, &r, b);
+  gdi::DeleteObject(b);
+}
+
+void Text(Hdc dc, gdi::Hfont font, int x, int y, std::string_view text, gdi::ColorRef color) {
+  if (text.empty()) return;
+  gdi::Hgdiobj old = font ? gdi::SelectObject(dc, font) : nullptr;
+  gdi::SetBkMode(dc, gdi::TRANSPARENT);
+  gdi::SetTextColor(dc, color);
+  gdi::TextOut(dc, x, y, text.data(), static_cast<int32_t>(text.size()));
+  if (old) gdi::SelectObject(dc, old);
+}
+
+}  // namespace
+
+void DrawNonClient(Window* w) {
+  Insets in = NonClientInsets(w);
+  if (!in.left && !in.top && !in.right && !in.bottom) return;
+  Hwnd h = w->handle();
+  Hdc dc = GetWindowDC(h);
+  if (!dc) return;
+  Rect r{0, 0, w->rect.Width(), w->rect.Height()};
+  int b = in.left;
+  const gdi::ColorRef face = gdi::Rgb(192, 192, 192);
+  bool thick = (w->style & (WS_THICKFRAME | WS_DLGFRAME)) || (w->ex_style & WS_EX_DLGMODALFRAME);
+  // Border.
+  Fill(dc, {r.left, r.top, r.right, r.top + b}, thick ? face : 0);
+  Fill(dc, {r.left, r.bottom - b, r.right, r.bottom}, thick ? face : 0);
+  Fill(dc, {r.left, r.top, r.left + b, r.bottom}, thick ? face : 0);
+  Fill(dc, {r.right - b, r.top, r.right, r.bottom}, thick ? face : 0);
+  if (thick && b > 1) {
+    gdi::Hbrush dark = gdi::CreateSolidBrush(gdi::Rgb(64, 64, 64));
+    gdi::FrameRect(dc, &r, dark);
+    gdi::DeleteObject(dark);
+  }
+  int y = b;
+  if ((w->style & WS_CAPTION) == WS_CAPTION) {
+    int ch = GetSystemMetrics(SM_CYCAPTION);
+    bool active = S().active == TopLevelOf(h) && (!w->is_child() || true);
+    Rect cap{b, y, r.right - b, y + ch - 1};
+    Fill(dc, cap, active ? gdi::Rgb(0, 0, 128) : gdi::Rgb(128, 128, 128));
+    Fill(dc, {b, y + ch - 1, r.right - b, y + ch}, face);
+    Text(dc, CaptionFont(), cap.left + 4, cap.top + 3, w->text, gdi::Rgb(255, 255, 255));
+    if (w->style & WS_SYSMENU) {
+      Rect box{cap.right - 18, cap.top + 2, cap.right - 2, cap.bottom - 2};
+      Fill(dc, box, face);
+      gdi::Hgdiobj pen = gdi::GetStockObject(gdi::BLACK_PEN);
+      gdi::Hgdiobj old = gdi::SelectObject(dc, pen);
+      for (int d = 0; d < 2; ++d) {
+        gdi::MoveToEx(dc, box.left + 4 + d, box.top + 3, nullptr);
+        gdi::LineTo(dc, box.right - 4 + d, box.bottom - 3);
+        gdi::MoveToEx(dc, box.right - 5 + d, box.top + 3, nullptr);
+        gdi::LineTo(dc, box.left + 3 + d, box.bottom - 3);
+      }
+      gdi::SelectObject(dc, old);
+    }
+    y += ch;
+  }
+  if (!w->is_child() && w->menu_or_id) {
+    int mh = GetSystemMetrics(SM_CYMENU);
+    Fill(dc, {b, y, r.right - b, y + mh}, face);
+    Hmenu menu = reinterpret_cast<Hmenu>(w->menu_or_id);
+    int x = b + 6;
+    int n = GetMenuItemCount(menu);
+    for (int i = 0; i < n; ++i) {
+      std::string title = GetMenuItemText(menu, i);
+      std::string shown;
+      for (char c : title)
+        if (c != '&') shown.push_back(c);
+      Text(dc, MenuFont(), x, y + 3, shown, gdi::Rgb(0, 0, 0));
+      gdi::Size sz;
+      gdi::Hgdiobj old = MenuFont() ? gdi::SelectObject(dc, MenuFont()) : nullptr;
+      gdi::GetTextExtentPoint32(dc, shown.data(), static_cast<int32_t>(shown.size()), &sz);
+      if (old) gdi::SelectObject(dc, old);
+      x += sz.cx + 14;
+    }
+  }
+  ReleaseDC(h, dc);
+}
+
+}  // namespace win::detail

@@ -1,0 +1,211 @@
+// The window system's own records: classes, windows, queues, timers and input state.
+// Only the layer's sources include this header.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+#include "platform/win/desktop.h"
+#include "platform/win/win.h"
+
+namespace win::detail {
+
+// Stops the program with a message: the layer does not support what was asked.
+[[noreturn]] void Unsupported(const char* what);
+[[noreturn]] void Fatal(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+struct WindowClass {
+  std::string name;
+  WndClass wc;  // lpszClassName/lpszMenuName point into `name`/`menu_name`
+  std::string menu_name;
+  bool system = false;  // built-in (BUTTON, EDIT, MDICLIENT, dialogs ...)
+};
+
+// Per-control state of the built-in controls (buttons, edits, lists); owned by the window.
+struct ControlState {
+  virtual ~ControlState() = default;
+};
+
+struct Window {
+  uintptr_t id = 0;
+  std::shared_ptr<WindowClass> cls;
+  WndProc proc = nullptr;
+  uint32_t style = 0;
+  uint32_t ex_style = 0;
+  std::string text;
+  Hwnd parent = nullptr;  // set for WS_CHILD windows only
+  Hwnd owner = nullptr;   // top-level windows only
+  std::vector<Hwnd> children;  // z-order, top first
+  Rect rect;              // window rectangle: parent client coordinates (desktop for top-level)
+  Rect restore_rect;      // before maximising
+  uintptr_t menu_or_id = 0;
+  Hinstance instance = nullptr;
+  std::vector<intptr_t> extra;  // one value per 4 bytes of cbWndExtra
+  intptr_t user_data = 0;
+  bool enabled = true;
+  bool maximized = false;
+  bool minimized = false;
+  bool created = false;     // WM_CREATE answered
+  bool destroying = false;
+  // Dialogs.
+  bool is_dialog = false;
+  DlgProc dlg_proc = nullptr;
+  intptr_t dlg_result = 0;  // DWL_MSGRESULT
+  intptr_t dlg_user = 0;
+  bool dlg_ended = false;
+  intptr_t dlg_end_value = 0;
+  int dlg_default_id = IDOK;
+  // Painting.
+  Rect invalid;             // client coordinates; empty when valid
+  bool erase = false;
+  bool paint_began = false;
+  Hdc own_dc = nullptr;     // CS_OWNDC
+  std::unique_ptr<gdi::Surface> surface;  // top-level only
+  gdi::Hfont font = nullptr;              // WM_SETFONT
+  Hwnd last_focus = nullptr;              // top-level: focus to give back on activation
+  std::unique_ptr<ControlState> control;  // built-in controls
+  // MDI client: the active child and the id of the next child.
+  Hwnd mdi_active = nullptr;
+  int mdi_first_child_id = 0;
+  Hmenu sys_menu = nullptr;
+
+  Hwnd handle() const { return reinterpret_cast<Hwnd>(id); }
+  bool visible() const { return (style & WS_VISIBLE) != 0; }
+  bool is_child() const { return (style & WS_CHILD) != 0 && parent != nullptr; }
+};
+
+struct Timer {
+  Hwnd hwnd = nullptr;
+  uintptr_t id = 0;
+  uint32_t period = 0;
+  TimerProc proc = nullptr;
+  uint64_t due = 0;
+};
+
+struct InputEvent {
+  enum class Kind : uint8_t { kMove, kButton, kKey, kChar };
+  Kind kind = Kind::kMove;
+  input::Button button = input::Button::kLeft;
+  bool down = false;
+  int vk = 0;
+  uint8_t ch = 0;
+  Point pt;
+  uint32_t time = 0;
+  WParam mouse_keys = 0;  // MK_ flags as the event happened
+  bool alt = false;
+};
+
+struct State {
+  bool started = false;
+  std::unique_ptr<Backend> backend;
+  Size desktop_size{1024, 768};
+  bool desktop_size_forced = false;
+  gdi::Surface desktop;
+  bool desktop_dirty = true;
+  Hdc desktop_dc = nullptr;
+
+  std::vector<std::shared_ptr<WindowClass>> classes;
+  std::unordered_map<uintptr_t, std::unique_ptr<Window>> windows;
+  std::vector<std::unique_ptr<Window>> graveyard;  // destroyed, freed when nothing runs
+  uintptr_t next_id = 0x10000;
+  std::vector<Hwnd> top_levels;  // z-order, top first
+  int cascade = 0;
+
+  std::deque<Message> posted;
+  bool quit = false;
+  int quit_code = 0;
+  std::deque<InputEvent> input;
+
+  std::vector<Timer> timers;
+  std::set<TimerProc> timer_procs;  // every procedure ever given to SetTimer
+  uintptr_t next_thread_timer = 0x7FFF0000;
+
+  Hwnd capture = nullptr;
+  Hwnd focus = nullptr;
+  Hwnd active = nullptr;
+  Point cursor;
+  std::array<uint8_t, 256> key_state{};    // as of the last input message taken
+  std::array<uint8_t, 256> async_state{};  // as of now
+  Hcursor current_cursor = nullptr;
+  int cursor_show_count = 0;
+  // Double clicks.
+  uint32_t last_click_time = 0;
+  Point last_click_pt;
+  Hwnd last_click_hwnd = nullptr;
+  Msg last_click_msg = 0;
+
+  std::unordered_map<Hdc, Hwnd> dcs;  // DCs handed out by GetDC/BeginPaint, by window
+
+  int send_depth = 0;
+  int dispatch_depth = 0;
+  Message last_message;
+};
+
+State& S();
+// The window behind a handle; null when it does not exist (or is being torn down fully).
+Window* Find(Hwnd hwnd);
+// Like Find, but stops the program when the handle is not a window.
+Window* Get(Hwnd hwnd, const char* caller);
+Hwnd TopLevelOf(Hwnd hwnd);
+bool HasWindowClass(const Window* w, std::string_view name);
+bool NameEquals(std::string_view a, std::string_view b);  // ASCII case-insensitive
+
+// Geometry.
+struct Insets {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+Insets NonClientInsets(const Window* w);
+// The window's own rectangle and client rectangle in its top-level's surface coordinates.
+Rect WindowRectInTop(const Window* w);
+Rect ClientRectInTop(const Window* w);
+// Client origin on the desktop.
+Point ClientOriginOnScreen(const Window* w);
+// The visible part of the client area in top-level surface coordinates, as rectangles.
+std::vector<Rect> VisibleClientRegion(const Window* w, bool whole_window = false);
+void SubtractRect(std::vector<Rect>& region, const Rect& cut);
+
+// Painting helpers.
+void InvalidateWindowArea(Window* w, const Rect& client_rect, bool erase, bool children);
+void InvalidateParentArea(Window* w, const Rect& window_rect_in_parent);
+void EnsureSurface(Window* top);
+void MarkDesktopDirty();
+void DeleteWindowDcs(Hwnd hwnd);
+void FreeGraveyard();
+void DrawNonClient(Window* w);
+// The next window with an update area (top first, parents before children), matching filter.
+Window* FindWindowToPaint(Hwnd filter);
+
+// Input.
+bool TakeInputMessage(Message* msg, Hwnd filter, Msg first, Msg last, bool remove);
+void ForgetWindowInInput(Hwnd hwnd);
+
+// Timers.
+bool TakeTimerMessage(Message* msg, Hwnd filter, Msg first, Msg last, bool remove);
+uint64_t NextTimerDue();  // UINT64_MAX without timers
+void KillWindowTimers(Hwnd hwnd);
+
+// Activation and z-order.
+void RaiseTopLevel(Hwnd hwnd);
+void ActivateNextAfter(Hwnd hwnd);
+void MdiActivateChild(Window* client, Hwnd child);
+void MdiChildGone(Window* client, Hwnd child);
+
+// Built-in classes.
+void RegisterSystemClasses();
+WndProc MdiClientProc();
+LResult DefDlgProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
+void SetControlFontDefault(Hwnd hwnd);
+
+// Modal loops run by the layer (move and size loops, menus, boxes): pump one message.
+// Answers false when the loop must end (WM_QUIT re-posted, or nothing can ever arrive).
+bool PumpOne(Message* msg);
+
+uint32_t Now32();
+
+}  // namespace win::detail
