@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libpng-dev libavformat-dev libavcodec-dev libswscale-dev
-  xvfb xauth
+  xvfb xauth imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,11 @@
+#include "info/info_classes.h"
+
+#include "platform/win/win.h"
+#include "shell/window_classes.h"
+
+// Stand-in until the information windows and lists land: their classes are not known yet, so none is registered.
+int RegisterListWindowClasses() { return 1; }
+
+// Stand-in until the information windows and lists land: their classes are not known yet, so none is registered.
+int RegisterInfoWindowClasses() { return 1; }
+

@@ -1,0 +1,19 @@
+#include "resources/resources.h"
+
+#include "platform/win/resources.h"
+#include "shell/messages.h"
+
+namespace {
+
+// Table 139: Ctrl+C abandons the operation, Shift+R opens the battle test.
+void RegisterAccelerators() {
+  win::RegisterAcceleratorTable(
+      139, {
+               {static_cast<uint8_t>(win::FVIRTKEY | win::FCONTROL), 'C', IDM_ABANDON_OPERATION},
+               {static_cast<uint8_t>(win::FVIRTKEY | win::FSHIFT), 'R', IDM_REALFIGHT_TEST},
+           });
+}
+
+}  // namespace
+
+void RegisterGameResources() { RegisterAccelerators(); }

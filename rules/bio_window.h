@@ -1,0 +1,4 @@
+// The commander biorhythm window.
+#pragma once
+
+int RegisterBioClass();

@@ -1,0 +1,4 @@
+// The debug information window.
+#pragma once
+
+int RegisterDebugWinClass();

@@ -1,0 +1,8 @@
+#include "shell/frame_menu_bar.h"
+
+#include "platform/win/win.h"
+#include "shell/window_classes.h"
+
+// Stand-in until the menu bar land: the class with the default handling only.
+int RegisterFrameMenuWindowClass() { return RegisterGameClass("FrameMenuWindow", win::DefWindowProc); }
+

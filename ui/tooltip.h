@@ -1,0 +1,4 @@
+// The tooltip window.
+#pragma once
+
+int RegisterToolTipClass();
