@@ -1,0 +1,255 @@
+// The sample data set: the generator gives the same bytes on every run, and the game's own
+// loaders take every file of it without a single box.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "map/hex_geometry.h"
+#include "model/building.h"
+#include "model/country.h"
+#include "model/data_file.h"
+#include "model/field.h"
+#include "model/game_blocks.h"
+#include "model/game_image.h"
+#include "model/map_hex.h"
+#include "model/scenario.h"
+#include "model/troop.h"
+#include "model/weapon.h"
+#include "platform/os/path.h"
+#include "platform/win/message_box.h"
+#include "shell/data_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStageCodes[] = {0,   101, 102, 103, 104, 105, 106, 201, 202, 203,
+                               204, 205, 206, 301, 302, 303, 304, 305, 306, 401,
+                               402, 403, 404, 405, 406, 501, 502, 503};
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::map<std::string, std::vector<uint8_t>> ReadTree(const fs::path& root) {
+  std::map<std::string, std::vector<uint8_t>> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    std::string name = fs::relative(entry.path(), root).string();
+    files[name] = entry.is_regular_file() ? ReadBytes(entry.path()) : std::vector<uint8_t>{};
+  }
+  return files;
+}
+
+std::string MapName(int code) {
+  char name[16];
+  std::snprintf(name, sizeof(name), "map%03d.map", code);
+  return name;
+}
+
+// Generates the set once for the whole suite (it takes a moment), twice for the comparison.
+class SampleDataTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = fs::temp_directory_path() / ("tz2_sampledata_" + std::to_string(getpid()));
+    fs::remove_all(root_);
+    std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
+    ok_ = fs::exists(generator);
+    for (const char* run : {"first", "second"}) {
+      std::string command = generator + " " + (root_ / run).string() + " > /dev/null";
+      ok_ = ok_ && std::system(command.c_str()) == 0;
+    }
+  }
+  static void TearDownTestSuite() { fs::remove_all(root_); }
+
+  void SetUp() override {
+    ASSERT_TRUE(ok_) << "the generator did not run";
+    os::SetProgramFolderOverride((root_ / "first").string() + "/");
+    InitProgramFolder(nullptr);
+    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
+    win::ClearMessageBoxLog();
+  }
+  void TearDown() override {
+    win::SetMessageBoxPolicy(nullptr);
+    os::SetProgramFolderOverride("");
+    InitProgramFolder(nullptr);
+  }
+  static std::string InSet(const std::string& name) { return (root_ / "first" / name).string(); }
+
+  static fs::path root_;
+  static bool ok_;
+  GameBlocks blocks_;
+};
+fs::path SampleDataTest::root_;
+bool SampleDataTest::ok_ = false;
+
+TEST_F(SampleDataTest, TwoRunsGiveTheSameBytes) {
+  auto first = ReadTree(root_ / "first");
+  auto second = ReadTree(root_ / "second");
+  EXPECT_EQ(first.size(), second.size());
+  for (const auto& [name, bytes] : first) {
+    auto other = second.find(name);
+    ASSERT_NE(other, second.end()) << name;
+    EXPECT_TRUE(bytes == other->second) << name << " differs between runs";
+  }
+}
+
+TEST_F(SampleDataTest, TheSetHasEveryFileInTheProgramFolderLayout) {
+  for (const char* name : {"forces.frc", "getpart.prt", "unit.prm", "camp.civ", "end.civ",
+                           "FSPCLSKL.PRM", "SPCIVT.PRM"}) {
+    EXPECT_TRUE(fs::exists(InSet(name))) << name;
+  }
+  for (int code : kStageCodes) EXPECT_TRUE(fs::exists(InSet(MapName(code)))) << code;
+  for (const char* marker : {"DATA1/Data1.dir", "Data2/Data2.dir", "Data3/Data3.dir", "Data4/Data4.dir",
+                             "Data5/Data5.dir", "Data6/Data6.dir", "Data7/Data7.dir", "Midi/Midi.dir",
+                             "Wall/Wall.dir", "Avi/AVI.dir"}) {
+    EXPECT_TRUE(fs::exists(InSet(marker))) << marker;
+  }
+  EXPECT_TRUE(fs::is_directory(InSet("GData")));
+  EXPECT_TRUE(fs::is_directory(InSet("Samap")));
+}
+
+TEST_F(SampleDataTest, BaseDataPassesTheGameLoaders) {
+  EXPECT_EQ(LoadScenarioDataFiles(), 1);
+  EXPECT_EQ(LoadEndingEvents(), 1);
+  EXPECT_TRUE(win::MessageBoxLog().empty());
+  // Every unit class of the rules has a weapon type; unused rows are marked unused.
+  std::set<int> classes;
+  for (int id = 0; id < 500; ++id) {
+    Weapon weapon;
+    weapon.Attach(id);
+    int unit_class = weapon.GetUnitClass();
+    if (unit_class == 255) continue;
+    classes.insert(unit_class);
+    EXPECT_LE(weapon.GetPrice(), 1092) << id;
+    EXPECT_LE(weapon.GetMaxFuel(), 1092) << id;
+    EXPECT_GT(weapon.GetBaseSight(), 0) << id;
+  }
+  EXPECT_EQ(classes.size(), 17u);
+}
+
+TEST_F(SampleDataTest, EveryMapPassesTheWholeReaderAndHoldsAPlayableOperation) {
+  ASSERT_EQ(LoadScenarioDataFiles(), 1);
+  int income = -1;
+  for (int code : kStageCodes) {
+    SCOPED_TRACE(MapName(code));
+    ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet(MapName(code)).c_str()), 1);
+    Scenario scenario;
+    EXPECT_EQ(scenario.GetStageCode(), code);
+    EXPECT_LE(scenario.GetTurnLimit(), 99);
+    EXPECT_GT(scenario.GetTurnLimit(), 0);
+    GameImage image;
+    if (income < 0) income = image.GetIncomePerCity();
+    EXPECT_EQ(image.GetIncomePerCity(), income) << "one income per city for every map";
+
+    Country human;
+    human.Attach(1);
+    EXPECT_EQ(human.GetControl(), 2);
+    int computers = 0;
+    std::set<int> kinds;
+    for (int c = 2; c <= 5; ++c) {
+      Country country;
+      country.Attach(c);
+      if (country.GetControl() != 3) continue;
+      ++computers;
+      for (int slot = 0; slot < 3; ++slot) {
+        int corps = country.GetCorpsSlot(slot);
+        if (corps == 255) continue;
+        bool has_hq = false;
+        for (int b = 0; b < 200; ++b) {
+          Building building;
+          building.Attach(b);
+          has_hq = has_hq || (building.GetKind() == 0 && building.GetOwner() == c);
+        }
+        EXPECT_TRUE(has_hq) << "country " << c << " corps " << corps;
+      }
+    }
+    EXPECT_GE(computers, 1);
+    // Buildings stand in their hexes; hexes are only where the map picture shows them.
+    for (int b = 0; b < 200; ++b) {
+      Building building;
+      building.Attach(b);
+      if (building.GetKind() == 255) continue;
+      kinds.insert(building.GetKind());
+      MapHex hex;
+      ASSERT_EQ(hex.AttachPos(building.GetPosition()), 1);
+      EXPECT_EQ(hex.GetBuildingKind(), building.GetKind());
+      EXPECT_EQ(hex.GetOwner(), building.GetOwner());
+      EXPECT_EQ(hex.GetBuildingIndex(), b);
+    }
+    EXPECT_EQ(kinds.size(), 5u);
+    std::set<int> terrains;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 48; ++x) {
+        MapHex hex;
+        hex.AttachPos(static_cast<uint16_t>(x | (y << 8)));
+        int terrain = hex.GetTerrain();
+        if (terrain == 0) continue;
+        terrains.insert(terrain);
+        int px = 0, py = 0;
+        ASSERT_TRUE(x < 40 && y < 40 && HexToPixelAtSize(x, y, &px, &py, 32));
+        EXPECT_TRUE(px <= 1682 && py <= 1682) << x << "," << y;
+      }
+    }
+    EXPECT_EQ(terrains.size(), 20u);
+    // Deployed troops stand in their hexes.
+    int enemy_troops = 0;
+    for (int t = 0; t < kTroopCount; ++t) {
+      Troop troop;
+      troop.Attach(t);
+      if (troop.GetWeaponId() == 0xFFFF) continue;
+      if (troop.GetCountry() != 1) ++enemy_troops;
+      if (troop.GetStatus() & TROOP_UNDEPLOYED) continue;
+      MapHex hex;
+      ASSERT_EQ(hex.AttachPos(troop.GetPosition()), 1);
+      EXPECT_EQ(hex.GetTroop(), t);
+      EXPECT_EQ(hex.GetTroopWeapon(), troop.GetWeaponId());
+      EXPECT_EQ(hex.GetTroopCountry(), troop.GetCountry());
+    }
+    EXPECT_GT(enemy_troops, 0);
+  }
+  EXPECT_EQ(income, 100);
+  EXPECT_TRUE(win::MessageBoxLog().empty());
+}
+
+TEST_F(SampleDataTest, ExerciseMapHoldsTheStartingArmy) {
+  ASSERT_EQ(LoadScenarioDataFiles(), 1);
+  ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet("map000.map").c_str()), 1);
+  Country human;
+  human.Attach(1);
+  std::set<int> corps_with_troops;
+  for (int t = 0; t < kTroopCount; ++t) {
+    Troop troop;
+    troop.Attach(t);
+    if (troop.GetWeaponId() != 0xFFFF && troop.GetCountry() == 1) corps_with_troops.insert(troop.GetCorps());
+  }
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(human.GetCorpsSlot(slot), slot);
+    EXPECT_EQ(corps_with_troops.count(slot), 1u) << "corps " << slot;
+  }
+  Country black;
+  black.Attach(5);
+  EXPECT_GT(black.GetFunds(), 0) << "the starting campaign money";
+}
+
+TEST_F(SampleDataTest, ReadingAndWritingAMapGivesItsBytesBack) {
+  ASSERT_EQ(LoadScenarioDataFiles(), 1);
+  for (const char* name : {"map000.map", "map305.map"}) {
+    ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet(name).c_str()), 1);
+    std::string copy = (root_ / "copy.map").string();
+    ASSERT_EQ(WriteDataFile(DATA_KIND_MAP, copy.c_str()), 1);
+    EXPECT_TRUE(ReadBytes(copy) == ReadBytes(InSet(name))) << name;
+    fs::remove(copy);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The builders of the sample game data: each fills game-data blocks through the game's own record
+// handles and record layouts; data_samples.cpp writes the blocks with the game's file writers.
+// Every name is invented, every figure made up; nothing reads the clock, so every run gives the
+// same bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Weapon types of the sample set.
+enum SampleWeapon : int {
+  W_FIGHTER = 0,
+  W_CARRIER_FIGHTER = 1,
+  W_ATTACKER = 2,
+  W_AIR_TRANSPORT = 3,
+  W_ATTACK_HELI = 4,
+  W_INFANTRY_HELI = 5,
+  W_TANK = 6,
+  W_HEAVY_TANK = 7,
+  W_ANTI_AIR = 8,
+  W_SP_GUN = 9,
+  W_RECON = 10,
+  W_INFANTRY = 11,
+  W_SUPPLY = 12,
+  W_WARSHIP = 13,
+  W_CARRIER = 14,
+  W_HELI_CARRIER = 15,
+  W_TRANSPORT_SHIP = 16,
+  W_LANDING_SHIP = 17,
+  W_SUBMARINE = 18,
+  W_ENEMY_FIGHTER = 19,
+  W_ENEMY_TANK = 20,
+  W_ENEMY_HELI = 21,
+  W_ENEMY_SHIP = 22,
+  W_ENEMY_GUN = 23,
+  W_ENEMY_INFANTRY = 24,
+  W_ENEMY_ANTI_AIR = 25,
+  SAMPLE_WEAPON_COUNT = 26,
+};
+
+// Terrain types of the sample maps (1 to 20).
+enum SampleTerrain : int {
+  T_PLAIN = 1,
+  T_GRASS = 2,
+  T_FOREST = 3,
+  T_HILL = 4,
+  T_MOUNTAIN = 5,
+  T_HIGH_MOUNTAIN = 6,
+  T_WASTE = 7,
+  T_SAND = 8,
+  T_MARSH = 9,
+  T_ROAD = 10,
+  T_RIVER = 11,
+  T_COAST = 12,
+  T_SHALLOWS = 13,
+  T_SEA = 14,
+  T_DEEP_SEA = 15,
+  T_SNOW = 16,
+  T_URBAN = 17,
+  T_BRIDGE = 18,
+  T_JUNGLE = 19,
+  T_ROCKS = 20,
+};
+
+// The corps the sample campaign uses: the player's 0 to 8, the advisors 17 to 19, the enemies 20
+// to 39; rows 40 to 49 mirror 0 to 9.
+constexpr int kStartingArmyCorps = 3;  // corps 0, 1 and 2 come with the exercise map
+constexpr int kFirstEnemyCorps = 20;
+constexpr int kIncomePerCity = 100;  // one value for every map: only whole reads take it
+
+// The 28 stages of the campaign in the order of the stage table.
+constexpr int kStageCount = 28;
+int StageCode(int stage_index);
+
+// Block 6: the weapon types.
+void BuildWeaponTypes();
+// True for the weapon types the player may produce from the start.
+bool IsStartingWeapon(int weapon);
+// Block 12: the commanders.
+void BuildCommanders();
+// Block 4: the modification technologies.
+void BuildTechnologies();
+// Block 21: the special skills; block 22: the situation talk.
+void BuildSkills();
+void BuildSituationTalk();
+// Block 11: the campaign events of "camp.civ", or of "end.civ" for the campaign's end.
+void BuildCampaignEvents(bool ending);
+// Every block of the game image for the map of a stage, and the image's own fields.
+void BuildMap(int stage_index);
