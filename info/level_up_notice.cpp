@@ -1,0 +1,11 @@
+#include "info/level_up_notice.h"
+
+#include "model/troop.h"
+#include "rules/stand_in_calls.h"
+
+// Stand-in until the picture notices land: records the troop and the level it shows.
+int ShowLevelUpDialog(win::Hwnd /*owner*/, uint16_t troop) {
+  Troop t;
+  RecordStandInCall("ShowLevelUpDialog", troop, t.Attach(troop) ? t.GetLevel() : 0);
+  return 1;
+}

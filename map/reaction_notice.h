@@ -1,0 +1,7 @@
+// The one-time re-action notice after a wipe-out: pending until shown.
+#pragma once
+
+#include <cstdint>
+
+void SetReactionNoticeFlag(int32_t value);
+int32_t GetReactionNoticePending();

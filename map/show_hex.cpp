@@ -1,0 +1,6 @@
+#include "map/show_hex.h"
+
+#include "rules/stand_in_calls.h"
+
+// Stand-in until the order executor lands: records the request and moves no view.
+void ShowHexInView(int x, int y, int command) { RecordStandInCall("ShowHexInView", x, y, command); }

@@ -1,0 +1,9 @@
+#include "realfight/battle_scene.h"
+
+#include "rules/stand_in_calls.h"
+
+// Stand-in until the battle viewer lands: records the call and shows nothing.
+int ShowBattleScene(win::Hwnd /*owner*/, CombatRecord* record, int kind) {
+  RecordCombatStandInCall("ShowBattleScene", kind, record);
+  return 1;
+}
