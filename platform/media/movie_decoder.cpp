@@ -19,6 +19,7 @@ struct MovieDecoder::Impl {
   SwsContext* scaler = nullptr;
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
+  std::vector<uint8_t> scaled;
   int stream = -1;
   bool flushing = false;
   bool finished = false;
@@ -50,6 +51,7 @@ bool MovieDecoder::Open(const std::string& game_path) {
     error_ = "movie file not found: " + game_path;
     return false;
   }
+  av_log_set_level(AV_LOG_ERROR);
   auto impl = std::make_unique<Impl>();
   if (avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0) {
     error_ = "not a movie file: " + path;
@@ -131,11 +133,17 @@ bool MovieDecoder::NextFrame(std::vector<uint32_t>* pixels) {
     m.finished = true;
     return false;
   }
-  pixels->assign(static_cast<size_t>(width_) * height_, 0);
-  uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(pixels->data()), nullptr, nullptr, nullptr};
-  int dst_stride[4] = {width_ * 4, 0, 0, 0};
+  // The scaler may write a little past each row: it gets a padded buffer of its own.
+  const int stride = FFALIGN(width_ * 4, 64);
+  m.scaled.assign(static_cast<size_t>(stride) * (height_ + 1) + 64, 0);
+  uint8_t* dst[4] = {m.scaled.data(), nullptr, nullptr, nullptr};
+  int dst_stride[4] = {stride, 0, 0, 0};
   sws_scale(m.scaler, m.frame->data, m.frame->linesize, 0, height_, dst, dst_stride);
   av_frame_unref(m.frame);
+  pixels->resize(static_cast<size_t>(width_) * height_);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(pixels->data() + static_cast<size_t>(y) * width_,
+                m.scaled.data() + static_cast<size_t>(y) * stride, static_cast<size_t>(width_) * 4);
   return true;
 }
 

@@ -1,4 +1,31 @@
 #include "tools/sampledata/media_samples.h"
 
-// Stand-in until the media services land: no media files yet.
-bool GenerateMediaSamples(const std::string& program_folder) { return !program_folder.empty(); }
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tools/sampledata/media_files.h"
+
+bool WriteSampleFile(const std::string& folder, const std::string& relative,
+                     const std::vector<uint8_t>& bytes) {
+  std::filesystem::path path = std::filesystem::path(folder) / relative;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    std::fprintf(stderr, "sampledata: cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool WriteFolderMarker(const std::string& folder, const std::string& name) {
+  return WriteSampleFile(folder, name + "/" + name + ".dir", {});
+}
+
+bool GenerateMediaSamples(const std::string& program_folder) {
+  return GenerateMediaPictures(program_folder) && GenerateMediaSounds(program_folder) &&
+         GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
+         GenerateBattleSoundTables(program_folder);
+}

@@ -1,0 +1,206 @@
+// Pictures: BMP files of both header kinds and both extensions, damaged files refused cleanly,
+// and the keyed copy clipped at every edge.
+#include <cstring>
+
+#include "media/dib_picture.h"
+#include "media_fixture.h"
+#include "resources/game_colors.h"
+#include "resources/indexed_art.h"
+
+namespace {
+
+using media_test::Bytes;
+using media_test::MediaTest;
+
+// A 12-byte core-header 8-bit BMP: 3-byte colour entries.
+std::string CoreBmp(int w, int h) {
+  std::string s = "BM";
+  int stride = (w + 3) & ~3;
+  uint32_t off = 14 + 12 + 256 * 3;
+  media_test::Put32(s, off + static_cast<uint32_t>(stride * h));
+  media_test::Put32(s, 0);
+  media_test::Put32(s, off);
+  media_test::Put32(s, 12);
+  media_test::Put16(s, static_cast<uint16_t>(w));
+  media_test::Put16(s, static_cast<uint16_t>(h));
+  media_test::Put16(s, 1);
+  media_test::Put16(s, 8);
+  for (int i = 0; i < 256; ++i) {
+    s += static_cast<char>(30);  // blue
+    s += static_cast<char>(20);  // green
+    s += static_cast<char>(10);  // red
+  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < stride; ++x) s += static_cast<char>(x < w ? 7 : 0);
+  return s;
+}
+
+std::string ArtFile(int w, int h, uint8_t fill) {
+  IndexedArt art(w, h, fill);
+  art.Set(0, 0, 9);  // top-left marker
+  return Bytes(art.BmpFile(DesignedGameColors()));
+}
+
+class PictureTest : public MediaTest {};
+
+TEST_F(PictureTest, LoadsBothHeaderKindsAndSwapsTheExtension) {
+  dir_.Put("a.bmp", ArtFile(5, 3, 4));
+  dir_.Put("b.mbm", ArtFile(7, 2, 5));
+  dir_.Put("c.bmp", CoreBmp(3, 2));
+
+  DibPicture* a = new DibPicture((Program() + "a.bmp").c_str());
+  EXPECT_TRUE(a->HasPixels());
+  EXPECT_EQ(a->GetWidth(), 5);
+  EXPECT_EQ(a->GetStride(), 8);
+  EXPECT_EQ(*a->GetPixelAddress(0, 0), 9);  // rows are bottom-up in memory
+  EXPECT_EQ(*a->GetPixelAddress(4, 2), 4);
+  a->Destroy(1);
+
+  // Asked as ".bmp", found as ".mbm"; the stored name keeps what was asked.
+  std::string asked = Program() + "b.bmp";
+  DibPicture* b = new DibPicture(asked.c_str());
+  EXPECT_TRUE(b->HasPixels());
+  EXPECT_EQ(b->GetWidth(), 7);
+  EXPECT_STREQ(b->GetFileName(), asked.c_str());
+  b->Destroy(1);
+
+  DibPicture* c = new DibPicture((Program() + "c.bmp").c_str());
+  ASSERT_TRUE(c->HasPixels());
+  EXPECT_EQ(c->GetInfo()->bmiHeader.biSize, 40u);
+  EXPECT_EQ(c->GetPixelColor(1, 1), 0x021E140Au);  // bytes from the top: 2, blue 30, green 20, red 10
+  c->Destroy(1);
+  EXPECT_TRUE(win::MessageBoxLog().empty());
+}
+
+TEST_F(PictureTest, MissingFileIsEmptyButFlaggedAsTheCallersExpect) {
+  DibPicture* p = new DibPicture((Program() + "none.bmp").c_str());
+  EXPECT_EQ(p->GetLoadedFlag(), 1);
+  EXPECT_FALSE(p->HasPixels());
+  EXPECT_EQ(p->GetWidth(), 0);
+  EXPECT_TRUE(win::MessageBoxLog().empty());
+  p->Destroy(1);
+}
+
+struct Damage {
+  const char* name;
+  size_t offset;    // where to write
+  uint32_t value;   // a 32-bit little-endian value (or, for size 2, 16 bits)
+  int size;         // 0: truncate the file at `offset`
+};
+
+class DamagedBmpTest : public PictureTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedBmpTest, IsRefusedWithTheReadBox) {
+  std::string file = ArtFile(16, 16, 3);
+  const Damage& d = GetParam();
+  if (d.size == 0) {
+    file.resize(d.offset);
+  } else {
+    for (int i = 0; i < d.size; ++i) file[d.offset + i] = static_cast<char>(d.value >> (8 * i));
+  }
+  dir_.Put("bad.bmp", file);
+  DibPicture* p = new DibPicture((Program() + "bad.bmp").c_str());
+  EXPECT_FALSE(p->HasPixels());
+  ASSERT_EQ(win::MessageBoxLog().size(), 1u);
+  EXPECT_EQ(win::MessageBoxLog()[0].caption, "OpenDIB");
+  // A picture without pixels copies nothing, in either direction.
+  DibPicture canvas(nullptr, 8, 8, DesignedGameColors());
+  EXPECT_EQ(BlitKeyed(&canvas, 0, 0, 8, 8, p, 0, 0, 0), 0);
+  p->Destroy(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedBmpTest,
+    ::testing::Values(Damage{"truncated_pixels", 14 + 40 + 1024 + 100, 0, 0},
+                      Damage{"truncated_table", 14 + 40 + 300, 0, 0},
+                      Damage{"truncated_header", 30, 0, 0},
+                      Damage{"huge_width", 18, 0x7FFFFFFF, 4},
+                      Damage{"huge_height", 22, 100000, 4},
+                      Damage{"negative_width", 18, 0xFFFFFFF0u, 4},
+                      Damage{"bits_24", 28, 24, 2},
+                      Damage{"compressed_rle8", 30, 1, 4},
+                      Damage{"bad_header_size", 14, 64, 4},
+                      Damage{"bad_signature", 0, 0x5858, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureTest, HugeImageSizeInTheHeaderIsNotTrusted) {
+  std::string file = ArtFile(16, 16, 3);
+  for (int i = 0; i < 4; ++i) file[14 + 20 + i] = static_cast<char>(0xFF);  // biSizeImage
+  dir_.Put("big.bmp", file);
+  DibPicture* p = new DibPicture((Program() + "big.bmp").c_str());
+  EXPECT_TRUE(p->HasPixels());  // stride x height bytes were read, no more
+  EXPECT_EQ(*p->GetPixelAddress(15, 15), 3);
+  p->Destroy(1);
+}
+
+TEST_F(PictureTest, ColourCountIsClampedTo256) {
+  std::string file = ArtFile(4, 4, 3);
+  file[14 + 32] = static_cast<char>(0xFF);  // biClrUsed = 65535
+  file[14 + 33] = static_cast<char>(0xFF);
+  dir_.Put("many.bmp", file);
+  DibPicture* p = new DibPicture((Program() + "many.bmp").c_str());
+  EXPECT_EQ(DibColorCount(&p->GetInfo()->bmiHeader), 256);
+  p->Destroy(1);
+}
+
+// Keyed copies clipped at every edge, with keys 0 and 250.
+struct BlitCase {
+  const char* name;
+  int dx, dy, w, h, sx, sy;
+  int result;
+  int copied;  // pixels of the destination that took the source value
+};
+
+class BlitKeyedTest : public PictureTest, public ::testing::WithParamInterface<BlitCase> {};
+
+TEST_P(BlitKeyedTest, ClipsToBothPictures) {
+  const BlitCase& c = GetParam();
+  for (int key : {0, 250}) {
+    DibPicture dst(nullptr, 20, 10, DesignedGameColors());
+    DibPicture src(nullptr, 12, 8, DesignedGameColors());
+    ASSERT_TRUE(dst.HasPixels() && src.HasPixels());
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 12; ++x) *src.GetPixelAddress(x, y) = static_cast<uint8_t>((x + y) % 3 == 0 ? key : 77);
+    std::memset(dst.GetBits(), 5, static_cast<size_t>(dst.GetStride()) * 10);
+    EXPECT_EQ(BlitKeyed(&dst, c.dx, c.dy, c.w, c.h, &src, c.sx, c.sy, key), c.result) << key;
+    int copied = 0;
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 20; ++x) copied += *dst.GetPixelAddress(x, y) == 77;
+    EXPECT_EQ(copied, c.copied) << "key " << key;
+  }
+}
+
+// Of a w x h rectangle starting at source (sx, sy), (x + y) % 3 == 0 pixels are keys.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, BlitKeyedTest,
+    ::testing::Values(BlitCase{"inside", 2, 1, 3, 3, 0, 0, 1, 6},
+                      BlitCase{"left_edge", -5, 0, 8, 1, 0, 0, 1, 2},     // columns 5..7 of row 0
+                      BlitCase{"top_edge", 0, -7, 1, 8, 0, 0, 1, 1},      // row 7 only: (0+7)%3 != 0
+                      BlitCase{"right_edge_exact", 17, 0, 3, 1, 0, 0, 1, 2},
+                      BlitCase{"right_edge_past", 18, 0, 5, 1, 0, 0, 1, 1},
+                      BlitCase{"bottom_edge", 0, 9, 1, 5, 1, 0, 1, 1},
+                      BlitCase{"source_right_past", 0, 0, 10, 1, 8, 0, 1, 3},  // 8..11 only
+                      BlitCase{"source_bottom_past", 0, 0, 1, 10, 1, 6, 1, 2},  // rows 6, 7
+                      BlitCase{"source_x_at_width", 0, 0, 4, 4, 12, 0, 0, 0},
+                      BlitCase{"source_y_negative", 0, 0, 4, 4, 0, -1, 0, 0},
+                      BlitCase{"destination_past", 20, 0, 4, 4, 0, 0, 0, 0},
+                      BlitCase{"empty_after_clip", -4, 0, 4, 4, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CopyBytesKeyedTest, SevenWideRowTestsEveryByte) {
+  uint8_t src[7] = {1, 250, 3, 250, 5, 6, 250};
+  uint8_t dst[7] = {9, 9, 9, 9, 9, 9, 9};
+  CopyBytesKeyed(dst, src, 7, 1, 0, 0, 250);
+  const uint8_t want[7] = {1, 9, 3, 9, 5, 6, 9};
+  EXPECT_EQ(std::memcmp(dst, want, 7), 0);
+}
+
+TEST_F(PictureTest, StrideOfOneAnd640PixelPictures) {
+  DibPicture one(nullptr, 1, 1, DesignedGameColors());
+  DibPicture wide(nullptr, 640, 2, DesignedGameColors());
+  EXPECT_EQ(one.GetStride(), 4);
+  EXPECT_EQ(wide.GetStride(), 640);
+  EXPECT_EQ(one.GetLoadedFlag(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// Sound effects and the wave player on the headless mixer: slot 28 is cut off by the next
+// effect, the options silence, the WAV reader takes the format where it is and clamps the data.
+#include "media/wave_player.h"
+#include "media_fixture.h"
+#include "platform/media/sound.h"
+#include "platform/os/clock.h"
+#include "shell/options.h"
+
+namespace {
+
+using media_test::MediaTest;
+using media_test::Wave;
+
+class SoundTest : public MediaTest {
+ protected:
+  void SetUp() override {
+    MediaTest::SetUp();
+    dir_.Put("Data6/CLEAR.WAV", Wave(11025, 11025));       // one second
+    dir_.Put("Data6/CLICK01.WAV", Wave(11025, 1103));      // a tenth
+    dir_.Put("Data6/MENU.mwv", Wave(22050, 2205));         // only under the other extension
+    dir_.Put("Data6/001.wav", Wave(11025, 5513));
+    InitDirectSound(nullptr);
+    ASSERT_TRUE(IsDirectSoundActive());
+  }
+  void TearDown() override {
+    ShutdownDirectSound();
+    MediaTest::TearDown();
+  }
+};
+
+TEST_F(SoundTest, EffectPlaysForItsDurationAndTheNextCutsItOff) {
+  EXPECT_EQ(PlaySoundEffect(12), 1);  // CLEAR.WAV
+  EXPECT_FALSE(IsEffectSlotIdle());
+  os::AdvanceVirtualClock(500);
+  EXPECT_FALSE(IsEffectSlotIdle());
+  EXPECT_EQ(PlaySoundEffect(13), 1);  // CLICK01 replaces slot 28 at once
+  ASSERT_EQ(media::SoundPlayLog().size(), 2u);
+  EXPECT_NE(media::SoundPlayLog()[1].label.find("CLICK01.WAV"), std::string::npos);
+  os::AdvanceVirtualClock(101);
+  EXPECT_TRUE(IsEffectSlotIdle());  // the one-second sound is gone, not still sounding
+}
+
+TEST_F(SoundTest, MissingNameFallsBackToTheOtherExtension) {
+  EXPECT_EQ(PlaySoundEffect(48), 1);  // MENU.WAV -> MENU.mwv
+  ASSERT_EQ(media::SoundPlayLog().size(), 1u);
+  EXPECT_NE(media::SoundPlayLog()[0].label.find("MENU.mwv"), std::string::npos);
+  EXPECT_EQ(media::SoundPlayLog()[0].rate, 22050u);
+}
+
+TEST_F(SoundTest, NumbersOutsideTheTableAndMissingFilesPlayNothing) {
+  for (int n : {70, -1, 1}) EXPECT_EQ(PlaySoundEffect(n), 0) << n;  // 1: AIM01.WAV is missing
+  EXPECT_TRUE(media::SoundPlayLog().empty());
+  EXPECT_TRUE(win::MessageBoxLog().empty());
+}
+
+TEST_F(SoundTest, OptionsSilenceEffectsAndVoices) {
+  Options().SetSw(0);
+  EXPECT_EQ(PlaySoundEffect(12), 0);
+  EXPECT_EQ(PlayVoice(1), 1);  // voices have their own switch
+  Options().SetVoice(0);
+  EXPECT_EQ(PlayVoice(1), 0);
+  EXPECT_EQ(media::SoundPlayLog().size(), 1u);
+  Options().SetVoice(1);
+  EXPECT_EQ(PlayVoice(2), 0);  // 002.wav is missing: the result says so
+}
+
+TEST_F(SoundTest, StopEffectReleasesSlot28) {
+  PlaySoundEffect(12);
+  PlaySoundEffect(0);
+  EXPECT_TRUE(IsEffectSlotIdle());
+}
+
+TEST_F(SoundTest, SlotsOutsideTheTableAreRefused) {
+  std::string path = Program() + "Data6/CLEAR.WAV";
+  EXPECT_EQ(LoadSoundSlot(3, path.c_str()), 1);
+  EXPECT_EQ(LoadSoundSlot(42, path.c_str()), 0);
+  EXPECT_EQ(LoadSoundSlot(-1, path.c_str()), 0);
+  EXPECT_EQ(LoadSoundSlot(4, (Program() + "none.wav").c_str()), 0);
+  EXPECT_EQ(GetWavePlayer().GetStatus(0), 0u);
+}
+
+TEST_F(SoundTest, BattleSoundsFollowTheirSwitchAndSlots) {
+  std::string path = Program() + "Data6/CLEAR.WAV";
+  LoadSoundSlot(22, path.c_str());
+  LoadSoundSlot(11, path.c_str());
+  EXPECT_EQ(PlayMapBattleFireSound(1, 7), 1);  // slot 22
+  EXPECT_NE(GetWavePlayer().GetStatus(22), 0u);
+  EXPECT_EQ(PlayMapBattleExplosionSound(0, 2), 1);  // slot 11
+  EXPECT_NE(GetWavePlayer().GetStatus(11), 0u);
+  EnableBattleSounds(0);
+  EXPECT_EQ(PlayBattleSound(11), 0);
+}
+
+struct WaveCase {
+  const char* name;
+  std::string file;
+  bool ok;
+  uint32_t bytes;
+  uint32_t rate;
+};
+
+std::string WithJunkBeforeFmt() {
+  std::string w = Wave(8000, 100);
+  // A LIST chunk of 10 bytes before "fmt ": the format is no longer at offset 20.
+  return w.substr(0, 12) + std::string("LIST\x0a\x00\x00\x00", 8) + std::string(10, 'x') + w.substr(12);
+}
+
+TEST(WaveDataTest, FormatWhereItIsAndDataClampedToTheFile) {
+  std::string far_fmt = std::string(1026, 'z') + Wave(8000, 10).substr(12);
+  std::string claims_more = Wave(8000, 100);
+  claims_more[40] = static_cast<char>(0xFF);  // the data size says far more than is there
+  claims_more[41] = static_cast<char>(0xFF);
+  const WaveCase cases[] = {
+      {"canonical", Wave(11025, 50), true, 50, 11025},
+      {"list_chunk_first", WithJunkBeforeFmt(), true, 100, 8000},
+      {"data_size_too_big", claims_more, true, 100, 8000},
+      {"fmt_at_1026", far_fmt, false, 0, 0},
+      {"no_data", Wave(8000, 10).substr(0, 36), false, 0, 0},
+      {"cut_in_format", Wave(8000, 10).substr(0, 28), false, 0, 0},
+  };
+  for (const WaveCase& c : cases) {
+    WaveData w;
+    auto* bytes = reinterpret_cast<const uint8_t*>(c.file.data());
+    EXPECT_EQ(FindWaveData(bytes, c.file.size(), &w), c.ok) << c.name;
+    if (!c.ok) continue;
+    EXPECT_EQ(w.bytes, c.bytes) << c.name;
+    EXPECT_EQ(w.format.samples_per_sec, c.rate) << c.name;
+    EXPECT_LE(w.samples + w.bytes, bytes + c.file.size()) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The palette and the pictures the shell's screens read, drawn procedurally on the game colours.
+#include <cstdio>
+#include <string>
+
+#include "resources/game_colors.h"
+#include "resources/indexed_art.h"
+#include "tools/sampledata/media_files.h"
+
+namespace {
+
+const gdi::RgbQuad* Colors() { return DesignedGameColors(); }
+constexpr uint8_t kKey = 250;
+uint8_t Grey(int level) { return static_cast<uint8_t>(kColorGreyFirst + level); }
+
+bool Write(const std::string& folder, const std::string& name, const IndexedArt& art) {
+  return WriteSampleFile(folder, name, art.BmpFile(Colors()));
+}
+
+// The palette file: a small picture whose colour table is the game colour table, with a swatch
+// of every entry.
+IndexedArt PaletteSwatches() {
+  IndexedArt art(256, 16);
+  for (int i = 0; i < 256; ++i) art.Fill(i, 0, 1, 16, static_cast<uint8_t>(i));
+  return art;
+}
+
+// The menu bar: six titles of 92 x 24 in four looks (normal, pressed, disabled, hover) and at
+// x 552 a filler tile (rows 0..23) and an end tile (rows 24..47).
+IndexedArt MenuBar() {
+  IndexedArt art(576, 96, Grey(10));
+  const uint8_t faces[4] = {Grey(14), Grey(8), Grey(12), Grey(20)};
+  for (int look = 0; look < 4; ++look)
+    for (int i = 0; i < 6; ++i)
+      art.Bevel(92 * i, 24 * look, 92, 24, faces[look], look == 1 ? Grey(2) : Grey(30),
+                look == 1 ? Grey(30) : Grey(2));
+  art.Fill(552, 0, 24, 24, Grey(10));
+  art.Bevel(552, 24, 24, 24, Grey(10), Grey(30), Grey(2));
+  return art;
+}
+
+// The pull-down frame, 168 wide: top edge 0..7, framed item 8..31, bottom edge 32..55, marks
+// 56..67 (8 x 12 each, state s at x = 8s), separator 68..79, plain item 108..127.
+IndexedArt DownMenu() {
+  IndexedArt art(168, 128, Grey(6));
+  art.Bevel(0, 0, 168, 8, Grey(12), Grey(30), Grey(4));
+  art.Fill(0, 8, 168, 24, Grey(8));
+  art.Frame(0, 8, 168, 24, Grey(18));
+  art.Bevel(0, 32, 168, 24, Grey(12), Grey(30), Grey(4));
+  art.Fill(0, 56, 168, 12, kKey);
+  art.Fill(2, 58, 4, 8, kColorPaleGreen);                 // state 1: checked
+  art.Fill(10, 58, 4, 8, Grey(16));                      // state 2: greyed
+  art.Fill(0, 68, 168, 12, Grey(8));
+  art.Fill(4, 73, 160, 2, Grey(24));
+  art.Fill(0, 108, 168, 20, Grey(9));
+  return art;
+}
+
+IndexedArt Wallpaper(int width, int height, int number) {
+  IndexedArt art(width, height);
+  uint8_t base = static_cast<uint8_t>(kColorTerrainFirst + (number % 3) * 10);
+  for (int y = 0; y < height; y += 32)
+    for (int x = 0; x < width; x += 32)
+      art.Fill(x, y, 32, 32, static_cast<uint8_t>(base + ((x / 32 + y / 32 + number) % 4)));
+  return art;
+}
+
+}  // namespace
+
+bool GenerateMediaPictures(const std::string& folder) {
+  bool ok = Write(folder, "palette.mbm", PaletteSwatches());
+  ok = ok && WriteFolderMarker(folder, "Data1");
+  ok = ok && Write(folder, "Data1/menubar.mbm", MenuBar());
+  ok = ok && Write(folder, "Data1/downmenu.mbm", DownMenu());
+  {
+    IndexedArt card(300, 120, kKey);  // the credits card background, keyed at 250
+    card.Bevel(10, 10, 280, 100, Grey(4), Grey(20), Grey(0));
+    ok = ok && Write(folder, "Data1/Op0_0.bmp", card);
+  }
+  {
+    IndexedArt product(400, 300, Grey(2));  // the About box's product picture
+    product.Stripes(0, 0, 400, 300, {Grey(2), Grey(4)}, 20);
+    product.Bevel(20, 20, 360, 80, static_cast<uint8_t>(CubeColor(0, 51, 153)), Grey(30), Grey(0));
+    ok = ok && Write(folder, "Data1/seihin.mbm", product);
+  }
+  {
+    IndexedArt button(76, 48);  // the About box's OK button: released, then pressed
+    button.Bevel(0, 0, 76, 24, Grey(16), Grey(34), Grey(4));
+    button.Bevel(0, 24, 76, 24, Grey(12), Grey(4), Grey(34));
+    ok = ok && Write(folder, "Data1/Err_bt.mbm", button);
+  }
+  {
+    IndexedArt registration(640, 480, Grey(3));
+    registration.Bevel(40, 40, 560, 400, Grey(6), Grey(24), Grey(0));
+    ok = ok && Write(folder, "Data1/op0_1.mbm", registration);
+  }
+  ok = ok && WriteFolderMarker(folder, "Wall");
+  for (int n = 0; ok && n < 8; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Wall/Wall_s%02d.bmp", n);
+    ok = Write(folder, name, Wallpaper(640, 480, n));
+    std::snprintf(name, sizeof name, "Wall/Wall_m%02d.bmp", n);
+    ok = ok && Write(folder, name, Wallpaper(800, 600, n));
+    std::snprintf(name, sizeof name, "Wall/Wall_l%02d.bmp", n);
+    ok = ok && Write(folder, name, Wallpaper(1024, 768, n));
+  }
+  return ok;
+}
