@@ -1,5 +1,6 @@
 #include "rules/hex_distance.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -35,47 +36,37 @@ uint16_t HexDistanceByFlood(int x1, int y1, int x2, int y2) {
   return 0xFFFF;
 }
 
+namespace {
+
+// Position of a hex in half-hex units of the map picture (its box origin at hex size 2). The
+// six neighbours lie at (+-3, +-1), (+-1, +-3) and (+-2, -+2) from it: the lattice spanned by
+// u = (3, 1) and v = (1, 3), with the third axis u - v.
+void LatticePoint(int x, int y, int* px, int* py) {
+  const int q = x / 3;
+  const int d = std::max(0, y - q);
+  const int g = std::max(0, 3 * (q - y));
+  *px = 8 * (g / 3) + 3 * (g % 3) + 3 * (x - g) + (d % 3);
+  *py = (x - g) + (g % 3) + 3 * (d % 3) + 8 * (d / 3);
+}
+
+}  // namespace
+
 uint16_t HexDistance(int x1, int y1, int x2, int y2) {
-  int row1 = HexRow(x1, y1);
-  int row2 = HexRow(x2, y2);
-  if (row1 == row2) return static_cast<uint16_t>(std::abs(x1 - x2));
+  if (HexRow(x1, y1) == HexRow(x2, y2)) return static_cast<uint16_t>(std::abs(x1 - x2));
   if (!IsGridCell(x1, y1) || !IsGridCell(x2, y2)) return 0xFFFF;
-  // Walk from the hex with the smaller row up the rows toward the goal.
-  int x = x1;
-  int y = y1;
-  int gx = x2;
-  int goal_row = row2;
-  if (row2 < row1) {
-    x = x2;
-    y = y2;
-    gx = x1;
-    goal_row = row1;
-  }
-  int count = 0;
-  // Each step climbs exactly one row, so the walk ends after |row1 - row2| steps unless it
-  // runs into the edge of the grid.
-  while (HexRow(x, y) != goal_row) {
-    if (++count > 2 * kGridSize) return HexDistanceByFlood(x1, y1, x2, y2);
-    int ax = 0;
-    int ay = 0;
-    int bx = 0;
-    int by = 0;
-    HexNeighbour(x, y, 1, &ax, &ay);
-    HexNeighbour(x, y, 2, &bx, &by);
-    if (bx < 0 && ax < 0) return HexDistanceByFlood(x1, y1, x2, y2);
-    if (bx < 0) {
-      x = ax;
-      y = ay;
-    } else if (ax < 0) {
-      x = bx;
-      y = by;
-    } else if (std::abs(ax - gx) < std::abs(bx - gx)) {
-      x = ax;
-      y = ay;
-    } else {
-      x = bx;
-      y = by;
-    }
-  }
-  return static_cast<uint16_t>(count + std::abs(x - gx));
+  // The walk up the rows toward the goal counts the steps of the shortest chain of neighbours;
+  // on this lattice that count has a closed form, which also holds for the pairs near the far
+  // corners where the walk would run off the grid (the grid holds a shortest chain for every
+  // pair of its hexes).
+  int ax = 0;
+  int ay = 0;
+  int bx = 0;
+  int by = 0;
+  LatticePoint(x1, y1, &ax, &ay);
+  LatticePoint(x2, y2, &bx, &by);
+  const int dx = bx - ax;
+  const int dy = by - ay;
+  const int a = (3 * dx - dy) / 8;  // steps along u
+  const int b = (3 * dy - dx) / 8;  // steps along v
+  return static_cast<uint16_t>(std::max({std::abs(a), std::abs(b), std::abs(a + b)}));
 }

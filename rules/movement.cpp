@@ -1,6 +1,7 @@
 #include "rules/movement.h"
 
 #include "map/order_marks.h"
+#include "model/country.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "rules/combat.h"
@@ -23,6 +24,74 @@ RouteRequest& Current() {
   }
   return *g_current;
 }
+
+// The six neighbours of every grid cell as cell indexes (-1 off the grid), made once.
+const int16_t* NeighbourTable() {
+  static const auto table = [] {
+    static int16_t t[kRouteGridCells * 6];
+    for (int i = 0; i < kRouteGridCells; ++i) {
+      for (int d = 0; d < 6; ++d) {
+        int nx = 0;
+        int ny = 0;
+        HexNeighbour(i % kRouteGridSide, i / kRouteGridSide, d, &nx, &ny);
+        t[i * 6 + d] = static_cast<int16_t>(nx < 0 ? -1 : ny * kRouteGridSide + nx);
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+// The used troop rows in table order, gathered once per computation.
+struct UsedRows {
+  uint16_t index[kTroopCount];
+  int count = 0;
+};
+
+UsedRows& CollectUsedRows() {
+  static UsedRows rows;
+  rows.count = 0;
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() != WEAPON_NONE) rows.index[rows.count++] = static_cast<uint16_t>(i);
+  }
+  return rows;
+}
+
+// IsTroopVisibleTo for an attached troop.
+bool VisibleTo(const Troop& t, int country) {
+  const uint16_t pos = t.GetPosition();
+  if ((pos & 0xFF) == 0xFF || (pos >> 8) == 0xFF) return false;
+  if (t.GetStatus() & TROOP_UNDEPLOYED) return false;
+  if (country < 1 || country > 5) return false;
+  MapHex hex;
+  if (!hex.AttachPos(pos)) return false;
+  const int bits = hex.GetSightBits();
+  if (bits & (SIGHT_STEALTH | SIGHT_SUBMERGED)) return false;
+  return (bits & (1 << (country - 1))) != 0;
+}
+
+// The alliance masks of countries 1 to 5, read once per computation (AreAllied for a, b is
+// whether b's bit is in a's mask; 0 and 6 are nobody's allies).
+struct Alliances {
+  int mask[8] = {};
+  Alliances() {
+    Country c;
+    for (int country = 1; country <= 5; ++country) {
+      c.Attach(country);
+      mask[country] = c.GetAllianceMask();
+    }
+  }
+  bool Allied(int a, int b) const {
+    if (a < 1 || a > 5 || b < 1 || b > 5) return false;
+    return (mask[a] & (1 << (b - 1))) != 0;
+  }
+};
+
+void MarkControlZonesOf(const UsedRows& rows);
+void MarkAttackableEnemiesOf(const UsedRows& rows);
+void MarkBoardableCarriersOf(const UsedRows& rows);
 
 bool StartOnGrid(const RouteRequest& r) { return IsGridCell(r.start_x, r.start_y); }
 
@@ -62,12 +131,13 @@ void NormaliseMarks() {
 }
 
 void RunFullRange() {
+  const UsedRows& rows = CollectUsedRows();
   SetStepCosts();
-  MarkControlZones();
+  MarkControlZonesOf(rows);
   FloodMoveCosts();
   NormaliseMarks();
-  MarkAttackableEnemies();
-  MarkBoardableCarriers();
+  MarkAttackableEnemiesOf(rows);
+  MarkBoardableCarriersOf(rows);
 }
 
 }  // namespace
@@ -133,57 +203,65 @@ void SetStepCosts() {
   }
 }
 
-void MarkControlZones() {
+void MarkControlZones() { MarkControlZonesOf(CollectUsedRows()); }
+
+namespace {
+
+void MarkControlZonesOf(const UsedRows& rows) {
   RouteRequest& r = Current();
-  const uint16_t mover_id = static_cast<uint16_t>(r.troop);
   Troop mover;
-  if (!mover.Attach(mover_id) || !MoverDeployed(mover)) return;
+  if (!mover.Attach(static_cast<uint16_t>(r.troop)) || !MoverDeployed(mover)) return;
   const bool ignores_zoc = mover.IgnoresZoc() != 0;
+  const Alliances alliances;
+  const int16_t* neighbours = NeighbourTable();
   Troop e;
-  for (int i = 0; i < kTroopCount; ++i) {
-    e.Attach(i);
+  for (int k = 0; k < rows.count; ++k) {
+    e.Attach(rows.index[k]);
     if (!OnMap(e)) continue;
-    if (AreAllied(r.country, e.GetCountry())) continue;
-    if (!IsTroopVisibleTo(static_cast<uint16_t>(i), r.country)) continue;  // hidden: no block, no zone
+    if (alliances.Allied(r.country, e.GetCountry())) continue;
+    if (!VisibleTo(e, r.country)) continue;  // a hidden troop neither blocks nor controls
     const int ex = e.GetPosition() & 0xFF;
     const int ey = e.GetPosition() >> 8;
     if (!IsGridCell(ex, ey)) continue;
-    RouteCellAt(r.grid, ex, ey)->step_cost = ROUTE_STEP_BLOCKED;
+    const int cell = ey * kRouteGridSide + ex;
+    r.grid[cell].step_cost = ROUTE_STEP_BLOCKED;
     if (ignores_zoc) continue;
-    if (!CanAttackUnit(static_cast<uint16_t>(i), ex, ey, mover_id, r.start_x, r.start_y, 1)) continue;
+    if (!CanTroopAttack(e, ex, ey, mover, r.start_x, r.start_y, 1)) continue;
     for (int d = 0; d < 6; ++d) {
-      int nx = 0;
-      int ny = 0;
-      HexNeighbour(ex, ey, d, &nx, &ny);
-      if (nx >= 0) RouteCellAt(r.grid, nx, ny)->mark = ROUTE_MARK_ZOC;
+      const int n = neighbours[cell * 6 + d];
+      if (n >= 0) r.grid[n].mark = ROUTE_MARK_ZOC;
     }
   }
 }
+
+}  // namespace
 
 void FloodMoveCosts() {
   RouteRequest& r = Current();
   if (!StartOnGrid(r) || !r.queue) return;
   RouteQueueEntry* queue = r.queue;
+  const int16_t* neighbours = NeighbourTable();
   int head = 0;
   int tail = 1;
   queue[0] = {static_cast<uint8_t>(r.start_x), static_cast<uint8_t>(r.start_y)};
   while (head != tail) {
     const int cx = queue[head].x;
     const int cy = queue[head].y;
-    RouteCell& here = *RouteCellAt(r.grid, cx, cy);
+    const int here_index = cy * kRouteGridSide + cx;
+    RouteCell& here = r.grid[here_index];
     for (int d = 0; d < 6; ++d) {
-      int nx = 0;
-      int ny = 0;
-      HexNeighbour(cx, cy, d, &nx, &ny);
-      if (nx < 0) continue;
-      RouteCell& n = *RouteCellAt(r.grid, nx, ny);
+      const int n_index = neighbours[here_index * 6 + d];
+      if (n_index < 0) continue;
+      RouteCell& n = r.grid[n_index];
       if (n.step_cost == ROUTE_STEP_BLOCKED) continue;
       const uint16_t cost = static_cast<uint16_t>(here.cost + n.step_cost);
-      if (cost > r.move_points || cost > n.cost) continue;
+      // An equal cost would only expand the same costs again, so it is passed over.
+      if (cost > r.move_points || cost >= n.cost) continue;
       n.cost = cost;
       // A zone-of-control cell keeps mark 2 and is never queued: no move continues from it.
       if (n.mark == ROUTE_MARK_NONE) {
-        queue[tail] = {static_cast<uint8_t>(nx), static_cast<uint8_t>(ny)};
+        queue[tail] = {static_cast<uint8_t>(n_index % kRouteGridSide),
+                       static_cast<uint8_t>(n_index / kRouteGridSide)};
         tail = (tail + 1) % ROUTE_QUEUE_SIZE;
         n.mark = ROUTE_MARK_REACH;
       }
@@ -193,45 +271,53 @@ void FloodMoveCosts() {
   }
 }
 
-void MarkAttackableEnemies() {
+void MarkAttackableEnemies() { MarkAttackableEnemiesOf(CollectUsedRows()); }
+void MarkBoardableCarriers() { MarkBoardableCarriersOf(CollectUsedRows()); }
+
+namespace {
+
+void MarkAttackableEnemiesOf(const UsedRows& rows) {
   RouteRequest& r = Current();
-  const uint16_t mover_id = static_cast<uint16_t>(r.troop);
   Troop mover;
-  if (!mover.Attach(mover_id) || !MoverDeployed(mover)) return;
+  if (!mover.Attach(static_cast<uint16_t>(r.troop)) || !MoverDeployed(mover)) return;
+  const Alliances alliances;
   Troop e;
-  for (int i = 0; i < kTroopCount; ++i) {
-    e.Attach(i);
+  for (int k = 0; k < rows.count; ++k) {
+    e.Attach(rows.index[k]);
     if (!OnMap(e)) continue;
-    if (AreAllied(e.GetCountry(), r.country)) continue;
-    if (!IsTroopVisibleTo(static_cast<uint16_t>(i), r.country)) continue;
+    if (alliances.Allied(e.GetCountry(), r.country)) continue;
+    if (!VisibleTo(e, r.country)) continue;
     const int ex = e.GetPosition() & 0xFF;
     const int ey = e.GetPosition() >> 8;
     if (ex == 255 || ey == 255 || !IsGridCell(ex, ey)) continue;
     const int d = HexDistance(ex, ey, r.start_x, r.start_y);
-    const bool can = CanAttackUnit(mover_id, r.start_x, r.start_y, static_cast<uint16_t>(i), ex, ey, d);
+    const bool can = CanTroopAttack(mover, r.start_x, r.start_y, e, ex, ey, d) != 0;
     RouteCellAt(r.grid, ex, ey)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
   }
 }
 
-void MarkBoardableCarriers() {
+void MarkBoardableCarriersOf(const UsedRows& rows) {
   RouteRequest& r = Current();
   const uint16_t mover_id = static_cast<uint16_t>(r.troop);
   Troop mover;
   if (!mover.Attach(mover_id) || mover.GetWeaponId() == WEAPON_NONE) return;
   const int country = mover.GetCountry();
   Troop c;
-  for (int i = 0; i < kTroopCount; ++i) {
+  for (int k = 0; k < rows.count; ++k) {
+    const uint16_t i = rows.index[k];
     c.Attach(i);
     // Only a troop of the mover's own country can take it aboard.
-    if (c.GetWeaponId() == WEAPON_NONE || c.GetCountry() != country) continue;
+    if (c.GetCountry() != country) continue;
     const int cx = c.GetPosition() & 0xFF;
     const int cy = c.GetPosition() >> 8;
     if (cx == 255 || cy == 255 || !IsGridCell(cx, cy)) continue;
-    if (!CanLoadUnit(mover_id, static_cast<uint16_t>(i))) continue;
+    if (!CanLoadUnit(mover_id, i)) continue;
     RouteCell& cell = *RouteCellAt(r.grid, cx, cy);
     if (cell.mark == ROUTE_MARK_REACH || cell.mark == ROUTE_MARK_ZOC) cell.mark = ROUTE_MARK_CARRIER;
   }
 }
+
+}  // namespace
 
 void PickCheapestNeighbour(int x, int y, int* dx, int* dy) {
   RouteCell* grid = Current().grid;
