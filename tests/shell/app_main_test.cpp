@@ -1,0 +1,157 @@
+#include "shell/app_main.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ai/computer_player.h"
+#include "platform/os/path.h"
+#include "platform/win/menu.h"
+#include "resources/resources.h"
+#include "shell/messages.h"
+#include "shell/window_classes.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using MainLoopTest = ShellTest;
+
+TEST_F(MainLoopTest, ComputerStepComesBeforeDeploymentStep) {
+  SetComputerTurn(1);
+  SetAutoDeploying(1);
+  int code = -1;
+  ASSERT_TRUE(RunMainLoopPass(nullptr, &code));
+  EXPECT_FALSE(IsComputerTurn());
+  EXPECT_TRUE(IsAutoDeploying()) << "one idle step per empty pass, the computer's first";
+  ASSERT_TRUE(RunMainLoopPass(nullptr, &code));
+  EXPECT_FALSE(IsAutoDeploying());
+}
+
+TEST_F(MainLoopTest, QuitEndsTheLoopWithItsCode) {
+  win::Hwnd w = MakeRecordingWindow();
+  win::PostMessage(w, win::WM_USER + 5, 1, 2);
+  win::PostQuitMessage(3);
+  EXPECT_EQ(RunMainLoop(nullptr), 3);
+  ASSERT_EQ(RecordedFor(w, win::WM_USER + 5).size(), 1u) << "messages before the quit are dispatched";
+}
+
+TEST_F(MainLoopTest, NothingLeftToWaitForEndsTheLoop) {
+  int code = 0;
+  EXPECT_FALSE(RunMainLoopPass(nullptr, &code));
+  EXPECT_EQ(code, 1);
+}
+
+class FrameTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    GameBlocks_ = std::make_unique<GameBlocks>();
+    RegisterGameResources();
+    ASSERT_EQ(RegisterMainWindowClasses(), 1);
+    frame_ = CreateMainFrame();
+    ASSERT_NE(frame_, nullptr);
+    SetFrameWindow(frame_);
+    // Watch the frame's commands without changing what it does.
+    previous_ = reinterpret_cast<win::WndProc>(
+        win::SetWindowLong(frame_, win::GWL_WNDPROC, reinterpret_cast<intptr_t>(&FrameSpy)));
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    GameBlocks_.reset();
+  }
+  static win::LResult FrameSpy(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+    if (msg == win::WM_COMMAND || msg == UM_GAME_FLOW) Recorded().push_back({hwnd, msg, wp, lp});
+    return win::CallWindowProc(previous_, hwnd, msg, wp, lp);
+  }
+  void PumpMainLoop() {
+    int code = 0;
+    win::Message m;
+    while (win::PeekMessage(&m, nullptr, 0, 0, win::PM_NOREMOVE) && RunMainLoopPass(accelerators_, &code)) {
+    }
+  }
+  std::unique_ptr<GameBlocks> GameBlocks_;
+  win::Hwnd frame_ = nullptr;
+  win::Haccel accelerators_ = nullptr;
+  static inline win::WndProc previous_ = nullptr;
+};
+
+TEST_F(FrameTest, FrameIsMaximisedWithItsCaptionAndAsksForTheTitle) {
+  EXPECT_TRUE(win::IsZoomed(frame_));
+  EXPECT_EQ(win::GetWindowTextString(frame_), GetProgramTitle());
+  EXPECT_NE(GetMdiClient(), nullptr);
+  ASSERT_NE(GetBkWindow(), nullptr);
+  EXPECT_TRUE(win::IsWindowVisible(GetBkWindow()));
+  PumpMainLoop();
+  auto flow = RecordedFor(frame_, UM_GAME_FLOW);
+  ASSERT_EQ(flow.size(), 1u);
+  EXPECT_EQ(flow[0].wp, GAME_FLOW_RUN_TITLE);
+  EXPECT_EQ(flow[0].lp, 0);
+}
+
+TEST_F(FrameTest, AcceleratorsReachTheFrameAsCommands) {
+  accelerators_ = win::LoadAccelerators(GetAppInstance(), 139);
+  ASSERT_NE(accelerators_, nullptr);
+  PumpMainLoop();
+  Recorded().clear();
+  win::headless::PressKeyWith(win::VK_CONTROL, 'C');
+  PumpMainLoop();
+  win::headless::PressKeyWith(win::VK_SHIFT, 'R');
+  PumpMainLoop();
+  win::headless::PressKey('C');  // no modifier: no command
+  PumpMainLoop();
+  auto commands = RecordedFor(frame_, win::WM_COMMAND);
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(win::LoWord(commands[0].wp), IDM_ABANDON_OPERATION);
+  EXPECT_EQ(win::LoWord(commands[1].wp), IDM_REALFIGHT_TEST);
+}
+
+TEST_F(FrameTest, ASecondStartReturnsAtOnceAndLeavesTheFirstAlone) {
+  GameBlocks_.reset();  // the second start makes and frees its own blocks
+  EXPECT_EQ(WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL), 0);
+  EXPECT_TRUE(win::IsWindow(frame_));
+  EXPECT_EQ(PeekFrameWindow(), frame_);
+  EXPECT_TRUE(win::MessageBoxLog().empty());
+}
+
+TEST_F(ShellTest, GetFrameWindowWithoutAFrameWarnsEachTime) {
+  EXPECT_EQ(GetFrameWindow(), nullptr);
+  EXPECT_EQ(GetFrameWindow(), nullptr);
+  ASSERT_EQ(win::MessageBoxLog().size(), 2u);
+  EXPECT_EQ(win::MessageBoxLog()[0].text, " フレームがＮＵＬＬです");
+  EXPECT_EQ(win::MessageBoxLog()[0].caption, GetProgramTitle());
+}
+
+TEST_F(ShellTest, RegistryHelpersWithoutTheirWindowsDoNothing) {
+  EXPECT_EQ(RedrawMapView(), 0);
+  DestroyMdiChild(nullptr);
+  EXPECT_EQ(GetObserverMask(), 0u);
+  SetOrderPending(5);
+  EXPECT_EQ(IsOrderPending(), 5u);
+}
+
+// A whole run: start-up in its order, the frame, the loop, a close, the settings written back.
+TEST_F(ShellTest, AWholeRunClosesWithExitCodeZeroAndWritesTheSettings) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("tz2_whole_run_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  os::SetProgramFolderOverride(dir.string() + "/");
+  bool closed = false;
+  win::headless::SetIdleScript([&closed] {
+    if (closed || PeekFrameWindow() == nullptr) return false;
+    closed = true;
+    return win::PostMessage(PeekFrameWindow(), win::WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL), 0);
+  win::headless::SetIdleScript(nullptr);
+  EXPECT_TRUE(closed);
+  std::ifstream ini(dir / "VKTZ2.INI", std::ios::binary);
+  ASSERT_TRUE(ini.good());
+  std::stringstream text;
+  text << ini.rdbuf();
+  EXPECT_NE(text.str().find("Version=Version 1.01 R0.1"), std::string::npos);
+  os::SetProgramFolderOverride("");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
