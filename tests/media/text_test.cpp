@@ -115,7 +115,7 @@ TEST_F(TextTest, FacesRenderAtTheirSizesAndFixedHalfWidthIsHalf) {
 
 TEST_F(TextTest, WritesAPictureWithJapaneseText) {
   DibPicture p(nullptr, 320, 80, DesignedGameColors());
-  std::memset(p.GetBits(), kColorTerrainFirst + 30, static_cast<size_t>(p.GetStride()) * 80);
+  std::memset(p.GetBits(), kColorTerrainFirst + 24, static_cast<size_t>(p.GetStride()) * 80);
   gdi::Hdc dc = gdi::CreateCompatibleDC(nullptr);
   gdi::Hgdiobj old = gdi::SelectObject(dc, p.GetBitmap());
   DrawStyledText(dc, 8, 8, "作戦行動を開始します。", 16, 0, 1, 2);
