@@ -7,7 +7,7 @@
 #include "platform/os/file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
-#include "shell/palette_cycle.h"
+#include "shell/app_timer.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "resources/resources.h"
 
 #include "platform/win/resources.h"
+#include "resources/bitmaps.h"
 #include "shell/messages.h"
 
 namespace {
@@ -16,4 +17,7 @@ void RegisterAccelerators() {
 
 }  // namespace
 
-void RegisterGameResources() { RegisterAccelerators(); }
+void RegisterGameResources() {
+  RegisterAccelerators();
+  RegisterBitmapResources();
+}
