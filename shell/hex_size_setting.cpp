@@ -1,9 +1,7 @@
 #include "shell/hex_size_setting.h"
 
-// Stand-in until the settings file lands: keeps the value in memory only.
-namespace {
-int g_hex_size_setting = 0;
-}
+#include "shell/settings.h"
 
-int GetHexSizeSetting() { return g_hex_size_setting; }
-void SetHexSizeSetting(int value) { g_hex_size_setting = value; }
+// The value lives in the settings block (key HexSize), written back with the settings file.
+int GetHexSizeSetting() { return ReadHexSizeField(); }
+void SetHexSizeSetting(int value) { WriteHexSizeField(value); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/game_blocks.h"
 #include "shell/hex_size_setting.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST_F(HexGeometryTest, HexToPixelAtSize32MatchesTheStoredMapPositions) {
 }
 
 TEST_F(HexGeometryTest, SmallHexesAndTheSettingFlag) {
+  GameBlocks blocks;  // the setting lives in the settings block
   SetHexSize(16);
   EXPECT_EQ(GetHexSize(), 16);
   EXPECT_EQ(GetHexSizeSetting(), 1);
