@@ -297,12 +297,3 @@ int HumanCountryOrZero(int country) {
   if (!c.Attach(country)) return 0;
   return c.GetControl() == CONTROL_HUMAN ? country : 0;
 }
-
-int FirstHumanCountry() {
-  const int current = Scenario().GetCurrentCountry();
-  if (HumanCountryOrZero(current)) return current;
-  for (int c = 1; c <= kCountryCount; ++c) {
-    if (HumanCountryOrZero(c)) return c;
-  }
-  return 1;
-}

@@ -47,5 +47,4 @@ void ResolveCombat(CombatRecord* record, int slot);
 
 // The country when a human plays it, else 0.
 int HumanCountryOrZero(int country);
-// The current country when a human plays it, else the first human country 1 to 5, else 1.
-int FirstHumanCountry();
+// FirstHumanCountry is with the victory rules (rules/victory.h).

@@ -1,0 +1,241 @@
+#include "rules/attack.h"
+
+#include <gtest/gtest.h>
+
+#include "combat_world.h"
+#include "model/corps.h"
+#include "model/game_image.h"
+#include "model/scenario.h"
+#include "model/situation_talk.h"
+#include "model/turn_stats.h"
+#include "rules/experience.h"
+
+namespace {
+
+using namespace combat_test;
+
+class AttackTest : public CombatWorld {
+ protected:
+  void SetUp() override {
+    CombatWorld::SetUp();
+    a_hex_ = Pos(10, 10);
+    d_hex_ = Next(a_hex_, 0);
+    a_ = PlaceAt(0, 1, kTank, a_hex_, 0);
+    d_ = PlaceAt(1, 2, kTank, d_hex_, 1);
+    Scenario().SetTurn(3);
+    // 10 tanks of 30 against a defence of 100: 3 machines a side.
+    for (int w : {kTank, kJet, kHeli, kShip, kSubmarine}) {
+      for (int c = 0; c < 5; ++c) SetWeaponByte(w, WeaponRecord::kDefence + c, 100);
+    }
+  }
+  int Attack(int kind = ORDER_ATTACK) {
+    uint16_t hexes[6] = {d_hex_, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    uint16_t troops[6] = {d_, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    return ExecuteAttack(a_hex_, a_, hexes, troops, kind);
+  }
+  static std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& c : GetStandInCalls()) names.push_back(c.name);
+    return names;
+  }
+  static const StandInCall* Find(const char* name) {
+    for (const auto& c : GetStandInCalls()) {
+      if (c.name == name) return &c;
+    }
+    return nullptr;
+  }
+  // A situation-talk row of the speaker corps for the situation.
+  static void TalkRow(int row, int corps, int situation) {
+    uint8_t* t = GetSituationTalkBlock() + row * SituationTalkRecord::kSize;
+    model::SetU16(t, SituationTalkRecord::kSpeaker, static_cast<uint16_t>(corps + 1));
+    model::SetU16(t, SituationTalkRecord::kSituation, static_cast<uint16_t>(situation));
+  }
+  uint16_t a_hex_ = 0, d_hex_ = 0, a_ = 0, d_ = 0;
+};
+
+TEST_F(AttackTest, PresentationSeesTheTroopsBeforeTheBattle) {
+  struct Case {
+    int mode;
+    std::vector<std::string> calls;
+    std::vector<int> modes;
+  } cases[] = {
+      {0, {"ShowBattleScene", "ShowCombatResult", "PlayMapCombatAnimation"}, {ORDER_ATTACK, 0, 0}},
+      {1, {"PlayMapCombatAnimation", "ShowCombatResult", "PlayMapCombatAnimation"}, {2, 0, 0}},
+      {2, {"PlayMapCombatAnimation"}, {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    SetUp();
+    Options().SetEnemy(c.mode);
+    ASSERT_EQ(Attack(), 1);
+    std::vector<std::string> shown;
+    for (const auto& call : GetStandInCalls()) {
+      if (call.name != "ShowBattleScene" && call.name != "ShowCombatResult" &&
+          call.name != "PlayMapCombatAnimation") {
+        continue;
+      }
+      shown.push_back(call.name);
+      // Strengths and ammunition as they were: 10 machines each, 9 shells.
+      EXPECT_EQ(call.values[1], 10) << call.name;
+      EXPECT_EQ(call.values[2], 10) << call.name;
+      EXPECT_EQ(call.values[3], 9) << call.name;
+    }
+    EXPECT_EQ(shown, c.calls);
+    for (size_t i = 0; i < c.modes.size() && i < GetStandInCalls().size(); ++i) {
+      EXPECT_EQ(GetStandInCalls()[i].values[0], c.modes[i]);
+    }
+    // Then the battle is applied: 3 machines each side, one shell.
+    EXPECT_EQ(Strength(a_), 7);
+    EXPECT_EQ(Strength(d_), 7);
+    Troop t;
+    t.Attach(a_);
+    EXPECT_EQ(t.GetAmmo(0), 8);
+    t.Attach(d_);
+    EXPECT_EQ(t.GetAmmo(0), 8);
+  }
+}
+
+TEST_F(AttackTest, LossesKillsExperienceStatisticsAndTalkInOrder) {
+  SetStrength(d_, 3);  // wiped out by 3 kills
+  TalkRow(0, 0, TALK_BATTLE_WON);
+  TalkRow(1, 1, TALK_BATTLE_LOST);
+  TalkRow(2, 0, TALK_BATTLE_LOST);
+  ASSERT_EQ(Attack(), 1);
+  Troop t;
+  t.Attach(a_);
+  EXPECT_EQ(t.GetKills(), 1);
+  EXPECT_EQ(t.GetStrength(), 10);  // the defender's answer: 30 x 3 / 10 = 9 / ... (3 x 30) / 10
+  // Experience: 400 x 10 x 3 / 100 + 10 = 130, wiped out + 200.
+  EXPECT_EQ(t.GetExperience(), 330);
+  EXPECT_EQ(t.GetLevel(), 3);
+  EXPECT_EQ(Find("ShowLevelUpDialog")->values[1], 3);
+  // The defender is gone from the table and its hex.
+  t.Attach(d_);
+  EXPECT_EQ(t.GetWeaponId(), WEAPON_NONE);
+  MapHex hex;
+  hex.AttachPos(d_hex_);
+  EXPECT_EQ(hex.GetTroop(), TROOP_NONE);
+  // The player's corps counts a kill of a ground troop, here and in the map's record.
+  Corps corps;
+  corps.Attach(0);
+  EXPECT_EQ(corps.GetKills(CATEGORY_GROUND), 1);
+  EXPECT_EQ(GameImage().GetMapKills(0, CATEGORY_GROUND), 1);
+  TurnStats stats;
+  stats.Attach(3, 1);
+  EXPECT_EQ(stats.SumMachinesDestroyed(), 3u);
+  EXPECT_EQ(stats.SumTroopsDestroyed(), 1u);
+  EXPECT_EQ(stats.GetExperience(), 330);
+  stats.Attach(3, 2);
+  EXPECT_EQ(stats.SumMachinesLost(), 3u);
+  EXPECT_EQ(stats.SumTroopsLost(), 1u);
+  // Only the defender was destroyed: the attacker's commander speaks of a victory, the
+  // defender's of a defeat.
+  GameImage image;
+  EXPECT_EQ(image.IsTalkShown(0), 1);
+  EXPECT_EQ(image.IsTalkShown(1), 1);
+  EXPECT_EQ(image.IsTalkShown(2), 0);
+  // The level-up notice comes after the presentation.
+  const auto names = Names();
+  const auto anim = std::find(names.begin(), names.end(), "PlayMapCombatAnimation");
+  const auto level = std::find(names.begin(), names.end(), "ShowLevelUpDialog");
+  EXPECT_LT(anim - names.begin(), level - names.begin());
+  EXPECT_EQ(CurrentCombat, nullptr);
+  EXPECT_EQ(AreCriticalHitsAllowed(), 0);
+}
+
+TEST_F(AttackTest, CancelledWeaponChoiceChangesNothing) {
+  Options().SetSelWeapon(1);
+  SetBattleWeaponDialogAnswer(0u << 16 | BATTLE_SHOW_CANCEL);
+  EXPECT_EQ(Attack(), 0);
+  EXPECT_EQ(Strength(a_), 10);
+  EXPECT_EQ(Strength(d_), 10);
+  Troop t;
+  t.Attach(a_);
+  EXPECT_EQ(t.GetAmmo(0), 9);
+  EXPECT_EQ(CurrentCombat, nullptr);
+  EXPECT_EQ(AreCriticalHitsAllowed(), 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"ShowBattleWeaponDialog"});
+  // The dialog's slot and presentation are used when it is not cancelled.
+  ClearStandInCalls();
+  SetBattleWeaponDialogAnswer(0u << 16 | 2);
+  EXPECT_EQ(Attack(), 1);
+  EXPECT_EQ(Strength(d_), 7);
+}
+
+TEST_F(AttackTest, NoUsableWeaponDestroysNothingButStillTriggers) {
+  Troop t;
+  t.Attach(a_);
+  t.SetAmmo(0, 0);
+  EXPECT_EQ(Attack(), 1);
+  EXPECT_EQ(Strength(a_), 10);
+  EXPECT_EQ(Strength(d_), 10);
+  EXPECT_EQ(Find("PlayMapCombatAnimation"), nullptr);
+}
+
+TEST_F(AttackTest, AmbushFireOnlyTheHiddenTroopShoots) {
+  ASSERT_EQ(Attack(ORDER_FIRE), 1);
+  EXPECT_EQ(Strength(d_), 10);
+  EXPECT_EQ(Strength(a_), 7);
+  Troop t;
+  t.Attach(a_);
+  EXPECT_EQ(t.GetAmmo(0), 9);
+  t.Attach(d_);
+  EXPECT_EQ(t.GetAmmo(0), 8);
+}
+
+TEST_F(AttackTest, AreaHitsApplyAfterTheDefendersAndDestroy) {
+  const uint16_t gun_hex = Next(Next(d_hex_, 0), 0);
+  const uint16_t gun = PlaceAt(3, 1, kGun, gun_hex, 0);
+  const uint16_t own = PlaceAt(4, 1, kTank, Next(d_hex_, 1), 0);
+  const uint16_t enemy = PlaceAt(5, 2, kTank, Next(d_hex_, 4), 1);
+  // 400 against 100: the target loses 4; the ring (200 / 100) 2 each.
+  SetStrength(d_, 4);
+  for (uint16_t t : {own, enemy, a_}) SetStrength(t, 2);
+  uint16_t hexes[6] = {d_hex_, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+  uint16_t troops[6] = {d_, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+  ASSERT_EQ(ExecuteAttack(gun_hex, gun, hexes, troops, ORDER_ATTACK), 1);
+  Troop t;
+  for (uint16_t gone : {d_, own, enemy, a_}) {
+    t.Attach(gone);
+    EXPECT_EQ(t.GetWeaponId(), WEAPON_NONE) << gone;
+  }
+  MapHex hex;
+  hex.AttachPos(Next(d_hex_, 4));
+  EXPECT_EQ(hex.GetTroop(), TROOP_NONE);
+  TurnStats stats;
+  stats.Attach(3, 2);
+  EXPECT_EQ(stats.SumTroopsLost(), 2u);
+  stats.Attach(3, 1);
+  EXPECT_EQ(stats.SumTroopsLost(), 2u);  // its own two tanks
+}
+
+TEST_F(AttackTest, TriggerByTargetCategorySubmarineCountsAsShip) {
+  struct Case {
+    int weapon, trigger;
+  } cases[] = {{kJet, TRIGGER_ANTI_AIR_ATTACK}, {kHeli, TRIGGER_ANTI_HELI_ATTACK},
+               {kTank, TRIGGER_GROUND_ATTACK},  {kShip, TRIGGER_NAVAL_ATTACK},
+               {kSubmarine, TRIGGER_NAVAL_ATTACK}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    SetUp();
+    // One scenario event waits for that trigger from country 1 against country 2.
+    uint8_t* e = GetScenarioBlock() + ScenarioHeader::kSize;
+    std::memset(e, 0, ScenarioEventRecord::kSize);
+    e[ScenarioEventRecord::kTrigger] = static_cast<uint8_t>(c.trigger);
+    e[ScenarioEventRecord::kNextEvent] = 255;
+    Troop t;
+    t.Attach(d_);
+    t.SetWeaponId(static_cast<uint16_t>(c.weapon));
+    EXPECT_EQ(Attack(), 1);
+    EXPECT_NE(e[ScenarioEventRecord::kDone], 0) << "trigger " << c.trigger;
+  }
+}
+
+TEST_F(AttackTest, SameCountryNeverAttacksAllyOfAnotherCountryMay) {
+  const uint16_t friendly = PlaceAt(6, 1, kTank, Next(a_hex_, 1));
+  EXPECT_EQ(CanAttackUnit(a_, 255, 0, friendly, 255, 0, 0), 0);
+  Ally(1, 2);
+  EXPECT_EQ(CanAttackUnit(a_, 255, 0, d_, 255, 0, 0), 1);
+}
+
+}  // namespace

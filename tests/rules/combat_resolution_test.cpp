@@ -1,0 +1,329 @@
+#include "rules/combat_resolution.h"
+
+#include <gtest/gtest.h>
+
+#include "combat_world.h"
+#include "rules/victory.h"
+
+namespace {
+
+using namespace combat_test;
+
+class CombatResolutionTest : public CombatWorld {
+ protected:
+  void SetUp() override {
+    CombatWorld::SetUp();
+    a_hex_ = Pos(10, 10);
+    d_hex_ = Next(a_hex_, 0);
+    a_ = PlaceAt(0, 1, kTank, a_hex_);
+    d_ = PlaceAt(1, 2, kTank, d_hex_);
+  }
+  // A record with the two values of each side, as ResolveCombat leaves them for ComputeCasualties.
+  CombatRecord Exchange(int Aa, int Da, int Ad, int Dd) {
+    CombatRecord r;
+    r.Begin(a_, a_hex_);
+    r.SetDefender(0, d_);
+    r.SetDefenderHex(0, d_hex_);
+    r.SetAttackerAttackValue(Aa);
+    r.SetAttackerDefenceValue(Da);
+    r.SetDefenderAttackValue(0, Ad);
+    r.SetDefenderDefenceValue(0, Dd);
+    ComputeCasualties(&r, 0);
+    return r;
+  }
+  uint16_t a_hex_ = 0, d_hex_ = 0, a_ = 0, d_ = 0;
+};
+
+TEST_F(CombatResolutionTest, RecordStartsEmptyAndSlotsDoNotOverlap) {
+  CombatRecord r;
+  r.Begin(a_, a_hex_);
+  for (int d = 0; d < kCombatDefenderSlots; ++d) {
+    EXPECT_EQ(r.GetDefender(d), 0xFFFF);
+    EXPECT_EQ(r.DefenderHex(d), 0xFFFF);
+    EXPECT_EQ(r.GetDefenderKillsForecast(d), 0);
+    EXPECT_EQ(r.GetDefenderSurvivors(d), 0);
+  }
+  for (int d = 0; d < kCombatDefenderSlots; ++d) r.SetDefenderKills(d, 20 + d);
+  r.SetAttackerKills(300);  // written from an 8-bit value
+  EXPECT_EQ(r.GetAttackerKills(), 300 & 0xFF);
+  EXPECT_EQ(r.GetAttacker(), a_);
+  for (int d = 0; d < kCombatDefenderSlots; ++d) EXPECT_EQ(r.GetDefenderKills(d), 20 + d);
+  EXPECT_EQ(r.GetDefender(7), 0xFFFF);  // past the last slot: an empty slot, nothing written
+}
+
+TEST_F(CombatResolutionTest, SimultaneousFireQuotientsCappedByStrength) {
+  struct Case {
+    int Aa, Da, Ad, Dd, aS, dS;
+    Draw draw;
+    int a_raw, d_raw, a_kills, d_kills;
+  } cases[] = {
+      {50, 10, 20, 10, 10, 10, kMiddle, 5, 2, 5, 2},
+      {50, 10, 20, 10, 10, 10, kLow, 5, 2, 4, 1},
+      {50, 10, 20, 10, 10, 10, kHigh, 5, 2, 6, 3},
+      {300, 10, 20, 10, 10, 4, kMiddle, 30, 2, 4, 2},   // capped by the defender's machines
+      {50, 0, 20, 0, 10, 10, kMiddle, 0, 0, 0, 0},      // divisor 0 gives 0
+      {50, 0, 20, 0, 10, 10, kHigh, 0, 0, 1, 1},        // ... and the step may still add one
+      {0, 10, 0, 10, 10, 10, kHigh, 0, 0, 0, 0},        // nothing fired: no step
+      {2560, 10, 0, 10, 10, 10, kMiddle, 255, 0, 10, 0},  // an overwhelming attack saturates
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Aa " << c.Aa << " Dd " << c.Dd << " draw " << c.draw);
+    UseDraw(c.draw);
+    SetStrength(a_, c.aS);
+    SetStrength(d_, c.dS);
+    const CombatRecord r = Exchange(c.Aa, c.Da, c.Ad, c.Dd);
+    EXPECT_EQ(r.GetAttackerKillsRaw(), c.a_raw);
+    EXPECT_EQ(r.GetDefenderKillsRaw(0), c.d_raw);
+    EXPECT_EQ(r.GetAttackerKills(), c.a_kills);
+    EXPECT_EQ(r.GetDefenderLosses(0), c.a_kills);
+    EXPECT_EQ(r.GetDefenderKills(0), c.d_kills);
+    EXPECT_EQ(r.GetAttackerKillsForecast(), std::min(c.a_raw, c.dS));
+    EXPECT_EQ(r.GetDefenderLossesForecast(0), std::min(c.a_raw, c.dS));
+    EXPECT_EQ(r.GetAttackerSurvivors(), 0);
+    EXPECT_EQ(r.GetDefenderSurvivors(0), 0);
+  }
+}
+
+TEST_F(CombatResolutionTest, DefenderFirstAttackerAnswersWithSurvivors) {
+  StrikeFirst(kTank);  // both would strike first: give the attacker another weapon
+  Troop t;
+  t.Attach(a_);
+  t.SetWeaponId(kJet);
+  t.SelectArmamentSet(0);
+  // 3 machines of the attacker fall first; (50 / 10 x 7) / 10 = 3.
+  CombatRecord r = Exchange(50, 10, 30, 10);
+  EXPECT_EQ(r.GetDefenderKills(0), 3);
+  EXPECT_EQ(r.GetAttackerSurvivors(), 7);
+  EXPECT_EQ(r.GetAttackerKillsRaw(), 3);
+  EXPECT_EQ(r.GetAttackerKills(), 3);
+  // A wiped-out attacker fires nothing.
+  r = Exchange(50, 10, 200, 10);
+  EXPECT_EQ(r.GetDefenderKills(0), 10);
+  EXPECT_EQ(r.GetAttackerSurvivors(), 0xFFFF);
+  EXPECT_EQ(r.GetAttackerKillsRaw(), 0);
+  EXPECT_EQ(r.GetAttackerKills(), 0);
+  // Raw 0 returning second never kills, even with a high step.
+  UseDraw(kHigh);
+  r = Exchange(5, 10, 30, 10);
+  EXPECT_EQ(r.GetAttackerKills(), 0);
+}
+
+TEST_F(CombatResolutionTest, AttackerFirstDefenderAnswersWithSurvivors) {
+  StrikeFirst(kTank);
+  Troop t;
+  t.Attach(d_);
+  t.SetWeaponId(kJet);
+  t.SelectArmamentSet(0);
+  CombatRecord r = Exchange(30, 10, 50, 10);
+  EXPECT_EQ(r.GetAttackerKills(), 3);
+  EXPECT_EQ(r.GetDefenderSurvivors(0), 7);
+  EXPECT_EQ(r.GetDefenderKillsForecast(0), 3);  // (50 / 10 x 7) / 10
+  EXPECT_EQ(r.GetDefenderKillsRaw(0), 3);
+  EXPECT_EQ(r.GetDefenderKills(0), 3);
+  r = Exchange(200, 10, 50, 10);
+  EXPECT_EQ(r.GetAttackerKills(), 10);
+  EXPECT_EQ(r.GetDefenderSurvivors(0), 0xFFFF);
+  EXPECT_EQ(r.GetDefenderKillsRaw(0), 0);
+  EXPECT_EQ(r.GetDefenderKills(0), 0);
+}
+
+TEST_F(CombatResolutionTest, FireOrderFromFirstStrikeAndYieldedShot) {
+  enum Order { kSimultaneous, kDefenderFirst, kAttackerFirst };
+  struct Case {
+    bool a_first, d_first, a_yields, d_yields;
+    Order order;
+  } cases[] = {
+      {false, false, false, false, kSimultaneous}, {false, true, false, false, kDefenderFirst},
+      {true, false, false, false, kAttackerFirst}, {true, true, false, false, kSimultaneous},
+      {false, false, true, false, kDefenderFirst}, {false, false, false, true, kAttackerFirst},
+      {false, false, true, true, kSimultaneous},   {false, true, false, true, kAttackerFirst},
+      {true, false, true, false, kDefenderFirst},  {true, true, true, true, kSimultaneous},
+  };
+  MakeWeapon(8, CATEGORY_GROUND, 5, 5);
+  StrikeFirst(8);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a_first << c.d_first << c.a_yields << c.d_yields);
+    for (auto [troop, first, yields, skill] :
+         {std::tuple{a_, c.a_first, c.a_yields, 40}, std::tuple{d_, c.d_first, c.d_yields, 41}}) {
+      Troop t;
+      t.Attach(troop);
+      t.SetWeaponId(first ? 8 : kTank);
+      t.SetSkillEffect(0, SKILL_NONE);
+      if (yields) YieldFirstShot(troop, skill);
+    }
+    const CombatRecord r = Exchange(30, 10, 30, 10);
+    const Order got = r.GetAttackerSurvivors() != 0   ? kDefenderFirst
+                      : r.GetDefenderSurvivors(0) != 0 ? kAttackerFirst
+                                                       : kSimultaneous;
+    EXPECT_EQ(got, c.order);
+  }
+}
+
+TEST_F(CombatResolutionTest, CriticalHitAddsThreeCappedAndIsAnnouncedOnce) {
+  for (int w : {kTank}) {
+    for (int c = 0; c < 5; ++c) SetWeaponByte(w, WeaponRecord::kDefence + c, 100);
+  }
+  const uint16_t d2 = PlaceAt(2, 2, kTank, Next(a_hex_, 1));
+  DebugFlags::SetAlwaysCritical(1);
+  AllowCriticalHits(1);
+  CombatRecord r;
+  r.Begin(a_, a_hex_);
+  r.SetDefender(0, d_);
+  r.SetDefenderHex(0, d_hex_);
+  ResolveCombat(&r, 0);
+  EXPECT_EQ(r.GetCritical(), 1);
+  EXPECT_EQ(r.GetAttackerKillsRaw(), 3);  // 300 / 100
+  EXPECT_EQ(r.GetAttackerKills(), 6);
+  EXPECT_EQ(GetSmallEventNoticeCallCount(), 1);
+  EXPECT_EQ(GetSmallEventNoticeCall(0).kind, NOTICE_CRITICAL_HIT);
+  // Two defenders: half the attack each (150 / 100 = 1, + 3), one roll for the attack.
+  ClearSmallEventNoticeCalls();
+  SetStrength(d2, 2);
+  r.SetDefender(1, d2);
+  r.SetDefenderHex(1, Next(a_hex_, 1));
+  ResolveCombat(&r, 0);
+  EXPECT_EQ(GetSmallEventNoticeCallCount(), 1);
+  EXPECT_EQ(r.GetAttackerAttackValue(), 150);
+  EXPECT_EQ(r.GetDefenderLosses(0), 4);
+  EXPECT_EQ(r.GetDefenderLosses(1), 2);  // capped by its 2 machines
+  EXPECT_EQ(r.GetAttackerKills(), 2);    // the attacker entry holds the last exchange
+  // Forecasts roll nothing.
+  AllowCriticalHits(0);
+  ResolveCombat(&r, 0);
+  EXPECT_EQ(r.GetCritical(), 0);
+  // During the computer's turn the critical hit is silent.
+  AllowCriticalHits(1);
+  SetComputerTurn(1);
+  ClearSmallEventNoticeCalls();
+  ResolveCombat(&r, 0);
+  EXPECT_EQ(r.GetCritical(), 1);
+  EXPECT_EQ(GetSmallEventNoticeCallCount(), 0);
+  SetComputerTurn(0);
+}
+
+TEST_F(CombatResolutionTest, CriticalChanceFromLevel) {
+  struct Case {
+    int level, draw;
+    int critical;
+  } cases[] = {{1, 5, 1}, {1, 6, 0}, {10, 10, 1}, {10, 11, 0}, {7, 8, 1}, {7, 9, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " draw " << c.draw);
+    Troop t;
+    t.Attach(a_);
+    t.SetLevel(c.level);
+    UseDrawWhere([&](int r) { return r == c.draw; });
+    EXPECT_EQ(RollCriticalHit(a_), c.critical);
+  }
+}
+
+TEST_F(CombatResolutionTest, ReturnFireOnlyAdjacentAndNotAgainstAvoidingAttacker) {
+  for (int c = 0; c < 5; ++c) SetWeaponByte(kTank, WeaponRecord::kDefence + c, 100);
+  // A gun two hexes away: the tank cannot answer.
+  const uint16_t far_hex = Next(Next(d_hex_, 0), 0);
+  const uint16_t gun = PlaceAt(3, 1, kLongGun, far_hex);
+  CombatRecord r;
+  r.Begin(gun, far_hex);
+  r.SetDefender(0, d_);
+  r.SetDefenderHex(0, d_hex_);
+  ResolveCombat(&r, 0);
+  EXPECT_EQ(r.GetDefenderSlot(0), 0xFF);
+  EXPECT_EQ(r.GetDefenderAttackValue(0), 0);
+  EXPECT_EQ(r.GetDefenderKills(0), 0);
+  // Adjacent: the tank answers with its gun.
+  r.Begin(a_, a_hex_);
+  r.SetDefender(0, d_);
+  r.SetDefenderHex(0, d_hex_);
+  ResolveCombat(&r, 0);
+  EXPECT_EQ(r.GetDefenderSlot(0), 0);
+  EXPECT_EQ(r.GetDefenderKills(0), 3);
+  // An attacker that avoids counter-attacks draws no answer, except in ambush fire.
+  Troop t;
+  t.Attach(a_);
+  t.SetWeaponId(static_cast<uint16_t>(GrantAbility(kTank, 10, MOD_NO_COUNTERATTACK)));
+  ResolveCombat(&r, 0);
+  EXPECT_EQ(r.GetDefenderSlot(0), 0xFF);
+  SetCombatAttackKind(ORDER_FIRE);
+  ResolveCombat(&r, COMBAT_SLOT_NONE);
+  EXPECT_EQ(r.GetDefenderSlot(0), 0);
+  EXPECT_EQ(r.GetAttackerKills(), 0);  // the mover fires nothing
+}
+
+TEST_F(CombatResolutionTest, AreaHitsAroundTheTargetOfEveryCountry) {
+  // The gun stands two hexes from the target; around the target: an own troop, an enemy, and
+  // a troop with no defence at all.
+  const uint16_t gun_hex = Next(d_hex_, 0);
+  const uint16_t gun = PlaceAt(3, 1, kGun, Next(gun_hex, 0));
+  const uint16_t own = PlaceAt(4, 1, kTank, Next(d_hex_, 1));
+  const uint16_t enemy = PlaceAt(5, 2, kTank, Next(d_hex_, 4));
+  MakeWeapon(9, CATEGORY_GROUND, 5, 5);  // no defence: the quotient is 0, not a fault
+  const uint16_t bare = PlaceAt(6, 2, 9, Next(d_hex_, 5));
+  const uint16_t far = PlaceAt(7, 2, kTank, Next(Next(d_hex_, 4), 4));  // two steps away
+  CombatRecord r;
+  r.Begin(gun, Next(gun_hex, 0));
+  r.SetDefender(0, d_);
+  r.SetDefenderHex(0, d_hex_);
+  ResolveCombat(&r, 0);
+  ASSERT_EQ(r.GetAreaHitCount(), 1);
+  // (400 / 2) / 10 = 20, capped by the 10 machines.
+  auto damage_of = [&](uint16_t troop) {
+    for (int j = 0; j < kCombatAreaHits; ++j) {
+      if (r.GetAreaTroop(j) == troop) return r.GetAreaDamage(j);
+    }
+    return -1;
+  };
+  EXPECT_EQ(damage_of(own), 10);
+  EXPECT_EQ(damage_of(enemy), 10);
+  EXPECT_EQ(damage_of(a_), 10);  // the tank west of the target is in the ring too
+  EXPECT_EQ(damage_of(bare), 0);
+  EXPECT_EQ(damage_of(far), 10);  // listed among the 18; only the special attack applies it
+  // A plain arm fills no list.
+  r.Begin(gun, Next(gun_hex, 0));
+  r.SetDefender(0, enemy);
+  r.SetDefenderHex(0, Next(d_hex_, 4));
+  Troop t;
+  t.Attach(gun);
+  ResolveCombat(&r, 1);
+  EXPECT_EQ(r.GetAreaHitCount(), 0);
+}
+
+TEST_F(CombatResolutionTest, BestWeaponByValueRangeAndAmmunition) {
+  const uint16_t gun = PlaceAt(3, 1, kGun, Pos(20, 20));
+  const uint16_t near_hex = Next(Pos(20, 20), 0);
+  const uint16_t target = PlaceAt(4, 2, kTank, near_hex);
+  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, near_hex), 0);  // 40 beats 10
+  EXPECT_EQ(GetUsableWeaponSlots(), 0x3);
+  Troop t;
+  t.Attach(gun);
+  t.SetAmmo(0, 0);
+  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, near_hex), 1);
+  EXPECT_EQ(GetUsableWeaponSlots(), 0x2);
+  // Two hexes away only the shell reaches; without its ammunition nothing does.
+  const uint16_t two = Next(near_hex, 0);
+  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, two), 0xFF);
+  EXPECT_EQ(GetUsableWeaponSlots(), 0);
+  t.SetAmmo(0, 5);
+  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, two), 0);
+  // A troop that may not fire after moving, selected and moved: its indirect fire is passed over.
+  SetWeaponByte(kGun, WeaponRecord::kAbilityFlags, 0);
+  SetSelectedTroopPlaces(gun, Pos(19, 19), Pos(20, 20));
+  if (!t.CanAttackAfterMove()) {
+    EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, near_hex), 1);
+  }
+  SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
+  EXPECT_EQ(ChooseBestWeapon(TROOP_NONE, Pos(20, 20), target, near_hex), 0xFF);
+}
+
+TEST_F(CombatResolutionTest, HumanCountries) {
+  EXPECT_EQ(HumanCountryOrZero(1), 1);
+  EXPECT_EQ(HumanCountryOrZero(3), 0);
+  EXPECT_EQ(HumanCountryOrZero(6), 0);
+  Scenario().SetCurrentCountry(2);
+  EXPECT_EQ(FirstHumanCountry(), 2);
+  Scenario().SetCurrentCountry(3);
+  EXPECT_EQ(FirstHumanCountry(), 1);
+  SetCountryByte(1, CountryRecord::kControl, 3);
+  SetCountryByte(2, CountryRecord::kControl, 0);
+  EXPECT_EQ(FirstHumanCountry(), 1);
+}
+
+}  // namespace
