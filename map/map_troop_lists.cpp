@@ -1,0 +1,18 @@
+#include "map/map_troop_lists.h"
+
+#include "model/troop.h"
+
+int CountUndeployedTroops(int country, int corps) {
+  Troop t;
+  int count = 0;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() == TROOP_NONE) continue;
+    if (t.GetCountry() == country && t.GetCorps() == corps && (t.GetStatus() & TROOP_UNDEPLOYED))
+      ++count;
+  }
+  return count;
+}
+
+// Stand-in until the list windows land: there is no list to redraw.
+void RefreshTroopLists() {}

@@ -1,0 +1,38 @@
+// Victory and defeat: each country carries one of 14 victory conditions. After a building
+// changed hands, a country ended its turn or the turn limit was reached, the rules decide which
+// countries are defeated and which side has won, and store the outcome in the campaign progress.
+#pragma once
+
+enum VictoryKind : int {
+  VICTORY_CAPTURE_BASES = 0,
+  VICTORY_HOLD_OUT = 1,
+  VICTORY_DESTROY_ALL = 2,
+  VICTORY_DESTROY_COLOUR = 3,  // 3 to 7: country kind - 2
+  VICTORY_CAPTURE_HQS = 8,
+  VICTORY_CAPTURE_COLOUR = 9,  // 9 to 13: country kind - 8
+};
+
+// Event kinds of the check besides the captures 5 to 9 (5 + building kind).
+constexpr int CHECK_TURN_LIMIT = 18;
+constexpr int CHECK_END_OF_TURN = 19;
+
+// Applies the acting country's victory kind to the event; 1 when it defeated a country or
+// declared a winner, else 0.
+int CheckVictoryConditions(int acting, int other, int event, int building);
+void DeclareWinner(int country, int loser_state);
+void DefeatCountry(int country, int state);
+int CheckAllianceVictory(int country);
+int CountryHasForces(int country);
+int CanDeployReserve(int country, int corps, unsigned hex);
+int AllEnemiesDefeated(int country);
+int HasEnemyInPlay(int country);
+int EnemyKeepsHq(int country, int building);
+void CheckCountryCollapse(int acting, int owner, int building);
+// Writes the chapter, the turn and the result into the campaign entry of the current map. A
+// non-zero result marks the map as cleared.
+void StoreMapResult(int result);
+bool PlayerHasWon();
+// The current country when a human plays it, else the first human country, else 1.
+int FirstHumanCountry();
+void MarkVictoryTargets();
+void MarkCaptureTargets(int country);
