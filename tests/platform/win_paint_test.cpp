@@ -1,0 +1,201 @@
+// Painting: update areas and the paint rectangle, erasing with the class brush, clipping of
+// children, redraw on resize, and the composed desktop.
+#include "platform/gdi/gdi.h"
+#include "tests/platform/win_test_util.h"
+
+namespace {
+
+using namespace win;
+using wintest::Count;
+using wintest::Handlers;
+using wintest::MakeChild;
+using wintest::MakeTop;
+using wintest::Received;
+
+class PaintTest : public wintest::WinTest {};
+
+// A paint handler that fills its update rectangle with one colour and remembers it.
+wintest::Handler FillOnPaint(gdi::ColorRef color, std::vector<Rect>* rects = nullptr) {
+  return [color, rects](Hwnd h, Msg m, WParam, LParam) -> std::optional<LResult> {
+    if (m != WM_PAINT) return std::nullopt;
+    PaintStruct ps;
+    Hdc dc = BeginPaint(h, &ps);
+    if (rects) rects->push_back(ps.rcPaint);
+    Rect c;
+    GetClientRect(h, &c);
+    gdi::Hbrush b = gdi::CreateSolidBrush(color);
+    gdi::FillRect(dc, &c, b);  // the DC clips it to the update area
+    gdi::DeleteObject(b);
+    EndPaint(h, &ps);
+    return 0;
+  };
+}
+
+TEST_F(PaintTest, UpdateAreaIsTheUnionAndPaintClearsIt) {
+  Hwnd w = MakeTop(0, 0, 200, 200);
+  std::vector<Rect> painted;
+  Handlers()[w] = FillOnPaint(gdi::Rgb(255, 0, 0), &painted);
+  Pump();
+  painted.clear();
+  Rect a{10, 10, 20, 20}, b{50, 40, 60, 80};
+  InvalidateRect(w, &a, false);
+  InvalidateRect(w, &b, false);
+  Rect u;
+  EXPECT_TRUE(GetUpdateRect(w, &u, false));
+  EXPECT_EQ(u, (Rect{10, 10, 60, 80}));
+  Pump();
+  ASSERT_EQ(painted.size(), 1u);
+  EXPECT_EQ(painted[0], (Rect{10, 10, 60, 80}));
+  EXPECT_FALSE(GetUpdateRect(w, &u, false));
+  // Only the update area was drawn.
+  gdi::Surface shot = CaptureDesktop();
+  EXPECT_EQ(gdi::ReadPixel(shot, 30, 30), gdi::Rgb(255, 0, 0));
+  EXPECT_EQ(gdi::ReadPixel(shot, 100, 100), gdi::Rgb(255, 0, 0));  // from the first paint
+}
+
+TEST_F(PaintTest, UpdateWindowPaintsAtOnceAndValidateRectCancels) {
+  Hwnd w = MakeTop(0, 0, 100, 100);
+  Pump();
+  Received().clear();
+  InvalidateRect(w, nullptr, false);
+  UpdateWindow(w);
+  EXPECT_EQ(Count(w, WM_PAINT), 1);
+  InvalidateRect(w, nullptr, false);
+  ValidateRect(w, nullptr);
+  Pump();
+  EXPECT_EQ(Count(w, WM_PAINT), 1);
+}
+
+TEST_F(PaintTest, EraseUsesTheClassBrush) {
+  wintest::RegisterProbe("Grey", 0, gdi::GetStockObject(gdi::DKGRAY_BRUSH));
+  Hwnd w = MakeTop(10, 10, 50, 50, WS_POPUP | WS_VISIBLE, "Grey");
+  Pump();
+  EXPECT_GE(Count(w, WM_ERASEBKGND), 1);
+  gdi::Surface shot = CaptureDesktop();
+  EXPECT_EQ(gdi::ReadPixel(shot, 30, 30), gdi::Rgb(64, 64, 64));
+  Received().clear();
+  InvalidateRect(w, nullptr, false);  // no erase asked
+  Pump();
+  EXPECT_EQ(Count(w, WM_ERASEBKGND), 0);
+}
+
+TEST_F(PaintTest, ClipChildrenKeepsTheParentOffItsChildren) {
+  Hwnd parent = MakeTop(0, 0, 200, 200, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  Hwnd child = MakeChild(parent, 50, 50, 40, 40, 1);
+  Handlers()[child] = FillOnPaint(gdi::Rgb(0, 0, 255));
+  Pump();
+  Handlers()[parent] = FillOnPaint(gdi::Rgb(0, 255, 0));
+  InvalidateRect(parent, nullptr, false);
+  Pump();
+  gdi::Surface shot = CaptureDesktop();
+  EXPECT_EQ(gdi::ReadPixel(shot, 10, 10), gdi::Rgb(0, 255, 0));
+  EXPECT_EQ(gdi::ReadPixel(shot, 60, 60), gdi::Rgb(0, 0, 255));
+}
+
+TEST_F(PaintTest, WithoutClipChildrenTheChildIsRepaintedAfterItsParent) {
+  Hwnd parent = MakeTop(0, 0, 200, 200);
+  Hwnd child = MakeChild(parent, 50, 50, 40, 40, 1);
+  Handlers()[parent] = FillOnPaint(gdi::Rgb(0, 255, 0));
+  Handlers()[child] = FillOnPaint(gdi::Rgb(0, 0, 255));
+  Pump();
+  Received().clear();
+  InvalidateRect(parent, nullptr, false);
+  Pump();
+  EXPECT_EQ(Count(child, WM_PAINT), 1);
+  gdi::Surface shot = CaptureDesktop();
+  EXPECT_EQ(gdi::ReadPixel(shot, 60, 60), gdi::Rgb(0, 0, 255));
+}
+
+TEST_F(PaintTest, ResizeRepaintsAllWithRedrawStylesElseOnlyTheNewPart) {
+  wintest::RegisterProbe("Redraw", CS_HREDRAW | CS_VREDRAW);
+  Hwnd plain = MakeTop(0, 0, 100, 100);
+  Hwnd redraw = MakeTop(200, 0, 100, 100, WS_POPUP | WS_VISIBLE, "Redraw");
+  std::vector<Rect> a, b;
+  Handlers()[plain] = FillOnPaint(0, &a);
+  Handlers()[redraw] = FillOnPaint(0, &b);
+  Pump();
+  a.clear();
+  b.clear();
+  MoveWindow(plain, 0, 0, 150, 100, true);
+  MoveWindow(redraw, 200, 0, 150, 100, true);
+  Pump();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0], (Rect{100, 0, 150, 100}));
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0], (Rect{0, 0, 150, 100}));
+  // Moving without a change of size sends no WM_SIZE.
+  Received().clear();
+  SetWindowPos(plain, nullptr, 5, 5, 150, 100, SWP_NOZORDER);
+  EXPECT_EQ(Count(plain, WM_SIZE), 0);
+  EXPECT_EQ(Count(plain, WM_MOVE), 1);
+  SetWindowPos(plain, nullptr, 5, 5, 150, 100, SWP_NOZORDER);
+  EXPECT_EQ(Count(plain, WM_MOVE), 1);
+}
+
+TEST_F(PaintTest, ScreenshotShowsOverlappingWindowsInZOrder) {
+  Hwnd back = MakeTop(100, 100, 200, 200);
+  Handlers()[back] = FillOnPaint(gdi::Rgb(255, 0, 0));
+  Hwnd front = MakeTop(200, 200, 200, 200);
+  Handlers()[front] = FillOnPaint(gdi::Rgb(0, 0, 255));
+  Pump();
+  gdi::Surface shot = CaptureDesktop();
+  EXPECT_EQ(shot.width(), 1024);
+  EXPECT_EQ(shot.height(), 768);
+  EXPECT_EQ(gdi::ReadPixel(shot, 150, 150), gdi::Rgb(255, 0, 0));
+  EXPECT_EQ(gdi::ReadPixel(shot, 250, 250), gdi::Rgb(0, 0, 255));  // the overlap
+  EXPECT_EQ(gdi::ReadPixel(shot, 50, 50), gdi::Rgb(0, 0, 0));      // bare desktop
+  // What lies under the front window, as if it were not there.
+  gdi::Surface under = CaptureDesktop(front);
+  EXPECT_EQ(gdi::ReadPixel(under, 250, 250), gdi::Rgb(255, 0, 0));
+  // Raising the back window changes the overlap without a repaint.
+  SetWindowPos(back, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  shot = CaptureDesktop();
+  EXPECT_EQ(gdi::ReadPixel(shot, 250, 250), gdi::Rgb(255, 0, 0));
+  ShowWindow(back, SW_HIDE);
+  shot = CaptureDesktop();
+  EXPECT_EQ(gdi::ReadPixel(shot, 150, 150), gdi::Rgb(0, 0, 0));
+  EXPECT_TRUE(headless::Screenshot(std::string(TZ2_BINARY_DIR) + "/win_paint_test.png"));
+}
+
+TEST_F(PaintTest, TopmostWindowsStayInFront) {
+  Hwnd tip = MakeTop(0, 0, 50, 50);
+  SetWindowPos(tip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  Hwnd later = MakeTop(0, 0, 50, 50);
+  EXPECT_EQ(GetTopWindow(nullptr), tip);
+  BringWindowToTop(later);
+  EXPECT_EQ(GetTopWindow(nullptr), tip);
+}
+
+class DesktopSizeTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(DesktopSizeTest, MetricsFollowTheChosenSize) {
+  auto [w, h] = GetParam();
+  SetDesktopSize(w, h);
+  headless::Init();
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), w);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), h);
+  EXPECT_EQ(GetSystemMetrics(SM_CXFULLSCREEN), w);
+  EXPECT_EQ(GetSystemMetrics(SM_CYFULLSCREEN), h - GetSystemMetrics(SM_CYCAPTION));
+  EXPECT_EQ(CaptureDesktop().width(), w);
+  // A maximised frame's client area is the whole desktop below the caption.
+  wintest::RegisterProbe();
+  Hwnd f = CreateWindowEx(WS_EX_WINDOWEDGE, "Probe", "frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                          nullptr, nullptr, nullptr);
+  ShowWindow(f, SW_SHOWMAXIMIZED);
+  EXPECT_TRUE(IsZoomed(f));
+  Rect c;
+  GetClientRect(f, &c);
+  EXPECT_EQ(c.Width(), GetSystemMetrics(SM_CXFULLSCREEN));
+  EXPECT_EQ(c.Height(), GetSystemMetrics(SM_CYFULLSCREEN));
+  Point origin{0, 0};
+  ClientToScreen(f, &origin);
+  EXPECT_EQ(origin, (Point{0, GetSystemMetrics(SM_CYCAPTION)}));
+  ShutdownPlatform();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DesktopSizeTest,
+                         ::testing::Values(std::pair{640, 480}, std::pair{800, 600},
+                                           std::pair{1024, 768}));
+
+}  // namespace
