@@ -3,22 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/os/path.h"
+#include "platform/os/file.h"
 #include "platform/win/message_box.h"
 #include "shell/disk_file.h"
 #include "shell/window_registry.h"
 
 namespace {
 
-// The os layer has no rename or delete yet: map the game path and use the standard library.
-void RemoveFile(const std::string& path) {
-  if (auto host = os::ResolvePath(path)) std::remove(host->c_str());
-}
-bool RenameOver(const std::string& from, const std::string& to) {
-  auto host_from = os::ResolvePath(from);
-  auto host_to = os::ResolvePath(to);
-  return host_from && host_to && std::rename(host_from->c_str(), host_to->c_str()) == 0;
-}
+void RemoveFile(const std::string& path) { os::DeleteFile(path); }
+bool RenameOver(const std::string& from, const std::string& to) { return os::MoveFileReplacing(from, to); }
 
 void ShowFileMessage(win::Hwnd owner, const char* text, const char* path) {
   std::string message = text;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -153,5 +154,20 @@ bool FileTimeToSystemTime(const FileTime& t, SystemTime* out) {
 }
 
 bool CloseHandle(FileHandle h) { return h >= 0 && close(h) == 0; }
+
+}  // namespace os
+
+namespace os {
+
+bool MoveFileReplacing(std::string_view from, std::string_view to) {
+  std::optional<std::string> host_from = ResolvePath(from);
+  std::optional<std::string> host_to = ResolvePath(to);
+  return host_from && host_to && ::rename(host_from->c_str(), host_to->c_str()) == 0;
+}
+
+bool DeleteFile(std::string_view path) {
+  std::optional<std::string> host = ResolvePath(path);
+  return host && ::unlink(host->c_str()) == 0;
+}
 
 }  // namespace os

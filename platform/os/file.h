@@ -60,4 +60,9 @@ bool FileTimeToSystemTime(const FileTime& t, SystemTime* out);
 
 bool CloseHandle(FileHandle h);
 
+// Replaces `to` by `from` in one step (a save written to a temporary file is renamed into place).
+bool MoveFileReplacing(std::string_view from, std::string_view to);
+// Deletes a file; false when there was none or it could not be deleted.
+bool DeleteFile(std::string_view path);
+
 }  // namespace os

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "os_test_folder.h"
@@ -88,6 +92,26 @@ TEST(OsFile, FileTimesConvertToCalendarFields) {
   EXPECT_GE(st.year, 2020);
   os::FileTime local;
   EXPECT_TRUE(os::FileTimeToLocalFileTime(written, &local));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OsFileMove, ReplacesTheTargetAndDeletes) {
+  std::string dir = ::testing::TempDir() + "tz2_move_" + std::to_string(::getpid()) + "/";
+  std::filesystem::create_directories(dir);
+  { std::ofstream(dir + "new.tmp") << "new"; }
+  { std::ofstream(dir + "SAVE.VKG") << "old"; }
+  EXPECT_TRUE(os::MoveFileReplacing(dir + "new.tmp", dir + "save.vkg")) << "found in any letter case";
+  std::ifstream in(dir + "SAVE.VKG");
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "new");
+  EXPECT_FALSE(std::filesystem::exists(dir + "new.tmp"));
+  EXPECT_TRUE(os::DeleteFile(dir + "save.vkg"));
+  EXPECT_FALSE(os::DeleteFile(dir + "save.vkg"));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
