@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "info/event_notice.h"
+#include "rules/troop_queries.h"
 #include "rules_world.h"
 
 namespace {
@@ -130,6 +131,28 @@ TEST_F(FuelTest, DryAircraftCrashesWithItsCargoUnlessAtAnAlliedAirport) {
   EXPECT_EQ(c.GetPosition(), POSITION_NONE);
   // No map view is open, so no notice is shown.
   EXPECT_EQ(GetSmallEventNoticeCallCount(), 0);
+}
+
+TEST_F(FuelTest, SupplyAtAlliedBuildingsOfTheCategoryOrFromAnAdjacentSupplyVehicle) {
+  const uint16_t jet = Place(0, 1, kJet, 10, 10);
+  EXPECT_EQ(CanBeSuppliedAt(jet, TROOP_NONE), 0);
+  PlaceBuilding(0, BUILDING_CITY, 1, 10, 10);  // cities serve ground troops only
+  EXPECT_EQ(CanBeSuppliedAt(jet, TROOP_NONE), 0);
+  PlaceBuilding(1, BUILDING_AIRPORT, 2, 12, 12);
+  EXPECT_EQ(CanBeSuppliedAt(jet, Pos(12, 12)), 0);  // an enemy airport
+  Ally(1, 2);
+  EXPECT_EQ(CanBeSuppliedAt(jet, Pos(12, 12)), 1);  // the place given, not where it stands
+  EXPECT_EQ(CanBeSuppliedAt(jet, POSITION_NONE), 0);
+  // A weapon that needs no fuel takes none anywhere.
+  SetWeaponByte(kJet, WeaponRecord::kSupplyFlags, 0x08);
+  EXPECT_EQ(CanBeSuppliedAt(jet, Pos(12, 12)), 0);
+  // A supply vehicle of another, unallied country does not help the helicopter.
+  const uint16_t heli = Place(1, 1, kGunship, 20, 20);
+  Place(2, 3, kSupplyCar, 21, 20);
+  EXPECT_EQ(CanBeSuppliedAt(heli, TROOP_NONE), 0);
+  Place(3, 2, kSupplyCar, 19, 20);
+  EXPECT_EQ(CanBeSuppliedAt(heli, TROOP_NONE), 1);
+  EXPECT_EQ(CanBeSuppliedAt(heli, Pos(255, 3)), 0);  // a place off the map
 }
 
 TEST_F(FuelTest, DestroyTroopClearsTheHexAndTheRow) {

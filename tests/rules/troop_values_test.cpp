@@ -83,6 +83,25 @@ TEST_F(TroopValuesTest, AttackWithModifierLevelAndBattleMode) {
   EXPECT_EQ(troop_.GetAttackBreakdown(CATEGORY_GROUND, 0, 0, 3), -19);
 }
 
+TEST_F(TroopValuesTest, DefenceBreakdownWithLevelSkillAndTerrain) {
+  SetWeaponByte(kTank, WeaponRecord::kTerrainDefence + rules_test::kPlain - 1, 20);
+  troop_.SetLevel(6);  // +50 %
+  MakeSkill(23, kGround, 11, 255, SKILL_ONE_TURN);  // +20 % defence
+  troop_.SetSkillEffect(0, 23);
+  struct Part {
+    int part, value;
+  } parts[] = {{0, 15}, {1, 0}, {2, 7}, {3, 0}, {4, 4}, {5, 5}, {6, 31}, {9, 0}};
+  // level = 15 x 50 / 100 = 7; skill = 22 x 20 / 100 = 4; terrain = 26 x 20 / 100 = 5.
+  for (const auto& p : parts) {
+    EXPECT_EQ(troop_.GetDefenceBreakdown(CATEGORY_GROUND, rules_test::kPlain, 12, p.part), p.value)
+        << "part " << p.part;
+  }
+  // The mode never changes defence.
+  troop_.SetMode(MODE_BATTLE);
+  EXPECT_EQ(troop_.GetDefenceBreakdown(CATEGORY_GROUND, rules_test::kPlain, 12, 6), 31);
+  EXPECT_EQ(troop_.GetDefenceVsGround(), 15 * 120 / 100 + 15 * 120 / 100 * 50 / 100);
+}
+
 TEST_F(TroopValuesTest, MovePointsByLevelModeAndFuel) {
   troop_.SetLevel(10);
   troop_.SetMode(MODE_MOVE);
