@@ -17,6 +17,7 @@
 #include "rules/biorhythm.h"
 #include "rules/campaign_queries.h"
 #include "rules/event_triggers.h"
+#include "rules/experience.h"
 #include "rules/hex_info.h"
 #include "rules/troop_queries.h"
 #include "rules/victory.h"
@@ -48,12 +49,6 @@ void PostIfShown(win::Hwnd window, win::Msg msg) {
   if (window && win::IsWindow(window) && win::IsWindowVisible(window)) win::PostMessage(window, msg, 0, 0);
 }
 }  // namespace
-
-// The experience rules credit the capture. Stand-in until they land (weak: the real definition
-// replaces it at link time).
-void GrantExperience(uint16_t troop, int action, uint16_t opponent, int result);
-__attribute__((weak)) void GrantExperience(uint16_t /*troop*/, int /*action*/, uint16_t /*opponent*/,
-                                           int /*result*/) {}
 
 int CanCaptureBuilding(uint16_t hex_pos, uint16_t troop) {
   MapHex hex;

@@ -227,7 +227,7 @@ const char* BuildProductionAdvice(int unit_class) {
   return g_advice;
 }
 
-long RefreshInfoWindows() {
+int RefreshInfoWindows() {
   if (win::Hwnd land = GetLandFormWindow(); land && win::IsWindowVisible(land)) RepaintLandFormWindow(land);
   if (win::Hwnd troop = GetTroopWindow(); troop && win::IsWindowVisible(troop)) RepaintTroopWindow(troop);
   if (win::Hwnd view = GetMapViewWindow()) {
@@ -239,6 +239,6 @@ long RefreshInfoWindows() {
   if (win::Hwnd comment = GetCommentWindow(); comment && win::IsWindowVisible(comment))
     win::SendMessage(comment, kCommentText, 2, 0);
   win::Hwnd hq = GetHqWindow();
-  if (hq && win::IsWindowVisible(hq)) return static_cast<long>(win::SendMessage(hq, UM_HQ_UPDATE, 3, 0));
+  if (hq && win::IsWindowVisible(hq)) return static_cast<int>(win::SendMessage(hq, UM_HQ_UPDATE, 3, 0));
   return 0;
 }

@@ -16,4 +16,4 @@ const char* BuildProductionAdvice(int unit_class);
 // The name of unit class 0 to 16; class 0's for any other value.
 const char* UnitClassName(int unit_class);
 // Redraws the information windows that exist; the HQ window's answer (0 when it is not shown).
-long RefreshInfoWindows();
+int RefreshInfoWindows();

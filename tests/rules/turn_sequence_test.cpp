@@ -1,0 +1,162 @@
+// The turn sequence: who plays next, the turn counter and the limit, interest, income,
+// resupply, the autosave gate and the refusal of the first turn.
+#include <gtest/gtest.h>
+
+#include "ai/computer_player.h"
+#include "rules/turn_sequence.h"
+#include "turn_world.h"
+
+namespace rules_test {
+namespace {
+
+class TurnSequenceTest : public TurnWorld {
+ protected:
+  void SetUp() override {
+    TurnWorld::SetUp();
+    // Countries 1 (human) and 3 (computer) take part; 2, 4 and 5 do not.
+    SetControl(2, 0);
+    SetControl(3, CONTROL_COMPUTER);
+    GiveCorps(1, 0, 0);
+    GiveCorps(3, 0, 2);
+    AddBuilding(0, BUILDING_HEADQUARTERS, 1, 5, 5, 0);
+    AddBuilding(1, BUILDING_HEADQUARTERS, 3, 30, 30, 2);
+    Place(0, 1, kTank, 6, 5, 0);
+    Place(1, 3, kTank, 31, 30, 2);
+    SetKind(1, VICTORY_HOLD_OUT);
+    SetKind(3, VICTORY_CAPTURE_BASES);
+  }
+};
+
+TEST_F(TurnSequenceTest, CountriesAlternateAndOnlyTheWrapAdvancesTheTurn) {
+  EXPECT_EQ(EndTurn(), 1);  // set-up: the first turn starts with country 1
+  EXPECT_EQ(Turn(), 1);
+  EXPECT_EQ(Current(), 1);
+  EXPECT_FALSE(IsComputerTurn());
+  EXPECT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 3);
+  EXPECT_EQ(Turn(), 1);
+  EXPECT_TRUE(IsComputerTurn());
+  EXPECT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 1);
+  EXPECT_EQ(Turn(), 2);
+  EXPECT_FALSE(IsComputerTurn());
+}
+
+TEST_F(TurnSequenceTest, InterestOnDebtTruncatesTowardZero) {
+  struct Case {
+    int32_t funds, expected;
+  };
+  for (const Case& c : {Case{-1000, -1050}, Case{-19, -19}, Case{-20, -21}, Case{500, 500}}) {
+    SetTurn(1);
+    Scenario().SetCurrentCountry(1);
+    SetFunds(3, c.funds);
+    ASSERT_EQ(EndTurn(), 1);
+    ASSERT_EQ(Current(), 3);
+    EXPECT_EQ(Funds(3), c.expected) << c.funds;  // turn 1: no income on top
+  }
+}
+
+TEST_F(TurnSequenceTest, IncomeAndResupplyStartInTurnTwoAndAreCapped) {
+  SetIncomePerCity(1000);
+  AddBuilding(2, BUILDING_CITY, 3, 20, 20);  // country 3: one HQ and one city
+  SetFunds(3, 5000);
+  Troop damaged = TroopAt(1);
+  damaged.SetStrength(5);
+  ASSERT_EQ(EndTurn(), 1);
+  ASSERT_EQ(EndTurn(), 1);  // country 3, turn 1
+  EXPECT_EQ(Funds(3), 5000);
+  EXPECT_EQ(TroopAt(1).GetStrength(), 5);
+  ASSERT_EQ(EndTurn(), 1);  // country 1, turn 2
+  SetFunds(3, 7000);
+  ASSERT_EQ(EndTurn(), 1);  // country 3, turn 2
+  EXPECT_EQ(Funds(3), 9000);  // 1000 x (1 HQ + 1 city)
+  SetFunds(3, 999000);
+  ASSERT_EQ(EndTurn(), 1);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Funds(3), 999999);
+}
+
+TEST_F(TurnSequenceTest, TurnLimitEndsTheMapInTheEndTurnThatWouldStartTheNextTurn) {
+  SetHeaderByte(ScenarioHeader::kTurnLimit, 10);
+  ASSERT_EQ(EndTurn(), 1);
+  while (Turn() < 10 || Current() != 3) ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(State(1), COUNTRY_IN_PLAY);
+  EXPECT_EQ(EndTurn(), 1);  // would start turn 11
+  EXPECT_EQ(Turn(), 10);
+  EXPECT_EQ(State(1), COUNTRY_WON);  // holding out wins at the limit
+  EXPECT_EQ(StateTurn(1), 10);
+  EXPECT_EQ(State(3), COUNTRY_ELIMINATED);
+}
+
+TEST_F(TurnSequenceTest, CountryWithoutForcesIsSkippedAndDecided) {
+  SetControl(4, CONTROL_COMPUTER);  // takes part, but has neither troops nor corps
+  SetControl(2, CONTROL_COMPUTER);
+  GiveCorps(2, 0, 3);
+  Place(2, 2, kTank, 20, 5, 3);
+  ASSERT_EQ(EndTurn(), 1);
+  ASSERT_EQ(EndTurn(), 1);
+  ASSERT_EQ(Current(), 2);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 3);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 1);
+  EXPECT_EQ(State(4), COUNTRY_NO_FORCES);
+  EXPECT_EQ(StateTurn(4), 1);
+}
+
+TEST_F(TurnSequenceTest, FirstTurnRefusedUntilEverySortieCommanderIsPlaced) {
+  GiveCorps(1, 1, 5);  // a second sortie corps without an HQ
+  AddBuilding(3, BUILDING_HEADQUARTERS, 1, 8, 8);
+  EXPECT_EQ(EndTurn(), 0);
+  EXPECT_EQ(Turn(), 0);
+  int messages = 0;
+  for (const StandInCall& call : GetStandInCalls()) messages += call.name == "ShowGameMessage";
+  EXPECT_EQ(messages, 1);
+  MapHex hex;
+  hex.Attach(8 * 48 + 8);
+  EXPECT_TRUE(hex.HasHighlightMark());
+  BuildingAt(3).SetCommanderSlot(0, 5);
+  EXPECT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Turn(), 1);
+}
+
+TEST_F(TurnSequenceTest, SetUpConvertsUnmannedHqsIntoCities) {
+  AddBuilding(3, BUILDING_HEADQUARTERS, 1, 8, 8);  // no commander, none needed
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(BuildingAt(3).GetKind(), BUILDING_CITY);
+}
+
+TEST_F(TurnSequenceTest, NoCountryLeftToPlayEndsTheMapInsteadOfHanging) {
+  // Country 3 loses its only troop in country 1's turn and country 1 loses its own: the
+  // victory check still finds both undecided, but no one can take the next turn.
+  ASSERT_EQ(EndTurn(), 1);
+  TroopAt(0).Clear(0);
+  TroopAt(1).Clear(1);
+  MapHex hex;
+  hex.Attach(5 * 48 + 6);
+  hex.SetTroop(TROOP_NONE);
+  hex.Attach(30 * 48 + 31);
+  hex.SetTroop(TROOP_NONE);
+  SetKind(1, VICTORY_CAPTURE_BASES);
+  EXPECT_EQ(EndTurn(), 1);
+  EXPECT_NE(StateTurn(1), 0);
+  EXPECT_NE(StateTurn(3), 0);
+  EXPECT_EQ(Current(), 1);  // the turn was not handed on
+}
+
+TEST_F(TurnSequenceTest, OneTurnSkillEffectsEndWithTheTurn) {
+  MakeSkill(7, 0x04, 1, 0, SKILL_ONE_TURN);
+  MakeSkill(8, 0x04, 1, 0, SKILL_CONTINUOUS);
+  ASSERT_EQ(EndTurn(), 1);
+  TroopAt(0).ApplySkillEffect(8);
+  TroopAt(1).ApplySkillEffect(7);
+  ASSERT_EQ(EndTurn(), 1);  // to country 3: its own one-turn slot is emptied at its start
+  EXPECT_EQ(TroopAt(1).GetSkillEffect(0), SKILL_NONE);
+  TroopAt(1).ApplySkillEffect(7);
+  ASSERT_EQ(EndTurn(), 1);  // new turn
+  EXPECT_EQ(TroopAt(1).GetSkillEffect(0), SKILL_NONE);
+  EXPECT_EQ(TroopAt(0).GetSkillEffect(1), 8);
+}
+
+}  // namespace
+}  // namespace rules_test
