@@ -205,7 +205,7 @@ int Troop::GetDefenceBreakdown(int category, int terrain_class, int attacker_arm
   int base = Weapon::GetDefenceVs(category);
   const int missile = GetModificationSum(14);
   if (IsMissileArmType(attacker_arm_type) && missile != 0) {
-    base = base + static_cast<int16_t>(base * missile) / 100;
+    base = base + base * missile / 100;
   }
   const int m0 = ModifierAtScope(*this, MODIFIER_DEFENCE + category, 0);
   const int commander = base * m0 / 100 - base;

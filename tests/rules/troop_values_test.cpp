@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "rules/biorhythm.h"
+#include "model/technology.h"
 #include "rules_world.h"
 
 namespace {
@@ -100,6 +103,22 @@ TEST_F(TroopValuesTest, DefenceBreakdownWithLevelSkillAndTerrain) {
   troop_.SetMode(MODE_BATTLE);
   EXPECT_EQ(troop_.GetDefenceBreakdown(CATEGORY_GROUND, rules_test::kPlain, 12, 6), 31);
   EXPECT_EQ(troop_.GetDefenceVsGround(), 15 * 120 / 100 + 15 * 120 / 100 * 50 / 100);
+}
+
+TEST_F(TroopValuesTest, MissileDefenceModificationCountsOnlyAgainstMissiles) {
+  // A modified tank whose technology adds 20 % against missiles (code 33).
+  uint8_t* tech = GetTechnologyBlock();
+  std::memset(tech + TechnologyRecord::kEffectCodes, 255, TechnologyRecord::kEffectPlaces);
+  tech[TechnologyRecord::kEffectCodes] = 33;
+  Weapon w;
+  const uint16_t id = w.AllocateModified(1);
+  ASSERT_NE(id, WEAPON_NONE);
+  w.SetModifiedBase(kTank);
+  w.SetTechId(0, 0);
+  troop_.SetWeaponId(id);
+  EXPECT_EQ(troop_.GetDefenceBreakdown(CATEGORY_GROUND, rules_test::kPlain, 1, 0), 18);
+  EXPECT_EQ(troop_.GetDefenceBreakdown(CATEGORY_GROUND, rules_test::kPlain, 32, 0), 18);
+  EXPECT_EQ(troop_.GetDefenceBreakdown(CATEGORY_GROUND, rules_test::kPlain, 12, 0), 15);
 }
 
 TEST_F(TroopValuesTest, MovePointsByLevelModeAndFuel) {
