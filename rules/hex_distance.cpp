@@ -49,6 +49,26 @@ void LatticePoint(int x, int y, int* px, int* py) {
   *py = (x - g) + (g % 3) + 3 * (d % 3) + 8 * (d / 3);
 }
 
+// The lattice points of the grid cells, made once (the distance is asked very often).
+struct LatticeTable {
+  int16_t px[kGridSize * kGridSize];
+  int16_t py[kGridSize * kGridSize];
+  LatticeTable() {
+    for (int i = 0; i < kGridSize * kGridSize; ++i) {
+      int x = 0;
+      int y = 0;
+      LatticePoint(i % kGridSize, i / kGridSize, &x, &y);
+      px[i] = static_cast<int16_t>(x);
+      py[i] = static_cast<int16_t>(y);
+    }
+  }
+};
+
+const LatticeTable& Lattice() {
+  static const LatticeTable table;
+  return table;
+}
+
 }  // namespace
 
 uint16_t HexDistance(int x1, int y1, int x2, int y2) {
@@ -58,14 +78,11 @@ uint16_t HexDistance(int x1, int y1, int x2, int y2) {
   // on this lattice that count has a closed form, which also holds for the pairs near the far
   // corners where the walk would run off the grid (the grid holds a shortest chain for every
   // pair of its hexes).
-  int ax = 0;
-  int ay = 0;
-  int bx = 0;
-  int by = 0;
-  LatticePoint(x1, y1, &ax, &ay);
-  LatticePoint(x2, y2, &bx, &by);
-  const int dx = bx - ax;
-  const int dy = by - ay;
+  const LatticeTable& lattice = Lattice();
+  const int i1 = y1 * kGridSize + x1;
+  const int i2 = y2 * kGridSize + x2;
+  const int dx = lattice.px[i2] - lattice.px[i1];
+  const int dy = lattice.py[i2] - lattice.py[i1];
   const int a = (3 * dx - dy) / 8;  // steps along u
   const int b = (3 * dy - dx) / 8;  // steps along v
   return static_cast<uint16_t>(std::max({std::abs(a), std::abs(b), std::abs(a + b)}));
