@@ -1,0 +1,157 @@
+// Victory and defeat: the 14 victory kinds against captures, the end of a turn and the turn
+// limit; the temporary alliance with the player; the forces test with the reserve allowance.
+#include <gtest/gtest.h>
+
+#include "rules/capture.h"
+#include "rules/victory.h"
+#include "shell/stage_table.h"
+#include "turn_world.h"
+
+namespace rules_test {
+namespace {
+
+class VictoryTest : public TurnWorld {
+ protected:
+  void SetUp() override {
+    TurnWorld::SetUp();
+    TwoSides();
+    SetTurn(4);
+    SetStageCode(101);
+  }
+  static int Result() {
+    CampaignProgress p;
+    p.SelectEntry(StageIndexOfCode(101));
+    return p.GetEntryResult();
+  }
+};
+
+struct KindCase {
+  int kind;
+  int event;
+  bool target;        // building 1 (country 2's HQ) is a victory target
+  bool enemy_troops;  // country 2 keeps its troop
+  int expected_result;
+  int expected_state2;  // 0: undecided
+};
+
+class VictoryKindTable : public VictoryTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(VictoryKindTable, AppliesTheActingCountrysKind) {
+  const KindCase& c = GetParam();
+  SetKind(1, c.kind);
+  BuildingAt(1).SetVictoryTarget(c.target ? 1 : 0);
+  if (!c.enemy_troops) {
+    RemoveTroopFromMap(1);
+    TroopAt(1).Clear(1);
+  }
+  if (c.event == CHECK_TURN_LIMIT) SetTurn(10);
+  // Capturing the HQs: the taken HQ is the acting country's by the time the rules ask.
+  if (c.kind == VICTORY_CAPTURE_HQS) BuildingAt(1).SetOwner(1);
+  const int result = CheckVictoryConditions(1, 2, c.event, 1);
+  EXPECT_EQ(result, c.expected_result) << "kind " << c.kind << " event " << c.event;
+  if (c.expected_state2 == 0) {
+    EXPECT_EQ(StateTurn(2), 0) << "kind " << c.kind << " event " << c.event;
+  } else {
+    EXPECT_EQ(State(2), c.expected_state2) << "kind " << c.kind << " event " << c.event;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, VictoryKindTable,
+    ::testing::Values(
+        KindCase{0, 5, true, true, 1, COUNTRY_NO_FORCES}, KindCase{0, 5, false, true, 0, 0},
+        KindCase{0, 19, true, true, 0, 0}, KindCase{1, 18, false, true, 1, COUNTRY_ELIMINATED},
+        KindCase{1, 19, false, true, 0, 0}, KindCase{1, 5, true, true, 0, 0},
+        KindCase{2, 19, false, false, 1, COUNTRY_NO_FORCES}, KindCase{2, 19, false, true, 0, 0},
+        KindCase{2, 18, false, false, 0, 0},
+        KindCase{4, 19, false, false, 1, COUNTRY_NO_FORCES}, KindCase{4, 19, false, true, 0, 0},
+        KindCase{4, 5, true, true, 0, 0}, KindCase{4, 18, false, false, 0, 0},
+        KindCase{5, 19, false, false, 0, COUNTRY_HQ_LOST},  // names yellow: red just collapses
+        KindCase{5, 6, true, true, 0, COUNTRY_ELIMINATED},   // a capture from red: red collapses
+        KindCase{8, 5, false, true, 1, COUNTRY_ELIMINATED}, KindCase{8, 6, false, true, 0, 0},
+        KindCase{10, 5, true, true, 1, COUNTRY_ELIMINATED}, KindCase{10, 5, false, true, 0, 0},
+        KindCase{10, 19, false, false, 0, 0}, KindCase{11, 19, false, false, 0, COUNTRY_HQ_LOST},
+        KindCase{11, 7, true, true, 0, COUNTRY_ELIMINATED}, KindCase{13, 9, false, true, 0, 0}));
+
+TEST_F(VictoryTest, HoldOutWinsAtTheTurnLimitAndStoresACleared) {
+  SetKind(1, VICTORY_HOLD_OUT);
+  SetTurn(10);
+  EXPECT_EQ(CheckVictoryConditions(1, COUNTRY_NONE, CHECK_TURN_LIMIT, 0), 1);
+  EXPECT_TRUE(PlayerHasWon());
+  EXPECT_EQ(Result(), 1);
+}
+
+TEST_F(VictoryTest, CaptureFromTheNeutralOwnerEliminatesNobody) {
+  for (int kind : {0, 3, 4, 8, 9, 10}) {
+    SetKind(1, kind);
+    AddBuilding(5, BUILDING_CITY, 0, 10, 10);
+    BuildingAt(5).SetVictoryTarget(1);
+    CheckVictoryConditions(1, 0, 6, 5);
+    EXPECT_EQ(StateTurn(2), 0) << kind;
+    EXPECT_EQ(StateTurn(1), 0) << kind;
+  }
+}
+
+TEST_F(VictoryTest, PlayerCountsAsAThirdCountrysAllyOnlyDuringTheCheck) {
+  SetControl(3, CONTROL_COMPUTER);
+  GiveCorps(3, 0, 2);
+  Place(2, 3, kTank, 20, 20, 2);
+  SetKind(1, 4);  // destroy red
+  SetKind(3, VICTORY_CAPTURE_BASES);
+  BuildingAt(0).SetVictoryTarget(1);
+  const int mask = CountryOf(3).GetAllianceMask();
+  EXPECT_EQ(CheckVictoryConditions(3, 1, 5, 0), 0);
+  EXPECT_EQ(StateTurn(1), 0);
+  EXPECT_EQ(CountryOf(3).GetAllianceMask(), mask);
+}
+
+TEST_F(VictoryTest, ReserveAtAnHqCountsAsForcesWhenItCanBePaid) {
+  RemoveTroopFromMap(1);  // country 2's only troop back into the reserve at HQ 1
+  model::SetU16(WeaponRow(kTank), WeaponRecord::kDeployValue, 20);
+  const int cost = TroopAt(1).GetDeployCost();
+  ASSERT_GT(cost, 0);
+  SetFunds(2, cost - 10000);
+  EXPECT_EQ(CountryHasForces(2), 1);
+  EXPECT_EQ(StateTurn(2), 0);
+  SetFunds(2, cost - 10001);
+  EXPECT_EQ(CountryHasForces(2), 0);
+  EXPECT_EQ(State(2), COUNTRY_NO_FORCES);
+}
+
+TEST_F(VictoryTest, ReserveAtAnHqOnTheGridEdgeIgnoresMissingNeighbours) {
+  AddBuilding(1, BUILDING_HEADQUARTERS, 2, 0, 0, 1);
+  RemoveTroopFromMap(1);
+  SetFunds(2, 50000);
+  EXPECT_EQ(CanDeployReserve(2, 1, Pos(0, 0)), 1);
+}
+
+TEST_F(VictoryTest, ALostMapIsPlayedButNotCleared) {
+  // Country 2 ends country 1 while it plays: the player's side is left with nothing.
+  Scenario().SetCurrentCountry(2);
+  DefeatCountry(1, COUNTRY_ELIMINATED);
+  EXPECT_EQ(State(2), COUNTRY_WON);
+  CampaignProgress p;
+  p.SelectEntry(StageIndexOfCode(101));
+  EXPECT_EQ(p.GetEntryResult(), 0);
+  EXPECT_EQ(p.GetEntryTurns(), 4);
+  EXPECT_EQ(GetOrderCode(), ORDER_MAP_ENDED);
+}
+
+TEST_F(VictoryTest, FifthCountryOutsideTheAllianceBlocksAnAllianceVictory) {
+  SetControl(5, CONTROL_COMPUTER);
+  EXPECT_EQ(CheckAllianceVictory(1), 0);
+  SetControl(5, 0);
+  SetControl(2, 0);
+  EXPECT_EQ(CheckAllianceVictory(1), 1);
+  EXPECT_EQ(State(1), COUNTRY_WON);
+}
+
+TEST_F(VictoryTest, MarkVictoryTargetsMarksTheNamedColoursHqs) {
+  SetKind(1, 10);
+  MarkVictoryTargets();
+  EXPECT_EQ(BuildingAt(1).GetTargetMark(), 1);
+  EXPECT_EQ(BuildingAt(0).GetTargetMark(), 0);
+}
+
+}  // namespace
+}  // namespace rules_test
