@@ -40,7 +40,7 @@ TEST_F(HeadlessTest, AWaitThatRunsThroughTheTimeLimitStopsLoudly) {
         Hwnd w = MakeTop(0, 0, 10, 10);
         SetTimer(w, 1, 1000, nullptr);
         Message m;
-        for (;;) GetMessage(&m, nullptr, 0, 0);
+        while (GetMessage(&m, nullptr, 0, 0)) DispatchMessage(&m);
       },
       "nothing ends");
 }
