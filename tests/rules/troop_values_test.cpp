@@ -153,7 +153,7 @@ TEST_F(TroopValuesTest, PenaltiesTakeValuesToZeroInsteadOfWrapping) {
       EXPECT_EQ(troop_.GetRepairCount(), 0);  // 2 to 4 - 5, never a full repair of 255
     }
   }
-  // A negative sight ability: sight 2, commander -5 (+3 for a small corps) - ... still 0 or more.
+  // A negative sight ability: sight 2, commander -8 (+3 for a small corps): 2 - 5 gives 0.
   CommanderLevel(3, 0)[CommanderLevelRow::kSight] = static_cast<uint8_t>(-8);
   EXPECT_EQ(troop_.GetSightRange(), 0);
 }
