@@ -262,12 +262,12 @@ void FloodMoveCosts() {
       if (n.mark == ROUTE_MARK_NONE) {
         queue[tail] = {static_cast<uint8_t>(n_index % kRouteGridSide),
                        static_cast<uint8_t>(n_index / kRouteGridSide)};
-        tail = (tail + 1) % ROUTE_QUEUE_SIZE;
+        if (++tail == ROUTE_QUEUE_SIZE) tail = 0;
         n.mark = ROUTE_MARK_REACH;
       }
     }
     here.mark = ROUTE_MARK_NONE;
-    head = (head + 1) % ROUTE_QUEUE_SIZE;
+    if (++head == ROUTE_QUEUE_SIZE) head = 0;
   }
 }
 

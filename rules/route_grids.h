@@ -17,6 +17,7 @@ constexpr int kRouteGridCells = kRouteGridSide * kRouteGridSide;
 // One place for every cell of the grid: a cell waits at most once at a time, so the ring can
 // never wrap onto cells still waiting.
 constexpr int ROUTE_QUEUE_SIZE = kRouteGridCells;
+static_assert(ROUTE_QUEUE_SIZE > 40 * 40, "every playable cell must find a place in the ring");
 
 // One waiting cell of the ring queue.
 struct RouteQueueEntry {
