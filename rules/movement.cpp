@@ -183,13 +183,15 @@ void SetStepCosts() {
   Weapon weapon;
   const bool has_weapon = weapon.Attach(GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
   const int size = GetMapSize();
+  int cost_of_class[256] = {};
+  for (int c = 0; c < 256 && has_weapon; ++c) cost_of_class[c] = weapon.GetMoveCost(c);
   MapHex hex;
   for (int y = 0; y < kRouteGridSide; ++y) {
     for (int x = 0; x < kRouteGridSide; ++x) {
       RouteCell& c = *RouteCellAt(r.grid, x, y);
       int cost = 0;
-      if (has_weapon && x < size && y < size && hex.Attach(y * kMapGridSize + x)) {
-        cost = weapon.GetMoveCost(hex.GetTerrainClass());
+      if (x < size && y < size && hex.Attach(y * kMapGridSize + x)) {
+        cost = cost_of_class[hex.GetTerrainClass() & 0xFF];
       }
       c.step_cost = cost == 0 ? ROUTE_STEP_BLOCKED : static_cast<uint8_t>(cost);
       c.mark = ROUTE_MARK_NONE;
