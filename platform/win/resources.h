@@ -20,8 +20,8 @@ struct DialogItemTemplate {
   std::string text;        // CP932
   int id = 0;
   uint32_t style = 0;      // WS_CHILD | WS_VISIBLE are added
-  uint32_t ex_style = 0;
   int32_t x = 0, y = 0, cx = 0, cy = 0;
+  uint32_t ex_style = 0;
 };
 
 struct DialogTemplate {
