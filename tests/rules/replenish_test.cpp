@@ -1,0 +1,108 @@
+// Replenishment: how many machines the funds buy, the supply sources in their order and what an
+// ownerless building gives.
+#include <gtest/gtest.h>
+
+#include "rules/hex_info.h"
+#include "rules/replenishment.h"
+#include "turn_world.h"
+
+namespace rules_test {
+namespace {
+
+TEST(AffordableMachines, LargestCountWithinFundsAndCredit) {
+  struct Case {
+    int n0;
+    int32_t price, funds;
+    bool strict;
+    int expected;
+  };
+  for (const Case& c : {Case{5, 800, -9000, false, 1}, Case{5, 800, -10001, false, -1},
+                        Case{5, 800, -10000, false, 0}, Case{2, 500, -9000, false, 2},
+                        Case{2, 500, -9000, true, 1},  // exactly funds + 10,000: one less
+                        Case{3, 0, -20000, false, -1}, Case{4, 1000, 100000, false, 4}}) {
+    EXPECT_EQ(AffordableMachines(c.n0, c.price, c.funds, c.strict), c.expected)
+        << c.n0 << " " << c.price << " " << c.funds;
+  }
+}
+
+class ReplenishTest : public TurnWorld {
+ protected:
+  void SetUp() override {
+    TurnWorld::SetUp();
+    GiveCorps(1, 0, 0);
+    SetTurn(2);
+    // Country 1's damaged infantry on its own airport that serves ground troops.
+    AddBuilding(0, BUILDING_AIRPORT, 1, 10, 10);
+    GetBuildingKindBlock()[BuildingKindRecord::kSize * 3 + BuildingKindRecord::kCategories] |= 0x04;
+    Place(0, 1, kInfantry, 10, 10, 0);
+    TroopAt(0).SetFuel(1);
+  }
+};
+
+TEST_F(ReplenishTest, DamagedTroopOnAnAlliedAirportBuysWhatTheFundsAllow) {
+  TroopAt(0).SetStrength(5);
+  SetFunds(1, -9000);
+  ReplenishTroop(nullptr, 1, 0);
+  EXPECT_EQ(TroopAt(0).GetStrength(), 6);
+  EXPECT_EQ(Funds(1), -9800);
+  EXPECT_EQ(TroopAt(0).GetFuel(), TroopAt(0).GetMaxFuel());
+}
+
+TEST_F(ReplenishTest, DeepDebtBuysNothingButStillRefuels) {
+  TroopAt(0).SetStrength(5);
+  SetFunds(1, -10001);
+  ReplenishTroop(nullptr, 1, 0);
+  EXPECT_EQ(TroopAt(0).GetStrength(), 5);
+  EXPECT_EQ(Funds(1), -10001);
+  EXPECT_EQ(TroopAt(0).GetFuel(), TroopAt(0).GetMaxFuel());
+}
+
+TEST_F(ReplenishTest, StrengthEightBuysTwoOfTheRepairCount) {
+  TroopAt(0).SetStrength(8);
+  SetFunds(1, 100000);
+  const int n0 = TroopAt(0).GetRepairCount();
+  ASSERT_GE(n0, 2);
+  ReplenishTroop(nullptr, 1, 0);
+  EXPECT_EQ(TroopAt(0).GetStrength(), 10);
+  EXPECT_EQ(Funds(1), 100000 - 2 * 800);
+}
+
+TEST_F(ReplenishTest, OwnerlessBuildingGivesNothing) {
+  BuildingAt(0).SetOwner(0);
+  TroopAt(0).SetStrength(5);
+  ReplenishTroop(nullptr, 1, 0);
+  EXPECT_EQ(TroopAt(0).GetFuel(), 1);
+  EXPECT_EQ(TroopAt(0).GetStrength(), 5);
+}
+
+TEST_F(ReplenishTest, FullTroopIsNotTouchedAndNoStockIsSpent) {
+  TroopAt(0).SetFuel(TroopAt(0).GetMaxFuel());
+  SetWeaponByte(kInfantry, WeaponRecord::kSupplyFlags, 0x11);
+  EXPECT_EQ(TroopSupplyNeeds(0), 0);
+  const int32_t funds = Funds(1);
+  ReplenishTroop(nullptr, 1, 0);
+  EXPECT_EQ(Funds(1), funds);
+}
+
+TEST_F(ReplenishTest, LowestDirectionSupplierIsUsedOnce) {
+  BuildingAt(0).SetOwner(0);
+  SetWeaponByte(kInfantry, WeaponRecord::kSupplyFlags, 0x11);  // accepts field supply
+  SetArm(kSupplyTruck, 0, 0, ArmSpec{{0, 0, 0, 0, 0}, 1, 9, ARM_TYPE_SUPPLY});
+  WeaponRow(kSupplyTruck)[WeaponRecord::kSupplyFlags] |= 0x04;  // a supply unit
+  HexInfo around[6];
+  GetHexNeighbours(10, 10, around);
+  Place(1, 1, kSupplyTruck, around[1].x, around[1].y, 0);
+  Place(2, 1, kSupplyTruck, around[4].x, around[4].y, 0);
+  TroopAt(1).SelectArmamentSet(0);
+  TroopAt(2).SelectArmamentSet(0);
+  const int stock1 = TroopAt(1).GetSupplyStock();
+  const int stock2 = TroopAt(2).GetSupplyStock();
+  ASSERT_GT(stock1, 0);
+  ReplenishTroop(nullptr, 1, 0);
+  EXPECT_EQ(TroopAt(1).GetSupplyStock(), stock1 - 1);
+  EXPECT_EQ(TroopAt(2).GetSupplyStock(), stock2);
+  EXPECT_EQ(TroopAt(0).GetFuel(), TroopAt(0).GetMaxFuel());
+}
+
+}  // namespace
+}  // namespace rules_test
