@@ -1,0 +1,204 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "platform/cp932.h"
+#include "platform/os/clock.h"
+#include "platform/win/desktop.h"
+#include "platform/win/system_boxes.h"
+#include "platform/win/win.h"
+
+namespace win {
+namespace {
+
+int VirtualKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+  if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
+  switch (k) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_END: return VK_END;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    default: return 0;
+  }
+}
+
+SDL_SystemCursor SystemCursorFor(int id) {
+  switch (id) {
+    case IDC_IBEAM: return SDL_SYSTEM_CURSOR_IBEAM;
+    case IDC_WAIT: return SDL_SYSTEM_CURSOR_WAIT;
+    case IDC_CROSS: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case IDC_SIZENWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case IDC_SIZENESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case IDC_SIZEWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case IDC_SIZENS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case IDC_SIZEALL: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case IDC_HAND: return SDL_SYSTEM_CURSOR_HAND;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+  }
+}
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override {
+    for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool Start() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "SDL: cannot start the video system: %s\n", SDL_GetError());
+      return false;
+    }
+    return true;
+  }
+
+  std::string_view Name() const override { return "sdl"; }
+  bool IsInteractive() const override { return true; }
+
+  void PollEvents() override {
+    EnsureWindow();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+  }
+
+  bool WaitEvents(uint64_t deadline_ms) override {
+    EnsureWindow();
+    int timeout = -1;
+    if (deadline_ms != UINT64_MAX) {
+      uint64_t now = os::NowMilliseconds();
+      timeout = deadline_ms > now ? static_cast<int>(std::min<uint64_t>(deadline_ms - now, 1000)) : 0;
+    }
+    if (timeout < 0) SDL_WaitEvent(nullptr); else SDL_WaitEventTimeout(nullptr, timeout);
+    return true;
+  }
+
+  void Present(const gdi::Surface& desktop) override {
+    EnsureWindow();
+    if (!texture_) return;
+    SDL_UpdateTexture(texture_, nullptr, desktop.bits(), desktop.stride());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  void SetCursorShape(int id) override {
+    SDL_SystemCursor which = SystemCursorFor(id);
+    auto it = cursors_.find(which);
+    if (it == cursors_.end()) it = cursors_.emplace(which, SDL_CreateSystemCursor(which)).first;
+    if (it->second) SDL_SetCursor(it->second);
+  }
+
+  void SetTitle(std::string_view utf8) override {
+    title_ = std::string(utf8);
+    if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+  }
+
+ private:
+  void EnsureWindow() {
+    if (window_) return;
+    Size d = GetDesktopSize();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour
+    window_ = SDL_CreateWindow(title_.empty() ? "tz2" : title_.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, d.cx, d.cy, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+      std::fprintf(stderr, "SDL: cannot open a window: %s\n", SDL_GetError());
+      std::abort();
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      std::fprintf(stderr, "SDL: cannot draw into the window: %s\n", SDL_GetError());
+      std::abort();
+    }
+    SDL_RenderSetLogicalSize(renderer_, d.cx, d.cy);  // scaled, aspect kept, mouse mapped back
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 d.cx, d.cy);
+    SDL_StartTextInput();
+  }
+
+  static input::Button ButtonOf(uint8_t b) {
+    if (b == SDL_BUTTON_RIGHT) return input::Button::kRight;
+    if (b == SDL_BUTTON_MIDDLE) return input::Button::kMiddle;
+    return input::Button::kLeft;
+  }
+
+  // The window that a close of the real window is meant for: the program's main window.
+  static Hwnd MainWindow() {
+    for (Hwnd h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
+      if (!GetWindowOwner(h) && (GetWindowLong(h, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) return h;
+    return nullptr;
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_MOUSEMOTION: input::MouseMove({e.motion.x, e.motion.y}); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        input::MouseButton(ButtonOf(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
+                           {e.button.x, e.button.y});
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (int vk = VirtualKey(e.key.keysym.sym)) input::Key(vk, e.type == SDL_KEYDOWN);
+        break;
+      case SDL_TEXTINPUT: {
+        std::string text = plat::Utf8ToCp932(e.text.text);
+        if (!text.empty()) input::Text(text);
+        break;
+      }
+      case SDL_QUIT:
+        if (Hwnd main = MainWindow()) PostMessage(main, WM_CLOSE, 0, 0);
+        else PostQuitMessage(0);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          Present(ComposeDesktop());
+        break;
+      default: break;
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
+  std::string title_;
+};
+
+}  // namespace
+
+void RegisterSdlBackend() {
+  RegisterBackendFactory("sdl", []() -> std::unique_ptr<Backend> {
+    auto b = std::make_unique<SdlBackend>();
+    if (!b->Start()) return nullptr;
+    return b;
+  });
+  SetMessageBoxPresenter(ShowSystemMessageBox);
+  SetPopupMenuPresenter(ShowSystemPopupMenu);
+}
+
+}  // namespace win

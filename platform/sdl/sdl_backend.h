@@ -1,0 +1,12 @@
+// The SDL2 backend: the virtual desktop shown in a real, resizable window (nearest-neighbour
+// scaling, aspect kept), mouse and keyboard turned into the window system's input, typed text
+// converted to CP932, real message boxes and pop-up menus. Only the executable links it.
+#pragma once
+
+namespace win {
+
+// Makes the "sdl" backend known to InitPlatform (TZ2_BACKEND=sdl, the default) and installs the
+// layer's real message box and pop-up menu as presenters.
+void RegisterSdlBackend();
+
+}  // namespace win

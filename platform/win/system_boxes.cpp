@@ -1,0 +1,231 @@
+// The layer's own message box and pop-up menu windows.
+#include "platform/win/system_boxes.h"
+
+#include <algorithm>
+
+#include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"
+#include "platform/win/dialog.h"
+#include "platform/win/window_state.h"
+
+namespace win {
+namespace {
+
+constexpr int kTextId = 100;
+
+struct BoxButtons {
+  std::vector<std::pair<int, const char*>> buttons;
+  int escape = 0;  // the answer to Escape and the close box; 0: neither closes the box
+};
+
+BoxButtons ButtonsFor(uint32_t type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{{IDOK, "OK"}, {IDCANCEL, "Cancel"}}, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {{{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}}, 0};
+    case MB_YESNOCANCEL: return {{{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}}, IDCANCEL};
+    case MB_YESNO: return {{{IDYES, "Yes"}, {IDNO, "No"}}, 0};
+    case MB_RETRYCANCEL: return {{{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}}, IDCANCEL};
+    default: return {{{IDOK, "OK"}}, IDOK};
+  }
+}
+
+int g_escape_answer = 0;
+
+intptr_t BoxProc(Hwnd dlg, Msg m, WParam wp, LParam) {
+  if (m == WM_INITDIALOG) return 1;
+  if (m == WM_COMMAND) {
+    int id = LoWord(wp);
+    if (id == IDCANCEL && GetDlgItem(dlg, IDCANCEL) == nullptr) {
+      if (g_escape_answer) EndDialog(dlg, g_escape_answer);
+      return 1;
+    }
+    if (GetDlgItem(dlg, id)) EndDialog(dlg, id);
+    return 1;
+  }
+  return 0;
+}
+
+// Splits a text at CR LF or LF.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') continue;
+    if (text[i] == '\n') out.emplace_back();
+    else out.back().push_back(text[i]);
+  }
+  return out;
+}
+
+}  // namespace
+
+int ShowSystemMessageBox(const MessageBoxCall& call) {
+  BoxButtons b = ButtonsFor(call.type);
+  std::vector<std::string> lines = Lines(call.text);
+  size_t widest = 0;
+  for (auto& l : lines) widest = std::max(widest, l.size());
+  // Dialog units: a half-width byte is 4 units wide, a line 8 units high.
+  int text_w = std::max<int>(static_cast<int>(widest) * 4, 60);
+  int text_h = static_cast<int>(lines.size()) * 10;
+  int buttons_w = static_cast<int>(b.buttons.size()) * 54 - 4;
+  DialogTemplate t;
+  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
+  t.caption = call.caption;
+  t.cx = std::max(text_w, buttons_w) + 20;
+  t.cy = text_h + 40;
+  t.items.push_back({"STATIC", call.text, kTextId, SS_LEFT, 10, 8, text_w, text_h});
+  int x = (t.cx - buttons_w) / 2;
+  for (size_t i = 0; i < b.buttons.size(); ++i) {
+    uint32_t style = (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP;
+    t.items.push_back({"BUTTON", b.buttons[i].second, b.buttons[i].first, style, x, text_h + 16, 50, 14});
+    x += 54;
+  }
+  g_escape_answer = b.escape;
+  intptr_t r = DialogBoxIndirectParam(nullptr, t, call.owner, BoxProc, 0);
+  return r > 0 ? static_cast<int>(r) : b.buttons.front().first;
+}
+
+// ---- Pop-up menus -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kRow = 18;
+constexpr int kSeparatorRow = 8;
+
+struct MenuRun {
+  const PopupMenuCall* call = nullptr;
+  int hover = -1;
+  int answer = 0;
+  bool done = false;
+};
+MenuRun* g_menu = nullptr;
+
+int RowTop(int index) {
+  int y = 2;
+  for (int i = 0; i < index; ++i)
+    y += (g_menu->call->items[static_cast<size_t>(i)].flags & MF_SEPARATOR) ? kSeparatorRow : kRow;
+  return y;
+}
+
+int ItemAt(int y) {
+  const auto& items = g_menu->call->items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    int top = RowTop(static_cast<int>(i));
+    int h = (items[i].flags & MF_SEPARATOR) ? kSeparatorRow : kRow;
+    if (y >= top && y < top + h) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+LResult PopupProc(Hwnd h, Msg m, WParam wp, LParam lp) {
+  if (!g_menu) return DefWindowProc(h, m, wp, lp);
+  const auto& items = g_menu->call->items;
+  switch (m) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+      PaintStruct ps;
+      Hdc dc = BeginPaint(h, &ps);
+      Rect c;
+      GetClientRect(h, &c);
+      detail::FillSolid(dc, c, gdi::Rgb(192, 192, 192));
+      detail::DrawEdge3d(dc, c, false);
+      gdi::Hgdiobj old = gdi::SelectObject(dc, detail::ControlFont(h));
+      gdi::SetBkMode(dc, gdi::TRANSPARENT);
+      for (size_t i = 0; i < items.size(); ++i) {
+        int top = RowTop(static_cast<int>(i));
+        const PopupMenuItem& it = items[i];
+        if (it.flags & MF_SEPARATOR) {
+          detail::FillSolid(dc, {4, top + 3, c.right - 4, top + 4}, gdi::Rgb(128, 128, 128));
+          continue;
+        }
+        bool grey = (it.flags & (MF_GRAYED | MF_DISABLED)) != 0;
+        if (static_cast<int>(i) == g_menu->hover && !grey)
+          detail::FillSolid(dc, {2, top, c.right - 2, top + kRow}, gdi::Rgb(0, 0, 128));
+        gdi::SetTextColor(dc, grey ? gdi::Rgb(128, 128, 128)
+                                   : static_cast<int>(i) == g_menu->hover ? gdi::Rgb(255, 255, 255)
+                                                                          : gdi::Rgb(0, 0, 0));
+        if (it.flags & MF_CHECKED) gdi::TextOut(dc, 4, top + 3, "v", 1);
+        std::string shown;
+        for (char ch : it.text)
+          if (ch != '&') shown.push_back(ch);
+        gdi::TextOut(dc, 16, top + 3, shown.data(), static_cast<int32_t>(shown.size()));
+      }
+      if (old) gdi::SelectObject(dc, old);
+      EndPaint(h, &ps);
+      return 0;
+    }
+    case WM_MOUSEMOVE: {
+      Rect c;
+      GetClientRect(h, &c);
+      int i = c.Contains({GetXParam(lp), GetYParam(lp)}) ? ItemAt(GetYParam(lp)) : -1;
+      if (i != g_menu->hover) {
+        g_menu->hover = i;
+        InvalidateRect(h, nullptr, false);
+      }
+      return 0;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_LBUTTONDOWN: {
+      Rect c;
+      GetClientRect(h, &c);
+      bool inside = c.Contains({GetXParam(lp), GetYParam(lp)});
+      if (m == WM_LBUTTONUP && !inside) return 0;
+      int i = inside && m != WM_RBUTTONDOWN ? ItemAt(GetYParam(lp)) : -1;
+      if (i >= 0) {
+        const PopupMenuItem& it = items[static_cast<size_t>(i)];
+        if (it.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) return 0;
+        g_menu->answer = it.id;
+      }
+      g_menu->done = true;
+      return 0;
+    }
+    case WM_KEYDOWN:
+      if (wp == static_cast<WParam>(VK_ESCAPE)) g_menu->done = true;
+      return 0;
+    case WM_CAPTURECHANGED:
+      g_menu->done = true;
+      return 0;
+    default: return DefWindowProc(h, m, wp, lp);
+  }
+}
+
+}  // namespace
+
+int ShowSystemPopupMenu(const PopupMenuCall& call) {
+  if (!GetClassInfo(nullptr, "Tz2PopupMenu", nullptr)) {
+    WndClass wc;
+    wc.lpfnWndProc = PopupProc;
+    wc.lpszClassName = "Tz2PopupMenu";
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    RegisterClass(wc);
+  }
+  MenuRun run;
+  run.call = &call;
+  MenuRun* outer = g_menu;
+  g_menu = &run;
+  int height = RowTop(static_cast<int>(call.items.size())) + 2;
+  int width = 160;
+  Size d = GetDesktopSize();
+  int x = std::min(call.screen_point.x, d.cx - width);
+  int y = call.screen_point.y + height > d.cy ? call.screen_point.y - height : call.screen_point.y;
+  Hwnd h = CreateWindowEx(WS_EX_TOPMOST, "Tz2PopupMenu", "", WS_POPUP, x, std::max(0, y), width,
+                          height, call.owner, nullptr, nullptr, nullptr);
+  if (!h) {
+    g_menu = outer;
+    return 0;
+  }
+  ShowWindow(h, SW_SHOWNOACTIVATE);
+  SetCapture(h);
+  Message m;
+  while (!run.done && IsWindow(h) && detail::PumpOne(&m)) {
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+  if (GetCapture() == h) ReleaseCapture();
+  run.done = true;
+  DestroyWindow(h);
+  g_menu = outer;
+  return run.answer;
+}
+
+}  // namespace win

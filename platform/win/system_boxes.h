@@ -1,0 +1,17 @@
+// Real message boxes and pop-up menus for the interactive backend: modal windows drawn by the
+// layer itself. The SDL backend installs them with SetMessageBoxPresenter and
+// SetPopupMenuPresenter.
+#pragma once
+
+#include "platform/win/menu.h"
+#include "platform/win/message_box.h"
+
+namespace win {
+
+// Shows the box as a modal dialog over its owner with the buttons of its type; answers the
+// button chosen (Escape answers Cancel, or OK for a box with only OK).
+int ShowSystemMessageBox(const MessageBoxCall& call);
+// Shows the menu at its point and waits for a click; answers the command (0: none).
+int ShowSystemPopupMenu(const PopupMenuCall& call);
+
+}  // namespace win
