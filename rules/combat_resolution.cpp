@@ -154,7 +154,10 @@ void ComputeCasualties(CombatRecord* r, int d) {
   const bool d_first = dt.StrikesFirst() != 0;
   const bool a_yields = at.HasFiringOrderSkill() != 0;
   const bool d_yields = dt.HasFiringOrderSkill() != 0;
-  auto attacker_step = [](int n) { return g_critical_hit ? n + 3 : RandomStep(n); };
+  // The critical roll belongs to this record (ResolveCombat made it), not to whichever attack
+  // was resolved last.
+  const bool critical = r->GetCritical() != 0;
+  auto attacker_step = [critical](int n) { return critical ? n + 3 : RandomStep(n); };
 
   if ((d_first && !a_first && !d_yields) || (a_yields && !d_yields)) {
     // The defender fires first; the attacker answers with what is left.
