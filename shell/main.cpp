@@ -1,7 +1,18 @@
-// Program entry: hands over to the game's entry point once the backend is chosen.
+// The executable: chooses the backend once (the SDL window unless TZ2_BACKEND=headless) and
+// hands over to the game's entry point.
 #include <cstdio>
+#include <string_view>
+
+#include "platform/sdl/audio_sdl.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/win/desktop.h"
+#include "shell/app_main.h"
 
 int main() {
-  std::puts("tz2: the platform layer is not built yet");
-  return 0;
+  win::RegisterSdlBackend();
+  if (!win::InitPlatform()) return 1;
+  if (win::GetBackend()->Name() == std::string_view("sdl")) media::InstallSdlAudio();
+  int code = WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL);
+  win::ShutdownPlatform();
+  return code;
 }
