@@ -2,9 +2,38 @@
 // closes itself one second after it is first painted.
 #pragma once
 
+#include <cstdint>
+
+#include "platform/gdi/types.h"
 #include "platform/win/types.h"
 
 class CombatRecord;
 
-// Shows the box modally over the owner; 0 at once while the frame is minimised.
+constexpr int IDD_COMBAT_RESULT = 649;
+constexpr int kCombatResultBackground = 188;  // bitmap resource, 640 x 108
+constexpr int kCombatIconSheet = 189;         // bitmap resource, 640 x 640 of 32 x 32 icons
+constexpr uintptr_t TIMER_COMBAT_RESULT = 300;
+// Sent by the box to itself after its first paint: starts the closing timer.
+constexpr win::Msg UM_RESULT_PAINTED = win::WM_USER + 100;  // 1124
+
+// Places of the box's contents, in box coordinates.
+constexpr int kResultMachineY = 72;
+constexpr int kResultAttackerMachineX = 4;
+constexpr int kResultDefenderMachineX = 352;
+constexpr int kResultMachineStep = 28;
+constexpr int kCombatIconSize = 32;
+
+// Shows the box modally over the owner and answers its result (1); 0 at once while the frame
+// is minimised, or when there is no frame to show it over.
 int ShowCombatResult(win::Hwnd owner, CombatRecord* record);
+// The empty pop-up template of the box (its size comes from the background picture).
+void RegisterCombatResultTemplate();
+
+// The machine icons, shared with the battle report.
+void LoadCombatIcons();
+void FreeCombatIcons();
+// One 32 x 32 machine icon of the map icon in the country's colours, black transparent: side 1
+// the attacker's (facing the other way), alive 0 a lost machine.
+void DrawCombatIcon(gdi::Hdc dc, int x, int y, int map_icon, int country, int side, int alive);
+// The icon's cell in the sheet (for the battle report and tests).
+void CombatIconCell(int map_icon, int country, int side, int alive, int* sx, int* sy);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/media_screens.h"
 
 bool WriteSampleFile(const std::string& folder, const std::string& relative,
                      const std::vector<uint8_t>& bytes) {
@@ -27,5 +28,6 @@ bool WriteFolderMarker(const std::string& folder, const std::string& name) {
 bool GenerateMediaSamples(const std::string& program_folder) {
   return GenerateMediaPictures(program_folder) && GenerateMediaSounds(program_folder) &&
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
-         GenerateBattleSoundTables(program_folder);
+         GenerateBattleSoundTables(program_folder) &&
+         GenerateScreenPictures(program_folder);
 }

@@ -1,0 +1,51 @@
+#include "map/troop_unit_picture.h"
+
+#include <cstdio>
+
+#include "media/bitmap_file.h"
+#include "media/canvas.h"
+#include "media/game_palette.h"
+#include "model/troop.h"
+#include "model/weapon.h"
+#include "shell/data_paths.h"
+
+namespace {
+
+constexpr int kPictureWidth = 80;
+constexpr int kPictureHeight = 60;
+constexpr int kBandHeight = 20;
+
+// The weapon type a weapon id stands for: itself below 500, a modified weapon's base type.
+int BaseTypeOf(int weapon_id) {
+  if (weapon_id < 500) return weapon_id;
+  Weapon w;
+  if (!w.Attach(weapon_id)) return 0xFFFF;
+  return w.GetModifiedBase();
+}
+
+}  // namespace
+
+void DrawTroopUnitPicture(gdi::Hdc dc, int x, int y, uint16_t troop) {
+  if (troop == 0xFFFF || dc == nullptr) return;
+  Troop t;
+  if (!t.Attach(troop)) return;
+  const int weapon = t.GetWeaponId();
+  if (weapon == 0xFFFF) return;
+  const int number = BaseTypeOf(weapon) + 1;
+  if (number > 999) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "Unit_%03d.mbm", number);
+  char unit_path[kPathBytes];
+  char band_path[kPathBytes];
+  MakeUnitPath(name, unit_path);
+  MakeDataPath("Basicbt1.mbm", band_path);
+  gdi::Hbitmap picture = LoadBitmapPath(nullptr, unit_path);
+  gdi::Hbitmap band = LoadBitmapPath(nullptr, band_path);
+  SelectGamePalette(dc);
+  if (picture != nullptr) DrawMaskedBitmap(dc, x, y, picture, 0, 0, kPictureWidth, kPictureHeight);
+  const int country = t.GetCountry();
+  if (band != nullptr && country >= 1 && country <= 5)
+    DrawMaskedBitmap(dc, x, y, band, 0, (country - 1) * kBandHeight, kPictureWidth, kBandHeight);
+  if (picture != nullptr) gdi::DeleteObject(picture);
+  if (band != nullptr) gdi::DeleteObject(band);
+}
