@@ -24,6 +24,17 @@ constexpr Folder kFolders[] = {
     {"Wall", "Wall"},   {"Avi", "AVI"},     {"GData", nullptr}, {"Samap", nullptr},
 };
 
+}  // namespace
+
+std::string SampleFolderName(const std::string& marker) {
+  for (const Folder& f : kFolders) {
+    if (f.marker != nullptr && marker == f.marker) return f.folder;
+  }
+  return marker;
+}
+
+namespace {
+
 bool MakeFolders(const std::string& root) {
   for (const Folder& f : kFolders) {
     std::error_code ec;

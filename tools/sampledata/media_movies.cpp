@@ -104,7 +104,7 @@ bool WriteMovie(const std::string& path, int hue) {
 }  // namespace
 
 bool GenerateMediaMovies(const std::string& folder) {
-  if (!WriteFolderMarker(folder, "Avi")) return false;
+  if (!WriteFolderMarker(folder, "AVI")) return false;
   const char* names[5] = {"Headq.avi", "City.avi", "Radar.avi", "Airport.avi", "Port.avi"};
   for (int i = 0; i < 5; ++i)
     if (!WriteMovie(folder + "Avi/" + names[i], (i - 2) * 20)) return false;

@@ -69,29 +69,29 @@ IndexedArt Wallpaper(int width, int height, int number) {
 bool GenerateMediaPictures(const std::string& folder) {
   bool ok = Write(folder, "palette.mbm", PaletteSwatches());
   ok = ok && WriteFolderMarker(folder, "Data1");
-  ok = ok && Write(folder, "Data1/menubar.mbm", MenuBar());
-  ok = ok && Write(folder, "Data1/downmenu.mbm", DownMenu());
+  ok = ok && Write(folder, "DATA1/menubar.mbm", MenuBar());
+  ok = ok && Write(folder, "DATA1/downmenu.mbm", DownMenu());
   {
     IndexedArt card(300, 120, kKey);  // the credits card background, keyed at 250
     card.Bevel(10, 10, 280, 100, Grey(4), Grey(20), Grey(0));
-    ok = ok && Write(folder, "Data1/Op0_0.bmp", card);
+    ok = ok && Write(folder, "DATA1/Op0_0.bmp", card);
   }
   {
     IndexedArt product(400, 300, Grey(2));  // the About box's product picture
     product.Stripes(0, 0, 400, 300, {Grey(2), Grey(4)}, 20);
     product.Bevel(20, 20, 360, 80, static_cast<uint8_t>(CubeColor(0, 51, 153)), Grey(30), Grey(0));
-    ok = ok && Write(folder, "Data1/seihin.mbm", product);
+    ok = ok && Write(folder, "DATA1/seihin.mbm", product);
   }
   {
     IndexedArt button(76, 48);  // the About box's OK button: released, then pressed
     button.Bevel(0, 0, 76, 24, Grey(16), Grey(34), Grey(4));
     button.Bevel(0, 24, 76, 24, Grey(12), Grey(4), Grey(34));
-    ok = ok && Write(folder, "Data1/Err_bt.mbm", button);
+    ok = ok && Write(folder, "DATA1/Err_bt.mbm", button);
   }
   {
     IndexedArt registration(640, 480, Grey(3));
     registration.Bevel(40, 40, 560, 400, Grey(6), Grey(24), Grey(0));
-    ok = ok && Write(folder, "Data1/op0_1.mbm", registration);
+    ok = ok && Write(folder, "DATA1/op0_1.mbm", registration);
   }
   ok = ok && WriteFolderMarker(folder, "Wall");
   for (int n = 0; ok && n < 8; ++n) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tools/sampledata/data_samples.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/media_screens.h"
 
@@ -22,7 +23,7 @@ bool WriteSampleFile(const std::string& folder, const std::string& relative,
 }
 
 bool WriteFolderMarker(const std::string& folder, const std::string& name) {
-  return WriteSampleFile(folder, name + "/" + name + ".dir", {});
+  return WriteSampleFile(folder, SampleFolderName(name) + "/" + name + ".dir", {});
 }
 
 bool GenerateMediaSamples(const std::string& program_folder) {
