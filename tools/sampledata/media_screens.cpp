@@ -141,10 +141,10 @@ constexpr int kSampleWeaponClasses[] = {0, 0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10,
 }  // namespace
 
 bool GenerateScreenPictures(const std::string& folder) {
-  bool ok = WriteFolderMarker(folder, "Data1");
-  ok = ok && Write(folder, "Data1/Bioliz.bmp", BiorhythmPanel());
-  ok = ok && Write(folder, "Data1/M_unit.mbm", UnitIconSheet());
-  ok = ok && Write(folder, "Data1/Basicbt1.mbm", CountryBands());
+  // The data folder as the settings name it ("DATA1\\"), where the game looks first.
+  bool ok = Write(folder, "DATA1/Bioliz.bmp", BiorhythmPanel());
+  ok = ok && Write(folder, "DATA1/M_unit.mbm", UnitIconSheet());
+  ok = ok && Write(folder, "DATA1/Basicbt1.mbm", CountryBands());
   ok = ok && WriteFolderMarker(folder, "Data4");
   int id = 0;
   for (int unit_class : kSampleWeaponClasses) {
