@@ -1,0 +1,62 @@
+// The world of the tests that play the sample set: the generator writes the whole set into a
+// temporary program folder once per suite; each test starts from empty game blocks with that
+// folder as the program folder, its default settings, a fixed clock and boxes that answer at once.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "map/order_code.h"
+#include "model/game_blocks.h"
+#include "platform/os/clock.h"
+#include "platform/os/path.h"
+#include "platform/win/message_box.h"
+#include "rules/stand_in_calls.h"
+#include "shell/data_paths.h"
+#include "shell/settings.h"
+#include "ui/confirmation_box.h"
+
+namespace playthrough {
+
+class SampleSetWorld : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = std::filesystem::temp_directory_path() / ("tz2_playthrough_" + std::to_string(getpid()));
+    std::filesystem::remove_all(root_);
+    const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
+    const std::string command = generator + " " + root_.string() + " > /dev/null";
+    generated_ = std::filesystem::exists(generator) && std::system(command.c_str()) == 0;
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(root_); }
+
+  void SetUp() override {
+    ASSERT_TRUE(generated_) << "the sample set could not be generated";
+    os::UseVirtualClock(0, 946684800);
+    os::SetProgramFolderOverride(root_.string() + "/");
+    InitProgramFolder(nullptr);
+    LoadSettings();
+    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
+    win::ClearMessageBoxLog();
+    SetConfirmationAnswer(1);
+    SetOrderCode(0);
+    ClearStandInCalls();
+  }
+  void TearDown() override {
+    win::SetMessageBoxPolicy(nullptr);
+    os::SetProgramFolderOverride("");
+    InitProgramFolder(nullptr);
+    os::UseRealClock();
+  }
+
+  static std::filesystem::path InSet(const std::string& name) { return root_ / name; }
+
+  static inline std::filesystem::path root_;
+  static inline bool generated_ = false;
+  GameBlocks blocks_;
+};
+
+}  // namespace playthrough
