@@ -101,10 +101,14 @@ intptr_t OnInit(win::Hwnd box) {
   g_box.font = CreateFixedFont(16);
   g_box.background = LoadBitmapResource(box, kCombatResultBackground);
   gdi::Bitmap info;
-  if (g_box.background != nullptr && gdi::GetObject(g_box.background, &info)) {
-    g_box.width = info.bmWidth;
-    g_box.height = info.bmHeight;
+  if (g_box.background == nullptr || !gdi::GetObject(g_box.background, &info) || info.bmWidth <= 0 ||
+      info.bmHeight <= 0) {
+    // Without its picture the box would have no size, never be painted and so never close.
+    win::EndDialog(box, 0);
+    return 1;
   }
+  g_box.width = info.bmWidth;
+  g_box.height = info.bmHeight;
   win::MoveWindow(box, 0, 9, g_box.width, g_box.height, false);
   win::Hwnd frame = PeekFrameWindow();
   CenterWindowOn(frame != nullptr ? frame : win::GetDesktopWindow(), box, 1);

@@ -205,6 +205,12 @@ TEST_F(CombatResultBoxTest, NotShownWhileTheFrameIsMinimisedOrMissing) {
   EXPECT_EQ(GetStandInCalls()[0].name, "ShowCombatResult");
 }
 
+TEST_F(CombatResultBoxTest, WithoutItsBackgroundPictureItEndsAtOnce) {
+  win::ClearResources();
+  EXPECT_EQ(ShowAndWatch(), 0);
+  EXPECT_FALSE(shown_);
+}
+
 TEST(CombatIconCellTest, ColumnByMapIconRowByCountrySideAndLoss) {
   struct Case {
     int icon, country, side, alive, sx, sy;
