@@ -103,6 +103,7 @@ class OperationPlaythroughTest : public SampleSetWorld {
 
   // Plays the operation from its set-up turn to its end; the number of the last turn.
   static int PlayToTheEnd() {
+    SetOrderCode(0);  // the order record is empty when the map windows open
     PlaceCommanders();
     EXPECT_EQ(EndTurn(), 1) << "the first turn must start once every commander is placed";
     Scenario scenario;
@@ -218,6 +219,26 @@ TEST_F(OperationPlaythroughTest, TheExerciseIsWonAndItsArmyGoesOnIntoChapterOne)
     EXPECT_EQ(row.GetState(), CORPS_USER) << corps;
     EXPECT_EQ(row.GetSortieCount(), 2) << "the exercise and this stage";
   }
+  EXPECT_TRUE(win::MessageBoxLog().empty());
+
+  // The carried-over army wins its first stage too; one cleared map keeps the campaign in
+  // chapter 1 with the new survivors stored.
+  ASSERT_EQ(CountryRow(1).GetVictoryKind(), VICTORY_CAPTURE_HQS);
+  const int stage_turn = PlayToTheEnd();
+  ASSERT_TRUE(PlayerHasWon()) << "the scripted play did not win map101 by turn " << stage_turn;
+  EXPECT_LT(stage_turn, scenario.GetTurnLimit());
+  {
+    CampaignProgress progress;
+    ASSERT_EQ(progress.SelectEntry(stage), 1);
+    EXPECT_EQ(progress.GetEntryResult(), 1);
+    EXPECT_EQ(progress.GetEntryTurns(), stage_turn);
+    EXPECT_EQ(progress.GetEntryChapter(), 1);
+  }
+  const ArmyCount veterans = LiveArmy(1);
+  EXPECT_EQ(StartNextOperation(), 1);
+  EXPECT_EQ(StoredArmy(), veterans);
+  EXPECT_EQ(EntryResult(0), 1);
+  EXPECT_EQ(EntryResult(stage), 1);
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 

@@ -285,8 +285,8 @@ inline int StartOperationFromStage(int stage_index, const int (&sortie)[3]) {
   return 1;
 }
 
-// After a won operation: the army is carried over and the exercise registers it (chapter 1).
-// Answers the chapter that follows.
+// After a won operation: the army is carried over; the exercise registers it (chapter 1), and a
+// chapter of 1 to 4 ends once enough of its maps are cleared. Answers the chapter that follows.
 inline int StartNextOperation() {
   ResetTroopsForTurn();
   RunCampaignEvents(nullptr, 2);
@@ -326,7 +326,31 @@ inline int StartNextOperation() {
     RunStageEvents(nullptr, kTopMenuMessage);
     progress.SetMode(1);
     GameImage().UpdateAdvisorCorps(0);
+    return progress.GetChapter();
   }
+  const int chapter = progress.GetChapter();
+  if (chapter < 1 || chapter > 4) return chapter;
+  int cleared = 0;
+  for (int e = 0; e < static_cast<int>(CampaignMapEntry::kCount); ++e) {
+    progress.SelectEntry(e);
+    cleared += progress.GetEntryChapter() == chapter && progress.GetEntryResult() != 0;
+  }
+  const int target = ChapterTurnTarget(chapter);
+  const int used = TurnsUsedInChapter(chapter);
+  int bonus_entry = 0;
+  for (int i = 0; i < 28; ++i) {
+    if (kStageCodes[i] == chapter * 100 + 6) bonus_entry = i;
+  }
+  progress.SelectEntry(bonus_entry);
+  if (cleared == 3 && target > used) progress.SetEntryFlag(1);
+  const int bonus = progress.GetEntryFlag();
+  const bool finished = cleared >= 3 && (target <= used || (bonus == 0 && cleared >= 5) || (bonus != 0 && cleared >= 6));
+  if (finished) {
+    RunCampaignEvents(nullptr, CAMPAIGN_TYPE_NEW_CHAPTER);
+    progress.SetChapter(chapter + 1);
+    GameImage().UpdateAdvisorCorps(0);
+  }
+  progress.SetMode(1);
   return progress.GetChapter();
 }
 
