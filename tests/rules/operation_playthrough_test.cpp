@@ -131,8 +131,11 @@ TEST_F(OperationPlaythroughTest, TheExerciseIsWonAndItsArmyGoesOnIntoChapterOne)
     EXPECT_EQ(row.GetState(), CORPS_USER) << corps;
   }
 
-  // The exercise operation with the three corps of the army.
-  const int exercise_sortie[3] = {0, 1, 2};
+  // The exercise operation: its sortie is the exercise map's own corps slots of country 1.
+  int exercise_sortie[3];
+  for (int s = 0; s < 3; ++s) exercise_sortie[s] = CountryRow(1).GetCorpsSlot(s);
+  ASSERT_EQ(exercise_sortie[0], 0);
+  ASSERT_EQ(exercise_sortie[2], 2);
   ASSERT_EQ(StartOperationFromStage(0, exercise_sortie), 1);
   Scenario scenario;
   ASSERT_EQ(scenario.GetStageCode(), 0);
