@@ -2,6 +2,7 @@
 
 #include "platform/win/resources.h"
 #include "resources/bitmaps.h"
+#include "rules/combat_result_box.h"
 #include "shell/messages.h"
 
 namespace {
@@ -20,4 +21,5 @@ void RegisterAccelerators() {
 void RegisterGameResources() {
   RegisterAccelerators();
   RegisterBitmapResources();
+  RegisterCombatResultTemplate();
 }
