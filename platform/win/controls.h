@@ -20,6 +20,9 @@ void FillSolid(Hdc dc, const Rect& r, uint32_t colorref);
 void DrawEdge3d(Hdc dc, const Rect& r, bool sunken);
 // The brush and colours a parent chooses for a control (WM_CTLCOLOR*), or null.
 gdi::Hbrush ControlColors(Hwnd control, Hdc dc, Msg ctlcolor_message);
+// Fills `client` with the brush the parent chooses (ControlColors) and answers that brush; a
+// null brush leaves the background as it is.
+gdi::Hbrush FillControlBackground(Hwnd control, Hdc dc, const Rect& client, Msg ctlcolor_message);
 gdi::Hfont ControlFont(Hwnd control);
 void NotifyParent(Hwnd control, uint16_t code);
 

@@ -51,8 +51,7 @@ void Draw(Hwnd hwnd, Hdc dc, uint32_t action) {
     if (ch != '&') text.push_back(ch);
   if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON ||
       kind == BS_AUTORADIOBUTTON) {
-    gdi::Hbrush bg = ControlColors(hwnd, dc, WM_CTLCOLORSTATIC);
-    if (bg) gdi::FillRect(dc, &c, bg);
+    FillControlBackground(hwnd, dc, c, WM_CTLCOLORSTATIC);
     int top = (c.Height() - 13) / 2;
     Rect box{0, top, 13, top + 13};
     FillSolid(dc, box, st->pushed ? gdi::Rgb(192, 192, 192) : gdi::Rgb(255, 255, 255));

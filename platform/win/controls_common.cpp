@@ -34,6 +34,12 @@ gdi::Hbrush ControlColors(Hwnd control, Hdc dc, Msg message) {
   return reinterpret_cast<gdi::Hbrush>(r);
 }
 
+gdi::Hbrush FillControlBackground(Hwnd control, Hdc dc, const Rect& client, Msg message) {
+  gdi::Hbrush brush = ControlColors(control, dc, message);
+  if (brush) gdi::FillRect(dc, &client, brush);
+  return brush;
+}
+
 gdi::Hfont ControlFont(Hwnd control) {
   Window* w = Find(control);
   if (w && w->font) return w->font;
@@ -61,8 +67,7 @@ LResult StaticProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       Hdc dc = BeginPaint(hwnd, &ps);
       Rect c;
       GetClientRect(hwnd, &c);
-      gdi::Hbrush brush = ControlColors(hwnd, dc, WM_CTLCOLORSTATIC);
-      if (brush) gdi::FillRect(dc, &c, brush);
+      gdi::Hbrush brush = FillControlBackground(hwnd, dc, c, WM_CTLCOLORSTATIC);
       gdi::Hgdiobj old = gdi::SelectObject(dc, ControlFont(hwnd));
       if (gdi::GetBkMode(dc) != gdi::TRANSPARENT && !brush) gdi::SetBkMode(dc, gdi::TRANSPARENT);
       std::string text = Find(hwnd)->text;

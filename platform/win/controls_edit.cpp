@@ -63,8 +63,7 @@ void Paint(Hwnd hwnd) {
   EditState* st = StateOf(hwnd);
   Rect c;
   GetClientRect(hwnd, &c);
-  gdi::Hbrush brush = ControlColors(hwnd, dc, WM_CTLCOLOREDIT);
-  if (brush) gdi::FillRect(dc, &c, brush);
+  gdi::Hbrush brush = FillControlBackground(hwnd, dc, c, WM_CTLCOLOREDIT);
   gdi::Hgdiobj old = gdi::SelectObject(dc, ControlFont(hwnd));
   if (brush) gdi::SetBkMode(dc, gdi::TRANSPARENT);
   std::string shown = (w->style & ES_PASSWORD) ? std::string(w->text.size(), '*') : w->text;

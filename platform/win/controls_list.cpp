@@ -194,8 +194,7 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       Hdc dc = BeginPaint(hwnd, &ps);
       Rect c;
       GetClientRect(hwnd, &c);
-      gdi::Hbrush brush = ControlColors(hwnd, dc, WM_CTLCOLORLISTBOX);
-      if (brush) gdi::FillRect(dc, &c, brush);
+      FillControlBackground(hwnd, dc, c, WM_CTLCOLORLISTBOX);
       PaintItems(hwnd, dc, st, st->top, st->sel, c);
       EndPaint(hwnd, &ps);
       return 0;
@@ -276,8 +275,7 @@ LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       Hdc dc = BeginPaint(hwnd, &ps);
       Rect c;
       GetClientRect(hwnd, &c);
-      gdi::Hbrush brush = ControlColors(hwnd, dc, WM_CTLCOLOREDIT);
-      if (brush) gdi::FillRect(dc, &c, brush);
+      FillControlBackground(hwnd, dc, c, WM_CTLCOLOREDIT);
       DrawEdge3d(dc, c, true);
       Rect arrow{c.right - 16, c.top + 1, c.right - 1, c.bottom - 1};
       FillSolid(dc, arrow, gdi::Rgb(192, 192, 192));
