@@ -40,6 +40,15 @@ bool LessNoCase(const std::string& a, const std::string& b) {
   });
 }
 
+// The selection after the up or down arrow key `key` in a list of `n` items, kept inside the
+// list; -1 for any other key or an empty list.
+int ArrowKeySelection(int sel, int n, WParam key) {
+  if (n == 0) return -1;
+  if (key == static_cast<WParam>(VK_UP)) return std::max(0, sel - 1);
+  if (key == static_cast<WParam>(VK_DOWN)) return std::min(n - 1, sel + 1);
+  return -1;
+}
+
 // The item messages shared by both classes; answers true when `message` was one of them.
 bool ItemMessage(Hwnd hwnd, ListState* st, bool sorted, Msg message, WParam wp, LParam lp,
                  LResult* result, bool combo) {
@@ -216,13 +225,8 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       return 0;
     }
     case WM_KEYDOWN: {
-      int n = static_cast<int>(st->items.size());
-      if (n == 0) return 0;
-      int i = st->sel;
-      if (wp == static_cast<WParam>(VK_UP)) i = std::max(0, i - 1);
-      else if (wp == static_cast<WParam>(VK_DOWN)) i = std::min(n - 1, i + 1);
-      else return 0;
-      if (i == st->sel) return 0;
+      int i = ArrowKeySelection(st->sel, static_cast<int>(st->items.size()), wp);
+      if (i < 0 || i == st->sel) return 0;
       st->sel = i;
       if (i < st->top) st->top = i;
       if (i >= st->top + rows) st->top = i - rows + 1;
@@ -301,13 +305,8 @@ LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       if (wp) OpenDropDown(hwnd); else CloseDropDown(hwnd);
       return 1;
     case WM_KEYDOWN: {
-      int n = static_cast<int>(st->items.size());
-      if (n == 0) return 0;
-      int i = st->sel;
-      if (wp == static_cast<WParam>(VK_UP)) i = std::max(0, i - 1);
-      else if (wp == static_cast<WParam>(VK_DOWN)) i = std::min(n - 1, i + 1);
-      else return 0;
-      ChooseInCombo(hwnd, i);
+      int i = ArrowKeySelection(st->sel, static_cast<int>(st->items.size()), wp);
+      if (i >= 0) ChooseInCombo(hwnd, i);
       return 0;
     }
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
