@@ -181,6 +181,21 @@ void WrapParagraph(FontFace& face, std::string_view text, int32_t limit, std::ve
   if (text.empty()) lines.push_back(text);
 }
 
+// One of the DC's colours (text or background), and setting it to `color` (red, green and blue
+// only) answering the one before; CLR_INVALID for an unknown DC.
+ColorRef GetDcColor(Hdc dc, ColorRef DcState::*which) {
+  DcState* d = FindDc(dc);
+  return d == nullptr ? CLR_INVALID : d->*which;
+}
+
+ColorRef SetDcColor(Hdc dc, ColorRef DcState::*which, ColorRef color) {
+  DcState* d = FindDc(dc);
+  if (d == nullptr) return CLR_INVALID;
+  ColorRef previous = d->*which;
+  d->*which = color & 0xFFFFFF;
+  return previous;
+}
+
 }  // namespace
 
 void SetFaceName(LogFont& font, std::string_view cp932_name) {
@@ -332,31 +347,13 @@ int DrawText(Hdc dc, const char* text, int32_t count, Rect* rect, uint32_t forma
   return total_height;
 }
 
-ColorRef SetTextColor(Hdc dc, ColorRef color) {
-  DcState* d = FindDc(dc);
-  if (d == nullptr) return CLR_INVALID;
-  ColorRef previous = d->text_color;
-  d->text_color = color & 0xFFFFFF;
-  return previous;
-}
+ColorRef SetTextColor(Hdc dc, ColorRef color) { return SetDcColor(dc, &DcState::text_color, color); }
 
-ColorRef GetTextColor(Hdc dc) {
-  DcState* d = FindDc(dc);
-  return d == nullptr ? CLR_INVALID : d->text_color;
-}
+ColorRef GetTextColor(Hdc dc) { return GetDcColor(dc, &DcState::text_color); }
 
-ColorRef SetBkColor(Hdc dc, ColorRef color) {
-  DcState* d = FindDc(dc);
-  if (d == nullptr) return CLR_INVALID;
-  ColorRef previous = d->bk_color;
-  d->bk_color = color & 0xFFFFFF;
-  return previous;
-}
+ColorRef SetBkColor(Hdc dc, ColorRef color) { return SetDcColor(dc, &DcState::bk_color, color); }
 
-ColorRef GetBkColor(Hdc dc) {
-  DcState* d = FindDc(dc);
-  return d == nullptr ? CLR_INVALID : d->bk_color;
-}
+ColorRef GetBkColor(Hdc dc) { return GetDcColor(dc, &DcState::bk_color); }
 
 int SetBkMode(Hdc dc, int mode) {
   DcState* d = FindDc(dc);
