@@ -64,6 +64,16 @@ bool GrantTests(Troop& t, uint16_t troop) {
          PassesRangeTests(t, g_skill);
 }
 
+// Gives the pending skill's effect to `troop` when it passes the tests, and attaches `hex` to
+// the hex it stands on; false when it fails them or stands on no hex (undeployed or aboard).
+bool ApplySkillOnMap(uint16_t troop, MapHex& hex) {
+  Troop t;
+  if (!GrantTests(t, troop)) return false;
+  t.ApplySkillEffect(g_skill);
+  if (t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD)) return false;
+  return hex.AttachPos(t.GetPosition()) != 0;
+}
+
 void ForgetPendingSkill() {
   g_skill = SKILL_NONE;
   SetWeaponExchangeTroop(TROOP_NONE);
@@ -216,24 +226,16 @@ int TrySpecialAbility(uint16_t place, uint16_t troop) {
 }
 
 void GrantSkillToTroop(uint16_t troop) {
-  Troop t;
-  if (!GrantTests(t, troop)) return;
-  t.ApplySkillEffect(g_skill);
-  if (t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD)) return;
   MapHex hex;
-  if (!hex.AttachPos(t.GetPosition())) return;
+  if (!ApplySkillOnMap(troop, hex)) return;
   hex.SetFlashKind(2);
   hex.SetFlashFrame(0);
   hex.ClearHoverMark();
 }
 
 void UnmarkSkillTroop(uint16_t troop) {
-  Troop t;
-  if (!GrantTests(t, troop)) return;
-  t.ApplySkillEffect(g_skill);
-  if (t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD)) return;
   MapHex hex;
-  if (!hex.AttachPos(t.GetPosition())) return;
+  if (!ApplySkillOnMap(troop, hex)) return;
   hex.SetFlashKind(0);
   hex.SetFlashFrame(0);
 }
