@@ -71,6 +71,22 @@ void ShowPendingTechs(win::Hwnd owner) {
   }
 }
 
+// Moves `i` on to the event `e` chains to and cuts the link, so a chain runs once; false at the
+// end of a chain.
+bool FollowChain(CampaignEvent& e, int& i) {
+  const int next = e.GetNext();
+  if (next == CampaignEvent::kNoNext) return false;
+  e.SetNext(CampaignEvent::kNoNext);
+  i = next;
+  return true;
+}
+
+// Ends the queue of `n` messages and shows them to the player when there are any.
+void ShowQueuedMessages(win::Hwnd owner, int n) {
+  AddEventMessage(255, 2, 0, 1, n, 1, "");
+  if (n > 0) ShowEventTalk(owner, CurrentScreenPicture(), 0);
+}
+
 }  // namespace
 
 void UnlockWeapons(int /*country*/, int w1, int w2, int w3, int w4) {
@@ -158,15 +174,11 @@ void RunCampaignEvents(win::Hwnd owner, int type) {
     QueueMessage(e, n);
     e.SetDone(1);
     if (e.GetFlagToSet() != 0) flags.SetFlag(e.GetFlagToSet(), e.GetFlagValue());
-    const int next = e.GetNext();
-    if (next == CampaignEvent::kNoNext) break;
-    e.SetNext(CampaignEvent::kNoNext);
+    if (!FollowChain(e, i)) break;
     chain = true;
-    i = next;
   }
   if (!fired) return;
-  AddEventMessage(255, 2, 0, 1, n, 1, "");
-  if (n > 0) ShowEventTalk(owner, CurrentScreenPicture(), 0);
+  ShowQueuedMessages(owner, n);
   if (pending) ShowPendingTechs(owner);
 }
 
@@ -211,13 +223,9 @@ void RunEndingEvents(win::Hwnd owner) {
       QueueMessage(e, n);
       e.SetDone(1);
     }
-    const int next = e.GetNext();
-    if (next == CampaignEvent::kNoNext) break;
-    e.SetNext(CampaignEvent::kNoNext);
+    if (!FollowChain(e, i)) break;
     chain = true;
-    i = next;
   }
   if (!fired) return;
-  AddEventMessage(255, 2, 0, 1, n, 1, "");
-  if (n > 0) ShowEventTalk(owner, CurrentScreenPicture(), 0);
+  ShowQueuedMessages(owner, n);
 }
