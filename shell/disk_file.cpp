@@ -40,55 +40,44 @@ int DiskFile::OpenRead(const char* name) { return OpenWith(name, os::FileOpen::k
 
 int DiskFile::Create(const char* name) { return OpenWith(name, os::FileOpen::kCreateTruncate, false); }
 
-uint32_t DiskFile::Read(void* buffer, uint32_t n) {
-  if (status_ != kOk) return 0;
+template <class Step>
+bool DiskFile::Repeat(const char* error, Step step) {
+  if (status_ != kOk) return false;
   if (handle_ == os::kInvalidFile) {
     ReportError("ハンドルエラー");
-    return 0;
+    return false;
   }
   for (;;) {
-    uint32_t done = 0;
-    if (os::ReadFile(handle_, buffer, n, &done)) {
+    if (step()) {
       status_ = kOk;
-      return done;
+      return true;
     }
-    ReportError("リードエラー");
-    if (status_ != kRetry) return 0;
+    ReportError(error);
+    if (status_ != kRetry) return false;
   }
+}
+
+uint32_t DiskFile::Read(void* buffer, uint32_t n) {
+  uint32_t done = 0;
+  const bool read = Repeat("リードエラー", [&] {
+    done = 0;
+    return os::ReadFile(handle_, buffer, n, &done);
+  });
+  return read ? done : 0;
 }
 
 int DiskFile::Write(const void* buffer, uint32_t n) {
-  if (status_ != kOk) return 0;
-  if (handle_ == os::kInvalidFile) {
-    ReportError("ハンドルエラー");
-    return 0;
-  }
-  for (;;) {
+  return Repeat("書き込みエラー", [&] {
     uint32_t done = 0;
-    if (os::WriteFile(handle_, buffer, n, &done)) {
-      status_ = kOk;
-      return 1;
-    }
-    ReportError("書き込みエラー");
-    if (status_ != kRetry) return 0;
-  }
+    return os::WriteFile(handle_, buffer, n, &done);
+  }) ? 1 : 0;
 }
 
 int DiskFile::Seek(int32_t distance, int origin) {
-  if (status_ != kOk) return 0;
-  if (handle_ == os::kInvalidFile) {
-    ReportError("ハンドルエラー");
-    return 0;
-  }
-  int how = origin == 0 ? os::FILE_BEGIN : origin == 1 ? os::FILE_CURRENT : os::FILE_END;
-  for (;;) {
-    if (os::SetFilePointer(handle_, distance, how) != os::kInvalidSetFilePointer) {
-      status_ = kOk;
-      return 1;
-    }
-    ReportError("シークエラー");
-    if (status_ != kRetry) return 0;
-  }
+  const int how = origin == 0 ? os::FILE_BEGIN : origin == 1 ? os::FILE_CURRENT : os::FILE_END;
+  return Repeat("シークエラー", [&] {
+    return os::SetFilePointer(handle_, distance, how) != os::kInvalidSetFilePointer;
+  }) ? 1 : 0;
 }
 
 bool DiskFile::Close() {

@@ -42,6 +42,11 @@ class DiskFile {
 
  private:
   int OpenWith(const char* name, os::FileOpen how, bool keep_time);
+  // One step on the open handle (`step` answers true when done), repeated while the user answers
+  // Retry to the box with `error`; false after an earlier failure, without a handle, or on Abort
+  // or Ignore.
+  template <class Step>
+  bool Repeat(const char* error, Step step);
 
   os::FileHandle handle_ = os::kInvalidFile;
   uint8_t close_on_failure_ = 1;
