@@ -54,6 +54,19 @@ uint32_t DibRowPixel(const uint8_t* row, int32_t x, int bit_count, const RgbQuad
   }
 }
 
+// The DIB section selected into memory DC `dc`, with how many of `count` colours from `start`
+// its table holds in `*copied`; null without one, or when `start` is past its table.
+GdiObject* DibColorRange(Hdc dc, uint32_t start, uint32_t count, uint32_t* copied) {
+  detail::DcState* s = detail::FindDc(dc);
+  if (s == nullptr || !s->memory_dc) return nullptr;
+  GdiObject* o = FindObject(s->bitmap, ObjectKind::kBitmap);
+  if (o == nullptr || !o->dib_section) return nullptr;
+  uint32_t n = static_cast<uint32_t>(o->surface.color_count());
+  if (start >= n) return nullptr;
+  *copied = std::min(count, n - start);
+  return o;
+}
+
 }  // namespace
 
 int DibColorEntries(const BitmapInfoHeader& header) {
@@ -165,26 +178,18 @@ Hbitmap CreateBitmap(int32_t width, int32_t height, uint32_t planes, uint32_t bi
 }
 
 int SetDIBColorTable(Hdc dc, uint32_t start, uint32_t count, const RgbQuad* colors) {
-  detail::DcState* s = detail::FindDc(dc);
-  if (s == nullptr || !s->memory_dc || colors == nullptr) return 0;
-  GdiObject* o = FindObject(s->bitmap, ObjectKind::kBitmap);
-  if (o == nullptr || !o->dib_section) return 0;
-  uint32_t n = static_cast<uint32_t>(o->surface.color_count());
-  if (start >= n) return 0;
-  uint32_t copied = std::min(count, n - start);
+  uint32_t copied = 0;
+  GdiObject* o = colors ? DibColorRange(dc, start, count, &copied) : nullptr;
+  if (o == nullptr) return 0;
   for (uint32_t i = 0; i < copied; ++i) o->surface.colors()[start + i] = colors[i];
   o->surface.MarkColorsChanged();
   return static_cast<int>(copied);
 }
 
 int GetDIBColorTable(Hdc dc, uint32_t start, uint32_t count, RgbQuad* colors) {
-  detail::DcState* s = detail::FindDc(dc);
-  if (s == nullptr || !s->memory_dc || colors == nullptr) return 0;
-  GdiObject* o = FindObject(s->bitmap, ObjectKind::kBitmap);
-  if (o == nullptr || !o->dib_section) return 0;
-  uint32_t n = static_cast<uint32_t>(o->surface.color_count());
-  if (start >= n) return 0;
-  uint32_t copied = std::min(count, n - start);
+  uint32_t copied = 0;
+  GdiObject* o = colors ? DibColorRange(dc, start, count, &copied) : nullptr;
+  if (o == nullptr) return 0;
   for (uint32_t i = 0; i < copied; ++i) colors[i] = o->surface.colors()[start + i];
   return static_cast<int>(copied);
 }
