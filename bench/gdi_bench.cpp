@@ -51,27 +51,25 @@ void BM_IndexedToTrueColour1024x768(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexedToTrueColour1024x768);
 
-void BM_IndexedCopy1680x1680(benchmark::State& state) {
-  // Both pictures share one colour table, as every game picture does: indices copy unchanged.
-  IndexedPicture source(1680, 1680, 0);
-  IndexedPicture target(1680, 1680, 0);
+// Copies a width x height 8-bit picture onto another whose colour table is made with
+// `target_seed` (0: the source's own table).
+void IndexedCopy(benchmark::State& state, int width, int height, int target_seed) {
+  IndexedPicture source(width, height, 0);
+  IndexedPicture target(width, height, target_seed);
   for (auto _ : state) {
-    gdi::BitBlt(target.dc, 0, 0, 1680, 1680, source.dc, 0, 0, gdi::SRCCOPY);
+    gdi::BitBlt(target.dc, 0, 0, width, height, source.dc, 0, 0, gdi::SRCCOPY);
     benchmark::DoNotOptimize(gdi::SurfaceOfBitmap(target.bitmap)->bits());
   }
-  state.SetItemsProcessed(state.iterations() * 1680 * 1680);
+  state.SetItemsProcessed(state.iterations() * width * height);
+}
+
+void BM_IndexedCopy1680x1680(benchmark::State& state) {
+  // Both pictures share one colour table, as every game picture does: indices copy unchanged.
+  IndexedCopy(state, 1680, 1680, 0);
 }
 BENCHMARK(BM_IndexedCopy1680x1680);
 
-void BM_IndexedCopyOtherTable1024x768(benchmark::State& state) {
-  IndexedPicture source(1024, 768, 0);
-  IndexedPicture target(1024, 768, 1);
-  for (auto _ : state) {
-    gdi::BitBlt(target.dc, 0, 0, 1024, 768, source.dc, 0, 0, gdi::SRCCOPY);
-    benchmark::DoNotOptimize(gdi::SurfaceOfBitmap(target.bitmap)->bits());
-  }
-  state.SetItemsProcessed(state.iterations() * 1024 * 768);
-}
+void BM_IndexedCopyOtherTable1024x768(benchmark::State& state) { IndexedCopy(state, 1024, 768, 1); }
 BENCHMARK(BM_IndexedCopyOtherTable1024x768);
 
 void BM_FortyLinesOfText(benchmark::State& state) {
