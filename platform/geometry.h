@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace plat {
 
@@ -50,6 +51,26 @@ constexpr Rect Union(const Rect& a, const Rect& b) {
   if (b.IsEmpty()) return a;
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
+}
+
+// Cuts `cut` out of the rectangles of `region`: each one it meets is replaced by the pieces
+// above, below, left and right of the common part, so the rectangles never overlap it.
+inline void SubtractRect(std::vector<Rect>& region, const Rect& cut) {
+  if (cut.IsEmpty()) return;
+  std::vector<Rect> out;
+  out.reserve(region.size() + 4);
+  for (const Rect& r : region) {
+    Rect i = Intersect(r, cut);
+    if (i.IsEmpty()) {
+      out.push_back(r);
+      continue;
+    }
+    if (r.top < i.top) out.push_back({r.left, r.top, r.right, i.top});
+    if (i.bottom < r.bottom) out.push_back({r.left, i.bottom, r.right, r.bottom});
+    if (r.left < i.left) out.push_back({r.left, i.top, i.left, i.bottom});
+    if (i.right < r.right) out.push_back({i.right, i.top, r.right, i.bottom});
+  }
+  region.swap(out);
 }
 
 }  // namespace plat

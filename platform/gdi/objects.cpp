@@ -117,19 +117,7 @@ std::vector<Rect> NormaliseClip(const std::vector<Rect>& clip, const Rect& bound
     // Keep only the parts of r that no earlier rectangle covers.
     std::vector<Rect> pieces{r};
     for (const Rect& e : out) {
-      std::vector<Rect> next;
-      for (const Rect& p : pieces) {
-        Rect i = Intersect(p, e);
-        if (i.IsEmpty()) {
-          next.push_back(p);
-          continue;
-        }
-        if (p.top < i.top) next.push_back({p.left, p.top, p.right, i.top});
-        if (i.bottom < p.bottom) next.push_back({p.left, i.bottom, p.right, p.bottom});
-        if (p.left < i.left) next.push_back({p.left, i.top, i.left, i.bottom});
-        if (i.right < p.right) next.push_back({i.right, i.top, p.right, i.bottom});
-      }
-      pieces = std::move(next);
+      plat::SubtractRect(pieces, e);
       if (pieces.empty()) break;
     }
     out.insert(out.end(), pieces.begin(), pieces.end());

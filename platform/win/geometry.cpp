@@ -50,24 +50,6 @@ Point ClientOriginOnScreen(const Window* w) {
   return {top->rect.left + c.left, top->rect.top + c.top};
 }
 
-void SubtractRect(std::vector<Rect>& region, const Rect& cut) {
-  if (cut.IsEmpty()) return;
-  std::vector<Rect> out;
-  out.reserve(region.size() + 4);
-  for (const Rect& r : region) {
-    Rect i = Intersect(r, cut);
-    if (i.IsEmpty()) {
-      out.push_back(r);
-      continue;
-    }
-    if (r.top < i.top) out.push_back({r.left, r.top, r.right, i.top});
-    if (i.bottom < r.bottom) out.push_back({r.left, i.bottom, r.right, r.bottom});
-    if (r.left < i.left) out.push_back({r.left, i.top, i.left, i.bottom});
-    if (i.right < r.right) out.push_back({i.right, i.top, r.right, i.bottom});
-  }
-  region.swap(out);
-}
-
 std::vector<Rect> VisibleClientRegion(const Window* w, bool whole_window) {
   Rect base = whole_window ? WindowRectInTop(w) : ClientRectInTop(w);
   std::vector<Rect> region;

@@ -168,7 +168,7 @@ Rect ClientRectInTop(const Window* w);
 Point ClientOriginOnScreen(const Window* w);
 // The visible part of the client area in top-level surface coordinates, as rectangles.
 std::vector<Rect> VisibleClientRegion(const Window* w, bool whole_window = false);
-void SubtractRect(std::vector<Rect>& region, const Rect& cut);
+using plat::SubtractRect;
 
 // Painting helpers.
 void InvalidateWindowArea(Window* w, const Rect& client_rect, bool erase, bool children);
