@@ -19,14 +19,7 @@ gdi::Hbitmap Canvas::CreateDdb(gdi::Hdc dc, int width, int height,
     info->bmiHeader.biPlanes = 1;
     info->bmiHeader.biBitCount = 8;
   }
-  if (colors != nullptr) {
-    std::memcpy(info->bmiColors, colors, sizeof info->bmiColors);
-  } else {
-    gdi::PaletteEntry system[256];
-    uint32_t got = gdi::GetSystemPaletteEntries(dc, 0, 256, system);
-    for (uint32_t i = 0; i < got && i < 256; ++i)
-      info->bmiColors[i] = gdi::RgbQuad{system[i].blue, system[i].green, system[i].red, 0};
-  }
+  FillPictureColorTable(dc, colors, info->bmiColors);
   std::vector<uint8_t> zero;
   if (bits == nullptr) {
     int32_t w = info->bmiHeader.biWidth, h = info->bmiHeader.biHeight;

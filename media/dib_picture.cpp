@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "media/game_palette.h"
 #include "model/data_file.h"
 #include "platform/os/file.h"
 #include "platform/win/message_box.h"
@@ -165,14 +166,7 @@ DibPicture::DibPicture(win::Hwnd window, int width, int height, const gdi::RgbQu
   h.biClrUsed = 256;
   h.biClrImportant = 256;
   gdi::Hdc dc = win::GetDC(window);
-  if (colors != nullptr) {
-    std::memcpy(header_->bmiColors, colors, sizeof header_->bmiColors);
-  } else {
-    gdi::PaletteEntry system[256];
-    uint32_t got = gdi::GetSystemPaletteEntries(dc, 0, 256, system);
-    for (uint32_t i = 0; i < got && i < 256; ++i)
-      header_->bmiColors[i] = gdi::RgbQuad{system[i].blue, system[i].green, system[i].red, 0};
-  }
+  FillPictureColorTable(dc, colors, header_->bmiColors);
   loaded_ = MakeSurface(dc) ? 1 : 0;
   win::ReleaseDC(window, dc);
 }

@@ -82,6 +82,17 @@ void GetSystemColorEntries(gdi::Hdc dc, gdi::PaletteEntry* entries) {
   gdi::GetSystemPaletteEntries(dc, 246, 10, entries + 246);
 }
 
+void FillPictureColorTable(gdi::Hdc dc, const gdi::RgbQuad* colors, gdi::RgbQuad* table) {
+  if (colors != nullptr) {
+    std::memcpy(table, colors, 256 * sizeof(gdi::RgbQuad));
+    return;
+  }
+  gdi::PaletteEntry system[256];
+  uint32_t got = gdi::GetSystemPaletteEntries(dc, 0, 256, system);
+  for (uint32_t i = 0; i < got && i < 256; ++i)
+    table[i] = gdi::RgbQuad{system[i].blue, system[i].green, system[i].red, 0};
+}
+
 void CreateGamePalette(win::Hwnd window) {
   gdi::Hdc dc = win::GetDC(window);
   if (dc == nullptr) return;

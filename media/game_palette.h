@@ -24,3 +24,6 @@ gdi::PaletteEntry* GetAnimatedPaletteEntries();
 
 void RgbQuadsToPaletteEntries(const gdi::RgbQuad* table, gdi::PaletteEntry* entries, int count);
 void GetSystemColorEntries(gdi::Hdc dc, gdi::PaletteEntry* entries);
+// The 256-colour table of a new picture: a copy of `colors` when given, else the system palette
+// of `dc` (entries it does not give stay as they are).
+void FillPictureColorTable(gdi::Hdc dc, const gdi::RgbQuad* colors, gdi::RgbQuad* table);
