@@ -1,8 +1,8 @@
 #include "ai/attack_choice.h"
 
+#include "core/stand_in_log.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
-#include "rules/stand_in_calls.h"
 
 // Stand-in until the computer player lands: the best weapon against the attack's first target.
 uint8_t GetComputerAttackChoice(uint16_t* place) {

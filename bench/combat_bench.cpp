@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "model/country.h"
-#include "model/field.h"
-#include "model/game_blocks.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "model/weapon.h"

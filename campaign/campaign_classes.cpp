@@ -1,7 +1,7 @@
 #include "campaign/campaign_classes.h"
 
+#include "core/app_instance.h"
 #include "platform/win/win.h"
-#include "shell/window_classes.h"
 
 // Stand-in until the campaign screens land: the class with the default handling only.
 int RegisterIventClass() { return RegisterGameClass("IventClass", win::DefWindowProc); }

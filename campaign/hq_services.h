@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // True when the weapon type's technology level is above the level recorded for its unit class
 // by the campaign screens; false for 0xFFFF.

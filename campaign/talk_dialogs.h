@@ -1,7 +1,7 @@
 // The talk dialogs (template 156) that show the queued event messages.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // The event talk of a map event run (EventDlgProc), modal over the owner.
 int ShowEventTalkDialog(win::Hwnd owner);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // Notice kinds.
 constexpr int NOTICE_CRITICAL_HIT = 1;

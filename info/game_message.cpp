@@ -1,6 +1,6 @@
 #include "info/game_message.h"
 
-#include "rules/stand_in_calls.h"
+#include "core/stand_in_log.h"
 
 // Stand-in until the face message box lands: records the call and answers OK.
 int ShowGameMessage(win::Hwnd /*owner*/, int commander, const char* /*text*/) {

@@ -1,7 +1,7 @@
 #include "info/info_classes.h"
 
+#include "core/app_instance.h"
 #include "platform/win/win.h"
-#include "shell/window_classes.h"
 
 // Stand-in until the information windows and lists land: their classes are not known yet, so none is registered.
 int RegisterListWindowClasses() { return 1; }

@@ -1,8 +1,8 @@
 #include "info/info_window_updates.h"
 
+#include "core/messages.h"
+#include "core/window_registry.h"
 #include "platform/win/win.h"
-#include "shell/messages.h"
-#include "shell/window_registry.h"
 
 void UpdateTroopWindow(uint16_t troop) {
   win::Hwnd window = GetTroopWindow();

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // Posts UM_TROOP_UPDATE with the troop (0xFFFF: the selected one) to a visible troop window.
 void UpdateTroopWindow(uint16_t troop);

@@ -1,7 +1,7 @@
 #include "info/level_up_notice.h"
 
+#include "core/stand_in_log.h"
 #include "model/troop.h"
-#include "rules/stand_in_calls.h"
 
 // Stand-in until the picture notices land: records the troop and the level it shows.
 int ShowLevelUpDialog(win::Hwnd /*owner*/, uint16_t troop) {

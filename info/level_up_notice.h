@@ -3,6 +3,6 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 int ShowLevelUpDialog(win::Hwnd owner, uint16_t troop);

@@ -2,7 +2,7 @@
 // count reported by the next replenishment notice.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // Modal notice that the player obtained the technology.
 int ShowTechAcquiredDialog(win::Hwnd owner, int technology);

@@ -1,7 +1,7 @@
 // The weapon detail dialog.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // Runs the modal weapon detail dialog for the weapon in the mode set beforehand.
 void ShowWeaponDetails(win::Hwnd owner, int weapon);

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "core/options.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
-#include "rules/stand_in_calls.h"
-#include "shell/options.h"
+#include "rules/combat_stand_in_log.h"
 
 namespace {
 std::optional<uint32_t> g_answer;

@@ -1,6 +1,6 @@
 #include "map/combat_animation.h"
 
-#include "rules/stand_in_calls.h"
+#include "rules/combat_stand_in_log.h"
 
 // Stand-in until the animation lands: records the call and plays nothing.
 void PlayMapCombatAnimation(win::Hwnd /*view*/, CombatRecord* record, int mode) {

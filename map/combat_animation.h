@@ -1,7 +1,7 @@
 // The on-map combat animation.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 class CombatRecord;
 

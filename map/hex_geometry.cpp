@@ -1,6 +1,6 @@
 #include "map/hex_geometry.h"
 
-#include "shell/hex_size_setting.h"
+#include "core/hex_size_setting.h"
 
 namespace {
 

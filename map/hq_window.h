@@ -4,6 +4,6 @@
 // Flips the blink phases of troops and buildings once a second and redraws the HQ window.
 void ToggleHqBlink();
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 win::LResult HQWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);

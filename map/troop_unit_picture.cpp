@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "core/data_paths.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
 #include "media/game_palette.h"
 #include "model/troop.h"
 #include "model/weapon.h"
-#include "shell/data_paths.h"
 
 namespace {
 

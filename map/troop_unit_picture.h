@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/gdi/types.h"
+#include "platform/gdi/gdi_types.h"
 
 // Nothing for troop 0xFFFF, a troop without weapon or a picture number above 999. Draws
 // "Unit_%03d.mbm" of the unit folder (number = base weapon id + 1) and then the country's 80 x 20

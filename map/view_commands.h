@@ -1,7 +1,7 @@
 // Sub-codes of UM_VIEW_COMMAND, the one message that steers the map view.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // The cycled colours of palette entries 64 to 71 (a pointer to 8 colour triples), then a tick.
 constexpr win::WParam VIEWCMD_PALETTE_FRAME = 8;

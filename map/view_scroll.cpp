@@ -1,8 +1,8 @@
 #include "map/view_scroll.h"
 
+#include "core/messages.h"
+#include "core/window_registry.h"
 #include "platform/win/win.h"
-#include "shell/messages.h"
-#include "shell/window_registry.h"
 
 win::LResult SendViewCommand(win::WParam command, win::LParam lp) {
   win::Hwnd view = GetMapViewWindow();

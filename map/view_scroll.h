@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // Sub-codes of UM_VIEW_COMMAND that the rules send.
 constexpr win::WParam kViewSetOrigin = 1;

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "core/disk_file.h"
 #include "media/game_palette.h"
 #include "model/data_file.h"
 #include "platform/os/file.h"
 #include "platform/win/message_box.h"
-#include "platform/win/win.h"
 #include "platform/win/resources.h"
-#include "shell/disk_file.h"
+#include "platform/win/win.h"
 
 namespace {
 

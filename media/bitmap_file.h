@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gdi/gdi.h"
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // `path` is a buffer of at least 260 bytes: a file missing under its name is looked for with
 // the other picture extension, and the buffer then holds that name.

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "core/disk_file.h"
 #include "media/game_palette.h"
 #include "model/data_file.h"
 #include "platform/os/file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
-#include "shell/disk_file.h"
 
 namespace {
 

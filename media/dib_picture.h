@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/gdi/gdi.h"
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // Key colour of sprites, overlays and button sheets (BlitKeyed leaves it out).
 constexpr int SPRITE_KEY_INDEX = 250;

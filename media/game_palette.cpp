@@ -4,10 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "media/palette_cycle.h"
 #include "platform/os/file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
-#include "shell/app_timer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/gdi/gdi.h"
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // Loads the game colours from the file and builds the palette. A missing or damaged file is
 // reported in a message box (the screens would show no colours) and changes nothing.

@@ -1,16 +1,16 @@
 // The numbered sound effects, the voices and the player's front end.
 #include <cstdio>
 
+#include "core/data_paths.h"
+#include "core/disk_file.h"
+#include "core/options.h"
 #include "media/sound_effects.h"
 #include "media/wave_player.h"
 #include "model/data_file.h"
-#include "platform/media/sound.h"
+#include "platform/av/sound.h"
 #include "realfight/battle_side.h"
 #include "realfight/battle_tables.h"
 #include "realfight/realfight_report.h"
-#include "shell/data_paths.h"
-#include "shell/disk_file.h"
-#include "shell/options.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ bool PlayWaveFile(const char* name) {
     PlayEffectSlot();
     return !IsEffectSlotIdle();
   }
-  return media::SndPlaySound(path, media::SND_ASYNC | media::SND_NOSTOP);
+  return av::SndPlaySound(path, av::SND_ASYNC | av::SND_NOSTOP);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ int PlaySoundEffect(int n) {
       if (g_direct_sound) {
         StopEffectSlot();
       } else {
-        media::SndPlaySound(nullptr, media::SND_ASYNC);
+        av::SndPlaySound(nullptr, av::SND_ASYNC);
       }
     }
     return 0;
@@ -116,7 +116,7 @@ int StopEffectSlot() {
 }
 
 bool IsEffectSlotIdle() {
-  return (GetWavePlayer().GetStatus(EFFECT_SOUND_SLOT) & media::DSBSTATUS_PLAYING) == 0;
+  return (GetWavePlayer().GetStatus(EFFECT_SOUND_SLOT) & av::DSBSTATUS_PLAYING) == 0;
 }
 
 int EnableBattleSounds(int on) {

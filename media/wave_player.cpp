@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "core/data_paths.h"
+#include "core/disk_file.h"
 #include "model/data_file.h"
 #include "realfight/realfight_report.h"
-#include "shell/data_paths.h"
-#include "shell/disk_file.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool FindWaveData(const uint8_t* file, size_t size, WaveData* out) {
   if (fmt < 0) return false;
   // The format is read where its tag is (not at a fixed offset), and must be in the file.
   size_t body = static_cast<size_t>(fmt) + 8;
-  if (body + 16 > size || !media::ReadWaveFormat(file + body, 16, &out->format)) return false;
+  if (body + 16 > size || !av::ReadWaveFormat(file + body, 16, &out->format)) return false;
   long data = FindTag(file, size, static_cast<size_t>(fmt) + 4 + 14, "data");
   if (data < 0 || static_cast<size_t>(data) + 8 > size) return false;
   size_t start = static_cast<size_t>(data) + 8;
@@ -46,13 +46,13 @@ bool FindWaveData(const uint8_t* file, size_t size, WaveData* out) {
 
 int WavePlayer::Init(win::Hwnd) {
   ReleaseAll();
-  started_ = media::StartSoundOutput();
+  started_ = av::StartSoundOutput();
   return started_ ? 1 : 0;
 }
 
 void WavePlayer::ReleaseAll() {
   for (int i = 0; i < WAVE_SLOT_COUNT; ++i) ReleaseSlot(i);
-  if (started_) media::StopSoundOutput();
+  if (started_) av::StopSoundOutput();
   started_ = false;
 }
 
@@ -68,7 +68,7 @@ int WavePlayer::LoadWave(int slot, const char* path) {
     return 0;
   }
   ReleaseSlot(slot);
-  media::Hsound sound = media::CreateSoundBuffer(wave.format, wave.samples, wave.bytes, name);
+  av::Hsound sound = av::CreateSoundBuffer(wave.format, wave.samples, wave.bytes, name);
   if (sound == 0) return 0;
   slots_[slot] = sound;
   return 1;
@@ -76,29 +76,29 @@ int WavePlayer::LoadWave(int slot, const char* path) {
 
 void WavePlayer::Play(int slot, int mode, uint32_t frequency) {
   if (slot < 0 || slot >= WAVE_SLOT_COUNT || slots_[slot] == 0) return;
-  media::Hsound s = slots_[slot];
-  media::SetSoundFrequency(s, frequency);
+  av::Hsound s = slots_[slot];
+  av::SetSoundFrequency(s, frequency);
   if (mode == 0) {
-    media::StopSoundBuffer(s);
+    av::StopSoundBuffer(s);
   } else if (mode == 1) {
-    media::StopSoundBuffer(s);
-    media::PlaySoundBuffer(s, 0);
+    av::StopSoundBuffer(s);
+    av::PlaySoundBuffer(s, 0);
   } else if (mode == 2) {
-    media::PlaySoundBuffer(s, media::DSBPLAY_LOOPING);
+    av::PlaySoundBuffer(s, av::DSBPLAY_LOOPING);
   }
 }
 
 void WavePlayer::ReleaseSlot(int slot) {
   if (slot < 0 || slot >= WAVE_SLOT_COUNT || slots_[slot] == 0) return;
-  if (GetStatus(slot) & (media::DSBSTATUS_PLAYING | media::DSBSTATUS_LOOPING))
-    media::StopSoundBuffer(slots_[slot]);
-  media::ReleaseSoundBuffer(slots_[slot]);
+  if (GetStatus(slot) & (av::DSBSTATUS_PLAYING | av::DSBSTATUS_LOOPING))
+    av::StopSoundBuffer(slots_[slot]);
+  av::ReleaseSoundBuffer(slots_[slot]);
   slots_[slot] = 0;
 }
 
 uint32_t WavePlayer::GetStatus(int slot) {
   if (slot < 0 || slot >= WAVE_SLOT_COUNT || slots_[slot] == 0) return 0;
-  return media::GetSoundStatus(slots_[slot]);
+  return av::GetSoundStatus(slots_[slot]);
 }
 
 WavePlayer& GetWavePlayer() {

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "platform/media/sound.h"
 #include "media/sound_effects.h"
-#include "platform/win/types.h"
+#include "platform/av/sound.h"
+#include "platform/win/win_types.h"
 
 constexpr int WAVE_SLOT_COUNT = 42;
 constexpr int EFFECT_SOUND_SLOT = 28;
@@ -24,7 +24,7 @@ class WavePlayer {
 
  private:
   bool started_ = false;
-  media::Hsound slots_[WAVE_SLOT_COUNT] = {};
+  av::Hsound slots_[WAVE_SLOT_COUNT] = {};
 };
 
 WavePlayer& GetWavePlayer();
@@ -32,7 +32,7 @@ WavePlayer& GetWavePlayer();
 // A WAV file as the player reads it: the format where "fmt " is, the samples behind "data"
 // (cut to the bytes present). False when either tag is missing.
 struct WaveData {
-  media::WaveFormat format;
+  av::WaveFormat format;
   const uint8_t* samples = nullptr;
   uint32_t bytes = 0;
 };

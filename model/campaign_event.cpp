@@ -1,6 +1,6 @@
 #include "model/campaign_event.h"
 
-#include "model/field.h"
+#include "core/field.h"
 
 using namespace model;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/game_blocks.h"
+#include "core/game_blocks.h"
 
 // Byte layout of one event; the table is a file format.
 struct CampaignEventRecord {

@@ -1,6 +1,6 @@
 #include "model/campaign_progress.h"
 
-#include "model/field.h"
+#include "core/field.h"
 
 using namespace model;
 
@@ -59,4 +59,14 @@ int IsMapCleared(int entry) {
   CampaignProgress progress;
   progress.SelectEntry(entry);
   return progress.GetEntryResult();
+}
+
+int TurnsUsedInChapter(int chapter) {
+  CampaignProgress p;
+  int turns = 0;
+  for (int e = 0; e < static_cast<int>(CampaignMapEntry::kCount); ++e) {
+    p.SelectEntry(e);
+    if (p.GetEntryChapter() == chapter && p.GetEntryResult() != 0) turns += p.GetEntryTurns();
+  }
+  return turns;
 }

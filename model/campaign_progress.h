@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/game_blocks.h"
+#include "core/game_blocks.h"
 
 // Byte layout of the record; it is a file format.
 struct CampaignProgressRecord {
@@ -72,3 +72,6 @@ int32_t GetCampaignMoney();
 void SetCampaignMoney(int32_t money);
 // The result of a stage entry (entry 0's for an entry of 60 or more).
 int IsMapCleared(int entry);
+
+// The turns of the campaign map entries of the chapter whose result is not 0.
+int TurnsUsedInChapter(int chapter);

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/game_blocks.h"
+#include "core/game_blocks.h"
 
 // Byte layout of the store; it is part of the file format of maps and saved games.
 struct CampaignCarryOverRecord {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/field.h"
 #include "model/commander.h"
-#include "model/field.h"
 #include "model/troop.h"
 #include "platform/cp932.h"
 

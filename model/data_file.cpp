@@ -3,12 +3,12 @@
 #include <cstring>
 #include <vector>
 
+#include "core/chosen_file.h"
+#include "core/data_file_kind.h"
+#include "core/disk_file.h"
+#include "core/game_blocks.h"
 #include "model/data_file_io.h"
-#include "model/game_blocks.h"
 #include "model/game_image.h"
-#include "shell/chosen_file.h"
-#include "shell/data_file_kind.h"
-#include "shell/disk_file.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 enum DataFileKind : uint8_t {
   DATA_KIND_NONE = 0,

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "core/disk_file.h"
+#include "core/window_registry.h"
 #include "platform/os/file.h"
 #include "platform/win/message_box.h"
-#include "shell/disk_file.h"
-#include "shell/window_registry.h"
 
 namespace {
 

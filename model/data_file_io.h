@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // Reads the file at `path` into `buffer`, which must come to exactly `size` bytes. 1 on success;
 // 0 after a disk failure (the disk-error box was shown) or when the file is shorter or longer

@@ -4,20 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "core/chosen_file.h"
+#include "core/data_file_kind.h"
+#include "core/disk_file.h"
+#include "core/field.h"
+#include "core/wait_cursor.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/data_file.h"
 #include "model/data_file_io.h"
-#include "model/field.h"
 #include "model/scenario.h"
 #include "platform/cp932.h"
 #include "platform/os/path.h"
-#include "shell/chosen_file.h"
-#include "shell/data_file_kind.h"
-#include "shell/disk_file.h"
-#include "shell/wait_cursor.h"
-#include "ui/file_preview_panel.h"
-#include "ui/name_entry_dialog.h"
 
 namespace {
 
@@ -296,14 +294,6 @@ int ReadMapPreview(const char* path) {
   return 1;
 }
 
-int ReadMapPreviewAt(const char* folder, const char* name) {
-  ClearFilePreviewCountries();
-  if (!name || !name[0]) return 0;
-  std::string path = std::string(folder ? folder : "") + "\\" + name;
-  if (!FileExists(path.c_str())) return 0;
-  return ReadMapPreview(path.c_str());
-}
-
 int ReadFileTextSlot(int slot, char* destination, win::Hwnd owner) {
   if (slot < 0 || slot >= L::kTextSlotCount || !destination) return 0;
   if (!ReadPartial(GetChosenFilePath(), owner, false, {})) return 0;
@@ -321,10 +311,4 @@ int AutoSave() {
   int written = WriteCurrentDataFile();
   ShowArrowCursor();
   return written;
-}
-
-const char* AskArmyName(win::Hwnd owner, const char* default_name) {
-  SetNameEntryText(default_name, 2);
-  OpenNameEntryDialog(owner);
-  return GetEnteredName();
 }

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/game_blocks.h"
-#include "platform/win/types.h"
+#include "core/game_blocks.h"
+#include "platform/win/win_types.h"
 
 // Byte layout of the image; it is the file format of maps and saved games.
 struct GameImageLayout {
@@ -142,9 +142,6 @@ int ReadOperationMap(win::Hwnd owner = nullptr);
 // from the carry-over block just read (the preview of a saved game or stage map). Silent about a
 // file it cannot preview.
 int ReadMapPreview(const char* path = nullptr);
-// Clears the preview's country list; joins folder, "\" and name and previews that file when it
-// exists. 0 for an empty name or a missing file.
-int ReadMapPreviewAt(const char* folder, const char* name);
 // The header of the chosen file into the image and, when it passes, the 512 bytes of text slot
 // 0 to 5 into `destination`.
 int ReadFileTextSlot(int slot, char* destination, win::Hwnd owner = nullptr);
@@ -152,7 +149,3 @@ int ReadFileTextSlot(int slot, char* destination, win::Hwnd owner = nullptr);
 // Writes the game to "AUTOSAVE.VKG" in the CGame folder as a saved game; the chosen file and the
 // data-file kind 6 stay set afterwards. 1 when the file was written whole.
 int AutoSave();
-
-// Asks for the army name in the name-entry dialog (at most 16 bytes) with the default name; the
-// entered name, or null when the entry was cancelled.
-const char* AskArmyName(win::Hwnd owner, const char* default_name);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/field.h"
+#include "core/field.h"
 
 namespace model {
 

@@ -1,7 +1,7 @@
 #include "model/scenario.h"
 
+#include "core/field.h"
 #include "model/campaign_progress.h"
-#include "model/field.h"
 
 using namespace model;
 

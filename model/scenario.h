@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/game_blocks.h"
+#include "core/game_blocks.h"
 
 // Byte layout of the header; it is a file format.
 struct ScenarioHeader {

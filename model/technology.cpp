@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "model/field.h"
+#include "core/field.h"
 
 using namespace model;
 

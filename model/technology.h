@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/game_blocks.h"
+#include "core/game_blocks.h"
 
 // Byte layout of one technology row; the rows are a file format.
 struct TechnologyRecord {

@@ -7,7 +7,7 @@
 #include "model/corps.h"
 #include "model/row_access.h"
 #include "model/special_skill.h"
-#include "rules/troop_values.h"
+#include "model/troop_values.h"
 
 using model::RowSetU16;
 using model::RowSetU8;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/game_blocks.h"
+#include "core/game_blocks.h"
 #include "model/weapon.h"
 
 // Byte layout of one troop row; the rows are a file format.
@@ -161,7 +161,7 @@ class Troop : public Weapon {
   int Clear(int index);
   static int ClearAll();
 
-  // Derived values: defined in rules/troop_values.cpp.
+  // Derived values: defined in model/troop_values.cpp.
   int16_t GetModifier(int type);
   int16_t GetSkillBonus(int code, int scope);
   uint16_t GetAttackVs(int category, int set, int slot);

@@ -1,6 +1,6 @@
 #include "model/turn_stats.h"
 
-#include "model/field.h"
+#include "core/field.h"
 
 using namespace model;
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/game_blocks.h"
+#include "core/game_blocks.h"
 
 // Byte layout of one row; row index = (country - 1) * 100 + turn. The rows are a file format.
 struct TurnStatsRecord {

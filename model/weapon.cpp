@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/random.h"
 #include "model/row_access.h"
 #include "model/technology.h"
-#include "shell/random.h"
 
 using model::RowU16;
 using model::RowU8;

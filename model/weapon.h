@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/game_blocks.h"
+#include "core/game_blocks.h"
 #include "model/modified_weapon.h"
 
 // Byte layout of one weapon record; the rows are a file format.

@@ -1,6 +1,6 @@
 #include "realfight/battle_scene.h"
 
-#include "rules/stand_in_calls.h"
+#include "rules/combat_stand_in_log.h"
 
 // Stand-in until the battle viewer lands: records the call and shows nothing.
 int ShowBattleScene(win::Hwnd /*owner*/, CombatRecord* record, int kind) {

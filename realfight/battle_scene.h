@@ -1,7 +1,7 @@
 // The battle scene of the 3-D battle viewer, shown for one combat record.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 class CombatRecord;
 

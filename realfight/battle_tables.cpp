@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data_paths.h"
+#include "core/settings.h"
 #include "platform/os/path.h"
 #include "realfight/realfight_report.h"
-#include "shell/data_paths.h"
-#include "shell/settings.h"
 
 namespace {
 

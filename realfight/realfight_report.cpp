@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/disk_file.h"
 #include "platform/win/message_box.h"
 #include "realfight/battle_side.h"
-#include "shell/disk_file.h"
 
 void ReportRealFightMessage(const char* text) { std::fprintf(stderr, "realfight: %s\n", text ? text : ""); }
 

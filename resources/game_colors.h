@@ -3,7 +3,7 @@
 // the animated entries, and every text colour of the screens has an exact entry in 10 to 22.
 #pragma once
 
-#include "platform/gdi/types.h"
+#include "platform/gdi/gdi_types.h"
 
 // The 256 entries in colour-table order.
 const gdi::RgbQuad* DesignedGameColors();

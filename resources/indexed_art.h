@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdi/types.h"
+#include "platform/gdi/gdi_types.h"
 
 class IndexedArt {
  public:

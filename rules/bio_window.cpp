@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "core/app_instance.h"
+#include "core/data_paths.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
 #include "media/fonts.h"
 #include "media/game_palette.h"
+#include "model/biorhythm.h"
 #include "model/commander.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "rules/biorhythm.h"
-#include "shell/data_paths.h"
-#include "shell/window_classes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // draws the three cycles of the commander's biorhythm over the 30 days from the game date on.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // With a device context as first parameter: copies the window's 200 x 94 picture into it at
 // (0, 0), so that the detail dialog can compose it into its own picture.

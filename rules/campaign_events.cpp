@@ -5,6 +5,7 @@
 
 #include "campaign/event_messages.h"
 #include "campaign/talk_dialogs.h"
+#include "core/stage_table.h"
 #include "info/rule_notices.h"
 #include "model/campaign_event.h"
 #include "model/campaign_progress.h"
@@ -12,7 +13,6 @@
 #include "model/corps.h"
 #include "model/scenario.h"
 #include "rules/event_triggers.h"
-#include "shell/stage_table.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // their conditions hold at fixed points of the campaign. Like scenario events they form chains.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // The type a new chapter passes (matched by events of type 0 with a value).
 constexpr int CAMPAIGN_TYPE_NEW_CHAPTER = 12;

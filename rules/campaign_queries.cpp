@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "core/random.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"
 #include "platform/win/win.h"
-#include "shell/random.h"
 
 namespace {
 constexpr int kChapterTargets[6] = {0, 28, 27, 30, 24, 35};
@@ -28,16 +28,6 @@ int CountMapsClearedInChapter() {
     if (p.GetEntryChapter() == chapter && p.GetEntryResult() != 0) ++count;
   }
   return count;
-}
-
-int TurnsUsedInChapter(int chapter) {
-  CampaignProgress p;
-  int turns = 0;
-  for (int e = 0; e < static_cast<int>(CampaignMapEntry::kCount); ++e) {
-    p.SelectEntry(e);
-    if (p.GetEntryChapter() == chapter && p.GetEntryResult() != 0) turns += p.GetEntryTurns();
-  }
-  return turns;
 }
 
 int IsCorpsAvailable(int corps) {

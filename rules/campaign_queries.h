@@ -8,8 +8,6 @@
 int ChapterTurnTarget(int chapter);
 // The stage entries of the current chapter whose result is not 0.
 int CountMapsClearedInChapter();
-// The turns of the campaign map entries of the chapter whose result is not 0.
-int TurnsUsedInChapter(int chapter);
 // 1 when the corps' commander is below 10 and its state is 7 (the player's) or 1; else 0.
 int IsCorpsAvailable(int corps);
 // 1 with at most 5 corps of the player, 2 with 6 to 8, 3 with 9 or more.

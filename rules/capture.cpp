@@ -1,9 +1,11 @@
 #include "rules/capture.h"
 
+#include "core/window_registry.h"
 #include "info/info_window_updates.h"
 #include "info/rule_notices.h"
-#include "media/music.h"
+#include "media/game_music.h"
 #include "media/sound_effects.h"
+#include "model/biorhythm.h"
 #include "model/building.h"
 #include "model/carry_over.h"
 #include "model/country.h"
@@ -14,14 +16,12 @@
 #include "model/troop.h"
 #include "model/turn_stats.h"
 #include "platform/win/win.h"
-#include "rules/biorhythm.h"
 #include "rules/campaign_queries.h"
 #include "rules/event_triggers.h"
 #include "rules/experience.h"
 #include "rules/hex_info.h"
 #include "rules/troop_queries.h"
 #include "rules/victory.h"
-#include "shell/window_registry.h"
 
 namespace {
 constexpr win::Msg kCountryInfoUpdate = win::WM_USER + 108;  // UM_COUNTRY_INFO_UPDATE (1132)

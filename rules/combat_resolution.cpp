@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "ai/computer_player.h"
-#include "ai/troop_queries.h"
+#include "core/debug_flags.h"
+#include "core/random.h"
+#include "core/window_registry.h"
 #include "info/event_notice.h"
 #include "map/order_selection.h"
+#include "model/biorhythm.h"
 #include "model/country.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/troop.h"
-#include "rules/biorhythm.h"
+#include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_info.h"
-#include "rules/campaign_queries.h"
-#include "shell/debug_flags.h"
-#include "shell/random.h"
-#include "shell/window_registry.h"
+#include "rules/troop_queries.h"
 
 namespace {
 

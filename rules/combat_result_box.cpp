@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "campaign/level_digit.h"
+#include "core/app_instance.h"
+#include "core/waits.h"
+#include "core/window_registry.h"
 #include "map/troop_unit_picture.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
@@ -16,11 +19,8 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "rules/combat_record.h"
-#include "rules/stand_in_calls.h"
+#include "rules/combat_stand_in_log.h"
 #include "rules/victory_texts.h"
-#include "shell/app_main.h"
-#include "shell/app_timer.h"
-#include "shell/window_registry.h"
 #include "ui/center_window.h"
 
 namespace {

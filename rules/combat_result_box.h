@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/gdi/types.h"
-#include "platform/win/types.h"
+#include "platform/gdi/gdi_types.h"
+#include "platform/win/win_types.h"
 
 class CombatRecord;
 

@@ -5,6 +5,7 @@
 
 #include "campaign/event_messages.h"
 #include "campaign/talk_dialogs.h"
+#include "core/window_registry.h"
 #include "info/rule_notices.h"
 #include "map/hex_marks.h"
 #include "model/building.h"
@@ -20,7 +21,6 @@
 #include "rules/fuel.h"
 #include "rules/hex_info.h"
 #include "rules/victory_texts.h"
-#include "shell/window_registry.h"
 
 namespace {
 

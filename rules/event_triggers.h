@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 enum EventTrigger : int {
   TRIGGER_NONE = 0,

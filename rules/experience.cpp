@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "ai/computer_player.h"
+#include "core/window_registry.h"
 #include "info/level_up_notice.h"
 #include "media/sound_effects.h"
 #include "model/corps.h"
 #include "model/scenario.h"
 #include "model/troop.h"
+#include "model/troop_values.h"
 #include "model/turn_stats.h"
 #include "rules/capture.h"
-#include "rules/troop_values.h"
-#include "shell/window_registry.h"
 
 const uint16_t LEVEL_THRESHOLDS[kLevelCount] = {0,    100,  200,  400,   800,
                                                 1600, 3200, 6400, 12800, 25600};

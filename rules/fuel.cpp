@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "ai/troop_queries.h"
+#include "core/window_registry.h"
 #include "info/event_notice.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
+#include "model/troop_values.h"
 #include "rules/troop_queries.h"
-#include "rules/troop_values.h"
-#include "shell/window_registry.h"
 
 void ConsumeFuel(uint16_t place, uint16_t troop, int amount, int extra_move) {
   Troop t;

@@ -1,10 +1,10 @@
 #include "rules/hex_info.h"
 
+#include "core/debug_flags.h"
 #include "model/country.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/troop.h"
-#include "shell/debug_flags.h"
 
 namespace {
 

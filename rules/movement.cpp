@@ -1,5 +1,6 @@
 #include "rules/movement.h"
 
+#include "core/debug_flags.h"
 #include "map/order_marks.h"
 #include "model/country.h"
 #include "model/map_hex.h"
@@ -10,7 +11,6 @@
 #include "rules/hex_neighbour.h"
 #include "rules/transport.h"
 #include "rules/troop_queries.h"
-#include "shell/debug_flags.h"
 
 namespace {
 

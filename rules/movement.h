@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "rules/route_grids.h"
+#include "core/route_grids.h"
 
 enum RouteMark : uint8_t {
   ROUTE_MARK_NONE = 0,

@@ -1,6 +1,7 @@
 #include "rules/replenishment.h"
 
 #include "campaign/hq_services.h"
+#include "core/options.h"
 #include "info/event_notice.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
@@ -14,7 +15,6 @@
 #include "model/weapon.h"
 #include "rules/hex_info.h"
 #include "rules/victory_texts.h"
-#include "shell/options.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // Supply need bits.
 constexpr int SUPPLY_FUEL_OR_AMMO = 0x01;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/random.h"
+#include "core/window_registry.h"
 #include "info/game_message.h"
 #include "map/hex_marks.h"
 #include "map/map_troop_lists.h"
@@ -20,8 +22,6 @@
 #include "model/weapon.h"
 #include "rules/event_triggers.h"
 #include "rules/sight.h"
-#include "shell/random.h"
-#include "shell/window_registry.h"
 #include "ui/confirmation_box.h"
 
 namespace {

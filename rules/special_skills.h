@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 void SetSelectedSkill(int skill);
 int GetSelectedSkill();

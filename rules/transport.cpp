@@ -1,9 +1,9 @@
 #include "rules/transport.h"
 
-#include "ai/troop_queries.h"
 #include "model/building.h"
 #include "model/troop.h"
 #include "rules/hex_info.h"
+#include "rules/troop_queries.h"
 
 namespace {
 

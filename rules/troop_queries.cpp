@@ -1,6 +1,5 @@
 #include "rules/troop_queries.h"
 
-#include "ai/troop_queries.h"
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -121,4 +120,36 @@ int CanChangeArmament(uint16_t troop) {
   int sets = 0;
   for (int set = 0; set < WeaponRecord::kSetCount; ++set) sets += t.Weapon::HasArms(set) ? 1 : 0;
   return sets > 1 ? 1 : 0;
+}
+
+// The queries of the computer player that the rules, the order executor and the map windows
+// share.
+int GetTroopCategory(uint16_t troop) {
+  Troop t;
+  if (!AttachUsed(t, troop) || !t.Weapon::Attach(t.GetWeaponId())) return 0;
+  return t.Weapon::GetCategory();
+}
+
+int IsTroopAboard(uint16_t troop) {
+  Troop t;
+  if (!AttachUsed(t, troop)) return 0;
+  return (t.GetStatus() & TROOP_ABOARD) ? 1 : 0;
+}
+
+int IsTroopUndeployed(uint16_t troop) {
+  Troop t;
+  if (!AttachUsed(t, troop)) return 1;
+  return (t.GetStatus() & TROOP_UNDEPLOYED) ? 1 : 0;
+}
+
+int IsTroopDone(uint16_t troop) {
+  Troop t;
+  if (!AttachUsed(t, troop)) return 1;
+  return t.GetStatus() & TROOP_DONE;
+}
+
+int CanTroopCapture(uint16_t troop) {
+  Troop t;
+  if (!AttachUsed(t, troop) || !t.Weapon::Attach(t.GetWeaponId())) return 0;
+  return t.Weapon::CanCapture() ? 1 : 0;
 }

@@ -1,5 +1,6 @@
-// Where a troop stands and what it may do there: its weapon, position, movement and step cost,
-// supply and armament change.
+// Questions about one troop, asked by troop id: where it stands and what it may do there (its
+// weapon, position, movement and step cost, supply and armament change), and the computer
+// player's queries that the rules, the order executor and the map windows share.
 #pragma once
 
 #include <cstdint>
@@ -28,3 +29,14 @@ int CanBeSuppliedAt(uint16_t troop, uint16_t place);
 void SetArmamentChangeOverride(int flag);
 // Whether the troop may switch its armament set now.
 int CanChangeArmament(uint16_t troop);
+
+// The category 0 to 4 of the troop's weapon (0 aircraft ... 4 submarine).
+int GetTroopCategory(uint16_t troop);
+// 1 when the troop is carried by another troop; 0 for an empty row.
+int IsTroopAboard(uint16_t troop);
+// 1 when the troop is not on the map, and for an empty row.
+int IsTroopUndeployed(uint16_t troop);
+// Non-zero when the troop has acted this turn, and for an empty row.
+int IsTroopDone(uint16_t troop);
+// 1 when the troop's weapon can capture buildings; 0 for an empty row.
+int CanTroopCapture(uint16_t troop);

@@ -7,6 +7,10 @@
 #include "ai/computer_reset.h"
 #include "ai/turn_income.h"
 #include "campaign/commander_sites.h"
+#include "core/game_blocks.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/window_registry.h"
 #include "info/game_message.h"
 #include "info/info_window_updates.h"
 #include "info/rule_notices.h"
@@ -18,7 +22,6 @@
 #include "model/campaign_progress.h"
 #include "model/corps.h"
 #include "model/country.h"
-#include "model/game_blocks.h"
 #include "model/game_image.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
@@ -33,9 +36,6 @@
 #include "rules/special_skills.h"
 #include "rules/victory.h"
 #include "rules/victory_texts.h"
-#include "shell/messages.h"
-#include "shell/options.h"
-#include "shell/window_registry.h"
 
 namespace {
 

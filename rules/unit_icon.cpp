@@ -1,7 +1,7 @@
 #include "rules/unit_icon.h"
 
+#include "core/data_paths.h"
 #include "media/dib_picture.h"
-#include "shell/data_paths.h"
 
 int UnitIconRow(int country) {
   switch (country) {

@@ -1,6 +1,7 @@
 #include "rules/victory.h"
 
 #include "ai/computer_player.h"
+#include "core/stage_table.h"
 #include "map/order_code.h"
 #include "media/sound_effects.h"
 #include "model/building.h"
@@ -12,7 +13,6 @@
 #include "rules/capture.h"
 #include "rules/event_triggers.h"
 #include "rules/hex_info.h"
-#include "shell/stage_table.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "ai/deployment_plan.h"
+#include "core/messages.h"
+#include "core/window_registry.h"
 #include "info/game_message.h"
 #include "info/info_window_updates.h"
 #include "map/view_scroll.h"
@@ -12,8 +14,6 @@
 #include "model/scenario.h"
 #include "platform/win/win.h"
 #include "rules/campaign_queries.h"
-#include "shell/messages.h"
-#include "shell/window_registry.h"
 #include "ui/full_width_number.h"
 
 namespace {

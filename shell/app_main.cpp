@@ -3,23 +3,22 @@
 #include <cstdio>
 
 #include "ai/computer_player.h"
-#include "model/game_blocks.h"
+#include "core/app_instance.h"
+#include "core/data_paths.h"
+#include "core/game_blocks.h"
+#include "core/settings.h"
+#include "core/window_registry.h"
 #include "platform/os/instance_lock.h"
-#include "platform/win/menu.h"
 #include "platform/win/mdi.h"
+#include "platform/win/menu.h"
 #include "platform/win/win.h"
 #include "realfight/realfight_classes.h"
-#include "resources/resources.h"
-#include "shell/data_paths.h"
-#include "shell/settings.h"
-#include "shell/window_registry.h"
+#include "resources/game_resources.h"
+#include "shell/window_classes.h"
 
 namespace {
-win::Hinstance g_instance = nullptr;
 constexpr int kAcceleratorTable = 139;
 }  // namespace
-
-win::Hinstance GetAppInstance() { return g_instance; }
 
 bool RunMainLoopPass(win::Haccel accelerators, int* exit_code) {
   win::Message msg;
@@ -64,7 +63,7 @@ int WinMain(win::Hinstance instance, win::Hinstance previous, const char* comman
   // One copy only: a second start returns at once and leaves the running copy alone.
   if (win::FindWindow("Zel2MainFrameWindow", "") != nullptr || previous != nullptr) return 0;
   if (!os::AcquireInstanceLock("tz2")) return 0;
-  g_instance = instance;
+  SetAppInstance(instance);
   RegisterGameResources();
   if (!RegisterRealFightClasses(instance)) return 0;
   if (!RegisterMainWindowClasses()) return 0;

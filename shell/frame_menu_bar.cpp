@@ -1,7 +1,7 @@
 #include "shell/frame_menu_bar.h"
 
+#include "core/app_instance.h"
 #include "platform/win/win.h"
-#include "shell/window_classes.h"
 
 // Stand-in until the menu bar land: the class with the default handling only.
 int RegisterFrameMenuWindowClass() { return RegisterGameClass("FrameMenuWindow", win::DefWindowProc); }

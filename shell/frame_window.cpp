@@ -1,10 +1,10 @@
 #include "shell/frame_window.h"
 
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/window_registry.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
-#include "shell/window_registry.h"
 
 namespace {
 constexpr int kMdiClientId = 6000;

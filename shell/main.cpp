@@ -11,7 +11,7 @@
 int main() {
   win::RegisterSdlBackend();
   if (!win::InitPlatform()) return 1;
-  if (win::GetBackend()->Name() == std::string_view("sdl")) media::InstallSdlAudio();
+  if (win::GetBackend()->Name() == std::string_view("sdl")) av::InstallSdlAudio();
   int code = WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL);
   win::ShutdownPlatform();
   return code;

@@ -2,6 +2,9 @@
 
 #include "campaign/bk_window.h"
 #include "campaign/campaign_classes.h"
+#include "core/app_instance.h"
+#include "core/messages.h"
+#include "core/window_registry.h"
 #include "info/info_classes.h"
 #include "map/comment_window.h"
 #include "map/hq_window.h"
@@ -15,23 +18,7 @@
 #include "shell/debug_window.h"
 #include "shell/frame_menu_bar.h"
 #include "shell/frame_window.h"
-#include "shell/messages.h"
-#include "shell/window_registry.h"
 #include "ui/tooltip.h"
-
-int RegisterGameClass(std::string_view name, win::WndProc proc, int icon_id, bool arrow_cursor,
-                      gdi::Hbrush background, uint32_t extra_style) {
-  win::WndClass wc;
-  wc.style = win::CS_HREDRAW | win::CS_VREDRAW | extra_style;
-  wc.lpfnWndProc = proc;
-  wc.cbWndExtra = 4;
-  wc.hInstance = GetAppInstance();
-  wc.hIcon = icon_id ? win::LoadIcon(GetAppInstance(), icon_id) : nullptr;
-  wc.hCursor = arrow_cursor ? win::LoadCursor(nullptr, win::IDC_ARROW) : nullptr;
-  wc.hbrBackground = background;
-  wc.lpszClassName = name;
-  return win::RegisterClass(wc);
-}
 
 int RegisterMainWindowClasses() {
   constexpr int kFrameIcon = 147;

@@ -1,12 +1,18 @@
-// Window-class registration shared by the registrars of every area.
+// The registration of every window class of the game and the creators of the frame's fixed windows.
 #pragma once
 
 #include <string_view>
 
-#include "platform/gdi/types.h"
-#include "platform/win/types.h"
+#include "platform/gdi/gdi_types.h"
+#include "platform/win/win_types.h"
 
-// The program's usual class: redrawn when its width or height changes, 4 extra bytes per
-// window, registered with the program's instance. Answers the class atom, 0 on failure.
-int RegisterGameClass(std::string_view name, win::WndProc proc, int icon_id = 0, bool arrow_cursor = false,
-                      gdi::Hbrush background = nullptr, uint32_t extra_style = 0);
+// The frame with BkWindow beside it, shown maximised, with the title requested; null on failure.
+win::Hwnd CreateMainFrame();
+win::Hwnd CreateBkWindow(win::Hwnd owner);
+win::Hwnd CreateMapViewWindow(win::Hwnd mdi_client);
+win::Hwnd CreateCommentWindow(win::Hwnd mdi_client);
+win::Hwnd CreateHqWindow(win::Hwnd mdi_client);
+win::Hwnd CreateViewChildWindow(win::Hwnd map_view);
+
+// Registers every window class but the battle viewer's, in the fixed order; 0 on the first failure.
+int RegisterMainWindowClasses();

@@ -1,7 +1,7 @@
 // Placing one window relative to another without resizing it.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 // Moves B's top-left corner (and B to the top of the z-order) relative to A's window
 // rectangle: mode 1 centred on A; mode 2 at the centring offsets themselves, for a B placed

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 struct ConfirmationText {
   uint8_t face;  // written by SetConfirmation: the advisor corps

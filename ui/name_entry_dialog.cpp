@@ -21,3 +21,9 @@ const char* GetEnteredName() { return g_name_mode ? g_name_text : nullptr; }
 
 // Stand-in until the dialog lands: answers as if OK was pressed on the initial text.
 int OpenNameEntryDialog(win::Hwnd) { return 1; }
+
+const char* AskArmyName(win::Hwnd owner, const char* default_name) {
+  SetNameEntryText(default_name, 2);
+  OpenNameEntryDialog(owner);
+  return GetEnteredName();
+}

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gdi/types.h"
+#include "platform/gdi/gdi_types.h"
 
 namespace gdi {
 

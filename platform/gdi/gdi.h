@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/gdi/font.h"
+#include "platform/gdi/gdi_types.h"
 #include "platform/gdi/surface.h"
-#include "platform/gdi/types.h"
 
 namespace gdi {
 

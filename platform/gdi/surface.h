@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/types.h"
+#include "platform/gdi/gdi_types.h"
 
 namespace gdi {
 

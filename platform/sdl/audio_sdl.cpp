@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/audio_backend.h"
-#include "platform/media/sound.h"
+#include "platform/av/audio_backend.h"
+#include "platform/av/sound.h"
 
-namespace media {
+namespace av {
 namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -193,4 +193,4 @@ class SdlAudio final : public AudioBackend {
 
 void InstallSdlAudio() { SetAudioBackend(std::make_unique<SdlAudio>()); }
 
-}  // namespace media
+}  // namespace av

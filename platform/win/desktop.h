@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/gdi/surface.h"
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 namespace win {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/win/types.h"
+#include "platform/win/win_types.h"
 
 namespace win {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gdi/types.h"
-#include "platform/win/types.h"
+#include "platform/gdi/gdi_types.h"
+#include "platform/win/win_types.h"
 
 namespace win {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/data_paths.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "media/styled_text.h"
@@ -11,7 +12,6 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/win/desktop.h"
 #include "platform/win/win.h"
-#include "shell/data_paths.h"
 
 namespace {
 

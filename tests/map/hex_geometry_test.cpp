@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/game_blocks.h"
-#include "shell/hex_size_setting.h"
+#include "core/game_blocks.h"
+#include "core/hex_size_setting.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "../platform/os_test_folder.h"
-#include "model/game_blocks.h"
+#include "core/data_paths.h"
+#include "core/game_blocks.h"
+#include "core/settings.h"
+#include "platform/av/audio_backend.h"
+#include "platform/av/sound.h"
 #include "platform/headless/headless.h"
-#include "platform/media/audio_backend.h"
-#include "platform/media/sound.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
-#include "shell/data_paths.h"
-#include "shell/settings.h"
+#include "tests/support/os_test_folder.h"
 
 namespace media_test {
 
@@ -73,12 +73,12 @@ class MediaTest : public ::testing::Test {
     LoadSettings();
     win::ClearMessageBoxLog();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
-    media::SetAudioBackend(nullptr);
-    media::SetHeadlessMidiDeviceCount(1);
-    media::ClearSoundPlayLog();
+    av::SetAudioBackend(nullptr);
+    av::SetHeadlessMidiDeviceCount(1);
+    av::ClearSoundPlayLog();
   }
   void TearDown() override {
-    media::SetAudioBackend(nullptr);
+    av::SetAudioBackend(nullptr);
     os::SetProgramFolderOverride("");
     win::SetMessageBoxPolicy(nullptr);
   }
@@ -88,4 +88,4 @@ class MediaTest : public ::testing::Test {
   GameBlocks blocks_;
 };
 
-}  // namespace media_test
+}  // namespace av_test

@@ -1,13 +1,13 @@
 // Music on the headless sequencer: a track loops on its end notification, a pause does not
 // restart it, a missing first track turns music off for the run only; movies play and notify.
-#include "media/music.h"
+#include "core/options.h"
+#include "media/game_music.h"
 #include "media_fixture.h"
-#include "platform/media/midi_file.h"
-#include "platform/media/movie.h"
-#include "platform/media/music.h"
+#include "platform/av/midi_file.h"
+#include "platform/av/movie.h"
+#include "platform/av/music.h"
 #include "platform/os/clock.h"
 #include "platform/win/win.h"
-#include "shell/options.h"
 
 namespace {
 
@@ -56,12 +56,12 @@ class MusicTest : public MediaTest {
 TEST(MidiFileTest, MeasuresTheFilesOwnDuration) {
   std::string four = Midi(4);  // four quarters at 120 a minute
   uint64_t ms = 0;
-  ASSERT_TRUE(media::MeasureMidiFile(reinterpret_cast<const uint8_t*>(four.data()), four.size(), &ms));
+  ASSERT_TRUE(av::MeasureMidiFile(reinterpret_cast<const uint8_t*>(four.data()), four.size(), &ms));
   EXPECT_EQ(ms, 2000u);
   std::string cut = four.substr(0, four.size() - 6);
-  EXPECT_FALSE(media::MeasureMidiFile(reinterpret_cast<const uint8_t*>(cut.data()), cut.size(), &ms));
+  EXPECT_FALSE(av::MeasureMidiFile(reinterpret_cast<const uint8_t*>(cut.data()), cut.size(), &ms));
   std::string not_midi = "RIFF" + four.substr(4);
-  EXPECT_FALSE(media::MeasureMidiFile(reinterpret_cast<const uint8_t*>(not_midi.data()), not_midi.size(), &ms));
+  EXPECT_FALSE(av::MeasureMidiFile(reinterpret_cast<const uint8_t*>(not_midi.data()), not_midi.size(), &ms));
 }
 
 TEST_F(MusicTest, TrackLoopsOnItsEndNotification) {
@@ -71,7 +71,7 @@ TEST_F(MusicTest, TrackLoopsOnItsEndNotification) {
   PlayMusic(frame_);
   win::headless::RunFor(4500);
   ASSERT_GE(g_notices.size(), 2u);
-  EXPECT_EQ(g_notices[0].code, media::MCI_NOTIFY_SUCCESSFUL);
+  EXPECT_EQ(g_notices[0].code, av::MCI_NOTIFY_SUCCESSFUL);
   EXPECT_EQ(g_notices[0].at - start, 2000u);
   EXPECT_EQ(g_notices[1].at - start, 4000u);
   EXPECT_TRUE(IsMusicPlaying());
@@ -86,9 +86,9 @@ TEST_F(MusicTest, PauseDoesNotRestartTheTrack) {
   win::headless::RunFor(5000);
   // The play was aborted, the pause succeeded, and nothing started again.
   ASSERT_EQ(g_notices.size(), 2u);
-  EXPECT_EQ(g_notices[0].code, media::MCI_NOTIFY_ABORTED);
-  EXPECT_EQ(g_notices[1].code, media::MCI_NOTIFY_SUCCESSFUL);
-  EXPECT_FALSE(media::IsSequencerPlaying());
+  EXPECT_EQ(g_notices[0].code, av::MCI_NOTIFY_ABORTED);
+  EXPECT_EQ(g_notices[1].code, av::MCI_NOTIFY_SUCCESSFUL);
+  EXPECT_FALSE(av::IsSequencerPlaying());
 }
 
 TEST_F(MusicTest, BgmOffStillOpensButDoesNotPlay) {
@@ -96,7 +96,7 @@ TEST_F(MusicTest, BgmOffStillOpensButDoesNotPlay) {
   Options().SetBgm(0);
   EXPECT_EQ(OpenMusicTrack(frame_, 12), 1);
   PlayMusic(frame_);
-  EXPECT_FALSE(media::IsSequencerPlaying());
+  EXPECT_FALSE(av::IsSequencerPlaying());
   Options().SetBgm(1);
 }
 
@@ -106,7 +106,7 @@ TEST_F(MusicTest, StopWorksWhateverTheSwitch) {
   PlayMusic(frame_);
   SwitchBgm(1, 0);
   StopMusic();
-  EXPECT_EQ(media::GetSequencerDeviceId(), 0u);
+  EXPECT_EQ(av::GetSequencerDeviceId(), 0u);
   SwitchBgm(1, 1);
 }
 
@@ -122,11 +122,11 @@ TEST_F(MusicTest, MovieOpensPlaysFramesAndNotifiesItsEnd) {
   const char* movie = TZ2_BINARY_DIR "/bin/Avi/Headq.avi";
   win::Hwnd w = OpenMovieWindow(frame_, movie);
   ASSERT_NE(w, nullptr);
-  ASSERT_NE(media::MCIWndGetDeviceID(w), 0u) << "run the sample data generator first";
+  ASSERT_NE(av::MCIWndGetDeviceID(w), 0u) << "run the sample data generator first";
   g_forward = false;
   PlayMovie(frame_);
   win::headless::RunFor(1000);
-  EXPECT_GT(media::MovieFramesShown(w), 5);
+  EXPECT_GT(av::MovieFramesShown(w), 5);
   // A frame is in the window: the bar sweeping across is bright, the sky dark.
   win::Rect rc;
   win::GetWindowRect(w, &rc);
@@ -136,8 +136,8 @@ TEST_F(MusicTest, MovieOpensPlaysFramesAndNotifiesItsEnd) {
   EXPECT_LT(gdi::GreenOf(sky), 90);
   win::headless::RunFor(3000);
   ASSERT_FALSE(g_notices.empty());
-  EXPECT_EQ(g_notices.back().code, media::MCI_NOTIFY_SUCCESSFUL);
-  EXPECT_FALSE(media::IsMoviePlaying(w));
+  EXPECT_EQ(g_notices.back().code, av::MCI_NOTIFY_SUCCESSFUL);
+  EXPECT_FALSE(av::IsMoviePlaying(w));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Sound effects and the wave player on the headless mixer: slot 28 is cut off by the next
 // effect, the options silence, the WAV reader takes the format where it is and clamps the data.
+#include "core/options.h"
 #include "media/wave_player.h"
 #include "media_fixture.h"
-#include "platform/media/sound.h"
+#include "platform/av/sound.h"
 #include "platform/os/clock.h"
-#include "shell/options.h"
 
 namespace {
 
@@ -34,22 +34,22 @@ TEST_F(SoundTest, EffectPlaysForItsDurationAndTheNextCutsItOff) {
   os::AdvanceVirtualClock(500);
   EXPECT_FALSE(IsEffectSlotIdle());
   EXPECT_EQ(PlaySoundEffect(13), 1);  // CLICK01 replaces slot 28 at once
-  ASSERT_EQ(media::SoundPlayLog().size(), 2u);
-  EXPECT_NE(media::SoundPlayLog()[1].label.find("CLICK01.WAV"), std::string::npos);
+  ASSERT_EQ(av::SoundPlayLog().size(), 2u);
+  EXPECT_NE(av::SoundPlayLog()[1].label.find("CLICK01.WAV"), std::string::npos);
   os::AdvanceVirtualClock(101);
   EXPECT_TRUE(IsEffectSlotIdle());  // the one-second sound is gone, not still sounding
 }
 
 TEST_F(SoundTest, MissingNameFallsBackToTheOtherExtension) {
   EXPECT_EQ(PlaySoundEffect(48), 1);  // MENU.WAV -> MENU.mwv
-  ASSERT_EQ(media::SoundPlayLog().size(), 1u);
-  EXPECT_NE(media::SoundPlayLog()[0].label.find("MENU.mwv"), std::string::npos);
-  EXPECT_EQ(media::SoundPlayLog()[0].rate, 22050u);
+  ASSERT_EQ(av::SoundPlayLog().size(), 1u);
+  EXPECT_NE(av::SoundPlayLog()[0].label.find("MENU.mwv"), std::string::npos);
+  EXPECT_EQ(av::SoundPlayLog()[0].rate, 22050u);
 }
 
 TEST_F(SoundTest, NumbersOutsideTheTableAndMissingFilesPlayNothing) {
   for (int n : {70, -1, 1}) EXPECT_EQ(PlaySoundEffect(n), 0) << n;  // 1: AIM01.WAV is missing
-  EXPECT_TRUE(media::SoundPlayLog().empty());
+  EXPECT_TRUE(av::SoundPlayLog().empty());
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
@@ -59,7 +59,7 @@ TEST_F(SoundTest, OptionsSilenceEffectsAndVoices) {
   EXPECT_EQ(PlayVoice(1), 1);  // voices have their own switch
   Options().SetVoice(0);
   EXPECT_EQ(PlayVoice(1), 0);
-  EXPECT_EQ(media::SoundPlayLog().size(), 1u);
+  EXPECT_EQ(av::SoundPlayLog().size(), 1u);
   Options().SetVoice(1);
   EXPECT_EQ(PlayVoice(2), 0);  // 002.wav is missing: the result says so
 }

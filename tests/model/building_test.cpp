@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "model/field.h"
-#include "model/game_blocks.h"
+#include "core/field.h"
+#include "core/game_blocks.h"
 
 namespace {
 

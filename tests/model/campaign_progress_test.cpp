@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/field.h"
+#include "core/field.h"
 
 namespace {
 

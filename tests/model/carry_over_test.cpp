@@ -4,8 +4,8 @@
 
 #include <cstring>
 
+#include "core/field.h"
 #include "model/corps.h"
-#include "model/field.h"
 #include "model/map_hex.h"
 #include "model/modified_weapon.h"
 #include "model/troop.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "model/building.h"
-#include "model/field.h"
-#include "model/game_blocks.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "model/game_blocks.h"
+#include "core/data_paths.h"
+#include "core/game_blocks.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
-#include "shell/data_paths.h"
 
 class DataFileFixture : public ::testing::Test {
  protected:

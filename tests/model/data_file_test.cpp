@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/chosen_file.h"
-#include "shell/data_file_kind.h"
+#include "core/chosen_file.h"
+#include "core/data_file_kind.h"
 #include "tests/model/data_file_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/game_blocks.h"
+#include "core/game_blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "model/game_image.h"
+#include "ui/file_preview_panel.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/chosen_file.h"
+#include "core/data_file_kind.h"
+#include "core/field.h"
+#include "core/settings.h"
 #include "model/data_file.h"
-#include "model/field.h"
-#include "shell/chosen_file.h"
-#include "shell/data_file_kind.h"
-#include "shell/settings.h"
 #include "tests/model/data_file_fixture.h"
 
 namespace {
@@ -368,10 +369,6 @@ TEST_F(GameImageFieldsTest, AdvisorFollowsChapterModeAndStage) {
     EXPECT_EQ(image.UpdateAdvisorCorps(0), c.advisor) << c.chapter << " " << c.mode << " " << c.stage;
     EXPECT_EQ(image.GetAdvisorCorps(), c.advisor);
   }
-}
-
-TEST_F(GameImageFieldsTest, ArmyNameDialogGivesTheEnteredName) {
-  EXPECT_STREQ(AskArmyName(nullptr, "第一軍"), "第一軍");
 }
 
 }  // namespace

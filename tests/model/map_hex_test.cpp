@@ -5,8 +5,8 @@
 #include <cstring>
 #include <functional>
 
-#include "model/field.h"
-#include "model/game_blocks.h"
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "model/troop.h"
 #include "tests/model/weapon_fixture.h"
 

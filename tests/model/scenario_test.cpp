@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/field.h"
 #include "model/campaign_progress.h"
-#include "model/field.h"
 
 namespace {
 

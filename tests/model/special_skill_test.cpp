@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "model/field.h"
+#include "core/field.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "model/field.h"
+#include "core/field.h"
 
 namespace {
 

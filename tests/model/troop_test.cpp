@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "model/commander.h"
 #include "model/corps.h"
-#include "model/field.h"
-#include "model/game_blocks.h"
 #include "model/special_skill.h"
 #include "tests/model/weapon_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "model/field.h"
-#include "model/game_blocks.h"
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "model/technology.h"
 #include "model/weapon.h"
 

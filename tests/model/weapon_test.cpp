@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "model/field.h"
-#include "model/game_blocks.h"
+#include "core/field.h"
+#include "core/game_blocks.h"
+#include "core/random.h"
 #include "platform/os/clock.h"
-#include "shell/random.h"
 #include "tests/model/weapon_fixture.h"
 
 namespace {

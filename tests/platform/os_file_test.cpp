@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "os_test_folder.h"
 #include "platform/os/file.h"
+#include "tests/support/os_test_folder.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "os_test_folder.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/path.h"
+#include "tests/support/os_test_folder.h"
 
 namespace {
 

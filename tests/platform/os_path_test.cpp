@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "os_test_folder.h"
 #include "platform/os/file.h"
 #include "platform/os/path.h"
+#include "tests/support/os_test_folder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "os_test_folder.h"
 #include "platform/os/profile.h"
+#include "tests/support/os_test_folder.h"
 
 namespace {
 

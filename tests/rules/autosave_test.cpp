@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_kind.h"
+#include "core/data_paths.h"
+#include "core/game_blocks.h"
+#include "core/options.h"
 #include "model/country.h"
 #include "model/data_file.h"
-#include "model/game_blocks.h"
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
 #include "rules/turn_sequence.h"
-#include "shell/data_file_kind.h"
-#include "shell/data_paths.h"
-#include "shell/options.h"
 #include "tests/rules/playthrough_flow.h"
 #include "tests/rules/playthrough_world.h"
 

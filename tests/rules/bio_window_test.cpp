@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/field.h"
+#include "model/biorhythm.h"
 #include "model/campaign_progress.h"
 #include "model/commander.h"
-#include "model/field.h"
 #include "rules/bio_window.h"
-#include "rules/biorhythm.h"
 #include "screen_world.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "rules/biorhythm.h"
+#include "model/biorhythm.h"
 
 #include <gtest/gtest.h>
 
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "model/campaign_progress.h"
 #include "model/commander.h"
 #include "model/corps.h"
-#include "model/field.h"
-#include "model/game_blocks.h"
 #include "model/scenario.h"
 #include "platform/os/clock.h"
 

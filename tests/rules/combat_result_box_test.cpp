@@ -5,11 +5,11 @@
 
 #include <cstring>
 
+#include "core/stand_in_log.h"
 #include "platform/os/clock.h"
 #include "resources/bitmaps.h"
 #include "rules/combat_record.h"
 #include "rules/combat_result_box.h"
-#include "rules/stand_in_calls.h"
 #include "screen_world.h"
 
 namespace {

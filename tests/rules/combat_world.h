@@ -5,22 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "ai/computer_player.h"
+#include "core/debug_flags.h"
+#include "core/field.h"
+#include "core/options.h"
+#include "core/random.h"
+#include "core/stand_in_log.h"
 #include "info/event_notice.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/order_selection.h"
-#include "model/field.h"
 #include "model/technology.h"
-#include "rules/combat_record.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat.h"
+#include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
 #include "rules/event_triggers.h"
 #include "rules/hex_neighbour.h"
-#include "rules/stand_in_calls.h"
 #include "rules_world.h"
-#include "shell/debug_flags.h"
-#include "shell/options.h"
-#include "shell/random.h"
 #include "tests/model/weapon_fixture.h"
 
 namespace combat_test {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "campaign/event_messages.h"
+#include "core/stage_table.h"
 #include "model/campaign_event.h"
 #include "model/situation_talk.h"
 #include "rules/campaign_events.h"
 #include "rules/event_triggers.h"
-#include "shell/stage_table.h"
 #include "turn_world.h"
 
 namespace rules_test {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/computer_player.h"
+#include "core/stand_in_log.h"
 #include "model/turn_stats.h"
-#include "rules/stand_in_calls.h"
 #include "rules_world.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <queue>
 #include <vector>
 
+#include "core/debug_flags.h"
 #include "map/order_marks.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_neighbour.h"
 #include "rules_world.h"
-#include "shell/debug_flags.h"
 
 namespace {
 

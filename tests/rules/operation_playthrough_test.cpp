@@ -9,17 +9,17 @@
 #include <vector>
 #include <utility>
 
+#include "core/field.h"
+#include "core/stand_in_log.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/corps.h"
 #include "model/country.h"
-#include "model/field.h"
-#include "model/map_hex.h"
 #include "model/game_image.h"
+#include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "platform/win/message_box.h"
-#include "rules/stand_in_calls.h"
 #include "rules/turn_sequence.h"
 #include "rules/victory.h"
 #include "tests/rules/playthrough_flow.h"

@@ -10,31 +10,31 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/chosen_file.h"
+#include "core/data_file_kind.h"
+#include "core/data_paths.h"
+#include "core/disk_file.h"
+#include "core/game_blocks.h"
 #include "map/hex_geometry.h"
 #include "model/building.h"
+#include "model/campaign_event.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/commander.h"
 #include "model/corps.h"
 #include "model/country.h"
 #include "model/data_file.h"
-#include "model/game_blocks.h"
 #include "model/game_image.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/technology.h"
 #include "model/troop.h"
 #include "model/weapon.h"
-#include "model/campaign_event.h"
 #include "rules/campaign_events.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_resolution.h"
 #include "rules/hex_info.h"
 #include "rules/turn_sequence.h"
-#include "shell/chosen_file.h"
-#include "shell/data_file_kind.h"
-#include "shell/data_paths.h"
-#include "shell/disk_file.h"
 
 namespace playthrough {
 

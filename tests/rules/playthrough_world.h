@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <string>
 
+#include "core/data_paths.h"
+#include "core/game_blocks.h"
+#include "core/settings.h"
+#include "core/stand_in_log.h"
 #include "map/order_code.h"
-#include "model/game_blocks.h"
 #include "platform/os/clock.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
-#include "rules/stand_in_calls.h"
-#include "shell/data_paths.h"
-#include "shell/settings.h"
 #include "ui/confirmation_box.h"
 
 namespace playthrough {

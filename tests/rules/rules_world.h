@@ -7,12 +7,12 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "model/building.h"
 #include "model/commander.h"
 #include "model/corps.h"
 #include "model/country.h"
-#include "model/field.h"
-#include "model/game_blocks.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/special_skill.h"

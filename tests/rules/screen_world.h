@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/data_paths.h"
+#include "core/settings.h"
+#include "core/window_registry.h"
 #include "media/game_palette.h"
 #include "platform/gdi/gdi.h"
 #include "platform/headless/headless.h"
@@ -16,11 +19,8 @@
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "resources/resources.h"
+#include "resources/game_resources.h"
 #include "rules_world.h"
-#include "shell/data_paths.h"
-#include "shell/settings.h"
-#include "shell/window_registry.h"
 
 namespace screen_test {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/debug_flags.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_neighbour.h"
 #include "rules_world.h"
-#include "shell/debug_flags.h"
 
 namespace {
 

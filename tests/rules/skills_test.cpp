@@ -2,8 +2,8 @@
 // turn, the range tests of two bonus codes, and the computer's random use.
 #include <gtest/gtest.h>
 
+#include "core/random.h"
 #include "rules/special_skills.h"
-#include "shell/random.h"
 #include "turn_world.h"
 
 namespace rules_test {

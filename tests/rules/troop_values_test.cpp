@@ -1,10 +1,10 @@
-#include "rules/troop_values.h"
+#include "model/troop_values.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "rules/biorhythm.h"
+#include "model/biorhythm.h"
 #include "model/technology.h"
 #include "rules_world.h"
 

@@ -5,18 +5,18 @@
 #include <cstring>
 
 #include "campaign/talk_dialogs.h"
+#include "core/field.h"
+#include "core/stand_in_log.h"
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
 #include "map/order_code.h"
-#include "rules/stand_in_calls.h"
-#include "rules/victory.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
-#include "model/field.h"
 #include "model/game_image.h"
 #include "model/turn_stats.h"
+#include "rules/victory.h"
 #include "rules_world.h"
 #include "ui/confirmation_box.h"
 

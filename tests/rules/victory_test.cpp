@@ -2,9 +2,9 @@
 // limit; the temporary alliance with the player; the forces test with the reserve allowance.
 #include <gtest/gtest.h>
 
+#include "core/stage_table.h"
 #include "rules/capture.h"
 #include "rules/victory.h"
-#include "shell/stage_table.h"
 #include "turn_world.h"
 
 namespace rules_test {

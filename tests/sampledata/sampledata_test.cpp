@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "core/data_paths.h"
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "map/hex_geometry.h"
 #include "model/building.h"
 #include "model/country.h"
 #include "model/data_file.h"
-#include "model/field.h"
-#include "model/game_blocks.h"
 #include "model/game_image.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
@@ -26,7 +27,6 @@
 #include "model/weapon.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
-#include "shell/data_paths.h"
 
 namespace {
 

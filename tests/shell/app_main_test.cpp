@@ -1,3 +1,4 @@
+#include "core/app_instance.h"
 #include "shell/app_main.h"
 
 #include <filesystem>
@@ -5,12 +6,12 @@
 #include <sstream>
 
 #include "ai/computer_player.h"
+#include "core/messages.h"
 #include "platform/os/path.h"
 #include "platform/win/menu.h"
-#include "resources/resources.h"
-#include "shell/messages.h"
+#include "resources/game_resources.h"
 #include "shell/window_classes.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support/shell_fixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "model/campaign_event.h"
-#include "model/field.h"
-#include "model/game_blocks.h"
 #include "model/technology.h"
 #include "tools/sampledata/data_builders.h"
 

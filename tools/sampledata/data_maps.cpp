@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "map/hex_geometry.h"
 #include "model/building.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/corps.h"
 #include "model/country.h"
-#include "model/field.h"
-#include "model/game_blocks.h"
 #include "model/game_image.h"
 #include "model/map_hex.h"
 #include "model/modified_weapon.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "model/commander.h"
-#include "model/field.h"
-#include "model/game_blocks.h"
 #include "model/situation_talk.h"
 #include "model/special_skill.h"
 #include "tools/sampledata/data_builders.h"

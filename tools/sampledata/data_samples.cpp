@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/game_blocks.h"
 #include "model/data_file.h"
 #include "model/data_file_io.h"
-#include "model/game_blocks.h"
 #include "platform/win/message_box.h"
 #include "tools/sampledata/data_builders.h"
 

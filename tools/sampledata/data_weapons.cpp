@@ -2,8 +2,8 @@
 // names and figures.
 #include <cstring>
 
-#include "model/field.h"
-#include "model/game_blocks.h"
+#include "core/field.h"
+#include "core/game_blocks.h"
 #include "model/weapon.h"
 #include "tools/sampledata/data_builders.h"
 

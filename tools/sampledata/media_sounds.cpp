@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "media/music.h"
+#include "media/game_music.h"
 #include "media/wave_player.h"
 #include "tools/sampledata/media_files.h"
 

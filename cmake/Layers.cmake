@@ -1,0 +1,94 @@
+# The game's layers and the seams between its areas. The build checks every include against
+# these tables before it compiles anything, so a wrong-way include fails the build.
+#
+#   platform  our stand-in for the Windows interfaces; knows no game
+#   core      what every area uses: blocks, files and paths, settings, options, the window
+#             registry, messages, random numbers, waits
+#   model     the records of the game-data blocks, their derived values, data files, game images
+#   areas     rules map ai campaign info realfight ui media resources: the subsystems, which call
+#             each other, but only through the services headers listed below
+#   shell     the program entry, the main loop, the frame and the game flow: the top
+#
+# A file may include headers of its own layer and of the layers below it. Tests, benchmarks and
+# tools stand above everything. SDL is reached only from platform/sdl and the program entry.
+
+set(TZ2_LAYERS platform core model areas shell)
+set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
+
+# The headers of each area that the other areas and the shell may include: the services each
+# subsystem offers the others. Everything else in an area is its own business.
+set(TZ2_SERVICES_rules
+  bio_window.h
+  combat_record.h
+  combat_resolution.h
+  combat_result_box.h
+  combat_stand_in_log.h
+  hex_info.h
+  hex_neighbour.h)
+set(TZ2_SERVICES_map
+  battle_weapon_dialog.h
+  combat_animation.h
+  comment_window.h
+  facing.h
+  hex_marks.h
+  hq_window.h
+  map_troop_lists.h
+  map_view_window.h
+  move_animation.h
+  order_code.h
+  order_context.h
+  order_marks.h
+  order_selection.h
+  reaction_notice.h
+  show_hex.h
+  troop_unit_picture.h
+  view_commands.h
+  view_frame_window.h
+  view_scroll.h)
+set(TZ2_SERVICES_ai
+  attack_choice.h
+  computer_player.h
+  computer_reset.h
+  deployment_plan.h
+  turn_income.h)
+set(TZ2_SERVICES_campaign
+  bk_window.h
+  campaign_classes.h
+  commander_sites.h
+  event_messages.h
+  hq_services.h
+  level_digit.h
+  talk_animation.h
+  talk_dialogs.h)
+set(TZ2_SERVICES_info
+  event_notice.h
+  game_message.h
+  info_classes.h
+  info_window_updates.h
+  level_up_notice.h
+  rule_notices.h
+  troop_window.h
+  weapon_details.h)
+set(TZ2_SERVICES_realfight
+  battle_scene.h
+  battle_side.h
+  battle_tables.h
+  realfight_classes.h
+  realfight_report.h)
+set(TZ2_SERVICES_ui
+  center_window.h
+  confirmation_box.h
+  full_width_number.h
+  tooltip.h)
+set(TZ2_SERVICES_media
+  bitmap_file.h
+  canvas.h
+  dib_picture.h
+  fonts.h
+  game_music.h
+  game_palette.h
+  palette_cycle.h
+  sound_effects.h
+  styled_text.h)
+set(TZ2_SERVICES_resources
+  game_resources.h)

@@ -1,0 +1,50 @@
+#include "core/data_paths.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/settings.h"
+#include "platform/os/path.h"
+
+namespace {
+char g_program_folder[kPathBytes] = "";
+}
+
+void InitProgramFolder(win::Hinstance) {
+  os::SplitPathParts parts = os::SplitPath(os::GetModuleFileName());
+  std::string folder = parts.drive + parts.dir;
+  // A folder that does not fit is not cut (it would be another folder): the game then finds no
+  // data and says so when it opens its first file.
+  if (folder.size() >= kPathBytes) folder.clear();
+  std::memcpy(g_program_folder, folder.c_str(), folder.size() + 1);
+}
+
+const char* GetProgramFolder() { return g_program_folder; }
+
+char* JoinPath(const char* folder, const char* name, char* out) {
+  if (!out) return out;
+  if (!folder) folder = "";
+  if (!name) name = "";
+  size_t f = strnlen(folder, kPathBytes);
+  size_t n = strnlen(name, kPathBytes);
+  if (f + n >= kPathBytes) {
+    out[0] = '\0';
+    return out;
+  }
+  char joined[kPathBytes];  // the name may be the output buffer itself
+  std::memcpy(joined, folder, f);
+  std::memcpy(joined + f, name, n);
+  joined[f + n] = '\0';
+  std::memcpy(out, joined, f + n + 1);
+  return out;
+}
+
+char* MakeProgramPath(const char* name, char* out) { return JoinPath(GetProgramFolder(), name, out); }
+char* MakeDataPath(const char* name, char* out) { return JoinPath(GetBDataFolder(), name, out); }
+char* MakeMapPath(const char* name, char* out) { return JoinPath(GetMapFolder(), name, out); }
+char* MakeCGamePath(const char* name, char* out) { return JoinPath(GetCGameFolder(), name, out); }
+char* MakeWallPath(const char* name, char* out) { return JoinPath(GetWallFolder(), name, out); }
+char* MakeWavePath(const char* name, char* out) { return JoinPath(GetWaveFolder(), name, out); }
+char* MakeUnitPath(const char* name, char* out) { return JoinPath(GetUnitFolder(), name, out); }
+char* MakeWeaponPath(const char* name, char* out) { return JoinPath(GetWeaponFolder(), name, out); }
+char* MakeAviPath(const char* name, char* out) { return JoinPath(GetAviFolder(), name, out); }

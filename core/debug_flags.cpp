@@ -1,0 +1,32 @@
+#include "core/debug_flags.h"
+
+namespace {
+int32_t g_ai_plays_human = 0;
+int32_t g_watch_ai = 0;
+int32_t g_no_search = 0;
+int32_t g_move_keeps_action = 0;
+int32_t g_abilities_on_troops = 0;
+int32_t g_always_critical = 0;
+int32_t g_hide_think_window = 0;
+int32_t g_show_think_params = 0;
+int32_t g_city_income = 0;
+}  // namespace
+
+int32_t DebugFlags::GetAiPlaysHuman() { return g_ai_plays_human; }
+void DebugFlags::SetAiPlaysHuman(int32_t value) { g_ai_plays_human = value; }
+int32_t DebugFlags::GetWatchAi() { return g_watch_ai; }
+void DebugFlags::SetWatchAi(int32_t value) { g_watch_ai = value; }
+int32_t DebugFlags::GetNoSearch() { return g_no_search; }
+void DebugFlags::SetNoSearch(int32_t value) { g_no_search = value; }
+int32_t DebugFlags::GetMoveKeepsAction() { return g_move_keeps_action; }
+void DebugFlags::SetMoveKeepsAction(int32_t value) { g_move_keeps_action = value; }
+int32_t DebugFlags::GetAbilitiesOnTroops() { return g_abilities_on_troops; }
+void DebugFlags::SetAbilitiesOnTroops(int32_t value) { g_abilities_on_troops = value; }
+int32_t DebugFlags::GetAlwaysCritical() { return g_always_critical; }
+void DebugFlags::SetAlwaysCritical(int32_t value) { g_always_critical = value; }
+int32_t DebugFlags::GetHideThinkWindow() { return g_hide_think_window; }
+void DebugFlags::SetHideThinkWindow(int32_t value) { g_hide_think_window = value; }
+int32_t DebugFlags::GetShowThinkParams() { return g_show_think_params; }
+void DebugFlags::SetShowThinkParams(int32_t value) { g_show_think_params = value; }
+int32_t DebugFlags::GetCityIncome() { return g_city_income; }
+void DebugFlags::SetCityIncome(int32_t value) { g_city_income = value; }

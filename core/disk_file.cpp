@@ -1,0 +1,105 @@
+#include "core/disk_file.h"
+
+#include "platform/win/message_box.h"
+#include "platform/win/win.h"
+
+bool FileExists(const char* name) {
+  if (!name || !name[0]) return false;
+  os::FileHandle h = os::CreateFile(name, os::FileOpen::kReadExisting);
+  if (h == os::kInvalidFile) return false;
+  os::CloseHandle(h);
+  return true;
+}
+
+DiskFile::~DiskFile() { Close(); }
+
+void DiskFile::ReportError(const char* detail) {
+  int answer = win::MessageBox(win::GetDesktopWindow(), detail ? detail : "", "デイスクエラー",
+                               win::MB_ABORTRETRYIGNORE);
+  status_ = answer == win::IDRETRY ? kRetry : answer == win::IDABORT ? kAbort : kIgnore;
+  if (status_ != kRetry && close_on_failure_ == 1) Close();
+}
+
+int DiskFile::OpenWith(const char* name, os::FileOpen how, bool keep_time) {
+  Close();  // a handle still open from before would be lost
+  for (;;) {
+    handle_ = os::CreateFile(name ? name : "", how);
+    if (handle_ != os::kInvalidFile) break;
+    ReportError(name);
+    if (status_ != kRetry) return 0;
+  }
+  if (status_ == kRetry) status_ = kOk;
+  if (keep_time && os::GetFileTime(handle_, &write_time_)) {
+    os::FileTimeToLocalFileTime(write_time_, &local_write_time_);
+    os::FileTimeToSystemTime(local_write_time_, &write_date_);
+  }
+  return 1;
+}
+
+int DiskFile::OpenRead(const char* name) { return OpenWith(name, os::FileOpen::kReadExisting, true); }
+
+int DiskFile::Create(const char* name) { return OpenWith(name, os::FileOpen::kCreateTruncate, false); }
+
+template <class Step>
+bool DiskFile::Repeat(const char* error, Step step) {
+  if (status_ != kOk) return false;
+  if (handle_ == os::kInvalidFile) {
+    ReportError("ハンドルエラー");
+    return false;
+  }
+  for (;;) {
+    if (step()) {
+      status_ = kOk;
+      return true;
+    }
+    ReportError(error);
+    if (status_ != kRetry) return false;
+  }
+}
+
+uint32_t DiskFile::Read(void* buffer, uint32_t n) {
+  uint32_t done = 0;
+  const bool read = Repeat("リードエラー", [&] {
+    done = 0;
+    return os::ReadFile(handle_, buffer, n, &done);
+  });
+  return read ? done : 0;
+}
+
+int DiskFile::Write(const void* buffer, uint32_t n) {
+  return Repeat("書き込みエラー", [&] {
+    uint32_t done = 0;
+    return os::WriteFile(handle_, buffer, n, &done);
+  }) ? 1 : 0;
+}
+
+int DiskFile::Seek(int32_t distance, int origin) {
+  const int how = origin == 0 ? os::FILE_BEGIN : origin == 1 ? os::FILE_CURRENT : os::FILE_END;
+  return Repeat("シークエラー", [&] {
+    return os::SetFilePointer(handle_, distance, how) != os::kInvalidSetFilePointer;
+  }) ? 1 : 0;
+}
+
+bool DiskFile::Close() {
+  if (handle_ == os::kInvalidFile) return false;
+  os::CloseHandle(handle_);
+  handle_ = os::kInvalidFile;
+  return true;
+}
+
+bool DiskFile::LoadFile(const char* name, void* buffer, uint32_t n) {
+  bool whole = false;
+  if (OpenRead(name) && status_ == kOk) whole = Read(buffer, n) == n && status_ == kOk;
+  Close();
+  return whole;
+}
+
+uint32_t DiskFile::SizeOfFile(const char* name) {
+  uint32_t size = 0;
+  if (OpenRead(name) && status_ == kOk) {
+    size = os::GetFileSize(handle_);
+    if (size == os::kInvalidFileSize) size = 0;
+  }
+  Close();
+  return size;
+}

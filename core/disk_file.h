@@ -1,0 +1,57 @@
+// Game files read and written through DiskFile: every failure asks the user, in a box captioned
+// "デイスクエラー", whether to abort, retry or ignore, and the step is repeated while Retry is
+// chosen. After an Abort or an Ignore every further Read, Write and Seek of that object answers
+// 0 without a box; callers test HasFailed after their last step.
+#pragma once
+
+#include <cstdint>
+
+#include "core/data_paths.h"
+#include "platform/os/file.h"
+
+// True when the file exists and can be opened for reading; the handle is closed at once.
+bool FileExists(const char* name);
+
+class DiskFile {
+ public:
+  enum Status : uint8_t { kOk = 0, kAbort = 1, kRetry = 2, kIgnore = 3 };
+
+  DiskFile() = default;
+  // Closes a handle still open.
+  ~DiskFile();
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+
+  int OpenRead(const char* name);  // an existing file, for reading; keeps its last-write time
+  int Create(const char* name);    // a new or truncated file, for writing
+  // The bytes read: fewer than n at the end of the file, 0 after a failure.
+  uint32_t Read(void* buffer, uint32_t n);
+  int Write(const void* buffer, uint32_t n);
+  // Origin 0 from the start, 1 from the current position, any other value from the end.
+  int Seek(int32_t distance, int origin);
+  bool Close();  // true when an open handle was closed
+  // Reads exactly n bytes of the file into the buffer; false when the file could not be opened
+  // or read, or holds fewer than n bytes. The file is closed in every case.
+  bool LoadFile(const char* name, void* buffer, uint32_t n);
+  // The file's size, 0 on any failure; the file is closed again.
+  uint32_t SizeOfFile(const char* name);
+  bool HasFailed() const { return status_ != kOk; }
+  // The error box with `detail` as its text; sets the status from the answer and, unless the
+  // answer is Retry, closes the handle.
+  void ReportError(const char* detail);
+
+ private:
+  int OpenWith(const char* name, os::FileOpen how, bool keep_time);
+  // One step on the open handle (`step` answers true when done), repeated while the user answers
+  // Retry to the box with `error`; false after an earlier failure, without a handle, or on Abort
+  // or Ignore.
+  template <class Step>
+  bool Repeat(const char* error, Step step);
+
+  os::FileHandle handle_ = os::kInvalidFile;
+  uint8_t close_on_failure_ = 1;
+  uint8_t status_ = kOk;
+  os::FileTime write_time_{};
+  os::FileTime local_write_time_{};
+  os::SystemTime write_date_{};
+};

@@ -1,0 +1,102 @@
+#include "core/game_blocks.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/route_grids.h"
+#include "core/window_registry.h"
+#include "platform/win/message_box.h"
+
+namespace {
+
+struct GameBlockEntry {
+  uint8_t* block = nullptr;
+  size_t size = 0;
+};
+
+// The table the holder works on, and the copy of its pointers that the getters read; the copy is
+// published only after the holder has finished, so a getter answers null before and after.
+GameBlockEntry g_table[GAME_BLOCK_COUNT];
+uint8_t* g_published[GAME_BLOCK_COUNT];
+
+void PublishPointers() {
+  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) g_published[i] = g_table[i].block;
+}
+
+[[noreturn]] void ExitOutOfMemory() {
+  win::MessageBox(nullptr, "メモリ又はハードディスクの領域が足りません。終了します。",
+                  GetProgramTitle(), win::MB_OK);
+  std::_Exit(0);
+}
+
+}  // namespace
+
+GameBlocks::GameBlocks() { Allocate(); }
+GameBlocks::~GameBlocks() {
+  FreeGameBlocks();
+  allocated_ = 0;
+}
+
+int GameBlocks::Allocate() {
+  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
+    if (g_table[i].block == nullptr) {
+      g_table[i].block = static_cast<uint8_t*>(AllocOrExit(kGameBlockSize[i]));
+    }
+    g_table[i].size = kGameBlockSize[i];
+    std::memset(g_table[i].block, 0, kGameBlockSize[i]);
+  }
+  AllocRouteGrids();
+  PublishPointers();
+  allocated_ = 1;
+  return 1;
+}
+
+void FreeGameBlocks() {
+  for (GameBlockEntry& e : g_table) {
+    std::free(e.block);
+    e.block = nullptr;
+  }
+  FreeRouteGrids();
+  PublishPointers();
+}
+
+void ClearGameBlocks() {
+  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
+    if (i == BLOCK_OPTIONS || i == BLOCK_SETTINGS || g_table[i].block == nullptr) continue;
+    std::memset(g_table[i].block, 0, g_table[i].size);
+  }
+}
+
+void* AllocOrExit(size_t bytes) {
+  void* p = std::malloc(bytes == 0 ? 1 : bytes);
+  if (p == nullptr) ExitOutOfMemory();
+  return p;
+}
+
+uint8_t* GetGameBlock(GameBlockId id) {
+  return (id >= 0 && id < GAME_BLOCK_COUNT) ? g_published[id] : nullptr;
+}
+
+uint8_t* GetBuildingKindBlock() { return g_published[BLOCK_BUILDING_KIND]; }
+uint8_t* GetBuildingBlock() { return g_published[BLOCK_BUILDING]; }
+uint8_t* GetMapHexBlock() { return g_published[BLOCK_MAP_HEX]; }
+uint8_t* GetMapHexDisplayBlock() { return g_published[BLOCK_MAP_HEX_DISPLAY]; }
+uint8_t* GetTechnologyBlock() { return g_published[BLOCK_TECHNOLOGY]; }
+uint8_t* GetModifiedWeaponBlock() { return g_published[BLOCK_MODIFIED_WEAPON]; }
+uint8_t* GetWeaponBlock() { return g_published[BLOCK_WEAPON]; }
+uint8_t* GetTroopBlock() { return g_published[BLOCK_TROOP]; }
+uint8_t* GetCountryBlock() { return g_published[BLOCK_COUNTRY]; }
+uint8_t* GetTurnStatsBlock() { return g_published[BLOCK_TURN_STATS]; }
+uint8_t* GetScenarioBlock() { return g_published[BLOCK_SCENARIO]; }
+uint8_t* GetCampaignEventBlock() { return g_published[BLOCK_CAMPAIGN_EVENT]; }
+uint8_t* GetCommanderBlock() { return g_published[BLOCK_COMMANDER]; }
+uint8_t* GetCorpsBlock() { return g_published[BLOCK_CORPS]; }
+uint8_t* GetCampaignProgressBlock() { return g_published[BLOCK_CAMPAIGN_PROGRESS]; }
+uint8_t* GetCampaignCarryOverBlock() { return g_published[BLOCK_CAMPAIGN_CARRY_OVER]; }
+uint8_t* GetOptionsBlock() { return g_published[BLOCK_OPTIONS]; }
+uint8_t* GetGameImageBlock() { return g_published[BLOCK_GAME_IMAGE]; }
+uint8_t* GetAttackForecastBlock() { return g_published[BLOCK_ATTACK_FORECAST]; }
+uint8_t* GetSettingsBlock() { return g_published[BLOCK_SETTINGS]; }
+uint8_t* GetBackupImageBlock() { return g_published[BLOCK_BACKUP_IMAGE]; }
+uint8_t* GetSkillBlock() { return g_published[BLOCK_SKILL]; }
+uint8_t* GetSituationTalkBlock() { return g_published[BLOCK_SITUATION_TALK]; }

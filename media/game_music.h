@@ -1,0 +1,42 @@
+// Background music (17 MIDI tracks in the Midi folder, looped on the sequencer) and the movie
+// pop-up of the captured-base announcement.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win/win_types.h"
+
+constexpr int kMusicTrackCount = 17;
+// The file name of a track (0 to 16), null for another index.
+const char* GetMusicTrackName(int index);
+
+// The MIDI layer.
+int OpenMidiFile(win::Hwnd ignored, const char* path);
+uint32_t CloseMidiFile();
+void CloseAllMidiDevices();
+void PlayMidi(win::Hwnd window);
+void PauseMidi(win::Hwnd window);
+void RestartMidi(win::Hwnd window);
+int IsMidiPlaying();
+int MciStartup();
+
+// The music front end: nothing happens (result 0) while the music switch is off, except that
+// StopMusic and CloseMusic always close what is open.
+int InitMusic();
+int OpenMusicTrack(win::Hwnd window, int index);
+void PlayMusic(win::Hwnd window);
+void PauseMusic(win::Hwnd window);
+int IsMusicPlaying();
+void StopMusic();
+void CloseMusic();
+// The frame's MM_MCINOTIFY handler: a track that played to its end starts again.
+void OnMusicNotify(win::Hwnd window, uint32_t code);
+// True once InitMusic found no device or no first track: music stays off for this run while the
+// user's Bgm option is kept as it was.
+bool IsMusicOffForRun();
+
+// Movies.
+win::Hwnd OpenMovieWindow(win::Hwnd parent, const char* file);
+void PlayMovie(win::Hwnd callback);
+win::Hwnd GetMovieWindow();
+void CloseMovieWindow();

@@ -1,0 +1,25 @@
+#include "resources/game_resources.h"
+
+#include "core/messages.h"
+#include "platform/win/resources.h"
+#include "resources/bitmaps.h"
+#include "rules/combat_result_box.h"
+
+namespace {
+
+// Table 139: Ctrl+C abandons the operation, Shift+R opens the battle test.
+void RegisterAccelerators() {
+  win::RegisterAcceleratorTable(
+      139, {
+               {static_cast<uint8_t>(win::FVIRTKEY | win::FCONTROL), 'C', IDM_ABANDON_OPERATION},
+               {static_cast<uint8_t>(win::FVIRTKEY | win::FSHIFT), 'R', IDM_REALFIGHT_TEST},
+           });
+}
+
+}  // namespace
+
+void RegisterGameResources() {
+  RegisterAccelerators();
+  RegisterBitmapResources();
+  RegisterCombatResultTemplate();
+}

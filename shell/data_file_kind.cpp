@@ -1,9 +1,0 @@
-#include "shell/data_file_kind.h"
-
-// Stand-in until the game flow lands: the kind byte only.
-namespace {
-uint8_t g_data_file_kind = 0;
-}
-
-void SetDataFileKind(uint8_t kind) { g_data_file_kind = kind; }
-uint8_t GetDataFileKind() { return g_data_file_kind; }

@@ -1,7 +1,0 @@
-#include "shell/hex_size_setting.h"
-
-#include "shell/settings.h"
-
-// The value lives in the settings block (key HexSize), written back with the settings file.
-int GetHexSizeSetting() { return ReadHexSizeField(); }
-void SetHexSizeSetting(int value) { WriteHexSizeField(value); }

@@ -1,7 +1,0 @@
-#include "platform/win/win.h"
-#include "shell/settings.h"
-
-// The client area of a maximised window on the display.
-int FullScreenWidth() { return win::GetSystemMetrics(win::SM_CXFULLSCREEN); }
-int FullScreenHeight() { return win::GetSystemMetrics(win::SM_CYFULLSCREEN); }
-int ScreenWidth() { return win::GetSystemMetrics(win::SM_CXSCREEN); }
