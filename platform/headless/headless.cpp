@@ -8,6 +8,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
+#include "platform/win/window_state.h"
 
 namespace win::headless {
 namespace {
@@ -128,5 +129,11 @@ bool RunFor(uint64_t ms) {
 }
 
 bool Screenshot(const std::string& path) { return WriteDesktopPng(path); }
+
+std::vector<std::string> ClassNames() {
+  std::vector<std::string> names;
+  for (const auto& c : detail::S().classes) names.push_back(c->name);
+  return names;
+}
 
 }  // namespace win::headless

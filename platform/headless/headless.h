@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/win/desktop.h"
 #include "platform/win/win_types.h"
@@ -50,5 +51,9 @@ bool RunFor(uint64_t ms);
 
 // Writes what the desktop shows as a PNG.
 bool Screenshot(const std::string& path);
+
+// The names of the window classes the window system knows, in the order they were registered
+// (its own built-in classes first). A test compares two lists to see what a registration added.
+std::vector<std::string> ClassNames();
 
 }  // namespace win::headless

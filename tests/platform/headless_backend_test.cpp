@@ -45,6 +45,22 @@ TEST_F(HeadlessTest, AWaitThatRunsThroughTheTimeLimitStopsLoudly) {
       "nothing ends");
 }
 
+TEST_F(HeadlessTest, ClassNamesListTheBuiltInClassesThenTheRegisteredOnesInOrder) {
+  const std::vector<std::string> before = headless::ClassNames();
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(before.front(), "MDICLIENT");
+  wintest::RegisterProbe("SecondProbe");
+  wintest::RegisterProbe("ThirdProbe");
+  std::vector<std::string> after = headless::ClassNames();
+  ASSERT_EQ(after.size(), before.size() + 2);
+  EXPECT_EQ(after[after.size() - 2], "SecondProbe");
+  EXPECT_EQ(after.back(), "ThirdProbe");
+  ASSERT_TRUE(UnregisterClass("SecondProbe", nullptr));
+  after = headless::ClassNames();
+  EXPECT_EQ(after.back(), "ThirdProbe");
+  EXPECT_EQ(after.size(), before.size() + 1);
+}
+
 TEST_F(HeadlessTest, ScreenshotIsWritten) {
   MakeTop(0, 0, 10, 10);
   std::string path = std::string(TZ2_BINARY_DIR) + "/headless_backend_test.png";
