@@ -32,8 +32,9 @@ struct BioWindowParams {
 
 // What one window owns.
 struct BioWindowState {
+  // A window made without CreateBioWindow's record shows the background without lines.
   explicit BioWindowState(const win::CreateStruct& cs)
-      : params(*static_cast<const BioWindowParams*>(cs.lpCreateParams)) {}
+      : params(cs.lpCreateParams ? *static_cast<const BioWindowParams*>(cs.lpCreateParams) : BioWindowParams{}) {}
   BioWindowParams params;
   gdi::Object picture;
   gdi::Object font;
