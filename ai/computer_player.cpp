@@ -10,6 +10,11 @@ void SetComputerTurn(int on) { g_computer_turn = on != 0; }
 bool IsAutoDeploying() { return g_auto_deploying; }
 void SetAutoDeploying(int flag) { g_auto_deploying = flag != 0; }
 
+void ResetComputerPlayerFlags() {
+  g_computer_turn = false;
+  g_auto_deploying = false;
+}
+
 // Stand-in until the computer player lands: it has no orders to give, so its turn ends at once.
 int ComputerIdleStep() {
   g_computer_turn = false;

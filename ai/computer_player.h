@@ -13,3 +13,5 @@ bool IsAutoDeploying();
 void SetAutoDeploying(int flag);
 // One step of the automatic deployment; clears the flag itself when nothing is left to deploy.
 int AutoDeployIdleStep();
+// Clears both flags, as at start (tests between cases).
+void ResetComputerPlayerFlags();

@@ -23,3 +23,8 @@ void ResetThinkingStep(int country) {
 
 int GetThinkingStep() { return g_step; }
 int GetComputerResetCount() { return g_resets; }
+
+void ClearComputerResets() {
+  g_step = 160;
+  g_resets = 0;
+}

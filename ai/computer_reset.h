@@ -8,3 +8,5 @@ void ResetThinkingStep(int country);
 int GetThinkingStep();
 // How often ResetComputerPlayer ran (stand-in record until the computer player lands).
 int GetComputerResetCount();
+// The step back to 160 and the count to 0, as at start (tests between cases).
+void ClearComputerResets();

@@ -1,5 +1,7 @@
 #include "ai/deployment_plan.h"
 
+#include <cstring>
+
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "rules/hex_info.h"
@@ -43,3 +45,8 @@ int PrepareDeploymentPlan(int country) {
 }
 
 uint8_t* GetDeploymentPlan() { return g_plan; }
+
+void ResetDeploymentPlan() {
+  std::memset(g_plan, 0, sizeof g_plan);
+  g_plan_country = 6;
+}

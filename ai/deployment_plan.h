@@ -12,3 +12,5 @@ void SetDeploymentPlanCountry(int country);
 int PrepareDeploymentPlan(int country);
 // The plan: one count per unit class 0 to 16.
 uint8_t* GetDeploymentPlan();
+// An empty plan of no country, as at start (tests between cases).
+void ResetDeploymentPlan();

@@ -30,3 +30,8 @@ void SetClearReportRunning(int flag) { g_clear_report = flag != 0; }
 int GetCommanderDetailCount() { return static_cast<int>(g_details.size()); }
 int GetCommanderDetail(int i) { return g_details.at(static_cast<size_t>(i)); }
 void ClearCommanderDetails() { g_details.clear(); }
+
+void ResetHqServices() {
+  g_details.clear();
+  g_clear_report = false;
+}

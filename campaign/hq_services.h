@@ -18,3 +18,5 @@ void SetClearReportRunning(int flag);
 int GetCommanderDetailCount();
 int GetCommanderDetail(int i);
 void ClearCommanderDetails();
+// No report running and no detail recorded, as at start (tests between cases).
+void ResetHqServices();

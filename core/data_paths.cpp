@@ -21,6 +21,8 @@ void InitProgramFolder(win::Hinstance) {
 
 const char* GetProgramFolder() { return g_program_folder; }
 
+void ResetProgramFolder() { g_program_folder[0] = '\0'; }
+
 char* JoinPath(const char* folder, const char* name, char* out) {
   if (!out) return out;
   if (!folder) folder = "";

@@ -15,6 +15,8 @@ constexpr size_t kPathBytes = 260;
 // Takes the program file's name and keeps its drive and folder as the program folder.
 void InitProgramFolder(win::Hinstance instance);
 const char* GetProgramFolder();
+// Forgets the program folder, as before start-up (tests between cases).
+void ResetProgramFolder();
 
 // Each writes the folder followed by `name` into `out` (kPathBytes bytes) and returns `out`.
 // Folder texts come from the user's settings file: a result that would not fit is refused and

@@ -1,5 +1,7 @@
 #include "core/debug_flags.h"
 
+#include <initializer_list>
+
 namespace {
 int32_t g_ai_plays_human = 0;
 int32_t g_watch_ai = 0;
@@ -30,3 +32,9 @@ int32_t DebugFlags::GetShowThinkParams() { return g_show_think_params; }
 void DebugFlags::SetShowThinkParams(int32_t value) { g_show_think_params = value; }
 int32_t DebugFlags::GetCityIncome() { return g_city_income; }
 void DebugFlags::SetCityIncome(int32_t value) { g_city_income = value; }
+
+void DebugFlags::ResetAll() {
+  for (int32_t* flag : {&g_ai_plays_human, &g_watch_ai, &g_no_search, &g_move_keeps_action, &g_abilities_on_troops,
+                        &g_always_critical, &g_hide_think_window, &g_show_think_params, &g_city_income})
+    *flag = 0;
+}

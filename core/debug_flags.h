@@ -24,4 +24,6 @@ class DebugFlags {
   static void SetShowThinkParams(int32_t value);
   static int32_t GetCityIncome();
   static void SetCityIncome(int32_t value);
+  // Puts all nine back to 0, as at start (tests between cases).
+  static void ResetAll();
 };

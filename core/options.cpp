@@ -28,3 +28,5 @@ int SwitchBgm(int change, int value) {
   }
   return g_music_switch;
 }
+
+void ResetMusicSwitch() { g_music_switch = 1; }

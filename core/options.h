@@ -77,3 +77,5 @@ class Options {
 // The music switch. With change 0 it only answers; otherwise value 0 turns both the switch and
 // the Bgm option off and any other value turns both on. Answers the switch.
 int SwitchBgm(int change, int value);
+// Turns the music switch back on as at start, leaving the Bgm option alone (tests between cases).
+void ResetMusicSwitch();

@@ -73,6 +73,8 @@ void ForgetAllWindows() {
   g_registry.order_pending = pending;
 }
 
+void ResetWindowRegistry() { g_registry = Registry{}; }
+
 void DestroyMdiChild(win::Hwnd hwnd) {
   if (hwnd == nullptr || g_registry.mdi_client == nullptr) return;
   win::SendMessage(g_registry.mdi_client, win::WM_MDIDESTROY, reinterpret_cast<win::WParam>(hwnd), 0);

@@ -16,6 +16,8 @@ win::Hwnd GetFrameWindow();
 win::Hwnd PeekFrameWindow();
 // Empties every window slot (the program's shutdown, and tests between cases).
 void ForgetAllWindows();
+// Empties every slot and the pending-order flag, as at start (tests between cases).
+void ResetWindowRegistry();
 void SetMdiClient(win::Hwnd hwnd);
 win::Hwnd GetMdiClient();
 void SetMenuBarWindow(win::Hwnd hwnd);

@@ -16,4 +16,7 @@ void SetWeaponDetailMode(int mode) { g_mode = mode; }
 
 int GetWeaponDetailCount() { return static_cast<int>(g_weapons.size()); }
 int GetWeaponDetail(int i) { return g_weapons.at(static_cast<size_t>(i)); }
-void ClearWeaponDetails() { g_weapons.clear(); }
+void ClearWeaponDetails() {
+  g_weapons.clear();
+  g_mode = 0;
+}

@@ -31,6 +31,8 @@ void SetHexSize(uint8_t size) {
   SetHexSizeSetting(size == 16 ? 1 : 0);
 }
 
+void ResetHexSize() { g_hex_size = 32; }
+
 int HexToPixel(int x, int y, int* px, int* py) {
   BoxOrigin(x, y, g_hex_size, px, py);
   return 1;

@@ -11,6 +11,8 @@ constexpr uint16_t kNoHexAtPixel = 48 | (48 << 8);
 uint8_t GetHexSize();
 // Stores the size and remembers it in the settings (1 for small hexes, else 0).
 void SetHexSize(uint8_t size);
+// Back to large hexes (32) without touching the settings, as at start (tests between cases).
+void ResetHexSize();
 
 // Top-left corner of the box of hex (x, y) in hex space at the current size. x and y may be
 // negative (the painters ask for the row and column just off the grid).

@@ -12,6 +12,8 @@ int GetOrderCode();
 // The troop picked for a weapon exchange or a one-troop special skill; 0xFFFF none.
 void SetWeaponExchangeTroop(unsigned troop);
 unsigned GetWeaponExchangeTroop();
+// Order code 0 and no exchange troop, as at start (tests between cases).
+void ResetOrderCode();
 
 // The selection stage of the order executor for a click on the place with the troop there; 1
 // when a troop was selected.

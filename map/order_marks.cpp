@@ -8,3 +8,4 @@ int g_calls = 0;
 void MarkAttackTargets(RouteRequest* /*request*/) { ++g_calls; }
 
 int GetMarkAttackTargetsCallCount() { return g_calls; }
+void ClearMarkAttackTargetsCallCount() { g_calls = 0; }

@@ -8,3 +8,4 @@ void MarkAttackTargets(RouteRequest* request);
 
 // How many times the marks were asked for (the map marks are not built yet).
 int GetMarkAttackTargetsCallCount();
+void ClearMarkAttackTargetsCallCount();

@@ -116,6 +116,12 @@ int InitMusic() {
 
 bool IsMusicOffForRun() { return S().off_for_run; }
 
+void ResetMusic() {
+  CloseMovieWindow();
+  CloseMusic();
+  S() = MusicState{};
+}
+
 int OpenMusicTrack(win::Hwnd window, int index) {
   MusicState& s = S();
   if (!MusicOn() || index < 0 || index >= kMusicTrackCount) return 0;

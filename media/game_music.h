@@ -34,6 +34,9 @@ void OnMusicNotify(win::Hwnd window, uint32_t code);
 // True once InitMusic found no device or no first track: music stays off for this run while the
 // user's Bgm option is kept as it was.
 bool IsMusicOffForRun();
+// Closes the movie window, the track and the devices and forgets everything, "music off for this
+// run" included, as at start (tests between cases).
+void ResetMusic();
 
 // Movies.
 win::Hwnd OpenMovieWindow(win::Hwnd parent, const char* file);

@@ -133,6 +133,12 @@ void DeleteGamePalette() {
   g_game_palette = nullptr;
 }
 
+void ResetGamePalette() {
+  DeleteGamePalette();
+  for (auto& c : g_game_colors) c = gdi::RgbQuad{};
+  for (auto& e : g_animated) e = gdi::PaletteEntry{};
+}
+
 void SelectGamePalette(gdi::Hdc dc) {
   if (dc == nullptr || g_game_palette == nullptr || !DeviceHasPalette(dc)) return;
   gdi::SelectPalette(dc, g_game_palette, 1);

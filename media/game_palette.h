@@ -16,6 +16,9 @@ int ReadBmpColorTable(const char* path, gdi::RgbQuad* destination);
 void CreateGamePalette(win::Hwnd window);
 void RebuildGamePalette(win::Hwnd window);
 void DeleteGamePalette();
+// Deletes the palette and empties the game colours and the animated entries, as at start (tests
+// between cases).
+void ResetGamePalette();
 void SelectGamePalette(gdi::Hdc dc);
 gdi::Hpalette GetGamePalette();
 gdi::RgbQuad* GetGameColorTable();

@@ -127,6 +127,12 @@ int EnableBattleSounds(int on) {
 
 void SetViewerSoundActive(int on) { g_viewer_sound = on; }
 
+void ResetSoundEffects() {
+  ShutdownDirectSound();
+  g_battle_sounds = 1;
+  g_viewer_sound = 0;
+}
+
 void PlayViewerFrameSound() {
   uint16_t slot = ViewerFrameSoundSlot();
   if (g_viewer_sound && g_direct_sound && g_battle_sounds && Options().GetSw() && slot != 0xFFFF)

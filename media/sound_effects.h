@@ -15,3 +15,6 @@ int PlayEffect(int n);
 // Plays voice file n ("%03d.wav" in the Wave folder) when the Voice option is on: 1 when the
 // voice started; 0 for n = 0, the option off or a missing file.
 int PlayVoice(int n);
+// Shuts the wave player down, battle sounds on and the viewer's sound off, as at start (tests
+// between cases).
+void ResetSoundEffects();

@@ -1,5 +1,6 @@
 #include "media/typewriter.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -68,6 +69,12 @@ int SetTypewriterPauses(const TypewriterPause* entries, int count) {
 }
 
 void SetTypewriterWaits(int on) { S().waits_on = on != 0; }
+
+void ResetTypewriter() {
+  TypewriterState& s = S();
+  s = TypewriterState{};
+  std::copy(kBuiltInPauses, kBuiltInPauses + kBuiltIn, s.table);
+}
 
 void TypewriterTimerProc(win::Hwnd, win::Msg, uintptr_t id, uint32_t) {
   if (id == TIMER_TYPEWRITER) ++S().ticks;

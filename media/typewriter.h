@@ -54,6 +54,8 @@ int RunTypewriter(win::Hwnd host, TypewriterRequest* request, int length = -1);
 // Caller entries for the next run, behind the built-in table (at most 20). 1.
 int SetTypewriterPauses(const TypewriterPause* entries, int count);
 void SetTypewriterWaits(int on);
+// No run, waits on, only the built-in pauses, as at start (tests between cases).
+void ResetTypewriter();
 void TypewriterWait(win::Hwnd window, int ticks);
 win::LResult DefTypewriterProc(win::Hwnd window, win::Msg message, win::WParam wp, win::LParam lp);
 void TypewriterTimerProc(win::Hwnd window, win::Msg message, uintptr_t id, uint32_t time);

@@ -66,6 +66,13 @@ void AllowCriticalHits(int allowed) { g_critical_allowed = allowed ? 1 : 0; }
 int AreCriticalHitsAllowed() { return g_critical_allowed; }
 int IsCriticalHit() { return g_critical_hit; }
 
+void ResetCombatResolution() {
+  g_attack_kind = ORDER_ATTACK;
+  g_critical_allowed = 0;
+  g_critical_hit = 0;
+  g_return_fire_mode = 0;
+}
+
 int RandomStep(int n) {
   SeedRandomFromClock();
   const int r = NextRandom() % 100;

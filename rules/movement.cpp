@@ -150,6 +150,11 @@ RouteRequest* GetRouteRequest() {
 
 void SetCurrentRouteRequest(RouteRequest* request) { g_current = request ? request : &g_request; }
 RouteRequest* GetCurrentRouteRequest() { return &Current(); }
+
+void ResetRouteRequest() {
+  g_request = RouteRequest{};
+  g_current = &g_request;
+}
 RouteCell* GetRouteGrid() { return Current().grid; }
 
 void ComputeMoveRange(uint16_t troop, int x, int y, int no_show) {

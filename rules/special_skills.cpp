@@ -101,6 +101,11 @@ int GetSelectedSkill() { return g_skill; }
 void SetSkillCorps(int corps) { g_corps = static_cast<uint8_t>(corps); }
 int GetSkillCorps() { return g_corps; }
 
+void ResetSkillSelection() {
+  g_skill = SKILL_NONE;
+  g_corps = 255;
+}
+
 int CanReceiveSkill(int country, int corps, uint16_t troop, int skill) {
   Troop t;
   if (troop == TROOP_NONE || skill == SKILL_NONE || !t.Attach(troop) || !InUse(t)) return 0;

@@ -12,6 +12,8 @@ void SetSelectedSkill(int skill);
 int GetSelectedSkill();
 void SetSkillCorps(int corps);
 int GetSkillCorps();
+// No skill chosen and no corps, as at start (tests between cases).
+void ResetSkillSelection();
 
 int CanReceiveSkill(int country, int corps, uint16_t troop, int skill);
 int AnyTroopCanReceiveSkill(int country, int corps, int skill);

@@ -153,6 +153,11 @@ int GetCurrentCountry() { return Scenario().GetCurrentCountry(); }
 
 void ForgetPlayerViewPosition() { g_player_origin = ViewOrigin{}; }
 
+void ResetTurnSequenceState() {
+  g_player_origin = ViewOrigin{};
+  g_new_turn = false;
+}
+
 void ScrollToPlayerHq(int force) {
   Scenario scenario;
   if (scenario.GetTurn() > 0 && force == 0 && g_player_origin.x != 255) {

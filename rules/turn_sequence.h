@@ -24,3 +24,5 @@ void BurnTurnFuel();
 // centred on its headquarters.
 void ScrollToPlayerHq(int force);
 void ForgetPlayerViewPosition();
+// Forgets the remembered view origin and the new-turn mark, as at start (tests between cases).
+void ResetTurnSequenceState();

@@ -68,6 +68,17 @@ void SetTarget(int building, int on) {
   if (building >= 0 && b.Attach(building)) b.SetVictoryTarget(on);
 }
 
+// The map is the player's when a human country has won it, alone or with its side. A human
+// country that ended without forces, eliminated or with its HQ lost has not, even when its
+// allies go on to win.
+bool PlayerSideHasWon() {
+  for (int c = 1; c <= kCountryCount; ++c) {
+    Country row = CountryRow(c);
+    if (row.GetControl() == CONTROL_HUMAN && row.GetState() == COUNTRY_WON) return true;
+  }
+  return false;
+}
+
 void FireElimination(int acting, int other) {
   FireEventTrigger(acting, 255, other, 255, 0xFFFF, TRIGGER_COUNTRY_ELIMINATED);
 }
@@ -213,7 +224,8 @@ void DeclareWinner(int country, int loser_state) {
     if (c == country || !TakesPart(c) || !Undecided(c)) continue;
     Decide(c, Allied(country, c) ? COUNTRY_WON : loser_state);
   }
-  StoreMapResult(1);
+  // A map a computer country won against the player is played, not cleared.
+  StoreMapResult(PlayerSideHasWon() ? 1 : 0);
 }
 
 void DefeatCountry(int country, int state) {
@@ -235,14 +247,9 @@ void DefeatCountry(int country, int state) {
     }
     if (back) RemoveTroopFromMap(static_cast<uint16_t>(i));
   }
-  bool human_alive = false;
-  for (int c = 1; c <= kCountryCount; ++c) {
-    Country row = CountryRow(c);
-    if (row.GetControl() == CONTROL_HUMAN && row.GetState() != COUNTRY_ELIMINATED &&
-        row.GetState() != COUNTRY_NO_FORCES)
-      human_alive = true;
-  }
-  if (human_alive) {
+  // The alliance left alone has just been made the winner: a human country still standing is in
+  // it; one that lost its HQ stands no more than one eliminated or without forces.
+  if (PlayerSideHasWon()) {
     StoreMapResult(1);
     if (IsCountry(current)) Decide(current, COUNTRY_WON);
   } else {

@@ -19,7 +19,11 @@ constexpr int CHECK_END_OF_TURN = 19;
 // Applies the acting country's victory kind to the event; 1 when it defeated a country or
 // declared a winner, else 0.
 int CheckVictoryConditions(int acting, int other, int event, int building);
+// The country and its undecided allies win, its undecided enemies get the loser state; the map
+// is stored as cleared (1) only when a human country is among the winners, else as lost (0).
 void DeclareWinner(int country, int loser_state);
+// Takes the country off the map; when the current country's alliance is left alone the map
+// ends, cleared when a human country is in that alliance and lost (0) otherwise.
 void DefeatCountry(int country, int state);
 int CheckAllianceVictory(int country);
 int CountryHasForces(int country);

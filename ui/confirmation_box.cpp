@@ -26,3 +26,9 @@ int RunConfirmationBox(win::Hwnd /*owner*/) {
 
 void SetConfirmationAnswer(int answer) { g_answer = answer ? 1 : 0; }
 int GetConfirmationBoxCount() { return g_shown; }
+
+void ResetConfirmationBox() {
+  g_text = nullptr;
+  g_answer = 1;
+  g_shown = 0;
+}

@@ -20,3 +20,5 @@ int RunConfirmationBox(win::Hwnd owner);
 // Stand-in until the box lands: the answer it gives (1 unless a test sets 0) and the boxes shown.
 void SetConfirmationAnswer(int answer);
 int GetConfirmationBoxCount();
+// No remembered text, answer 1 and no box shown, as at start (tests between cases).
+void ResetConfirmationBox();

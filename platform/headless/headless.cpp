@@ -72,6 +72,7 @@ void Init() {
 void SetIdleScript(std::function<bool()> script) { Config().script = std::move(script); }
 void SetEmptyPollStep(uint32_t ms) { Config().empty_step = ms; }
 void SetVirtualTimeLimit(uint64_t ms) { Config().time_limit = ms; }
+void ResetSettings() { Config() = Settings{}; }
 
 void MoveMouse(int32_t x, int32_t y) { input::MouseMove({x, y}); }
 void MouseDown(int32_t x, int32_t y, input::Button button) { input::MouseButton(button, true, {x, y}); }

@@ -28,6 +28,8 @@ void SetEmptyPollStep(uint32_t ms);
 // A wait that would take the clock past this many virtual milliseconds after Init stops the
 // program loudly (default one virtual day): a modal loop nobody ends.
 void SetVirtualTimeLimit(uint64_t ms);
+// No idle script, a poll step of 1 and the limit of one virtual day again (tests between cases).
+void ResetSettings();
 
 // Scripted input at desktop coordinates. Keys are virtual-key codes.
 void MoveMouse(int32_t x, int32_t y);

@@ -2,7 +2,6 @@
 
 #include "core/settings.h"
 #include "core/window_registry.h"
-#include "platform/headless/headless.h"
 #include "platform/win/win.h"
 #include "settings_test_env.h"
 
@@ -12,18 +11,10 @@ class SettingsPlacementTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    win::headless::Init();
     win::WndClass wc;
     wc.lpfnWndProc = win::DefWindowProc;
     wc.lpszClassName = "PlacementTestWindow";
     win::RegisterClass(wc);
-    SetFrameWindow(nullptr);
-    SetMdiClient(nullptr);
-  }
-  void TearDown() override {
-    SetFrameWindow(nullptr);
-    SetMdiClient(nullptr);
-    ProgramFolderTest::TearDown();
   }
   win::Hwnd Popup(int x, int y, int w, int h, bool visible = true) {
     return win::CreateWindowEx(0, "PlacementTestWindow", "", win::WS_POPUP | (visible ? win::WS_VISIBLE : 0u), x, y,

@@ -15,17 +15,9 @@
 class ProgramFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    os::ClearDriveMappings();
     os::SetProgramFolderOverride(dir_.Path());
     InitProgramFolder(nullptr);
-    win::ClearMessageBoxLog();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
-  }
-  void TearDown() override {
-    os::ClearDriveMappings();
-    os::SetProgramFolderOverride("");
-    win::SetMessageBoxPolicy(nullptr);
-    win::ClearMessageBoxLog();
   }
   std::string Program() const { return dir_.Path(); }
 

@@ -11,11 +11,7 @@ struct PixelCase {
   int x, y, px, py;
 };
 
-class HexGeometryTest : public ::testing::Test {
- protected:
-  void SetUp() override { SetHexSize(32); }
-  void TearDown() override { SetHexSize(32); }
-};
+class HexGeometryTest : public ::testing::Test {};
 
 TEST_F(HexGeometryTest, HexToPixelAtSize32MatchesTheStoredMapPositions) {
   const PixelCase cases[] = {

@@ -64,23 +64,12 @@ inline std::string Midi(int quarters) {
 class MediaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    win::headless::Init();
-    os::ClearDriveMappings();
     os::SetProgramFolderOverride(dir_.Path());
     InitProgramFolder(nullptr);
     for (const char* f : {"Data1", "Data2", "Data3", "Data6", "Midi", "Avi", "Wall"})
       dir_.Put(std::string(f) + "/" + f + ".dir", "");
     LoadSettings();
-    win::ClearMessageBoxLog();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
-    av::SetAudioBackend(nullptr);
-    av::SetHeadlessMidiDeviceCount(1);
-    av::ClearSoundPlayLog();
-  }
-  void TearDown() override {
-    av::SetAudioBackend(nullptr);
-    os::SetProgramFolderOverride("");
-    win::SetMessageBoxPolicy(nullptr);
   }
   std::string Program() const { return dir_.Path(); }
 

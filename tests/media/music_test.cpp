@@ -45,11 +45,6 @@ class MusicTest : public MediaTest {
                                  nullptr, nullptr, nullptr);
     ASSERT_NE(frame_, nullptr);
   }
-  void TearDown() override {
-    CloseMusic();
-    CloseMovieWindow();
-    MediaTest::TearDown();
-  }
   win::Hwnd frame_ = nullptr;
 };
 

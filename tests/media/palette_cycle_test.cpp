@@ -10,10 +10,6 @@ namespace {
 
 class PaletteCycleTest : public ShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    ResetPaletteCycleDirections();
-  }
   GameBlocks blocks_;
 };
 

@@ -22,10 +22,6 @@ class SoundTest : public MediaTest {
     InitDirectSound(nullptr);
     ASSERT_TRUE(IsDirectSoundActive());
   }
-  void TearDown() override {
-    ShutdownDirectSound();
-    MediaTest::TearDown();
-  }
 };
 
 TEST_F(SoundTest, EffectPlaysForItsDurationAndTheNextCutsItOff) {

@@ -91,7 +91,6 @@ TEST_F(TypewriterTest, WaitsByThePauseTable) {
   win::headless::SetEmptyPollStep(0);
   uint64_t start = os::NowMilliseconds();
   Run("a。", 3, 26, 0);
-  win::headless::SetEmptyPollStep(1);
   // "a" waits 2 ticks, "。" 7 ticks, 16 ms each.
   EXPECT_EQ(os::NowMilliseconds() - start, 9u * 16u);
 }
@@ -105,7 +104,6 @@ TEST_F(TypewriterTest, AClickInTheHostAsksForASkip) {
     return false;
   });
   std::string log = Run("abc", 3, 26, 0);
-  win::headless::SetIdleScript(nullptr);
   EXPECT_NE(log.find("skip"), std::string::npos) << log;
 }
 
@@ -123,7 +121,6 @@ TEST_F(TypewriterTest, SecondRunDuringARunIsRefused) {
     return false;
   });
   Run("ab", 3, 26, 0);
-  win::headless::SetIdleScript(nullptr);
   EXPECT_EQ(second, 0);
 }
 

@@ -29,14 +29,9 @@ class DataFileFixture : public ::testing::Test {
     os::SetProgramFolderOverride(folder_.string() + "/");
     InitProgramFolder(nullptr);
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
-    win::ClearMessageBoxLog();
   }
 
   void TearDown() override {
-    win::SetMessageBoxPolicy(nullptr);
-    win::ClearMessageBoxLog();
-    os::SetProgramFolderOverride("");
-    InitProgramFolder(nullptr);
     std::filesystem::remove_all(folder_);
   }
 

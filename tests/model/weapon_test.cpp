@@ -209,7 +209,6 @@ TEST_F(WeaponTest, RollRepairCountFollowsTheGeneratorAndRepairModifications) {
   Weapon down;
   down.Attach(MakeModified(7, {11}));
   EXPECT_EQ(down.RollRepairCount(), base - 1);
-  os::UseRealClock();
 }
 
 TEST_F(WeaponTest, MapIconsByUnitClassAndArms) {

@@ -12,7 +12,6 @@ using os_test::TempFolder;
 
 class OsPathTest : public ::testing::Test {
  protected:
-  void TearDown() override { os::ClearDriveMappings(); }
   TempFolder dir_;
 };
 

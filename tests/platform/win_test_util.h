@@ -79,12 +79,11 @@ inline int Count(win::Hwnd h, win::Msg m) {
   return n;
 }
 
-// Starts a fresh headless window system with the probe class for each test.
+// The probe class and empty handlers for each test, on the fresh window system every test starts
+// with (tests/support/game_state_reset.h).
 class WinTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    win::headless::SetIdleScript(nullptr);
-    win::headless::Init();
     Received().clear();
     Handlers().clear();
     AnyHandler() = nullptr;
@@ -93,7 +92,6 @@ class WinTest : public ::testing::Test {
   void TearDown() override {
     Handlers().clear();
     AnyHandler() = nullptr;
-    win::headless::SetIdleScript(nullptr);
     win::ShutdownPlatform();
   }
   // Takes and dispatches everything queued now.

@@ -96,13 +96,11 @@ TEST(TodayDateTest, ComesFromTheProgramClock) {
   EXPECT_EQ(d.year, 2000);
   EXPECT_EQ(d.month, 2);
   EXPECT_EQ(d.day, 29);
-  os::UseRealClock();
 }
 
 class RhythmBonusTest : public ::testing::Test {
  protected:
   void SetUp() override { os::UseVirtualClock(0, kJan1st2000); }
-  void TearDown() override { os::UseRealClock(); }
 
   // Commander n born so that the value date (game date + 14 days = 2000-01-15) is day `days`.
   void SetBirth(int commander, int days) {
@@ -187,7 +185,6 @@ TEST(GameDateTest, MovesOnOneDayPerTurnOnlyWhileAnOperationRuns) {
   d = GetGameDate();
   EXPECT_EQ(d.month, 1);
   EXPECT_EQ(d.day, 6);
-  os::UseRealClock();
 }
 
 }  // namespace

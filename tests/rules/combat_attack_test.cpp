@@ -9,6 +9,7 @@
 #include "model/situation_talk.h"
 #include "model/turn_stats.h"
 #include "rules/experience.h"
+#include "tests/support/game_state_reset.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ class AttackTest : public CombatWorld {
     for (int w : {kTank, kJet, kHeli, kShip, kSubmarine}) {
       for (int c = 0; c < 5; ++c) SetWeaponByte(w, WeaponRecord::kDefence + c, 100);
     }
+  }
+  // Each case of a table starts as a test of its own does.
+  void Restart() {
+    ResetGameState();
+    SetUp();
   }
   int Attack(int kind = ORDER_ATTACK) {
     uint16_t hexes[6] = {d_hex_, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
@@ -65,7 +71,7 @@ TEST_F(AttackTest, PresentationSeesTheTroopsBeforeTheBattle) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
-    SetUp();
+    Restart();
     Options().SetEnemy(c.mode);
     ASSERT_EQ(Attack(), 1);
     std::vector<std::string> shown;
@@ -217,7 +223,7 @@ TEST_F(AttackTest, TriggerByTargetCategorySubmarineCountsAsShip) {
                {kSubmarine, TRIGGER_NAVAL_ATTACK}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.weapon);
-    SetUp();
+    Restart();
     // One scenario event waits for that trigger from country 1 against country 2.
     uint8_t* e = GetScenarioBlock() + ScenarioHeader::kSize;
     std::memset(e, 0, ScenarioEventRecord::kSize);

@@ -53,11 +53,6 @@ class CombatResultBoxTest : public screen_test::ScreenWorld {
     t.SetStrength(6);
     record_.SetAttacker(attacker_);
     record_.SetDefender(0, defender_);
-    ClearStandInCalls();
-  }
-  void TearDown() override {
-    win::headless::SetIdleScript(nullptr);
-    ScreenWorld::TearDown();
   }
 
   // Shows the box and keeps what the desktop showed the last time the box waited (for its

@@ -59,25 +59,11 @@ class CombatWorld : public rules_test::RulesWorld {
       model::SetU32(WeaponRow(w), WeaponRecord::kPrice, 400);
     }
     SetCountryByte(2, CountryRecord::kControl, 2);  // both sides human: no computer turn
-    SetComputerTurn(0);
-    DebugFlags::SetAlwaysCritical(0);
-    AllowCriticalHits(0);
-    SetCombatAttackKind(ORDER_ATTACK);
-    SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
-    ClearBattleWeaponDialogAnswer();
-    ClearStandInCalls();
-    ClearSmallEventNoticeCalls();
     Options options;
     options.SetSelWeapon(0);
     options.SetThink(0);
     options.SetEnemy(2);
     UseDraw(kMiddle);
-  }
-  void TearDown() override {
-    DebugFlags::SetAlwaysCritical(0);
-    AllowCriticalHits(0);
-    CurrentCombat = nullptr;
-    RulesWorld::TearDown();
   }
 
   // Sets the clock to a second whose draw r = NextRandom mod 100 satisfies the predicate.

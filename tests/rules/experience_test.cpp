@@ -26,8 +26,6 @@ class ExperienceTest : public RulesWorld {
     opponent_ = Place(1, 2, kTank, 6, 5);
     Lead(3, 3);
     Scenario().SetTurn(4);
-    SetComputerTurn(0);
-    ClearStandInCalls();
   }
   Troop Get() {
     Troop t;

@@ -25,7 +25,6 @@ class FuelTest : public RulesWorld {
     SetWeaponByte(kGunship, WeaponRecord::kSupplyFlags, 0x01 | 0x10);
     MakeWeapon(kSupplyCar, CATEGORY_GROUND, 10, 4);
     MakeWeapon(kTank, CATEGORY_GROUND, 5, 4);
-    ClearSmallEventNoticeCalls();
   }
   static int Fuel(uint16_t t) {
     Troop troop;

@@ -3,18 +3,21 @@
 // start of an operation from a stage of the campaign, and the carry-over after a won operation.
 // The flow's own entry points belong to the shell, which has not landed; these helpers call the
 // model and rules functions those entry points call, in the same order, and nothing of the
-// screens (no title, no briefing, no map windows).
+// screens (no title, no briefing, no map windows). Whatever is a rule (the stage table, building
+// counts, whether a corps can deploy at an HQ, the maps cleared in a chapter) is the rules' own
+// function, never a copy, so the helpers follow the rules wherever they change.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
+#include "ai/computer_player.h"
 #include "core/chosen_file.h"
 #include "core/data_file_kind.h"
 #include "core/data_paths.h"
 #include "core/disk_file.h"
 #include "core/game_blocks.h"
+#include "core/stage_table.h"
 #include "map/hex_geometry.h"
 #include "model/building.h"
 #include "model/campaign_event.h"
@@ -33,16 +36,13 @@
 #include "rules/campaign_events.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_resolution.h"
-#include "rules/hex_info.h"
+#include "rules/special_skills.h"
 #include "rules/turn_sequence.h"
+#include "rules/victory.h"
 
 namespace playthrough {
 
 constexpr unsigned kTopMenuMessage = 1047;  // the campaign top menu of the headquarters
-
-constexpr int kStageCodes[28] = {0,   101, 102, 103, 104, 105, 106, 201, 202, 203,
-                                 204, 205, 206, 301, 302, 303, 304, 305, 306, 401,
-                                 402, 403, 404, 405, 406, 501, 502, 503};
 
 inline Country CountryRow(int c) {
   Country country;
@@ -52,8 +52,7 @@ inline Country CountryRow(int c) {
 
 // The map file of a stage: the program folder first, then the Map folder.
 inline void ChooseStageMap(int stage_index) {
-  char name[16];
-  std::snprintf(name, sizeof(name), "map%03d.map", kStageCodes[stage_index]);
+  const char* name = StageMapName(stage_index);
   char path[kPathBytes];
   MakeProgramPath(name, path);
   if (!FileExists(path)) MakeMapPath(name, path);
@@ -166,12 +165,7 @@ inline void NormalizeMapAfterLoad() {
       if (hex.GetBuildingIndex() == 255 || !b.Attach(hex.GetBuildingIndex())) continue;
       const int owner = b.GetOwner();
       if (owner < 0 || owner > kCountryCount) continue;
-      Country country = CountryRow(owner);
-      const int kind = b.GetKind();
-      if (kind == 0 || kind == 1) country.SetCityCount(country.GetCityCount() + 1);
-      if (kind == 2) country.SetRadarCount(country.GetRadarCount() + 1);
-      if (kind == 3) country.SetAirportCount(country.GetAirportCount() + 1);
-      if (kind >= 4 && kind <= 7) country.SetPortCount(country.GetPortCount() + 1);
+      CountryRow(owner).AddBuildingCount(b.GetKind(), 1);
     }
   }
   Troop t;
@@ -199,23 +193,6 @@ inline void NormalizeMapAfterLoad() {
   }
 }
 
-inline bool CanCorpsDeployAround(int country, int corps, uint16_t hex) {
-  HexInfo around[6];
-  GetHexNeighbours(hex & 0xFF, hex >> 8, around);
-  Troop t;
-  Weapon w;
-  for (int i = 0; i < kTroopCount; ++i) {
-    t.Attach(i);
-    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != country || t.GetCorps() != corps ||
-        !(t.GetStatus() & TROOP_UNDEPLOYED) || !w.Attach(t.GetWeaponId()))
-      continue;
-    for (const HexInfo& n : around) {
-      if (n.x != 255 && w.GetMoveCost(n.terrain_class) != 0) return true;
-    }
-  }
-  return false;
-}
-
 inline void AssignComputerHqCommanders() {
   for (int c = 1; c <= kCountryCount; ++c) {
     Country country = CountryRow(c);
@@ -227,7 +204,7 @@ inline void AssignComputerHqCommanders() {
       for (int i = 0; i < kBuildingCount; ++i) {
         b.Attach(i);
         if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != c || b.GetCommanderSlot(0) != 255) continue;
-        if (!CanCorpsDeployAround(c, corps, b.GetPosition())) continue;
+        if (!CanDeployReserve(c, corps, b.GetPosition())) continue;
         b.SetCommanderSlot(0, corps);
         break;
       }
@@ -289,6 +266,8 @@ inline int StartOperationFromStage(int stage_index, const int (&sortie)[3]) {
 // chapter of 1 to 4 ends once enough of its maps are cleared. Answers the chapter that follows.
 inline int StartNextOperation() {
   ResetTroopsForTurn();
+  SetComputerTurn(0);
+  ClearAllSkillSlots();
   RunCampaignEvents(nullptr, 2);
   CampaignCarryOver store;
   Country player = CountryRow(1);
@@ -330,18 +309,10 @@ inline int StartNextOperation() {
   }
   const int chapter = progress.GetChapter();
   if (chapter < 1 || chapter > 4) return chapter;
-  int cleared = 0;
-  for (int e = 0; e < static_cast<int>(CampaignMapEntry::kCount); ++e) {
-    progress.SelectEntry(e);
-    cleared += progress.GetEntryChapter() == chapter && progress.GetEntryResult() != 0;
-  }
+  const int cleared = CountMapsClearedInChapter();
   const int target = ChapterTurnTarget(chapter);
   const int used = TurnsUsedInChapter(chapter);
-  int bonus_entry = 0;
-  for (int i = 0; i < 28; ++i) {
-    if (kStageCodes[i] == chapter * 100 + 6) bonus_entry = i;
-  }
-  progress.SelectEntry(bonus_entry);
+  progress.SelectEntry(StageIndexOfCode(static_cast<uint16_t>(chapter * 100 + 6)));
   if (cleared == 3 && target > used) progress.SetEntryFlag(1);
   const int bonus = progress.GetEntryFlag();
   const bool finished = cleared >= 3 && (target <= used || (bonus == 0 && cleared >= 5) || (bonus != 0 && cleared >= 6));

@@ -40,16 +40,6 @@ class SampleSetWorld : public ::testing::Test {
     InitProgramFolder(nullptr);
     LoadSettings();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
-    win::ClearMessageBoxLog();
-    SetConfirmationAnswer(1);
-    SetOrderCode(0);
-    ClearStandInCalls();
-  }
-  void TearDown() override {
-    win::SetMessageBoxPolicy(nullptr);
-    os::SetProgramFolderOverride("");
-    InitProgramFolder(nullptr);
-    os::UseRealClock();
   }
 
   static std::filesystem::path InSet(const std::string& name) { return root_ / name; }

@@ -58,7 +58,6 @@ class RulesWorld : public ::testing::Test {
     scenario.SetCurrentCountry(1);
     SetFog(1);
   }
-  void TearDown() override { os::UseRealClock(); }
 
   static uint8_t* WeaponRow(int id) { return GetWeaponBlock() + id * WeaponRecord::kSize; }
 

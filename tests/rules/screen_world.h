@@ -35,14 +35,11 @@ class ScreenWorld : public rules_test::RulesWorld {
  protected:
   void SetUp() override {
     RulesWorld::SetUp();
-    win::headless::Init();
-    win::ClearResources();
     RegisterGameResources();
     os::SetProgramFolderOverride(std::string(TZ2_BINARY_DIR) + "/bin/");
     InitProgramFolder(nullptr);
     LoadSettings();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
-    win::ClearMessageBoxLog();
     win::WndClass wc;
     wc.lpfnWndProc = PlainFrameProc;
     wc.hbrBackground = gdi::GetStockObject(gdi::BLACK_BRUSH);
@@ -58,11 +55,8 @@ class ScreenWorld : public rules_test::RulesWorld {
   }
   void TearDown() override {
     EXPECT_TRUE(win::MessageBoxLog().empty()) << "a box was shown: " << win::MessageBoxLog()[0].text;
-    ForgetAllWindows();
+    // The windows close while the game blocks they show still exist.
     win::headless::Init();
-    win::SetMessageBoxPolicy(nullptr);
-    os::SetProgramFolderOverride("");
-    RulesWorld::TearDown();
   }
 
   // The colour of a desktop pixel as (r, g, b).

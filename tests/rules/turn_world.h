@@ -31,13 +31,6 @@ class TurnWorld : public RulesWorld {
  protected:
   void SetUp() override {
     RulesWorld::SetUp();
-    ClearStandInCalls();
-    ClearRuleNotices();
-    ClearTalkDialogCounts();
-    ClearWeaponDetails();
-    ClearSmallEventNoticeCalls();
-    SetOrderCode(0);
-    SetConfirmationAnswer(1);
     MakeWeapon(kInfantry, 2, 9, 3);
     SetWeaponByte(kInfantry, WeaponRecord::kCaptureFlags, 1);
     Price(kInfantry, 800);

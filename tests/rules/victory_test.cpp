@@ -1,9 +1,14 @@
 // Victory and defeat: the 14 victory kinds against captures, the end of a turn and the turn
-// limit; the temporary alliance with the player; the forces test with the reserve allowance.
+// limit; the temporary alliance with the player; the forces test with the reserve allowance; the
+// map stored as cleared exactly when the player's side has won it.
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 #include "core/stage_table.h"
 #include "rules/capture.h"
+#include "rules/turn_sequence.h"
 #include "rules/victory.h"
 #include "turn_world.h"
 
@@ -136,6 +141,102 @@ TEST_F(VictoryTest, ALostMapIsPlayedButNotCleared) {
   EXPECT_EQ(p.GetEntryTurns(), 4);
   EXPECT_EQ(GetOrderCode(), ORDER_MAP_ENDED);
 }
+
+// Every way a map ends, on the usual two sides (country 1 human, country 2 computer, turn 4 of
+// 10): the result stored for the stage, and whether country 1 has won.
+struct EndCase {
+  const char* name;
+  void (*play)();
+  int expected_result;  // 0: played, not cleared
+  bool player_won;
+};
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class MapResultTable : public VictoryTest, public ::testing::WithParamInterface<EndCase> {
+ public:
+  static void PlayerTakesTheLastTarget() {
+    SetKind(1, VICTORY_CAPTURE_BASES);
+    BuildingAt(1).SetVictoryTarget(1);
+    CheckVictoryConditions(1, 2, 5, 1);
+  }
+  static void ComputerAllyTakesTheLastTarget() {
+    SetControl(3, CONTROL_COMPUTER);
+    Ally(1, 3);
+    SetKind(3, VICTORY_CAPTURE_BASES);
+    BuildingAt(1).SetVictoryTarget(1);
+    Scenario().SetCurrentCountry(3);
+    CheckVictoryConditions(3, 2, 5, 1);
+  }
+  static void ComputerTakesThePlayersTarget() {
+    SetKind(2, VICTORY_CAPTURE_BASES);
+    AddBuilding(5, BUILDING_CITY, 1, 10, 10);
+    BuildingAt(5).SetVictoryTarget(1);
+    Scenario().SetCurrentCountry(2);
+    CheckVictoryConditions(2, 1, 6, 5);
+  }
+  static void ComputerHoldsOutToTheTurnLimit() {
+    SetKind(2, VICTORY_HOLD_OUT);
+    SetTurn(10);
+    Scenario().SetCurrentCountry(2);
+    CheckVictoryConditions(2, 1, CHECK_TURN_LIMIT, 0);
+  }
+  static void ComputerLeavesThePlayerWithoutForces() {
+    SetKind(2, VICTORY_DESTROY_ALL);
+    RemoveTroopFromMap(0);
+    TroopAt(0).Clear(0);
+    Scenario().SetCurrentCountry(2);
+    CheckVictoryConditions(2, 1, CHECK_END_OF_TURN, 0);
+  }
+  static void PlayerEliminatedOnTheComputersTurn() {
+    Scenario().SetCurrentCountry(2);
+    DefeatCountry(1, COUNTRY_ELIMINATED);
+  }
+  // Country 1 lost its HQ earlier; the computer then ends the last third country.
+  static void ComputerAloneAfterThePlayerLostItsHq() {
+    SetControl(3, CONTROL_COMPUTER);
+    CountryOf(1).SetState(COUNTRY_HQ_LOST);
+    CountryOf(1).SetStateTurn(3);
+    Scenario().SetCurrentCountry(2);
+    DefeatCountry(3, COUNTRY_ELIMINATED);
+  }
+  static void TurnLimitWithoutThePlayersCondition() {
+    SetKind(1, VICTORY_CAPTURE_BASES);
+    SetHeaderByte(ScenarioHeader::kTurnLimit, 4);
+    Scenario().SetCurrentCountry(2);
+    EndTurn();
+  }
+  static void PlayerHoldsOutThroughTheLastTurn() {
+    SetKind(1, VICTORY_HOLD_OUT);
+    SetHeaderByte(ScenarioHeader::kTurnLimit, 4);
+    Scenario().SetCurrentCountry(2);
+    EndTurn();
+  }
+};
+
+TEST_P(MapResultTable, ClearedOnlyWhenThePlayersSideWon) {
+  const EndCase& c = GetParam();
+  c.play();
+  CampaignProgress p;
+  p.SelectEntry(StageIndexOfCode(101));
+  EXPECT_EQ(p.GetEntryTurns(), Turn()) << "the map has not ended";
+  EXPECT_EQ(p.GetEntryResult(), c.expected_result);
+  EXPECT_EQ(PlayerHasWon(), c.player_won);
+}
+
+#define END_CASE(play, result, won) EndCase{#play, &MapResultTable::play, result, won}
+INSTANTIATE_TEST_SUITE_P(
+    Ends, MapResultTable,
+    ::testing::Values(END_CASE(PlayerTakesTheLastTarget, 1, true), END_CASE(ComputerAllyTakesTheLastTarget, 1, true),
+                      END_CASE(ComputerTakesThePlayersTarget, 0, false),
+                      END_CASE(ComputerHoldsOutToTheTurnLimit, 0, false),
+                      END_CASE(ComputerLeavesThePlayerWithoutForces, 0, false),
+                      END_CASE(PlayerEliminatedOnTheComputersTurn, 0, false),
+                      END_CASE(ComputerAloneAfterThePlayerLostItsHq, 0, false),
+                      END_CASE(TurnLimitWithoutThePlayersCondition, 0, false),
+                      // The turn sequence stores 3 for a win at the limit: non-zero, cleared.
+                      END_CASE(PlayerHoldsOutThroughTheLastTurn, 3, true)),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+#undef END_CASE
 
 TEST_F(VictoryTest, FifthCountryOutsideTheAllianceBlocksAnAllianceVictory) {
   SetControl(5, CONTROL_COMPUTER);

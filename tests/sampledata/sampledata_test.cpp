@@ -76,12 +76,6 @@ class SampleDataTest : public ::testing::Test {
     os::SetProgramFolderOverride((root_ / "first").string() + "/");
     InitProgramFolder(nullptr);
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
-    win::ClearMessageBoxLog();
-  }
-  void TearDown() override {
-    win::SetMessageBoxPolicy(nullptr);
-    os::SetProgramFolderOverride("");
-    InitProgramFolder(nullptr);
   }
   static std::string InSet(const std::string& name) { return (root_ / "first" / name).string(); }
 

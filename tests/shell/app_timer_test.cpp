@@ -13,10 +13,6 @@ namespace {
 
 class TimerTest : public ShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    ResetPaletteCycleDirections();
-  }
   GameBlocks blocks_;
 };
 

@@ -41,19 +41,12 @@ inline std::vector<RecordedMessage> RecordedFor(win::Hwnd hwnd, win::Msg msg) {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    win::headless::Init();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
-    win::ClearMessageBoxLog();
-    ForgetAllWindows();
     Recorded().clear();
     win::WndClass wc;
     wc.lpfnWndProc = RecordingProc;
     wc.lpszClassName = "RecordingWindow";
     ASSERT_NE(win::RegisterClass(wc), 0);
-  }
-  void TearDown() override {
-    ForgetAllWindows();
-    win::SetMessageBoxPolicy(nullptr);
   }
   win::Hwnd MakeRecordingWindow() {
     return win::CreateWindowEx(0, "RecordingWindow", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,

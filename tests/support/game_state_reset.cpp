@@ -1,0 +1,135 @@
+#include "tests/support/game_state_reset.h"
+
+#include "ai/computer_player.h"
+#include "ai/computer_reset.h"
+#include "ai/deployment_plan.h"
+#include "campaign/event_messages.h"
+#include "campaign/hq_services.h"
+#include "campaign/talk_dialogs.h"
+#include "core/app_instance.h"
+#include "core/chosen_file.h"
+#include "core/data_file_kind.h"
+#include "core/data_paths.h"
+#include "core/debug_flags.h"
+#include "core/options.h"
+#include "core/random.h"
+#include "core/stand_in_log.h"
+#include "core/window_registry.h"
+#include "info/event_notice.h"
+#include "info/rule_notices.h"
+#include "info/weapon_details.h"
+#include "map/battle_weapon_dialog.h"
+#include "map/hex_geometry.h"
+#include "map/order_code.h"
+#include "map/order_marks.h"
+#include "map/order_selection.h"
+#include "map/reaction_notice.h"
+#include "media/game_music.h"
+#include "media/game_palette.h"
+#include "media/palette_cycle.h"
+#include "media/sound_effects.h"
+#include "media/typewriter.h"
+#include "platform/av/audio_backend.h"
+#include "platform/av/sound.h"
+#include "platform/headless/headless.h"
+#include "platform/os/path.h"
+#include "platform/win/menu.h"
+#include "platform/win/message_box.h"
+#include "platform/win/resources.h"
+#include "realfight/battle_side.h"
+#include "rules/campaign_queries.h"
+#include "rules/combat_record.h"
+#include "rules/combat_resolution.h"
+#include "rules/combat_result_box.h"
+#include "rules/event_triggers.h"
+#include "rules/movement.h"
+#include "rules/special_skills.h"
+#include "rules/troop_queries.h"
+#include "rules/turn_sequence.h"
+#include "ui/confirmation_box.h"
+#include "ui/name_entry_dialog.h"
+
+namespace {
+
+// The areas above the model. The media resets close what they hold through the platform, so
+// they run while the platform's services are still as the last test left them.
+void ResetAreaState() {
+  // rules
+  SetUsableWeaponSlots(0);
+  CurrentCombat = nullptr;
+  ResetCombatResolution();
+  FreeCombatIcons();
+  ResetSituationTalk();
+  ResetRouteRequest();
+  ResetSkillSelection();
+  SetArmamentChangeOverride(0);
+  ResetTurnSequenceState();
+  // map
+  ClearBattleWeaponDialogAnswer();
+  ResetHexSize();
+  ResetOrderCode();
+  ClearMarkAttackTargetsCallCount();
+  SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
+  SetReactionNoticeFlag(0);
+  // ai
+  ResetComputerPlayerFlags();
+  ClearComputerResets();
+  ResetDeploymentPlan();
+  // campaign
+  ClearEventMessages();
+  ResetHqServices();
+  ClearTalkDialogCounts();
+  // info
+  ClearSmallEventNoticeCalls();
+  ClearRuleNotices();
+  ClearWeaponDetails();
+  // ui
+  ResetConfirmationBox();
+  SetNameEntryText(nullptr, 0);
+  // realfight
+  ViewerFrameSoundSlot() = 0xFFFF;
+  // media
+  ResetMusic();
+  ResetSoundEffects();
+  ResetGamePalette();
+  ResetPaletteCycleDirections();
+  ResetTypewriter();
+}
+
+// The floor under the areas. The game blocks themselves belong to each test's GameBlocks.
+void ResetCoreState() {
+  SetAppInstance(nullptr);
+  ClearChosenFile();
+  SetDataFileKind(0);
+  ResetProgramFolder();
+  DebugFlags::ResetAll();
+  ResetMusicSwitch();
+  SeedRandom(1);
+  ClearStandInCalls();
+  ResetWindowRegistry();
+}
+
+// What the platform keeps for the tests beside the window system: box and menu answers, the
+// program folder and drive letters, sound, the resource store, the headless backend's script.
+void ResetPlatformSettings() {
+  win::SetMessageBoxPolicy(nullptr);
+  win::SetPopupMenuPolicy(nullptr);
+  os::ClearDriveMappings();
+  os::SetProgramFolderOverride("");
+  av::SetAudioBackend(nullptr);
+  av::SetHeadlessMidiDeviceCount(1);
+  av::ClearSoundPlayLog();
+  win::ClearResources();
+  win::headless::ResetSettings();
+}
+
+}  // namespace
+
+void ResetGameState() {
+  // The window system first: windows still open get their last messages while the state they
+  // belong to is intact; the clock is virtual and reads 0 afterwards.
+  win::headless::Init();
+  ResetAreaState();
+  ResetCoreState();
+  ResetPlatformSettings();
+}
