@@ -77,24 +77,6 @@ bool DecodeCp932Strict(std::string_view text, std::u32string* out) {
   return true;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::optional<std::string> GameNameOfHostName(std::string_view host_name) {
@@ -123,10 +105,7 @@ std::string HostNameOfGameName(std::string_view game_name) {
   if (IsAscii(game_name)) return std::string(game_name);
   std::u32string codes;
   if (!DecodeCp932Strict(game_name, &codes)) return std::string(game_name);
-  std::string out;
-  out.reserve(game_name.size() * 3 / 2);
-  for (char32_t c : codes) AppendUtf8(out, c);
-  return out;
+  return plat::Cp932ToUtf8(game_name);
 }
 
 }  // namespace os
