@@ -1,6 +1,5 @@
 #include "core/data_file_kind.h"
 
-// Stand-in until the game flow lands: the kind byte only.
 namespace {
 uint8_t g_data_file_kind = 0;
 }

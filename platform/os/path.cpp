@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/os/host_names.h"
 
 namespace os {
 namespace {
@@ -72,8 +73,8 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
-// The entry of `folder` whose name equals `name` ignoring case, the first in byte order when
-// several do; empty when none does.
+// The entry of `folder` whose name, as it is on disk or as the game spells it (host_names.h),
+// equals `name` ignoring case; the first in byte order when several do; empty when none does.
 std::string FindIgnoringCase(const std::string& folder, std::string_view name) {
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return {};
@@ -81,7 +82,12 @@ std::string FindIgnoringCase(const std::string& folder, std::string_view name) {
   while (dirent* e = readdir(dir)) {
     std::string_view entry(e->d_name);
     if (entry == "." || entry == "..") continue;
-    if (NamesEqualIgnoreCase(entry, name) && (best.empty() || entry < best)) best = entry;
+    bool same = NamesEqualIgnoreCase(entry, name);
+    if (!same) {
+      std::optional<std::string> spelled = GameNameOfHostName(entry);
+      same = spelled && NamesEqualIgnoreCase(*spelled, name);
+    }
+    if (same && (best.empty() || entry < best)) best = entry;
   }
   closedir(dir);
   return best;
@@ -142,13 +148,19 @@ std::optional<std::string> ResolvePath(std::string_view path) {
     std::string_view comp(m.data() + i, end - i);
     bool last = end == m.size();
     if (!comp.empty()) {
+      // As written first (ASCII, a folder the system named, a name stored in CP932 by an
+      // earlier build), then as stored now (UTF-8), then in another case; a name found in none
+      // of these is given its UTF-8 spelling, so a file made there is stored that way.
       std::string candidate = out + std::string(comp);
-      if (!lost && !Exists(candidate) && comp != "." && comp != "..") {
-        std::string found = FindIgnoringCase(out, comp);
-        if (!found.empty())
-          candidate = out + found;
-        else
-          lost = true;
+      if (comp != "." && comp != ".." && (lost || !Exists(candidate))) {
+        std::string host = HostNameOfGameName(comp);
+        if (!lost && host != comp && Exists(out + host)) {
+          candidate = out + host;
+        } else {
+          std::string found = lost ? std::string() : FindIgnoringCase(out, comp);
+          lost = found.empty();
+          candidate = out + (lost ? host : found);
+        }
       }
       out = candidate;
       if (!last) out += '/';

@@ -6,8 +6,9 @@
 //     character belongs to that character and is kept;
 //   - a drive prefix "X:" is replaced by the folder the drive table gives for X; a drive that is
 //     not in the table does not exist (nothing under it can be opened);
-//   - each component is looked up as written first; when no entry of that exact name exists, the
-//     folder is scanned for one that differs only in the case of ASCII letters.
+//   - each component is looked up as written first, then in its spelling on disk (names beyond
+//     ASCII are stored in UTF-8, host_names.h); when no entry of either name exists, the folder
+//     is scanned for one that differs only in the case of ASCII letters.
 //
 // The program folder is a POSIX absolute path ending in '/' (the folder of the executable, or the
 // folder a test or the environment variable TZ2_PROGRAM_DIR names). The game appends names to it
@@ -33,9 +34,10 @@ std::optional<std::string> GetDriveMapping(char letter);
 // the path names a drive that is not in the table.
 std::optional<std::string> MapPath(std::string_view path);
 
-// The host path of a game path, with every component that exists in another letter case
-// replaced by its spelling on disk. Components that exist in no case are kept as written (so a
-// file to be created gets the case given). nullopt for a drive that is not in the table.
+// The host path of a game path, with every component that exists in another letter case or
+// encoding replaced by its spelling on disk. Components that exist in no case get their UTF-8
+// spelling and keep the case given (so a file to be created is stored that way). nullopt for a
+// drive that is not in the table.
 std::optional<std::string> ResolvePath(std::string_view path);
 
 // Compares two names ignoring the case of ASCII letters; the bytes of CP932 double-byte

@@ -1,6 +1,10 @@
 // The built-in control classes and the dialog class (the layer's own sources include this).
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/win/win.h"
 
 namespace win::detail {
@@ -25,5 +29,10 @@ gdi::Hbrush ControlColors(Hwnd control, Hdc dc, Msg ctlcolor_message);
 gdi::Hbrush FillControlBackground(Hwnd control, Hdc dc, const Rect& client, Msg ctlcolor_message);
 gdi::Hfont ControlFont(Hwnd control);
 void NotifyParent(Hwnd control, uint16_t code);
+
+// The multi-line edit (controls_edit_lines.cpp): its text's lines, broken at CR LF only, and its
+// painting.
+std::vector<std::string> SplitEditLines(std::string_view text);
+void PaintMultiLineEdit(Hwnd hwnd);
 
 }  // namespace win::detail

@@ -1,4 +1,5 @@
-// The EDIT class: one line of CP932 text with a byte limit, a caret, and the parent's colours.
+// The EDIT class: one line of CP932 text with a byte limit, a caret, and the parent's colours
+// (the multi-line edit draws its lines in controls_edit_lines.cpp).
 #include <algorithm>
 
 #include "platform/cp932.h"
@@ -95,7 +96,10 @@ LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-      Paint(hwnd);
+      if (w->style & ES_MULTILINE)
+        PaintMultiLineEdit(hwnd);
+      else
+        Paint(hwnd);
       return 0;
     case WM_CHAR: {
       auto ch = static_cast<uint8_t>(wp);

@@ -235,6 +235,7 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       return 0;
     }
     case LB_GETTOPINDEX: return st->top;
+    case LB_GETITEMHEIGHT: return kItemHeight;
     case LB_SETTOPINDEX:
       if (static_cast<size_t>(wp) >= st->items.size() && !st->items.empty()) return LB_ERR;
       st->top = static_cast<int>(wp);

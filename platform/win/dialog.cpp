@@ -103,21 +103,23 @@ using namespace detail;
 
 Hwnd CreateDialogIndirectParam(Hinstance instance, const DialogTemplate& t, Hwnd owner,
                                DlgProc proc, LParam param) {
-  uint32_t style = (t.style & ~WS_VISIBLE & ~WS_CHILD) | WS_CLIPSIBLINGS;
+  // A WS_CHILD template makes a panel inside `owner`, placed in its client coordinates.
+  bool child = (t.style & WS_CHILD) && owner;
+  uint32_t style = (t.style & ~WS_VISIBLE & (child ? ~0u : ~WS_CHILD)) | WS_CLIPSIBLINGS;
   uint32_t ex = t.ex_style;
   if (t.style & DS_MODALFRAME) ex |= WS_EX_DLGMODALFRAME;
-  if (!(style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION) style |= WS_POPUP;
+  if (!child && !(style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION) style |= WS_POPUP;
   Rect r{0, 0, DialogUnitsToPixelsX(t.cx), DialogUnitsToPixelsY(t.cy)};
   AdjustWindowRectEx(&r, style, false, ex);
   int32_t x = DialogUnitsToPixelsX(t.x), y = DialogUnitsToPixelsY(t.y);
-  Hwnd top_owner = TopLevelOf(owner);
-  if (top_owner) {
+  Hwnd top_owner = child ? owner : TopLevelOf(owner);
+  if (top_owner && !child) {
     Point o{0, 0};
     ClientToScreen(top_owner, &o);
     x += o.x;
     y += o.y;
   }
-  if (t.style & DS_CENTER) {
+  if ((t.style & DS_CENTER) && !child) {
     Size d = GetDesktopSize();
     x = (d.cx - r.Width()) / 2;
     y = (d.cy - r.Height()) / 2;

@@ -35,7 +35,8 @@ struct DrawItemStruct {
 intptr_t DialogBoxParam(Hinstance instance, int template_id, Hwnd owner, DlgProc proc, LParam param);
 intptr_t DialogBoxIndirectParam(Hinstance instance, const DialogTemplate& dialog, Hwnd owner,
                                 DlgProc proc, LParam param);
-// A modeless dialog (shown when its template has WS_VISIBLE).
+// A modeless dialog (shown when its template has WS_VISIBLE). A template with WS_CHILD makes a
+// panel inside `owner` instead, placed at the template's position in the owner's client area.
 Hwnd CreateDialogParam(Hinstance instance, int template_id, Hwnd owner, DlgProc proc, LParam param);
 Hwnd CreateDialogIndirectParam(Hinstance instance, const DialogTemplate& dialog, Hwnd owner,
                                DlgProc proc, LParam param);

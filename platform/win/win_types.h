@@ -397,6 +397,7 @@ constexpr Msg LB_FINDSTRING = 0x018F;
 constexpr Msg LB_SETTOPINDEX = 0x0197;
 constexpr Msg LB_GETITEMDATA = 0x0199;
 constexpr Msg LB_SETITEMDATA = 0x019A;
+constexpr Msg LB_GETITEMHEIGHT = 0x01A1;
 constexpr LResult LB_OKAY = 0;
 constexpr LResult LB_ERR = -1;
 constexpr uint16_t LBN_SELCHANGE = 1;

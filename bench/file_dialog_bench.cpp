@@ -1,0 +1,68 @@
+// Listing a folder of 500 saves with Japanese names: the folder read alone, and the open dialog
+// filling its list with them and closing.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/cp932.h"
+#include "platform/headless/file_dialog_player.h"
+#include "platform/headless/headless.h"
+#include "platform/os/folder_list.h"
+#include "platform/win/file_dialog.h"
+
+namespace {
+
+// A folder of 500 saves named like the game's proposals, stored in UTF-8, removed at exit.
+const std::string& SaveFolder() {
+  static const std::string folder = [] {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tz2-bench-XXXXXX").string();
+    std::string made = mkdtemp(tmpl.data()) ? tmpl : std::string(".");
+    for (int i = 0; i < 500; ++i) {
+      char name[64];
+      std::snprintf(name, sizeof name, "「作戦%03d」%dﾀｰﾝ.vkg", i, i % 30 + 1);
+      std::ofstream(made + "/" + plat::Cp932ToUtf8(name)) << "save";
+    }
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(SaveFolder(), ec);
+    });
+    return made;
+  }();
+  return folder;
+}
+
+void BM_ListFolderOf500Saves(benchmark::State& state) {
+  const std::string& folder = SaveFolder();
+  for (auto _ : state) {
+    auto entries = os::ListFolder(folder);
+    benchmark::DoNotOptimize(entries);
+  }
+}
+BENCHMARK(BM_ListFolderOf500Saves)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDialogOn500Saves(benchmark::State& state) {
+  const std::string& folder = SaveFolder();
+  win::headless::Init();
+  char file[260];
+  for (auto _ : state) {
+    file[0] = '\0';
+    win::OpenFileName ofn;
+    ofn.lpstrFilter = "saves\0*.vkg\0";
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = sizeof file;
+    ofn.lpstrInitialDir = folder.c_str();
+    ofn.Flags = win::OFN_EXPLORER | win::OFN_FILEMUSTEXIST;
+    win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
+    benchmark::DoNotOptimize(win::GetOpenFileName(&ofn));
+    win::ClearFileDialogLog();
+  }
+  win::headless::ClearFileDialogActions();
+  win::ShutdownPlatform();
+}
+BENCHMARK(BM_OpenDialogOn500Saves)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The read-only multi-line edit: lines broken at CR LF, wrapped at the control's width, drawn
+// on the parent's static colours.
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"
+#include "platform/win/dialog.h"
+#include "tests/platform/win_test_util.h"
+
+namespace {
+
+using namespace win;
+using wintest::Handlers;
+using wintest::MakeTop;
+
+TEST(EditLines, BreakAtCrLfOnly) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {""}},
+      {"one", {"one"}},
+      {"one\r\ntwo", {"one", "two"}},
+      {"one\ntwo", {"onetwo"}},
+      {"one\rtwo", {"onetwo"}},
+      {"one\r\n", {"one", ""}},
+      {"\r\n\r\n", {"", "", ""}},
+      {"北部\r\n戦線", {"北部", "戦線"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(detail::SplitEditLines(c.text), c.lines) << c.text;
+}
+
+class EditLinesTest : public wintest::WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    parent_ = MakeTop(100, 100, 300, 200);
+    Handlers()[parent_] = [this](Hwnd, Msg m, WParam, LParam) -> std::optional<LResult> {
+      if (m == WM_CTLCOLORSTATIC) return reinterpret_cast<LResult>(static_brush_);
+      if (m == WM_CTLCOLOREDIT) return reinterpret_cast<LResult>(edit_brush_);
+      return std::nullopt;
+    };
+  }
+  void TearDown() override {
+    gdi::DeleteObject(static_brush_);
+    gdi::DeleteObject(edit_brush_);
+    WinTest::TearDown();
+  }
+
+  // The bands of rows that hold ink (anything but the background) inside the edit at (10, 10).
+  std::vector<std::pair<int, int>> InkBands(uint32_t style, const char* text, int width, uint32_t ground) {
+    Hwnd edit = CreateWindowEx(0, "EDIT", text, WS_CHILD | WS_VISIBLE | style, 10, 10, width, 150,
+                               parent_, 1059, nullptr, nullptr);
+    EXPECT_NE(edit, nullptr);
+    UpdateWindow(parent_);
+    gdi::Surface shot = CaptureDesktop();
+    std::vector<std::pair<int, int>> bands;
+    bool in_band = false;
+    for (int y = 110; y < 260; ++y) {
+      bool ink = false;
+      for (int x = 110; x < 110 + width; ++x) {
+        if (gdi::ReadPixel(shot, x, y) != ground) ink = true;
+      }
+      if (ink && !in_band) bands.push_back({y, y});
+      if (ink) bands.back().second = y;
+      in_band = ink;
+    }
+    DestroyWindow(edit);
+    return bands;
+  }
+
+  Hwnd parent_ = nullptr;
+  gdi::Hbrush static_brush_ = gdi::CreateSolidBrush(gdi::Rgb(255, 255, 0));
+  gdi::Hbrush edit_brush_ = gdi::CreateSolidBrush(gdi::Rgb(0, 0, 255));
+};
+
+TEST_F(EditLinesTest, ReadOnlyTextShowsOneLinePerCrLfOnTheStaticColours) {
+  const uint32_t yellow = gdi::Rgb(255, 255, 0);
+  constexpr uint32_t kBox = ES_MULTILINE | ES_READONLY;
+  EXPECT_EQ(InkBands(kBox, "ABC\r\nDEF", 200, yellow).size(), 2u);
+  EXPECT_EQ(InkBands(kBox, "ABC\r\n\r\nDEF\r\nGHI", 200, yellow).size(), 3u);
+  EXPECT_EQ(InkBands(kBox, "ABC\nDEF", 200, yellow).size(), 1u);
+  std::vector<std::pair<int, int>> two = InkBands(kBox, "北部戦線\r\n作戦", 200, yellow);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_LT(two[0].first, 110 + 16);  // from the top, not centred
+  // A long line wraps at the width, unless the edit scrolls sideways.
+  const char* long_line = "AAAA BBBB CCCC DDDD EEEE FFFF GGGG HHHH";
+  EXPECT_GE(InkBands(kBox, long_line, 80, yellow).size(), 3u);
+  EXPECT_EQ(InkBands(kBox | ES_AUTOHSCROLL, long_line, 80, yellow).size(), 1u);
+  // Without a template's multi-line style the edit stays one line, centred, on the edit colours.
+  std::vector<std::pair<int, int>> one = InkBands(0, "ABC\r\nDEF", 200, gdi::Rgb(0, 0, 255));
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_GT(one[0].first, 110 + 40);
+}
+
+TEST_F(EditLinesTest, TheReadOnlyBoxKeepsItsTextAgainstTyping) {
+  Hwnd edit = CreateWindowEx(0, "EDIT", "one\r\ntwo", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY,
+                             10, 10, 100, 60, parent_, 1059, nullptr, nullptr);
+  SetFocus(edit);
+  SendMessage(edit, WM_CHAR, 'x', 0);
+  SendMessage(edit, WM_CHAR, 8, 0);
+  SendMessage(edit, WM_KEYDOWN, VK_DELETE, 0);
+  EXPECT_EQ(GetWindowTextString(edit), "one\r\ntwo");
+  SetWindowText(edit, "three\r\nfour");
+  EXPECT_EQ(GetWindowTextString(edit), "three\r\nfour");
+}
+
+}  // namespace
