@@ -130,3 +130,13 @@ bool RunFor(uint64_t ms) {
 bool Screenshot(const std::string& path) { return WriteDesktopPng(path); }
 
 }  // namespace win::headless
+
+namespace win {
+
+void RegisterHeadlessBackend() {
+  RegisterBackendFactory("headless", []() -> std::unique_ptr<Backend> {
+    return std::make_unique<headless::HeadlessBackend>();
+  });
+}
+
+}  // namespace win

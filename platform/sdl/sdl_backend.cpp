@@ -8,6 +8,7 @@
 
 #include "platform/cp932.h"
 #include "platform/os/clock.h"
+#include "platform/sdl/audio_sdl.h"
 #include "platform/win/desktop.h"
 #include "platform/win/system_boxes.h"
 #include "platform/win/win.h"
@@ -76,6 +77,7 @@ class SdlBackend final : public Backend {
   }
 
   std::string_view Name() const override { return "sdl"; }
+  std::unique_ptr<av::AudioBackend> MakeAudio() override { return av::MakeSdlAudio(); }
   bool IsInteractive() const override { return true; }
 
   void PollEvents() override {

@@ -102,8 +102,12 @@ struct InputEvent {
 };
 
 struct State {
+  // A program that ends without ShutdownPlatform leaves its backend as it is (desktop.cpp).
+  ~State();
+
   bool started = false;
   std::unique_ptr<Backend> backend;
+  bool backend_audio = false;  // the backend brought the audio output in use
   Size desktop_size{1024, 768};
   bool desktop_size_forced = false;
   gdi::Surface desktop;
