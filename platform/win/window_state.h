@@ -182,6 +182,9 @@ void MarkDesktopDirty();
 void DeleteWindowDcs(Hwnd hwnd);
 void FreeGraveyard();
 void DrawNonClient(Window* w);
+// Holds the caption's close box down while the left button is (the box shows pressed while the
+// pointer is over it); answers true when the button was let go over the box.
+bool TrackCloseBox(Hwnd hwnd);
 // The next window with an update area (top first, parents before children), matching filter.
 Window* FindWindowToPaint(Hwnd filter);
 
