@@ -126,7 +126,7 @@ void StartPlatform(std::unique_ptr<Backend> backend, bool virtual_clock) {
 
 bool InitPlatform() {
   Size size;
-  if (!ScreenSetting(&size)) {
+  if (!S().desktop_size_forced && !ScreenSetting(&size)) {
     std::fprintf(stderr, "window system: ");
     std::fprintf(stderr, kBadScreen, std::getenv("TZ2_SCREEN"));
     std::fputc('\n', stderr);

@@ -45,7 +45,7 @@ void Text(Hdc dc, gdi::Hfont font, int x, int y, std::string_view text, gdi::Col
   if (old) gdi::SelectObject(dc, old);
 }
 
-// The close box: a raised face with a cross; held down, its edges sink (dark above and to the
+// The close box: a grey face with a cross; held down, its edges sink (dark above and to the
 // left, light below and to the right) and the cross moves one pixel down and to the right.
 void DrawCloseBox(Hdc dc, Rect box, bool held) {
   const gdi::ColorRef face = gdi::Rgb(192, 192, 192);
