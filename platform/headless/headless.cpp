@@ -138,3 +138,13 @@ std::vector<std::string> ClassNames() {
 }
 
 }  // namespace win::headless
+
+namespace win {
+
+void RegisterHeadlessBackend() {
+  RegisterBackendFactory("headless", []() -> std::unique_ptr<Backend> {
+    return std::make_unique<headless::HeadlessBackend>();
+  });
+}
+
+}  // namespace win

@@ -11,6 +11,14 @@
 #include "platform/win/desktop.h"
 #include "platform/win/win_types.h"
 
+namespace win {
+
+// Makes the "headless" backend known to InitPlatform (TZ2_BACKEND=headless): the program runs on
+// the virtual clock without a display, and ends with code 1 as soon as nothing can arrive.
+void RegisterHeadlessBackend();
+
+}  // namespace win
+
 namespace win::headless {
 
 // Starts (or restarts) the window system on the headless backend: every window, class, timer

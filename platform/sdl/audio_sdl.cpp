@@ -191,6 +191,6 @@ class SdlAudio final : public AudioBackend {
 
 }  // namespace
 
-void InstallSdlAudio() { SetAudioBackend(std::make_unique<SdlAudio>()); }
+std::unique_ptr<AudioBackend> MakeSdlAudio() { return std::make_unique<SdlAudio>(); }
 
 }  // namespace av

@@ -2,11 +2,15 @@
 // FluidSynth player with the TimGM6mb soundfont.
 #pragma once
 
+#include <memory>
+
+#include "platform/av/audio_backend.h"
+
 namespace av {
 
-// Makes SDL2_mixer the audio output of the media services (the interactive program calls it
-// once at start-up, after SDL is initialised). The device itself opens when the game starts
-// its sound player; when it cannot open, sound stays off and MIDI reports no device.
-void InstallSdlAudio();
+// The SDL2_mixer audio output, which the SDL backend brings with its window. The device itself
+// opens when the game starts its sound player; when it cannot open, sound stays off and MIDI
+// reports no device.
+std::unique_ptr<AudioBackend> MakeSdlAudio();
 
 }  // namespace av

@@ -3,11 +3,15 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "platform/cp932.h"
 #include "platform/os/clock.h"
+#include "platform/sdl/audio_sdl.h"
+#include "platform/sdl/display_lost.h"
 #include "platform/win/desktop.h"
 #include "platform/win/system_boxes.h"
 #include "platform/win/win.h"
@@ -57,6 +61,40 @@ SDL_SystemCursor SystemCursorFor(int id) {
   }
 }
 
+// SDL falls back to a window nobody can see when it finds no display: refused unless the user
+// asked for such a driver by name.
+bool IsInvisibleVideoDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+void ReportMissingDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (x11 && *x11)
+    std::fprintf(stderr, "SDL: cannot open the display '%s' (DISPLAY): no window can be shown\n", x11);
+  else if (wayland && *wayland)
+    std::fprintf(stderr, "SDL: cannot open the display '%s' (WAYLAND_DISPLAY): no window can be shown\n",
+                 wayland);
+  else
+    std::fprintf(stderr, "SDL: no display to show the window on: DISPLAY is not set\n");
+}
+
+// How the desktop reaches the real window. By default SDL's software renderer copies it straight
+// into the window's own framebuffer: under Xvfb that renderer is ready at once where a GL one
+// spends some 55 ms setting up a software GL, and it shows a frame faster at the window's own
+// size and scaled up as well. With a real GPU, SDL_RENDER_DRIVER=opengl (or opengles2) scales a
+// large window on the GPU; the window is then made for GL from the start, so that SDL never has
+// to replace it. Both hints are defaults: the environment decides over them.
+void ChooseRenderer() {
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "0", SDL_HINT_DEFAULT);  // nearest neighbour
+}
+
+uint32_t WindowFlagsForRenderer() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool gl = driver && SDL_strncasecmp(driver, "opengl", 6) == 0;  // opengl, opengles, opengles2
+  return SDL_WINDOW_RESIZABLE | (gl ? SDL_WINDOW_OPENGL : 0);
+}
+
 class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override {
@@ -64,18 +102,28 @@ class SdlBackend final : public Backend {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   bool Start() {
+    ChooseRenderer();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "SDL: cannot start the video system: %s\n", SDL_GetError());
       return false;
     }
+    video_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && IsInvisibleVideoDriver(driver) && !(asked && *asked)) {
+      ReportMissingDisplay();
+      return false;
+    }
+    EndAtOnceWhenTheDisplayIsLost();
     return true;
   }
 
   std::string_view Name() const override { return "sdl"; }
+  std::unique_ptr<av::AudioBackend> MakeAudio() override { return av::MakeSdlAudio(); }
   bool IsInteractive() const override { return true; }
 
   void PollEvents() override {
@@ -121,15 +169,19 @@ class SdlBackend final : public Backend {
   void EnsureWindow() {
     if (window_) return;
     Size d = GetDesktopSize();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour
     window_ = SDL_CreateWindow(title_.empty() ? "tz2" : title_.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, d.cx, d.cy, SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOWPOS_CENTERED, d.cx, d.cy, WindowFlagsForRenderer());
     if (!window_) {
       std::fprintf(stderr, "SDL: cannot open a window: %s\n", SDL_GetError());
       std::abort();
     }
+    // The chosen renderer first, then any other SDL has.
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      // A display without a framebuffer of its own takes the software picture through a texture.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+      renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
     if (!renderer_) {
       std::fprintf(stderr, "SDL: cannot draw into the window: %s\n", SDL_GetError());
       std::abort();
@@ -187,6 +239,7 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
   std::string title_;
+  bool video_ = false;
 };
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The SDL2 backend: the virtual desktop shown in a real, resizable window (nearest-neighbour
-// scaling, aspect kept), mouse and keyboard turned into the window system's input, typed text
-// converted to CP932, real message boxes and pop-up menus. Only the executable links it.
+// scaling, aspect kept; SDL's software renderer unless SDL_RENDER_DRIVER names another), mouse
+// and keyboard turned into the window system's input, typed text converted to CP932, real
+// message boxes and pop-up menus, and the SDL2_mixer audio output. Only the executable links it.
 #pragma once
 
 namespace win {
 
 // Makes the "sdl" backend known to InitPlatform (TZ2_BACKEND=sdl, the default) and installs the
-// layer's real message box and pop-up menu as presenters.
+// layer's real message box and pop-up menu as presenters. The backend refuses to start on SDL's
+// invisible video drivers (offscreen, dummy) unless SDL_VIDEODRIVER asks for one by name.
 void RegisterSdlBackend();
 
 }  // namespace win

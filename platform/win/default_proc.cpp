@@ -214,6 +214,10 @@ LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_NCLBUTTONDOWN: {
       LResult hit = static_cast<LResult>(wp);
       if (hit == HTCAPTION) return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lp), 0;
+      if (hit == HTCLOSE) {
+        if (TrackCloseBox(hwnd)) SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lp);
+        return 0;
+      }
       if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)
         return SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE | static_cast<WParam>(hit - 9), lp), 0;
       return 0;

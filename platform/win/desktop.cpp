@@ -7,12 +7,19 @@
 #include <cstring>
 #include <map>
 
-#include "platform/headless/headless.h"
+#include "platform/av/audio_backend.h"
 #include "platform/os/clock.h"
 #include "platform/win/window_state.h"
 
 namespace win {
 namespace detail {
+
+// Exit handlers never talk to a display, whose connection may be the very thing that was lost:
+// the backend of a program that ends without ShutdownPlatform is kept here, untouched.
+[[maybe_unused]] Backend* g_backend_left_at_exit = nullptr;
+
+State::~State() { g_backend_left_at_exit = backend.release(); }
+
 namespace {
 
 std::map<std::string, BackendFactory, std::less<>>& Factories() {
@@ -22,16 +29,33 @@ std::map<std::string, BackendFactory, std::less<>>& Factories() {
 
 bool ValidSize(int32_t w, int32_t h) { return w >= 320 && h >= 240 && w <= 4096 && h <= 4096; }
 
+// The size TZ2_SCREEN asks for (1024 x 768 when it is not set); false when it is no usable size.
+bool ScreenSetting(Size* size) {
+  const char* env = std::getenv("TZ2_SCREEN");
+  *size = {1024, 768};
+  if (!env || !*env) return true;
+  int w = 0, h = 0;
+  char tail = 0;
+  if (std::sscanf(env, "%dx%d%c", &w, &h, &tail) != 2 || !ValidSize(w, h)) return false;
+  *size = {w, h};
+  return true;
+}
+
+constexpr const char* kBadScreen =
+    "TZ2_SCREEN='%s' is not a screen size such as 1024x768 (320x240 to 4096x4096)";
+
 Size ChosenDesktopSize() {
   State& s = S();
   if (s.desktop_size_forced) return s.desktop_size;
-  const char* env = std::getenv("TZ2_SCREEN");
-  if (!env || !*env) return {1024, 768};
-  int w = 0, h = 0;
-  char tail = 0;
-  if (std::sscanf(env, "%dx%d%c", &w, &h, &tail) != 2 || !ValidSize(w, h))
-    Fatal("TZ2_SCREEN='%s' is not a screen size such as 1024x768", env);
-  return {w, h};
+  Size size;
+  if (!ScreenSetting(&size)) Fatal(kBadScreen, std::getenv("TZ2_SCREEN"));
+  return size;
+}
+
+std::string KnownBackends() {
+  std::string names;
+  for (const auto& [name, factory] : Factories()) names += (names.empty() ? "" : ", ") + name;
+  return names.empty() ? "none" : names;
 }
 
 // Copies a top-level window's surface onto the desktop at its place.
@@ -62,6 +86,8 @@ void ComposeInto(gdi::Surface& desk, Hwnd below) {
 
 using namespace detail;
 
+std::unique_ptr<av::AudioBackend> Backend::MakeAudio() { return nullptr; }
+
 void SetDesktopSize(int32_t width, int32_t height) {
   if (!ValidSize(width, height)) Fatal("SetDesktopSize: %dx%d is not a usable screen size", width, height);
   State& s = S();
@@ -89,23 +115,30 @@ void StartPlatform(std::unique_ptr<Backend> backend, bool virtual_clock) {
     os::UseRealClock();
   s.backend = std::move(backend);
   s.started = true;
+  if (std::unique_ptr<av::AudioBackend> audio = s.backend->MakeAudio()) {
+    av::SetAudioBackend(std::move(audio));
+    s.backend_audio = true;
+  }
   RegisterSystemClasses();
   s.cursor = {s.desktop_size.cx / 2, s.desktop_size.cy / 2};
   s.current_cursor = LoadCursor(nullptr, IDC_ARROW);
 }
 
 bool InitPlatform() {
+  Size size;
+  if (!S().desktop_size_forced && !ScreenSetting(&size)) {
+    std::fprintf(stderr, "window system: ");
+    std::fprintf(stderr, kBadScreen, std::getenv("TZ2_SCREEN"));
+    std::fputc('\n', stderr);
+    return false;
+  }
   const char* env = std::getenv("TZ2_BACKEND");
   std::string name = env && *env ? env : "sdl";
-  if (name == "headless") {
-    headless::Init();
-    return true;
-  }
   auto& f = Factories();
   auto it = f.find(name);
   if (it == f.end()) {
-    std::fprintf(stderr, "window system: backend '%s' is not available%s\n", name.c_str(),
-                 name == "sdl" ? " (the program must call RegisterSdlBackend)" : "");
+    std::fprintf(stderr, "window system: backend '%s' is not available (this program has: %s)\n",
+                 name.c_str(), KnownBackends().c_str());
     return false;
   }
   std::unique_ptr<Backend> backend = it->second();
@@ -144,6 +177,9 @@ void ShutdownPlatform() {
   s.last_click_hwnd = nullptr;
   s.cascade = 0;
   s.send_depth = s.dispatch_depth = 0;
+  // The audio the backend brought stops before its display does; the silent output takes over.
+  if (s.backend_audio) av::SetAudioBackend(nullptr);
+  s.backend_audio = false;
   s.backend.reset();
   s.started = false;
   s.desktop_size_forced = false;

@@ -15,20 +15,29 @@
 #include "platform/gdi/surface.h"
 #include "platform/win/win_types.h"
 
+namespace av {
+class AudioBackend;
+}  // namespace av
+
 namespace win {
 
 // ---- Start-up ---------------------------------------------------------------------------------
 
 // The desktop size used by the next start-up. Without a call, TZ2_SCREEN=WxH decides, else
-// 1024 x 768. Sizes from 320 x 240 to 4096 x 4096 are accepted; others fail loudly.
+// 1024 x 768. Sizes from 320 x 240 to 4096 x 4096 are accepted; others fail loudly (InitPlatform
+// refuses a bad TZ2_SCREEN with a message instead).
 void SetDesktopSize(int32_t width, int32_t height);
 Size GetDesktopSize();
 
-// Starts the window system on the backend named by TZ2_BACKEND (headless or sdl; sdl by
-// default). The SDL backend must have been registered (RegisterSdlBackend, platform/sdl).
-// Answers false with a message on stderr when the backend cannot start.
+// Starts the window system on the registered backend named by TZ2_BACKEND (sdl by default; the
+// program registers its backends first: RegisterSdlBackend, RegisterHeadlessBackend). Answers
+// false with a message on stderr when TZ2_SCREEN is not a usable size or the backend is not
+// registered or cannot start.
 bool InitPlatform();
-// Destroys every window and forgets classes, timers and queued messages; the backend stops.
+// Destroys every window and forgets classes, timers and queued messages; the backend stops (the
+// audio output it brought goes with it). This is the only place a backend is torn down: a
+// program that ends without it leaves the backend alone, since exit handlers must not talk to a
+// display whose connection may be what was lost.
 void ShutdownPlatform();
 bool IsPlatformStarted();
 
@@ -39,6 +48,9 @@ class Backend {
  public:
   virtual ~Backend() = default;
   virtual std::string_view Name() const = 0;
+  // The audio output that comes with this display, installed for as long as the backend runs
+  // (null: the silent output stays).
+  virtual std::unique_ptr<av::AudioBackend> MakeAudio();
   // True for the test backend, whose time is virtual.
   virtual bool UsesVirtualClock() const { return false; }
   // True when a person looks at the screen (real message boxes and pop-up menus are shown).
@@ -59,9 +71,11 @@ class Backend {
 };
 
 using BackendFactory = std::function<std::unique_ptr<Backend>()>;
-// Makes a backend known by name for InitPlatform.
+// Makes a backend known by name for InitPlatform. A factory answers null (after its own message
+// on stderr) when its display cannot be had.
 void RegisterBackendFactory(std::string_view name, BackendFactory factory);
-// Starts the window system on the given backend (tests and the backends' own init calls).
+// Starts the window system on the given backend (tests and the backends' own init calls), with
+// the audio output the backend brings.
 void StartPlatform(std::unique_ptr<Backend> backend, bool virtual_clock);
 Backend* GetBackend();
 // When the next timer is due on the clock (UINT64_MAX without timers).

@@ -1,11 +1,14 @@
 // The few windows with a standard frame get a plain one: border, caption with the title and a
-// close box, and the bar of a resource menu.
+// close box (which sinks while the button holds it), and the bar of a resource menu.
 #include "platform/gdi/gdi.h"
 #include "platform/win/menu.h"
 #include "platform/win/window_state.h"
 
 namespace win::detail {
 namespace {
+
+// The window whose close box the left button holds down right now (only while TrackCloseBox runs).
+Hwnd g_held_close_box = nullptr;
 
 gdi::Hfont CaptionFont() {
   static gdi::Hfont font = [] {
@@ -42,7 +45,64 @@ void Text(Hdc dc, gdi::Hfont font, int x, int y, std::string_view text, gdi::Col
   if (old) gdi::SelectObject(dc, old);
 }
 
+// The close box: a grey face with a cross; held down, its edges sink (dark above and to the
+// left, light below and to the right) and the cross moves one pixel down and to the right.
+void DrawCloseBox(Hdc dc, Rect box, bool held) {
+  const gdi::ColorRef face = gdi::Rgb(192, 192, 192);
+  Fill(dc, box, face);
+  if (held) {
+    const gdi::ColorRef shadow = gdi::Rgb(64, 64, 64), light = gdi::Rgb(255, 255, 255);
+    Fill(dc, {box.left, box.top, box.right, box.top + 1}, shadow);
+    Fill(dc, {box.left, box.top, box.left + 1, box.bottom}, shadow);
+    Fill(dc, {box.left + 1, box.bottom - 1, box.right, box.bottom}, light);
+    Fill(dc, {box.right - 1, box.top + 1, box.right, box.bottom}, light);
+  }
+  int o = held ? 1 : 0;
+  gdi::Hgdiobj pen = gdi::GetStockObject(gdi::BLACK_PEN);
+  gdi::Hgdiobj old = gdi::SelectObject(dc, pen);
+  for (int d = 0; d < 2; ++d) {
+    gdi::MoveToEx(dc, box.left + 4 + d + o, box.top + 3 + o, nullptr);
+    gdi::LineTo(dc, box.right - 4 + d + o, box.bottom - 3 + o);
+    gdi::MoveToEx(dc, box.right - 5 + d + o, box.top + 3 + o, nullptr);
+    gdi::LineTo(dc, box.left + 3 + d + o, box.bottom - 3 + o);
+  }
+  gdi::SelectObject(dc, old);
+}
+
+void ShowCloseBoxHeld(Hwnd h, bool held) {
+  if ((g_held_close_box == h) == held) return;
+  g_held_close_box = held ? h : nullptr;
+  if (Window* w = Find(h)) DrawNonClient(w);
+}
+
+bool OverCloseBox(Hwnd h, Point desktop_point) {
+  return SendMessage(h, WM_NCHITTEST, 0, MakeLParam(desktop_point.x, desktop_point.y)) == HTCLOSE;
+}
+
 }  // namespace
+
+bool TrackCloseBox(Hwnd h) {
+  if (!Find(h)) return false;
+  SetCapture(h);
+  ShowCloseBoxHeld(h, true);
+  bool released_over = false;
+  Message m;
+  while (Find(h) && GetCapture() == h && PumpOne(&m)) {
+    if (m.message == WM_MOUSEMOVE && m.hwnd == h) {
+      ShowCloseBoxHeld(h, OverCloseBox(h, m.pt));
+      continue;
+    }
+    if (m.message == WM_LBUTTONUP && m.hwnd == h) {
+      released_over = OverCloseBox(h, m.pt);
+      break;
+    }
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+  if (GetCapture() == h) ReleaseCapture();
+  ShowCloseBoxHeld(h, false);
+  return released_over && Find(h);
+}
 
 void DrawNonClient(Window* w) {
   Insets in = NonClientInsets(w);
@@ -72,19 +132,8 @@ void DrawNonClient(Window* w) {
     Fill(dc, cap, active ? gdi::Rgb(0, 0, 128) : gdi::Rgb(128, 128, 128));
     Fill(dc, {b, y + ch - 1, r.right - b, y + ch}, face);
     Text(dc, CaptionFont(), cap.left + 4, cap.top + 3, w->text, gdi::Rgb(255, 255, 255));
-    if (w->style & WS_SYSMENU) {
-      Rect box{cap.right - 18, cap.top + 2, cap.right - 2, cap.bottom - 2};
-      Fill(dc, box, face);
-      gdi::Hgdiobj pen = gdi::GetStockObject(gdi::BLACK_PEN);
-      gdi::Hgdiobj old = gdi::SelectObject(dc, pen);
-      for (int d = 0; d < 2; ++d) {
-        gdi::MoveToEx(dc, box.left + 4 + d, box.top + 3, nullptr);
-        gdi::LineTo(dc, box.right - 4 + d, box.bottom - 3);
-        gdi::MoveToEx(dc, box.right - 5 + d, box.top + 3, nullptr);
-        gdi::LineTo(dc, box.left + 3 + d, box.bottom - 3);
-      }
-      gdi::SelectObject(dc, old);
-    }
+    if (w->style & WS_SYSMENU)
+      DrawCloseBox(dc, {cap.right - 18, cap.top + 2, cap.right - 2, cap.bottom - 2}, g_held_close_box == h);
     y += ch;
   }
   if (!w->is_child() && w->menu_or_id) {

@@ -102,8 +102,12 @@ struct InputEvent {
 };
 
 struct State {
+  // A program that ends without ShutdownPlatform leaves its backend as it is (desktop.cpp).
+  ~State();
+
   bool started = false;
   std::unique_ptr<Backend> backend;
+  bool backend_audio = false;  // the backend brought the audio output in use
   Size desktop_size{1024, 768};
   bool desktop_size_forced = false;
   gdi::Surface desktop;
@@ -178,6 +182,9 @@ void MarkDesktopDirty();
 void DeleteWindowDcs(Hwnd hwnd);
 void FreeGraveyard();
 void DrawNonClient(Window* w);
+// Holds the caption's close box down while the left button is (the box shows pressed while the
+// pointer is over it); answers true when the button was let go over the box.
+bool TrackCloseBox(Hwnd hwnd);
 // The next window with an update area (top first, parents before children), matching filter.
 Window* FindWindowToPaint(Hwnd filter);
 

@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
 # Runs a program of ours in its real window, under an X server of its own, until a screenshot
-# shows what it should; then asks the program to close (as a window manager's close would) and
-# checks that it ends with exit code 0.
-#   run_under_xvfb.sh PROGRAM GEOMETRY MIN_COLOURS
+# shows what it should; then ends it one of two ways and checks how it ends.
+#   run_under_xvfb.sh PROGRAM GEOMETRY MIN_COLOURS [close|lose-display]
 # GEOMETRY (WxH+X+Y) is the part of the 1024 x 768 screen to look at; it must show at least
 # MIN_COLOURS different colours (an empty X screen shows one). TZ2_SHOT=path keeps the shot.
+#   close         (the default) asks the program to close with SIGTERM, as a session's end
+#                 would; it must end with exit code 0.
+#   lose-display  stops the X server under the program; it must end by itself, with exit code 1
+#                 and a message that names the display.
+# The X server chooses a free display itself (-displayfd), so that two runs never meet.
 set -u
-program="$1" geometry="$2" min_colours="$3"
+program="$1" geometry="$2" min_colours="$3" ending="${4:-close}"
 work=$(mktemp -d)
-cp -r "$(dirname "$program")"/. "$work/" 2>/dev/null
-rm -f "$work"/VKTZ2.INI "$work"/*.lock
-
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+source "$(dirname "$0")/program_folder.sh"
+copy_program_folder "$program" "$work"
 
-DISPLAY="$display" SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$work/$(basename "$program")" &
+coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null; }
+xvfb=$XVFB_PID
+number=""
+read -r -t 20 -u "${XVFB[0]}" number
+if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
+display=":$number"
+
+DISPLAY="$display" SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$work/$(basename "$program")" 2>"$work/stderr" &
 pid=$!
 ok=0
 for _ in $(seq 100); do
@@ -29,9 +36,38 @@ for _ in $(seq 100); do
   kill -0 $pid 2>/dev/null || break
 done
 [ -n "${TZ2_SHOT:-}" ] && cp "$work/shot.png" "$TZ2_SHOT"
+
+# Waits for the program to end and sets `code`; a program still running after twenty seconds
+# (a hang: ending at once is the point) is killed and fails the test.
+await_end() {
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+  if kill -0 $pid 2>/dev/null; then
+    kill -KILL $pid
+    cat "$work/stderr"
+    echo "FAIL: the program was still running 20 s after $1"
+    exit 1
+  fi
+  wait $pid
+  code=$?
+  cat "$work/stderr"
+}
+
+if [ "$ending" = lose-display ]; then
+  kill $xvfb 2>/dev/null
+  wait $xvfb 2>/dev/null
+  await_end "its display went away"
+  if [ $ok -ne 1 ]; then echo "FAIL: $geometry never showed $min_colours colours"; exit 1; fi
+  if [ $code -ne 1 ]; then echo "FAIL: the program ended with exit code $code, not 1"; exit 1; fi
+  if ! grep -q "display '$display'" "$work/stderr"; then
+    echo "FAIL: no message named the display $display"
+    exit 1
+  fi
+  echo "the window showed what it should and the program ended with code 1 when its display went away"
+  exit 0
+fi
+
 kill -TERM $pid 2>/dev/null
-wait $pid
-code=$?
+await_end "SIGTERM"
 if [ $ok -ne 1 ]; then echo "FAIL: $geometry never showed $min_colours colours"; exit 1; fi
 if [ $code -ne 0 ]; then echo "FAIL: the program ended with exit code $code"; exit 1; fi
 echo "the window showed what it should and the program closed with exit code 0"

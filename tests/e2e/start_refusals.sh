@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Starts the game where it cannot run and checks that each start ends at once, cleanly, with exit
+# code 1 and a message that says why; and that an invisible display asked for by name is taken.
+#   start_refusals.sh PROGRAM
+set -u
+program="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/program_folder.sh"
+copy_program_folder "$program" "$work"
+game="$work/$(basename "$program")"
+failures=0
+
+# A display number nothing listens on.
+free=4000
+while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
+
+# expect_refusal NAME MESSAGE ENV...: runs the game with ENV and wants code 1 and MESSAGE on stderr.
+expect_refusal() {
+  local name="$1" message="$2"
+  shift 2
+  rm -f "$work"/*.lock
+  # Twenty seconds only keep a start that waits for ever from hanging the test.
+  timeout 20 env "$@" "$game" >"$work/out" 2>&1
+  local code=$?
+  if [ $code -ne 1 ] || ! grep -qF "$message" "$work/out"; then
+    echo "FAIL: $name: exit code $code (not 1), or no \"$message\" in:"
+    sed 's/^/    /' "$work/out"
+    failures=$((failures + 1))
+  else
+    echo "ok: $name: $(grep -F "$message" "$work/out" | head -1)"
+  fi
+}
+
+no_display=(-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl)
+expect_refusal "no display at all" "DISPLAY is not set" "${no_display[@]}"
+expect_refusal "a display that is not there" "display ':$free'" "${no_display[@]}" DISPLAY=":$free"
+expect_refusal "a screen size that is no size" "TZ2_SCREEN='abc'" TZ2_BACKEND=headless TZ2_SCREEN=abc
+expect_refusal "a screen size too large" "TZ2_SCREEN='5000x5000'" TZ2_BACKEND=headless TZ2_SCREEN=5000x5000
+expect_refusal "a backend the program does not have" "backend 'none'" TZ2_BACKEND=none
+expect_refusal "headless, where no input can ever arrive" "left to wait for" TZ2_BACKEND=headless
+
+# SDL's off-screen driver asked for by name runs the game (in a window nobody sees) until
+# SIGTERM closes it with code 0.
+rm -f "$work"/*.lock
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl \
+  "$game" >"$work/out" 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+  ls "$work"/*.lock >/dev/null 2>&1 && break
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.2
+done
+sleep 0.5
+if kill -0 $pid 2>/dev/null; then
+  kill -TERM $pid
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+  if kill -0 $pid 2>/dev/null; then
+    kill -KILL $pid
+    echo "FAIL: off-screen by name: the game was still running 20 s after SIGTERM"
+    failures=$((failures + 1))
+  fi
+fi
+wait $pid
+code=$?
+if [ $code -ne 0 ]; then
+  echo "FAIL: off-screen by name: exit code $code (not 0):"
+  sed 's/^/    /' "$work/out"
+  failures=$((failures + 1))
+else
+  echo "ok: off-screen by name: ran until SIGTERM closed it with code 0"
+fi
+
+[ $failures -eq 0 ] || exit 1
+echo "every start that cannot run ended with code 1 and its message"
