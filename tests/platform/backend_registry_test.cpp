@@ -69,6 +69,8 @@ class TellingBackend final : public Backend {
 class BackendRegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every test starts on the headless platform the shared reset brings up: these start their own.
+    ShutdownPlatform();
     RegisterHeadlessBackend();
     RegisterBackendFactory("loud", [this] { return std::make_unique<LoudBackend>(&made_); });
     RegisterBackendFactory("broken", []() -> std::unique_ptr<Backend> { return nullptr; });
