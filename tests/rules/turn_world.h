@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "campaign/talk_dialogs.h"
+#include "core/debug_flags.h"
 #include "core/field.h"
 #include "core/stand_in_log.h"
 #include "info/event_notice.h"
@@ -18,7 +19,6 @@
 #include "model/turn_stats.h"
 #include "rules/victory.h"
 #include "rules_world.h"
-#include "ui/confirmation_box.h"
 
 namespace rules_test {
 
@@ -37,7 +37,7 @@ class TurnWorld : public RulesWorld {
     ClearWeaponDetails();
     ClearSmallEventNoticeCalls();
     SetOrderCode(0);
-    SetConfirmationAnswer(1);
+    ClearDebugFlags();
     MakeWeapon(kInfantry, 2, 9, 3);
     SetWeaponByte(kInfantry, WeaponRecord::kCaptureFlags, 1);
     Price(kInfantry, 800);
