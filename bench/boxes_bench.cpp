@@ -1,7 +1,6 @@
 // The game's own message box: from the call to its first paint, with four typed lines, on the
 // sample set next to the program (headless desktop, 1024 x 768).
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include "core/data_paths.h"
@@ -23,7 +22,9 @@ double Seconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-win::LResult HostProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) { return win::DefWindowProc(h, m, wp, lp); }
+win::LResult HostProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
+  return win::DefWindowProc(h, m, wp, lp);
+}
 
 void BM_MessageBoxFourLinesToFirstPaint(benchmark::State& state) {
   win::SetDesktopSize(1024, 768);
@@ -40,8 +41,7 @@ void BM_MessageBoxFourLinesToFirstPaint(benchmark::State& state) {
   char palette[kPathBytes];
   LoadGamePalette(host, MakeProgramPath("palette.mbm", palette));
   win::headless::RunUntilIdle();
-  const char* text =
-      "上書き保存を失敗しました。\r\nディスクの空きを確かめて\r\nから、もう一度保存して\r\nください。";
+  const char* text = "上書き保存を失敗しました。\r\nディスクの空きを確かめて\r\nから、もう一度保存して\r\nください。";
   double painted = 0;
   // The modal loop asks for input only once the box has been shown and painted.
   win::headless::SetIdleScript([&painted] {

@@ -17,7 +17,9 @@ constexpr int kMissileDefenceKind = 14;
 std::vector<ModificationEffectLine> g_lines;
 bool g_listed[256] = {};
 
-bool HasLabel(int kind) { return kind >= 0 && kind <= 40 && kind != 0 && kind != 1 && kind != 4 && (kind < 26 || kind > 33); }
+bool HasLabel(int kind) {
+  return kind >= 0 && kind <= 40 && kind != 0 && kind != 1 && kind != 4 && (kind < 26 || kind > 33);
+}
 
 }  // namespace
 

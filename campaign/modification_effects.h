@@ -11,11 +11,11 @@
 struct ModificationEffectLine {
   int kind = 0;
   int weapon = 0;
-  int line = 0;       // 0 to 6, counted since the last call with first set
-  int x = 0, y = 0;   // its place in the screen's picture, 142 x 13 pixels
-  std::string value;  // the sum with its sign ("%" for price and missile defence), empty for
-                      // an ability (1000 or 30000)
-  bool drawn = false; // a sum of 0 takes its line but writes nothing
+  int line = 0;        // 0 to 6, counted since the last call with first set
+  int x = 0, y = 0;    // its place in the screen's picture, 142 x 13 pixels
+  std::string value;   // the sum with its sign ("%" for price and missile defence), empty for
+                       // an ability (1000 or 30000)
+  bool drawn = false;  // a sum of 0 takes its line but writes nothing
 };
 
 // Writes the line of effect `kind` of the modified weapon into the screen's picture: the line

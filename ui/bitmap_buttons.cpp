@@ -14,21 +14,21 @@ namespace {
 
 // Where each button lies in its sheets.
 constexpr BitmapButtonSpec kSpecs[BITMAP_BUTTON_ID_COUNT] = {
-    {128, 0, 64, 44, 1},   // 0
-    {192, 0, 64, 44, 1},   // 1 OK
-    {256, 0, 64, 44, 1},   // 2 Cancel
-    {320, 0, 64, 44, 1},   // 3
-    {64, 0, 64, 44, 1},    // 4
-    {0, 0, 64, 44, 1},     // 5
-    {288, 156, 64, 44, 1}, // 6
-    {200, 0, 68, 44, 2},   // 7
-    {200, 44, 68, 44, 2},  // 8
-    {0, 0, 200, 48, 2},    // 9
-    {0, 48, 200, 48, 2},   // 10
-    {0, 168, 200, 48, 2},  // 11
-    {200, 168, 200, 48, 2},// 12
-    {0, 216, 200, 48, 2},  // 13
-    {0, 0, 0, 0, 2},       // 14, never drawn
+    {128, 0, 64, 44, 1},     // 0
+    {192, 0, 64, 44, 1},     // 1 OK
+    {256, 0, 64, 44, 1},     // 2 Cancel
+    {320, 0, 64, 44, 1},     // 3
+    {64, 0, 64, 44, 1},      // 4
+    {0, 0, 64, 44, 1},       // 5
+    {288, 156, 64, 44, 1},   // 6
+    {200, 0, 68, 44, 2},     // 7
+    {200, 44, 68, 44, 2},    // 8
+    {0, 0, 200, 48, 2},      // 9
+    {0, 48, 200, 48, 2},     // 10
+    {0, 168, 200, 48, 2},    // 11
+    {200, 168, 200, 48, 2},  // 12
+    {0, 216, 200, 48, 2},    // 13
+    {0, 0, 0, 0, 2},         // 14, never drawn
 };
 
 // The focus overlays stand in two columns from this row of the focus sheet.
@@ -74,8 +74,7 @@ void CopyFromSheet(gdi::Hdc dc, DibPicture* sheet, const BitmapButtonSpec& spec,
   gdi::Selection picked(memory.get(), sheet->GetBitmap());
   SelectGamePalette(dc);
   SelectGamePalette(memory.get());
-  gdi::BitBlt(dc, 0, 0, item.right - item.left, item.bottom - item.top, memory.get(), spec.x, spec.y,
-              gdi::SRCCOPY);
+  gdi::BitBlt(dc, 0, 0, item.right - item.left, item.bottom - item.top, memory.get(), spec.x, spec.y, gdi::SRCCOPY);
 }
 
 }  // namespace

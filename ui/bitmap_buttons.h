@@ -15,7 +15,7 @@
 
 class DibPicture;
 
-constexpr int BITMAP_BUTTON_ID_COUNT = 15;   // ids 0 to 14
+constexpr int BITMAP_BUTTON_ID_COUNT = 15;    // ids 0 to 14
 constexpr int BITMAP_BUTTON_SLOT_COUNT = 20;  // live buttons at once
 constexpr int BITMAP_BUTTON_IMAGE_COUNT = 5;  // dialogs with buttons at once
 constexpr int BITMAP_BUTTON_FIRST_LARGE = 9;  // ids from here on have a focus look

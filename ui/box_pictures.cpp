@@ -10,6 +10,7 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 #include "platform/win/window_dc.h"
+#include "ui/bitmap_buttons.h"
 
 namespace {
 
@@ -67,5 +68,38 @@ void RestorePictureRect(DibPicture* to, DibPicture* from, const win::Rect& rect)
     if (from == nullptr) continue;
     for (int x = left; x < right; ++x)
       if (const uint8_t* s = from->GetPixelAddress(x, y)) d[x - left] = *s;
+  }
+}
+
+bool InitQuestionBox(win::Hwnd box, const char* background, QuestionBoxPictures* p) {
+  p->background = LoadBoxPicture(background);
+  const win::Size size = p->background->HasPixels()
+                             ? win::Size{p->background->GetWidth(), p->background->GetHeight()}
+                             : TemplateSizeOf(box);  // no background: an empty box of the template's size
+  p->surface = MakeBoxSurface(box, size.cx, size.cy);
+  if (p->surface == nullptr) return false;
+  CreateBitmapButton(box, 1, kQuestionOkX, kQuestionButtonY);
+  CreateBitmapButton(box, 2, kQuestionCancelX, kQuestionButtonY);
+  win::SetWindowPos(box, nullptr, 0, 0, size.cx, size.cy, win::SWP_NOMOVE | win::SWP_NOZORDER);
+  BlitKeyed(p->surface.get(), 0, 0, size.cx, size.cy, p->background.get(), 0, 0, 0);
+  return true;
+}
+
+bool QuestionBoxMessage(win::Hwnd box, QuestionBoxPictures* p, win::Msg msg, win::LParam lp) {
+  switch (msg) {
+    case win::WM_DRAWITEM:
+      DrawBitmapButton(box, reinterpret_cast<const win::DrawItemStruct*>(lp));
+      return true;
+    case win::WM_PAINT:
+      if (p->surface == nullptr) return false;
+      PaintBoxFromPicture(box, p->surface.get());
+      return true;
+    case win::WM_DESTROY:
+      ReleaseBitmapButtons(box);
+      p->surface.reset();
+      p->background.reset();
+      return true;
+    default:
+      return false;
   }
 }

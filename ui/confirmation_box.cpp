@@ -11,7 +11,6 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/box_templates.h"
-#include "ui/bitmap_buttons.h"
 #include "ui/box_pictures.h"
 #include "ui/center_window.h"
 #include "ui/text_on_picture.h"
@@ -29,39 +28,28 @@ constexpr int kDebugNoBoxes = 3;  // the debug switch that answers every confirm
 constexpr int kLineColor = 0;
 constexpr int kLineFace = 2;
 
+static_assert(kConfirmOkX == kQuestionOkX && kConfirmCancelX == kQuestionCancelX &&
+              kConfirmButtonY == kQuestionButtonY);
+
 ConfirmationText* g_text = nullptr;
 
 // What one box owns.
 struct ConfirmState {
   explicit ConfirmState(win::LParam) {}
-  std::unique_ptr<DibPicture> background;  // "Diarog1.bmp"
-  std::unique_ptr<DibPicture> surface;     // drawn on, copied to the box
+  QuestionBoxPictures pictures;  // "Diarog1.bmp" and the surface drawn on
   int answer = 0;
 };
 
-// Loads the background, makes the drawing surface and the buttons: false when there is nothing
-// to draw on.
-bool InitConfirmDialog(win::Hwnd box, ConfirmState* s) {
-  s->background = LoadBoxPicture("Diarog1.bmp");
-  const win::Size size = s->background->HasPixels()
-                             ? win::Size{s->background->GetWidth(), s->background->GetHeight()}
-                             : TemplateSizeOf(box);  // no background: an empty box of the template's size
-  s->surface = MakeBoxSurface(box, size.cx, size.cy);
-  if (s->surface == nullptr) return false;
-  CreateBitmapButton(box, 1, kConfirmOkX, kConfirmButtonY);
-  CreateBitmapButton(box, 2, kConfirmCancelX, kConfirmButtonY);
-  win::SetWindowPos(box, nullptr, 0, 0, size.cx, size.cy, win::SWP_NOMOVE | win::SWP_NOZORDER);
-  BlitKeyed(s->surface.get(), 0, 0, size.cx, size.cy, s->background.get(), 0, 0, 0);
-  return true;
-}
+bool InitConfirmDialog(win::Hwnd box, ConfirmState* s) { return InitQuestionBox(box, "Diarog1.bmp", &s->pictures); }
 
 void DrawLine(win::Hwnd box, ConfirmState* s, int i, const char* line) {
   // A caller's snprintf may have cut a double-byte character in two: only whole ones are shown.
   char whole[sizeof(ConfirmationText::lines[0])];
   CopyWholeCharacters(whole, sizeof whole, line);
   const int top = kConfirmLineTop + kConfirmLineStep * i;
-  DrawTextOnPicture(box, s->surface.get(), whole, win::Rect{kConfirmLineLeft, top, kConfirmLineRight, top + kConfirmLineHeight},
-                    1, kLineColor, kConfirmLineHeight, kLineFace, 1, 0);
+  DrawTextOnPicture(box, s->pictures.surface.get(), whole,
+                    win::Rect{kConfirmLineLeft, top, kConfirmLineRight, top + kConfirmLineHeight}, 1, kLineColor,
+                    kConfirmLineHeight, kLineFace, 1, 0);
 }
 
 void DrawConfirmDialog(win::Hwnd box, ConfirmState* s) {
@@ -69,16 +57,15 @@ void DrawConfirmDialog(win::Hwnd box, ConfirmState* s) {
     win::EndDialog(box, 1);
     return;
   }
-  BlitKeyed(s->surface.get(), 0, 0, s->surface->GetWidth(), s->surface->GetHeight(), s->background.get(), 0, 0, 0);
+  DibPicture* surface = s->pictures.surface.get();
+  BlitKeyed(surface, 0, 0, surface->GetWidth(), surface->GetHeight(), s->pictures.background.get(), 0, 0, 0);
   if (g_text != nullptr) {
-    DrawFacePicture(box, s->surface.get(), g_text->face, kConfirmFaceX, kConfirmFaceY);
+    DrawFacePicture(box, surface, g_text->face, kConfirmFaceX, kConfirmFaceY);
     for (int i = 0; i < 3; ++i) DrawLine(box, s, i, g_text->lines[i]);
   }
   CenterWindowOn(win::GetDesktopWindow(), box, 1);
   win::ShowWindow(box, win::SW_SHOW);
 }
-
-void PaintConfirmDialog(win::Hwnd box, ConfirmState* s) { PaintBoxFromPicture(box, s->surface.get()); }
 
 void Answer(win::Hwnd box, ConfirmState* s, int answer, int sound) {
   PlaySoundEffect(sound);
@@ -119,20 +106,9 @@ intptr_t ConfirmDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::LPa
     case win::WM_CLOSE:
       win::EndDialog(box, s->answer);
       return 1;
-    case win::WM_DRAWITEM:
-      DrawBitmapButton(box, reinterpret_cast<const win::DrawItemStruct*>(lp));
-      return 1;
-    case win::WM_PAINT:
-      if (s->surface == nullptr) return 0;
-      PaintConfirmDialog(box, s);
-      return 1;
-    case win::WM_DESTROY:
-      ReleaseBitmapButtons(box);
-      s->surface.reset();
-      s->background.reset();
-      return 1;
     default:
-      return 0;
+      // The buttons, the paint of the surface and the release of both.
+      return QuestionBoxMessage(box, &s->pictures, msg, lp) ? 1 : 0;
   }
 }
 

@@ -18,10 +18,10 @@ constexpr int kConfirmFaceX = 8;
 constexpr int kConfirmFaceY = 12;
 constexpr int kConfirmLineLeft = 104;
 constexpr int kConfirmLineRight = 311;
-constexpr int kConfirmLineTop = 12;   // lines at 12, 32 and 52, 15 pixels high
+constexpr int kConfirmLineTop = 12;  // lines at 12, 32 and 52, 15 pixels high
 constexpr int kConfirmLineStep = 20;
 constexpr int kConfirmLineHeight = 15;
-constexpr int kConfirmOkX = 176;      // OK (button 1) and Cancel (button 2), 64 x 44
+constexpr int kConfirmOkX = 176;  // OK (button 1) and Cancel (button 2), 64 x 44
 constexpr int kConfirmCancelX = 248;
 constexpr int kConfirmButtonY = 76;
 

@@ -14,7 +14,6 @@
 #include "platform/win/win.h"
 #include "resources/box_templates.h"
 #include "rules/campaign_queries.h"
-#include "ui/bitmap_buttons.h"
 #include "ui/box_pictures.h"
 #include "ui/center_window.h"
 #include "ui/whole_characters.h"
@@ -41,8 +40,7 @@ int g_name_mode = 0;
 // What one dialog owns.
 struct NameEntryState {
   explicit NameEntryState(win::LParam) {}
-  std::unique_ptr<DibPicture> background;  // "Diarog2.bmp"
-  std::unique_ptr<DibPicture> surface;     // drawn on, copied to the dialog
+  QuestionBoxPictures pictures;  // "Diarog2.bmp" and the surface drawn on
   win::Hwnd edit = nullptr;
   gdi::Object font;
   gdi::Object brush;
@@ -61,16 +59,7 @@ win::Hwnd CreateNameEntryEdit(win::Hwnd dialog) {
 // Loads the background, makes the drawing surface, the buttons, the edit line, its font and the
 // field brush: false when there is nothing to draw on.
 bool InitNameEntryDialog(win::Hwnd dialog, NameEntryState* s) {
-  s->background = LoadBoxPicture("Diarog2.bmp");
-  const win::Size size = s->background->HasPixels()
-                             ? win::Size{s->background->GetWidth(), s->background->GetHeight()}
-                             : TemplateSizeOf(dialog);  // no background: an empty box of the template's size
-  s->surface = MakeBoxSurface(dialog, size.cx, size.cy);
-  if (s->surface == nullptr) return false;
-  CreateBitmapButton(dialog, 1, kNameOkX, kNameButtonY);
-  CreateBitmapButton(dialog, 2, kNameCancelX, kNameButtonY);
-  win::SetWindowPos(dialog, nullptr, 0, 0, size.cx, size.cy, win::SWP_NOMOVE | win::SWP_NOZORDER);
-  BlitKeyed(s->surface.get(), 0, 0, size.cx, size.cy, s->background.get(), 0, 0, 0);
+  if (!InitQuestionBox(dialog, "Diarog2.bmp", &s->pictures)) return false;
   s->edit = CreateNameEntryEdit(dialog);
   s->font.Reset(CreateUiFont(0, kFontHeight, kFontFace, 1, 0));
   s->brush.Reset(gdi::CreateSolidBrush(kFieldColor));
@@ -79,8 +68,8 @@ bool InitNameEntryDialog(win::Hwnd dialog, NameEntryState* s) {
 }
 
 void DrawNameEntryDialog(win::Hwnd dialog, NameEntryState* s) {
-  BlitKeyed(s->surface.get(), kButtonBand.left, kButtonBand.top, kButtonBand.right - kButtonBand.left,
-            kButtonBand.bottom - kButtonBand.top, s->background.get(), kButtonBand.left, kButtonBand.top,
+  BlitKeyed(s->pictures.surface.get(), kButtonBand.left, kButtonBand.top, kButtonBand.right - kButtonBand.left,
+            kButtonBand.bottom - kButtonBand.top, s->pictures.background.get(), kButtonBand.left, kButtonBand.top,
             SPRITE_KEY_INDEX);
   win::SetWindowText(s->edit, TrimTrailingSpaces(g_name_text));
   const int width = g_name_mode == 1 ? kNameEditWideWidth : kNameEditNarrowWidth;
@@ -94,8 +83,6 @@ gdi::Hbrush ColorNameEntryEdit(NameEntryState* s, gdi::Hdc dc) {
   gdi::SetTextColor(dc, kTextColor);
   return static_cast<gdi::Hbrush>(s->brush.get());
 }
-
-void PaintNameEntryDialog(win::Hwnd dialog, NameEntryState* s) { PaintBoxFromPicture(dialog, s->surface.get()); }
 
 // OK: the edit's text up to the mode's length, whole characters only.
 void TakeEnteredName(NameEntryState* s) {
@@ -144,20 +131,10 @@ intptr_t NameEntryDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
     case win::WM_CLOSE:
       win::EndDialog(dialog, 1);
       return 1;
-    case win::WM_DRAWITEM:
-      DrawBitmapButton(dialog, reinterpret_cast<const win::DrawItemStruct*>(lp));
-      return 1;
-    case win::WM_PAINT:
-      if (s->surface == nullptr) return 0;
-      PaintNameEntryDialog(dialog, s);
-      return 1;
-    case win::WM_DESTROY:
-      ReleaseBitmapButtons(dialog);
-      s->surface.reset();
-      s->background.reset();
-      return 1;
     default:
-      return 0;
+      // The buttons, the paint of the surface and the release of both; the font and the brush
+      // go with the dialog's state once the edit line is gone.
+      return QuestionBoxMessage(dialog, &s->pictures, msg, lp) ? 1 : 0;
   }
 }
 

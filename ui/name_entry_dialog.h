@@ -15,9 +15,6 @@ constexpr int kNameEditWideWidth = 219;  // mode 1
 constexpr int kNameEditNarrowWidth = 180;
 constexpr int kNameEditHeight = 19;
 constexpr int kNameEditId = 9001;
-constexpr int kNameOkX = 176;  // OK (button 1) and Cancel (button 2), 64 x 44
-constexpr int kNameCancelX = 248;
-constexpr int kNameButtonY = 76;
 
 // The longest name of each mode, in bytes.
 constexpr int kNameBytesWide = 20;    // mode 1

@@ -10,19 +10,27 @@
 
 gdi::ColorRef TextColorOfCode(int code) {
   switch (code) {
-    case 0: return gdi::Rgb(192, 220, 192);
-    case 1: return gdi::Rgb(0, 255, 0);
-    case 2: return gdi::Rgb(255, 0, 0);
-    case 3: return gdi::Rgb(255, 255, 255);
-    case 4: return gdi::Rgb(165, 165, 255);
-    case 5: return gdi::Rgb(255, 255, 0);
-    case 6: return gdi::Rgb(0, 128, 0);
-    default: return gdi::Rgb(0, 0, 0);
+    case 0:
+      return gdi::Rgb(192, 220, 192);
+    case 1:
+      return gdi::Rgb(0, 255, 0);
+    case 2:
+      return gdi::Rgb(255, 0, 0);
+    case 3:
+      return gdi::Rgb(255, 255, 255);
+    case 4:
+      return gdi::Rgb(165, 165, 255);
+    case 5:
+      return gdi::Rgb(255, 255, 0);
+    case 6:
+      return gdi::Rgb(0, 128, 0);
+    default:
+      return gdi::Rgb(0, 0, 0);
   }
 }
 
-void DrawTextOnPicture(win::Hwnd window, DibPicture* picture, const char* text, win::Rect rect, int mode,
-                       int color, int height, int face, int bold, uint32_t format) {
+void DrawTextOnPicture(win::Hwnd window, DibPicture* picture, const char* text, win::Rect rect, int mode, int color,
+                       int height, int face, int bold, uint32_t format) {
   if (picture == nullptr || picture->GetBitmap() == nullptr || text == nullptr) return;
   {
     win::WindowDc window_dc(window);

@@ -1,6 +1,8 @@
 // Bitmap buttons: sizes and sheets of their ids, the pressed and focus looks, the sheets a
 // dialog's first button chooses for all its buttons, the limits of the tables, and the draw
 // requests that draw nothing.
+#include "ui/bitmap_buttons.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +13,6 @@
 #include "core/data_paths.h"
 #include "media/dib_picture.h"
 #include "platform/gdi/gdi_owned.h"
-#include "ui/bitmap_buttons.h"
 
 namespace box_test {
 namespace {
@@ -240,8 +241,11 @@ TEST(BitmapButtonSheets, NamesFollowThePatternOfTheId) {
     int id, number;
     const char* name;
   };
-  const NameCase cases[] = {{0, 1, "op1_bt1.bmp"}, {6, 2, "op1_bt2.bmp"}, {7, 1, "op2_bt1.bmp"},
-                            {13, 4, "op2_bt4.bmp"}, {14, 2, "op2_bt2.bmp"}};
+  const NameCase cases[] = {{0, 1, "op1_bt1.bmp"},
+                            {6, 2, "op1_bt2.bmp"},
+                            {7, 1, "op2_bt1.bmp"},
+                            {13, 4, "op2_bt4.bmp"},
+                            {14, 2, "op2_bt2.bmp"}};
   for (const NameCase& c : cases) {
     char name[32];
     BitmapButtonSheetName(c.id, c.number, name, sizeof name);

@@ -52,7 +52,8 @@ class BoxGallery : public BoxWorld, public ::testing::WithParamInterface<win::Si
   static void MakeAdvisor(int corps, int face) {
     GetGameImageBlock()[GameImageLayout::kAdvisorCorps] = static_cast<uint8_t>(corps);
     model::SetU16(GetCorpsBlock() + CorpsRecord::kSize * corps, CorpsRecord::kCommander, static_cast<uint16_t>(corps));
-    model::SetU16(GetCommanderBlock() + CommanderRecord::kSize * corps, CommanderRecord::kFace, static_cast<uint16_t>(face));
+    model::SetU16(GetCommanderBlock() + CommanderRecord::kSize * corps, CommanderRecord::kFace,
+                  static_cast<uint16_t>(face));
   }
 };
 
@@ -84,7 +85,8 @@ struct ConfirmShot {
 };
 
 TEST_P(BoxGallery, ConfirmationWithAndWithoutTheAdvisorsFaceAndItsButtonsPressed) {
-  const gdi::Rect lines{kConfirmLineLeft, kConfirmLineTop, kConfirmLineRight, kConfirmLineTop + 2 * kConfirmLineStep + kConfirmLineHeight};
+  const gdi::Rect lines{kConfirmLineLeft, kConfirmLineTop, kConfirmLineRight,
+                        kConfirmLineTop + 2 * kConfirmLineStep + kConfirmLineHeight};
   const ConfirmShot shots[] = {
       {"confirm_face", 17, 0},
       {"confirm_no_face", 0, 0},
@@ -170,10 +172,16 @@ struct ButtonFamily {
 
 TEST_P(BoxGallery, ButtonsZeroToThirteenNormalPressedAndFocused) {
   const ButtonFamily families[] = {
-      {"buttons_op1", {{0, 10, 10}, {1, 84, 10}, {2, 158, 10}, {3, 232, 10}, {4, 306, 10}, {5, 380, 10}, {6, 454, 10}}, 528, 64, false},
+      {"buttons_op1",
+       {{0, 10, 10}, {1, 84, 10}, {2, 158, 10}, {3, 232, 10}, {4, 306, 10}, {5, 380, 10}, {6, 454, 10}},
+       528,
+       64,
+       false},
       {"buttons_op2",
        {{9, 10, 64}, {10, 220, 64}, {11, 10, 122}, {12, 220, 122}, {13, 10, 180}, {7, 10, 10}, {8, 88, 10}},
-       430, 238, true},
+       430,
+       238,
+       true},
   };
   for (const ButtonFamily& f : families) {
     SCOPED_TRACE(f.name);

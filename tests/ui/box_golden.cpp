@@ -42,7 +42,9 @@ bool UpdatingGoldens() {
   return flag != nullptr && std::strcmp(flag, "1") == 0;
 }
 
-std::string GoldenPath(const std::string& name) { return std::string(TZ2_SOURCE_DIR) + "/tests/ui/golden/" + name + ".png"; }
+std::string GoldenPath(const std::string& name) {
+  return std::string(TZ2_SOURCE_DIR) + "/tests/ui/golden/" + name + ".png";
+}
 
 gdi::Surface Crop(const gdi::Surface& shot, gdi::Rect area) {
   gdi::Surface out(gdi::PixelFormat::kXrgb32, area.right - area.left, area.bottom - area.top);
@@ -88,7 +90,8 @@ bool ReadPng(const std::string& path, gdi::Surface* out) {
       if (Skipped(skip, x, y)) Put(actual, x, y, kSkipped);
   if (UpdatingGoldens()) {
     std::filesystem::create_directories(std::filesystem::path(GoldenPath(name)).parent_path());
-    if (!gdi::WritePng(actual, GoldenPath(name))) return ::testing::AssertionFailure() << "cannot write " << GoldenPath(name);
+    if (!gdi::WritePng(actual, GoldenPath(name)))
+      return ::testing::AssertionFailure() << "cannot write " << GoldenPath(name);
     return ::testing::AssertionSuccess();
   }
   gdi::Surface golden;
@@ -97,13 +100,13 @@ bool ReadPng(const std::string& path, gdi::Surface* out) {
   const std::string actual_path = out_dir + "/" + name + ".actual.png";
   if (!ReadPng(GoldenPath(name), &golden)) {
     gdi::WritePng(actual, actual_path);
-    return ::testing::AssertionFailure() << "no golden picture " << GoldenPath(name) << " (the shot is in " << actual_path
-                                         << "; TZ2_UPDATE_GOLDEN=1 writes it)";
+    return ::testing::AssertionFailure() << "no golden picture " << GoldenPath(name) << " (the shot is in "
+                                         << actual_path << "; TZ2_UPDATE_GOLDEN=1 writes it)";
   }
   if (golden.width() != actual.width() || golden.height() != actual.height()) {
     gdi::WritePng(actual, actual_path);
-    return ::testing::AssertionFailure() << name << ": " << actual.width() << " x " << actual.height() << " against a golden "
-                                         << golden.width() << " x " << golden.height();
+    return ::testing::AssertionFailure() << name << ": " << actual.width() << " x " << actual.height()
+                                         << " against a golden " << golden.width() << " x " << golden.height();
   }
   int differ = 0, first_x = -1, first_y = -1;
   for (int y = 0; y < actual.height(); ++y)
@@ -125,12 +128,13 @@ int CountInk(const gdi::Surface& shot, gdi::Rect area, gdi::ColorRef ink, int to
   return n;
 }
 
-::testing::AssertionResult HasInk(const gdi::Surface& shot, gdi::Rect area, gdi::ColorRef ink, int at_least, int tolerance) {
+::testing::AssertionResult HasInk(const gdi::Surface& shot, gdi::Rect area, gdi::ColorRef ink, int at_least,
+                                  int tolerance) {
   const int n = CountInk(shot, area, ink, tolerance);
   if (n >= at_least) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << n << " pixels of ink (" << Channel(ink, 0) << ", " << Channel(ink, 8) << ", "
-                                       << Channel(ink, 16) << ") in (" << area.left << ", " << area.top << ")-(" << area.right
-                                       << ", " << area.bottom << "), " << at_least << " wanted";
+                                       << Channel(ink, 16) << ") in (" << area.left << ", " << area.top << ")-("
+                                       << area.right << ", " << area.bottom << "), " << at_least << " wanted";
 }
 
 }  // namespace box_golden

@@ -47,7 +47,8 @@ TEST_F(BoxServicesTest, FacesOfCommandersDrawAtTheirPlaceAndFaceZeroDrawsNothing
     int answer;
     bool drawn;
   };
-  for (const FaceCase c : {FaceCase{17, 1, true}, FaceCase{0, 0, false}, FaceCase{100, 0, false}, FaceCase{99, 1, false}}) {
+  for (const FaceCase c :
+       {FaceCase{17, 1, true}, FaceCase{0, 0, false}, FaceCase{100, 0, false}, FaceCase{99, 1, false}}) {
     model::SetU16(commander, CommanderRecord::kFace, static_cast<uint16_t>(c.face));
     DibPicture canvas(host_, 100, 110, GetGameColorTable());
     EXPECT_EQ(DrawFacePicture(host_, &canvas, corps, 8, 12), c.answer) << c.face;

@@ -1,6 +1,8 @@
 // The confirmation box answered as a player does: clicks on OK (button 1) and Cancel (button 2),
 // Enter and Escape; the advisor's face, the three lines, the debug switch that answers OK
 // without a box, and what missing pictures or a box without anything to draw on do.
+#include "ui/confirmation_box.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,7 +21,6 @@
 #include "platform/av/sound.h"
 #include "resources/box_templates.h"
 #include "ui/bitmap_buttons.h"
-#include "ui/confirmation_box.h"
 
 namespace box_test {
 namespace {
@@ -41,7 +42,8 @@ class ConfirmationBoxTest : public BoxWorld {
   static void MakeAdvisor(int corps, int face) {
     GetGameImageBlock()[GameImageLayout::kAdvisorCorps] = static_cast<uint8_t>(corps);
     model::SetU16(GetCorpsBlock() + CorpsRecord::kSize * corps, CorpsRecord::kCommander, static_cast<uint16_t>(corps));
-    model::SetU16(GetCommanderBlock() + CommanderRecord::kSize * corps, CommanderRecord::kFace, static_cast<uint16_t>(face));
+    model::SetU16(GetCommanderBlock() + CommanderRecord::kSize * corps, CommanderRecord::kFace,
+                  static_cast<uint16_t>(face));
   }
   int Ask() {
     SetConfirmation(&text_);

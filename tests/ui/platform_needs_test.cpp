@@ -112,9 +112,12 @@ TEST_F(PlatformNeedsTest, OwnerDrawnButtonsAskTheirDialogToDrawEachChange) {
   win::headless::RunUntilIdle();
   const Change changes[] = {
       {"focus gained", [this] { win::SetFocus(Button()); }, {Draw(win::ODA_FOCUS, win::ODS_FOCUS)}},
-      {"pressed", [x, y] { win::headless::MouseDown(x, y); },
+      {"pressed",
+       [x, y] { win::headless::MouseDown(x, y); },
        {Draw(win::ODA_SELECT, win::ODS_SELECTED | win::ODS_FOCUS)}},
-      {"released", [x, y] { win::headless::MouseUp(x, y); }, {Draw(win::ODA_SELECT, win::ODS_FOCUS), Draw(win::ODA_DRAWENTIRE, win::ODS_FOCUS)}},
+      {"released",
+       [x, y] { win::headless::MouseUp(x, y); },
+       {Draw(win::ODA_SELECT, win::ODS_FOCUS), Draw(win::ODA_DRAWENTIRE, win::ODS_FOCUS)}},
       {"focus lost", [this] { win::SetFocus(Edit()); }, {Draw(win::ODA_FOCUS, 0)}},
       {"repainted", [this] { win::InvalidateRect(Button(), nullptr, false); }, {Draw(win::ODA_DRAWENTIRE, 0)}},
   };
@@ -211,7 +214,8 @@ TEST_F(PlatformNeedsTest, GetWindowTextCutsAtACharacterBoundary) {
     int room;
     const char* text;
   };
-  for (const CutCase& c : {CutCase{3, "ab"}, CutCase{4, "ab"}, CutCase{5, "ab軍"}, CutCase{6, "ab軍c"}, CutCase{1, ""}}) {
+  for (const CutCase& c :
+       {CutCase{3, "ab"}, CutCase{4, "ab"}, CutCase{5, "ab軍"}, CutCase{6, "ab軍c"}, CutCase{1, ""}}) {
     char buffer[16];
     std::memset(buffer, 'x', sizeof buffer);
     const int n = win::GetWindowText(Edit(), buffer, c.room);

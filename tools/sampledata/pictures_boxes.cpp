@@ -130,7 +130,8 @@ IndexedArt OverlaySheet() {
     const SheetCell& c = Cell(kOp2OverlayCells, i);
     art.Fill(c.x, c.y, c.w, c.h, kTransparent);
     for (int edge = 0; edge < 3; ++edge)
-      art.Frame(c.x + edge, c.y + edge, c.w - 2 * edge, c.h - 2 * edge, edge == 1 ? Cube(255, 255, 102) : Cube(255, 204, 0));
+      art.Frame(c.x + edge, c.y + edge, c.w - 2 * edge, c.h - 2 * edge,
+                edge == 1 ? Cube(255, 255, 102) : Cube(255, 204, 0));
   }
   const SheetCell& press = Cell(kOp2OverlayCells, 5);
   art.Fill(press.x, press.y, press.w, press.h, kTransparent);
