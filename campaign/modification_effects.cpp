@@ -42,7 +42,7 @@ int DescribeModificationEffect(win::Hwnd /*window*/, int kind, int weapon, int f
   const int sum = w.Attach(static_cast<uint16_t>(weapon)) ? w.GetModificationSum(kind) : 0;
   line.drawn = sum != 0;
   if (sum != 0 && sum != 1000 && sum != 30000) {
-    char text[16];
+    char text[24];
     std::snprintf(text, sizeof text, "%+d%s", sum, kind == kPriceKind || kind == kMissileDefenceKind ? "%" : "");
     line.value = text;
   }

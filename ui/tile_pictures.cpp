@@ -13,7 +13,7 @@ int DrawFacePicture(win::Hwnd /*window*/, DibPicture* canvas, int corps, int x, 
   if (!c.Attach(corps) || !commander.Attach(c.GetCommander())) return 0;
   const int face = commander.GetFace();
   if (face <= 0 || face > 99) return 0;
-  char name[16];
+  char name[24];
   std::snprintf(name, sizeof name, "Face%02d.bmp", face);
   char path[kPathBytes];
   MakeDataPath(name, path);

@@ -98,7 +98,7 @@ TEST(BoxSheets, TheGeneratedPicturesHaveTheirSizesAndKeys) {
 
 TEST(BoxSheets, EveryFaceIsThereWithKeyZeroRoundTheBust) {
   for (int n = 1; n <= sample_boxes::kFaceCount; ++n) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "Face%02d.bmp", n);
     DibPicture face(SetPath(name).c_str());
     ASSERT_TRUE(face.HasPixels()) << name;

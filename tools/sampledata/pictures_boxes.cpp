@@ -172,7 +172,7 @@ IndexedArt Face(int n) {
   art.Fill(33, 32, 5, 3, Grey(1));
   art.Fill(47, 32, 5, 3, Grey(1));
   art.Fill(38, 46, 8, 2, Cube(153, 51, 51));
-  char number[4];
+  char number[16];
   std::snprintf(number, sizeof number, "%02d", n);
   DrawLabel(art, 30, 74, 24, 16, number, kColorWhite, 2);
   return art;
@@ -193,7 +193,7 @@ bool GenerateBoxPictures(const std::string& folder) {
   ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(400, 264, kOp2Cells, true));
   ok = ok && Write(folder, "op2_bt4.bmp", OverlaySheet());
   for (int n = 1; ok && n <= kFaceCount; ++n) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "Face%02d.bmp", n);
     ok = Write(folder, name, Face(n));
   }
