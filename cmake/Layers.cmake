@@ -19,6 +19,7 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 # subsystem offers the others. Everything else in an area is its own business.
 set(TZ2_SERVICES_rules
   bio_window.h
+  campaign_queries.h
   combat_record.h
   combat_resolution.h
   combat_result_box.h
@@ -55,9 +56,11 @@ set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
   commander_sites.h
+  corps_troops.h
   event_messages.h
   hq_services.h
   level_digit.h
+  modification_effects.h
   talk_animation.h
   talk_dialogs.h)
 set(TZ2_SERVICES_info
@@ -67,6 +70,7 @@ set(TZ2_SERVICES_info
   info_window_updates.h
   level_up_notice.h
   rule_notices.h
+  troop_details.h
   troop_window.h
   weapon_details.h)
 set(TZ2_SERVICES_realfight
@@ -76,9 +80,14 @@ set(TZ2_SERVICES_realfight
   realfight_classes.h
   realfight_report.h)
 set(TZ2_SERVICES_ui
+  bitmap_buttons.h
   center_window.h
   confirmation_box.h
   full_width_number.h
+  message_box_dialog.h
+  name_entry_dialog.h
+  text_on_picture.h
+  tile_pictures.h
   tooltip.h)
 set(TZ2_SERVICES_media
   bitmap_file.h
@@ -89,6 +98,8 @@ set(TZ2_SERVICES_media
   game_palette.h
   palette_cycle.h
   sound_effects.h
-  styled_text.h)
+  styled_text.h
+  typewriter.h)
 set(TZ2_SERVICES_resources
+  box_templates.h
   game_resources.h)

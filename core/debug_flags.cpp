@@ -12,6 +12,7 @@ int32_t g_always_critical = 0;
 int32_t g_hide_think_window = 0;
 int32_t g_show_think_params = 0;
 int32_t g_city_income = 0;
+int32_t g_switches[DEBUG_SWITCH_COUNT] = {};
 }  // namespace
 
 int32_t DebugFlags::GetAiPlaysHuman() { return g_ai_plays_human; }
@@ -33,8 +34,19 @@ void DebugFlags::SetShowThinkParams(int32_t value) { g_show_think_params = value
 int32_t DebugFlags::GetCityIncome() { return g_city_income; }
 void DebugFlags::SetCityIncome(int32_t value) { g_city_income = value; }
 
+int32_t GetDebugFlag(int index) { return index >= 0 && index < DEBUG_SWITCH_COUNT ? g_switches[index] : 0; }
+
+void SetDebugFlag(int index, int32_t value) {
+  if (index >= 0 && index < DEBUG_SWITCH_COUNT) g_switches[index] = value;
+}
+
+void ClearDebugFlags() {
+  for (int32_t& s : g_switches) s = 0;
+}
+
 void DebugFlags::ResetAll() {
   for (int32_t* flag : {&g_ai_plays_human, &g_watch_ai, &g_no_search, &g_move_keeps_action, &g_abilities_on_troops,
                         &g_always_critical, &g_hide_think_window, &g_show_think_params, &g_city_income})
     *flag = 0;
+  ClearDebugFlags();
 }

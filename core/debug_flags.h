@@ -1,5 +1,5 @@
 // The developer's nine debug settings: process-wide values, all 0 at start, set only by the
-// debug settings dialog (and by tests).
+// debug settings dialog (and by tests); and the six debug switches of the switch window.
 #pragma once
 
 #include <cstdint>
@@ -27,3 +27,19 @@ class DebugFlags {
   // Puts all nine back to 0, as at start (tests between cases).
   static void ResetAll();
 };
+
+// The six debug switches, 0 to 5, each 0 or 1, all 0 at start. The switch window owns them
+// (it clears them when it opens and turns one over per click); the screens read them:
+//   0 the production screen offers every existing weapon type
+//   1 the modification screen lists every modification technology
+//   2 the troop window allows the armament change anywhere
+//   3 the confirmation box and the face message box answer OK at once, showing nothing
+//   4 nothing reads it
+//   5 the weapon display names show their alternatives
+constexpr int DEBUG_SWITCH_COUNT = 6;
+// The switch's value; 0 for an index outside 0 to 5.
+int32_t GetDebugFlag(int index);
+// Sets one switch (an index outside 0 to 5 changes nothing).
+void SetDebugFlag(int index, int32_t value);
+// All six switches back to 0.
+void ClearDebugFlags();

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "platform/win/resources.h"
 #include "resources/bitmaps.h"
+#include "resources/box_templates.h"
 #include "rules/combat_result_box.h"
 
 namespace {
@@ -22,4 +23,5 @@ void RegisterGameResources() {
   RegisterAccelerators();
   RegisterBitmapResources();
   RegisterCombatResultTemplate();
+  RegisterBoxTemplates();
 }

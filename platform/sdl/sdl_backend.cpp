@@ -222,6 +222,9 @@ class SdlBackend final : public Backend {
         if (!text.empty()) input::Text(text);
         break;
       }
+      case SDL_TEXTEDITING:  // the input method's composition, shown by the focused edit line
+        input::Composition(plat::Utf8ToCp932(e.edit.text));
+        break;
       case SDL_QUIT:
         if (Hwnd main = MainWindow()) PostMessage(main, WM_CLOSE, 0, 0);
         else PostQuitMessage(0);

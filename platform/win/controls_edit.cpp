@@ -1,5 +1,6 @@
-// The EDIT class: one line of CP932 text with a byte limit, a caret, and the parent's colours
-// (the multi-line edit draws its lines in controls_edit_lines.cpp).
+// The EDIT class: one line of CP932 text with a byte limit, a caret, the parent's colours, and
+// the input method's composition shown underlined at the caret while it has the focus (the
+// multi-line edit draws its lines in controls_edit_lines.cpp).
 #include <algorithm>
 
 #include "platform/cp932.h"
@@ -68,17 +69,27 @@ void Paint(Hwnd hwnd) {
   gdi::Hgdiobj old = gdi::SelectObject(dc, ControlFont(hwnd));
   if (brush) gdi::SetBkMode(dc, gdi::TRANSPARENT);
   std::string shown = (w->style & ES_PASSWORD) ? std::string(w->text.size(), '*') : w->text;
+  const bool focused = GetFocus() == hwnd;
+  // What the input method composes stands at the caret until it is committed.
+  const std::string composing = focused && !(w->style & ES_READONLY) ? GetImeComposition() : std::string();
+  shown.insert(st->caret, composing);
+  const size_t caret = st->caret + composing.size();
   gdi::TextMetric tm;
   gdi::GetTextMetrics(dc, &tm);
   int y = std::max(0, (c.Height() - tm.tmHeight) / 2);
-  gdi::Size before;
-  gdi::GetTextExtentPoint32(dc, shown.data(), static_cast<int32_t>(st->caret), &before);
+  gdi::Size before, start;
+  gdi::GetTextExtentPoint32(dc, shown.data(), static_cast<int32_t>(caret), &before);
+  gdi::GetTextExtentPoint32(dc, shown.data(), static_cast<int32_t>(st->caret), &start);
   // Keep the caret in sight: the text scrolls left when it runs past the right edge.
   int shift = std::max(0, before.cx + 2 - c.Width());
   gdi::TextOut(dc, 1 - shift, y, shown.data(), static_cast<int32_t>(shown.size()));
-  if (GetFocus() == hwnd) {
-    Rect caret{1 - shift + before.cx, y, 2 - shift + before.cx, y + tm.tmHeight};
-    FillSolid(dc, caret, gdi::GetTextColor(dc));
+  if (!composing.empty()) {
+    Rect underline{1 - shift + start.cx, y + tm.tmHeight - 1, 1 - shift + before.cx, y + tm.tmHeight};
+    FillSolid(dc, underline, gdi::GetTextColor(dc));
+  }
+  if (focused) {
+    Rect caret_box{1 - shift + before.cx, y, 2 - shift + before.cx, y + tm.tmHeight};
+    FillSolid(dc, caret_box, gdi::GetTextColor(dc));
   }
   if (old) gdi::SelectObject(dc, old);
   EndPaint(hwnd, &ps);
@@ -152,6 +163,9 @@ LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       InvalidateRect(hwnd, nullptr, true);
       return r;
     }
+    case WM_IME_COMPOSITION:
+      InvalidateRect(hwnd, nullptr, true);
+      return 0;
     case EM_LIMITTEXT:
       st->limit = wp == 0 ? 0x7FFFFFFE : static_cast<size_t>(wp);
       return 0;

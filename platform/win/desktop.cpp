@@ -168,6 +168,7 @@ void ShutdownPlatform() {
   s.classes.clear();
   s.posted.clear();
   s.input.clear();
+  s.composition.clear();
   s.timers.clear();
   s.quit = false;
   s.quit_code = 0;

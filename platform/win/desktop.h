@@ -90,8 +90,12 @@ void MouseMove(Point desktop_point);
 void MouseButton(Button button, bool down, Point desktop_point);
 // A key by virtual-key code (VK_SHIFT, 'C', VK_RETURN ...).
 void Key(int vk, bool down);
-// One typed character as CP932 bytes (one or two bytes); becomes WM_CHAR per byte.
+// One typed character as CP932 bytes (one or two bytes); becomes WM_CHAR per byte. Committed
+// text ends the input method's composition.
 void Text(std::string_view cp932);
+// The input method's text being composed (CP932; empty when the composition ends), for backends
+// that report it: the focus window gets WM_IME_COMPOSITION, and GetImeComposition has the text.
+void Composition(std::string_view cp932);
 // True while raw input waits to be turned into messages.
 bool HasPending();
 }  // namespace input

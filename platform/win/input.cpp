@@ -197,6 +197,10 @@ bool MakeKeyMessage(const InputEvent& ev, Message* msg) {
   msg->hwnd = h;
   msg->time = ev.time;
   msg->pt = ev.pt;
+  if (ev.kind == InputEvent::Kind::kComposition) {
+    msg->message = WM_IME_COMPOSITION;
+    return true;
+  }
   if (ev.kind == InputEvent::Kind::kChar) {
     msg->message = WM_CHAR;
     msg->wParam = ev.ch;
@@ -232,6 +236,8 @@ bool TakeInputMessage(Message* msg, Hwnd filter, Msg first, Msg last, bool remov
       if (!s.input.empty()) s.input.pop_front();
       if (ev.kind == InputEvent::Kind::kKey) PressKey(s.key_state, ev.vk, ev.down);
       if (ev.kind == InputEvent::Kind::kButton) PressKey(s.key_state, ButtonVk(ev.button), ev.down);
+      if (ev.kind == InputEvent::Kind::kComposition) s.composition = ev.composition;
+      if (ev.kind == InputEvent::Kind::kChar) s.composition.clear();
     }
     if (made) return true;
   }
@@ -334,6 +340,16 @@ void Text(std::string_view cp932) {
   }
 }
 
+void Composition(std::string_view cp932) {
+  State& s = S();
+  InputEvent ev;
+  ev.kind = InputEvent::Kind::kComposition;
+  ev.composition = std::string(cp932);
+  ev.pt = s.cursor;
+  ev.time = Now32();
+  s.input.push_back(ev);
+}
+
 bool HasPending() { return !S().input.empty(); }
 
 }  // namespace input
@@ -357,6 +373,8 @@ bool ReleaseCapture() {
   if (old && Find(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
   return true;
 }
+
+std::string GetImeComposition() { return S().composition; }
 
 Hwnd GetCapture() {
   State& s = S();

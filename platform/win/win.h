@@ -239,6 +239,10 @@ int16_t GetAsyncKeyState(int vk);
 bool GetCursorPos(Point* point);
 bool SetCursorPos(int32_t x, int32_t y);
 
+// The text the input method is composing (CP932), empty when none; the focused edit line
+// shows it at its caret until it is committed.
+std::string GetImeComposition();
+
 Hwnd SetFocus(Hwnd hwnd);  // WM_KILLFOCUS / WM_SETFOCUS; activates the window's top-level
 Hwnd GetFocus();
 Hwnd SetActiveWindow(Hwnd hwnd);  // WM_NCACTIVATE and WM_ACTIVATE to both

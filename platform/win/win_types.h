@@ -261,6 +261,8 @@ constexpr Msg WM_NCCALCSIZE = 0x0083;
 constexpr Msg WM_CTLCOLORMSGBOX = 0x0132;
 constexpr Msg WM_CTLCOLORSCROLLBAR = 0x0137;
 constexpr Msg WM_IME_CHAR = 0x0286;
+// The input method's composition changed (GetImeComposition has the text being composed).
+constexpr Msg WM_IME_COMPOSITION = 0x010F;
 
 // Window positions and SetWindowPos flags.
 inline const Hwnd HWND_TOP = nullptr;

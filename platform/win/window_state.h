@@ -89,7 +89,7 @@ struct Timer {
 };
 
 struct InputEvent {
-  enum class Kind : uint8_t { kMove, kButton, kKey, kChar };
+  enum class Kind : uint8_t { kMove, kButton, kKey, kChar, kComposition };
   Kind kind = Kind::kMove;
   input::Button button = input::Button::kLeft;
   bool down = false;
@@ -99,6 +99,7 @@ struct InputEvent {
   uint32_t time = 0;
   WParam mouse_keys = 0;  // MK_ flags as the event happened
   bool alt = false;
+  std::string composition;  // kComposition: the text being composed, CP932
 };
 
 struct State {
@@ -125,6 +126,7 @@ struct State {
   bool quit = false;
   int quit_code = 0;
   std::deque<InputEvent> input;
+  std::string composition;  // what the input method composes now (shown by the focused edit)
 
   std::vector<Timer> timers;
   std::set<TimerProc> timer_procs;  // every procedure ever given to SetTimer

@@ -1,6 +1,7 @@
 // The world of the tests that play the sample set: the generator writes the whole set into a
 // temporary program folder once per suite; each test starts from empty game blocks with that
-// folder as the program folder, its default settings, a fixed clock and boxes that answer at once.
+// folder as the program folder, its default settings, a fixed clock and boxes that answer at once
+// (confirmations with OK through the debug switch that shows none).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "core/data_paths.h"
+#include "core/debug_flags.h"
 #include "core/game_blocks.h"
 #include "core/settings.h"
 #include "core/stand_in_log.h"
@@ -18,7 +20,6 @@
 #include "platform/os/clock.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
-#include "ui/confirmation_box.h"
 
 namespace playthrough {
 
@@ -40,6 +41,7 @@ class SampleSetWorld : public ::testing::Test {
     InitProgramFolder(nullptr);
     LoadSettings();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
+    SetDebugFlag(3, 1);
   }
 
   static std::filesystem::path InSet(const std::string& name) { return root_ / name; }

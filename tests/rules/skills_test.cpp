@@ -2,15 +2,42 @@
 // turn, the range tests of two bonus codes, and the computer's random use.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/random.h"
+#include "platform/headless/headless.h"
+#include "platform/win/win.h"
 #include "rules/special_skills.h"
 #include "turn_world.h"
+#include "ui/bitmap_buttons.h"
 
 namespace rules_test {
 namespace {
 
+// Answers the next confirmation box with a click at the place of its button `id` (1 OK, 2
+// Cancel) on the desktop, once the box shows; the modal loop runs under a virtual time limit.
+void AnswerNextConfirmationWith(int id) {
+  win::headless::Init();
+  win::headless::SetVirtualTimeLimit(60000);
+  auto clicked = std::make_shared<bool>(false);
+  win::headless::SetIdleScript([id, clicked] {
+    win::Hwnd button = FindBitmapButton(id);
+    if (*clicked || button == nullptr || !win::IsWindowVisible(button)) return false;
+    win::Rect r;
+    win::GetWindowRect(button, &r);
+    win::headless::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    *clicked = true;
+    return true;
+  });
+}
+
 class SkillsTest : public TurnWorld {
  protected:
+  void TearDown() override {
+    win::headless::SetIdleScript(nullptr);
+    win::headless::SetVirtualTimeLimit(24ull * 3600 * 1000);
+    TurnWorld::TearDown();
+  }
   void SetUp() override {
     TurnWorld::SetUp();
     GiveCorps(1, 0, 0);
@@ -75,10 +102,21 @@ TEST_F(SkillsTest, DecliningAnAllTroopsSkillClearsThePendingOrder) {
   GetSkillBlock()[10 * SpecialSkillRecord::kSize + SpecialSkillRecord::kScope] = 1;
   SetSelectedSkill(10);
   SetSkillCorps(0);
-  SetConfirmationAnswer(0);
+  AnswerNextConfirmationWith(2);
   EXPECT_EQ(ConfirmSpecialSkill(), 0);
   EXPECT_EQ(GetSelectedSkill(), SKILL_NONE);
   EXPECT_EQ(TroopAt(0).GetSkillEffect(0), SKILL_NONE);
+}
+
+TEST_F(SkillsTest, AcceptingAnAllTroopsSkillGivesItToTheCorps) {
+  GetSkillBlock()[10 * SpecialSkillRecord::kSize + SpecialSkillRecord::kScope] = 1;
+  SetSelectedSkill(10);
+  SetSkillCorps(0);
+  AnswerNextConfirmationWith(1);
+  ConfirmSpecialSkill();
+  EXPECT_EQ(TroopAt(0).GetSkillEffect(0), 10);
+  EXPECT_EQ(GameImage().GetSkillUseTurn(0, 10), 4);
+  EXPECT_EQ(GetSelectedSkill(), SKILL_NONE);
 }
 
 TEST_F(SkillsTest, ComputerUsesNoSkillBeforeTurnThreeAndRollsAfterwards) {

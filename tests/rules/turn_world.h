@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "campaign/talk_dialogs.h"
+#include "core/debug_flags.h"
 #include "core/field.h"
 #include "core/stand_in_log.h"
 #include "info/event_notice.h"
@@ -18,7 +19,6 @@
 #include "model/turn_stats.h"
 #include "rules/victory.h"
 #include "rules_world.h"
-#include "ui/confirmation_box.h"
 
 namespace rules_test {
 

@@ -83,12 +83,6 @@ bool GenerateMediaPictures(const std::string& folder) {
     ok = ok && Write(folder, "DATA1/seihin.mbm", product);
   }
   {
-    IndexedArt button(76, 48);  // the About box's OK button: released, then pressed
-    button.Bevel(0, 0, 76, 24, Grey(16), Grey(34), Grey(4));
-    button.Bevel(0, 24, 76, 24, Grey(12), Grey(4), Grey(34));
-    ok = ok && Write(folder, "DATA1/Err_bt.mbm", button);
-  }
-  {
     IndexedArt registration(640, 480, Grey(3));
     registration.Bevel(40, 40, 560, 400, Grey(6), Grey(24), Grey(0));
     ok = ok && Write(folder, "DATA1/op0_1.mbm", registration);

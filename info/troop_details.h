@@ -1,0 +1,15 @@
+// The troop detail dialog.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win/win_types.h"
+
+// Runs the modal troop detail dialog (template 534) of the troop: 1 when the player pressed its
+// deploy button, 0 when it was closed otherwise, 0xFF when a troop detail dialog is open already.
+uint8_t ShowTroopDetails(win::Hwnd owner, int troop);
+
+// Stand-in record until the dialog lands: the troops shown so far.
+int GetTroopDetailCount();
+int GetTroopDetail(int i);
+void ClearTroopDetails();

@@ -1,0 +1,113 @@
+// The sample pictures of the boxes and buttons: every cell of their tables inside its picture
+// and apart from the others, and the generated files of the exact sizes with the key colours
+// where the boxes expect them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "media/dib_picture.h"
+#include "platform/headless/headless.h"
+#include "tools/sampledata/pictures_boxes.h"
+#include "ui/bitmap_buttons.h"
+
+namespace {
+
+using sample_boxes::PictureSheet;
+using sample_boxes::SheetCell;
+
+bool Overlap(const SheetCell& a, const SheetCell& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Inside(const SheetCell& c, int x, int y) { return x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h; }
+
+std::string SetPath(const char* file) { return std::string(TZ2_BINARY_DIR) + "/bin/DATA1/" + file; }
+
+TEST(BoxSheets, EveryCellFitsItsPictureAndOverlapsNoOther) {
+  for (const PictureSheet& sheet : sample_boxes::kSheets) {
+    for (size_t i = 0; i < sheet.cells.size(); ++i) {
+      const SheetCell& c = sheet.cells[i];
+      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.w > 0 && c.h > 0 && c.x + c.w <= sheet.width && c.y + c.h <= sheet.height)
+          << sheet.file << " " << c.what;
+      for (size_t j = i + 1; j < sheet.cells.size(); ++j)
+        EXPECT_FALSE(Overlap(c, sheet.cells[j])) << sheet.file << ": " << c.what << " and " << sheet.cells[j].what;
+    }
+  }
+}
+
+TEST(BoxSheets, TheButtonTableAndTheSheetsAgree) {
+  for (int id = 0; id < BITMAP_BUTTON_ID_COUNT - 1; ++id) {
+    const BitmapButtonSpec* spec = GetBitmapButtonSpec(id);
+    const SheetCell& cell = id < 7 ? sample_boxes::kOp1Cells[id] : sample_boxes::kOp2Cells[id - 7];
+    EXPECT_EQ(spec->x, cell.x) << id;
+    EXPECT_EQ(spec->y, cell.y) << id;
+    EXPECT_EQ(spec->width, cell.w) << id;
+    EXPECT_EQ(spec->height, cell.h) << id;
+    EXPECT_EQ(spec->sheets, id < 7 ? 1 : 2) << id;
+  }
+}
+
+// Which key the generated picture must hold: 250 outside the cells of the sheets, and for the
+// overlays colour 0 inside them; the backgrounds hold no 0, which their boxes leave out.
+struct KeyRule {
+  const char* file;
+  bool keyed_outside;
+  bool zero_inside_overlays;
+  bool no_zero;
+};
+
+TEST(BoxSheets, TheGeneratedPicturesHaveTheirSizesAndKeys) {
+  win::headless::Init();
+  const KeyRule rules[] = {
+      {"Err.mbm", false, false, false},    {"Err_bt.mbm", true, false, false}, {"Diarog1.bmp", false, false, true},
+      {"Diarog2.bmp", false, false, true}, {"op1_bt1.bmp", true, false, true}, {"op1_bt2.bmp", true, false, true},
+      {"op2_bt1.bmp", true, false, true},  {"op2_bt2.bmp", true, false, true}, {"op2_bt4.bmp", true, true, false},
+      {"Face01.bmp", false, false, false},
+  };
+  for (const PictureSheet& sheet : sample_boxes::kSheets) {
+    SCOPED_TRACE(sheet.file);
+    const KeyRule* rule = nullptr;
+    for (const KeyRule& r : rules)
+      if (std::string(r.file) == sheet.file) rule = &r;
+    ASSERT_NE(rule, nullptr);
+    DibPicture picture(SetPath(sheet.file).c_str());
+    ASSERT_TRUE(picture.HasPixels());
+    EXPECT_EQ(picture.GetWidth(), sheet.width);
+    EXPECT_EQ(picture.GetHeight(), sheet.height);
+    int outside_not_key = 0, zero = 0, overlay_not_zero = 0;
+    for (int y = 0; y < sheet.height; ++y) {
+      for (int x = 0; x < sheet.width; ++x) {
+        const uint8_t index = *picture.GetPixelAddress(x, y);
+        const SheetCell* in = nullptr;
+        for (const SheetCell& c : sheet.cells)
+          if (Inside(c, x, y)) in = &c;
+        if (in == nullptr && index != SPRITE_KEY_INDEX) ++outside_not_key;
+        zero += index == 0;
+        const bool focus = in != nullptr && std::string(in->what).rfind("focus", 0) == 0;
+        // Inside a focus overlay, past its three-pixel frame, only the key 0.
+        if (focus && x >= in->x + 3 && x < in->x + in->w - 3 && y >= in->y + 3 && y < in->y + in->h - 3 && index != 0)
+          ++overlay_not_zero;
+      }
+    }
+    EXPECT_TRUE(!rule->keyed_outside || outside_not_key == 0) << outside_not_key << " pixels outside the cells";
+    EXPECT_TRUE(!rule->no_zero || zero == 0) << zero << " pixels of colour 0";
+    EXPECT_TRUE(!rule->zero_inside_overlays || overlay_not_zero == 0) << overlay_not_zero << " pixels inside overlays";
+  }
+}
+
+TEST(BoxSheets, EveryFaceIsThereWithKeyZeroRoundTheBust) {
+  for (int n = 1; n <= sample_boxes::kFaceCount; ++n) {
+    char name[24];
+    std::snprintf(name, sizeof name, "Face%02d.bmp", n);
+    DibPicture face(SetPath(name).c_str());
+    ASSERT_TRUE(face.HasPixels()) << name;
+    EXPECT_EQ(face.GetWidth(), 84) << name;
+    EXPECT_EQ(face.GetHeight(), 96) << name;
+    EXPECT_EQ(*face.GetPixelAddress(0, 0), 0) << name;
+    EXPECT_EQ(*face.GetPixelAddress(83, 0), 0) << name;
+    EXPECT_NE(*face.GetPixelAddress(42, 40), 0) << name;
+  }
+}
+
+}  // namespace

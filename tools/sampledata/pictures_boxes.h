@@ -1,0 +1,67 @@
+// The pictures of the game's own boxes and bitmap buttons in the sample set: the message box,
+// the confirmation and name-entry backgrounds, the button sheets and the commanders' faces.
+// One table per picture with every cell the game reads from it; the generator draws from these
+// tables, and a test checks that the cells fit their pictures and do not overlap.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace sample_boxes {
+
+struct SheetCell {
+  const char* what;
+  int x, y, w, h;
+};
+
+struct PictureSheet {
+  const char* file;  // under DATA1
+  int width, height;
+  std::span<const SheetCell> cells;
+};
+
+inline constexpr SheetCell kErrCells[] = {{"text", 96, 20, 208, 64}, {"button", 236, 92, 76, 24}};
+inline constexpr SheetCell kErrButtonCells[] = {
+    {"normal", 0, 0, 76, 24}, {"pressed", 0, 24, 76, 24}, {"third look", 0, 48, 76, 24}};
+inline constexpr SheetCell kDialog1Cells[] = {
+    {"face", 8, 12, 84, 96}, {"lines", 104, 12, 207, 55}, {"ok", 176, 76, 64, 44}, {"cancel", 248, 76, 64, 44}};
+inline constexpr SheetCell kDialog2Cells[] = {
+    {"edit field", 57, 36, 219, 19}, {"ok", 176, 76, 64, 44}, {"cancel", 248, 76, 64, 44}};
+// Ids 0 to 6 of the op1 sheets ("op1_bt1.bmp" normal, "op1_bt2.bmp" pressed).
+inline constexpr SheetCell kOp1Cells[] = {{"0", 128, 0, 64, 44},  {"OK", 192, 0, 64, 44}, {"CANCEL", 256, 0, 64, 44},
+                                          {"3", 320, 0, 64, 44},  {"4", 64, 0, 64, 44},   {"5", 0, 0, 64, 44},
+                                          {"6", 288, 156, 64, 44}};
+// Ids 7 to 13 of the op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed).
+inline constexpr SheetCell kOp2Cells[] = {{"7", 200, 0, 68, 44},  {"8", 200, 44, 68, 44},  {"9", 0, 0, 200, 48},
+                                          {"10", 0, 48, 200, 48}, {"11", 0, 168, 200, 48}, {"12", 200, 168, 200, 48},
+                                          {"13", 0, 216, 200, 48}};
+// "op2_bt4.bmp": the focus overlays of ids 9 to 13 (key 0 inside), the unit press overlay
+// (key 0 inside) and the two fuel pieces.
+inline constexpr SheetCell kOp2OverlayCells[] = {{"focus 9", 0, 104, 200, 48},    {"focus 10", 0, 152, 200, 48},
+                                                 {"focus 11", 0, 200, 200, 48},   {"focus 12", 200, 104, 200, 48},
+                                                 {"focus 13", 200, 152, 200, 48}, {"unit press", 228, 0, 80, 60},
+                                                 {"fuel 1", 240, 92, 2, 12},      {"fuel 2", 242, 92, 2, 12}};
+// A commander's face, key 0 round the bust.
+inline constexpr SheetCell kFaceCells[] = {{"bust", 0, 0, 84, 96}};
+
+inline constexpr PictureSheet kSheets[] = {{"Err.mbm", 320, 120, kErrCells},
+                                           {"Err_bt.mbm", 76, 72, kErrButtonCells},
+                                           {"Diarog1.bmp", 320, 120, kDialog1Cells},
+                                           {"Diarog2.bmp", 320, 120, kDialog2Cells},
+                                           {"op1_bt1.bmp", 384, 200, kOp1Cells},
+                                           {"op1_bt2.bmp", 384, 200, kOp1Cells},
+                                           {"op2_bt1.bmp", 400, 264, kOp2Cells},
+                                           {"op2_bt2.bmp", 400, 264, kOp2Cells},
+                                           {"op2_bt4.bmp", 400, 248, kOp2OverlayCells},
+                                           {"Face01.bmp", 84, 96, kFaceCells}};
+
+// Faces 1 to 59 ("Face%02d.bmp"): every face the commanders of the sample set use.
+inline constexpr int kFaceCount = 59;
+
+// The colour of the name field of "Diarog2.bmp" and of the edit line over it.
+inline constexpr int kNameFieldRed = 27, kNameFieldGreen = 42, kNameFieldBlue = 12;
+
+}  // namespace sample_boxes
+
+// Writes the pictures under `folder` (the program folder); false after printing why.
+bool GenerateBoxPictures(const std::string& folder);
