@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/os/profile.h"
@@ -88,6 +90,60 @@ TEST_F(OsProfileTest, LineBreaksCannotInjectKeys) {
   EXPECT_FALSE(os::WritePrivateProfileString("S", "A=B", "1", File()));
   EXPECT_EQ(Read("S", "B"), "<none>");
   EXPECT_EQ(Read("S", "A"), "1");
+}
+
+// What the reader would trim (enclosing quotes, enclosing blanks) is written inside a pair of
+// double quotes: every value reads back as written, however often it is written again.
+TEST_F(OsProfileTest, ValuesTheReaderWouldTrimReadBackAsWritten) {
+  const char* const values[] = {"'/x/'", "\"/x/\"", "\"\"", "''", " lead", "trail\t", "\"a'",
+                                "'", "plain", "", "a \"b\" c", "\"'/x/'\""};
+  for (const char* v : values) {
+    std::string current = v;  // each round writes back what the last one read
+    for (int round = 0; round < 3; ++round) {
+      ASSERT_TRUE(os::WritePrivateProfileString("S", "K", current, File())) << v;
+      current = Read("S", "K");
+      EXPECT_EQ(current, v) << "round " << round;
+    }
+  }
+  ASSERT_TRUE(os::WritePrivateProfileString("S", "K", "'/x/'", File()));
+  EXPECT_EQ(dir_.Get("TEST.INI"), "[S]\r\nK=\"'/x/'\"\r\n");
+  ASSERT_TRUE(os::WritePrivateProfileString("S", "K", "/x/", File()));
+  EXPECT_EQ(dir_.Get("TEST.INI"), "[S]\r\nK=/x/\r\n");
+}
+
+// A key line beginning with '[' or ';' would read as a section or a comment: such keys are refused.
+TEST_F(OsProfileTest, KeysThatWouldReadAsSectionsOrCommentsAreRefused) {
+  ASSERT_TRUE(os::WritePrivateProfileString("S", "A", "1", File()));
+  const std::string before = dir_.Get("TEST.INI");
+  for (const char* key : {";A", "[A", "[S]"}) EXPECT_FALSE(os::WritePrivateProfileString("S", key, "2", File())) << key;
+  EXPECT_EQ(dir_.Get("TEST.INI"), before);
+}
+
+// A file the user may not write stays as it is and nothing is written beside it.
+TEST_F(OsProfileTest, AReadOnlyFileIsLeftAsItIs) {
+  dir_.Put("TEST.INI", "[S]\nA=1\n");
+  ASSERT_EQ(chmod(File().c_str(), 0444), 0);
+  EXPECT_FALSE(os::WritePrivateProfileString("S", "A", "2", File()));
+  EXPECT_FALSE(os::WritePrivateProfileString("T", "B", "3", File()));
+  EXPECT_EQ(dir_.Get("TEST.INI"), "[S]\nA=1\n");
+  EXPECT_EQ(Read("S", "A"), "1");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.Path())) ++entries;
+  EXPECT_EQ(entries, 1);
+  struct stat st;
+  ASSERT_EQ(stat(File().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+// A FIFO in the file's place reads as a missing file and is never written; nothing waits on it.
+TEST_F(OsProfileTest, AFifoIsRefusedLikeAMissingFile) {
+  ASSERT_EQ(mkfifo(File().c_str(), 0644), 0);
+  EXPECT_EQ(Read("S", "A", "def"), "def");
+  EXPECT_EQ(os::GetPrivateProfileInt("S", "A", 7, File()), 7);
+  EXPECT_FALSE(os::WritePrivateProfileString("S", "A", "1", File()));
+  struct stat st;
+  ASSERT_EQ(lstat(File().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(OsProfileTest, WritingIntoAMissingFolderFails) {
