@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_env.h"
+#include "platform/os/path.h"
 #include "platform/os/profile.h"
 
 namespace {
@@ -24,18 +25,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
-}
-
-// Names as the reader may match them (ASCII letters in any case, whatever the bytes around).
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 // Sections and keys as a quick scan of the lines sees them (probes only: the reader decides).
@@ -79,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Check(Read(section, key, file) == value, kTarget, "a written value reads back as another");
   for (size_t i = 0; i < probes.size(); ++i) {
     const auto& [s, k] = probes[i];
-    if (values[i] == "\x01none" || (SameName(s, section) && SameName(k, key))) continue;
+    if (values[i] == "\x01none" || (os::NamesEqualIgnoreCase(s, section) && os::NamesEqualIgnoreCase(k, key))) continue;
     fuzz::Check(Read(s, k, file) == values[i], kTarget, "writing one key changed another");
   }
   return 0;

@@ -14,7 +14,9 @@ program=$build/bin/fuzz_$target
 seeds=$build/fuzz/seeds/$target
 findings=$build/fuzz/findings/$target
 [ -x "$program" ] || { echo "no $program: cmake --preset fuzz && cmake --build --preset fuzz" >&2; exit 1; }
-mkdir -p "$findings"
+mkdir -p "$findings/tmp"
+# Each target makes its program folder under TMPDIR; the engine may end it without its clean-up.
+export TMPDIR=$findings/tmp
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_AFFINITY=1
 export AFL_SKIP_CRASHES=1 TZ2_BACKEND=headless
 pids=()

@@ -220,9 +220,17 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
                                std::string_view file) {
   if (HasLineBreakOrZero(section) || HasLineBreakOrZero(key) || HasLineBreakOrZero(value)) return false;
   if (key.empty() || FindChar(key, '=') != std::string_view::npos || Trim(key) != key) return false;
-  // A key line beginning with '[' or ';' would be read as a section or a comment.
-  if (key.front() == '[' || key.front() == ';') return false;
   if (FindChar(section, ']') != std::string_view::npos) return false;
+  // Only lines that the reader reads back as given are written: a key beginning with '[' or ';'
+  // (a section, a comment), a section name ending in the first byte of a double-byte character
+  // (it would take the ']' as its second byte), a section name with enclosing blanks or
+  // an overlong line would each read as something else.
+  const std::string header = "[" + std::string(section) + "]";
+  const std::string new_line = std::string(key) + "=" + QuotedForReader(value);
+  const Line header_read = ParseLine(header);
+  const Line line_read = ParseLine(new_line);
+  if (header_read.kind != LineKind::kSection || header_read.name != section) return false;
+  if (line_read.kind != LineKind::kKey || line_read.name != key || line_read.value != value) return false;
   std::optional<std::string> host = ResolvePath(file);
   if (!host || host->empty()) return false;
   std::string content;
@@ -232,7 +240,6 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
   if (r == ReadResult::kOk && IsReadOnly(*host, mode)) return false;
 
   std::vector<Line> lines = ParseLines(content);
-  std::string new_line = std::string(key) + "=" + QuotedForReader(value);
   std::vector<std::string> texts;
   texts.reserve(lines.size() + 3);
   for (const Line& l : lines) texts.emplace_back(l.text);
@@ -264,7 +271,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(*insert_at), new_line);
   } else {
     if (!texts.empty() && !Trim(texts.back()).empty()) texts.emplace_back();
-    texts.push_back("[" + std::string(section) + "]");
+    texts.push_back(header);
     texts.push_back(new_line);
   }
   std::string out;

@@ -33,8 +33,10 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 // place). A value that the reader would trim (enclosing blanks or quotes) is written inside a
 // pair of double quotes, so that it reads back as given. False, with nothing written, when the
 // file cannot be written (read-only, not a regular file, too large), or when a name or the value
-// holds a line break or a zero byte (it would change other keys of the file), or the key begins
-// with '[' or ';' (it would read as a section or a comment).
+// holds a line break or a zero byte (it would change other keys of the file), or when the
+// section line or the key line would read back as another name or value (a key beginning with
+// '[' or ';', a section name ending in a lead byte or with enclosing blanks, a line longer than
+// kMaxProfileLineBytes).
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view file);
 

@@ -111,12 +111,29 @@ TEST_F(OsProfileTest, ValuesTheReaderWouldTrimReadBackAsWritten) {
   EXPECT_EQ(dir_.Get("TEST.INI"), "[S]\r\nK=/x/\r\n");
 }
 
-// A key line beginning with '[' or ';' would read as a section or a comment: such keys are refused.
-TEST_F(OsProfileTest, KeysThatWouldReadAsSectionsOrCommentsAreRefused) {
+// Lines that would read back as another section, key or value are not written: a key beginning
+// with '[' or ';' (a section, a comment), a section name ending in a lead byte (the ']' would
+// become its second byte), a section name with enclosing blanks, a line too long to be read.
+TEST_F(OsProfileTest, LinesThatWouldReadAsSomethingElseAreRefused) {
   ASSERT_TRUE(os::WritePrivateProfileString("S", "A", "1", File()));
   const std::string before = dir_.Get("TEST.INI");
-  for (const char* key : {";A", "[A", "[S]"}) EXPECT_FALSE(os::WritePrivateProfileString("S", key, "2", File())) << key;
+  struct Case {
+    const char* name;
+    std::string section, key, value;
+  };
+  const Case cases[] = {
+      {"comment_key", "S", ";A", "2"},
+      {"section_key", "S", "[A", "2"},
+      {"lead_byte_ends_section", "GaM\x9a", "A", "2"},
+      {"blank_around_section", " S", "A", "2"},
+      {"line_too_long", "S", "A", std::string(os::kMaxProfileLineBytes, 'v')},
+  };
+  for (const Case& c : cases)
+    EXPECT_FALSE(os::WritePrivateProfileString(c.section, c.key, c.value, File())) << c.name;
   EXPECT_EQ(dir_.Get("TEST.INI"), before);
+  // A section whose name holds a ']' as the second byte of a character is written and found.
+  ASSERT_TRUE(os::WritePrivateProfileString("GaM\x9a]", "A", "3", File()));
+  EXPECT_EQ(Read("GaM\x9a]", "A"), "3");
 }
 
 // A file the user may not write stays as it is and nothing is written beside it.
