@@ -19,14 +19,12 @@ mkdir -p "$findings/tmp"
 export TMPDIR=$findings/tmp
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_AFFINITY=1
 export AFL_SKIP_CRASHES=1 TZ2_BACKEND=headless
-pids=()
 for ((i = 1; i < jobs; i++)); do
   afl-fuzz -i "$seeds" -o "$findings" -S "s$i" -V "$seconds" -t 5000 -- "$program" > "$findings/s$i.log" 2>&1 &
-  pids+=($!)
 done
 afl-fuzz -i "$seeds" -o "$findings" -M main -V "$seconds" -t 5000 -- "$program" > "$findings/main.log" 2>&1 || true
-for pid in "${pids[@]}"; do wait "$pid" || true; done
+wait
 crashes=$(find "$findings" -path '*crashes/id*' | wc -l)
 hangs=$(find "$findings" -path '*hangs/id*' | wc -l)
-execs=$(grep -h '^execs_done' "$findings"/*/fuzzer_stats 2>/dev/null | awk '{s += $3} END {print s + 0}')
+execs=$(cat "$findings"/*/fuzzer_stats 2>/dev/null | awk '$1 == "execs_done" {s += $3} END {print s + 0}')
 echo "fuzz $target: $execs runs in ${seconds}s, $crashes crashes, $hangs hangs (in $findings)"
