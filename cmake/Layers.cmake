@@ -9,8 +9,8 @@
 #             each other, but only through the services headers listed below
 #   shell     the program entry, the main loop, the frame and the game flow: the top
 #
-# A file may include headers of its own layer and of the layers below it. Tests, benchmarks and
-# tools stand above everything. SDL is reached only from platform/sdl and the program entry.
+# A file may include headers of its own layer and of the layers below it. Tests, benchmarks, fuzz
+# targets and tools stand above everything (the check reads only the game's folders). SDL is reached only from platform/sdl and the program entry.
 
 set(TZ2_LAYERS platform core model areas shell)
 set(TZ2_AREAS rules map ai campaign info realfight ui media resources)

@@ -5,18 +5,28 @@
 
 #include "core/settings.h"
 #include "platform/os/path.h"
+#include "platform/win/message_box.h"
 
 namespace {
 char g_program_folder[kPathBytes] = "";
 }
 
-void InitProgramFolder(win::Hinstance) {
+int InitProgramFolder(win::Hinstance) {
   os::SplitPathParts parts = os::SplitPath(os::GetModuleFileName());
   std::string folder = parts.drive + parts.dir;
-  // A folder that does not fit is not cut (it would be another folder): the game then finds no
-  // data and says so when it opens its first file.
-  if (folder.size() >= kPathBytes) folder.clear();
+  // A folder that does not fit is not cut (it would be another folder), nor dropped (the
+  // settings file and the data would then be looked for in the current folder): the game says
+  // so and does not start.
+  if (folder.size() > kMaxProgramFolderBytes) {
+    g_program_folder[0] = '\0';
+    std::string text = "ゲームのフォルダの名前が長すぎます（" + std::to_string(folder.size()) +
+                       " バイト）。\n" + std::to_string(kMaxProgramFolderBytes) +
+                       " バイトまでのフォルダに移してから起動してください。\n" + folder;
+    win::MessageBox(nullptr, text, "ヴァルコンテルザーン２", win::MB_OK | win::MB_ICONHAND);
+    return 0;
+  }
   std::memcpy(g_program_folder, folder.c_str(), folder.size() + 1);
+  return 1;
 }
 
 const char* GetProgramFolder() { return g_program_folder; }

@@ -12,8 +12,14 @@
 // Room of every path buffer of the game, terminator included.
 constexpr size_t kPathBytes = 260;
 
-// Takes the program file's name and keeps its drive and folder as the program folder.
-void InitProgramFolder(win::Hinstance instance);
+// The longest program folder the game can live in: the settings keep its data folders in
+// records of kPathBytes, and the longest of them ("Terrain\\") must still fit.
+constexpr size_t kMaxProgramFolderBytes = kPathBytes - 1 - 8;
+
+// Takes the program file's name and keeps its drive and folder as the program folder: 1. A
+// folder longer than kMaxProgramFolderBytes is not taken (the program folder stays empty): a
+// box says so and 0 tells the caller not to start.
+int InitProgramFolder(win::Hinstance instance);
 const char* GetProgramFolder();
 // Forgets the program folder, as before start-up (tests between cases).
 void ResetProgramFolder();

@@ -133,7 +133,10 @@ int RunTypewriter(win::Hwnd host, TypewriterRequest* request, int length) {
   const size_t marker_length = std::strlen(marker);
   const bool vertical = (request->flags & TYPEWRITER_VERTICAL) != 0;
   const int L = vertical ? request->rows : request->columns;
-  const int P = vertical ? request->columns : request->rows;
+  // A page of no lines is typed as a page of one: the page-full test would otherwise hold for
+  // ever and the text would never end.
+  const int page_lines = vertical ? request->columns : request->rows;
+  const int P = page_lines > 0 ? page_lines : 1;
 
   const char* pos = request->text != nullptr ? request->text : "";
   const char* end = length >= 0 ? pos + length : nullptr;

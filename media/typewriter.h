@@ -27,6 +27,7 @@ struct TypewriterPause {
 };
 
 struct TypewriterRequest {
+  // A page of 0 lines is typed as a page of one line.
   uint8_t rows = 0;     // lines of a page (vertical writing: the line length)
   uint8_t columns = 0;  // line length in half-width cells (vertical: lines of a page)
   const char* text = nullptr;

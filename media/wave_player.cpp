@@ -63,13 +63,17 @@ int WavePlayer::LoadWave(int slot, const char* path) {
   if (!FileExists(name)) SwapMediaExtension(1, name);
   std::vector<uint8_t> file;
   WaveData wave;
-  if (!ReadWholeFile(name, &file) || !FindWaveData(file.data(), file.size(), &wave)) {
+  // A file that is not a WAV, or one in a format the mixer does not play, shows the format box.
+  // The new sound is made before the old one goes, so that a refused file (or a mixer that is
+  // not running) leaves the slot with the sound it had.
+  if (!ReadWholeFile(name, &file) || !FindWaveData(file.data(), file.size(), &wave) ||
+      !av::IsPlayableFormat(wave.format) || wave.bytes == 0) {
     ShowRealFightErrorBox("Wave Format Error!!", name);
     return 0;
   }
-  ReleaseSlot(slot);
   av::Hsound sound = av::CreateSoundBuffer(wave.format, wave.samples, wave.bytes, name);
   if (sound == 0) return 0;
+  ReleaseSlot(slot);
   slots_[slot] = sound;
   return 1;
 }

@@ -15,7 +15,8 @@ class WavePlayer {
  public:
   int Init(win::Hwnd window);
   void ReleaseAll();
-  // Loads a WAV file into a slot (0 to 41): 1, or 0 with the slot as it was.
+  // Loads a WAV file into a slot (0 to 41): 1, or 0 with the slot as it was. A file that cannot
+  // be read, is no WAV or holds a format the mixer does not play shows the format-error box.
   int LoadWave(int slot, const char* path);
   // Mode 0 stops, 1 plays once from the start, 2 loops; frequency 0 is the sound's own.
   void Play(int slot, int mode, uint32_t frequency);

@@ -11,7 +11,7 @@
 
 #include "core/data_paths.h"
 #include "core/settings.h"
-#include "platform/os/path.h"
+#include "platform/os/file.h"
 #include "realfight/realfight_report.h"
 
 namespace {
@@ -33,28 +33,49 @@ std::vector<std::string> Tokens(const char* line) {
   return out;
 }
 
-// The tokens of the first line whose first number is `number`; false when none.
+// The whole table file through the file layer, which refuses at once what is not a regular
+// file (a FIFO in the table's place would otherwise hold the battle for ever). Tables are small
+// texts: a file larger than kMaxTableBytes is refused too.
+constexpr uint32_t kMaxTableBytes = 1u << 20;
+
+bool ReadTable(const char* path, std::string* text) {
+  os::FileHandle file = os::CreateFile(path ? path : "", os::FileOpen::kReadExisting);
+  if (file == os::kInvalidFile) return false;
+  uint32_t size = os::GetFileSize(file);
+  uint32_t done = 0;
+  bool ok = size != os::kInvalidFileSize && size <= kMaxTableBytes;
+  if (ok) {
+    text->assign(size, '\0');
+    ok = os::ReadFile(file, text->data(), size, &done) && done == size;
+  }
+  os::CloseHandle(file);
+  return ok;
+}
+
+// The tokens of the first line whose first number is `number`; false when none. Lines are taken
+// as the table reader has always taken them: at most 511 bytes at a time.
 bool FindLine(const char* path, int number, std::vector<std::string>* tokens) {
-  std::optional<std::string> host = os::ResolvePath(path);
-  std::FILE* f = host ? std::fopen(host->c_str(), "r") : nullptr;
-  if (f == nullptr) {
+  std::string text;
+  if (!ReadTable(path, &text)) {
     ReportRealFightError("File Not Found ", path);
     return false;
   }
-  char line[512];
-  bool found = false;
-  while (std::fgets(line, sizeof line, f) != nullptr) {
-    std::vector<std::string> t = Tokens(line);
+  constexpr size_t kLineBytes = 511;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    size_t length = end == std::string::npos ? text.size() - at : end - at + 1;
+    if (length > kLineBytes) length = kLineBytes;
+    std::string line = text.substr(at, length);
+    at += length;
+    std::vector<std::string> t = Tokens(line.c_str());
     if (t.empty()) continue;
     if (std::atoi(t[0].c_str()) == number) {
       *tokens = t;
-      found = true;
-      break;
+      return true;
     }
   }
-  std::fclose(f);
-  if (!found) ReportRealFightMessage("ERROR index File End");
-  return found;
+  ReportRealFightMessage("ERROR index File End");
+  return false;
 }
 
 int Number(const std::vector<std::string>& t, size_t i) {

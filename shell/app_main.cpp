@@ -67,7 +67,7 @@ int WinMain(win::Hinstance instance, win::Hinstance previous, const char* comman
   RegisterGameResources();
   if (!RegisterRealFightClasses(instance)) return 0;
   if (!RegisterMainWindowClasses()) return 0;
-  InitProgramFolder(instance);
+  if (!InitProgramFolder(instance)) return 1;
   LoadSettings();
   SetFrameWindow(CreateMainFrame());
   if (GetFrameWindow() == nullptr) return 0;

@@ -31,14 +31,16 @@ FileHandle CreateFile(std::string_view path, FileOpen how) {
     case FileOpen::kReadWriteExisting: flags |= O_RDWR; break;
     case FileOpen::kCreateTruncate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
   }
+  // The open does not wait (a FIFO would hold it until a writer came); what is not a regular
+  // file is refused, and a file then reads and writes as usual.
   int fd;
   do {
-    fd = open(host->c_str(), flags, 0644);
+    fd = open(host->c_str(), flags | O_NONBLOCK, 0644);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return kInvalidFile;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // folders and devices are not files
-    close(fd);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
+    close(fd);  // folders, FIFOs and devices are not files
     return kInvalidFile;
   }
   return fd;

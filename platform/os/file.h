@@ -17,8 +17,8 @@ enum class FileOpen {
   kCreateTruncate,     // a new file or an existing one cut to 0 bytes, for writing
 };
 
-// kInvalidFile when the file cannot be opened: missing, a folder, on an unmapped drive, or not
-// allowed. A created file gets the case given unless a file of that name exists in another case.
+// kInvalidFile when the file cannot be opened: missing, a folder, a FIFO or a device (refused at
+// once, never waited on), on an unmapped drive, or not allowed. A created file gets the case given unless a file of that name exists in another case.
 FileHandle CreateFile(std::string_view path, FileOpen how);
 
 // Reads up to n bytes; *done gets the count (fewer than n only at the end of the file).

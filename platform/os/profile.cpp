@@ -89,12 +89,13 @@ std::vector<Line> ParseLines(std::string_view content) {
 
 enum class ReadResult { kOk, kMissing, kTooLarge, kError };
 
-// Reads a whole file of at most kMaxProfileFileBytes.
+// Reads a whole file of at most kMaxProfileFileBytes. The open does not wait: a FIFO or a device
+// in the file's place is refused at once, like any other file that is not a regular one.
 ReadResult ReadWhole(const std::string& host, std::string* out, mode_t* mode) {
-  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kError;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
     close(fd);
     return ReadResult::kError;
   }
@@ -142,6 +143,23 @@ std::optional<std::string> FindValue(std::string_view section, std::string_view 
 
 bool HasLineBreakOrZero(std::string_view s) {
   return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// The value as it is written after "key=": the reader trims blanks and one pair of enclosing
+// quotes, so a value that would lose either is written inside a pair of double quotes, which the
+// reader takes off again.
+std::string QuotedForReader(std::string_view value) {
+  bool loses_blanks = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
+  bool loses_quotes = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                      value.back() == value.front();
+  if (!loses_blanks && !loses_quotes) return std::string(value);
+  return "\"" + std::string(value) + "\"";
+}
+
+// A settings file the user may not write (no write permission, or no write bit at all, which is
+// how a file marked read-only looks) is left as it is.
+bool IsReadOnly(const std::string& host, mode_t mode) {
+  return (mode & 0222) == 0 || access(host.c_str(), W_OK) != 0;
 }
 
 bool WriteAtomically(const std::string& host, const std::string& content, mode_t mode) {
@@ -203,15 +221,25 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
   if (HasLineBreakOrZero(section) || HasLineBreakOrZero(key) || HasLineBreakOrZero(value)) return false;
   if (key.empty() || FindChar(key, '=') != std::string_view::npos || Trim(key) != key) return false;
   if (FindChar(section, ']') != std::string_view::npos) return false;
+  // Only lines that the reader reads back as given are written: a key beginning with '[' or ';'
+  // (a section, a comment), a section name ending in the first byte of a double-byte character
+  // (it would take the ']' as its second byte), a section name with enclosing blanks or
+  // an overlong line would each read as something else.
+  const std::string header = "[" + std::string(section) + "]";
+  const std::string new_line = std::string(key) + "=" + QuotedForReader(value);
+  const Line header_read = ParseLine(header);
+  const Line line_read = ParseLine(new_line);
+  if (header_read.kind != LineKind::kSection || header_read.name != section) return false;
+  if (line_read.kind != LineKind::kKey || line_read.name != key || line_read.value != value) return false;
   std::optional<std::string> host = ResolvePath(file);
   if (!host || host->empty()) return false;
   std::string content;
   mode_t mode = 0644;
   ReadResult r = ReadWhole(*host, &content, &mode);
   if (r == ReadResult::kTooLarge || r == ReadResult::kError) return false;
+  if (r == ReadResult::kOk && IsReadOnly(*host, mode)) return false;
 
   std::vector<Line> lines = ParseLines(content);
-  std::string new_line = std::string(key) + "=" + std::string(value);
   std::vector<std::string> texts;
   texts.reserve(lines.size() + 3);
   for (const Line& l : lines) texts.emplace_back(l.text);
@@ -243,7 +271,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(*insert_at), new_line);
   } else {
     if (!texts.empty() && !Trim(texts.back()).empty()) texts.emplace_back();
-    texts.push_back("[" + std::string(section) + "]");
+    texts.push_back(header);
     texts.push_back(new_line);
   }
   std::string out;

@@ -2,9 +2,10 @@
 // Section and key names match ignoring the case of ASCII letters; values are trimmed of spaces
 // and tabs and of one pair of enclosing quotes, as the system's reader does.
 //
-// The files are outside input: a file larger than kMaxProfileFileBytes is read as if it were
-// missing (and is never rewritten), and a line longer than kMaxProfileLineBytes is ignored
-// (and kept as it is when the file is rewritten). Paths are game paths (see path.h).
+// The files are outside input: a file larger than kMaxProfileFileBytes, or anything but a regular
+// file (a FIFO, a device), is read as if it were missing (and is never rewritten), and a line
+// longer than kMaxProfileLineBytes is ignored (and kept as it is when the file is rewritten).
+// Paths are game paths (see path.h).
 #pragma once
 
 #include <cstddef>
@@ -29,8 +30,13 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 
 // Sets the key to the value, adding the section and the key when missing and keeping every other
 // line and the order of the file. The file is replaced whole (a temporary file renamed into
-// place). False when the file cannot be written, is too large, or when a name or the value holds
-// a line break or a zero byte (it would change other keys of the file).
+// place). A value that the reader would trim (enclosing blanks or quotes) is written inside a
+// pair of double quotes, so that it reads back as given. False, with nothing written, when the
+// file cannot be written (read-only, not a regular file, too large), or when a name or the value
+// holds a line break or a zero byte (it would change other keys of the file), or when the
+// section line or the key line would read back as another name or value (a key beginning with
+// '[' or ';', a section name ending in a lead byte or with enclosing blanks, a line longer than
+// kMaxProfileLineBytes).
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view file);
 

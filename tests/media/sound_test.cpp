@@ -75,6 +75,48 @@ TEST_F(SoundTest, SlotsOutsideTheTableAreRefused) {
   EXPECT_EQ(GetWavePlayer().GetStatus(0), 0u);
 }
 
+// A damaged or unplayable file shows the format box and leaves the slot with the sound it had.
+TEST_F(SoundTest, AFileTheMixerRefusesKeepsTheSlotsSound) {
+  auto with = [](std::initializer_list<std::pair<size_t, uint8_t>> bytes) {
+    std::string w = Wave(11025, 300);
+    for (auto [at, value] : bytes) w[at] = static_cast<char>(value);
+    return w;
+  };
+  struct Case {
+    const char* name;
+    std::string file;
+  };
+  const Case cases[] = {
+      // 24-bit PCM, a valid RIFF WAV: 3 bytes a frame, rate x 3 a second.
+      {"pcm_24_bit", with({{34, 24}, {32, 3}, {28, 0x03}, {29, 0x81}})},
+      {"block_align_off", with({{32, 2}})},
+      {"not_pcm", with({{20, 2}})},
+      {"no_samples", Wave(11025, 0)},
+      {"not_a_wave", "RIFF junk"},
+  };
+  const std::string good = Program() + "Data6/CLEAR.WAV";
+  const std::string bad = Program() + "Data6/BAD.WAV";
+  for (const Case& c : cases) {
+    ASSERT_EQ(LoadSoundSlot(3, good.c_str()), 1);
+    dir_.Put("Data6/BAD.WAV", c.file);
+    win::ClearMessageBoxLog();
+    av::ClearSoundPlayLog();
+    EXPECT_EQ(LoadSoundSlot(3, bad.c_str()), 0) << c.name;
+    EXPECT_EQ(win::MessageBoxLog().size(), 1u) << c.name;
+    GetWavePlayer().Play(3, 1, 0);
+    ASSERT_EQ(av::SoundPlayLog().size(), 1u) << c.name;
+    EXPECT_NE(av::SoundPlayLog()[0].label.find("CLEAR.WAV"), std::string::npos) << c.name;
+    GetWavePlayer().Play(3, 0, 0);
+  }
+  // A good file still replaces the sound.
+  dir_.Put("Data6/BAD.WAV", Wave(8000, 80));
+  EXPECT_EQ(LoadSoundSlot(3, bad.c_str()), 1);
+  av::ClearSoundPlayLog();
+  GetWavePlayer().Play(3, 1, 0);
+  ASSERT_EQ(av::SoundPlayLog().size(), 1u);
+  EXPECT_NE(av::SoundPlayLog()[0].label.find("BAD.WAV"), std::string::npos);
+}
+
 TEST_F(SoundTest, BattleSoundsFollowTheirSwitchAndSlots) {
   std::string path = Program() + "Data6/CLEAR.WAV";
   LoadSoundSlot(22, path.c_str());

@@ -80,6 +80,15 @@ TEST_F(TypewriterTest, LineBreaksPagesAndClosingMarks) {
   for (const TypeCase& c : cases) EXPECT_EQ(Run(c.text, c.rows, c.columns), c.expected) << c.name;
 }
 
+// A page of 0 lines (rows 0 in horizontal writing, columns 0 in vertical) is typed as a page of
+// one line: the text ends instead of waiting for ever on a full page.
+TEST_F(TypewriterTest, APageOfNoLinesIsTypedAsOneLine) {
+  EXPECT_EQ(Run("あい", 0, 26), "あ@0,0 い@0,2 done ");
+  EXPECT_EQ(Run("a\r\nb", 0, 26), "a@0,0 line1 page b@0,0 done ");
+  EXPECT_EQ(Run("あい", 26, 0, TYPEWRITER_VERTICAL | TYPEWRITER_NO_WAIT), "あ@0,0 い@1,0 done ");
+  EXPECT_EQ(Run("", 0, 0), "done ");
+}
+
 TEST_F(TypewriterTest, TextCutInsideADoubleByteCharacterEnds) {
   const char text[] = "あい";
   EXPECT_EQ(Run(text, 3, 26, TYPEWRITER_NO_WAIT, 3), "あ@0,0 done ");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -49,6 +50,26 @@ TEST(OsFile, MissingFilesFoldersAndBadHandlesFail) {
   EXPECT_EQ(os::GetFileSize(os::kInvalidFile), os::kInvalidFileSize);
   EXPECT_EQ(os::SetFilePointer(os::kInvalidFile, 0, os::FILE_BEGIN), os::kInvalidSetFilePointer);
   EXPECT_FALSE(os::CloseHandle(os::kInvalidFile));
+}
+
+// A FIFO in a file's place would hold an open until a writer came; it and a device are refused
+// at once for every way of opening, like a missing file.
+TEST(OsFile, FifosAndDevicesAreRefusedWithoutWaiting) {
+  TempFolder dir;
+  ASSERT_EQ(mkfifo((dir.Path() + "VKTZ2.INI").c_str(), 0644), 0);
+  for (os::FileOpen how : {os::FileOpen::kReadExisting, os::FileOpen::kReadWriteExisting,
+                           os::FileOpen::kCreateTruncate}) {
+    EXPECT_EQ(os::CreateFile(dir.Path() + "VKTZ2.INI", how), os::kInvalidFile) << static_cast<int>(how);
+    EXPECT_EQ(os::CreateFile("/dev/null", how), os::kInvalidFile) << static_cast<int>(how);
+  }
+  dir.Put("plain.dat", "abc");
+  os::FileHandle h = os::CreateFile(dir.Path() + "plain.dat", os::FileOpen::kReadExisting);
+  ASSERT_NE(h, os::kInvalidFile);
+  char buf[4] = {};
+  uint32_t done = 0;
+  EXPECT_TRUE(os::ReadFile(h, buf, 3, &done));
+  EXPECT_EQ(std::string(buf, done), "abc");
+  os::CloseHandle(h);
 }
 
 TEST(OsFile, CreateTruncatesAndReadWriteKeepsTheRest) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/os/profile.h"
@@ -88,6 +90,77 @@ TEST_F(OsProfileTest, LineBreaksCannotInjectKeys) {
   EXPECT_FALSE(os::WritePrivateProfileString("S", "A=B", "1", File()));
   EXPECT_EQ(Read("S", "B"), "<none>");
   EXPECT_EQ(Read("S", "A"), "1");
+}
+
+// What the reader would trim (enclosing quotes, enclosing blanks) is written inside a pair of
+// double quotes: every value reads back as written, however often it is written again.
+TEST_F(OsProfileTest, ValuesTheReaderWouldTrimReadBackAsWritten) {
+  const char* const values[] = {"'/x/'", "\"/x/\"", "\"\"", "''", " lead", "trail\t", "\"a'",
+                                "'", "plain", "", "a \"b\" c", "\"'/x/'\""};
+  for (const char* v : values) {
+    std::string current = v;  // each round writes back what the last one read
+    for (int round = 0; round < 3; ++round) {
+      ASSERT_TRUE(os::WritePrivateProfileString("S", "K", current, File())) << v;
+      current = Read("S", "K");
+      EXPECT_EQ(current, v) << "round " << round;
+    }
+  }
+  ASSERT_TRUE(os::WritePrivateProfileString("S", "K", "'/x/'", File()));
+  EXPECT_EQ(dir_.Get("TEST.INI"), "[S]\r\nK=\"'/x/'\"\r\n");
+  ASSERT_TRUE(os::WritePrivateProfileString("S", "K", "/x/", File()));
+  EXPECT_EQ(dir_.Get("TEST.INI"), "[S]\r\nK=/x/\r\n");
+}
+
+// Lines that would read back as another section, key or value are not written: a key beginning
+// with '[' or ';' (a section, a comment), a section name ending in a lead byte (the ']' would
+// become its second byte), a section name with enclosing blanks, a line too long to be read.
+TEST_F(OsProfileTest, LinesThatWouldReadAsSomethingElseAreRefused) {
+  ASSERT_TRUE(os::WritePrivateProfileString("S", "A", "1", File()));
+  const std::string before = dir_.Get("TEST.INI");
+  struct Case {
+    const char* name;
+    std::string section, key, value;
+  };
+  const Case cases[] = {
+      {"comment_key", "S", ";A", "2"},
+      {"section_key", "S", "[A", "2"},
+      {"lead_byte_ends_section", "GaM\x9a", "A", "2"},
+      {"blank_around_section", " S", "A", "2"},
+      {"line_too_long", "S", "A", std::string(os::kMaxProfileLineBytes, 'v')},
+  };
+  for (const Case& c : cases)
+    EXPECT_FALSE(os::WritePrivateProfileString(c.section, c.key, c.value, File())) << c.name;
+  EXPECT_EQ(dir_.Get("TEST.INI"), before);
+  // A section whose name holds a ']' as the second byte of a character is written and found.
+  ASSERT_TRUE(os::WritePrivateProfileString("GaM\x9a]", "A", "3", File()));
+  EXPECT_EQ(Read("GaM\x9a]", "A"), "3");
+}
+
+// A file the user may not write stays as it is and nothing is written beside it.
+TEST_F(OsProfileTest, AReadOnlyFileIsLeftAsItIs) {
+  dir_.Put("TEST.INI", "[S]\nA=1\n");
+  ASSERT_EQ(chmod(File().c_str(), 0444), 0);
+  EXPECT_FALSE(os::WritePrivateProfileString("S", "A", "2", File()));
+  EXPECT_FALSE(os::WritePrivateProfileString("T", "B", "3", File()));
+  EXPECT_EQ(dir_.Get("TEST.INI"), "[S]\nA=1\n");
+  EXPECT_EQ(Read("S", "A"), "1");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.Path())) ++entries;
+  EXPECT_EQ(entries, 1);
+  struct stat st;
+  ASSERT_EQ(stat(File().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+// A FIFO in the file's place reads as a missing file and is never written; nothing waits on it.
+TEST_F(OsProfileTest, AFifoIsRefusedLikeAMissingFile) {
+  ASSERT_EQ(mkfifo(File().c_str(), 0644), 0);
+  EXPECT_EQ(Read("S", "A", "def"), "def");
+  EXPECT_EQ(os::GetPrivateProfileInt("S", "A", 7, File()), 7);
+  EXPECT_FALSE(os::WritePrivateProfileString("S", "A", "1", File()));
+  struct stat st;
+  ASSERT_EQ(lstat(File().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(OsProfileTest, WritingIntoAMissingFolderFails) {
