@@ -5,6 +5,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pictures_menus.h"
 
 namespace {
 
@@ -38,23 +39,6 @@ IndexedArt MenuBar() {
   return art;
 }
 
-// The pull-down frame, 168 wide: top edge 0..7, framed item 8..31, bottom edge 32..55, marks
-// 56..67 (8 x 12 each, state s at x = 8s), separator 68..79, plain item 108..127.
-IndexedArt DownMenu() {
-  IndexedArt art(168, 128, Grey(6));
-  art.Bevel(0, 0, 168, 8, Grey(12), Grey(30), Grey(4));
-  art.Fill(0, 8, 168, 24, Grey(8));
-  art.Frame(0, 8, 168, 24, Grey(18));
-  art.Bevel(0, 32, 168, 24, Grey(12), Grey(30), Grey(4));
-  art.Fill(0, 56, 168, 12, kKey);
-  art.Fill(2, 58, 4, 8, kColorPaleGreen);                 // state 1: checked
-  art.Fill(10, 58, 4, 8, Grey(16));                      // state 2: greyed
-  art.Fill(0, 68, 168, 12, Grey(8));
-  art.Fill(4, 73, 160, 2, Grey(24));
-  art.Fill(0, 108, 168, 20, Grey(9));
-  return art;
-}
-
 IndexedArt Wallpaper(int width, int height, int number) {
   IndexedArt art(width, height);
   uint8_t base = static_cast<uint8_t>(kColorTerrainFirst + (number % 3) * 10);
@@ -70,7 +54,7 @@ bool GenerateMediaPictures(const std::string& folder) {
   bool ok = Write(folder, "palette.mbm", PaletteSwatches());
   ok = ok && WriteFolderMarker(folder, "Data1");
   ok = ok && Write(folder, "DATA1/menubar.mbm", MenuBar());
-  ok = ok && Write(folder, "DATA1/downmenu.mbm", DownMenu());
+  ok = ok && GenerateMenuPictures(folder);
   {
     IndexedArt card(300, 120, kKey);  // the credits card background, keyed at 250
     card.Bevel(10, 10, 280, 100, Grey(4), Grey(20), Grey(0));
