@@ -86,6 +86,7 @@ set(TZ2_SERVICES_ui
   full_width_number.h
   message_box_dialog.h
   name_entry_dialog.h
+  popup_menu.h
   text_on_picture.h
   tile_pictures.h
   tooltip.h)
@@ -102,4 +103,5 @@ set(TZ2_SERVICES_media
   typewriter.h)
 set(TZ2_SERVICES_resources
   box_templates.h
-  game_resources.h)
+  game_resources.h
+  popup_menu_template.h)
