@@ -1,6 +1,7 @@
 #include "rules/movement.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/debug_flags.h"
 #include "core/field.h"
@@ -185,33 +186,37 @@ void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
 void SetStepCosts() {
   RouteRequest& r = Current();
   RouteCell* const grid = r.grid;
-  // The step cost of the troop's weapon for each terrain class (0, no entry: blocked).
+  // The step cost of the troop's weapon for each terrain class (0, no entry: blocked; only
+  // classes 1 to 25 have entries).
   Weapon weapon;
   const bool has_weapon = weapon.Attach(GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
   uint8_t step_of_class[256];
-  for (int c = 0; c < 256; ++c) {
-    const int cost = has_weapon ? weapon.GetMoveCost(c) : 0;
-    step_of_class[c] = cost == 0 ? ROUTE_STEP_BLOCKED : static_cast<uint8_t>(cost);
+  std::memset(step_of_class, ROUTE_STEP_BLOCKED, sizeof step_of_class);
+  for (int c = 1; c <= WeaponRecord::kTerrainClassCount && has_weapon; ++c) {
+    const int cost = weapon.GetMoveCost(c);
+    if (cost != 0) step_of_class[c] = static_cast<uint8_t>(cost);
   }
-  const RouteCell blocked{ROUTE_STEP_BLOCKED, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
-  for (int i = 0; i < kRouteGridCells; ++i) grid[i] = blocked;
-  // The playable map only, read straight from the map cells; a building's hex asks the hex
-  // handle for its class.
+  // The playable map only, read straight from the map cells (a building's hex asks the hex
+  // handle for its class); every other cell is blocked.
   const uint8_t* cells = GetMapHexBlock();
   MapHex hex;
-  const int size = std::min(GetMapSize(), kRouteGridSide);
-  if (cells != nullptr && hex.Attach(0)) {
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        const int index = y * kMapGridSize + x;
-        const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(index);
-        int terrain_class = cell[MapHexRecord::kTerrain];
-        if (cell[MapHexRecord::kBuildingKind] != kNoBuildingKind) {
-          hex.Attach(index);
-          terrain_class = hex.GetTerrainClass() & 0xFF;
-        }
-        RouteCellAt(grid, x, y)->step_cost = step_of_class[terrain_class];
+  const bool map_held = cells != nullptr && hex.Attach(0);
+  const int size = map_held ? std::min(GetMapSize(), kRouteGridSide) : 0;
+  for (int y = 0; y < kRouteGridSide; ++y) {
+    RouteCell* row = grid + y * kRouteGridSide;
+    const int playable = y < size ? size : 0;
+    for (int x = 0; x < playable; ++x) {
+      const int index = y * kMapGridSize + x;
+      const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(index);
+      int terrain_class = cell[MapHexRecord::kTerrain];
+      if (cell[MapHexRecord::kBuildingKind] != kNoBuildingKind) {
+        hex.Attach(index);
+        terrain_class = hex.GetTerrainClass() & 0xFF;
       }
+      row[x] = RouteCell{step_of_class[terrain_class], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+    }
+    for (int x = playable; x < kRouteGridSide; ++x) {
+      row[x] = RouteCell{ROUTE_STEP_BLOCKED, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
     }
   }
   if (StartOnGrid(r)) {
