@@ -82,7 +82,9 @@ void PaintGlyphMasks(benchmark::State& state, int lines, int wide, int narrow, i
         for (int row = 0; row < size; ++row) {
           uint8_t* p = top + static_cast<size_t>(row) * kWidth + x;
           const uint8_t* m = mask + row * kMaskRow;
-          for (int i = 0; i < kMaskRow; ++i) p[i] = static_cast<uint8_t>((p[i] & ~m[i]) | (colour & m[i]));
+          for (int i = 0; i < kMaskRow; ++i) {
+            p[i] = static_cast<uint8_t>((p[i] & ~m[i]) | (colour & m[i]));
+          }
         }
         x += c < wide ? size : size / 2;
       }
@@ -93,11 +95,15 @@ void PaintGlyphMasks(benchmark::State& state, int lines, int wide, int narrow, i
 }
 
 // "第３機甲師団は補給を受けて前進を再開した。Turn 12" forty times at 14 pixels.
-void BM_ReferenceGlyphMasksFortyLines(benchmark::State& state) { PaintGlyphMasks(state, 40, 21, 8, 14); }
+void BM_ReferenceGlyphMasksFortyLines(benchmark::State& state) {
+  PaintGlyphMasks(state, 40, 21, 8, 14);
+}
 BENCHMARK(BM_ReferenceGlyphMasksFortyLines);
 
 // 26 full-width characters at 16 pixels.
-void BM_ReferenceGlyphMasksOneLine(benchmark::State& state) { PaintGlyphMasks(state, 1, 26, 0, 16); }
+void BM_ReferenceGlyphMasksOneLine(benchmark::State& state) {
+  PaintGlyphMasks(state, 1, 26, 0, 16);
+}
 BENCHMARK(BM_ReferenceGlyphMasksOneLine);
 
 // ---- Hex grids ------------------------------------------------------------------------------
@@ -209,5 +215,73 @@ void BM_ReferencePlainHexDistanceAllPairs(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReferencePlainHexDistanceAllPairs)->Unit(benchmark::kMillisecond);
+
+// ---- Combat ---------------------------------------------------------------------------------
+
+// One attacker's shell against two defender slots and the 18 hexes round each, on plain arrays:
+// for every hex the troop standing there, its category, strength and defence on its terrain,
+// the attack against that category, the kill quotient capped by the strength, and the exchange
+// with each defender. The same reads and sums as the combat resolution, without the records.
+struct PlainTroop {
+  uint8_t category, strength;
+  uint8_t attack[5], defence[5];
+  uint8_t terrain_defence[32];
+};
+
+void BM_ReferencePlainAreaExchange(benchmark::State& state) {
+  constexpr int kGrid = 48 * 48;
+  std::vector<uint16_t> troop_at(kGrid, 0xFFFF);
+  std::vector<uint8_t> terrain(kGrid, 1);
+  std::vector<PlainTroop> troops(8);
+  for (size_t i = 0; i < troops.size(); ++i) {
+    PlainTroop& t = troops[i];
+    t.category = 2;
+    t.strength = 10;
+    for (int c = 0; c < 5; ++c) {
+      t.attack[c] = 40;
+      t.defence[c] = 20;
+    }
+    for (int c = 0; c < 32; ++c) t.terrain_defence[c] = static_cast<uint8_t>(c * 3);
+  }
+  // The target in the middle, the six troops round it, the gun two hexes away (as the game's
+  // case); the 18 hexes round each defender as cell offsets.
+  const int target = 20 * 48 + 20;
+  const int ring[18] = {-1, 47, 48, 1, -48, -49, -2, 46, -50, 95, 96, 97, 98, 49, 2, -47, -96, -97};
+  const int defenders[2] = {target, target - 1};
+  troop_at[target] = 1;
+  for (int d = 0; d < 6; ++d) troop_at[target + ring[d]] = static_cast<uint16_t>(2 + d % 6);
+  troop_at[target - 2] = 0;
+  uint8_t damage[2][18];
+  for (auto _ : state) {
+    const PlainTroop& gun = troops[0];
+    int kills = 0;
+    for (int slot = 0; slot < 2; ++slot) {
+      const int centre = defenders[slot];
+      for (int j = 0; j < 18; ++j) {
+        const int cell = centre + ring[j];
+        const uint16_t u = troop_at[cell];
+        if (u == 0xFFFF) {
+          damage[slot][j] = 0;
+          continue;
+        }
+        const PlainTroop& t = troops[u];
+        const int value = gun.attack[t.category] * gun.strength / 2;
+        const int base = t.defence[gun.category];
+        const int defence = base + base * t.terrain_defence[terrain[cell]] / 100;
+        const int n = defence > 0 ? std::min(value / defence, 255) : 0;
+        damage[slot][j] = static_cast<uint8_t>(std::min(n, static_cast<int>(t.strength)));
+      }
+      const PlainTroop& d = troops[troop_at[centre]];
+      const int a_value = gun.attack[d.category] * gun.strength;
+      const int d_value = d.attack[gun.category] * d.strength;
+      kills += std::min(a_value / std::max(1, static_cast<int>(d.defence[gun.category])), 255);
+      kills += std::min(d_value / std::max(1, static_cast<int>(gun.defence[d.category])), 255);
+    }
+    benchmark::DoNotOptimize(damage);
+    benchmark::DoNotOptimize(kills);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ReferencePlainAreaExchange);
 
 }  // namespace

@@ -246,7 +246,8 @@ class AttackerShotValues {
     for (int k = 0; k < attacks_; ++k) {
       if (attack_category_[k] == category) return attack_[k];
     }
-    const uint16_t value = slot >= 0 && slot <= 3 ? AttackWith(at, slot, category, at.GetStrength()) : 0;
+    const bool fires = slot >= 0 && slot <= 3;
+    const uint16_t value = fires ? AttackWith(at, slot, category, at.GetStrength()) : 0;
     if (attacks_ < kKept) {
       attack_category_[attacks_] = category;
       attack_[attacks_++] = value;
@@ -280,7 +281,8 @@ class AttackerShotValues {
   int defences_ = 0;
 };
 
-int AreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot, AttackerShotValues& values) {
+int AreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot,
+               AttackerShotValues& values) {
   if (slot == COMBAT_SLOT_NONE) return 0;
   Troop at;
   if (!AttachInUse(at, a)) return 0;
@@ -360,7 +362,8 @@ void ResolveCombat(CombatRecord* r, int slot) {
     r->SetDefenderSlot(d, answer);
     r->SetAttackerDefenceValue(ComputeDefenceValue(def, a, a_hex, answer));
     r->SetDefenderAttackValue(d, ComputeAttackValue(def, a, answer, kFullStrength));
-    r->SetDefenderDefenceValue(d, attacker_in_use ? shots.Defence(dt, d_hex, a_category, a_arm_type) : 0);
+    const uint16_t defence = attacker_in_use ? shots.Defence(dt, d_hex, a_category, a_arm_type) : 0;
+    r->SetDefenderDefenceValue(d, defence);
     r->SetDefenderAreaHitCount(d, 0);
     ComputeCasualties(r, d);
   }

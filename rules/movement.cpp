@@ -130,8 +130,8 @@ void NormaliseMarks() {
   for (int i = 0; i < kRouteGridCells; ++i) {
     const RouteCell c = grid[i];
     const bool kept = c.mark == ROUTE_MARK_ZOC || c.mark == ROUTE_MARK_ENEMY;
-    const uint8_t reached_mark = kept ? c.mark : static_cast<uint8_t>(ROUTE_MARK_REACH);
-    const uint8_t mark = c.cost == ROUTE_COST_UNREACHED ? static_cast<uint8_t>(ROUTE_MARK_NONE) : reached_mark;
+    const uint8_t reached = kept ? c.mark : static_cast<uint8_t>(ROUTE_MARK_REACH);
+    const uint8_t mark = c.cost == ROUTE_COST_UNREACHED ? uint8_t{ROUTE_MARK_NONE} : reached;
     grid[i] = RouteCell{0, mark, c.cost};
   }
 }

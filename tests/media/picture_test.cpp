@@ -210,7 +210,8 @@ void PlainKeyedCopy(uint8_t* d, const uint8_t* s, int w, int h, int dstep, int s
 std::vector<uint8_t> KeyedRows(int key, int x0, int w, int seed) {
   std::vector<uint8_t> rows(12 * 96);
   for (size_t i = 0; i < rows.size(); ++i) {
-    rows[i] = (i * 7 + seed) % 5 == 0 ? static_cast<uint8_t>(key) : static_cast<uint8_t>(i * 13 + seed);
+    const bool keyed = (i * 7 + seed) % 5 == 0;
+    rows[i] = static_cast<uint8_t>(keyed ? key : i * 13 + seed);
   }
   for (int y = 0; y < 12; ++y) {
     rows[y * 96 + x0] = static_cast<uint8_t>(key);
@@ -233,7 +234,8 @@ TEST(CopyBytesKeyedTest, MatchesTheByteLoopApartAndWithinOnePicture) {
           std::vector<uint8_t> want = dst;
           PlainKeyedCopy(&want[top * kStride + 20], &src[top * kStride + 5], w, h, step, step, key);
           CopyBytesKeyed(&dst[top * kStride + 20], &src[top * kStride + 5], w, h, step, step, key);
-          EXPECT_EQ(dst, want) << "apart: key " << key << " w " << w << " h " << h << " step " << step;
+          EXPECT_EQ(dst, want) << "apart: key " << key << " w " << w << " h " << h << " step "
+                               << step;
           // One picture, the destination shifted from the source. (The byte loop reads four
           // bytes before writing them, so a copy one to three bytes to the right within the
           // same rows is not the plain loop's and is left out.)

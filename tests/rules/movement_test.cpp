@@ -241,7 +241,8 @@ TEST_F(MovementTest, StepCostsFollowTerrainAndBuildingClassesOnThePlayableMap) {
   for (const auto& c : cases) {
     EXPECT_EQ(Cell(c.x, c.y).step_cost, c.step) << c.x << "," << c.y;
     EXPECT_EQ(Cell(c.x, c.y).mark, ROUTE_MARK_NONE) << c.x << "," << c.y;
-    EXPECT_EQ(Cell(c.x, c.y).cost, c.x == 20 && c.y == 20 ? 0 : ROUTE_COST_UNREACHED) << c.x << "," << c.y;
+    const int cost = c.x == 20 && c.y == 20 ? 0 : ROUTE_COST_UNREACHED;
+    EXPECT_EQ(Cell(c.x, c.y).cost, cost) << c.x << "," << c.y;
   }
 }
 
