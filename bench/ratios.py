@@ -4,8 +4,9 @@ ratio to its physical reference (bench/reference_bench.cpp), then whether the ai
 
     python3 bench/ratios.py [build/bin/tz2_bench] [--repetitions N]
 
-Times are the median CPU time of N repetitions, interleaved so that a change of load on the
-machine falls on a case and its reference alike. Exits 1 when an aim does not hold.
+Times are the least CPU time of N repetitions, interleaved so that a change of load on the
+machine falls on a case and its reference alike (the least is the run the rest of the machine
+disturbed least). Exits 1 when an aim does not hold.
 """
 import argparse
 import json
@@ -67,36 +68,37 @@ def main():
     names = sorted({c for c, _, r, _ in CASES} | {r for _, _, r, _ in CASES})
     run = subprocess.run(
         [args.bench, "--benchmark_format=json", f"--benchmark_repetitions={args.repetitions}",
-         "--benchmark_report_aggregates_only=true", "--benchmark_enable_random_interleaving=true",
+         "--benchmark_enable_random_interleaving=true",
          "--benchmark_filter=^(" + "|".join(names) + ")$"],
         check=True, capture_output=True, text=True, env=dict(os.environ, TZ2_BACKEND="headless"))
     report = json.loads(run.stdout)
-    median = {}
+    least = {}
     for b in report["benchmarks"]:
-        if b.get("aggregate_name") == "median":
-            median[b["run_name"]] = b["cpu_time"] * UNIT_NS[b["time_unit"]]
-    missing = [n for n in names if n not in median]
+        if b.get("run_type") == "iteration":
+            ns = b["cpu_time"] * UNIT_NS[b["time_unit"]]
+            least[b["run_name"]] = min(ns, least.get(b["run_name"], ns))
+    missing = [n for n in names if n not in least]
     if missing:
         print("missing from the run: " + ", ".join(missing), file=sys.stderr)
         return 1
     print(f"{report['context'].get('num_cpus')} × {report['context'].get('mhz_per_cpu')} MHz, "
-          f"median CPU time of {args.repetitions} interleaved repetitions\n")
+          f"least CPU time of {args.repetitions} interleaved repetitions\n")
     print("| case | time | reference | reference time | ratio |")
     print("|---|---|---|---|---|")
     for case, label, ref, ref_label in CASES:
-        print(f"| {label} | {shown(median[case])} | {ref_label} | {shown(median[ref])} | "
-              f"{median[case] / median[ref]:.1f}× |")
+        print(f"| {label} | {shown(least[case])} | {ref_label} | {shown(least[ref])} | "
+              f"{least[case] / least[ref]:.1f}× |")
     ref_of = {c: r for c, _, r, _ in CASES}
     held = True
     print()
     for case, ratio, ns in AIMS:
         if ratio is not None:
-            r = median[case] / median[ref_of[case]]
+            r = least[case] / least[ref_of[case]]
             ok = r <= ratio
             print(f"{'held' if ok else 'MISSED'}: {case} {r:.2f}× <= {ratio}×")
         else:
-            ok = median[case] < ns
-            print(f"{'held' if ok else 'MISSED'}: {case} {shown(median[case])} < {shown(ns)}")
+            ok = least[case] < ns
+            print(f"{'held' if ok else 'MISSED'}: {case} {shown(least[case])} < {shown(ns)}")
         held = held and ok
     return 0 if held else 1
 

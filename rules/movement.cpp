@@ -1,6 +1,7 @@
 #include "rules/movement.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "core/debug_flags.h"
@@ -123,16 +124,27 @@ void FillRequest(uint16_t troop, int x, int y, int16_t points, int16_t country, 
   r.ignore_zoc = 0;
 }
 
-// Keeps the reached cells, zones of control and targets; forgets the costs of the flood. Written
-// without branches over whole cells so that the compiler can treat several cells at once.
+// A route cell as one 32-bit word, for loops that treat whole cells.
+constexpr uint32_t CellWord(uint8_t step_cost, uint8_t mark, uint16_t cost) {
+  return std::bit_cast<uint32_t>(RouteCell{step_cost, mark, cost});
+}
+
+// Keeps the reached cells, zones of control and targets; forgets the costs of the flood. Whole
+// cells are read and written as words without branches, so that the compiler treats four at a
+// time.
 void NormaliseMarks() {
+  constexpr uint32_t kCostBits = CellWord(0, 0, 0xFFFF);
+  constexpr uint32_t kMarkBits = CellWord(0, 0xFF, 0);
   RouteCell* const grid = Current().grid;
   for (int i = 0; i < kRouteGridCells; ++i) {
-    const RouteCell c = grid[i];
-    const bool kept = c.mark == ROUTE_MARK_ZOC || c.mark == ROUTE_MARK_ENEMY;
-    const uint8_t reached = kept ? c.mark : static_cast<uint8_t>(ROUTE_MARK_REACH);
-    const uint8_t mark = c.cost == ROUTE_COST_UNREACHED ? uint8_t{ROUTE_MARK_NONE} : reached;
-    grid[i] = RouteCell{0, mark, c.cost};
+    uint32_t cell;
+    std::memcpy(&cell, grid + i, sizeof cell);
+    const uint32_t mark = cell & kMarkBits;
+    const bool kept = mark == CellWord(0, ROUTE_MARK_ZOC, 0) || mark == CellWord(0, ROUTE_MARK_ENEMY, 0);
+    const uint32_t reached = (cell & kCostBits) | (kept ? mark : CellWord(0, ROUTE_MARK_REACH, 0));
+    const bool unreached = (cell & kCostBits) == CellWord(0, 0, ROUTE_COST_UNREACHED);
+    const uint32_t normal = unreached ? CellWord(0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED) : reached;
+    std::memcpy(grid + i, &normal, sizeof normal);
   }
 }
 
