@@ -140,10 +140,11 @@ void NormaliseMarks() {
     uint32_t cell;
     std::memcpy(&cell, grid + i, sizeof cell);
     const uint32_t mark = cell & kMarkBits;
+    const uint32_t cost = cell & kCostBits;
     const bool kept = mark == CellWord(0, ROUTE_MARK_ZOC, 0) || mark == CellWord(0, ROUTE_MARK_ENEMY, 0);
-    const uint32_t reached = (cell & kCostBits) | (kept ? mark : CellWord(0, ROUTE_MARK_REACH, 0));
-    const bool unreached = (cell & kCostBits) == CellWord(0, 0, ROUTE_COST_UNREACHED);
-    const uint32_t normal = unreached ? CellWord(0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED) : reached;
+    const uint32_t reached = cost | (kept ? mark : CellWord(0, ROUTE_MARK_REACH, 0));
+    const uint32_t unreached = CellWord(0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED);
+    const uint32_t normal = cost == CellWord(0, 0, ROUTE_COST_UNREACHED) ? unreached : reached;
     std::memcpy(grid + i, &normal, sizeof normal);
   }
 }
