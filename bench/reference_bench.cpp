@@ -180,10 +180,11 @@ void BM_ReferencePlainSight200Observers(benchmark::State& state) {
   uint8_t sight[48 * 48];
   for (auto _ : state) {
     std::memset(sight, 0, sizeof sight);
-    for (int i = 0; i < 200; ++i) {
-      const int x = i == 0 ? 20 : (i * 3) % kSide;
-      const int y = i == 0 ? 20 : (i * 17 + 1) % kSide;
-      const int reached = PlainHexSearch(x, y, i == 0 ? 4 : 3, distance, queue);
+    // The runner in the middle and 199 tanks where the game's case puts them.
+    for (int i = -1; i < 199; ++i) {
+      const int x = i < 0 ? 20 : (i * 3) % kSide;
+      const int y = i < 0 ? 20 : (i * 17 + 1) % kSide;
+      const int reached = PlainHexSearch(x, y, i < 0 ? 4 : 3, distance, queue);
       for (int k = 0; k < reached; ++k) {
         const int cell = queue[k];
         sight[(cell / kPitch - 1) * 48 + cell % kPitch - 1] |= 1;
