@@ -82,9 +82,8 @@ void CollectCountryCorpsTroops(int country, int corps, int order) {
 int CollectedTroopAt(int i) { return i >= 0 && i < kCollectedTroopCount ? g_collected[i] : -1; }
 
 uint16_t BaseWeaponId(int weapon) {
-  if (weapon < kWeaponTypeCount) return static_cast<uint16_t>(weapon);
   Weapon w;
-  if (!w.Attach(weapon)) return WEAPON_NONE;
+  if (weapon < kWeaponTypeCount || weapon >= kWeaponIdCount || !w.Attach(weapon)) return static_cast<uint16_t>(weapon);
   return w.GetModifiedBase();
 }
 

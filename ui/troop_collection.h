@@ -20,7 +20,7 @@ void CollectCountryCorpsTroops(int country, int corps, int order);
 // Entry i of the collection: a troop index, or -1 when empty and for i outside 0 to 19.
 int CollectedTroopAt(int i);
 
-// The id itself below 500; a modified weapon's base weapon type (0xFFFF for a free row).
+// A modified weapon's (500 to 599) base weapon type, 0xFFFF for a free row; any other id itself.
 uint16_t BaseWeaponId(int weapon);
 // How many of the weapon's four armament sets hold at least one arm.
 int CountArmamentSlots(int weapon);

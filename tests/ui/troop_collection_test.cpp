@@ -127,6 +127,7 @@ TEST_F(TroopCollectionTest, BaseWeaponIdsAndArmamentSetCounts) {
   EXPECT_EQ(BaseWeaponId(499), 499);
   EXPECT_EQ(BaseWeaponId(503), 7);
   EXPECT_EQ(BaseWeaponId(504), WEAPON_NONE);  // a free row
+  EXPECT_EQ(BaseWeaponId(998), 998);          // no modified weapon
   EXPECT_EQ(CountArmamentSlots(7), 0);
   GiveArm(7, 0, 0, 4);
   GiveArm(7, 2, 3, 4);
