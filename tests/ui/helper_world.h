@@ -1,7 +1,7 @@
 // The world of the info-window helper tests: the box world's headless desktop, sample set and
 // host window, with picture windows over the host. A picture window is a child of the host that
-// shows its canvas 1:1 at its client origin (CopyPictureToWindow on WM_PAINT), as the game's
-// picture windows do, and records what reaches it: the rectangles it painted, the
+// shows its canvas 1:1 at its client origin, copying the update rectangle on WM_PAINT as the
+// game's picture windows do, and records what reaches it: the rectangles it painted, the
 // UM_NEXT_STEP messages with their virtual times, the WM_CLOSE requests and the private
 // messages.
 #pragma once
@@ -17,8 +17,8 @@
 #include "core/messages.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
+#include "platform/gdi/gdi_owned.h"
 #include "platform/os/clock.h"
-#include "ui/picture_window.h"
 
 namespace box_test {
 
@@ -37,10 +37,16 @@ inline win::LResult PictureWindowProc(win::Hwnd h, win::Msg m, win::WParam wp, w
   switch (m) {
     case win::WM_PAINT: {
       win::PaintStruct ps;
-      win::BeginPaint(h, &ps);
+      const gdi::Hdc dc = win::BeginPaint(h, &ps);
       if (r != nullptr) {
         r->paints.push_back(ps.rcPaint);
-        CopyPictureToWindow(h, r->canvas);
+        // Only the update rectangle, as the game's picture windows paint.
+        gdi::MemoryDc memory(dc);
+        gdi::Selection picked(memory.get(), r->canvas->GetBitmap());
+        SelectGamePalette(dc);
+        SelectGamePalette(memory.get());
+        const win::Rect& u = ps.rcPaint;
+        gdi::BitBlt(dc, u.left, u.top, u.right - u.left, u.bottom - u.top, memory.get(), u.left, u.top, gdi::SRCCOPY);
       }
       win::EndPaint(h, &ps);
       if (r != nullptr && r->after_paint) r->after_paint();

@@ -10,6 +10,7 @@
 #include "ui/blink.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
+#include "ui/picture_window.h"
 
 namespace box_test {
 namespace {
