@@ -9,16 +9,27 @@
 #include "model/corps.h"
 #include "ui/troop_collection.h"
 
+namespace {
+
+// Copies a numbered picture of a folder (a whole picture: black transparent) to (x, y) of the
+// canvas; read for this one copy.
+void CopyTile(char* (*make_path)(const char*, char*), const char* pattern, int number, DibPicture* canvas, int x,
+              int y, int width, int height) {
+  char name[24];
+  std::snprintf(name, sizeof name, pattern, number);
+  char path[kPathBytes];
+  make_path(name, path);
+  DibPicture picture(path);
+  BlitKeyed(canvas, x, y, width, height, &picture, 0, 0, 0);
+}
+
+}  // namespace
+
 int DrawUnitPicture(win::Hwnd /*window*/, DibPicture* canvas, int weapon, int x, int y) {
   // 16-bit, as the records keep it: a free modified row's base 0xFFFF gives number 0.
   const int number = weapon >= 500 ? static_cast<uint16_t>(BaseWeaponId(weapon) + 1) : weapon + 1;
   if (number < 0 || number > 999) return 0;
-  char name[24];
-  std::snprintf(name, sizeof name, "Unit_%03d.bmp", number);
-  char path[kPathBytes];
-  MakeUnitPath(name, path);
-  DibPicture picture(path);
-  BlitKeyed(canvas, x, y, kUnitTileWidth, kUnitTileHeight, &picture, 0, 0, 0);
+  CopyTile(MakeUnitPath, "Unit_%03d.bmp", number, canvas, x, y, kUnitTileWidth, kUnitTileHeight);
   return 1;
 }
 
@@ -28,12 +39,7 @@ int DrawFacePicture(win::Hwnd /*window*/, DibPicture* canvas, int corps, int x, 
   if (!c.Attach(corps) || !commander.Attach(c.GetCommander())) return 0;
   const int face = commander.GetFace();
   if (face <= 0 || face > 99) return 0;
-  char name[24];
-  std::snprintf(name, sizeof name, "Face%02d.bmp", face);
-  char path[kPathBytes];
-  MakeDataPath(name, path);
-  DibPicture picture(path);
-  BlitKeyed(canvas, x, y, kFaceTileWidth, kFaceTileHeight, &picture, 0, 0, 0);
+  CopyTile(MakeDataPath, "Face%02d.bmp", face, canvas, x, y, kFaceTileWidth, kFaceTileHeight);
   return 1;
 }
 
