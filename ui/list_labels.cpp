@@ -71,7 +71,7 @@ constexpr size_t kSubstringBytes = 103;
 
 char g_weapon_name[WeaponRecord::kNameLen + 1];
 char g_serial[32];
-char g_picture_name[16];
+char g_picture_name[24];
 char g_substring[kSubstringBytes + 1];
 
 }  // namespace

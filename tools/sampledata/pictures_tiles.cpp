@@ -70,7 +70,7 @@ IndexedArt PartIcons() {
     art.Bevel(x + 1, y + 1, kPartIconSize - 2, kPartIconSize - 2, plates[(n - 1) / 4], Grey(34), Grey(2));
     for (const int cx : {x + 1, x + kPartIconSize - 2})
       for (const int cy : {y + 1, y + kPartIconSize - 2}) art.Set(cx, cy, kKey);
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%d", n);
     DrawLabel(art, x + 1, y + 1, kPartIconSize - 2, kPartIconSize - 2, number, kColorWhite, 2);
   }
