@@ -80,7 +80,7 @@ TEST_F(TroopCollectionTest, OrdersGroupTroopsByUnitClassKeepingRowOrderWithinACl
     CollectCorpsTroops(4, c.order);
     EXPECT_EQ(Collected(), c.want) << c.order;
   }
-  // The spec's own pair: a tank in row 10 and a fighter in row 20.
+  // A tank in row 10 and a fighter in row 20: the fighter comes first by class.
   Troop::ClearAll();
   Place(10, 1, 4);
   Place(20, 2, 4);
