@@ -81,15 +81,25 @@ set(TZ2_SERVICES_realfight
   realfight_report.h)
 set(TZ2_SERVICES_ui
   bitmap_buttons.h
+  blink.h
   center_window.h
   confirmation_box.h
+  deferred_actions.h
   full_width_number.h
+  icon_grid.h
+  list_labels.h
   message_box_dialog.h
   name_entry_dialog.h
+  picture_window.h
   popup_menu.h
   text_on_picture.h
+  tile_effects.h
   tile_pictures.h
-  tooltip.h)
+  tooltip.h
+  troop_collection.h
+  weapon_spec_chart.h
+  window_snapping.h
+  wipe_transitions.h)
 set(TZ2_SERVICES_media
   bitmap_file.h
   canvas.h

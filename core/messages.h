@@ -30,6 +30,12 @@ constexpr int IDM_REALFIGHT_TEST = 40081;
 // Timer ids served by the application timer procedure.
 constexpr uintptr_t TIMER_WIPE = 2050;
 constexpr uintptr_t TIMER_LANDFORM_BLINK = 8000;
+// The info windows' one-shot deferred actions and their blinking rectangle: set on the window
+// that asks, each with a timer procedure of its own (ui/deferred_actions.h, ui/blink.h). Other
+// screens use TIMER_DEFERRED_ACTION for deferred actions of their own.
+constexpr uintptr_t TIMER_DEFERRED_ACTION = 8100;
+constexpr uintptr_t TIMER_DELAYED_POST = 8101;
+constexpr uintptr_t TIMER_BLINK = 8103;
 constexpr uintptr_t TIMER_HQ_SECOND = 16000;
 constexpr uintptr_t TIMER_WAIT_TICK = 16001;
 constexpr uintptr_t TIMER_TOOLTIP = 16003;

@@ -46,8 +46,15 @@
 #include "rules/special_skills.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
+#include "ui/blink.h"
 #include "ui/confirmation_box.h"
+#include "ui/deferred_actions.h"
+#include "ui/icon_grid.h"
 #include "ui/name_entry_dialog.h"
+#include "ui/tile_effects.h"
+#include "ui/troop_collection.h"
+#include "ui/weapon_spec_chart.h"
+#include "ui/wipe_transitions.h"
 
 namespace {
 
@@ -86,6 +93,13 @@ void ResetAreaState() {
   // ui
   ResetConfirmationBox();
   SetNameEntryText(nullptr, 0);
+  ResetDeferredActions();
+  ResetBlink();
+  ResetTroopCollection();
+  ResetTileEffects();
+  ResetIconGrid();
+  ResetWeaponSpecChart();
+  ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
   // media
