@@ -72,7 +72,8 @@ set(TZ2_SERVICES_info
   rule_notices.h
   troop_details.h
   troop_window.h
-  weapon_details.h)
+  weapon_details.h
+  weapon_messages.h)
 set(TZ2_SERVICES_realfight
   battle_scene.h
   battle_side.h

@@ -18,6 +18,7 @@
 #include "info/event_notice.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
+#include "info/weapon_messages.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
 #include "map/order_code.h"
@@ -90,6 +91,7 @@ void ResetAreaState() {
   ClearSmallEventNoticeCalls();
   ClearRuleNotices();
   ClearWeaponDetails();
+  ResetWeaponMessages();
   // ui
   ResetConfirmationBox();
   SetNameEntryText(nullptr, 0);
