@@ -385,6 +385,10 @@ constexpr uint16_t EN_MAXTEXT = 0x0501;
 // List boxes.
 constexpr uint32_t LBS_NOTIFY = 0x0001;
 constexpr uint32_t LBS_SORT = 0x0002;
+// Items of one height, drawn by the parent (WM_MEASUREITEM once, then WM_DRAWITEM per item);
+// without LBS_HASSTRINGS an added item's lParam is its item data and it has no text.
+constexpr uint32_t LBS_OWNERDRAWFIXED = 0x0010;
+constexpr uint32_t LBS_HASSTRINGS = 0x0040;
 constexpr Msg LB_ADDSTRING = 0x0180;
 constexpr Msg LB_INSERTSTRING = 0x0181;
 constexpr Msg LB_DELETESTRING = 0x0182;
