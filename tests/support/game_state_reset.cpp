@@ -16,6 +16,7 @@
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"
+#include "info/list_scroll_bar.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
 #include "info/weapon_messages.h"
@@ -92,6 +93,7 @@ void ResetAreaState() {
   ClearRuleNotices();
   ClearWeaponDetails();
   ResetWeaponMessages();
+  ResetListScrollBars();
   // ui
   ResetConfirmationBox();
   SetNameEntryText(nullptr, 0);
