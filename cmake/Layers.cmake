@@ -41,6 +41,7 @@ set(TZ2_SERVICES_map
   order_marks.h
   order_selection.h
   reaction_notice.h
+  select_troop.h
   show_hex.h
   troop_unit_picture.h
   view_commands.h
@@ -68,16 +69,20 @@ set(TZ2_SERVICES_info
   game_message.h
   info_classes.h
   info_window_updates.h
+  launcher_services.h
   level_up_notice.h
+  list_windows.h
   rule_notices.h
   troop_details.h
   troop_window.h
   weapon_details.h
+  weapon_explanation.h
   weapon_messages.h)
 set(TZ2_SERVICES_realfight
   battle_scene.h
   battle_side.h
   battle_tables.h
+  model_view.h
   realfight_classes.h
   realfight_report.h)
 set(TZ2_SERVICES_ui
@@ -115,4 +120,5 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
+  list_templates.h
   popup_menu_template.h)

@@ -39,6 +39,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
 #include "realfight/battle_side.h"
+#include "realfight/model_view.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
@@ -106,6 +107,7 @@ void ResetAreaState() {
   ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
+  ResetModelView();
   // media
   ResetMusic();
   ResetSoundEffects();
