@@ -105,20 +105,50 @@ void ApplyListTracking(ListTracking* tracking, win::MinMaxInfo* info, int min_wi
 
 int ListHeightRemainder(int height, int base) { return (height - base) % kListRowHeight; }
 
+namespace {
+
+// Copies pieces of one picture selected once.
+class PieceSource {
+ public:
+  PieceSource(gdi::Hdc dc, const TableBitmap* picture)
+      : dc_(dc), memory_(dc), picked_(memory_.get(), picture != nullptr ? picture->GetHandle() : nullptr),
+        ready_(picture != nullptr && picture->GetHandle() != nullptr) {}
+  void Copy(int x, int y, int width, int height, int source_x, int source_y) const {
+    if (ready_) gdi::BitBlt(dc_, x, y, width, height, memory_.get(), source_x, source_y, gdi::SRCCOPY);
+  }
+
+ private:
+  gdi::Hdc dc_;
+  gdi::MemoryDc memory_;
+  gdi::Selection picked_;
+  bool ready_;
+};
+
+}  // namespace
+
 void TileAcross(gdi::Hdc dc, const TableBitmap* picture, int from, int to, int step, int y, int piece_width,
                 int piece_height, int source_x, int source_y) {
-  for (int x = from; x < to; x += step) picture->Blit(dc, x, y, piece_width, piece_height, source_x, source_y);
+  const PieceSource source(dc, picture);
+  for (int x = from; x < to; x += step) source.Copy(x, y, piece_width, piece_height, source_x, source_y);
 }
 
 void DrawListFrameSides(gdi::Hdc dc, const TableBitmap* frame, int width, int height) {
-  for (int y = 8; y < height; y += 8) frame->Blit(dc, 0, y, 16, 8, 0, 88);
-  frame->Blit(dc, 0, height - 8, 16, 8, 52, 88);
-  frame->Blit(dc, width - 32, 0, 32, 124, 628, 0);
-  for (int y = 124; y < height; y += 8) frame->Blit(dc, width - 32, y, 32, 8, 16, 88);
-  frame->Blit(dc, width - 32, height - 92, 32, 88, 16, 8);
-  frame->Blit(dc, 16, height - 8, 500, 8, 0, 80);
-  TileAcross(dc, frame, 500, width - 32, 8, height - 8, 8, 8, 68, 88);
-  frame->Blit(dc, width - 48, height - 8, 16, 8, 68, 88);
+  const PieceSource f(dc, frame);
+  for (int y = 8; y < height; y += 8) f.Copy(0, y, 16, 8, 0, 88);
+  f.Copy(0, height - 8, 16, 8, 52, 88);
+  f.Copy(width - 32, 0, 32, 124, 628, 0);
+  for (int y = 124; y < height; y += 8) f.Copy(width - 32, y, 32, 8, 16, 88);
+  f.Copy(width - 32, height - 92, 32, 88, 16, 8);
+  f.Copy(16, height - 8, 500, 8, 0, 80);
+  for (int x = 500; x < width - 32; x += 8) f.Copy(x, height - 8, 8, 8, 68, 88);
+  f.Copy(width - 48, height - 8, 16, 8, 68, 88);
+}
+
+ListCellStrip::ListCellStrip(gdi::Hdc dc, const TableBitmap* strip)
+    : dc_(dc), memory_(dc), picked_(memory_.get(), strip->GetHandle()) {}
+
+void ListCellStrip::Draw(int x, int y, int width, int strip_x, int strip_y) const {
+  gdi::BitBlt(dc_, x, y, width, kListRowHeight, memory_.get(), strip_x, strip_y, gdi::SRCCOPY);
 }
 
 gdi::ColorRef ListRowTextColor(bool selected) {

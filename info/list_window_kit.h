@@ -3,6 +3,7 @@
 // and the heights their rows snap to.
 #pragma once
 
+#include "platform/gdi/gdi_owned.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/win.h"
 
@@ -57,6 +58,18 @@ void DrawListFrameSides(gdi::Hdc dc, const TableBitmap* frame, int width, int he
 // Copies a piece at x = from, from + step, ... while x < to.
 void TileAcross(gdi::Hdc dc, const TableBitmap* picture, int from, int to, int step, int y, int piece_width,
                 int piece_height, int source_x, int source_y);
+
+// The row cells of a list, copied from one strip picture selected once for the whole row.
+class ListCellStrip {
+ public:
+  ListCellStrip(gdi::Hdc dc, const TableBitmap* strip);
+  void Draw(int x, int y, int width, int strip_x, int strip_y) const;
+
+ private:
+  gdi::Hdc dc_;
+  gdi::MemoryDc memory_;
+  gdi::Selection picked_;
+};
 
 // The row texts: normal RGB(0x00, 0xFF, 0x00), selected RGB(0xC0, 0xDE, 0xC0) and drawn bold.
 gdi::ColorRef ListRowTextColor(bool selected);

@@ -1,5 +1,6 @@
 #include "info/sorted_text_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 void SortedTextList::Clear() {
@@ -37,13 +38,27 @@ bool SortedTextList::Greater(uint16_t a, uint16_t b) const {
   return std::memcmp(text_[a] + 8, text_[b] + 8, kTextBytes - 8) > 0;
 }
 
+void SortedTextList::RankTexts() {
+  uint16_t by_text[kCapacity];
+  for (int i = 0; i < count_; ++i) by_text[i] = static_cast<uint16_t>(i);
+  std::sort(by_text, by_text + count_, [this](uint16_t a, uint16_t b) { return Greater(b, a); });
+  uint16_t rank = 0;
+  for (int i = 0; i < count_; ++i) {
+    if (i > 0 && Greater(by_text[i], by_text[i - 1])) ++rank;
+    rank_[by_text[i]] = rank;
+  }
+}
+
+// The exchanges of the sort as described, made on the order of the entries and decided by the
+// texts' ranks, which order as the texts do.
 template <bool kDescending>
 void SortedTextList::Sort() {
+  RankTexts();
   for (int i = 0; i < count_; ++i) {
     uint16_t at_i = order_[i];
     for (int j = i + 1; j < count_; ++j) {
       const uint16_t at_j = order_[j];
-      if (kDescending ? Greater(at_j, at_i) : Greater(at_i, at_j)) {
+      if (kDescending ? rank_[at_j] > rank_[at_i] : rank_[at_i] > rank_[at_j]) {
         order_[i] = at_j;
         order_[j] = at_i;
         at_i = at_j;

@@ -30,6 +30,9 @@ class SortedTextList {
   template <bool kDescending>
   void Sort();
   bool Greater(uint16_t a, uint16_t b) const;
+  // Each entry in use gets the rank of its text among the texts in use (equal texts, equal
+  // ranks), so that the exchanges compare two numbers instead of two texts.
+  void RankTexts();
 
   int count_ = 0;
   char text_[kCapacity][kTextBytes];
@@ -37,4 +40,5 @@ class SortedTextList {
   uint64_t head_[kCapacity];  // the first 8 bytes of each text, big-endian: most comparisons end here
   bool long_[kCapacity];      // the text is 8 bytes or longer, so equal heads say nothing yet
   uint16_t order_[kCapacity];  // position -> entry
+  uint16_t rank_[kCapacity];
 };

@@ -6,12 +6,14 @@
 #include "campaign/level_digit.h"
 #include "info/list_helpers.h"
 #include "info/list_scroll_bar.h"
+#include "info/list_window_plumbing.h"
 #include "info/unit_list_state.h"
 #include "model/commander.h"
 #include "model/corps.h"
 #include "model/country.h"
 #include "model/troop.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_owned.h"
 #include "ui/list_labels.h"
 
 namespace unit_list {
@@ -66,10 +68,6 @@ bool Listed(const State& s, Troop& t) {
     if (!s.buttons[kFilterButtons + slot]->IsPressed()) return false;
   }
   return in_slot;
-}
-
-void DrawCell(const State& s, gdi::Hdc dc, int x, int y, int width, int strip_x, int strip_y) {
-  s.header_strip->Blit(dc, x, y, width, kListRowHeight, strip_x, strip_y);
 }
 
 void DrawCellText(gdi::Hdc dc, int x, int y, const char* text, gdi::ColorRef color, bool bold) {
@@ -163,20 +161,14 @@ void FillUnitList(State& s) {
     KeyText(t, s.sort_key, text);
     s.rows->Add(i, text);
   }
-  if (s.direction == 0)
-    s.rows->SortAscending();
-  else
-    s.rows->SortDescending();
-  if (s.list != nullptr) {
-    win::InvalidateRect(s.list, nullptr, false);
-    win::UpdateWindow(s.list);
-  }
+  SortAndRepaintRows(s.rows.get(), s.direction, s.list);
   EnableTroopButtons(s);
 }
 
 void DrawUnitListItem(State& s, const win::DrawItemStruct* item) {
-  if (!s.header_strip) return;
+  if (!s.header_strip || s.header_strip->GetHandle() == nullptr) return;
   const gdi::Hdc dc = item->hDC;
+  const ListCellStrip cells(dc, s.header_strip.get());
   const bool selected = (item->itemState & win::ODS_SELECTED) != 0;
   const int strip_y = selected ? 312 : 288;
   const int y = item->rcItem.top;
@@ -186,7 +178,7 @@ void DrawUnitListItem(State& s, const win::DrawItemStruct* item) {
   if (troop >= 0) t.Attach(troop);
   const gdi::Hgdiobj old_font = gdi::SelectObject(dc, s.font.get());
   const int old_mode = gdi::SetBkMode(dc, gdi::TRANSPARENT);
-  DrawCell(s, dc, x, y, kFirstCellWidth, 0, strip_y);
+  cells.Draw(x, y, kFirstCellWidth, 0, strip_y);
   if (troop >= 0) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", troop);
@@ -196,11 +188,11 @@ void DrawUnitListItem(State& s, const win::DrawItemStruct* item) {
   x += kFirstCellWidth;
   for (int column = kFirstOptional; column < kSortKeys; ++column) {
     if (!ColumnShown(s, column)) continue;
-    DrawCell(s, dc, x, y, kColumns[column].width, kColumns[column].strip_x, strip_y);
+    cells.Draw(x, y, kColumns[column].width, kColumns[column].strip_x, strip_y);
     if (troop >= 0) DrawColumnText(t, column, dc, x, y, selected);
     x += kColumns[column].width;
   }
-  for (; x < item->rcItem.right; x += 16) DrawCell(s, dc, x, y, 16, 2, strip_y);
+  for (; x < item->rcItem.right; x += 16) cells.Draw(x, y, 16, 2, strip_y);
   gdi::SetBkMode(dc, old_mode);
   if (old_font != nullptr) gdi::SelectObject(dc, old_font);
 }
@@ -225,18 +217,7 @@ void LayoutUnitListColumns(State& s) {
   const int right = x + 32;
   const int list_width = right < 556 ? 508 : width;
   const int window_width = right < 556 ? kMinWidth : right + 20;
-  if (s.list != nullptr) {
-    int height = 0;
-    GetWindowSize(s.list, nullptr, &height);
-    win::MoveWindow(s.list, 16, kListTop, list_width, height, true);
-    win::InvalidateRect(s.list, nullptr, false);
-  }
-  int window_height = 0;
-  GetWindowSize(s.window, nullptr, &window_height);
-  win::SetWindowPos(s.window, nullptr, 0, 0, window_width, window_height,
-                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
-  if (s.scroll_bar != nullptr) MoveWindowTo(s.scroll_bar, window_width - 52, kListTop);
-  KeepListInsideClient(s.window);
+  ApplyListWidths(s.window, s.list, s.scroll_bar, kListTop, list_width, window_width);
 }
 
 namespace {

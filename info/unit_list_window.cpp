@@ -10,6 +10,7 @@
 #include "info/launcher_services.h"
 #include "info/list_helpers.h"
 #include "info/list_scroll_bar.h"
+#include "info/list_window_plumbing.h"
 #include "info/list_windows.h"
 #include "info/troop_details.h"
 #include "info/unit_list_state.h"
@@ -20,7 +21,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/mdi.h"
 #include "ui/name_entry_dialog.h"
-#include "ui/picture_window.h"
 
 namespace unit_list {
 namespace {
@@ -31,17 +31,7 @@ std::unique_ptr<TableIni> g_opening_settings;
 
 constexpr int kListHeightBelow = 164;  // the list is the window height less this
 
-std::unique_ptr<TableIni> MakeSettings() {
-  char path[kPathBytes];
-  return std::make_unique<TableIni>(MakeProgramPath("blist.ini", path));
-}
-
-bool WideScreen() { return win::GetSystemMetrics(win::SM_CXFULLSCREEN) > 640; }
-
-std::unique_ptr<TableBitmap> Picture(const char* name) {
-  char path[kPathBytes];
-  return std::make_unique<TableBitmap>(MakeDataPath(name, path));
-}
+std::unique_ptr<TableIni> MakeSettings() { return MakeListSettings("blist.ini"); }
 
 // A button of the control table: its id, place, size, strip and the origin of its images.
 struct ButtonSpec {
@@ -93,10 +83,10 @@ win::LResult OnCreate(win::Hwnd hwnd) {
   int w = 0, h = 0;
   GetClientSize(hwnd, &w, &h);
   s.back = std::make_unique<TableBitmap>(hwnd, std::max(1, w), std::max(1, h));
-  s.top_panel = Picture("butai\\Table1_1.bmp");
-  s.frame = Picture("butai\\Table1_2.bmp");
-  s.button_strip = Picture("butai\\Tabl_bt1.bmp");
-  s.header_strip = Picture("butai\\Tabl_bt2.bmp");
+  s.top_panel = LoadListPicture("butai\\Table1_1.bmp");
+  s.frame = LoadListPicture("butai\\Table1_2.bmp");
+  s.button_strip = LoadListPicture("butai\\Tabl_bt1.bmp");
+  s.header_strip = LoadListPicture("butai\\Tabl_bt2.bmp");
   ReadCorpsSlots(s);
 
   s.list = win::CreateWindowEx(0, "LISTBOX", "",
@@ -111,7 +101,7 @@ win::LResult OnCreate(win::Hwnd hwnd) {
   for (int column = kFirstOptional; column < kSortKeys; ++column) {
     const bool shown = ReadColumnShown(s.settings.get(), kColumns[column].disp_key, 1);
     // The weapon column does not fit a screen 640 pixels wide: there it starts hidden.
-    if (shown && (column != 3 || WideScreen())) Toggle(s, column).SetPressed(1);
+    if (shown && (column != 3 || ListWideScreen())) Toggle(s, column).SetPressed(1);
   }
   LayoutUnitListColumns(s);
   LoadCommanderFilters(s);
@@ -138,26 +128,10 @@ void OnDestroy(State& s) {
 }
 
 void OnSize(State& s, int w, int h) {
-  const int r = ListHeightRemainder(h, 68);
-  if (r != 0) {
-    int window_w = 0, window_h = 0;
-    GetWindowSize(s.window, &window_w, &window_h);
-    win::SetWindowPos(s.window, nullptr, 0, 0, window_w, window_h - r,
-                      win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
-    return;
-  }
+  if (SnapListHeight(s.window, h, 68)) return;
   s.back = std::make_unique<TableBitmap>(s.window, std::max(1, w), std::max(1, h));
   DrawUnitListFrame(s);
-  if (win::Hwnd close = Button(s, 0).GetWindow()) MoveWindowTo(close, w - 32, h - 92);
-  int window_h = 0, list_w = 0;
-  GetWindowSize(s.window, nullptr, &window_h);
-  if (s.list != nullptr) {
-    GetWindowSize(s.list, &list_w, nullptr);
-    win::MoveWindow(s.list, 16, kListTop, list_w, std::max(0, window_h - kListHeightBelow), true);
-  }
-  SetScrollBarHeight(SCROLL_SET_UNIT_LIST, std::max(0, window_h - kListHeightBelow));
-  if (s.scroll_bar != nullptr) win::InvalidateRect(s.scroll_bar, nullptr, false);
-  win::InvalidateRect(s.window, nullptr, false);
+  FitListToHeight(s.window, Button(s, 0), s.list, SCROLL_SET_UNIT_LIST, kListTop, kListHeightBelow);
 }
 
 void OnDrawItem(State& s, const win::DrawItemStruct* item) {
@@ -199,12 +173,6 @@ void OnNotify(State& s, int code) {
   }
 }
 
-void RepaintButton(ImageButton& b) {
-  if (b.GetWindow() == nullptr) return;
-  win::InvalidateRect(b.GetWindow(), nullptr, false);
-  win::UpdateWindow(b.GetWindow());
-}
-
 void SelectCountry(State& s, int id) {
   s.country = kCountryOfButton[id - kFirstCountry];
   ReadCorpsSlots(s);
@@ -213,19 +181,13 @@ void SelectCountry(State& s, int id) {
   PlaySoundEffect(42);
   for (int k = 0; k < 5; ++k) {
     ImageButton& b = Button(s, kCountryButtons + k);
-    if (b.SetPressed(0)) RepaintButton(b);
+    if (b.SetPressed(0)) RepaintImageButton(b);
   }
   ImageButton& chosen = Button(s, kCountryButtons + id - kFirstCountry);
   chosen.SetPressed(1);
-  RepaintButton(chosen);
+  RepaintImageButton(chosen);
   LoadCommanderFilters(s);
   FillUnitList(s);
-}
-
-// Flips a toggle or a filter: sound 39 when it was pressed, 42 when it was released.
-void Flip(ImageButton& b) {
-  const int was = b.SetPressed(b.IsPressed() ? 0 : 1);
-  PlaySoundEffect(was ? 39 : 42);
 }
 
 void OnCommand(State& s, int id, int code) {
@@ -238,13 +200,13 @@ void OnCommand(State& s, int id, int code) {
     SelectCountry(s, id);
   } else if (id >= kFirstToggle && id < kFirstToggle + 6) {
     ImageButton& toggle = Toggle(s, kFirstOptional + id - kFirstToggle);
-    Flip(toggle);
+    FlipToggle(toggle);
     LayoutUnitListColumns(s);
-    RepaintButton(toggle);
+    RepaintImageButton(toggle);
   } else if (id >= kFirstFilter && id < kFirstFilter + 3) {
     ImageButton& filter = Button(s, kFilterButtons + id - kFirstFilter);
-    Flip(filter);
-    RepaintButton(filter);
+    FlipToggle(filter);
+    RepaintImageButton(filter);
     FillUnitList(s);
   } else if (id >= kFirstHeader && id < kFirstHeader + kSortKeys) {
     PlaySoundEffect(13);
@@ -255,15 +217,6 @@ void OnCommand(State& s, int id, int code) {
   } else if (id == kListControlId) {
     OnNotify(s, code);
   }
-}
-
-void ScrollOneRow(State& s, int step) {
-  if (s.list == nullptr) return;
-  const int top = static_cast<int>(win::SendMessage(s.list, win::LB_GETTOPINDEX, 0, 0));
-  const int range = std::max(0, kListItems - VisibleListRows(s.list));
-  const int next = top + step;
-  if (next >= 0 && next <= range) win::SendMessage(s.list, win::LB_SETTOPINDEX, static_cast<win::WParam>(next), 0);
-  UpdateScrollThumb(SCROLL_SET_UNIT_LIST);
 }
 
 }  // namespace
@@ -279,6 +232,10 @@ win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
   State* s = g_state && g_state->window == hwnd ? g_state.get() : nullptr;
   if (s == nullptr || (!s->ready && msg != win::WM_MEASUREITEM && msg != win::WM_DESTROY))
     return win::DefMDIChildProc(hwnd, msg, wp, lp);
+  win::LResult answer = 0;
+  if (AnswerListMessage(hwnd, msg, lp, {s->back.get(), &s->tracking, s->brush.get(), kMinWidth, kMinHeight, kMaxWidth},
+                        &answer))
+    return answer;
   switch (msg) {
     case win::WM_DESTROY:
       OnDestroy(*s);
@@ -287,25 +244,9 @@ win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
     case win::WM_SIZE:
       OnSize(*s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
       break;
-    case win::WM_PAINT:
-      PaintListFromBack(hwnd, s->back.get());
-      return 0;
-    case win::WM_ERASEBKGND:
-      return 1;
-    case win::WM_GETMINMAXINFO:
-      ApplyListTracking(&s->tracking, reinterpret_cast<win::MinMaxInfo*>(lp), kMinWidth, kMinHeight, kMaxWidth);
-      return 0;
     case win::WM_DRAWITEM:
       OnDrawItem(*s, reinterpret_cast<const win::DrawItemStruct*>(lp));
       return 1;
-    case win::WM_MEASUREITEM:
-      if (auto* m = reinterpret_cast<win::MeasureItemStruct*>(lp); m != nullptr && m->CtlID == kListControlId) {
-        m->itemHeight = kListRowHeight;
-        return 1;
-      }
-      break;
-    case win::WM_NCHITTEST:
-      return HitTestResizeBorder(hwnd, lp, RESIZE_TOP_AND_BOTTOM);
     case win::WM_COMMAND: {
       const int id = win::LoWord(wp);
       const bool known = id == kClose || (id >= kDetails && id <= kSelectOnMap) ||
@@ -314,13 +255,9 @@ win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
       OnCommand(*s, id, win::HiWord(wp));
       return 0;
     }
-    case win::WM_CTLCOLORLISTBOX:
-      return reinterpret_cast<win::LResult>(s->brush.get());
     case UM_LIST_LINE_UP:
-      ScrollOneRow(*s, -1);
-      return 0;
     case UM_LIST_LINE_DOWN:
-      ScrollOneRow(*s, 1);
+      ScrollListOneRow(s->list, kListItems, msg == UM_LIST_LINE_UP ? -1 : 1, SCROLL_SET_UNIT_LIST);
       return 0;
     default:
       break;
@@ -334,16 +271,11 @@ int OpenUnitListWindow(win::Hinstance instance) {
     return 1;
   }
   g_opening_settings = MakeSettings();
-  const int width = WideScreen() ? kMaxWidth : kMinWidth;
-  const ListPlacement place = ReadListPlacement(g_opening_settings.get(), width, 380, kMinWidth, kMinHeight, kMaxWidth);
-  const win::Hwnd window = CreateListWindow(kUnitListClass, instance, place);
-  g_opening_settings.reset();
-  SetUnitListWindow(window);
-  if (window == nullptr) return 0;
-  win::ShowWindow(window, win::SW_SHOWNORMAL);
-  ActivateListWindow(window);
-  win::UpdateWindow(window);
-  return 1;
+  const int width = ListWideScreen() ? kMaxWidth : kMinWidth;
+  return OpenListAt(kUnitListClass, instance, &g_opening_settings, SetUnitListWindow, width, 380, kMinWidth, kMinHeight,
+                    kMaxWidth) != nullptr
+             ? 1
+             : 0;
 }
 
 int RefreshUnitList() {

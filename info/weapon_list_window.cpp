@@ -12,6 +12,7 @@
 #include "info/list_helpers.h"
 #include "info/list_scroll_bar.h"
 #include "info/list_window_kit.h"
+#include "info/list_window_plumbing.h"
 #include "info/list_windows.h"
 #include "info/sorted_text_list.h"
 #include "info/table_bitmap.h"
@@ -24,7 +25,6 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/mdi.h"
 #include "ui/list_labels.h"
-#include "ui/picture_window.h"
 #include "ui/weapon_spec_chart.h"
 
 namespace {
@@ -83,17 +83,7 @@ struct State {
 std::unique_ptr<State> g_state;
 std::unique_ptr<TableIni> g_opening_settings;
 
-bool WideScreen() { return win::GetSystemMetrics(win::SM_CXFULLSCREEN) > 640; }
-
-std::unique_ptr<TableIni> MakeSettings() {
-  char path[kPathBytes];
-  return std::make_unique<TableIni>(MakeProgramPath("heiki.ini", path));
-}
-
-std::unique_ptr<TableBitmap> Picture(const char* name) {
-  char path[kPathBytes];
-  return std::make_unique<TableBitmap>(MakeDataPath(name, path));
-}
+std::unique_ptr<TableIni> MakeSettings() { return MakeListSettings("heiki.ini"); }
 
 ImageButton& Button(State& s, int i) { return *s.buttons[i]; }
 ImageButton& Toggle(State& s, int group) { return Button(s, kFirstToggleButton + group); }
@@ -162,14 +152,7 @@ void FillWeaponList(State& s) {
     KeyText(w, id, s.sort_key, text);
     s.rows->Add(id, text);
   }
-  if (s.direction == 0)
-    s.rows->SortAscending();
-  else
-    s.rows->SortDescending();
-  if (s.list != nullptr) {
-    win::InvalidateRect(s.list, nullptr, false);
-    win::UpdateWindow(s.list);
-  }
+  SortAndRepaintRows(s.rows.get(), s.direction, s.list);
   EnableWeaponButtons(s);
 }
 
@@ -213,8 +196,9 @@ void DrawGroupText(Weapon& w, int id, int group, gdi::Hdc dc, int x, int y, bool
 }
 
 void DrawWeaponListItem(State& s, const win::DrawItemStruct* item) {
-  if (!s.header_strip) return;
+  if (!s.header_strip || s.header_strip->GetHandle() == nullptr) return;
   const gdi::Hdc dc = item->hDC;
+  const ListCellStrip cells(dc, s.header_strip.get());
   const bool selected = (item->itemState & win::ODS_SELECTED) != 0;
   const int strip_y = selected ? 168 : 144;
   const int y = item->rcItem.top;
@@ -224,16 +208,16 @@ void DrawWeaponListItem(State& s, const win::DrawItemStruct* item) {
   const bool weapon = id >= 0 && w.Attach(id);
   const gdi::Hgdiobj old_font = gdi::SelectObject(dc, s.font.get());
   const int old_mode = gdi::SetBkMode(dc, gdi::TRANSPARENT);
-  s.header_strip->Blit(dc, x, y, kNameWidth, kListRowHeight, 0, strip_y);
+  cells.Draw(x, y, kNameWidth, 0, strip_y);
   if (weapon) Text(dc, x + 12, y, w.GetName(), selected);
   x += kNameWidth;
   for (int g = 0; g < 5; ++g) {
     if (!GroupShown(s, g)) continue;
-    s.header_strip->Blit(dc, x, y, kGroups[g].width, kListRowHeight, kGroups[g].strip_x, strip_y);
+    cells.Draw(x, y, kGroups[g].width, kGroups[g].strip_x, strip_y);
     if (weapon) DrawGroupText(w, id, g, dc, x, y, selected);
     x += kGroups[g].width;
   }
-  for (; x < item->rcItem.right; x += 16) s.header_strip->Blit(dc, x, y, 16, kListRowHeight, 2, strip_y);
+  for (; x < item->rcItem.right; x += 16) cells.Draw(x, y, 16, 2, strip_y);
   gdi::SetBkMode(dc, old_mode);
   if (old_font != nullptr) gdi::SelectObject(dc, old_font);
 }
@@ -273,18 +257,7 @@ void LayoutWeaponListColumns(State& s) {
   const int right = x + 32;
   const int list_width = right < 376 ? 328 : width;
   const int window_width = right < 376 ? kMinWidth : right + 20;
-  if (s.list != nullptr) {
-    int height = 0;
-    GetWindowSize(s.list, nullptr, &height);
-    win::MoveWindow(s.list, 16, kListTop, list_width, height, true);
-    win::InvalidateRect(s.list, nullptr, false);
-  }
-  int window_height = 0;
-  GetWindowSize(s.window, nullptr, &window_height);
-  win::SetWindowPos(s.window, nullptr, 0, 0, window_width, window_height,
-                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
-  if (s.scroll_bar != nullptr) MoveWindowTo(s.scroll_bar, window_width - 52, kListTop);
-  KeepListInsideClient(s.window);
+  ApplyListWidths(s.window, s.list, s.scroll_bar, kListTop, list_width, window_width);
 }
 
 void DrawWeaponListFrame(State& s) {
@@ -346,10 +319,10 @@ win::LResult OnCreate(win::Hwnd hwnd) {
   int w = 0, h = 0;
   GetClientSize(hwnd, &w, &h);
   s.back = std::make_unique<TableBitmap>(hwnd, std::max(1, w), std::max(1, h));
-  s.top_panel = Picture("butai\\Table2.bmp");
-  s.frame = Picture("butai\\Table1_2.bmp");
-  s.button_strip = Picture("butai\\Tabl_bt1.bmp");
-  s.header_strip = Picture("butai\\Tabl_bt2.bmp");
+  s.top_panel = LoadListPicture("butai\\Table2.bmp");
+  s.frame = LoadListPicture("butai\\Table1_2.bmp");
+  s.button_strip = LoadListPicture("butai\\Tabl_bt1.bmp");
+  s.header_strip = LoadListPicture("butai\\Tabl_bt2.bmp");
   s.list = win::CreateWindowEx(0, "LISTBOX", "",
                                win::WS_CHILD | win::WS_VISIBLE | win::LBS_OWNERDRAWFIXED | win::LBS_NOTIFY, 16,
                                kListTop, 684, 240, hwnd, kListControlId, GetAppInstance(), nullptr);
@@ -363,7 +336,7 @@ win::LResult OnCreate(win::Hwnd hwnd) {
   s.ready = true;
   for (int g = 0; g < 5; ++g) {
     // The defence columns do not fit a screen 640 pixels wide: there they start hidden.
-    const bool defence_narrow = g == kDefence && !WideScreen();
+    const bool defence_narrow = g == kDefence && !ListWideScreen();
     const bool shown = ReadColumnShown(s.settings.get(), kGroups[g].disp_key, defence_narrow ? 0 : 1);
     if (shown && !defence_narrow) Toggle(s, g).SetPressed(1);
   }
@@ -389,25 +362,10 @@ void OnDestroy(State& s) {
 }
 
 void OnSize(State& s, int w, int h) {
-  const int r = ListHeightRemainder(h, 96);
-  int window_w = 0, window_h = 0;
-  GetWindowSize(s.window, &window_w, &window_h);
-  if (r != 0) {
-    win::SetWindowPos(s.window, nullptr, 0, 0, window_w, window_h - r,
-                      win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
-    return;
-  }
+  if (SnapListHeight(s.window, h, 96)) return;
   s.back = std::make_unique<TableBitmap>(s.window, std::max(1, w), std::max(1, h));
   DrawWeaponListFrame(s);
-  if (win::Hwnd close = Button(s, 0).GetWindow()) MoveWindowTo(close, w - 32, h - 92);
-  if (s.list != nullptr) {
-    int list_w = 0;
-    GetWindowSize(s.list, &list_w, nullptr);
-    win::MoveWindow(s.list, 16, kListTop, list_w, std::max(0, window_h - kListHeightBelow), true);
-  }
-  SetScrollBarHeight(SCROLL_SET_WEAPON_LIST, std::max(0, window_h - kListHeightBelow));
-  if (s.scroll_bar != nullptr) win::InvalidateRect(s.scroll_bar, nullptr, false);
-  win::InvalidateRect(s.window, nullptr, false);
+  FitListToHeight(s.window, Button(s, 0), s.list, SCROLL_SET_WEAPON_LIST, kListTop, kListHeightBelow);
 }
 
 void OnDrawItem(State& s, const win::DrawItemStruct* item) {
@@ -419,12 +377,6 @@ void OnDrawItem(State& s, const win::DrawItemStruct* item) {
   }
   if (!drawn && item->CtlID == static_cast<uint32_t>(kListControlId)) DrawWeaponListItem(s, item);
   UpdateScrollThumb(SCROLL_SET_WEAPON_LIST);
-}
-
-void RepaintButton(ImageButton& b) {
-  if (b.GetWindow() == nullptr) return;
-  win::InvalidateRect(b.GetWindow(), nullptr, false);
-  win::UpdateWindow(b.GetWindow());
 }
 
 void OnCommand(State& s, int id, int code) {
@@ -455,10 +407,9 @@ void OnCommand(State& s, int id, int code) {
     for (int g = 0; g < 5; ++g) {
       if (kGroups[g].toggle_id != id) continue;
       ImageButton& toggle = Toggle(s, g);
-      const int was = toggle.SetPressed(toggle.IsPressed() ? 0 : 1);
-      PlaySoundEffect(was ? 39 : 42);
+      FlipToggle(toggle);
       LayoutWeaponListColumns(s);
-      RepaintButton(toggle);
+      RepaintImageButton(toggle);
     }
   }
 }
@@ -469,15 +420,6 @@ bool KnownCommand(int id) {
   return std::any_of(std::begin(kGroups), std::end(kGroups), [id](const Group& g) { return g.toggle_id == id; });
 }
 
-void ScrollOneRow(State& s, int step) {
-  if (s.list == nullptr) return;
-  const int top = static_cast<int>(win::SendMessage(s.list, win::LB_GETTOPINDEX, 0, 0));
-  const int range = std::max(0, s.listed - VisibleListRows(s.list));
-  const int next = top + step;
-  if (next >= 0 && next <= range) win::SendMessage(s.list, win::LB_SETTOPINDEX, static_cast<win::WParam>(next), 0);
-  UpdateScrollThumb(SCROLL_SET_WEAPON_LIST);
-}
-
 }  // namespace
 
 win::LResult WeaponListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
@@ -485,6 +427,10 @@ win::LResult WeaponListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, 
   State* s = g_state && g_state->window == hwnd ? g_state.get() : nullptr;
   if (s == nullptr || (!s->ready && msg != win::WM_MEASUREITEM && msg != win::WM_DESTROY))
     return win::DefMDIChildProc(hwnd, msg, wp, lp);
+  win::LResult answer = 0;
+  if (AnswerListMessage(hwnd, msg, lp, {s->back.get(), &s->tracking, s->brush.get(), kMinWidth, kMinHeight, kMaxWidth},
+                        &answer))
+    return answer;
   switch (msg) {
     case win::WM_DESTROY:
       OnDestroy(*s);
@@ -493,36 +439,16 @@ win::LResult WeaponListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, 
     case win::WM_SIZE:
       OnSize(*s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
       break;
-    case win::WM_PAINT:
-      PaintListFromBack(hwnd, s->back.get());
-      return 0;
-    case win::WM_ERASEBKGND:
-      return 1;
-    case win::WM_GETMINMAXINFO:
-      ApplyListTracking(&s->tracking, reinterpret_cast<win::MinMaxInfo*>(lp), kMinWidth, kMinHeight, kMaxWidth);
-      return 0;
     case win::WM_DRAWITEM:
       OnDrawItem(*s, reinterpret_cast<const win::DrawItemStruct*>(lp));
       return 1;
-    case win::WM_MEASUREITEM:
-      if (auto* m = reinterpret_cast<win::MeasureItemStruct*>(lp); m != nullptr && m->CtlID == kListControlId) {
-        m->itemHeight = kListRowHeight;
-        return 1;
-      }
-      break;
-    case win::WM_NCHITTEST:
-      return HitTestResizeBorder(hwnd, lp, RESIZE_TOP_AND_BOTTOM);
     case win::WM_COMMAND:
       if (!KnownCommand(win::LoWord(wp))) break;
       OnCommand(*s, win::LoWord(wp), win::HiWord(wp));
       return 0;
-    case win::WM_CTLCOLORLISTBOX:
-      return reinterpret_cast<win::LResult>(s->brush.get());
     case UM_LIST_LINE_UP:
-      ScrollOneRow(*s, -1);
-      return 0;
     case UM_LIST_LINE_DOWN:
-      ScrollOneRow(*s, 1);
+      ScrollListOneRow(s->list, s->listed, msg == UM_LIST_LINE_UP ? -1 : 1, SCROLL_SET_WEAPON_LIST);
       return 0;
     default:
       break;
@@ -536,14 +462,9 @@ int OpenWeaponListWindow(win::Hinstance instance) {
     return 1;
   }
   g_opening_settings = MakeSettings();
-  const ListPlacement place =
-      ReadListPlacement(g_opening_settings.get(), WideScreen() ? kMaxWidth : 572, 288, kMinWidth, kMinHeight, kMaxWidth);
-  const win::Hwnd window = CreateListWindow(kWeaponListClass, instance, place);
-  g_opening_settings.reset();
-  SetWeaponListWindow(window);
-  if (window == nullptr) return 0;
-  win::ShowWindow(window, win::SW_SHOWNORMAL);
-  ActivateListWindow(window);
-  win::UpdateWindow(window);
-  return 1;
+  const int width = ListWideScreen() ? kMaxWidth : 572;
+  return OpenListAt(kWeaponListClass, instance, &g_opening_settings, SetWeaponListWindow, width, 288, kMinWidth,
+                    kMinHeight, kMaxWidth) != nullptr
+             ? 1
+             : 0;
 }
