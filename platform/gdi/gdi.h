@@ -106,6 +106,10 @@ int GetObject(Hgdiobj object, Bitmap* out);
 int GetObject(Hgdiobj object, LogFont* out);
 // BITSPIXEL 32, PLANES 1, RASTERCAPS without RC_PALETTE, SIZEPALETTE 0, NUMRESERVED 20.
 int GetDeviceCaps(Hdc dc, int index);
+// How many drawing objects (stock objects left out) and device contexts are alive: what a
+// window made and did not give back shows here after it is destroyed.
+int CountLiveObjects();
+int CountLiveDcs();
 
 // ---------------------------------------------------------------------------------------------
 // Copies

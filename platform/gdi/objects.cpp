@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "platform/gdi/gdi.h"
+
 namespace gdi::detail {
 namespace {
 
@@ -133,3 +135,15 @@ Hgdiobj Stock(int which) {
 }
 
 }  // namespace gdi::detail
+
+namespace gdi {
+
+int CountLiveObjects() {
+  int count = 0;
+  for (const auto& [id, object] : detail::GetTables().objects) count += object->stock ? 0 : 1;
+  return count;
+}
+
+int CountLiveDcs() { return static_cast<int>(detail::GetTables().dcs.size()); }
+
+}  // namespace gdi
