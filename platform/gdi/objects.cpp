@@ -1,7 +1,9 @@
 // The handle tables of the graphics layer: drawing objects, device contexts, stock objects.
 #include "platform/gdi/objects.h"
 
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "platform/gdi/gdi.h"
@@ -60,6 +62,17 @@ Hgdiobj MakeStock(int which) {
 }
 
 }  // namespace
+
+void Unsupported(const char* fmt, ...) {
+  std::va_list args;
+  va_start(args, fmt);
+  std::fputs("gdi: not supported: ", stderr);
+  std::vfprintf(stderr, fmt, args);
+  std::fputc('\n', stderr);
+  va_end(args);
+  std::fflush(stderr);
+  std::abort();
+}
 
 Hgdiobj RegisterObject(std::unique_ptr<GdiObject> object) {
   Tables& t = GetTables();
