@@ -3,10 +3,10 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <unordered_map>
 
 #include "platform/gdi/gdi.h"
+#include "platform/stop.h"
 
 namespace gdi::detail {
 namespace {
@@ -66,12 +66,7 @@ Hgdiobj MakeStock(int which) {
 void Unsupported(const char* fmt, ...) {
   std::va_list args;
   va_start(args, fmt);
-  std::fputs("gdi: not supported: ", stderr);
-  std::vfprintf(stderr, fmt, args);
-  std::fputc('\n', stderr);
-  va_end(args);
-  std::fflush(stderr);
-  std::abort();
+  plat::StopProgram("gdi: not supported: ", fmt, args);
 }
 
 Hgdiobj RegisterObject(std::unique_ptr<GdiObject> object) {

@@ -7,6 +7,7 @@
 
 #include "platform/cp932.h"
 #include "platform/os/clock.h"
+#include "platform/stop.h"
 #include "platform/win/window_state.h"
 
 namespace win {
@@ -17,21 +18,12 @@ State& S() {
   return state;
 }
 
-void Unsupported(const char* what) {
-  std::fprintf(stderr, "window system: not supported: %s\n", what);
-  std::fflush(stderr);
-  std::abort();
-}
+void Unsupported(const char* what) { Fatal("not supported: %s", what); }
 
 void Fatal(const char* fmt, ...) {
   std::va_list args;
   va_start(args, fmt);
-  std::fputs("window system: ", stderr);
-  std::vfprintf(stderr, fmt, args);
-  std::fputc('\n', stderr);
-  va_end(args);
-  std::fflush(stderr);
-  std::abort();
+  plat::StopProgram("window system: ", fmt, args);
 }
 
 uint32_t Now32() { return static_cast<uint32_t>(os::NowMilliseconds()); }
