@@ -20,6 +20,7 @@
 #include "core/window_registry.h"
 #include "core/game_flow_calls.h"
 #include "info/event_notice.h"
+#include "info/game_message.h"
 #include "info/info_windows.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
@@ -94,6 +95,7 @@ void ResetAreaState() {
   ClearRuleNotices();
   ClearWeaponDetails();
   ResetInfoWindows();
+  ClearGameMessageTexts();
   // ui
   ResetConfirmationBox();
   SetNameEntryText(nullptr, 0);
