@@ -44,7 +44,7 @@ class Steps {
     const bool done = steps_.front()();
     running_ = false;
     if (done) steps_.pop_front();
-    return true;
+    return done;  // a step still waiting lets the clock run on
   }
   bool Empty() const { return steps_.empty(); }
 

@@ -19,6 +19,7 @@
 #include "model/country.h"
 #include "model/scenario.h"
 #include "platform/headless/file_dialog_player.h"
+#include "platform/os/host_names.h"
 #include "platform/win/file_dialog.h"
 #include "rules/victory.h"
 #include "shell/app_main.h"
@@ -62,6 +63,12 @@ class WholeFlowTest : public FlowWorld {
     SetDebugFlag(3, 1);
     const int turn = playthrough::PlayOperation(stop_at_turn, passive);
     SetDebugFlag(3, 0);
+    // A map that an order ended is announced by the order executor when the order completes,
+    // as the turn's end announces one that ended with it.
+    win::Message pending;
+    if (playthrough::MapEnded() &&
+        !win::PeekMessage(&pending, PeekFrameWindow(), UM_GAME_FLOW, UM_GAME_FLOW, win::PM_NOREMOVE))
+      win::PostMessage(PeekFrameWindow(), UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
     return turn;
   }
 };
@@ -139,6 +146,9 @@ TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
   EXPECT_EQ(RunProgram(), 0);
   EXPECT_GT(exercise_turns, 0);
   EXPECT_TRUE(won) << "the clear report came before map101";
+  std::string calls;
+  for (const StandInCall& c : GetStandInCalls()) calls += c.name + "(" + std::to_string(c.values[0]) + ") ";
+  EXPECT_TRUE(StepsDone()) << calls;
   EXPECT_EQ(chapter, 1);
   const StandInCall* stage = LastCall("BkStartStage");
   ASSERT_NE(stage, nullptr);
@@ -180,7 +190,8 @@ TEST_F(WholeFlowTest, AGameSavedAtTurnThreeLoadsBackAndATruncatedSaveIsRefused) 
     if (win::headless::PendingFileDialogActions() != 0 || ShownDialog() != nullptr) return false;
     loaded = SavedBlocks::Now();
     // A save cut short: refused with its message, the game in play kept.
-    const std::string whole = ReadFile(InSet("GData") / save_name);
+    const std::string whole = ReadFile(InSet("GData") / os::HostNameOfGameName(save_name));
+    if (whole.size() < 1000) return true;
     std::ofstream(InSet("GData/short.vkg"), std::ios::binary).write(whole.data(), 1000);
     before_refusal = SavedBlocks::Now();
     view_before_refusal = GetMapViewWindow();
@@ -213,7 +224,7 @@ TEST_F(WholeFlowTest, AGameSavedAtTurnThreeLoadsBackAndATruncatedSaveIsRefused) 
   EXPECT_TRUE(StepsDone());
   EXPECT_FALSE(save_name.empty());
   EXPECT_NE(save_name.find("3ﾀｰﾝ.vkg"), std::string::npos) << save_name;
-  EXPECT_TRUE(std::filesystem::exists(InSet("GData") / save_name));
+  EXPECT_TRUE(std::filesystem::exists(InSet("GData") / os::HostNameOfGameName(save_name)));
   EXPECT_TRUE(loaded == saved) << "the blocks read back equal the saved ones";
   EXPECT_TRUE(refused_with_message) << "the truncated save is refused by name, the windows stay";
   EXPECT_TRUE(after_refusal == before_refusal) << "the game in play is kept";
