@@ -28,6 +28,7 @@
 #include "platform/win/win.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
+#include "ui/message_box_dialog.h"
 
 namespace flow_test {
 
@@ -115,6 +116,18 @@ class FlowWorld : public ::testing::Test {
     ThenWhen([vk] {
       if (ShownDialog() == nullptr) return false;
       win::headless::PressKey(vk);
+      return true;
+    });
+  }
+
+  // Closes the game's message box on show with a click on its OK button.
+  void ThenClickMessageBoxOk() {
+    ThenWhen([] {
+      win::Hwnd box = ShownDialog();
+      if (box == nullptr) return false;
+      win::Point p{kMessageButtonX + 20, kMessageButtonY + 10};
+      win::ClientToScreen(box, &p);
+      win::headless::Click(p.x, p.y);
       return true;
     });
   }
