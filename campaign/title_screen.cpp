@@ -52,7 +52,7 @@ win::DialogTemplate TitleTemplate() {
 intptr_t TitleDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_INITDIALOG:
-      if (lp != 0) win::PostMessage(dialog, win::WM_COMMAND, static_cast<win::WParam>(lp), 0);
+      if (lp != 0) win::EndDialog(dialog, lp);  // the queued answer, whatever command it is
       return 1;
     case win::WM_COMMAND:
       for (const Choice& c : kChoices) {

@@ -10,6 +10,7 @@ int RegisterListWindowClasses() { return 1; }
 // Stand-in until the information windows land: the developer test window's class and one plain
 // MDI child class for every information window.
 int RegisterInfoWindowClasses() {
+  RegisterListLauncherTemplate();
   if (!RegisterGameClass("TestFrameWindow", win::DefWindowProc)) return 0;
   return RegisterGameClass("InfoWindowStandIn", InfoWindowStandInProc);
 }

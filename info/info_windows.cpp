@@ -10,6 +10,7 @@
 #include "media/sound_effects.h"
 #include "platform/win/dialog.h"
 #include "platform/win/mdi.h"
+#include "platform/win/resources.h"
 #include "platform/win/win.h"
 
 // Stand-ins until the information windows and lists land: each window is a plain MDI child of
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kTroopPlacement = 20;
 constexpr int kLandFormPlacement = 19;
+constexpr int kListLauncherTemplate = 155;
 
 win::Hwnd g_thinking = nullptr;
 win::Hwnd g_tech_list = nullptr;
@@ -177,9 +179,11 @@ win::Hwnd CreateTestFrameWindow(win::Hwnd owner) {
                              GetAppInstance(), nullptr);
 }
 
+// The launcher shows nothing yet: it closes as soon as it opens.
 intptr_t ListLauncherDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam /*lp*/) {
   if (msg == win::WM_INITDIALOG) {
     RecordStandInCall("ListLauncherDialogProc");
+    win::PostMessage(dialog, win::WM_COMMAND, win::IDCANCEL, 0);
     return 1;
   }
   if (msg == win::WM_COMMAND && (win::LoWord(wp) == win::IDOK || win::LoWord(wp) == win::IDCANCEL)) {
@@ -187,6 +191,14 @@ intptr_t ListLauncherDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
     return 1;
   }
   return 0;
+}
+
+void RegisterListLauncherTemplate() {
+  win::DialogTemplate t;
+  t.style = win::WS_POPUP;
+  t.cx = 214;
+  t.cy = 80;
+  win::RegisterDialogTemplate(kListLauncherTemplate, t);
 }
 
 void ResetInfoWindows() {

@@ -43,6 +43,8 @@ win::Hwnd CreateTestFrameWindow(win::Hwnd owner);
 // The developer list launcher's dialog procedure (template 155).
 intptr_t ListLauncherDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
 
+// Stand-in until the launcher lands: its template 155, an empty borderless pop-up.
+void RegisterListLauncherTemplate();
 // The stand-in windows' procedure: a plain MDI child that shows itself on its update message
 // and clears its registry slot when destroyed.
 win::LResult InfoWindowStandInProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);

@@ -84,7 +84,8 @@ win::LResult OnCreate(win::Hwnd hwnd, FrameState* state) {
   ccs.hWindowMenu = nullptr;
   ccs.idFirstChild = kFirstMdiChildId;
   win::Hwnd client = win::CreateWindowEx(
-      0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN, 0, 0, 0, 0,
+      0, "MDICLIENT", "",
+      win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0, 0, 0, 0,
       hwnd, kMdiClientId, nullptr, &ccs);
   if (client == nullptr) return -1;
   SetMdiClient(client);

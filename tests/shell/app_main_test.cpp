@@ -1,7 +1,9 @@
 #include "core/app_instance.h"
 #include "shell/app_main.h"
 
+#include "campaign/title_screen.h"
 #include "core/data_paths.h"
+#include "core/debug_flags.h"
 #include "core/settings.h"
 
 #include <filesystem>
@@ -56,6 +58,10 @@ class FrameTest : public ShellTest {
     LoadSettings();
     RegisterGameResources();
     ASSERT_EQ(RegisterMainWindowClasses(), 1);
+    // Each title the frame shows goes on to the headquarters (whose stand-in starts the
+    // exercise); the boxes answer OK at once.
+    for (int i = 0; i < 4; ++i) QueueTitleAnswer(static_cast<int>(UM_BK_TOP_MENU));
+    SetDebugFlag(3, 1);
     frame_ = CreateMainFrame();
     ASSERT_NE(frame_, nullptr);
     SetFrameWindow(frame_);
@@ -107,7 +113,9 @@ TEST_F(FrameTest, AcceleratorsReachTheFrameAsCommands) {
   PumpMainLoop();
   win::headless::PressKey('C');  // no modifier: no command
   PumpMainLoop();
-  auto commands = RecordedFor(frame_, win::WM_COMMAND);
+  std::vector<RecordedMessage> commands;
+  for (const RecordedMessage& m : RecordedFor(frame_, win::WM_COMMAND))
+    if (win::LoWord(m.wp) != IDM_END_TURN) commands.push_back(m);  // the exercise's first turn
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(win::LoWord(commands[0].wp), IDM_ABANDON_OPERATION);
   EXPECT_EQ(win::LoWord(commands[1].wp), IDM_REALFIGHT_TEST);

@@ -120,6 +120,15 @@ class FlowWorld : public ::testing::Test {
     });
   }
 
+  // The confirmation box over the frame is answered with a key once it shows.
+  void ThenAnswerFrameBox(int vk) {
+    ThenWhen([vk] {
+      win::Hwnd box = ShownDialog();
+      if (box == nullptr || win::GetWindowOwner(box) != PeekFrameWindow()) return false;
+      win::headless::PressKey(vk);
+      return true;
+    });
+  }
   // Closes the game's message box on show with a click on its OK button.
   void ThenClickMessageBoxOk() {
     ThenWhen([] {

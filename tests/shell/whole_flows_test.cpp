@@ -47,15 +47,6 @@ class WholeFlowTest : public FlowWorld {
     return PeekFrameWindow() && GetMapViewWindow() && GetBkWindow() == nullptr &&
            Scenario().GetStageCode() == stage_code;
   }
-  // The confirmation box over the frame is answered with a key once it shows.
-  void ThenAnswerFrameBox(int vk) {
-    ThenWhen([vk] {
-      win::Hwnd box = ShownDialog();
-      if (box == nullptr || win::GetWindowOwner(box) != PeekFrameWindow()) return false;
-      win::headless::PressKey(vk);
-      return true;
-    });
-  }
   static std::string SettingsText() { return ReadFile(InSet("VKTZ2.INI")); }
   // Scripted turns, with the boxes of the rules answered at once (the debug switch that shows
   // none); the switch is off again for the player's own boxes.
