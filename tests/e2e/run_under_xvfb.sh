@@ -8,6 +8,9 @@
 #                 would; it must end with exit code 0.
 #   lose-display  stops the X server under the program; it must end by itself, with exit code 1
 #                 and a message that names the display.
+#   answer        SIGTERM as for close, which the game answers with its closing question: the
+#                 program must still run a second later; Enter (xdotool) answers OK and it must
+#                 end with exit code 0.
 # The X server chooses a free display itself (-displayfd), so that two runs never meet.
 set -u
 program="$1" geometry="$2" min_colours="$3" ending="${4:-close}"
@@ -67,6 +70,15 @@ if [ "$ending" = lose-display ]; then
 fi
 
 kill -TERM $pid 2>/dev/null
+if [ "$ending" = answer ]; then
+  sleep 1
+  if ! kill -0 $pid 2>/dev/null; then
+    cat "$work/stderr"
+    echo "FAIL: the program ended on SIGTERM without its closing question"
+    exit 1
+  fi
+  DISPLAY="$display" xdotool mousemove 512 384 key Return
+fi
 await_end "SIGTERM"
 if [ $ok -ne 1 ]; then echo "FAIL: $geometry never showed $min_colours colours"; exit 1; fi
 if [ $code -ne 0 ]; then echo "FAIL: the program ended with exit code $code"; exit 1; fi
