@@ -43,16 +43,6 @@ namespace {
 
 constexpr int kListLauncherTemplate = 155;
 
-// The three lines in the confirmation box over the frame: 1 OK, 0 Cancel.
-int Confirm(win::Hwnd frame, const char* line1, const char* line2, const char* line3) {
-  static ConfirmationText text;
-  std::snprintf(text.lines[0], sizeof text.lines[0], "%s", line1);
-  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", line2);
-  std::snprintf(text.lines[2], sizeof text.lines[2], "%s", line3);
-  SetConfirmation(&text);
-  return RunConfirmationBox(frame);
-}
-
 // A window of the operation that hides when visible and otherwise shows with sound effect 49.
 void ToggleShown(win::Hwnd window) {
   if (window == nullptr) return;
@@ -91,20 +81,11 @@ void NewGame(win::Hwnd frame) {
   if (win::IsWindow(frame)) PostFrameRefresh();
 }
 
-// The music of the country whose turn it is.
-void RestartMusic(win::Hwnd frame) {
-  const int current = GetCurrentCountry();
-  Country country;
-  const int track = current >= 1 && current <= kCountryCount && country.Attach(current) ? country.GetMusicTrack() : 0;
-  win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPEN_MUSIC, track);
-  win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_PLAY_MUSIC, 0);
-}
-
 win::LResult Settings(win::Hwnd frame) {
   StopMusic();
   ShowSystemMenu(frame, SYSTEM_MENU_SETTINGS);
   PostFrameRefresh();
-  RestartMusic(frame);
+  RestartCountryMusic(frame);
   GameImage image;
   if (CampaignProgress().GetChapter() != 0 && image.GetArmyName()[0] != '\0') {
     Country player;
@@ -138,6 +119,15 @@ win::LResult LoadRecord(win::Hwnd frame) {
 
 }  // namespace
 
+int AskInConfirmationBox(win::Hwnd frame, const char* line1, const char* line2, const char* line3) {
+  static ConfirmationText text;  // the box reads it while it runs
+  std::snprintf(text.lines[0], sizeof text.lines[0], "%s", line1);
+  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", line2);
+  std::snprintf(text.lines[2], sizeof text.lines[2], "%s", line3);
+  SetConfirmation(&text);
+  return RunConfirmationBox(frame);
+}
+
 win::LResult RunFrameCommand(win::Hwnd frame, FrameState* state, win::WParam wp, win::LParam lp) {
   const int id = win::LoWord(wp);
   if (id >= IDM_CARGO_FIRST && id <= IDM_CARGO_LAST) {
@@ -148,14 +138,14 @@ win::LResult RunFrameCommand(win::Hwnd frame, FrameState* state, win::WParam wp,
     case IDM_LOAD_RECORD:
       return LoadRecord(frame);
     case IDM_ABANDON_OPERATION:
-      if (!Confirm(frame, "現在の作戦行動を放棄します", "よろしいですか？", "  ")) return 0;
+      if (!AskInConfirmationBox(frame, "現在の作戦行動を放棄します", "よろしいですか？", "  ")) return 0;
       if (GetDataFileKind() != 0) CloseOperation(frame);
       StopMusic();
       RunTitleFlow(frame, 2, 0);
       if (win::IsWindow(frame)) PostFrameRefresh();
       return 1;
     case IDM_END_TURN:
-      if (Scenario().GetTurn() != 0 && !Confirm(frame, "ターンを更新します。よろし", "いですか？", "  ")) return 1;
+      if (Scenario().GetTurn() != 0 && !AskInConfirmationBox(frame, "ターンを更新します。よろし", "いですか？", "  ")) return 1;
       EndTurn();
       return 1;
     case IDM_DEV_TEST_FRAME:
@@ -264,7 +254,7 @@ win::LResult RunFrameCommand(win::Hwnd frame, FrameState* state, win::WParam wp,
       ShowVictoryConditions();
       return 1;
     case IDM_NEW_OPERATION:
-      if (!Confirm(frame, "新規に作戦を開始します。  ", "よろしいですか？", "  ")) return 0;
+      if (!AskInConfirmationBox(frame, "新規に作戦を開始します。  ", "よろしいですか？", "  ")) return 0;
       NewGame(frame);
       return 1;
     case IDM_SPECIAL_ORDERS:

@@ -62,14 +62,7 @@ void LoadPalette(win::Hwnd hwnd) {
 }
 
 // The question before the game ends (the close box and a shutdown of the session).
-int AskToEnd(win::Hwnd hwnd) {
-  static ConfirmationText text;
-  std::snprintf(text.lines[0], sizeof text.lines[0], "ゲームを終了します。");
-  std::snprintf(text.lines[1], sizeof text.lines[1], "よろしいですか？");
-  std::snprintf(text.lines[2], sizeof text.lines[2], "  ");
-  SetConfirmation(&text);
-  return RunConfirmationBox(hwnd);
-}
+int AskToEnd(win::Hwnd hwnd) { return AskInConfirmationBox(hwnd, "ゲームを終了します。", "よろしいですか？", "  "); }
 
 win::LResult OnCreate(win::Hwnd hwnd, FrameState* state) {
   InstallShellCalls();

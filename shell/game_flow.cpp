@@ -98,14 +98,6 @@ void ChooseMapFile(const char* name) {
   SetChosenFile(path);
 }
 
-// The music of the country whose turn it is starts again.
-void RestartCountryMusic(win::Hwnd frame) {
-  const int country = GetCurrentCountry();
-  const int track = country >= 1 && country <= kCountryCount ? CountryRow(country).GetMusicTrack() : 0;
-  win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPEN_MUSIC, track);
-  win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_PLAY_MUSIC, 0);
-}
-
 // The army of the operation goes back to the headquarters: the sortie corps' survivors are
 // stored, the corps of the player's army re-created under country 7, every troop waits.
 void CarryArmyOver() {
@@ -249,6 +241,13 @@ void EmptyHex(MapHex& hex) {
 bool CanShiftCorps(int corps) { return corps + 40 < kCorpsRows; }
 
 }  // namespace
+
+void RestartCountryMusic(win::Hwnd frame) {
+  const int country = GetCurrentCountry();
+  const int track = country >= 1 && country <= kCountryCount ? CountryRow(country).GetMusicTrack() : 0;
+  win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPEN_MUSIC, track);
+  win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_PLAY_MUSIC, 0);
+}
 
 char* FindMapFile(const char* name, char* out) {
   MakeProgramPath(name, out);

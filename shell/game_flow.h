@@ -48,5 +48,8 @@ int LoadSavedGame();
 // Writes the game under the remembered save name in the CGame folder. 1 when written.
 int OverwriteSave();
 
+// The music of the country whose turn it is starts again (UM_GAME_FLOW 3, then 4, to the frame).
+void RestartCountryMusic(win::Hwnd frame);
+
 // Makes the entry points above that the screens below the shell call known to them.
 void InstallShellCalls();

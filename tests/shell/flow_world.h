@@ -18,6 +18,7 @@
 
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
@@ -93,6 +94,14 @@ class FlowWorld : public ::testing::Test {
     frame_ = CreateMainFrame();
     SetFrameWindow(frame_);
     ASSERT_NE(frame_, nullptr);
+  }
+
+  // The frame without the title it asked for.
+  void StartFrameWithoutTitle() {
+    StartFrame();
+    win::Message m;
+    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
+    }
   }
 
   // The next step of the script; a step that answers false is tried again later.

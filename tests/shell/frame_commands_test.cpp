@@ -32,10 +32,7 @@ class FrameCommandTest : public FlowWorld {
  protected:
   void SetUp() override {
     FlowWorld::SetUp();
-    StartFrame();
-    win::Message m;
-    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
-    }
+    StartFrameWithoutTitle();
     // The exercise runs, as the title's start leaves it.
     Country player;
     player.Attach(1);

@@ -39,11 +39,7 @@ class GameFlowTest : public FlowWorld {
  protected:
   void SetUp() override {
     FlowWorld::SetUp();
-    StartFrame();
-    // The title the frame asked for is not wanted here.
-    win::Message m;
-    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
-    }
+    StartFrameWithoutTitle();
   }
   static Country CountryRow(int c) {
     Country country;
