@@ -11,6 +11,8 @@
 
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
+#include "campaign/title_screen.h"
+#include "platform/headless/file_dialog_player.h"
 #include "core/field.h"
 #include "map/hex_geometry.h"
 #include "model/data_file.h"
@@ -126,6 +128,29 @@ TEST_F(GameFlowTest, StartNextOperationFollowsTheChapterRules) {
       EXPECT_EQ(progress.GetMode(), 1);
     }
   }
+}
+
+TEST_F(GameFlowTest, TheTitleRunsTheSettingsAndAFailedLoadAgainThenStartsTheExercise) {
+  QueueTitleAnswer(static_cast<int>(UM_BK_SYSTEM_MENU));
+  QueueTitleAnswer(IDM_TITLE_LOAD);
+  QueueTitleAnswer(IDM_TITLE_START);
+  win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
+  EXPECT_EQ(RunTitleFlow(frame_, 0, 0), 0);
+  std::vector<int> titles, menus;
+  for (const StandInCall& call : GetStandInCalls()) {
+    if (call.name == "ShowTitle") titles.push_back(call.values[0]);
+    if (call.name == "ShowSystemMenu") menus.push_back(call.values[0]);
+  }
+  EXPECT_EQ(titles, (std::vector<int>{0, 2, 2})) << "after the settings and a load without a game: mode 2";
+  EXPECT_EQ(menus, (std::vector<int>{3, 2}));
+  EXPECT_EQ(CampaignProgress().GetMode(), 1);
+  EXPECT_TRUE(HeadquartersPosted(UM_BK_EXERCISE)) << "the exercise starts from BkWindow";
+  // With a Shift key held the exercise is left out: the headquarters' top menu.
+  win::headless::KeyDown(win::VK_SHIFT);
+  win::headless::RunUntilIdle();
+  EXPECT_EQ(RunTitleFlow(frame_, 255, IDM_TITLE_START), 0);
+  win::headless::KeyUp(win::VK_SHIFT);
+  EXPECT_TRUE(HeadquartersPosted(UM_BK_TOP_MENU));
 }
 
 TEST_F(GameFlowTest, TheWonExerciseRegistersTheArmyInChapterOne) {
