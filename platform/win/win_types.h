@@ -88,6 +88,7 @@ constexpr Msg WM_INITDIALOG = 0x0110;
 constexpr Msg WM_COMMAND = 0x0111;
 constexpr Msg WM_SYSCOMMAND = 0x0112;
 constexpr Msg WM_TIMER = 0x0113;
+constexpr Msg WM_INITMENU = 0x0116;
 constexpr Msg WM_INITMENUPOPUP = 0x0117;
 constexpr Msg WM_CTLCOLOREDIT = 0x0133;
 constexpr Msg WM_CTLCOLORLISTBOX = 0x0134;
@@ -115,7 +116,14 @@ constexpr Msg WM_MDISETMENU = 0x0230;
 constexpr Msg WM_ENTERSIZEMOVE = 0x0231;
 constexpr Msg WM_EXITSIZEMOVE = 0x0232;
 constexpr Msg WM_CAPTURECHANGED = 0x0215;
+constexpr Msg WM_DISPLAYCHANGE = 0x007E;
+constexpr Msg WM_QUERYNEWPALETTE = 0x030F;
+constexpr Msg WM_PALETTECHANGED = 0x0311;
 constexpr Msg WM_USER = 0x0400;
+
+// WinHelp commands.
+constexpr uint32_t HELP_QUIT = 0x0002;
+constexpr uint32_t HELP_FORCEFILE = 0x0009;
 constexpr Msg MM_MCINOTIFY = 0x03B9;
 
 // WM_NCHITTEST answers.

@@ -26,6 +26,12 @@ void Fatal(const char* fmt, ...) {
   plat::StopProgram("window system: ", fmt, args);
 }
 
+void EndNothingCanArrive(const char* what) {
+  std::fprintf(stderr, "window system: %s\n", what);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 uint32_t Now32() { return static_cast<uint32_t>(os::NowMilliseconds()); }
 
 Window* Find(Hwnd hwnd) {

@@ -86,6 +86,8 @@ const ClassKind kKinds[] = {
     {"ChildWindow", Kind::kDialogChild, nullptr},
     {"FrameMenuWindow", Kind::kFrameChild, nullptr},
     {"DebugWinClass", Kind::kMdiChild, nullptr},
+    {"TestFrameWindow", Kind::kOwnedPopup, nullptr},  // the developer test window
+    {"InfoWindowStandIn", Kind::kMdiChild, nullptr},  // every information window until they land
 };
 
 const ClassKind* FindKind(const std::string& name) {

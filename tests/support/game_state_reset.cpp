@@ -5,6 +5,9 @@
 #include "ai/deployment_plan.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_services.h"
+#include "campaign/sortie_commanders.h"
+#include "campaign/system_menu.h"
+#include "campaign/title_screen.h"
 #include "campaign/talk_dialogs.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -15,11 +18,15 @@
 #include "core/random.h"
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
+#include "core/game_flow_calls.h"
 #include "info/event_notice.h"
+#include "info/game_message.h"
+#include "info/info_windows.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
+#include "map/hq_thumbnail.h"
 #include "map/order_code.h"
 #include "map/order_marks.h"
 #include "map/order_selection.h"
@@ -78,6 +85,7 @@ void ResetAreaState() {
   ClearMarkAttackTargetsCallCount();
   SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
   SetReactionNoticeFlag(0);
+  FreeHqThumbnail();
   // ai
   ResetComputerPlayerFlags();
   ClearComputerResets();
@@ -86,10 +94,15 @@ void ResetAreaState() {
   ClearEventMessages();
   ResetHqServices();
   ClearTalkDialogCounts();
+  ClearTitleAnswers();
+  ResetSystemMenu();
+  ResetSortieCommanders();
   // info
   ClearSmallEventNoticeCalls();
   ClearRuleNotices();
   ClearWeaponDetails();
+  ResetInfoWindows();
+  ClearGameMessageTexts();
   // ui
   ResetConfirmationBox();
   SetNameEntryText(nullptr, 0);
