@@ -20,16 +20,22 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 set(TZ2_SERVICES_rules
   bio_window.h
   campaign_queries.h
+  capture.h
   combat_record.h
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
   hex_info.h
-  hex_neighbour.h)
+  hex_neighbour.h
+  sight.h
+  special_skills.h
+  troop_queries.h
+  turn_sequence.h)
 set(TZ2_SERVICES_map
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
+  display_sight.h
   facing.h
   hex_marks.h
   hq_window.h
@@ -61,6 +67,7 @@ set(TZ2_SERVICES_campaign
   hq_services.h
   level_digit.h
   modification_effects.h
+  picture_copies.h
   talk_animation.h
   talk_dialogs.h)
 set(TZ2_SERVICES_info
@@ -88,7 +95,8 @@ set(TZ2_SERVICES_ui
   name_entry_dialog.h
   text_on_picture.h
   tile_pictures.h
-  tooltip.h)
+  tooltip.h
+  window_snapping.h)
 set(TZ2_SERVICES_media
   bitmap_file.h
   canvas.h

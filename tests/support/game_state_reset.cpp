@@ -21,6 +21,7 @@
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
 #include "map/order_code.h"
+#include "map/order_context.h"
 #include "map/order_marks.h"
 #include "map/order_selection.h"
 #include "map/reaction_notice.h"
@@ -48,6 +49,7 @@
 #include "rules/turn_sequence.h"
 #include "ui/confirmation_box.h"
 #include "ui/name_entry_dialog.h"
+#include "ui/tooltip.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ void ResetAreaState() {
   ClearBattleWeaponDialogAnswer();
   ResetHexSize();
   ResetOrderCode();
+  ResetOrderContext();
   ClearMarkAttackTargetsCallCount();
   SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
   SetReactionNoticeFlag(0);
@@ -86,6 +89,7 @@ void ResetAreaState() {
   // ui
   ResetConfirmationBox();
   SetNameEntryText(nullptr, 0);
+  HideToolTip(nullptr);  // its record goes with the stand-in log below
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
   // media
