@@ -178,7 +178,7 @@ void Hatch(IndexedArt& art, int x, int y, int s, int which) {
       switch (which) {
         case 0:  // fog: every other pixel dark, the ground still readable between them
           ink = (X + row) % 2 == 0;
-          color = Grey(1);
+          color = Cube(0, 0, 85);
           break;
         case 1:  // reach: light dots on a lit border
           ink = ((X % 4) == 0 && (row % 4) == 0) || std::abs(X - s) + std::abs(row - s) > s - 2;
