@@ -128,16 +128,6 @@ void AddFramePieceSheets(SheetList& sheets) {
   sheets.push_back({"basicbt3.mbm", Panels()});
 }
 
-namespace sample_map {
-
-const MapSheet* FindSheet(const std::string& file) {
-  for (const MapSheet& sheet : kSheets)
-    if (file == sheet.file) return &sheet;
-  return nullptr;
-}
-
-}  // namespace sample_map
-
 bool GenerateMapSheets(const std::string& folder) {
   SheetList sheets;
   AddMarkSheets(sheets);

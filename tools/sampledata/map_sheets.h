@@ -173,8 +173,12 @@ inline constexpr MapSheet kSheets[] = {
     {"basicbt3.mbm", 156, 118, kPanelCells},
 };
 
-// The size of one sheet of the table, or null.
-const MapSheet* FindSheet(const std::string& file);
+// One sheet of the table by its file name, or null.
+inline const MapSheet* FindSheet(const std::string& file) {
+  for (const MapSheet& sheet : kSheets)
+    if (file == sheet.file) return &sheet;
+  return nullptr;
+}
 
 }  // namespace sample_map
 
