@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
+#include "map/hex_geometry.h"
 #include "map/map_graphics.h"
 #include "map/order_context.h"
 #include "map/map_view_state.h"
@@ -129,10 +130,14 @@ class MapWorld : public screens_test::SizedScreenWorld {
         {1, W_TANK, 14, 9, 0},         {1, W_TANK, 15, 10, 1},      {1, W_INFANTRY, 13, 11, 0},
         {1, W_ATTACK_HELI, 17, 9, 2},  {1, W_FIGHTER, 12, 7, 3},    {1, W_SUPPLY, 16, 12, 0},
         {3, W_ENEMY_TANK, 19, 12, 2},  {3, W_ENEMY_GUN, 18, 13, 3}, {2, W_ENEMY_TANK, 18, 10, 2},
-        {2, W_ENEMY_INFANTRY, 19, 9, 3}, {1, W_CARRIER, 28, 13, 1}, {1, W_WARSHIP, 27, 10, 2},
+        {2, W_ENEMY_INFANTRY, 19, 9, 3}, {1, W_CARRIER, 27, 9, 1},  {1, W_WARSHIP, 27, 7, 2},
     };
     for (int i = 0; i < static_cast<int>(std::size(pieces)); ++i) {
       const Piece& p = pieces[i];
+      // The ships are in open sea, off the exercise map's coast.
+      if (p.weapon == W_CARRIER || p.weapon == W_WARSHIP) {
+        EXPECT_EQ(Hex(p.x, p.y).GetTerrain(), T_SEA);
+      }
       ClearHexTroop(p.x, p.y);
       Place(kFirstTroop + i, p.country, p.weapon, p.x, p.y);
       Hex(p.x, p.y).SetTroopFacing(p.facing);
