@@ -232,4 +232,42 @@ TEST_F(SelectionFrameTest, TheBattleModeFrameComesFromRow84AndCyclesItsColumns) 
   EXPECT_EQ(f.Probe(px - 4, py - 4, 108, 84), CellOf(kTagFrames, f.frames, 2 * 108, 252));
 }
 
+TEST_F(SelectionFrameTest, DuringACombatTheSecondPassDrawsEffectsDamageAndTheCombatFlash) {
+  constexpr int hx = 2, hy = 2;
+  MapHex hex;
+  hex.AttachPos(hx | (hy << 8));
+  hex.SetTroopFacing(1);
+  hex.SetEffect(3);  // sheet 1, no offset
+  hex.SetEffectFrame(2);
+  GetOrderContext()->orderState = ORDER_COMBAT;
+  int px = 0, py = 0;
+  HexToPixel(hx, hy, &px, &py);
+  {
+    FixtureSet f(32);
+    PaintMapView(window_, &f.g);
+    EXPECT_EQ(f.Probe(px, py, 64, 64), CellOf(kTagEffects0 + 1, f.effects, 64, 64));
+    hex.SetDamageMark(2);
+    hex.SetDestroyedMark(2);
+    PaintMapView(window_, &f.g);
+    EXPECT_EQ(f.Probe(px, py, 64, 64), CellOf(kTagDamage0 + 1, f.damage, 64, 0));
+    hex.SetFlashKind(1);
+    hex.SetFlashFrame(3);
+    PaintMapView(window_, &f.g);
+    EXPECT_EQ(f.Probe(px, py, 64, 64), CellOf(kTagMarks, f.marks, 192, 5 * 64));
+  }
+  // At size 16: no effect, the damage from death_s, the flash on even frames only.
+  FixtureSet f(16);
+  HexToPixel(hx, hy, &px, &py);
+  hex.SetFlashKind(0);
+  PaintMapView(window_, &f.g);
+  EXPECT_EQ(f.Probe(px, py, 32, 32), CellOf(kTagDamage0 + 3, f.damage, 32, 0));
+  hex.SetFlashKind(1);
+  hex.SetFlashFrame(2);
+  PaintMapView(window_, &f.g);
+  EXPECT_EQ(f.Probe(px, py, 32, 32), CellOf(kTagMarks, f.marks, 96, 64));
+  hex.SetFlashFrame(1);
+  PaintMapView(window_, &f.g);
+  EXPECT_EQ(f.Probe(px, py, 32, 32), CellOf(kTagDamage0 + 3, f.damage, 32, 0));
+}
+
 }  // namespace

@@ -270,4 +270,15 @@ TEST_F(ViewCommandsTest, PicturesThatCannotBeReadAreNamedOnceAndTheMapStillOpens
   win::headless::SetIdleScript(nullptr);
 }
 
+TEST_F(ViewCommandsTest, CargoMenuCommandsAskForTheChosenTroopAndOtherCommandsAreIgnored) {
+  OpenMap();
+  for (int id : {2999, 3000, 3009, 3010, 40065}) win::SendMessage(view_, win::WM_COMMAND, static_cast<win::WParam>(id), 0);
+  std::vector<int> asked;
+  for (const StandInCall& c : GetStandInCalls())
+    if (c.name == "TakeCargoMenuChoice") asked.push_back(c.values[0]);
+  EXPECT_EQ(asked, (std::vector<int>{3000, 3009}));
+  // The stand-in menu holds no troop: nothing is selected.
+  EXPECT_EQ(map_test::CountStandInCalls("SelectTroopAt"), 0);
+}
+
 }  // namespace
