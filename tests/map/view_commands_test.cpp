@@ -270,6 +270,17 @@ TEST_F(ViewCommandsTest, PicturesThatCannotBeReadAreNamedOnceAndTheMapStillOpens
   win::headless::SetIdleScript(nullptr);
 }
 
+TEST_F(ViewCommandsTest, TheMapPicturesNameFollowsTheHexSize) {
+  Scenario().SetText("map101");
+  char path[kPathBytes];
+  ASSERT_EQ(MapPictureName(path), 1);
+  EXPECT_EQ(std::string(path), std::string(GetMapFolder()) + "map101.bml");
+  SetHexSize(16);
+  MapPictureName(path);
+  EXPECT_EQ(std::string(path), std::string(GetMapFolder()) + "map101.bms");
+  ResetHexSize();
+}
+
 TEST_F(ViewCommandsTest, CargoMenuCommandsAskForTheChosenTroopAndOtherCommandsAreIgnored) {
   OpenMap();
   for (int id : {2999, 3000, 3009, 3010, 40065}) win::SendMessage(view_, win::WM_COMMAND, static_cast<win::WParam>(id), 0);
