@@ -9,8 +9,6 @@ constexpr win::Msg UM_VIEW_COMMAND = win::WM_USER + 0;     // 1024
 constexpr win::Msg UM_GAME_FLOW = win::WM_USER + 1;        // 1025
 constexpr win::Msg UM_HQ_UPDATE = win::WM_USER + 2;        // 1026
 constexpr win::Msg UM_TOOLTIP = win::WM_USER + 6;          // 1030
-// Asks the tooltip's owner to draw the hint (first parameter 1, the hint's DC in the second).
-constexpr win::Msg UM_TOOLTIP_PAINT = win::WM_USER + 7;    // 1031
 constexpr win::Msg UM_RELOAD_WALLPAPER = win::WM_USER + 8; // 1032
 constexpr win::Msg UM_BK_ANIMATE = win::WM_USER + 31;      // 1055
 constexpr win::Msg UM_VIEW_REPAINT = win::WM_USER + 37;    // 1061

@@ -10,6 +10,7 @@
 #include "platform/win/resources.h"
 #include "resources/cursors.h"
 #include "tests/map/map_world.h"
+#include "ui/tooltip.h"
 
 namespace {
 
@@ -138,16 +139,23 @@ TEST_F(MapMouseTest, HoveringAsksForTheTroopTipAndAnotherHexHidesItFirst) {
   const win::Point pa = InMap(300, 300), pb = InMap(420, 300);
   win::headless::MoveMouse(pa.x, pa.y);
   win::headless::RunUntilIdle();
+  // A hint is up when the mouse goes on to another hex: it is taken away before the new one is
+  // asked for.
+  ShowToolTip(child_, 300, 300, 100, 24);
+  ASSERT_EQ(IsToolTipShown(), 1);
   ClearStandInCalls();
   win::headless::MoveMouse(pb.x, pb.y);
   win::headless::RunUntilIdle();
-  const std::vector<std::string> calls = Calls();
-  ASSERT_GE(calls.size(), 3u);
-  EXPECT_EQ(calls[0], "HideToolTip");
-  EXPECT_EQ(calls[1], "UpdateTroopTip");
-  EXPECT_EQ(GetStandInCalls()[1].values[0], b & 0xFF);
-  EXPECT_EQ(GetStandInCalls()[1].values[1], b >> 8);
-  EXPECT_EQ(calls[2], "ShowHoverComment");
+  EXPECT_EQ(IsToolTipShown(), 0);
+  std::vector<StandInCall> asked;
+  for (const StandInCall& c : GetStandInCalls())
+    if (c.name == "UpdateTroopTip" || c.name == "ShowHoverComment") asked.push_back(c);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].name, "UpdateTroopTip");
+  EXPECT_EQ(asked[0].values[0], b & 0xFF);
+  EXPECT_EQ(asked[0].values[1], b >> 8);
+  EXPECT_EQ(asked[1].name, "ShowHoverComment");
+  EXPECT_EQ(asked[1].values[0], b & 0xFF);
 }
 
 TEST_F(MapMouseTest, ARightClickCancelsAPendingOrderAndOtherwiseOpensTheCommandMenu) {
