@@ -21,13 +21,16 @@ set(TZ2_SERVICES_rules
   bio_window.h
   campaign_events.h
   campaign_queries.h
+  capture.h
   combat_record.h
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
   hex_info.h
   hex_neighbour.h
+  sight.h
   special_skills.h
+  troop_queries.h
   turn_sequence.h
   victory.h
   victory_texts.h)
@@ -35,6 +38,7 @@ set(TZ2_SERVICES_map
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
+  display_sight.h
   facing.h
   hex_geometry.h
   hex_marks.h
@@ -72,6 +76,7 @@ set(TZ2_SERVICES_campaign
   hq_services.h
   level_digit.h
   modification_effects.h
+  picture_copies.h
   sortie_commanders.h
   system_menu.h
   talk_animation.h

@@ -4,6 +4,7 @@
 #include "platform/win/resources.h"
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
+#include "resources/cursors.h"
 #include "resources/popup_menu_template.h"
 #include "rules/combat_result_box.h"
 
@@ -23,6 +24,7 @@ void RegisterAccelerators() {
 void RegisterGameResources() {
   RegisterAccelerators();
   RegisterBitmapResources();
+  RegisterCursorResources();
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();

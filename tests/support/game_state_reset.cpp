@@ -28,6 +28,7 @@
 #include "map/hex_geometry.h"
 #include "map/hq_thumbnail.h"
 #include "map/order_code.h"
+#include "map/order_context.h"
 #include "map/order_marks.h"
 #include "map/order_selection.h"
 #include "map/reaction_notice.h"
@@ -59,6 +60,7 @@
 #include "ui/icon_grid.h"
 #include "ui/name_entry_dialog.h"
 #include "ui/tile_effects.h"
+#include "ui/tooltip.h"
 #include "ui/troop_collection.h"
 #include "ui/weapon_spec_chart.h"
 #include "ui/wipe_transitions.h"
@@ -82,6 +84,7 @@ void ResetAreaState() {
   ClearBattleWeaponDialogAnswer();
   ResetHexSize();
   ResetOrderCode();
+  ResetOrderContext();
   ClearMarkAttackTargetsCallCount();
   SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
   SetReactionNoticeFlag(0);

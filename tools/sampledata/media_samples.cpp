@@ -6,6 +6,7 @@
 
 #include "tools/sampledata/data_samples.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/map_sheets.h"
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pictures_tiles.h"
@@ -33,5 +34,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
          GenerateBattleSoundTables(program_folder) &&
          GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
-         GenerateTilePictures(program_folder);
+         GenerateTilePictures(program_folder) &&
+         GenerateMapSheets(program_folder);
 }
