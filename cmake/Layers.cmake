@@ -19,19 +19,23 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 # subsystem offers the others. Everything else in an area is its own business.
 set(TZ2_SERVICES_rules
   bio_window.h
+  campaign_events.h
   campaign_queries.h
   combat_record.h
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
+  event_triggers.h
   hex_info.h
-  hex_neighbour.h)
+  hex_neighbour.h
+  special_skills.h)
 set(TZ2_SERVICES_map
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
   facing.h
   hex_marks.h
+  hq_thumbnail.h
   hq_window.h
   map_troop_lists.h
   map_view_window.h
@@ -61,6 +65,7 @@ set(TZ2_SERVICES_campaign
   hq_services.h
   level_digit.h
   modification_effects.h
+  system_menu.h
   talk_animation.h
   talk_dialogs.h)
 set(TZ2_SERVICES_info
@@ -81,11 +86,15 @@ set(TZ2_SERVICES_realfight
   realfight_report.h)
 set(TZ2_SERVICES_ui
   bitmap_buttons.h
+  box_pictures.h
   center_window.h
   confirmation_box.h
+  file_preview_panel.h
   full_width_number.h
   message_box_dialog.h
   name_entry_dialog.h
+  popup_menu.h
+  save_load_dialogs.h
   text_on_picture.h
   tile_pictures.h
   tooltip.h)
@@ -99,7 +108,9 @@ set(TZ2_SERVICES_media
   palette_cycle.h
   sound_effects.h
   styled_text.h
-  typewriter.h)
+  typewriter.h
+  wipe_transitions.h)
 set(TZ2_SERVICES_resources
   box_templates.h
-  game_resources.h)
+  game_resources.h
+  shell_templates.h)

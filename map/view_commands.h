@@ -7,3 +7,6 @@
 constexpr win::WParam VIEWCMD_PALETTE_FRAME = 8;
 // One animation step of the map.
 constexpr win::WParam VIEWCMD_TICK = 9;
+// The hex-line setting (DispHex) and the simple-map setting (DispSimpleHex) as the view has them.
+constexpr win::WParam VIEWCMD_GET_HEX_LINES = 11;
+constexpr win::WParam VIEWCMD_GET_SIMPLE_HEX = 13;

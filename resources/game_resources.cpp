@@ -4,6 +4,7 @@
 #include "platform/win/resources.h"
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
+#include "resources/shell_templates.h"
 #include "rules/combat_result_box.h"
 
 namespace {
@@ -24,4 +25,5 @@ void RegisterGameResources() {
   RegisterBitmapResources();
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
+  RegisterShellTemplates();
 }
