@@ -12,3 +12,5 @@ enum OrderState : int {
 
 // The order state of the context.
 int GetOrderState();
+// Sets the order state (the order executor's own work; tests of the screens that read it).
+void SetOrderState(int state);

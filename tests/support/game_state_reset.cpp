@@ -5,6 +5,7 @@
 #include "ai/deployment_plan.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_services.h"
+#include "campaign/system_menu.h"
 #include "campaign/talk_dialogs.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -13,6 +14,7 @@
 #include "core/debug_flags.h"
 #include "core/options.h"
 #include "core/random.h"
+#include "core/test_menu.h"
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"
@@ -20,7 +22,9 @@
 #include "info/weapon_details.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
+#include "map/hq_thumbnail.h"
 #include "map/order_code.h"
+#include "map/order_context.h"
 #include "map/order_marks.h"
 #include "map/order_selection.h"
 #include "map/reaction_notice.h"
@@ -46,8 +50,12 @@
 #include "rules/special_skills.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
+#include "shell/debug_switch_window.h"
+#include "shell/wallpaper.h"
 #include "ui/confirmation_box.h"
+#include "ui/file_preview_panel.h"
 #include "ui/name_entry_dialog.h"
+#include "ui/popup_menu_stand_in.h"
 
 namespace {
 
@@ -71,6 +79,8 @@ void ResetAreaState() {
   ClearMarkAttackTargetsCallCount();
   SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
   SetReactionNoticeFlag(0);
+  SetOrderState(ORDER_IDLE);
+  FreeHqThumbnail();
   // ai
   ResetComputerPlayerFlags();
   ClearComputerResets();
@@ -79,6 +89,7 @@ void ResetAreaState() {
   ClearEventMessages();
   ResetHqServices();
   ClearTalkDialogCounts();
+  ResetSystemMenuState();
   // info
   ClearSmallEventNoticeCalls();
   ClearRuleNotices();
@@ -86,6 +97,8 @@ void ResetAreaState() {
   // ui
   ResetConfirmationBox();
   SetNameEntryText(nullptr, 0);
+  ResetPopupMenuStandIn();
+  ResetFilePreview();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
   // media
@@ -97,6 +110,12 @@ void ResetAreaState() {
 }
 
 // The floor under the areas. The game blocks themselves belong to each test's GameBlocks.
+// The shell's own state: the wallpaper and the switch window.
+void ResetShellState() {
+  ResetWallpaper();
+  ResetDebugWindow();
+}
+
 void ResetCoreState() {
   SetAppInstance(nullptr);
   ClearChosenFile();
@@ -107,6 +126,7 @@ void ResetCoreState() {
   SeedRandom(1);
   ClearStandInCalls();
   ResetWindowRegistry();
+  SetTestMenu(nullptr);
 }
 
 // What the platform keeps for the tests beside the window system: box and menu answers, the
@@ -129,6 +149,7 @@ void ResetGameState() {
   // The window system first: windows still open get their last messages while the state they
   // belong to is intact; the clock is virtual and reads 0 afterwards.
   win::headless::Init();
+  ResetShellState();
   ResetAreaState();
   ResetCoreState();
   ResetPlatformSettings();
