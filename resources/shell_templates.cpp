@@ -37,16 +37,16 @@ DialogItemTemplate Button(const char* text, int id, int x, int y, bool is_defaul
               50, 14);
 }
 
-// 200 x 120 dialog units are 300 x 180 pixels.
+// 200 x 190 dialog units are 300 x 285 pixels: room for the version and the button.
 win::DialogTemplate AboutTemplate() {
   win::DialogTemplate box;
   box.style = win::WS_POPUP;
   box.cx = 200;
-  box.cy = 120;
+  box.cy = 190;
   return box;
 }
 static_assert(win::DialogUnitsToPixelsX(200) == kAboutTemplateWidth);
-static_assert(win::DialogUnitsToPixelsY(120) == kAboutTemplateHeight);
+static_assert(win::DialogUnitsToPixelsY(190) == kAboutTemplateHeight);
 
 win::DialogTemplate FilePreviewTemplate() {
   win::DialogTemplate panel;
@@ -67,7 +67,7 @@ win::DialogTemplate EventCheckTemplate() {
   win::DialogTemplate d;
   d.style = win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU | win::DS_MODALFRAME | win::DS_CENTER;
   d.cx = 260;
-  d.cy = 186;
+  d.cy = 160;
   d.caption = "イベントチェック";
   d.items = {
       Label("ターン", 8, 10, 60),          Edit(IDC_EVENT_TURN, 72, 8, 40),
@@ -80,8 +80,8 @@ win::DialogTemplate EventCheckTemplate() {
       Label("軍団長２", 140, 82, 40),      DropList(IDC_EVENT_CORPS_B, 184, 80, 68),
       Label("フラグ", 8, 100, 60),         Edit(IDC_EVENT_FLAG, 72, 98, 40),
       CheckBox("指定されているフラグが立っていることにする", IDC_EVENT_FLAG_SET, 8, 118, 244),
-      Button("実行", IDC_EVENT_RUN, 140, 164, true),
-      Button("閉じる", 1, 200, 164, false),
+      Button("実行", IDC_EVENT_RUN, 140, 138, true),
+      Button("閉じる", 1, 200, 138, false),
   };
   return d;
 }

@@ -4,9 +4,10 @@
 
 // The About box: an empty borderless pop-up that its dialog sizes to the product picture.
 constexpr int IDD_ABOUT = 149;
-// The About box's size when the product picture cannot be read, in pixels.
+// The About box's size when the product picture cannot be read, in pixels: it still holds the
+// version and the button.
 constexpr int kAboutTemplateWidth = 300;
-constexpr int kAboutTemplateHeight = 180;
+constexpr int kAboutTemplateHeight = 285;
 
 // The preview panel that the load and save dialogs show below their lists: 340 x 84 dialog
 // units holding, on its right, the read-only text box of the previewed file.

@@ -16,8 +16,8 @@ namespace {
 constexpr int kCardWidth = 300;
 constexpr int kLineSize = 16;
 constexpr int kLineStep = 24;
-constexpr int kRoleStyle = 9;   // the role, lit
-constexpr int kNameStyle = 10;  // the names
+constexpr int kRoleStyle = 13;  // the role, in yellow
+constexpr int kNameStyle = 8;   // the names, pale green
 
 struct Card {
   const char* lines[3];  // the role first; null where a card has fewer lines

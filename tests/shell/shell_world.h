@@ -77,6 +77,15 @@ inline std::unique_ptr<DibPicture> SamplePicture(const std::string& relative) {
 }
 inline gdi::ColorRef ColorOf(DibPicture* p, int x, int y) { return p->GetPixelColor(x, y) & 0x00FFFFFF; }
 
+// The desktop rectangle of a window's client area.
+inline gdi::Rect ClientOnDesktop(win::Hwnd w) {
+  win::Rect c;
+  win::GetClientRect(w, &c);
+  win::Point p{0, 0};
+  win::ClientToScreen(w, &p);
+  return gdi::Rect{p.x, p.y, p.x + c.Width(), p.y + c.Height()};
+}
+
 class ShellWorld : public box_test::BoxWorld {
  protected:
   void SetUp() override {
@@ -109,13 +118,6 @@ class ShellWorld : public box_test::BoxWorld {
   static std::string SizeName() {
     const win::Size d = win::GetDesktopSize();
     return std::to_string(d.cx) + "x" + std::to_string(d.cy);
-  }
-  // The desktop rectangle of a window's client area.
-  static gdi::Rect ClientOnDesktop(win::Hwnd w) {
-    win::Rect c;
-    win::GetClientRect(w, &c);
-    const win::Point p = OnDesktop(w, 0, 0);
-    return gdi::Rect{p.x, p.y, p.x + c.Width(), p.y + c.Height()};
   }
 
   win::Hwnd frame_ = nullptr;

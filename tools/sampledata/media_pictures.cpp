@@ -86,6 +86,8 @@ bool GenerateMediaPictures(const std::string& folder) {
     IndexedArt product(400, 300, Grey(2));  // the About box's product picture
     product.Stripes(0, 0, 400, 300, {Grey(2), Grey(4)}, 20);
     product.Bevel(20, 20, 360, 80, static_cast<uint8_t>(CubeColor(0, 51, 153)), Grey(30), Grey(0));
+    DrawLabel(product, 20, 28, 360, 40, "TERZANE 2", kColorWhite, 4);
+    DrawLabel(product, 20, 70, 360, 24, "COMBINED ARMS", Grey(30), 2);
     ok = ok && Write(folder, "DATA1/seihin.mbm", product);
   }
   {
