@@ -147,6 +147,9 @@ TEST_F(MenuBarTest, PressedAndHoverLooksComeFromTheirRows) {
 TEST_F(MenuBarTest, MovingBelowTheBarReleasesTheCaptureAndTheTitlesTurnNormal) {
   MoveTo(kMenuTitleWidth + 10, 10);
   ASSERT_EQ(win::GetCapture(), bar_);
+  MoveTo(kMenuTitleWidth + 10, kMenuBarHeight);
+  EXPECT_EQ(win::GetCapture(), bar_) << "row 24 still counts as the bar's";
+  EXPECT_EQ(GetFrameMenuTitleLook(bar_, 1), MENU_TITLE_HOVER);
   MoveTo(kMenuTitleWidth + 10, kMenuBarHeight + 6);
   EXPECT_EQ(win::GetCapture(), nullptr);
   EXPECT_TRUE(TitleShows(1, MENU_TITLE_NORMAL));
