@@ -51,7 +51,7 @@ void InitEventCheckDialog(win::Hwnd dialog) {
   for (int list : {IDC_EVENT_CORPS_A, IDC_EVENT_CORPS_B}) {
     AddEntry(dialog, list, "なし");
     for (int i = 1; i <= kCommanderCount; ++i) {
-      char name[16];
+      char name[24];
       std::snprintf(name, sizeof name, "軍団長%02d", i);
       AddEntry(dialog, list, name);
     }

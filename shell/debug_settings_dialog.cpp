@@ -35,7 +35,7 @@ constexpr int kIncomeCharacters = 9;
 void Fill(win::Hwnd dialog) {
   for (const FlagBox& box : kBoxes)
     win::CheckDlgButton(dialog, box.id, box.get() != 0 ? win::BST_CHECKED : win::BST_UNCHECKED);
-  char income[16];
+  char income[24];
   std::snprintf(income, sizeof income, "%6ld", static_cast<long>(DebugFlags::GetCityIncome()));
   win::SetDlgItemText(dialog, IDC_DEBUG_CITY_INCOME, income);
 }

@@ -30,7 +30,7 @@ void Paint(win::Hwnd hwnd) {
     DrawStyledText(dc, 0, 0, "イベントフラグ", kHeadingSize, 0, 0, kTextStyle);
     CampaignProgress progress;
     for (int i = 0; i < kFlagCount; ++i) {
-      char text[24];
+      char text[32];
       std::snprintf(text, sizeof text, "No%03d:%1d", i + 1, progress.GetFlag(i));
       DrawStyledText(dc, kColumnWidth * (i % kFlagsPerRow), kFirstRowY + kRowHeight * (i / kFlagsPerRow), text,
                      kFlagSize, 0, 0, kTextStyle);
