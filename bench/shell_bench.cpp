@@ -90,8 +90,8 @@ void BM_WallpaperRebuild1024(benchmark::State& state) {
                                          6000, nullptr, &ccs);
   SetMdiClient(client);
   SetWallpaperNumber(2);
-  LoadWallpaper(false);
-  SubclassMdiClient(client);
+  LoadWallpaper(0);
+  win::SetWindowLong(client, win::GWL_WNDPROC, reinterpret_cast<intptr_t>(&MdiClientProc));
   win::Rect rc;
   win::GetClientRect(frame, &rc);
   win::MoveWindow(client, 0, kMenuBarHeight, rc.Width(), rc.Height() - kMenuBarHeight, true);

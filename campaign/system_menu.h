@@ -1,15 +1,28 @@
-// The system menu of the campaign (save, load, settings) as the other screens meet it: its
-// window while it is open, and the name the current game is saved under.
+// The system menu of the headquarters: saving and loading the campaign record and the settings.
+// The title, the campaign screens and the frame's commands open it, in its menu or straight in
+// one of its three items.
 #pragma once
 
 #include "platform/win/win_types.h"
 
-// The window of the system menu dialog while it is open, null otherwise.
+// Modes of the system menu.
+constexpr int SYSTEM_MENU_MENU = 0;
+constexpr int SYSTEM_MENU_SAVE = 1;
+constexpr int SYSTEM_MENU_LOAD = 2;
+constexpr int SYSTEM_MENU_SETTINGS = 3;
+
+// Remembers the mode and runs the system menu over the owner. Non-zero when a save or a load
+// was carried out (and after the settings), 0 when the player left without one. After a
+// successful load the mode reads 2; after a failed one 0.
+int ShowSystemMenu(win::Hwnd owner, int mode);
+int GetSystemMenuMode();
+// The system menu's window while it is open, null otherwise.
 win::Hwnd GetSystemMenuWindow();
-// Remembers the text (at most 259 bytes, cut at a character boundary) as the current save
-// name; an empty or null text forgets it.
-void SetSavePath(const char* text);
-// The remembered save name; empty when none.
+
+// The current save name (260 bytes are copied; an empty or null text forgets it).
+void SetSavePath(const char* path);
+// The remembered save name, "" when none.
 const char* GetSavePath();
-// No system menu window and no save name, as at start (tests between cases).
-void ResetSystemMenuState();
+
+// Mode 0, no save name, as at start (tests between cases).
+void ResetSystemMenu();

@@ -11,12 +11,12 @@ char g_save_path[260] = "";
 
 win::Hwnd GetSystemMenuWindow() { return nullptr; }
 
-void SetSavePath(const char* text) {
-  if (text == nullptr) {
+void SetSavePath(const char* path) {
+  if (path == nullptr) {
     g_save_path[0] = '\0';
     return;
   }
-  std::string_view t(text, strnlen(text, sizeof g_save_path));
+  std::string_view t(path, strnlen(path, sizeof g_save_path));
   const size_t n = plat::Cp932CutLength(t, sizeof g_save_path - 1);
   std::memcpy(g_save_path, t.data(), n);
   g_save_path[n] = '\0';
@@ -24,4 +24,4 @@ void SetSavePath(const char* text) {
 
 const char* GetSavePath() { return g_save_path; }
 
-void ResetSystemMenuState() { g_save_path[0] = '\0'; }
+void ResetSystemMenu() { g_save_path[0] = '\0'; }

@@ -73,6 +73,7 @@ set(TZ2_SERVICES_info
   game_message.h
   info_classes.h
   info_window_updates.h
+  info_windows.h
   level_up_notice.h
   rule_notices.h
   troop_details.h
@@ -97,7 +98,8 @@ set(TZ2_SERVICES_ui
   save_load_dialogs.h
   text_on_picture.h
   tile_pictures.h
-  tooltip.h)
+  tooltip.h
+  wipe_transitions.h)
 set(TZ2_SERVICES_media
   bitmap_file.h
   canvas.h
@@ -108,8 +110,7 @@ set(TZ2_SERVICES_media
   palette_cycle.h
   sound_effects.h
   styled_text.h
-  typewriter.h
-  wipe_transitions.h)
+  typewriter.h)
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h

@@ -16,7 +16,6 @@ void RepaintLandFormWindow(win::Hwnd /*window*/) {}
 int ToggleStrategyInfo(win::Hwnd /*parent*/, int /*mode*/) { return 1; }
 // Stand-in until the technology list lands: nothing to redraw.
 void RefreshTechListIfVisible() {}
-bool IsTechListWindowVisible() { return false; }
 // Stand-ins until the country and situation windows land: neither exists.
 win::Hwnd GetCountryInfoWindow() { return nullptr; }
 win::Hwnd GetSituationWindow() { return nullptr; }

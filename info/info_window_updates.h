@@ -14,8 +14,6 @@ void RepaintLandFormWindow(win::Hwnd window);
 int ToggleStrategyInfo(win::Hwnd parent, int mode);
 // Redraws the owned-technology list when it is visible.
 void RefreshTechListIfVisible();
-// True when the owned-technology list exists and is visible.
-bool IsTechListWindowVisible();
 // The country information and situation graph windows (null before their first use).
 win::Hwnd GetCountryInfoWindow();
 win::Hwnd GetSituationWindow();

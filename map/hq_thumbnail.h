@@ -1,18 +1,15 @@
-// The 120 x 120 thumbnail of a map (or the blank headquarters picture) that the HQ window and
-// the saved-game preview show. One thumbnail exists at a time, from its making to
-// FreeHqThumbnail.
+// The 120 x 120 thumbnail of the headquarters and of a map, one at a time.
 #pragma once
 
 #include "platform/win/win_types.h"
 
 constexpr int kHqThumbnailSize = 120;
-// The flag that makes the blank headquarters picture instead of the map's thumbnail.
-constexpr int HQ_THUMBNAIL_HEADQUARTERS = 0xFF;
 
-// Makes the thumbnail: the headquarters picture with flag 0xFF, the current map's otherwise.
-// The previous thumbnail must have been freed.
+// Makes the thumbnail: flag 0xFF the headquarters picture, any other the current map's.
 void MakeHqThumbnail(win::Hwnd window, int flag);
-// Copies the thumbnail, 120 x 120, onto the window at (x, y); nothing without thumbnail.
+// Copies the thumbnail onto the window at (x, y); nothing without one.
 void BlitHqThumbnail(win::Hwnd window, int x, int y);
 // Deletes the thumbnail; nothing when there is none.
 void FreeHqThumbnail();
+// True while a thumbnail exists.
+bool HasHqThumbnail();

@@ -6,10 +6,10 @@
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "media/styled_text.h"
-#include "media/wipe_transitions.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/window_dc.h"
+#include "ui/wipe_transitions.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The developer's event check (template 178): the scenario event triggers fired with a turn,
-// a trigger, two countries, two commanders, a hex and a campaign flag typed in.
+// a trigger, two countries, two commanders, a hex and a campaign flag typed in. The frame opens
+// it with ShowEventCheckDialog (shell/debug_tools.h).
 #pragma once
 
 #include <cstdint>
 
 #include "platform/win/win_types.h"
+#include "shell/debug_tools.h"
 
 // The entries of the trigger list; a position is the trigger number.
 constexpr int kEventCheckTriggerCount = 15;
 
-// Runs the dialog modally over the owner; answers 1.
-int ShowEventCheckDialog(win::Hwnd owner);
 intptr_t EventCheckDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
 // Fills the edits and lists with their first values.
 void InitEventCheckDialog(win::Hwnd dialog);

@@ -10,12 +10,12 @@
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "media/sound_effects.h"
-#include "media/wipe_transitions.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "shell/debug_credits.h"
 #include "ui/box_pictures.h"
 #include "ui/center_window.h"
+#include "ui/wipe_transitions.h"
 
 namespace {
 

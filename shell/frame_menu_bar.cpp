@@ -11,6 +11,7 @@
 #include "core/window_registry.h"
 #include "core/window_state.h"
 #include "info/info_window_updates.h"
+#include "info/info_windows.h"
 #include "map/order_context.h"
 #include "map/view_commands.h"
 #include "media/dib_picture.h"
@@ -237,6 +238,13 @@ void ShowFrameMenuPulldown(win::Hwnd bar, int x, int y, int title) {
     AddPopupItemEx(item.command, item.text, state, item.command == IDM_SEPARATOR);
   }
   TrackPopupMenuAt(bar, x, y, "downmenu.mbm", POPUP_LOOK_FRAMED);
+}
+
+void RefreshFrameMenuBar() {
+  win::Hwnd bar = GetMenuBarWindow();
+  if (bar == nullptr) return;
+  win::SendMessage(bar, win::WM_DISPLAYCHANGE, 0, 0);
+  win::UpdateWindow(bar);
 }
 
 int GetFrameMenuTitleLook(win::Hwnd bar, int title) {

@@ -3,7 +3,6 @@
 // frame. Title 0 is disabled while the turn is 0, title 3 while the computer plays.
 #pragma once
 
-#include "core/frame_menu_refresh.h"
 #include "platform/win/win_types.h"
 
 class DibPicture;
@@ -38,6 +37,10 @@ int HotTrackFrameMenuBar(win::Hwnd bar, win::Point mouse, DibPicture* back, DibP
 // Shows the pull-down menu of a title at (x, y) of the bar; the choice comes back to the bar
 // as a posted command.
 void ShowFrameMenuPulldown(win::Hwnd bar, int x, int y, int title);
+// When the bar exists: lays it out again (WM_DISPLAYCHANGE) and repaints it at once. The
+// screens call it when the turn or the computer's turn may have changed which titles are
+// disabled.
+void RefreshFrameMenuBar();
 // 1 when the command's item is shown checked: its window exists and is visible, or for the map's
 // hex lines and simple map, that setting is on.
 int IsFrameMenuItemChecked(int command);

@@ -24,14 +24,17 @@ struct WallpaperState {
   int number = 0;
   std::unique_ptr<DibPicture> wallpaper;
   std::unique_ptr<DibPicture> client;
-  win::WndProc client_proc = nullptr;
 };
 
 WallpaperState g_wall;
 
+// The client's own procedure: the one of its class, which the subclass took the place of.
 win::LResult PassOn(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  if (g_wall.client_proc == nullptr) return win::DefWindowProc(hwnd, msg, wp, lp);
-  return win::CallWindowProc(g_wall.client_proc, hwnd, msg, wp, lp);
+  win::WndClass own;
+  if (!win::GetClassInfo(nullptr, win::GetClassName(hwnd), &own) || own.lpfnWndProc == nullptr ||
+      own.lpfnWndProc == &MdiClientProc)
+    return win::DefWindowProc(hwnd, msg, wp, lp);
+  return win::CallWindowProc(own.lpfnWndProc, hwnd, msg, wp, lp);
 }
 
 // The client-area picture after a size change or a reload: the wallpaper drawn in, or the dark
@@ -74,7 +77,7 @@ const char* SizeLetter() {
 void SetWallpaperNumber(int number) { g_wall.number = number; }
 int GetWallpaperNumber() { return g_wall.number; }
 
-bool LoadWallpaper(bool random) {
+bool LoadWallpaper(int random) {
   g_wall.wallpaper.reset();
   if (random) {
     SeedRandomFromClock();
@@ -111,11 +114,6 @@ void DrawWallpaper(gdi::Hdc dc, const win::Rect& client) {
   gdi::StretchBlt(dc, 1, 1, std::max(cw, pw) - 2, std::max(ch, ph) - 2, memory.get(), 0, 0, pw, ph, gdi::SRCCOPY);
 }
 
-void SubclassMdiClient(win::Hwnd client) {
-  g_wall.client_proc = reinterpret_cast<win::WndProc>(
-      win::SetWindowLong(client, win::GWL_WNDPROC, reinterpret_cast<intptr_t>(&MdiClientProc)));
-}
-
 win::LResult MdiClientProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_SIZE:
@@ -128,7 +126,7 @@ win::LResult MdiClientProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LP
     case win::WM_ERASEBKGND:
       return 1;
     case win::WM_DISPLAYCHANGE: {
-      LoadWallpaper(false);
+      LoadWallpaper(0);
       win::Rect rc;
       win::GetClientRect(hwnd, &rc);
       win::SendMessage(hwnd, win::WM_SIZE, 0, win::MakeLParam(rc.Width(), rc.Height()));
@@ -138,7 +136,7 @@ win::LResult MdiClientProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LP
       Options options;
       if (options.GetWallPaper()) {
         g_wall.number = options.GetPaperNum();
-        LoadWallpaper(false);
+        LoadWallpaper(0);
       } else {
         DropWallpaper();
       }

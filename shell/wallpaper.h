@@ -13,11 +13,11 @@ constexpr int kWallpaperCount = 8;
 void SetWallpaperNumber(int number);
 int GetWallpaperNumber();
 
-// Loads the wallpaper of the remembered number, or with `random` set of a number drawn at
+// Loads the wallpaper of the remembered number, or with `random` non-zero of a number drawn at
 // random (the generator reseeded from the clock), from "Wall_s%02d.bmp" (a screen 640 wide or
 // less), "Wall_m%02d.bmp" (below 1024) or "Wall_l%02d.bmp". True when a picture was loaded; a
 // missing or damaged file leaves no wallpaper.
-bool LoadWallpaper(bool random);
+bool LoadWallpaper(int random);
 // Drops the wallpaper picture (the option turned off).
 void DropWallpaper();
 // True while a wallpaper picture is loaded.
@@ -27,11 +27,9 @@ bool HasWallpaper();
 // max(client, picture) - 2 each way. Nothing without a wallpaper.
 void DrawWallpaper(gdi::Hdc dc, const win::Rect& client);
 
-// Subclasses the MDI client with MdiClientProc, keeping the client's own procedure for
-// everything MdiClientProc passes on.
-void SubclassMdiClient(win::Hwnd client);
+// The MDI client's subclass procedure (the frame puts it in place with GWL_WNDPROC): what it does
+// not handle goes to the procedure of the client's class.
 win::LResult MdiClientProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
 
-// No wallpaper, no client picture, number 0 and no procedure kept, as at start (tests between
-// cases).
+// No wallpaper, no client picture and number 0, as at start (tests between cases).
 void ResetWallpaper();

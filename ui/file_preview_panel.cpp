@@ -33,6 +33,8 @@ constexpr int kHeadquartersMode = 1;
 constexpr int kNameStyle = 10;
 // The thumbnail the panel makes when it opens: of the blocks in play.
 constexpr int kThumbnailOfCurrentMap = 2;
+// The thumbnail of a game saved at the headquarters: the blank headquarters picture.
+constexpr int kHeadquartersThumbnail = 0xFF;
 
 // The one dialog's panel state: one load or save dialog runs at a time.
 struct PreviewState {
@@ -196,7 +198,7 @@ void FillFilePreviewText(win::Hwnd panel) {
   text[0] = '\0';
   CampaignProgress progress;
   if (progress.GetMode() == kHeadquartersMode) {
-    MakeHqThumbnail(panel, HQ_THUMBNAIL_HEADQUARTERS);
+    MakeHqThumbnail(panel, kHeadquartersThumbnail);
     char count[40];
     std::snprintf(count, sizeof count, "クリアマップ数････%2d", CountPlayedMaps());
     AppendLine(text, sizeof g_preview.text, count);

@@ -8,7 +8,6 @@
 
 #include "core/debug_flags.h"
 #include "core/field.h"
-#include "core/test_menu.h"
 #include "media/sound_effects.h"
 #include "media/wave_player.h"
 #include "model/campaign_progress.h"
@@ -410,8 +409,7 @@ TEST_F(EventCheckTest, FlagNumber255IsRefusedWithAMessageAndNothingRuns) {
 TEST_F(DebugToolsTest, TheTestMenusFirstSubMenuHoldsTheDevelopersCommands) {
   const win::Hmenu menu = win::LoadMenu(nullptr, IDR_TEST_MENU);
   ASSERT_NE(menu, nullptr);
-  SetTestMenu(menu);
-  const win::Hmenu test = GetTestSubMenu();
+  const win::Hmenu test = win::GetSubMenu(menu, 0);
   ASSERT_NE(test, nullptr);
   EXPECT_EQ(win::GetMenuItemText(menu, 0), "テスト");
   const std::vector<int> ids{42208, 40138, 40081, -1, 42231, 42229};
@@ -425,8 +423,6 @@ TEST_F(DebugToolsTest, TheTestMenusFirstSubMenuHoldsTheDevelopersCommands) {
   EXPECT_TRUE(win::GetMenuState(think, 1, win::MF_BYPOSITION) & win::MF_SEPARATOR);
   EXPECT_EQ(win::GetMenuItemID(think, 2), 42168);
   EXPECT_EQ(win::GetMenuItemID(think, 3), 42169);
-  SetTestMenu(nullptr);
-  EXPECT_EQ(GetTestSubMenu(), nullptr);
   win::DestroyMenu(menu);
 }
 

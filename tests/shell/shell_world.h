@@ -44,9 +44,9 @@ inline win::LResult TestFrameProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, 
       Options options;
       if (options.GetWallPaper()) {
         SetWallpaperNumber(options.GetPaperNum());
-        LoadWallpaper(false);
+        LoadWallpaper(0);
       }
-      SubclassMdiClient(client);
+      win::SetWindowLong(client, win::GWL_WNDPROC, reinterpret_cast<intptr_t>(&MdiClientProc));
       SetMenuBarWindow(CreateFrameMenuWindow(hwnd));
       return 0;
     }

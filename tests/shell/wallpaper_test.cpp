@@ -131,7 +131,7 @@ TEST_F(WallpaperTest, TurningTheOptionOffShowsGreyAtOnceAndOnBringsThePictureBac
 
 TEST_F(WallpaperTest, TheRandomNumberIsOneOfTheEight) {
   MakeFrame(0, 0);
-  ASSERT_TRUE(LoadWallpaper(true));
+  ASSERT_TRUE(LoadWallpaper(1));
   EXPECT_GE(GetWallpaperNumber(), 0);
   EXPECT_LT(GetWallpaperNumber(), kWallpaperCount);
 }
@@ -149,7 +149,7 @@ class WallpaperStretchTest : public ShellWorld {
 TEST_F(WallpaperStretchTest, ASmallPictureIsStretchedInsideAOnePixelRing) {
   MakeFrame(0, 0);
   SetWallpaperNumber(1);
-  ASSERT_TRUE(LoadWallpaper(false));
+  ASSERT_TRUE(LoadWallpaper(0));
   auto wall = SamplePicture("Wall/Wall_s01.bmp");
   ASSERT_EQ(wall->GetWidth(), 640);
   DibPicture client(frame_, 1000, 700, GetGameColorTable());

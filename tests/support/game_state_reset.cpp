@@ -14,7 +14,6 @@
 #include "core/debug_flags.h"
 #include "core/options.h"
 #include "core/random.h"
-#include "core/test_menu.h"
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"
@@ -56,6 +55,7 @@
 #include "ui/file_preview_panel.h"
 #include "ui/name_entry_dialog.h"
 #include "ui/popup_menu_stand_in.h"
+#include "ui/wipe_transitions.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void ResetAreaState() {
   ClearEventMessages();
   ResetHqServices();
   ClearTalkDialogCounts();
-  ResetSystemMenuState();
+  ResetSystemMenu();
   // info
   ClearSmallEventNoticeCalls();
   ClearRuleNotices();
@@ -99,6 +99,7 @@ void ResetAreaState() {
   SetNameEntryText(nullptr, 0);
   ResetPopupMenuStandIn();
   ResetFilePreview();
+  ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
   // media
@@ -126,7 +127,6 @@ void ResetCoreState() {
   SeedRandom(1);
   ClearStandInCalls();
   ResetWindowRegistry();
-  SetTestMenu(nullptr);
 }
 
 // What the platform keeps for the tests beside the window system: box and menu answers, the

@@ -217,7 +217,7 @@ TEST_P(LoadDialogAtEachSize, ThePanelPreviewsAnOperationSaveAndAHeadquartersSave
         SCOPED_TRACE("the headquarters save");
         EXPECT_TRUE(IsFilePreviewThumbnailShown());
         EXPECT_EQ(GetFilePreviewCountryCount(), 0) << "no countries at the headquarters";
-        EXPECT_EQ(ThumbnailsMade(HQ_THUMBNAIL_HEADQUARTERS), 1) << "the blank headquarters picture";
+        EXPECT_EQ(ThumbnailsMade(0xFF), 1) << "the blank headquarters picture";
         std::string expected = "クリアマップ数････ 1\r\nユーザー所属軍団長\r\n";
         for (int corps = 0; corps < 3; ++corps) {
           Commander c;

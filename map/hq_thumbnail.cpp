@@ -1,18 +1,19 @@
-// Stand-in until the HQ overview's thumbnails land: every thumbnail is a blank 120 x 120
-// picture on the game colours (colour 0), made, copied and freed as the real one is.
+#include "map/hq_thumbnail.h"
+
 #include <memory>
 
 #include "core/stand_in_log.h"
-#include "map/hq_thumbnail.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/window_dc.h"
 
+// Stand-ins until the HQ overview window lands: the thumbnail is a blank picture of its size
+// on the game colour table, whatever the flag.
 namespace {
 std::unique_ptr<DibPicture> g_thumbnail;
-}  // namespace
+}
 
 void MakeHqThumbnail(win::Hwnd window, int flag) {
   RecordStandInCall("MakeHqThumbnail", flag);
@@ -20,14 +21,14 @@ void MakeHqThumbnail(win::Hwnd window, int flag) {
 }
 
 void BlitHqThumbnail(win::Hwnd window, int x, int y) {
-  if (g_thumbnail == nullptr || g_thumbnail->GetBitmap() == nullptr) return;
+  if (!g_thumbnail || g_thumbnail->GetBitmap() == nullptr) return;
   win::WindowDc dc(window);
+  if (!dc) return;
   gdi::MemoryDc memory(dc.get());
-  if (!dc || !memory) return;
-  gdi::Selection picked(memory.get(), g_thumbnail->GetBitmap());
-  SelectGamePalette(dc.get());
-  SelectGamePalette(memory.get());
+  gdi::Selection picture(memory.get(), g_thumbnail->GetBitmap());
   gdi::BitBlt(dc.get(), x, y, kHqThumbnailSize, kHqThumbnailSize, memory.get(), 0, 0, gdi::SRCCOPY);
 }
 
 void FreeHqThumbnail() { g_thumbnail.reset(); }
+
+bool HasHqThumbnail() { return g_thumbnail != nullptr; }
