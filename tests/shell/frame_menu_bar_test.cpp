@@ -14,7 +14,7 @@
 #include "model/scenario.h"
 #include "rules/special_skills.h"
 #include "tests/shell/shell_world.h"
-#include "ui/popup_menu_stand_in.h"
+#include "tests/shell/pulldown_probe.h"
 
 namespace shell_test {
 namespace {
@@ -54,20 +54,32 @@ class MenuBarTest : public ShellWorld {
     win::headless::MoveMouse(p.x, p.y);
     win::headless::RunUntilIdle();
   }
-  void ClickTitle(int title) {
+  void Press(int title) {
     const win::Point p = At(bar_, kMenuTitleWidth * title + 40, 12);
     win::headless::MoveMouse(p.x, p.y);
     win::headless::Click(p.x, p.y);
     win::headless::RunUntilIdle();
   }
+  // A click on a title whose pull-down opens, answered with the command (0: closed without one).
+  void OpenTitle(int title, int answer = 0) {
+    AnswerNextPulldown([this](std::function<void()> step) { Then(std::move(step)); }, answer);
+    ClearPopupMenu();
+    Press(title);
+  }
+  // A click on a title that opens nothing: true when no pull-down was shown.
+  bool ClickOpensNothing(int title) {
+    ClearPopupMenu();
+    Press(title);
+    return PulldownItemCount() == 0;
+  }
   std::vector<int> ShownCommands() {
     std::vector<int> ids;
-    for (int i = 0; i < GetPopupMenuStandInItemCount(); ++i) ids.push_back(GetPopupMenuStandInItem(i).command);
+    for (int i = 0; i < PulldownItemCount(); ++i) ids.push_back(PulldownItem(i).command);
     return ids;
   }
   int ShownState(int command) {
-    for (int i = 0; i < GetPopupMenuStandInItemCount(); ++i)
-      if (GetPopupMenuStandInItem(i).command == command) return GetPopupMenuStandInItem(i).state;
+    for (int i = 0; i < PulldownItemCount(); ++i)
+      if (PulldownItem(i).command == command) return PulldownItem(i).state;
     return -1;
   }
   win::Hwnd bar_ = nullptr;
@@ -109,6 +121,44 @@ TEST_P(MenuBarAtEachSize, TitlesFillerAndEndTilesAcrossTheWholeWidth) {
   gdi::WritePng(Shot(), ShotPath("menu_bar_" + SizeName()));
   EXPECT_TRUE(golden::MatchesGolden(Shot(), bar, "menu_bar_" + SizeName()));
 }
+
+#if TZ2_REAL_POPUP_MENU
+// The lists' pull-down open under its pressed title, the unit list checked: the menu on the
+// desktop against its reviewed picture, the item texts left to the ink probe.
+TEST_P(MenuBarAtEachSize, AnOpenPullDownBelowItsPressedTitle) {
+  win::Hwnd list = win::CreateWindow("STATIC", "unit list", win::WS_POPUP | win::WS_VISIBLE, 0, 700, 10, 10,
+                                     nullptr, nullptr, nullptr, nullptr);
+  SetUnitListWindow(list);
+  Then([&] {
+    const win::Hwnd menu = ShownPulldown();
+    ASSERT_NE(menu, nullptr);
+    win::Rect m;
+    win::GetWindowRect(menu, &m);
+    const win::Point title = At(bar_, kMenuTitleWidth, 0);
+    EXPECT_EQ(m.left, title.x) << "the menu opens below its title";
+    EXPECT_EQ(m.top, title.y + kMenuBarHeight);
+    EXPECT_TRUE(TitleShows(1, MENU_TITLE_PRESSED)) << "the title stays pressed while its menu is open";
+    const gdi::Rect area{title.x, title.y, m.right, m.bottom};
+    const gdi::Rect texts{16, kMenuBarHeight + 8, kPopupMenuWidth, m.bottom - title.y - 24};
+    const gdi::Surface shot = Shot();
+    EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{area.left + texts.left, area.top + texts.top,
+                                               area.left + texts.right, area.top + texts.bottom},
+                               gdi::Rgb(0, 255, 0), 20))
+        << "the item texts";
+    gdi::WritePng(shot, ShotPath("pulldown_open_" + SizeName()));
+    EXPECT_TRUE(golden::MatchesGolden(shot, area, "pulldown_open", {texts}));
+    AnswerShownPulldown(0);
+  });
+  ClearPopupMenu();
+  Press(1);
+  EXPECT_EQ(StepsDone(), 1u);
+  EXPECT_EQ(ShownState(40066), POPUP_ITEM_CHECKED);
+}
+#else
+TEST_P(MenuBarAtEachSize, AnOpenPullDownBelowItsPressedTitle) {
+  GTEST_SKIP() << "the pull-down is drawn by the pop-up menu toolkit; this build holds its stand-in";
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuBarAtEachSize,
                          ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768}),
@@ -183,9 +233,12 @@ TEST_F(MenuBarTest, TitlesZeroAndThreeAreDisabledByTheGame) {
     EXPECT_TRUE(TitleShows(c.title, c.disabled ? MENU_TITLE_DISABLED : MENU_TITLE_NORMAL));
     MoveTo(kMenuTitleWidth * c.title + 30, 12);
     EXPECT_TRUE(TitleShows(c.title, c.disabled ? MENU_TITLE_DISABLED : MENU_TITLE_HOVER)) << "the mouse over it";
-    const int shows = GetPopupMenuStandInShowCount();
-    ClickTitle(c.title);
-    EXPECT_EQ(GetPopupMenuStandInShowCount() - shows, c.disabled ? 0 : 1) << "a click opens its pull-down";
+    if (c.disabled) {
+      EXPECT_TRUE(ClickOpensNothing(c.title)) << "a disabled title opens no pull-down";
+    } else {
+      OpenTitle(c.title);
+      EXPECT_GT(PulldownItemCount(), 0) << "a click opens its pull-down";
+    }
     MoveTo(10, 60);
   }
 }
@@ -207,13 +260,13 @@ TEST_F(MenuBarTest, EachTitleOpensItsPullDownBelowItWithTheFramedPicture) {
   };
   for (const PulldownCase& c : cases) {
     SCOPED_TRACE(c.title);
-    ClickTitle(c.title);
+    OpenTitle(c.title);
     EXPECT_EQ(ShownCommands(), c.commands);
-    EXPECT_EQ(GetPopupMenuStandInPoint().x, kMenuTitleWidth * c.title);
-    EXPECT_EQ(GetPopupMenuStandInPoint().y, kMenuBarHeight);
-    EXPECT_STREQ(GetPopupMenuStandInPicture(), "downmenu.mbm");
-    for (int i = 0; i < GetPopupMenuStandInItemCount(); ++i) {
-      const PopupMenuItem& item = GetPopupMenuStandInItem(i);
+    EXPECT_EQ(PulldownPoint(bar_).x, kMenuTitleWidth * c.title);
+    EXPECT_EQ(PulldownPoint(bar_).y, kMenuBarHeight);
+    EXPECT_EQ(PulldownPicture(), "downmenu.mbm");
+    for (int i = 0; i < PulldownItemCount(); ++i) {
+      const PopupMenuItem& item = PulldownItem(i);
       EXPECT_EQ(item.separator != 0, item.command == S);
       if (item.separator) {
         EXPECT_STREQ(item.text, "  ");
@@ -221,8 +274,8 @@ TEST_F(MenuBarTest, EachTitleOpensItsPullDownBelowItWithTheFramedPicture) {
       EXPECT_EQ(item.state, 0) << item.command << " with nothing open and nothing ordered";
     }
   }
-  ClickTitle(5);
-  EXPECT_STREQ(GetPopupMenuStandInItem(1).text, "この製品について");
+  OpenTitle(5);
+  EXPECT_STREQ(PulldownItem(1).text, "この製品について");
 }
 
 win::LResult MapViewAnswers(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
@@ -232,27 +285,27 @@ win::LResult MapViewAnswers(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::L
 }
 
 TEST_F(MenuBarTest, ItemsShowTheOpenWindowsCheckedAndTheBusyCommandsGreyed) {
-  ClickTitle(1);
+  OpenTitle(1);
   EXPECT_EQ(ShownState(40066), POPUP_ITEM_NORMAL);
   win::Hwnd list = win::CreateWindow("STATIC", "unit list", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 10, 10, nullptr,
                                      nullptr, nullptr, nullptr);
   SetUnitListWindow(list);
-  ClickTitle(1);
+  OpenTitle(1);
   EXPECT_EQ(ShownState(40066), POPUP_ITEM_CHECKED) << "the unit list is open";
   EXPECT_EQ(ShownState(40067), POPUP_ITEM_NORMAL);
   win::ShowWindow(list, win::SW_HIDE);
-  ClickTitle(1);
+  OpenTitle(1);
   EXPECT_EQ(ShownState(40066), POPUP_ITEM_NORMAL) << "a hidden list is not checked";
 
   SetOrderState(ORDER_SELECTED);
   SetSelectedSkill(4);
-  ClickTitle(3);
+  OpenTitle(3);
   EXPECT_EQ(ShownState(42230), POPUP_ITEM_GREYED) << "an order is in progress";
   EXPECT_EQ(ShownState(40057), POPUP_ITEM_GREYED) << "a commander's skill is pending";
   EXPECT_EQ(ShownState(40063), POPUP_ITEM_NORMAL);
   SetOrderState(ORDER_IDLE);
   SetSelectedSkill(255);
-  ClickTitle(3);
+  OpenTitle(3);
   EXPECT_EQ(ShownState(42230), POPUP_ITEM_NORMAL);
   EXPECT_EQ(ShownState(40057), POPUP_ITEM_NORMAL);
 
@@ -269,16 +322,14 @@ TEST_F(MenuBarTest, ItemsShowTheOpenWindowsCheckedAndTheBusyCommandsGreyed) {
 }
 
 TEST_F(MenuBarTest, TheChosenCommandGoesOnToTheFrameAndAPullDownClosedEmptyLeavesNone) {
-  ClickTitle(5);
+  OpenTitle(5);
   EXPECT_TRUE(FrameCommands().empty()) << "closed without a choice: 42222 stays with the bar";
-  SetPopupMenuStandInChoice(40073);
-  ClickTitle(5);
+  OpenTitle(5, 40073);
   ASSERT_EQ(FrameCommands().size(), 1u);
   EXPECT_EQ(FrameCommands()[0], 40073u);
   FrameCommands().clear();
   SetOrderState(ORDER_SELECTED);
-  SetPopupMenuStandInChoice(42230);
-  ClickTitle(3);
+  OpenTitle(3, 42230);
   EXPECT_TRUE(FrameCommands().empty()) << "a greyed item is no choice";
   win::SendMessage(bar_, win::WM_COMMAND, win::MakeWParam(40059, 1), 77);
   win::headless::RunUntilIdle();
