@@ -26,6 +26,7 @@ set(TZ2_SERVICES_rules
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
+  event_triggers.h
   hex_info.h
   hex_neighbour.h
   sight.h
@@ -103,9 +104,11 @@ set(TZ2_SERVICES_realfight
 set(TZ2_SERVICES_ui
   bitmap_buttons.h
   blink.h
+  box_pictures.h
   center_window.h
   confirmation_box.h
   deferred_actions.h
+  file_preview_panel.h
   full_width_number.h
   icon_grid.h
   list_labels.h
@@ -137,4 +140,5 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
-  popup_menu_template.h)
+  popup_menu_template.h
+  shell_templates.h)

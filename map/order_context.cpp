@@ -9,6 +9,7 @@ OrderContext g_context;
 OrderContext* GetOrderContext() { return &g_context; }
 void ResetOrderContext() { g_context = OrderContext{}; }
 int GetOrderState() { return g_context.orderState; }
+void SetOrderState(int state) { g_context.orderState = state; }
 
 // Stand-in until the order executor lands: the right click is recorded and changes nothing.
 int CancelOrder() {

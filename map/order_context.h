@@ -44,3 +44,5 @@ int CancelOrder();
 int ShowEnemyRange(uint16_t place);
 // Ends that display.
 void EndEnemyRange();
+// Sets the order state (the order executor's own work; tests of the screens that read it).
+void SetOrderState(int state);

@@ -54,9 +54,12 @@
 #include "rules/special_skills.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
+#include "shell/debug_switch_window.h"
+#include "shell/wallpaper.h"
 #include "ui/blink.h"
 #include "ui/confirmation_box.h"
 #include "ui/deferred_actions.h"
+#include "ui/file_preview_panel.h"
 #include "ui/icon_grid.h"
 #include "ui/name_entry_dialog.h"
 #include "ui/tile_effects.h"
@@ -115,6 +118,7 @@ void ResetAreaState() {
   ResetTileEffects();
   ResetIconGrid();
   ResetWeaponSpecChart();
+  ResetFilePreview();
   ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
@@ -127,6 +131,12 @@ void ResetAreaState() {
 }
 
 // The floor under the areas. The game blocks themselves belong to each test's GameBlocks.
+// The shell's own state: the wallpaper and the switch window.
+void ResetShellState() {
+  ResetWallpaper();
+  ResetDebugWindow();
+}
+
 void ResetCoreState() {
   SetAppInstance(nullptr);
   ClearChosenFile();
@@ -159,6 +169,7 @@ void ResetGameState() {
   // The window system first: windows still open get their last messages while the state they
   // belong to is intact; the clock is virtual and reads 0 afterwards.
   win::headless::Init();
+  ResetShellState();
   ResetAreaState();
   ResetCoreState();
   ResetPlatformSettings();
