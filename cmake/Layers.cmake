@@ -132,4 +132,5 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
-  popup_menu_template.h)
+  popup_menu_template.h
+  title_report_templates.h)

@@ -30,6 +30,10 @@
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
 #include "ui/message_box_dialog.h"
+#include "campaign/settings_dialog.h"
+#include "campaign/system_menu.h"
+#include "platform/av/sound.h"
+#include "tests/support/title_player.h"
 
 namespace flow_test {
 
@@ -75,7 +79,9 @@ class FlowWorld : public ::testing::Test {
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
     steps_ = std::make_shared<Steps>();
     std::shared_ptr<Steps> steps = steps_;
-    win::headless::SetIdleScript([steps] { return steps->RunNext(); });
+    // The script's steps first (a step may look at a title before it is answered), then the
+    // title player.
+    win::headless::SetIdleScript([steps] { return steps->RunNext() || title_player::Step(); });
   }
   void TearDown() override {
     win::headless::SetIdleScript(nullptr);
@@ -125,6 +131,39 @@ class FlowWorld : public ::testing::Test {
     ThenWhen([vk] {
       if (ShownDialog() == nullptr) return false;
       win::headless::PressKey(vk);
+      return true;
+    });
+  }
+
+  // The settings dialog is closed with a key once it shows (Enter OK, Escape Cancel).
+  void ThenAnswerSettings(int vk) {
+    ThenWhen([vk] {
+      win::Hwnd d = ShownDialog();
+      if (d == nullptr || win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(SettingsDlgProc))
+        return false;
+      win::headless::PressKey(vk);
+      return true;
+    });
+  }
+
+  // The system menu, left in its menu after a load it could not carry out, is closed by its
+  // close button once the operator's greeting says the menu is there.
+  void ThenCloseSystemMenuAfterItsGreeting() {
+    auto heard_from = std::make_shared<size_t>(av::SoundPlayLog().size());
+    ThenWhen([heard_from] {
+      win::Hwnd d = ShownDialog();
+      if (d == nullptr || win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(SystemMenuDlgProc))
+        return false;
+      bool greeted = false;
+      for (size_t i = *heard_from; i < av::SoundPlayLog().size(); ++i) {
+        const std::string& label = av::SoundPlayLog()[i].label;
+        for (const char* voice : {"780.wav", "790.wav", "800.wav"})
+          greeted = greeted || label.find(voice) != std::string::npos;
+      }
+      if (!greeted) return false;
+      win::Point p{512 + 54, 424 + 18};
+      win::ClientToScreen(d, &p);
+      win::headless::Click(p.x, p.y);
       return true;
     });
   }

@@ -1,5 +1,7 @@
 #include "tests/support/game_state_reset.h"
 
+#include "tests/support/title_player.h"
+
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
@@ -7,7 +9,7 @@
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
-#include "campaign/title_screen.h"
+#include "campaign/title_parts.h"
 #include "campaign/talk_dialogs.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -95,6 +97,8 @@ void ResetAreaState() {
   ResetHqServices();
   ClearTalkDialogCounts();
   ClearTitleAnswers();
+  ResetTitlePalette();
+  ResetOpeningDemo();
   ResetSystemMenu();
   ResetSortieCommanders();
   // info

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tools/sampledata/campaign_sheets.h"
 #include "tools/sampledata/data_samples.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/media_screens.h"
@@ -33,5 +34,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
          GenerateBattleSoundTables(program_folder) &&
          GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
-         GenerateTilePictures(program_folder);
+         GenerateTilePictures(program_folder) && GenerateTitlePictures(program_folder) &&
+         GenerateSystemMenuPictures(program_folder);
 }

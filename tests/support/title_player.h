@@ -1,0 +1,26 @@
+// A player for the title in tests that run the game's flow: it answers each title, in order,
+// with the command queued for it, by the clicks a person would make. It lets the opening run to
+// its first sound and then clicks it away, clicks the finished title picture to open the menu,
+// and clicks the menu's button of the command. A title with no answer queued is left waiting.
+//
+// It runs as (part of) the headless idle script: Step() does one thing when the title on show
+// needs it and answers whether it did.
+#pragma once
+
+#include <vector>
+
+// The command of the next title waiting for an answer: IDM_TITLE_START, IDM_TITLE_LOAD,
+// UM_BK_SYSTEM_MENU (the settings) or IDM_TITLE_EXIT.
+void QueueTitleAnswer(int command);
+// No answer queued and no title seen, as at start (tests between cases).
+void ClearTitleAnswers();
+
+namespace title_player {
+
+// One step of the player at an idle moment: true when it clicked.
+bool Step();
+// The modes the titles that reached their menu were shown with, in order, as a player can tell
+// them: 0 when the opening's first sound was heard, 1 when the title wipe's sound was, else 2.
+const std::vector<int>& TitleModes();
+
+}  // namespace title_player
