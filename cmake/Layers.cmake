@@ -25,8 +25,10 @@ set(TZ2_SERVICES_rules
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
+  experience.h
   hex_info.h
   hex_neighbour.h
+  replenishment.h
   special_skills.h
   turn_sequence.h
   victory.h

@@ -16,7 +16,7 @@
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
 #include "tests/support/shell_fixture.h"
-#include "tests/support/title_player.h"
+#include "tests/support/campaign_player.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class FrameTest : public ShellTest {
     // Each title the frame shows starts a new campaign (its exercise); the boxes answer OK at
     // once.
     for (int i = 0; i < 4; ++i) QueueTitleAnswer(IDM_TITLE_START);
-    win::headless::SetIdleScript(title_player::Step);
+    win::headless::SetIdleScript(campaign_player::Step);
     SetDebugFlag(3, 1);
     frame_ = CreateMainFrame();
     ASSERT_NE(frame_, nullptr);

@@ -33,7 +33,7 @@
 #include "campaign/settings_dialog.h"
 #include "campaign/system_menu.h"
 #include "platform/av/sound.h"
-#include "tests/support/title_player.h"
+#include "tests/support/campaign_player.h"
 
 namespace flow_test {
 
@@ -81,7 +81,7 @@ class FlowWorld : public ::testing::Test {
     std::shared_ptr<Steps> steps = steps_;
     // The script's steps first (a step may look at a title before it is answered), then the
     // title player.
-    win::headless::SetIdleScript([steps] { return steps->RunNext() || title_player::Step(); });
+    win::headless::SetIdleScript([steps] { return steps->RunNext() || campaign_player::Step(); });
   }
   void TearDown() override {
     win::headless::SetIdleScript(nullptr);

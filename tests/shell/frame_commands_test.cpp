@@ -23,7 +23,7 @@
 #include "rules/turn_sequence.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
-#include "tests/support/title_player.h"
+#include "tests/support/campaign_player.h"
 
 namespace flow_test {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(FrameCommandTest, TheComputerCommandsStartAndStopItsTurnOrOpenTheEnding) 
   EXPECT_FALSE(IsComputerTurn());
   EXPECT_EQ(CountCalls("CancelComputerThinking"), 1);
   EXPECT_EQ(Command(IDM_AI_THINK_STOP), 0);
-  EXPECT_EQ(CountCalls("CreateEndWindow"), 1) << "no computer turn: the ending window";
+  EXPECT_NE(win::FindWindow("EndWindow", ""), nullptr) << "no computer turn: the ending window";
 }
 
 TEST_F(FrameCommandTest, EndTurnAsksOnlyAfterTheFirstTurn) {
@@ -179,13 +179,13 @@ TEST_F(FrameCommandTest, AbandonAndNewOperationAskFirst) {
     ThenAnswerFrameBox(win::VK_RETURN);
     if (c.title_mode >= 0) {
       EXPECT_EQ(Command(c.id), c.answer_after_ok);
-      ASSERT_FALSE(title_player::TitleModes().empty());
-      EXPECT_EQ(title_player::TitleModes().back(), c.title_mode);
+      ASSERT_FALSE(campaign_player::TitleModes().empty());
+      EXPECT_EQ(campaign_player::TitleModes().back(), c.title_mode);
       EXPECT_EQ(PeekFrameWindow(), nullptr) << "the title's exit closed the frame";
       return;  // the frame is gone: the next case needs a new one
     }
     EXPECT_EQ(Command(c.id), c.answer_after_ok);
-    EXPECT_TRUE(title_player::TitleModes().empty()) << "a new campaign starts at once";
+    EXPECT_TRUE(campaign_player::TitleModes().empty()) << "a new campaign starts at once";
     EXPECT_EQ(GetMapViewWindow(), nullptr);
     win::headless::RunUntilIdle();  // the exercise starts from BkWindow
     EXPECT_NE(GetMapViewWindow(), nullptr);

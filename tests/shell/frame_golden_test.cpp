@@ -16,7 +16,7 @@
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
 #include "tests/support/golden.h"
-#include "tests/support/title_player.h"
+#include "tests/support/campaign_player.h"
 
 namespace flow_test {
 namespace {

@@ -32,7 +32,7 @@
 #include "rules/campaign_queries.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
-#include "tests/support/title_player.h"
+#include "tests/support/campaign_player.h"
 #include "ui/message_box_dialog.h"
 
 namespace flow_test {
@@ -139,7 +139,7 @@ TEST_F(GameFlowTest, TheTitleRunsTheSettingsAndAFailedLoadAgainThenStartsTheExer
   ThenAnswerSettings(win::VK_RETURN);
   win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
   EXPECT_EQ(RunTitleFlow(frame_, 0, 0), 0);
-  const std::vector<int> titles = title_player::TitleModes();
+  const std::vector<int> titles = campaign_player::TitleModes();
   std::vector<int> menus;
   for (const StandInCall& call : GetStandInCalls())
     if (call.name == "ShowSystemMenu") menus.push_back(call.values[0]);

@@ -24,7 +24,7 @@
 #include "shell/app_main.h"
 #include "tests/rules/playthrough_play.h"
 #include "tests/shell/flow_world.h"
-#include "tests/support/title_player.h"
+#include "tests/support/campaign_player.h"
 
 namespace flow_test {
 namespace {
@@ -36,7 +36,7 @@ class WholeFlowTest : public FlowWorld {
   static int RunProgram() { return WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL); }
 
   // The modes the title was shown with, in order.
-  static std::vector<int> TitleModes() { return title_player::TitleModes(); }
+  static std::vector<int> TitleModes() { return campaign_player::TitleModes(); }
   // An operation runs on the map: its windows are open and BkWindow is gone.
   static bool InOperation(int stage_code) {
     return PeekFrameWindow() && GetMapViewWindow() && GetBkWindow() == nullptr &&
@@ -122,7 +122,7 @@ TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
   int chapter = -1;
   ThenWhen([&] {
     if (!InOperation(101)) return false;
-    won = CountCalls("ShowClearReport") == 1;
+    won = campaign_player::ReportsSeen() == 1;
     chapter = CampaignProgress().GetChapter();
     QueueTitleAnswer(IDM_TITLE_EXIT);
     Play(0, true);  // the player only waits: the turn limit ends it lost

@@ -1,10 +1,11 @@
 #include "tests/support/game_state_reset.h"
 
-#include "tests/support/title_player.h"
+#include "tests/support/campaign_player.h"
 
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
+#include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
@@ -95,6 +96,7 @@ void ResetAreaState() {
   // campaign
   ClearEventMessages();
   ResetHqServices();
+  ResetClearReport();
   ClearTalkDialogCounts();
   ClearTitleAnswers();
   ResetTitlePalette();

@@ -99,8 +99,50 @@ inline constexpr int kOpeningGreyFirst = 208;  // 208..254, 254 white
 inline constexpr int kOpeningWhite = 254;
 inline constexpr int kOpeningKey = 255;
 
+// The map-clear report: its screen (the page area above, the operator and the text below), the
+// results page, the reward page and the countries' colour marks.
+inline constexpr SheetCell kClearCells[] = {
+    {"page", 0, 0, 640, 340}, {"portrait", 36, 364, 84, 96}, {"text", 132, 364, 480, 88}, {"next", 468, 456, 116, 16}};
+inline constexpr SheetCell kResultsCells[] = {
+    {"thumbnail", 16, 8, 120, 120},  {"title", 184, 8, 360, 24},    {"countries", 180, 36, 372, 104},
+    {"kills head", 8, 148, 544, 20}, {"kills", 8, 168, 544, 60},     {"losses head", 8, 228, 544, 20},
+    {"losses", 8, 248, 544, 60}};
+inline constexpr SheetCell kRewardCells[] = {
+    {"funds", 164, 46, 140, 26}, {"reward", 164, 74, 140, 26}, {"total", 164, 110, 140, 28}};
+inline constexpr SheetCell kCountryMarkCells[] = {{"BLUE", 0, 24, 32, 16},   {"RED", 32, 24, 32, 16},
+                                                  {"YELLOW", 64, 24, 32, 16}, {"GREEN", 96, 24, 32, 16},
+                                                  {"BLACK", 128, 24, 32, 16}};
+// The level-up notice, its button sheet (shared with the talks' next button) and the skill mark.
+inline constexpr SheetCell kLevelUpCells[] = {{"portrait", 20, 16, 84, 96},  {"head", 132, 12, 368, 68},
+                                              {"skills", 156, 88, 334, 88},  {"description", 132, 184, 320, 48},
+                                              {"ok", 380, 235, 116, 17}};
+inline constexpr SheetCell kNextButtonCells[] = {
+    {"normal", 0, 0, 116, 16}, {"pressed", 0, 16, 116, 16}, {"third", 0, 32, 116, 16}};
+inline constexpr SheetCell kSkillMarkCells[] = {{"frame", 0, 0, 120, 20}};
+// The ending's label.
+inline constexpr SheetCell kEndLabelCells[] = {{"label", 0, 0, 272, 44}};
+
+inline constexpr PictureSheet kReportSheets[] = {
+    {"clear.mbm", 640, 480, kClearCells},       {"clr1.mbm", 560, 320, kResultsCells},
+    {"clr2.mbm", 312, 150, kRewardCells},       {"clr_bt1.mbm", 160, 40, kCountryMarkCells},
+    {"GunLvup.mbm", 512, 260, kLevelUpCells},   {"Evt2_bt.mbm", 116, 48, kNextButtonCells},
+    {"spcom_ef.mbm", 120, 20, kSkillMarkCells}, {"end.mbm", 272, 44, kEndLabelCells},
+};
+
+// The ending pictures "ed_1.mbm" to "ed_9.mbm" of the Map folder, and the credits.
+inline constexpr int kEndingPictures = 9;
+inline constexpr int kEndingPictureWidth = 2176;
+inline constexpr int kEndingPictureHeight = 1632;
+inline constexpr int kCreditLineLimit = 79;
+// The credits text ("staff.xxt"): invented roles and names, CR LF lines of at most 79 bytes.
+std::string SampleCredits();
+
 }  // namespace sample_campaign
 
-// Writes the opening, the title and its menu; the system menu and the settings.
+// Writes the opening, the title and its menu; the system menu and the settings; the map-clear
+// report and the level-up notice; the ending's pictures and its credits.
 bool GenerateTitlePictures(const std::string& folder);
 bool GenerateSystemMenuPictures(const std::string& folder);
+bool GenerateReportPictures(const std::string& folder);
+bool GenerateEndingPictures(const std::string& folder);
+

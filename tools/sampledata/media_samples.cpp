@@ -35,5 +35,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateBattleSoundTables(program_folder) &&
          GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
          GenerateTilePictures(program_folder) && GenerateTitlePictures(program_folder) &&
-         GenerateSystemMenuPictures(program_folder);
+         GenerateSystemMenuPictures(program_folder) && GenerateReportPictures(program_folder) &&
+         GenerateEndingPictures(program_folder);
 }

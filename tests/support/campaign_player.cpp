@@ -1,8 +1,10 @@
-#include "tests/support/title_player.h"
+#include "tests/support/campaign_player.h"
 
 #include <deque>
 #include <string>
 
+#include "campaign/clear_report.h"
+#include "campaign/commander_level_up.h"
 #include "campaign/title_parts.h"
 #include "media/sound_effects.h"
 #include "platform/av/sound.h"
@@ -24,6 +26,10 @@ struct Player {
   uint64_t title_seen_at = 0;
   size_t sounds_at_start = 0;
   bool mode_taken = false;
+  win::Hwnd report = nullptr;    // the report seen last
+  win::Hwnd level_up = nullptr;  // the level-up notice seen last
+  int reports = 0;
+  int level_ups = 0;
 };
 Player g_player;
 
@@ -90,22 +96,45 @@ bool PlayMenu(win::Hwnd menu) {
   return false;
 }
 
+bool PlayReport(win::Hwnd report) {
+  if (report != g_player.report) {
+    g_player.report = report;
+    ++g_player.reports;
+  }
+  ClickAt(report, 468 + 58, 456 + 8);
+  return true;
+}
+
+bool PlayLevelUp(win::Hwnd notice) {
+  if (notice != g_player.level_up) {
+    g_player.level_up = notice;
+    ++g_player.level_ups;
+  }
+  ClickAt(notice, kLevelUpOkLeft + 10, kLevelUpOkTop + 7);
+  return true;
+}
+
 }  // namespace
 
 void QueueTitleAnswer(int command) { g_player.answers.push_back(command); }
 
 void ClearTitleAnswers() { g_player = Player{}; }
 
-namespace title_player {
+namespace campaign_player {
 
 bool Step() {
   win::Hwnd dialog = ShownDialog();
   if (dialog == nullptr) return false;
   if (HasProc(dialog, TitleDlgProc)) return PlayTitle(dialog);
   if (HasProc(dialog, TitleMenuDlgProc)) return PlayMenu(dialog);
+  if (HasProc(dialog, ClearReportDlgProc)) return PlayReport(dialog);
+  if (HasProc(dialog, LevelUpDlgProc)) return PlayLevelUp(dialog);
   return false;
 }
 
+int ReportsSeen() { return g_player.reports; }
+int LevelUpsSeen() { return g_player.level_ups; }
+
 const std::vector<int>& TitleModes() { return g_player.modes; }
 
-}  // namespace title_player
+}  // namespace campaign_player
