@@ -64,8 +64,43 @@ class FlowWorld : public ::testing::Test {
   static void SetUpTestSuite() {
     root_ = std::filesystem::temp_directory_path() / ("tz2_flow_" + std::to_string(getpid()));
     std::filesystem::remove_all(root_);
-    const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
-    generated_ = std::system((generator + " " + root_.string() + " > /dev/null").c_str()) == 0;
+    generated_ = LinkBuiltSet();
+    if (!generated_) {
+      std::filesystem::remove_all(root_);
+      const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
+      generated_ = std::system((generator + " " + root_.string() + " > /dev/null").c_str()) == 0;
+    }
+  }
+  // The set the build generated, its files linked rather than written again (the pictures of
+  // the ending alone are 30 MB), without the programs, settings files, locks and saves found
+  // beside it. Tests only add, rename and remove files of their set, which leaves the build's
+  // own as it is. False when the links cannot be made (another file system): the set is then
+  // generated.
+  static bool LinkBuiltSet() {
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(TZ2_BINARY_DIR) / "bin";
+    if (!fs::exists(built / "sampledata.stamp")) return false;
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    for (auto it = fs::recursive_directory_iterator(built, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      const fs::path relative = fs::relative(it->path(), built, ec);
+      const std::string name = relative.filename().string();
+      const std::string top = relative.begin()->string();
+      if (top == "GData") {
+        it.disable_recursion_pending();
+        continue;
+      }
+      if (it->is_directory()) {
+        fs::create_directories(root_ / relative, ec);
+        continue;
+      }
+      const std::string ext = relative.extension().string();
+      const bool program = (fs::status(it->path()).permissions() & fs::perms::owner_exec) != fs::perms::none;
+      if (program || ext == ".INI" || ext == ".ini" || ext == ".lock" || ext == ".stamp") continue;
+      fs::create_hard_link(it->path(), root_ / relative, ec);
+    }
+    return !ec;
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(root_); }
 

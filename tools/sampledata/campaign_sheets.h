@@ -89,15 +89,42 @@ inline constexpr OpeningPicture kOpeningPictures[] = {
 // The title's pictures on the game colours, 640 x 480.
 inline constexpr const char* kTitlePictures[] = {"title101.mbm", "title102.mbm", "title103.mbm", "Title1.mbm"};
 
-// The opening colour table: black at 0 and at the key 255, ramps of night sky, fire, land and
-// grey between.
-const gdi::RgbQuad* OpeningColors();
 inline constexpr int kOpeningSkyFirst = 16;    // 16..79
 inline constexpr int kOpeningFireFirst = 80;   // 80..143
 inline constexpr int kOpeningLandFirst = 144;  // 144..207
 inline constexpr int kOpeningGreyFirst = 208;  // 208..254, 254 white
 inline constexpr int kOpeningWhite = 254;
 inline constexpr int kOpeningKey = 255;
+
+// The opening colour table: black at 0 and at the key 255, ramps of night sky, fire, land and
+// grey between.
+inline const gdi::RgbQuad* OpeningColors() {
+  static const auto table = [] {
+    struct Table {
+      gdi::RgbQuad entries[256] = {};
+    } t;
+    auto rgb = [](int r, int g, int b) {
+      return gdi::RgbQuad{static_cast<uint8_t>(b), static_cast<uint8_t>(g), static_cast<uint8_t>(r), 0};
+    };
+    auto ramp = [&](int first, int count, gdi::RgbQuad a, gdi::RgbQuad b) {
+      for (int i = 0; i < count; ++i) {
+        auto mix = [&](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * i / (count - 1)); };
+        t.entries[first + i] = gdi::RgbQuad{mix(a.blue, b.blue), mix(a.green, b.green), mix(a.red, b.red), 0};
+      }
+    };
+    t.entries[0] = rgb(0, 0, 0);
+    ramp(1, 15, rgb(16, 16, 16), rgb(240, 240, 240));
+    ramp(kOpeningSkyFirst, 32, rgb(2, 4, 24), rgb(30, 60, 140));
+    ramp(kOpeningSkyFirst + 32, 32, rgb(34, 66, 150), rgb(170, 210, 255));
+    ramp(kOpeningFireFirst, 32, rgb(60, 0, 0), rgb(255, 140, 0));
+    ramp(kOpeningFireFirst + 32, 32, rgb(255, 150, 10), rgb(255, 255, 170));
+    ramp(kOpeningLandFirst, 64, rgb(8, 24, 8), rgb(200, 190, 120));
+    ramp(kOpeningGreyFirst, 47, rgb(20, 20, 20), rgb(255, 255, 255));
+    t.entries[kOpeningKey] = rgb(0, 0, 0);
+    return t;
+  }();
+  return table.entries;
+}
 
 // The map-clear report: its screen (the page area above, the operator and the text below), the
 // results page, the reward page and the countries' colour marks.

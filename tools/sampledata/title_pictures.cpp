@@ -2,6 +2,7 @@
 // on their own colour table, that of "openpal.mbm" (black at 0 and at the key 255); the title's
 // pictures on the game colours.
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -13,19 +14,6 @@
 
 namespace sample_campaign {
 namespace {
-
-gdi::RgbQuad Lerp(gdi::RgbQuad a, gdi::RgbQuad b, int i, int n) {
-  auto mix = [&](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * i / std::max(1, n)); };
-  return gdi::RgbQuad{mix(a.blue, b.blue), mix(a.green, b.green), mix(a.red, b.red), 0};
-}
-
-void Ramp(gdi::RgbQuad* table, int first, int count, gdi::RgbQuad from, gdi::RgbQuad to) {
-  for (int i = 0; i < count; ++i) table[first + i] = Lerp(from, to, i, count - 1);
-}
-
-constexpr gdi::RgbQuad Rgb(int r, int g, int b) {
-  return gdi::RgbQuad{static_cast<uint8_t>(b), static_cast<uint8_t>(g), static_cast<uint8_t>(r), 0};
-}
 
 uint8_t Sky(int i) { return static_cast<uint8_t>(kOpeningSkyFirst + std::clamp(i, 0, 63)); }
 uint8_t Fire(int i) { return static_cast<uint8_t>(kOpeningFireFirst + std::clamp(i, 0, 63)); }
@@ -132,24 +120,6 @@ IndexedArt TitleButtons() {
 }
 
 }  // namespace
-
-const gdi::RgbQuad* OpeningColors() {
-  static gdi::RgbQuad table[256];
-  static bool made = false;
-  if (!made) {
-    table[0] = Rgb(0, 0, 0);
-    Ramp(table, 1, 15, Rgb(16, 16, 16), Rgb(240, 240, 240));
-    Ramp(table, kOpeningSkyFirst, 32, Rgb(2, 4, 24), Rgb(30, 60, 140));
-    Ramp(table, kOpeningSkyFirst + 32, 32, Rgb(34, 66, 150), Rgb(170, 210, 255));
-    Ramp(table, kOpeningFireFirst, 32, Rgb(60, 0, 0), Rgb(255, 140, 0));
-    Ramp(table, kOpeningFireFirst + 32, 32, Rgb(255, 150, 10), Rgb(255, 255, 170));
-    Ramp(table, kOpeningLandFirst, 64, Rgb(8, 24, 8), Rgb(200, 190, 120));
-    Ramp(table, kOpeningGreyFirst, 47, Rgb(20, 20, 20), Rgb(255, 255, 255));
-    table[kOpeningKey] = Rgb(0, 0, 0);
-    made = true;
-  }
-  return table;
-}
 
 }  // namespace sample_campaign
 
