@@ -27,8 +27,10 @@ set(TZ2_SERVICES_rules
   combat_result_box.h
   combat_stand_in_log.h
   event_triggers.h
+  experience.h
   hex_info.h
   hex_neighbour.h
+  replenishment.h
   sight.h
   special_skills.h
   troop_queries.h
@@ -141,4 +143,5 @@ set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
   popup_menu_template.h
-  shell_templates.h)
+  shell_templates.h
+  title_report_templates.h)

@@ -7,6 +7,7 @@
 #include "resources/cursors.h"
 #include "resources/popup_menu_template.h"
 #include "resources/shell_templates.h"
+#include "resources/title_report_templates.h"
 #include "rules/combat_result_box.h"
 
 namespace {
@@ -30,4 +31,5 @@ void RegisterGameResources() {
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
   RegisterShellTemplates();
+  RegisterTitleReportTemplates();
 }

@@ -1,13 +1,16 @@
 #include "tests/support/game_state_reset.h"
 
+#include "tests/support/campaign_player.h"
+
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
+#include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
-#include "campaign/title_screen.h"
+#include "campaign/title_parts.h"
 #include "campaign/talk_dialogs.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -99,8 +102,11 @@ void ResetAreaState() {
   // campaign
   ClearEventMessages();
   ResetHqServices();
+  ResetClearReport();
   ClearTalkDialogCounts();
   ClearTitleAnswers();
+  ResetTitlePalette();
+  ResetOpeningDemo();
   ResetSystemMenu();
   ResetSortieCommanders();
   // info
