@@ -1,6 +1,7 @@
 #include "info/info_classes.h"
 
 #include "core/app_instance.h"
+#include "info/info_windows.h"
 #include "info/list_scroll_bar.h"
 #include "info/list_windows.h"
 #include "platform/win/win.h"
@@ -35,5 +36,10 @@ int RegisterListWindowClasses() {
          RegisterListClass(ScrollThumbClassName(SCROLL_SET_WEAPON_LIST), ScrollThumbProcOf(SCROLL_SET_WEAPON_LIST));
 }
 
-// Stand-in until the information windows and lists land: their classes are not known yet, so none is registered.
-int RegisterInfoWindowClasses() { return 1; }
+// Stand-in until the information windows land: the developer test window's class and one plain
+// MDI child class for every information window.
+int RegisterInfoWindowClasses() {
+  if (!RegisterGameClass("TestFrameWindow", win::DefWindowProc)) return 0;
+  return RegisterGameClass("InfoWindowStandIn", InfoWindowStandInProc);
+}
+
