@@ -156,9 +156,9 @@ win::LResult OnBarCreate(win::Hwnd hwnd, ScrollSetState& s) {
   s.list_window = win::GetParent(hwnd);
   int width = 0, height = 0;
   GetClientSize(hwnd, &width, &height);
-  s.bar_back = std::make_unique<TableBitmap>(hwnd, width, height);
+  s.bar_back = TableBitmap::CreateBlank(hwnd, width, height);
   char path[kPathBytes];
-  s.strip = std::make_unique<TableBitmap>(MakeDataPath("butai\\sbparts.bmp", path));
+  s.strip = TableBitmap::Load(MakeDataPath("butai\\sbparts.bmp", path));
   const win::Hinstance instance = GetAppInstance();
   s.up = std::make_unique<ImageButton>();
   s.down = std::make_unique<ImageButton>();
@@ -194,7 +194,7 @@ void OnBarDestroy(ScrollSetState& s) {
 }
 
 void OnBarSize(win::Hwnd hwnd, ScrollSetState& s, int width, int height) {
-  s.bar_back = std::make_unique<TableBitmap>(hwnd, width, height);
+  s.bar_back = TableBitmap::CreateBlank(hwnd, width, height);
   DrawTrack(s);
   if (s.down && s.down->GetWindow() != nullptr) {
     win::MoveWindow(s.down->GetWindow(), 0, height - kArrowHeight, kBarWidth, kArrowHeight, false);
@@ -244,7 +244,7 @@ win::LResult ThumbProc(ScrollSetState& s, win::Hwnd hwnd, win::Msg msg, win::WPa
       int width = 0, height = 0;
       GetClientSize(hwnd, &width, &height);
       s.thumb = hwnd;
-      s.thumb_back = std::make_unique<TableBitmap>(hwnd, width, height);
+      s.thumb_back = TableBitmap::CreateBlank(hwnd, width, height);
       DrawThumb(s);
       if (msg == win::WM_SIZE) win::InvalidateRect(hwnd, nullptr, false);
       return 0;

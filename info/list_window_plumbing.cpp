@@ -21,7 +21,7 @@ std::unique_ptr<TableIni> MakeListSettings(const char* file_name) {
 
 std::unique_ptr<TableBitmap> LoadListPicture(const char* name) {
   char path[kPathBytes];
-  return std::make_unique<TableBitmap>(MakeDataPath(name, path));
+  return TableBitmap::Load(MakeDataPath(name, path));
 }
 
 void RepaintImageButton(ImageButton& button) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/gdi/gdi_types.h"
 #include "platform/os/file.h"
@@ -45,6 +46,11 @@ class TableBitmap {
   explicit TableBitmap(const char* path);
   // A blank 8-bit bitmap compatible with the window's device context, its content zero.
   TableBitmap(win::Hwnd window, int width, int height);
+  // The same two, made on the heap as the windows keep them.
+  static std::unique_ptr<TableBitmap> Load(const char* path) { return std::make_unique<TableBitmap>(path); }
+  static std::unique_ptr<TableBitmap> CreateBlank(win::Hwnd window, int width, int height) {
+    return std::make_unique<TableBitmap>(window, width, height);
+  }
   ~TableBitmap();
   TableBitmap(const TableBitmap&) = delete;
   TableBitmap& operator=(const TableBitmap&) = delete;

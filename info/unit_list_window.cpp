@@ -64,7 +64,7 @@ void MakeButtons(State& s, int w, int h) {
   }
 }
 
-win::LResult OnCreate(win::Hwnd hwnd) {
+win::LResult OnUnitListCreate(win::Hwnd hwnd) {
   if (g_state) return -1;  // one unit list at a time: its state exists once
   g_state = std::make_unique<State>();
   State& s = *g_state;
@@ -82,7 +82,7 @@ win::LResult OnCreate(win::Hwnd hwnd) {
   s.brush.Reset(gdi::CreateSolidBrush(ListBrushColor()));
   int w = 0, h = 0;
   GetClientSize(hwnd, &w, &h);
-  s.back = std::make_unique<TableBitmap>(hwnd, std::max(1, w), std::max(1, h));
+  s.back = TableBitmap::CreateBlank(hwnd, std::max(1, w), std::max(1, h));
   s.top_panel = LoadListPicture("butai\\Table1_1.bmp");
   s.frame = LoadListPicture("butai\\Table1_2.bmp");
   s.button_strip = LoadListPicture("butai\\Tabl_bt1.bmp");
@@ -115,7 +115,7 @@ win::LResult OnCreate(win::Hwnd hwnd) {
   return 0;
 }
 
-void OnDestroy(State& s) {
+void OnUnitListDestroy(State& s) {
   TableIni* ini = s.settings.get();
   WriteListPlacement(ini, s.window);
   for (int column = kFirstOptional; column < kSortKeys; ++column)
@@ -127,9 +127,9 @@ void OnDestroy(State& s) {
   SetUnitListWindow(nullptr);
 }
 
-void OnSize(State& s, int w, int h) {
+void OnUnitListSize(State& s, int w, int h) {
   if (SnapListHeight(s.window, h, 68)) return;
-  s.back = std::make_unique<TableBitmap>(s.window, std::max(1, w), std::max(1, h));
+  s.back = TableBitmap::CreateBlank(s.window, std::max(1, w), std::max(1, h));
   DrawUnitListFrame(s);
   FitListToHeight(s.window, Button(s, 0), s.list, SCROLL_SET_UNIT_LIST, kListTop, kListHeightBelow);
 }
@@ -144,7 +144,7 @@ void OnDrawItem(State& s, const win::DrawItemStruct* item) {
   UpdateScrollThumb(SCROLL_SET_UNIT_LIST);
 }
 
-void OnButton(State& s, int id) {
+void OnUnitListButton(State& s, int id) {
   const int selected = static_cast<int>(win::SendMessage(s.list, win::LB_GETCURSEL, 0, 0));
   const int troop = RowTroop(s, selected);
   if (troop < 0) return;
@@ -164,7 +164,7 @@ void OnButton(State& s, int id) {
   }
 }
 
-void OnNotify(State& s, int code) {
+void OnUnitListNotify(State& s, int code) {
   if (code == win::LBN_SELCHANGE) {
     EnableTroopButtons(s);
   } else if (code == win::LBN_DBLCLK) {
@@ -173,20 +173,48 @@ void OnNotify(State& s, int code) {
   }
 }
 
-void SelectCountry(State& s, int id) {
-  s.country = kCountryOfButton[id - kFirstCountry];
-  ReadCorpsSlots(s);
-  RedrawCommanderNames(s);
-  LoadCommanderFilters(s);
+void ReleaseCountryButtons(State& s) {
   PlaySoundEffect(42);
   for (int k = 0; k < 5; ++k) {
     ImageButton& b = Button(s, kCountryButtons + k);
     if (b.SetPressed(0)) RepaintImageButton(b);
   }
+}
+
+void SelectUnitListCountry(State& s, int id) {
+  s.country = kCountryOfButton[id - kFirstCountry];
+  ReadCorpsSlots(s);
+  RedrawCommanderNames(s);
+  LoadCommanderFilters(s);
+  ReleaseCountryButtons(s);
   ImageButton& chosen = Button(s, kCountryButtons + id - kFirstCountry);
   chosen.SetPressed(1);
   RepaintImageButton(chosen);
   LoadCommanderFilters(s);
+  FillUnitList(s);
+}
+
+// A column shown or hidden: the rows stay as they are.
+void ToggleUnitListColumn(State& s, int id) {
+  ImageButton& toggle = Toggle(s, kFirstOptional + id - kFirstToggle);
+  FlipToggle(toggle);
+  LayoutUnitListColumns(s);
+  RepaintImageButton(toggle);
+}
+
+void ToggleCommanderFilter(State& s, int id) {
+  ImageButton& filter = Button(s, kFilterButtons + id - kFirstFilter);
+  FlipToggle(filter);
+  RepaintImageButton(filter);
+  FillUnitList(s);
+}
+
+// The key of the header; the current key again turns the order.
+void SetUnitListSortKey(State& s, int id) {
+  PlaySoundEffect(13);
+  const int key = id - kFirstHeader;
+  s.direction = key == s.sort_key ? 1 - s.direction : 0;
+  s.sort_key = key;
   FillUnitList(s);
 }
 
@@ -195,27 +223,17 @@ void OnCommand(State& s, int id, int code) {
     PlaySoundEffect(10);
     win::DestroyWindow(s.window);
   } else if (id >= kDetails && id <= kSelectOnMap) {
-    OnButton(s, id);
+    OnUnitListButton(s, id);
   } else if (id >= kFirstCountry && id < kFirstCountry + 5) {
-    SelectCountry(s, id);
+    SelectUnitListCountry(s, id);
   } else if (id >= kFirstToggle && id < kFirstToggle + 6) {
-    ImageButton& toggle = Toggle(s, kFirstOptional + id - kFirstToggle);
-    FlipToggle(toggle);
-    LayoutUnitListColumns(s);
-    RepaintImageButton(toggle);
+    ToggleUnitListColumn(s, id);
   } else if (id >= kFirstFilter && id < kFirstFilter + 3) {
-    ImageButton& filter = Button(s, kFilterButtons + id - kFirstFilter);
-    FlipToggle(filter);
-    RepaintImageButton(filter);
-    FillUnitList(s);
+    ToggleCommanderFilter(s, id);
   } else if (id >= kFirstHeader && id < kFirstHeader + kSortKeys) {
-    PlaySoundEffect(13);
-    const int key = id - kFirstHeader;
-    s.direction = key == s.sort_key ? 1 - s.direction : 0;
-    s.sort_key = key;
-    FillUnitList(s);
+    SetUnitListSortKey(s, id);
   } else if (id == kListControlId) {
-    OnNotify(s, code);
+    OnUnitListNotify(s, code);
   }
 }
 
@@ -228,7 +246,7 @@ State* Current() { return g_state.get(); }
 using namespace unit_list;
 
 win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  if (msg == win::WM_CREATE) return OnCreate(hwnd);
+  if (msg == win::WM_CREATE) return OnUnitListCreate(hwnd);
   State* s = g_state && g_state->window == hwnd ? g_state.get() : nullptr;
   if (s == nullptr || (!s->ready && msg != win::WM_MEASUREITEM && msg != win::WM_DESTROY))
     return win::DefMDIChildProc(hwnd, msg, wp, lp);
@@ -238,11 +256,11 @@ win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
     return answer;
   switch (msg) {
     case win::WM_DESTROY:
-      OnDestroy(*s);
+      OnUnitListDestroy(*s);
       g_state.reset();
       return 0;
     case win::WM_SIZE:
-      OnSize(*s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
+      OnUnitListSize(*s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
       break;
     case win::WM_DRAWITEM:
       OnDrawItem(*s, reinterpret_cast<const win::DrawItemStruct*>(lp));

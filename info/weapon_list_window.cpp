@@ -305,7 +305,7 @@ void MakeButtons(State& s, int w, int h) {
   }
 }
 
-win::LResult OnCreate(win::Hwnd hwnd) {
+win::LResult OnWeaponListCreate(win::Hwnd hwnd) {
   if (g_state) return -1;  // one weapon list at a time: its state exists once
   g_state = std::make_unique<State>();
   State& s = *g_state;
@@ -318,7 +318,7 @@ win::LResult OnCreate(win::Hwnd hwnd) {
   s.brush.Reset(gdi::CreateSolidBrush(ListBrushColor()));
   int w = 0, h = 0;
   GetClientSize(hwnd, &w, &h);
-  s.back = std::make_unique<TableBitmap>(hwnd, std::max(1, w), std::max(1, h));
+  s.back = TableBitmap::CreateBlank(hwnd, std::max(1, w), std::max(1, h));
   s.top_panel = LoadListPicture("butai\\Table2.bmp");
   s.frame = LoadListPicture("butai\\Table1_2.bmp");
   s.button_strip = LoadListPicture("butai\\Tabl_bt1.bmp");
@@ -351,7 +351,7 @@ win::LResult OnCreate(win::Hwnd hwnd) {
   return 0;
 }
 
-void OnDestroy(State& s) {
+void OnWeaponListDestroy(State& s) {
   WriteListPlacement(s.settings.get(), s.window);
   for (int g = 0; g < 5; ++g) s.settings->WriteInt("Disp", kGroups[g].disp_key, GroupShown(s, g) ? 1 : 0);
   s.settings->WriteInt("SORT", "kind", s.direction);
@@ -361,9 +361,9 @@ void OnDestroy(State& s) {
   SetWeaponListWindow(nullptr);
 }
 
-void OnSize(State& s, int w, int h) {
+void OnWeaponListSize(State& s, int w, int h) {
   if (SnapListHeight(s.window, h, 96)) return;
-  s.back = std::make_unique<TableBitmap>(s.window, std::max(1, w), std::max(1, h));
+  s.back = TableBitmap::CreateBlank(s.window, std::max(1, w), std::max(1, h));
   DrawWeaponListFrame(s);
   FitListToHeight(s.window, Button(s, 0), s.list, SCROLL_SET_WEAPON_LIST, kListTop, kListHeightBelow);
 }
@@ -379,38 +379,56 @@ void OnDrawItem(State& s, const win::DrawItemStruct* item) {
   UpdateScrollThumb(SCROLL_SET_WEAPON_LIST);
 }
 
+void OnWeaponListButton(State& s, int id) {
+  const int weapon = SelectedWeapon(s);
+  if (weapon < 0) return;
+  if (id == kDetails)
+    ShowWeaponDetails(s.window, weapon);
+  else
+    ShowWeaponExplanation(s.window, weapon);
+  PlaySoundEffect(5);
+}
+
+void OnWeaponListNotify(State& s, int code) {
+  if (code == win::LBN_SELCHANGE) {
+    EnableWeaponButtons(s);
+  } else if (code == win::LBN_DBLCLK) {
+    if (const int weapon = SelectedWeapon(s); weapon >= 0) ShowWeaponDetails(s.window, weapon);
+  }
+}
+
+// The key of the header; the current key again turns the order.
+void SetWeaponListSortKey(State& s, int id) {
+  PlaySoundEffect(13);
+  const int key = id - kFirstHeader;
+  s.direction = key == s.sort_key ? 1 - s.direction : 0;
+  s.sort_key = key;
+  FillWeaponList(s);
+}
+
+// A column group shown or hidden: the rows stay as they are.
+void ToggleWeaponListColumn(State& s, int id) {
+  for (int g = 0; g < 5; ++g) {
+    if (kGroups[g].toggle_id != id) continue;
+    ImageButton& toggle = Toggle(s, g);
+    FlipToggle(toggle);
+    LayoutWeaponListColumns(s);
+    RepaintImageButton(toggle);
+  }
+}
+
 void OnCommand(State& s, int id, int code) {
   if (id == kClose) {
     PlaySoundEffect(10);
     win::DestroyWindow(s.window);
   } else if (id == kDetails || id == kExplanation) {
-    const int weapon = SelectedWeapon(s);
-    if (weapon < 0) return;
-    if (id == kDetails)
-      ShowWeaponDetails(s.window, weapon);
-    else
-      ShowWeaponExplanation(s.window, weapon);
-    PlaySoundEffect(5);
+    OnWeaponListButton(s, id);
   } else if (id >= kFirstHeader && id < kFirstHeader + kSortKeys) {
-    PlaySoundEffect(13);
-    const int key = id - kFirstHeader;
-    s.direction = key == s.sort_key ? 1 - s.direction : 0;
-    s.sort_key = key;
-    FillWeaponList(s);
+    SetWeaponListSortKey(s, id);
   } else if (id == kListControlId) {
-    if (code == win::LBN_SELCHANGE) {
-      EnableWeaponButtons(s);
-    } else if (code == win::LBN_DBLCLK) {
-      if (const int weapon = SelectedWeapon(s); weapon >= 0) ShowWeaponDetails(s.window, weapon);
-    }
+    OnWeaponListNotify(s, code);
   } else {
-    for (int g = 0; g < 5; ++g) {
-      if (kGroups[g].toggle_id != id) continue;
-      ImageButton& toggle = Toggle(s, g);
-      FlipToggle(toggle);
-      LayoutWeaponListColumns(s);
-      RepaintImageButton(toggle);
-    }
+    ToggleWeaponListColumn(s, id);
   }
 }
 
@@ -423,7 +441,7 @@ bool KnownCommand(int id) {
 }  // namespace
 
 win::LResult WeaponListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  if (msg == win::WM_CREATE) return OnCreate(hwnd);
+  if (msg == win::WM_CREATE) return OnWeaponListCreate(hwnd);
   State* s = g_state && g_state->window == hwnd ? g_state.get() : nullptr;
   if (s == nullptr || (!s->ready && msg != win::WM_MEASUREITEM && msg != win::WM_DESTROY))
     return win::DefMDIChildProc(hwnd, msg, wp, lp);
@@ -433,11 +451,11 @@ win::LResult WeaponListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, 
     return answer;
   switch (msg) {
     case win::WM_DESTROY:
-      OnDestroy(*s);
+      OnWeaponListDestroy(*s);
       g_state.reset();
       return 0;
     case win::WM_SIZE:
-      OnSize(*s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
+      OnWeaponListSize(*s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
       break;
     case win::WM_DRAWITEM:
       OnDrawItem(*s, reinterpret_cast<const win::DrawItemStruct*>(lp));
