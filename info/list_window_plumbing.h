@@ -7,6 +7,8 @@
 
 #include "info/list_scroll_bar.h"
 #include "info/list_window_kit.h"
+#include "platform/win/dialog.h"
+#include "platform/win/mdi.h"
 #include "platform/win/win.h"
 
 class ImageButton;
@@ -59,3 +61,42 @@ void FlipToggle(ImageButton& toggle);
 // One row up (-1) or down (1), within 0 and the last full page of `item_count` rows; then the
 // thumb follows.
 void ScrollListOneRow(win::Hwnd list, int item_count, int step, ListScrollSet set);
+
+// The window procedure both lists share. `Hooks` names the list's state (`State`, with `ready`,
+// `back`, `tracking`, `brush` and `list`), finds it for a window (`Find`, or null), and gives its
+// handlers: `Create` (WM_CREATE), `Destroy` (which forgets the state), `Size`, `DrawItem`,
+// `Command` (false for an id that is not the list's), `Rows` (the list control's item count),
+// and its `kScrollSet` and tracking limits. Until the state is ready only WM_MEASUREITEM and
+// WM_DESTROY reach it.
+template <class Hooks>
+win::LResult ListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  if (msg == win::WM_CREATE) return Hooks::Create(hwnd);
+  typename Hooks::State* s = Hooks::Find(hwnd);
+  if (s == nullptr || (!s->ready && msg != win::WM_MEASUREITEM && msg != win::WM_DESTROY))
+    return win::DefMDIChildProc(hwnd, msg, wp, lp);
+  win::LResult answer = 0;
+  const ListParts parts{s->back.get(), &s->tracking, s->brush.get(), Hooks::kMinWidth, Hooks::kMinHeight,
+                        Hooks::kMaxWidth};
+  if (AnswerListMessage(hwnd, msg, lp, parts, &answer)) return answer;
+  switch (msg) {
+    case win::WM_DESTROY:
+      Hooks::Destroy(*s);
+      return 0;
+    case win::WM_SIZE:
+      Hooks::Size(*s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
+      break;
+    case win::WM_DRAWITEM:
+      Hooks::DrawItem(*s, reinterpret_cast<const win::DrawItemStruct*>(lp));
+      return 1;
+    case win::WM_COMMAND:
+      if (!Hooks::Command(*s, win::LoWord(wp), win::HiWord(wp))) break;
+      return 0;
+    case UM_LIST_LINE_UP:
+    case UM_LIST_LINE_DOWN:
+      ScrollListOneRow(s->list, Hooks::Rows(*s), msg == UM_LIST_LINE_UP ? -1 : 1, Hooks::kScrollSet);
+      return 0;
+    default:
+      break;
+  }
+  return win::DefMDIChildProc(hwnd, msg, wp, lp);
+}

@@ -245,42 +245,34 @@ State* Current() { return g_state.get(); }
 
 using namespace unit_list;
 
-win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  if (msg == win::WM_CREATE) return OnUnitListCreate(hwnd);
-  State* s = g_state && g_state->window == hwnd ? g_state.get() : nullptr;
-  if (s == nullptr || (!s->ready && msg != win::WM_MEASUREITEM && msg != win::WM_DESTROY))
-    return win::DefMDIChildProc(hwnd, msg, wp, lp);
-  win::LResult answer = 0;
-  if (AnswerListMessage(hwnd, msg, lp, {s->back.get(), &s->tracking, s->brush.get(), kMinWidth, kMinHeight, kMaxWidth},
-                        &answer))
-    return answer;
-  switch (msg) {
-    case win::WM_DESTROY:
-      OnUnitListDestroy(*s);
-      g_state.reset();
-      return 0;
-    case win::WM_SIZE:
-      OnUnitListSize(*s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
-      break;
-    case win::WM_DRAWITEM:
-      OnDrawItem(*s, reinterpret_cast<const win::DrawItemStruct*>(lp));
-      return 1;
-    case win::WM_COMMAND: {
-      const int id = win::LoWord(wp);
-      const bool known = id == kClose || (id >= kDetails && id <= kSelectOnMap) ||
-                         (id >= kFirstCountry && id < kFirstHeader + kSortKeys) || id == kListControlId;
-      if (!known) break;
-      OnCommand(*s, id, win::HiWord(wp));
-      return 0;
-    }
-    case UM_LIST_LINE_UP:
-    case UM_LIST_LINE_DOWN:
-      ScrollListOneRow(s->list, kListItems, msg == UM_LIST_LINE_UP ? -1 : 1, SCROLL_SET_UNIT_LIST);
-      return 0;
-    default:
-      break;
+namespace {
+
+struct UnitListHooks {
+  using State = unit_list::State;
+  static constexpr ListScrollSet kScrollSet = SCROLL_SET_UNIT_LIST;
+  static constexpr int kMinWidth = unit_list::kMinWidth, kMinHeight = unit_list::kMinHeight,
+                       kMaxWidth = unit_list::kMaxWidth;
+  static State* Find(win::Hwnd hwnd) { return g_state && g_state->window == hwnd ? g_state.get() : nullptr; }
+  static win::LResult Create(win::Hwnd hwnd) { return OnUnitListCreate(hwnd); }
+  static void Destroy(State& s) {
+    OnUnitListDestroy(s);
+    g_state.reset();
   }
-  return win::DefMDIChildProc(hwnd, msg, wp, lp);
+  static void Size(State& s, int w, int h) { OnUnitListSize(s, w, h); }
+  static void DrawItem(State& s, const win::DrawItemStruct* item) { OnDrawItem(s, item); }
+  static bool Command(State& s, int id, int code) {
+    const bool known = id == kClose || (id >= kDetails && id <= kSelectOnMap) ||
+                       (id >= kFirstCountry && id < kFirstHeader + kSortKeys) || id == kListControlId;
+    if (known) OnCommand(s, id, code);
+    return known;
+  }
+  static int Rows(const State&) { return kListItems; }
+};
+
+}  // namespace
+
+win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return ListWindowProc<UnitListHooks>(hwnd, msg, wp, lp);
 }
 
 int OpenUnitListWindow(win::Hinstance instance) {

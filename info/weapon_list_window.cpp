@@ -440,38 +440,32 @@ bool KnownCommand(int id) {
 
 }  // namespace
 
-win::LResult WeaponListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  if (msg == win::WM_CREATE) return OnWeaponListCreate(hwnd);
-  State* s = g_state && g_state->window == hwnd ? g_state.get() : nullptr;
-  if (s == nullptr || (!s->ready && msg != win::WM_MEASUREITEM && msg != win::WM_DESTROY))
-    return win::DefMDIChildProc(hwnd, msg, wp, lp);
-  win::LResult answer = 0;
-  if (AnswerListMessage(hwnd, msg, lp, {s->back.get(), &s->tracking, s->brush.get(), kMinWidth, kMinHeight, kMaxWidth},
-                        &answer))
-    return answer;
-  switch (msg) {
-    case win::WM_DESTROY:
-      OnWeaponListDestroy(*s);
-      g_state.reset();
-      return 0;
-    case win::WM_SIZE:
-      OnWeaponListSize(*s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
-      break;
-    case win::WM_DRAWITEM:
-      OnDrawItem(*s, reinterpret_cast<const win::DrawItemStruct*>(lp));
-      return 1;
-    case win::WM_COMMAND:
-      if (!KnownCommand(win::LoWord(wp))) break;
-      OnCommand(*s, win::LoWord(wp), win::HiWord(wp));
-      return 0;
-    case UM_LIST_LINE_UP:
-    case UM_LIST_LINE_DOWN:
-      ScrollListOneRow(s->list, s->listed, msg == UM_LIST_LINE_UP ? -1 : 1, SCROLL_SET_WEAPON_LIST);
-      return 0;
-    default:
-      break;
+namespace {
+
+struct WeaponListHooks {
+  using State = ::State;
+  static constexpr ListScrollSet kScrollSet = SCROLL_SET_WEAPON_LIST;
+  static constexpr int kMinWidth = ::kMinWidth, kMinHeight = ::kMinHeight, kMaxWidth = ::kMaxWidth;
+  static State* Find(win::Hwnd hwnd) { return g_state && g_state->window == hwnd ? g_state.get() : nullptr; }
+  static win::LResult Create(win::Hwnd hwnd) { return OnWeaponListCreate(hwnd); }
+  static void Destroy(State& s) {
+    OnWeaponListDestroy(s);
+    g_state.reset();
   }
-  return win::DefMDIChildProc(hwnd, msg, wp, lp);
+  static void Size(State& s, int w, int h) { OnWeaponListSize(s, w, h); }
+  static void DrawItem(State& s, const win::DrawItemStruct* item) { OnDrawItem(s, item); }
+  static bool Command(State& s, int id, int code) {
+    if (!KnownCommand(id)) return false;
+    OnCommand(s, id, code);
+    return true;
+  }
+  static int Rows(const State& s) { return s.listed; }
+};
+
+}  // namespace
+
+win::LResult WeaponListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return ListWindowProc<WeaponListHooks>(hwnd, msg, wp, lp);
 }
 
 int OpenWeaponListWindow(win::Hinstance instance) {
