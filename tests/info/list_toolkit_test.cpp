@@ -36,7 +36,8 @@ struct Bmp {
 };
 
 std::vector<uint8_t> MakeBmp(const Bmp& b) {
-  std::vector<uint8_t> file(14 + b.header, 0);
+  // Room for the fields of a 40-byte header whatever the header's stated size, then cut to it.
+  std::vector<uint8_t> file(14 + std::max<uint32_t>(b.header, 40), 0);
   file[0] = 'B';
   file[1] = 'M';
   uint8_t* h = file.data() + 14;
@@ -54,6 +55,7 @@ std::vector<uint8_t> MakeBmp(const Bmp& b) {
     model::SetU32(h, 16, b.compression);
     model::SetU32(h, 32, b.colors_used);
   }
+  file.resize(14 + b.header);
   const int entries = b.colors_used != 0 ? static_cast<int>(b.colors_used) : (b.bits <= 8 ? 1 << b.bits : 0);
   for (int i = 0; i < entries; ++i) {
     const uint8_t entry[4] = {static_cast<uint8_t>(30 * i), static_cast<uint8_t>(20 * i), static_cast<uint8_t>(10 * i), 0};
