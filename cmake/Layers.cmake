@@ -18,23 +18,33 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 # The headers of each area that the other areas and the shell may include: the services each
 # subsystem offers the others. Everything else in an area is its own business.
 set(TZ2_SERVICES_rules
+  attack.h
   bio_window.h
   campaign_events.h
   campaign_queries.h
   capture.h
+  combat.h
   combat_record.h
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
+  event_triggers.h
+  experience.h
+  fuel.h
+  hex_distance.h
   hex_info.h
   hex_neighbour.h
+  loading.h
+  movement.h
   sight.h
   special_skills.h
+  transport.h
   troop_queries.h
   turn_sequence.h
   victory.h
   victory_texts.h)
 set(TZ2_SERVICES_map
+  attack_forecast.h
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
@@ -44,6 +54,7 @@ set(TZ2_SERVICES_map
   hex_marks.h
   hq_thumbnail.h
   hq_window.h
+  map_interaction.h
   map_menus.h
   map_troop_lists.h
   map_view_window.h
@@ -55,6 +66,7 @@ set(TZ2_SERVICES_map
   reaction_notice.h
   show_hex.h
   special_orders.h
+  troop_deployment.h
   troop_unit_picture.h
   view_commands.h
   view_frame_window.h
@@ -70,6 +82,7 @@ set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
   campaign_screens.h
+  commander_portrait.h
   commander_sites.h
   corps_troops.h
   event_messages.h
@@ -89,6 +102,7 @@ set(TZ2_SERVICES_info
   info_window_updates.h
   info_windows.h
   level_up_notice.h
+  map_window_updates.h
   rule_notices.h
   troop_details.h
   troop_window.h
@@ -137,4 +151,5 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
-  popup_menu_template.h)
+  popup_menu_template.h
+  popup_screen_template.h)

@@ -1,5 +1,7 @@
 #include "map/map_troop_lists.h"
 
+#include "core/window_registry.h"
+#include "info/map_window_updates.h"
 #include "model/troop.h"
 
 int CountUndeployedTroops(int country, int corps) {
@@ -8,11 +10,12 @@ int CountUndeployedTroops(int country, int corps) {
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
     if (t.GetWeaponId() == TROOP_NONE) continue;
-    if (t.GetCountry() == country && t.GetCorps() == corps && (t.GetStatus() & TROOP_UNDEPLOYED))
-      ++count;
+    if (t.GetCountry() == country && t.GetCorps() == corps && (t.GetStatus() & TROOP_UNDEPLOYED)) ++count;
   }
   return count;
 }
 
-// Stand-in until the list windows land: there is no list to redraw.
-void RefreshTroopLists() {}
+void RefreshTroopLists() {
+  if (GetUnitListWindow() != nullptr) RefreshUnitList();
+  RefreshTroopWindow();
+}

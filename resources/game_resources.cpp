@@ -6,6 +6,7 @@
 #include "resources/box_templates.h"
 #include "resources/cursors.h"
 #include "resources/popup_menu_template.h"
+#include "resources/popup_screen_template.h"
 #include "rules/combat_result_box.h"
 
 namespace {
@@ -28,4 +29,5 @@ void RegisterGameResources() {
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
+  RegisterPopupScreenTemplate();
 }
