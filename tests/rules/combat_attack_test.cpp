@@ -36,6 +36,24 @@ win::LResult AnimationRecorderProc(win::Hwnd h, win::Msg m, win::WParam wp, win:
   return win::DefWindowProc(h, m, wp, lp);
 }
 
+// The display fields of the attacker's and defender's hexes at every redraw of the map view.
+struct ShownFrame {
+  int effect, destroyed, flash_kind, flash;
+};
+std::vector<ShownFrame>& ShownFrames() {
+  static std::vector<ShownFrame> frames;
+  return frames;
+}
+uint16_t g_watched_hex = 0;
+win::LResult FrameRecorderProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
+  if (m == UM_VIEW_COMMAND && wp == VIEWCMD_REDRAW) {
+    MapHex hex;
+    hex.AttachPos(g_watched_hex);
+    ShownFrames().push_back({hex.GetEffectFrame(), hex.GetDestroyedMark(), hex.GetFlashKind(), hex.GetFlashFrame()});
+  }
+  return win::DefWindowProc(h, m, wp, lp);
+}
+
 class AttackTest : public CombatWorld {
  protected:
   void SetUp() override {
@@ -183,6 +201,47 @@ TEST_F(AttackTest, LossesKillsExperienceStatisticsAndTalkInOrder) {
   EXPECT_LT(anim - names.begin(), level - names.begin());
   EXPECT_EQ(CurrentCombat, nullptr);
   EXPECT_EQ(AreCriticalHitsAllowed(), 0);
+}
+
+TEST_F(AttackTest, TheMapAnimationShowsEveryFrameOnceAndClearsThemAfter) {
+  win::WndClass wc;
+  wc.lpfnWndProc = FrameRecorderProc;
+  wc.lpszClassName = "FrameRecorder";
+  win::RegisterClass(wc);
+  SetMapViewWindow(win::CreateWindow("FrameRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                     nullptr));
+  g_watched_hex = a_hex_;
+  ShownFrames().clear();
+  Options options;
+  options.SetEnemy(2);  // the map animation alone, hit phase first
+  options.SetBattleEf(1);
+  SetStrength(d_, 3);  // wiped out by 3 kills
+  for (uint16_t seen : {a_hex_, d_hex_}) {
+    MapHex hex;
+    hex.AttachPos(seen);
+    hex.AddSightBits(0x01);
+  }
+  ASSERT_EQ(Attack(), 1);
+  std::vector<int> effects, destroyed, flashes;
+  for (const ShownFrame& f : ShownFrames()) {
+    if (f.effect != 0) effects.push_back(f.effect);
+    if (f.destroyed != 0) destroyed.push_back(f.destroyed);
+    if (f.flash_kind != 0) flashes.push_back(f.flash);
+  }
+  EXPECT_EQ(effects, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(destroyed, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8}));
+  // The flash of a wipe-out the player sees: frames 0 to 3, each once.
+  EXPECT_EQ(flashes, (std::vector<int>{0, 1, 2, 3}));
+  MapHex hex;
+  for (uint16_t place : {a_hex_, d_hex_}) {
+    hex.AttachPos(place);
+    EXPECT_EQ(hex.GetEffectFrame(), 0);
+    EXPECT_EQ(hex.GetDestroyedMark(), 0);
+    EXPECT_EQ(hex.GetFlashKind(), 0);
+    EXPECT_EQ(hex.GetFlashFrame(), 0);
+  }
+  hex.AttachPos(d_hex_);
+  EXPECT_EQ(hex.GetTroop(), TROOP_NONE);
 }
 
 TEST_F(AttackTest, CancelledWeaponChoiceChangesNothing) {

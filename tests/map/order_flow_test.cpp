@@ -1,0 +1,244 @@
+// Orders on the exercise map by scripted clicks on the map view: a troop selected, moved hex by
+// hex on the map clock's ticks and confirmed; moves taken back at every stage; the step list of
+// a move given back once; the forecast codes; the bounds of the cargo menu and the troop rows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/game_blocks.h"
+#include "map/attack_forecast.h"
+#include "map/map_interaction.h"
+#include "map/map_menus.h"
+#include "map/map_trails.h"
+#include "map/move_animation.h"
+#include "map/order_context.h"
+#include "map/troop_deployment.h"
+#include "model/corps.h"
+#include "model/map_hex.h"
+#include "model/troop.h"
+#include "rules/hex_distance.h"
+#include "rules/hex_neighbour.h"
+#include "rules/sight.h"
+#include "tests/map/map_world.h"
+
+namespace {
+
+constexpr int kTankX = 14, kTankY = 9;
+constexpr uint16_t kTank = 1000;
+
+class OrderFlowTest : public map_test::MapWorld {
+ protected:
+  void SetUp() override {
+    MapWorld::SetUp();
+    OpenMap();
+    FillClient();
+    SetFog(0);
+    ClearHexTroop(kTankX, kTankY);
+    Place(kTank, 1, W_TANK, kTankX, kTankY, 0);
+    RebuildSight();
+    Command(VIEWCMD_SET_ORIGIN, 0);
+    win::headless::RunUntilIdle();
+  }
+  void ClickHex(int x, int y, win::input::Button button = win::input::Button::kLeft) {
+    const win::Point in_view = PointOfHex(x, y);
+    ASSERT_GE(in_view.x, 0) << x << "," << y;
+    const win::Point p = OnScreen(child_, in_view.x, in_view.y);
+    win::headless::Click(p.x, p.y, button);
+    win::headless::RunUntilIdle();
+  }
+  // The map clock's ticks until the move ends (or the limit); the ticks played.
+  static int PlayMove(int limit = 100) {
+    int ticks = 0;
+    while (GetOrderState() == ORDER_MOVING && ticks < limit) {
+      StepMoveAnimation();
+      ++ticks;
+    }
+    return ticks;
+  }
+  // An empty reach-marked hex at the distance from the tank.
+  static std::pair<int, int> ReachedAt(int distance) {
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        MapHex hex = Hex(x, y);
+        if (hex.HasReachMark() && hex.GetTroop() == 0xFFFF && HexDistance(kTankX, kTankY, x, y) == distance)
+          return {x, y};
+      }
+    return {-1, -1};
+  }
+  static std::vector<uint8_t> HexBytes() {
+    const uint8_t* cells = GetMapHexBlock();
+    return std::vector<uint8_t>(cells, cells + MapHexRecord::kSize * kMapHexCount);
+  }
+  static Troop TankRow() {
+    Troop t;
+    t.Attach(kTank);
+    return t;
+  }
+};
+
+TEST_F(OrderFlowTest, AClickSelectsTheNextMovesHexByHexAndAThirdOnTheNewHexCompletes) {
+  ClickHex(kTankX, kTankY);
+  ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
+  EXPECT_EQ(GetOrderContext()->troop, kTank);
+  const auto [tx, ty] = ReachedAt(3);
+  ASSERT_GE(tx, 0) << "no reachable hex three away";
+  const int fuel = TankRow().GetFuel();
+  ClickHex(tx, ty);
+  ASSERT_EQ(GetOrderState(), ORDER_MOVING);
+  EXPECT_EQ(Hex(kTankX, kTankY).GetMoveTrail() & TRAIL_START, TRAIL_START);
+  const int ticks = PlayMove();
+  EXPECT_GE(ticks, 3);
+  ASSERT_EQ(GetOrderState(), ORDER_TARGETED);
+  EXPECT_EQ(GetMoveState().steps, nullptr) << "the step list is given back at the end of the move";
+  EXPECT_EQ(Hex(tx, ty).GetMoveTrail() & TRAIL_END, TRAIL_END);
+  EXPECT_EQ(Hex(tx, ty).GetTroop(), kTank);
+  EXPECT_EQ(Hex(kTankX, kTankY).GetTroop(), 0xFFFF);
+  ClickHex(tx, ty);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+  const Troop t = TankRow();
+  EXPECT_NE(t.GetStatus() & TROOP_DONE, 0);
+  EXPECT_EQ(t.GetPosition(), tx | (ty << 8));
+  EXPECT_LT(t.GetFuel(), fuel);
+  // The trails are committed: the move layer is empty, the tank's own trail is kept.
+  for (int i = 0; i < kMapHexCount; ++i) {
+    MapHex hex;
+    hex.Attach(i);
+    EXPECT_EQ(hex.GetMoveTrail(), 0) << i;
+    EXPECT_EQ(hex.GetSightBits() & SIGHT_MOVE_SEEN, 0) << i;
+  }
+  EXPECT_NE(Hex(tx, ty).GetLandTrail() & TRAIL_END, 0);
+  // A troop that has acted is not selected again.
+  ClickHex(tx, ty);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+}
+
+TEST_F(OrderFlowTest, ATakeBackAtEveryStageLeavesTheMapAsItWas) {
+  const std::vector<uint8_t> before = HexBytes();
+  const int fuel = TankRow().GetFuel();
+  // Stages: right after the selection, after k steps of the move, after the whole move.
+  for (int steps : {-1, 1, 2, 100}) {
+    SCOPED_TRACE(steps);
+    ClickHex(kTankX, kTankY);
+    ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
+    if (steps >= 0) {
+      const auto [tx, ty] = ReachedAt(3);
+      ASSERT_GE(tx, 0);
+      ClickHex(tx, ty);
+      ASSERT_EQ(GetOrderState(), ORDER_MOVING);
+      PlayMove(steps);
+      // The take-back: back to the selection at the start, targets marked.
+      ClickHex(kTankX, kTankY, win::input::Button::kRight);
+      if (GetOrderState() == ORDER_MOVING) PlayMove(1);  // a cancel given while moving ends on the next tick
+      EXPECT_EQ(GetOrderState(), ORDER_SELECTED);
+      EXPECT_EQ(GetOrderContext()->currentPlace, GetOrderContext()->startPlace);
+      EXPECT_EQ(GetMoveState().steps, nullptr) << "the step list is given back";
+      EXPECT_EQ(Hex(kTankX, kTankY).GetTroop(), kTank);
+    }
+    ClickHex(kTankX, kTankY, win::input::Button::kRight);
+    EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+    const std::vector<uint8_t> after = HexBytes();
+    int differing = 0;
+    // Every byte but the idle counters, which the view's repaints move on.
+    for (size_t i = 0; i < before.size(); ++i)
+      if (i % MapHexRecord::kSize != MapHexRecord::kIdleCounter) differing += before[i] != after[i];
+    EXPECT_EQ(differing, 0) << "hex bytes differ after the take-back";
+    EXPECT_EQ(TankRow().GetFuel(), fuel);
+    EXPECT_EQ(TankRow().GetPosition(), kTankX | (kTankY << 8));
+    EXPECT_EQ(TankRow().GetStatus() & TROOP_DONE, 0);
+  }
+}
+
+TEST_F(OrderFlowTest, AMoveWithoutARouteEndsAtOnceAndGivesNothingBackTwice) {
+  ClickHex(kTankX, kTankY);
+  ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
+  // A target the route grid never reached: the trace finds no step.
+  OrderContext* c = GetOrderContext();
+  c->targetPlace = OrderPlace{40, 40};
+  c->orderState = ORDER_MOVING;
+  EXPECT_EQ(StartMoveAnimation(), 0);
+  EXPECT_EQ(GetMoveState().steps, nullptr);
+  FinishMove();
+  EXPECT_EQ(GetOrderState(), ORDER_TARGETED);
+  // Further ticks find no move and free nothing again.
+  EXPECT_EQ(GetMoveState().steps, nullptr);
+  EXPECT_EQ(Hex(kTankX, kTankY).GetTroop(), kTank);
+  ClickHex(kTankX, kTankY, win::input::Button::kRight);
+  ClickHex(kTankX, kTankY, win::input::Button::kRight);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+}
+
+TEST_F(OrderFlowTest, ExtraMovesOfACorpsKeepTheActionAndTheirDistanceStopsAt255) {
+  Corps corps;
+  ASSERT_EQ(corps.Attach(0), 1);
+  corps.SetTurnCounter(1);
+  Troop t = TankRow();
+  t.SetExtraMoveUsed(253);
+  ClickHex(kTankX, kTankY);
+  const auto [tx, ty] = ReachedAt(3);
+  ASSERT_GE(tx, 0);
+  ClickHex(tx, ty);
+  PlayMove();
+  ClickHex(tx, ty);
+  ASSERT_EQ(GetOrderState(), ORDER_IDLE);
+  t = TankRow();
+  EXPECT_EQ(t.GetStatus() & TROOP_DONE, 0) << "the corps' extra move keeps the action";
+  EXPECT_EQ(t.GetExtraMoveUsed(), 255);
+  EXPECT_EQ(corps.GetTurnCounter(), 0);
+}
+
+TEST_F(OrderFlowTest, TheForecastCodeOfKillsAndLosses) {
+  struct Case {
+    int kills, losses, code;
+  };
+  const Case cases[] = {
+      {3, 1, FORECAST_FAVOURABLE}, {4, 2, FORECAST_FAVOURABLE}, {3, 2, FORECAST_EVEN},
+      {2, 0, FORECAST_EVEN},       {1, 1, FORECAST_EVEN},       {0, 0, FORECAST_UNFAVOURABLE},
+      {0, 5, FORECAST_UNFAVOURABLE}, {1, 3, FORECAST_UNFAVOURABLE}, {2, 3, FORECAST_EVEN},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EvaluateForecast(c.kills, c.losses), c.code) << c.kills << "," << c.losses;
+}
+
+TEST_F(OrderFlowTest, AnEnemyNextToTheTankCarriesItsForecastMark) {
+  int ex = 0, ey = 0;
+  HexNeighbour(kTankX, kTankY, 0, &ex, &ey);
+  ClearHexTroop(ex, ey);
+  Place(1001, 2, W_ENEMY_TANK, ex, ey);
+  RebuildSight();
+  ClickHex(kTankX, kTankY);
+  ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
+  MapHex enemy = Hex(ex, ey);
+  ASSERT_NE(enemy.HasAttackMark(), 0);
+  AttackForecast cell;
+  ASSERT_EQ(cell.Attach(static_cast<uint16_t>(ex | (ey << 8))), 1);
+  EXPECT_EQ(cell.GetAttacker(), kTank);
+  EXPECT_EQ(cell.GetEvaluation(), enemy.GetTargetCode());
+  EXPECT_EQ(cell.GetEvaluation(), EvaluateForecast(cell.GetKills(), cell.GetLosses()));
+}
+
+TEST_F(OrderFlowTest, CargoChoicesAndTroopRowsRefuseWhatIsOutOfBounds) {
+  ClearHexTroop(27, 9);
+  Place(1010, 1, W_CARRIER, 27, 9);
+  Troop carrier;
+  carrier.Attach(1010);
+  carrier.SetCarried(0, 1200);  // a row beyond the troop table, as a damaged save may hold
+  carrier.SetCarried(1, 1004);
+  carrier.SetCarriedCount(2);
+  BuildCargoMenu(1010);
+  EXPECT_EQ(TakeCargoMenuChoice(3001), 0xFFFF);
+  EXPECT_EQ(TakeCargoMenuChoice(3002), 1004);
+  EXPECT_EQ(TakeCargoMenuChoice(2999), 0xFFFF);
+  EXPECT_EQ(TakeCargoMenuChoice(3009), 0xFFFF);
+  // A corps with 20 troops takes no other.
+  for (int i = 0; i < 20; ++i) {
+    Troop t;
+    ASSERT_EQ(t.Create(1100 + i, 1, 7, W_TANK), 1);
+  }
+  EXPECT_EQ(FindFreeTroopSlot(1, 7), 0xFFFF);
+  Troop last;
+  last.Attach(1119);
+  last.SetWeaponId(TROOP_NONE);
+  EXPECT_NE(FindFreeTroopSlot(1, 7), 0xFFFF);
+}
+
+}  // namespace
