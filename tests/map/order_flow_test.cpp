@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/game_blocks.h"
+#include "info/event_notice.h"
+#include "rules/movement.h"
 #include "map/attack_forecast.h"
 #include "map/map_interaction.h"
 #include "map/map_menus.h"
@@ -239,6 +241,112 @@ TEST_F(OrderFlowTest, CargoChoicesAndTroopRowsRefuseWhatIsOutOfBounds) {
   last.Attach(1119);
   last.SetWeaponId(TROOP_NONE);
   EXPECT_NE(FindFreeTroopSlot(1, 7), 0xFFFF);
+}
+
+// The ambushes: the enemy tank of country 2 (a computer country) hidden by stealth on or beside
+// the first step of a two-hex move.
+class AmbushTest : public OrderFlowTest {
+ protected:
+  static constexpr uint16_t kEnemy = 1001;
+  // Selects the tank, starts the move two hexes away and answers the hex of its first step.
+  std::pair<int, int> StartMove() {
+    ClickHex(kTankX, kTankY);
+    target_ = ReachedAt(2);
+    EXPECT_GE(target_.first, 0);
+    ClickHex(target_.first, target_.second);
+    EXPECT_EQ(GetOrderState(), ORDER_MOVING);
+    const RouteStep* steps = GetMoveState().steps;
+    if (steps == nullptr) return {-1, -1};
+    return {kTankX + steps[0].dx, kTankY + steps[0].dy};
+  }
+  static void HideEnemyAt(int x, int y) {
+    ClearHexTroop(x, y);
+    Place(kEnemy, 2, W_ENEMY_TANK, x, y);
+    // One machine against the tank's ten: its fire cannot wipe the tank out.
+    Troop enemy;
+    enemy.Attach(kEnemy);
+    enemy.SetStrength(1);
+    Troop tank = TankRow();
+    tank.SetStrength(10);
+    Hex(x, y).AddSightBits(SIGHT_STEALTH);
+  }
+  std::pair<int, int> target_{-1, -1};
+};
+
+TEST_F(AmbushTest, RunningIntoAHiddenTroopStepsBackStopsAndRevealsIt) {
+  struct Case {
+    bool surprise_proof;
+    int notices;  // the ambusher fires unless the mover cannot be surprised
+  };
+  for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
+    SCOPED_TRACE(c.surprise_proof);
+    SetWeaponByte(W_TANK, WeaponRecord::kAbilityFlags, c.surprise_proof ? 0x10 : 0);
+    ClearSmallEventNoticeCalls();
+    const auto [sx, sy] = StartMove();
+    ASSERT_GE(sx, 0);
+    HideEnemyAt(sx, sy);
+    PlayMove();
+    EXPECT_EQ(GetOrderState(), ORDER_IDLE) << "the ambush ends the order";
+    EXPECT_EQ(GetMoveState().steps, nullptr);
+    EXPECT_EQ(TankRow().GetPosition(), kTankX | (kTankY << 8)) << "the tank stepped back";
+    EXPECT_EQ(Hex(kTankX, kTankY).GetTroop(), kTank);
+    EXPECT_EQ(Hex(sx, sy).GetTroop(), kEnemy);
+    EXPECT_EQ(Hex(sx, sy).GetSightBits() & SIGHT_STEALTH, 0) << "the ambusher is revealed";
+    EXPECT_EQ(GetSmallEventNoticeCallCount(), c.notices);
+    EXPECT_NE(TankRow().GetStatus() & TROOP_DONE, 0);
+    // The next case starts again from the tank's hex.
+    TankRow().RemoveStatus(TROOP_DONE);
+    ClearHexTroop(sx, sy);
+    Troop enemy;
+    enemy.Attach(kEnemy);
+    enemy.SetWeaponId(TROOP_NONE);
+    Troop t = TankRow();
+    t.SetStrength(10);
+  }
+}
+
+TEST_F(AmbushTest, AHiddenEnemyBesideTheWayStopsTheMoveOnlyWithFogOfWar) {
+  for (int fog : {1, 0}) {
+    SCOPED_TRACE(fog);
+    SetFog(fog);
+    const auto [sx, sy] = StartMove();
+    ASSERT_GE(sx, 0);
+    // A free hex beside the first step, off the way and not next to the start.
+    int bx = -1, by = -1;
+    for (int d = 0; d < 6 && bx < 0; ++d) {
+      int nx = 0, ny = 0;
+      HexNeighbour(sx, sy, d, &nx, &ny);
+      if (HexDistance(nx, ny, kTankX, kTankY) < 2 || (nx == target_.first && ny == target_.second)) continue;
+      if (Hex(nx, ny).GetTroop() != 0xFFFF) continue;
+      bx = nx;
+      by = ny;
+    }
+    ASSERT_GE(bx, 0);
+    HideEnemyAt(bx, by);
+    PlayMove();
+    if (fog == 1) {
+      // Stopped on the first step, where the enemy fired at it; the order ended there.
+      EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+      EXPECT_EQ(TankRow().GetPosition(), sx | (sy << 8));
+      EXPECT_EQ(Hex(bx, by).GetSightBits() & SIGHT_STEALTH, 0);
+    } else {
+      EXPECT_EQ(GetOrderState(), ORDER_TARGETED);
+      EXPECT_EQ(GetOrderContext()->currentPlace, (OrderPlace{static_cast<uint8_t>(target_.first),
+                                                            static_cast<uint8_t>(target_.second)}));
+    }
+    for (int i = 0; i < 2 && GetOrderState() != ORDER_IDLE; ++i) ClickHex(kTankX, kTankY, win::input::Button::kRight);
+    ClearHexTroop(bx, by);
+    Troop enemy;
+    enemy.Attach(kEnemy);
+    enemy.SetWeaponId(TROOP_NONE);
+    // Back to the start for the next case.
+    if (TankRow().GetPosition() != (kTankX | (kTankY << 8))) {
+      const uint16_t at = TankRow().GetPosition();
+      ClearHexTroop(at & 0xFF, at >> 8);
+      Place(kTank, 1, W_TANK, kTankX, kTankY, 0);
+    }
+    TankRow().RemoveStatus(TROOP_DONE);
+  }
 }
 
 }  // namespace
