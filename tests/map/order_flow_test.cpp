@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/game_blocks.h"
@@ -17,6 +18,7 @@
 #include "map/order_context.h"
 #include "map/troop_deployment.h"
 #include "model/corps.h"
+#include "platform/win/desktop.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "rules/hex_distance.h"
@@ -242,6 +244,46 @@ TEST_F(OrderFlowTest, CargoChoicesAndTroopRowsRefuseWhatIsOutOfBounds) {
   last.SetWeaponId(TROOP_NONE);
   EXPECT_NE(FindFreeTroopSlot(1, 7), 0xFFFF);
 }
+
+// A move seen half-way at each desktop size: the tank on its way, the trail behind it.
+class MidMoveShot : public OrderFlowTest, public ::testing::WithParamInterface<win::Size> {
+ protected:
+  void SetUp() override {
+    Start(GetParam());
+    if (HasFatalFailure()) return;
+    OpenMap();
+    FillClient();
+    SetFog(1);
+    ClearHexTroop(kTankX, kTankY);
+    Place(kTank, 1, W_TANK, kTankX, kTankY, 0);
+    RebuildSight();
+    Command(VIEWCMD_CENTER_HEX, kTankX | (kTankY << 16));
+    win::headless::RunUntilIdle();
+  }
+};
+
+TEST_P(MidMoveShot, TheTankHalfWayWithItsTrail) {
+  ClickHex(kTankX, kTankY);
+  ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
+  const auto [tx, ty] = ReachedAt(3);
+  ASSERT_GE(tx, 0);
+  ClickHex(tx, ty);
+  PlayMove(2);
+  ASSERT_EQ(GetOrderState(), ORDER_MOVING);
+  const OrderPlace at = GetOrderContext()->currentPlace;
+  EXPECT_EQ(Hex(at.x, at.y).GetTroop(), kTank) << "the tank is drawn where it has got to";
+  EXPECT_NE(Hex(kTankX, kTankY).GetMoveTrail() & TRAIL_START, 0);
+  EXPECT_NE(Hex(at.x, at.y).GetSightBits() & SIGHT_MOVE_SEEN, 0);
+  win::headless::RunFor(20);
+  EXPECT_TRUE(win::WriteDesktopPng(std::string(TZ2_BINARY_DIR) + "/mid_move_" + screens_test::SizeName(GetParam()) +
+                                   ".png"));
+  // The rest of the way, then the take-back.
+  PlayMove();
+  EXPECT_EQ(GetOrderState(), ORDER_TARGETED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, MidMoveShot, ::testing::ValuesIn(screens_test::kDesktopSizes),
+                         screens_test::SizeParamName());
 
 // The ambushes: the enemy tank of country 2 (a computer country) hidden by stealth on or beside
 // the first step of a two-hex move.
