@@ -9,6 +9,7 @@
 
 #include "core/game_blocks.h"
 #include "info/event_notice.h"
+#include "ui/confirmation_box.h"
 #include "rules/movement.h"
 #include "map/attack_forecast.h"
 #include "map/map_interaction.h"
@@ -284,6 +285,88 @@ TEST_P(MidMoveShot, TheTankHalfWayWithItsTrail) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MidMoveShot, ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
+
+// The multi-attack of a tank that has it on: enemy tanks on one or two of its neighbours, the
+// question answered by a script.
+class MultiAttackTest : public OrderFlowTest {
+ protected:
+  void SetUp() override {
+    OrderFlowTest::SetUp();
+    TankRow().SetMultiAttack(1);
+    win::headless::SetIdleScript([this] {
+      win::Hwnd box = win::FindWindow("#32770", "");
+      // The question on show is the one box with a confirmation text set.
+      if (box == nullptr || !win::IsWindowVisible(box) || GetConfirmation() == nullptr || asked_ >= 8) return false;
+      ++asked_;
+      win::PostMessage(box, win::WM_COMMAND, answer_yes_ ? 1 : 2, 0);
+      return true;
+    });
+  }
+  void TearDown() override {
+    win::headless::SetIdleScript(nullptr);
+    OrderFlowTest::TearDown();
+  }
+  std::pair<int, int> PlaceEnemy(int direction, uint16_t troop) {
+    int x = 0, y = 0;
+    HexNeighbour(kTankX, kTankY, direction, &x, &y);
+    ClearHexTroop(x, y);
+    Place(troop, 2, W_ENEMY_TANK, x, y);
+    Troop t;
+    t.Attach(troop);
+    t.SetStrength(1);
+    RebuildSight();
+    return {x, y};
+  }
+  int asked_ = 0;
+  bool answer_yes_ = true;
+};
+
+TEST_F(MultiAttackTest, WithOneTargetItAsksAtOnceAndAttacks) {
+  const auto [ex, ey] = PlaceEnemy(0, 1001);
+  ClickHex(kTankX, kTankY);
+  ASSERT_NE(Hex(ex, ey).HasAttackMark(), 0);
+  ClickHex(ex, ey);
+  EXPECT_EQ(asked_, 1);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE) << "the attack is made and the order completed";
+  EXPECT_EQ(CountMultiAttackTargets(), 0);
+}
+
+TEST_F(MultiAttackTest, WithTwoItWaitsForTheSecondAndOnlyEntriesZeroAndOneAreFilled) {
+  const auto a = PlaceEnemy(0, 1001);
+  const auto b = PlaceEnemy(1, 1002);
+  ClickHex(kTankX, kTankY);
+  ClickHex(a.first, a.second);
+  EXPECT_EQ(asked_, 0) << "a second target may still be chosen";
+  EXPECT_EQ(CountMultiAttackTargets(), 1);
+  EXPECT_NE(Hex(a.first, a.second).HasMultiTargetMark(), 0);
+  ClickHex(b.first, b.second);
+  EXPECT_EQ(asked_, 1);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+  const MultiAttackState* m = GetMultiAttackState();
+  for (int i = 2; i < kMultiAttackEntries; ++i) EXPECT_EQ(m->troops[i], 0xFFFF) << i;
+}
+
+TEST_F(MultiAttackTest, DecliningKeepsTheTroopSelectedAndARightClickConfirmsOrDrops) {
+  const auto a = PlaceEnemy(0, 1001);
+  PlaceEnemy(1, 1002);
+  // Declined at once: the troop stays selected, no target kept.
+  answer_yes_ = false;
+  ClickHex(kTankX, kTankY);
+  ClickHex(a.first, a.second);
+  ClickHex(kTankX, kTankY, win::input::Button::kRight);
+  EXPECT_EQ(asked_, 1);
+  EXPECT_EQ(GetOrderContext()->troop, kTank);
+  EXPECT_NE(GetOrderState(), ORDER_IDLE);
+  EXPECT_EQ(CountMultiAttackTargets(), 0);
+  EXPECT_EQ(Hex(a.first, a.second).HasMultiTargetMark(), 0);
+  // One target chosen, then a right click that confirms: the attack is made.
+  answer_yes_ = true;
+  ClickHex(a.first, a.second);
+  ASSERT_EQ(CountMultiAttackTargets(), 1);
+  ClickHex(kTankX, kTankY, win::input::Button::kRight);
+  EXPECT_EQ(asked_, 2);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+}
 
 // The ambushes: the enemy tank of country 2 (a computer country) hidden by stealth on or beside
 // the first step of a two-hex move.
