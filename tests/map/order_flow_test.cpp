@@ -18,6 +18,7 @@
 #include "map/move_animation.h"
 #include "map/order_context.h"
 #include "map/troop_deployment.h"
+#include "model/building.h"
 #include "model/corps.h"
 #include "platform/win/desktop.h"
 #include "model/map_hex.h"
@@ -285,6 +286,44 @@ TEST_P(MidMoveShot, TheTankHalfWayWithItsTrail) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MidMoveShot, ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
+
+TEST_F(OrderFlowTest, CompletingOnACaptureMarkedCityTakesIt) {
+  // A city of the exercise that country 1 does not hold, and a free hex two away for the infantry.
+  int bx = -1, by = -1, ix = -1, iy = -1;
+  for (int i = 0; i < kBuildingCount && ix < 0; ++i) {
+    Building b;
+    if (!b.Attach(i) || b.GetKind() != BUILDING_CITY || b.GetOwner() == 1) continue;
+    const uint16_t at = b.GetPosition();
+    if ((at & 0xFF) >= 40 || (at >> 8) >= 40 || Hex(at & 0xFF, at >> 8).GetTroop() != 0xFFFF) continue;
+    for (int d = 0; d < 6 && ix < 0; ++d) {
+      int nx = 0, ny = 0;
+      HexNeighbour(at & 0xFF, at >> 8, d, &nx, &ny);
+      if (Hex(nx, ny).GetTroop() == 0xFFFF && Hex(nx, ny).GetBuildingKind() == 255 && Hex(nx, ny).GetTerrain() != T_SEA) {
+        bx = at & 0xFF;
+        by = at >> 8;
+        ix = nx;
+        iy = ny;
+      }
+    }
+  }
+  ASSERT_GE(ix, 0) << "no city to take on the exercise map";
+  Place(1002, 1, W_INFANTRY, ix, iy, 0);
+  RebuildSight();
+  Command(VIEWCMD_CENTER_HEX, ix | (iy << 16));
+  win::headless::RunUntilIdle();
+  ClickHex(ix, iy);
+  ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
+  ASSERT_NE(Hex(bx, by).HasCaptureMark(), 0);
+  ClickHex(bx, by);
+  PlayMove();
+  ASSERT_EQ(GetOrderState(), ORDER_TARGETED);
+  ClickHex(bx, by);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+  Building b;
+  b.Attach(Hex(bx, by).GetBuildingIndex());
+  EXPECT_EQ(b.GetOwner(), 1);
+  EXPECT_EQ(Hex(bx, by).GetTroop(), 1002);
+}
 
 // The multi-attack of a tank that has it on: enemy tanks on one or two of its neighbours, the
 // question answered by a script.
