@@ -36,6 +36,7 @@ set(TZ2_SERVICES_rules
   hex_neighbour.h
   loading.h
   movement.h
+  replenishment.h
   sight.h
   special_skills.h
   transport.h
@@ -82,7 +83,7 @@ set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
   campaign_screens.h
-  commander_portrait.h
+  commander_drawing.h
   commander_sites.h
   corps_troops.h
   event_messages.h
@@ -117,9 +118,11 @@ set(TZ2_SERVICES_realfight
 set(TZ2_SERVICES_ui
   bitmap_buttons.h
   blink.h
+  box_pictures.h
   center_window.h
   confirmation_box.h
   deferred_actions.h
+  file_preview_panel.h
   full_width_number.h
   icon_grid.h
   list_labels.h
@@ -152,4 +155,5 @@ set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
   popup_menu_template.h
-  popup_screen_template.h)
+  shell_templates.h
+  title_report_templates.h)

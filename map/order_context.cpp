@@ -51,6 +51,7 @@ void ResetOrderRecords() {
 
 int GetOrderState() { return g_context.orderState; }
 bool HasSelectedTroop() { return g_context.troop != 0xFFFF; }
+void SetOrderState(int state) { g_context.orderState = state; }
 
 void SetOrderCode(int code) { g_context.orderCode = code; }
 int GetOrderCode() { return g_context.orderCode; }

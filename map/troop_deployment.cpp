@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "campaign/commander_portrait.h"
+#include "campaign/commander_drawing.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"
@@ -27,7 +27,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "platform/win/window_dc.h"
-#include "resources/popup_screen_template.h"
+#include "resources/title_report_templates.h"
 #include "rules/sight.h"
 
 namespace {
@@ -177,7 +177,7 @@ int SelectCommanderForDeployment(win::Hwnd parent, int /*x*/, int /*y*/, int cou
   const int placeable = CountPlaceableTroops(&slot);
   if (placeable == 0) return kNoCorps;
   if (placeable == 1) return g_choice.corps[slot];
-  EnsurePopupScreenTemplate();
+  EnsureTitleReportTemplates();
   return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, parent, CommanderSelectDialogProc, 0));
 }
 

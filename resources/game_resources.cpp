@@ -6,7 +6,8 @@
 #include "resources/box_templates.h"
 #include "resources/cursors.h"
 #include "resources/popup_menu_template.h"
-#include "resources/popup_screen_template.h"
+#include "resources/shell_templates.h"
+#include "resources/title_report_templates.h"
 #include "rules/combat_result_box.h"
 
 namespace {
@@ -29,5 +30,6 @@ void RegisterGameResources() {
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
-  RegisterPopupScreenTemplate();
+  RegisterShellTemplates();
+  RegisterTitleReportTemplates();
 }

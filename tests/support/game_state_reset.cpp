@@ -1,13 +1,16 @@
 #include "tests/support/game_state_reset.h"
 
+#include "tests/support/campaign_player.h"
+
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
+#include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
-#include "campaign/title_screen.h"
+#include "campaign/title_parts.h"
 #include "campaign/talk_dialogs.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -54,9 +57,12 @@
 #include "rules/special_skills.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
+#include "shell/debug_switch_window.h"
+#include "shell/wallpaper.h"
 #include "ui/blink.h"
 #include "ui/confirmation_box.h"
 #include "ui/deferred_actions.h"
+#include "ui/file_preview_panel.h"
 #include "ui/icon_grid.h"
 #include "ui/name_entry_dialog.h"
 #include "ui/tile_effects.h"
@@ -96,8 +102,11 @@ void ResetAreaState() {
   // campaign
   ClearEventMessages();
   ResetHqServices();
+  ResetClearReport();
   ClearTalkDialogCounts();
   ClearTitleAnswers();
+  ResetTitlePalette();
+  ResetOpeningDemo();
   ResetSystemMenu();
   ResetSortieCommanders();
   // info
@@ -115,6 +124,7 @@ void ResetAreaState() {
   ResetTileEffects();
   ResetIconGrid();
   ResetWeaponSpecChart();
+  ResetFilePreview();
   ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
@@ -127,6 +137,12 @@ void ResetAreaState() {
 }
 
 // The floor under the areas. The game blocks themselves belong to each test's GameBlocks.
+// The shell's own state: the wallpaper and the switch window.
+void ResetShellState() {
+  ResetWallpaper();
+  ResetDebugWindow();
+}
+
 void ResetCoreState() {
   SetAppInstance(nullptr);
   ClearChosenFile();
@@ -160,6 +176,7 @@ void ResetGameState() {
   // The window system first: windows still open get their last messages while the state they
   // belong to is intact; the clock is virtual and reads 0 afterwards.
   win::headless::Init();
+  ResetShellState();
   ResetAreaState();
   ResetCoreState();
   ResetPlatformSettings();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tools/sampledata/campaign_sheets.h"
 #include "tools/sampledata/data_samples.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/map_sheets.h"
@@ -34,6 +35,7 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
          GenerateBattleSoundTables(program_folder) &&
          GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
-         GenerateTilePictures(program_folder) &&
-         GenerateMapSheets(program_folder);
+         GenerateTilePictures(program_folder) && GenerateMapSheets(program_folder) &&
+         GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&
+         GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder);
 }
