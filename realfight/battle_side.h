@@ -13,5 +13,10 @@ struct BattleSide {
   int32_t altitude = 0;         // record of "explo.xxt"; negative: record 0
 };
 
+// Fills a side from a troop: the model (the base weapon type of a modified weapon), the fired
+// slot replaced by its arm type (-1 for slot 0xFF), the category as altitude. 0 without filling
+// when the troop or its weapon is 0xFFFF, else 1.
+int FillBattleSideFromTroop(uint16_t troop, BattleSide* side);
+
 // The wave slot the viewer wants sounded for the frame it shows (0xFFFF: none).
 uint16_t& ViewerFrameSoundSlot();
