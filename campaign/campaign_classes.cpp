@@ -4,9 +4,6 @@
 #include "platform/win/win.h"
 
 // Stand-in until the campaign screens land: the class with the default handling only.
-int RegisterIventClass() { return RegisterGameClass("IventClass", win::DefWindowProc); }
-
-// Stand-in until the campaign screens land: the class with the default handling only.
 int RegisterEndWindowClass() { return RegisterGameClass("EndWindow", win::DefWindowProc); }
 
 // Stand-in until the campaign screens land: the class with the default handling only.

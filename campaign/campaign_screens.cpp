@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "campaign/top_menu.h"
 #include "core/app_instance.h"
 #include "core/stand_in_log.h"
 #include "model/country.h"
 #include "model/game_image.h"
 #include "platform/win/win.h"
 
-// Stand-in until the strengthening screens land: records the call.
-void ResetStrengthenState() { RecordStandInCall("ResetStrengthenState"); }
+// Stand-in until the strengthening screens land: records the call and re-arms the top menu's
+// long intro.
+void ResetStrengthenState() {
+  RecordStandInCall("ResetStrengthenState");
+  SetTopMenuIntroFlag(1);
+}
 
 // Stand-in until the map-clear report lands: shows nothing and pays the reward.
 void ShowClearReport(win::Hwnd /*owner*/) {

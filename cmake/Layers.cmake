@@ -72,6 +72,7 @@ set(TZ2_SERVICES_campaign
   hq_services.h
   level_digit.h
   modification_effects.h
+  picture_copies.h
   sortie_commanders.h
   system_menu.h
   talk_animation.h
@@ -101,6 +102,7 @@ set(TZ2_SERVICES_ui
   center_window.h
   confirmation_box.h
   deferred_actions.h
+  file_preview_panel.h
   full_width_number.h
   icon_grid.h
   list_labels.h
@@ -132,4 +134,5 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
-  popup_menu_template.h)
+  popup_menu_template.h
+  screen_templates.h)

@@ -1,12 +1,19 @@
 #include "core/game_flow_calls.h"
 
+#include "core/stand_in_log.h"
+
 namespace {
 
 int NoStage(int) { return 0; }
 int NoGame() { return 0; }
 void NoBar() {}
+// Stand-in until the debug tools land: the request is recorded.
+int NoDebugWindow(win::Hwnd) {
+  RecordStandInCall("ShowDebugWindow");
+  return 0;
+}
 
-ShellCalls g_calls = {NoStage, NoGame, NoGame, NoBar};
+ShellCalls g_calls = {NoStage, NoGame, NoGame, NoBar, NoDebugWindow};
 
 }  // namespace
 
@@ -17,4 +24,5 @@ void SetShellCalls(const ShellCalls& calls) {
   g_calls.LoadSavedGame = calls.LoadSavedGame ? calls.LoadSavedGame : NoGame;
   g_calls.OverwriteSave = calls.OverwriteSave ? calls.OverwriteSave : NoGame;
   g_calls.RefreshFrameMenuBar = calls.RefreshFrameMenuBar ? calls.RefreshFrameMenuBar : NoBar;
+  g_calls.ShowDebugWindow = calls.ShowDebugWindow ? calls.ShowDebugWindow : NoDebugWindow;
 }

@@ -6,11 +6,15 @@
 // nothing.
 #pragma once
 
+#include "platform/win/win_types.h"
+
 struct ShellCalls {
   int (*StartOperationFromStage)(int stage_index);
   int (*LoadSavedGame)();
   int (*OverwriteSave)();
   void (*RefreshFrameMenuBar)();
+  // The developer's switch window over the owner (the top menu's hidden corner opens it).
+  int (*ShowDebugWindow)(win::Hwnd owner);
 };
 
 // The table (entries are never null).

@@ -29,6 +29,7 @@
 #include "platform/win/win.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
+#include "tests/support/campaign_answers.h"
 #include "ui/message_box_dialog.h"
 
 namespace flow_test {
@@ -75,7 +76,10 @@ class FlowWorld : public ::testing::Test {
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
     steps_ = std::make_shared<Steps>();
     std::shared_ptr<Steps> steps = steps_;
-    win::headless::SetIdleScript([steps] { return steps->RunNext(); });
+    // The script's steps first; the campaign's screens it has no step for are answered as a
+    // player would (talks clicked through, the exercise clicked away, queued top-menu choices).
+    std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
+    win::headless::SetIdleScript([steps, answers] { return steps->RunNext() || answers->Step(); });
   }
   void TearDown() override {
     win::headless::SetIdleScript(nullptr);
@@ -174,6 +178,7 @@ class FlowWorld : public ::testing::Test {
   static inline bool generated_ = false;
   std::unique_ptr<GameBlocks> blocks_;
   std::shared_ptr<Steps> steps_;
+  std::shared_ptr<talk_test::CampaignAnswers> answers_ = std::make_shared<talk_test::CampaignAnswers>();
   win::Hwnd frame_ = nullptr;
 };
 

@@ -3,12 +3,18 @@
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
+#include "campaign/bk_window.h"
 #include "campaign/event_messages.h"
+#include "campaign/hq_flow_stand_in.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
 #include "campaign/title_screen.h"
-#include "campaign/talk_dialogs.h"
+#include "campaign/screen_pictures.h"
+#include "campaign/talk_animation.h"
+#include "campaign/talk_faces.h"
+#include "campaign/talk_state.h"
+#include "campaign/top_menu.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
 #include "core/data_file_kind.h"
@@ -93,7 +99,13 @@ void ResetAreaState() {
   // campaign
   ClearEventMessages();
   ResetHqServices();
-  ClearTalkDialogCounts();
+  ResetTalkState();
+  ResetTalkAnimation();
+  ResetTalkFaces();
+  ResetScreenPictures();
+  ResetBkFlow();
+  ResetHqFlowStandIns();
+  SetTopMenuIntroFlag(1);
   ClearTitleAnswers();
   ResetSystemMenu();
   ResetSortieCommanders();

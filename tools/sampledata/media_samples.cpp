@@ -8,6 +8,7 @@
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
+#include "tools/sampledata/pictures_campaign.h"
 #include "tools/sampledata/pictures_tiles.h"
 
 bool WriteSampleFile(const std::string& folder, const std::string& relative,
@@ -33,5 +34,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
          GenerateBattleSoundTables(program_folder) &&
          GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
-         GenerateTilePictures(program_folder);
+         GenerateTilePictures(program_folder) && GenerateCampaignPictures(program_folder) &&
+         GenerateTalkPictures(program_folder);
 }
