@@ -395,7 +395,7 @@ win::LResult OnCreate(win::Hwnd hwnd, BkState* s) {
   s->y0 = desktop.cy > kScreenHeight ? (desktop.cy - kScreenHeight) / 2 : 0;
   g_flow.stage = BK_STAGE_TOP_MENU;
   s->animation_frame = 0;
-  s->back = MakeBlankPicture(hwnd, kScreenWidth, kScreenHeight);
+  s->back = MakeScreenPicture(hwnd, kScreenWidth, kScreenHeight);
   return 0;
 }
 

@@ -50,7 +50,7 @@ struct SkillPlace {
 
 // Calls `draw` for every skill the corps' commander has reached, in the order of its level rows.
 template <class Draw>
-void ForEachReachedSkill(int x, int y, int second_x, int step, int columns, int corps, Draw draw) {
+void ForEachReachedSkill(int x, int y, int second_x, int line_step, int columns, int corps, Draw draw) {
   Corps c;
   Commander commander;
   if (!AttachCommander(corps, &c, &commander)) return;
@@ -64,10 +64,10 @@ void ForEachReachedSkill(int x, int y, int second_x, int step, int columns, int 
     place.style = skill.GetDuration() == SKILL_PERMANENT ? kStylePermanent : kStyleSkill;
     if (columns == 2) {
       place.x = drawn % 2 ? second_x : x;
-      place.y = y + (drawn / 2) * step;
+      place.y = y + (drawn / 2) * line_step;
     } else {
       place.x = x;
-      place.y = y + drawn * step;
+      place.y = y + drawn * line_step;
     }
     draw(drawn, place, skill);
     ++drawn;
@@ -77,14 +77,14 @@ void ForEachReachedSkill(int x, int y, int second_x, int step, int columns, int 
 // Walks the text a character at a time, starting a new line where `breaks_before` says, and
 // draws each character with `draw` at its place.
 template <class BreaksBefore, class BreaksAfter, class Draw>
-void WalkWrapped(int x, int y, int step, int size, const char* text, BreaksBefore breaks_before,
+void WalkWrapped(int x, int y, int line_step, int size, const char* text, BreaksBefore breaks_before,
                  BreaksAfter breaks_after, Draw draw) {
   int cx = x, cy = y, on_line = 0;
   for (size_t i = 0; text[i] != '\0';) {
     const int n = plat::IsCp932LeadByte(static_cast<uint8_t>(text[i])) && text[i + 1] != '\0' ? 2 : 1;
     if (breaks_before(on_line, n, cx)) {
       cx = x;
-      cy += step;
+      cy += line_step;
       on_line = 0;
     }
     const char one[3] = {text[i], n == 2 ? text[i + 1] : '\0', '\0'};
@@ -94,7 +94,7 @@ void WalkWrapped(int x, int y, int step, int size, const char* text, BreaksBefor
     i += static_cast<size_t>(n);
     if (breaks_after(on_line)) {
       cx = x;
-      cy += step;
+      cy += line_step;
       on_line = 0;
     }
   }
@@ -113,17 +113,17 @@ void DrawCommanderPortrait(win::Hwnd /*window*/, DibPicture* picture, int corps,
   CopyDataPicture(name, picture, x, y, 84, 96);
 }
 
-void DrawCommanderSkillNames(gdi::Hdc dc, int x, int y, int second_x, int step, int size, int columns, int corps) {
+void DrawCommanderSkillNames(gdi::Hdc dc, int x, int y, int second_x, int line_step, int size, int columns, int corps) {
   if (dc == nullptr) return;
-  ForEachReachedSkill(x, y, second_x, step, columns, corps, [&](int, const SkillPlace& p, const SpecialSkill& s) {
+  ForEachReachedSkill(x, y, second_x, line_step, columns, corps, [&](int, const SkillPlace& p, const SpecialSkill& s) {
     DrawStyledText(dc, p.x, p.y, s.GetName(), size, 0, 1, p.style);
   });
 }
 
 void DrawSkillMark(DibPicture* picture, int x, int y) { CopyDataPicture("spcom_ef.mbm", picture, x, y, 120, 20); }
 
-const char* DrawSkillListWithMark(win::Hwnd /*window*/, DibPicture* picture, int x, int y, int second_x, int step,
-                                  int size, int columns, int corps, int marked, int* out_skill) {
+const char* DrawSkillListWithMark(win::Hwnd /*window*/, DibPicture* picture, int x, int y, int second_x, int line_step,
+                                  int size, int columns, int corps, int marked, uint8_t* out_skill) {
   if (out_skill) *out_skill = 255;
   if (corps == 255) return nullptr;
   g_description[0] = '\0';
@@ -131,10 +131,10 @@ const char* DrawSkillListWithMark(win::Hwnd /*window*/, DibPicture* picture, int
   gdi::MemoryDc memory(nullptr);
   gdi::Selection picked(memory.get(), picture->GetBitmap());
   SelectGamePalette(memory.get());
-  ForEachReachedSkill(x, y, second_x, step, columns, corps, [&](int drawn, const SkillPlace& p, const SpecialSkill& s) {
+  ForEachReachedSkill(x, y, second_x, line_step, columns, corps, [&](int drawn, const SkillPlace& p, const SpecialSkill& s) {
     if (drawn == marked) {
       DrawSkillMark(picture, p.x - kMarkOffset, p.y - kMarkOffset);
-      if (out_skill) *out_skill = p.skill;
+      if (out_skill) *out_skill = static_cast<uint8_t>(p.skill);
       const std::string_view description = s.GetDescription();
       const size_t n = plat::Cp932CutLength(description, kSkillDescriptionBytes - 1);
       std::memcpy(g_description, description.data(), n);
@@ -147,15 +147,15 @@ const char* DrawSkillListWithMark(win::Hwnd /*window*/, DibPicture* picture, int
 
 void DrawDetailMark(DibPicture* picture, int x, int y) { CopyDataPicture("Shosai_m.mbm", picture, x, y, 84, 96); }
 
-void DrawWrappedTextBlock(gdi::Hdc dc, int x, int y, int step, int size, int bytes_per_line, const char* text) {
+void DrawWrappedTextBlock(gdi::Hdc dc, int x, int y, int line_step, int size, int bytes_per_line, const char* text) {
   if (dc == nullptr || text == nullptr || text[0] == '\0') return;
   WalkWrapped(
-      x, y, step, size, text, [&](int on_line, int n, int) { return on_line + n >= bytes_per_line; },
+      x, y, line_step, size, text, [&](int on_line, int n, int) { return on_line + n >= bytes_per_line; },
       [&](int on_line) { return on_line >= bytes_per_line; },
       [&](int cx, int cy, const char* one) { DrawStyledText(dc, cx, cy, one, size, 0, 1, kStyleWrapped); });
 }
 
-void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y, int width, int step, int size,
+void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y, int width, int line_step, int size,
                              int bytes_per_line, const char* text) {
   if (text == nullptr || text[0] == '\0') return;
   if (picture != nullptr && picture->GetBitmap() != nullptr) {
@@ -163,7 +163,7 @@ void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y
     gdi::Selection picked(memory.get(), picture->GetBitmap());
     SelectGamePalette(memory.get());
     WalkWrapped(
-        x, y, step, size, text,
+        x, y, line_step, size, text,
         [&](int on_line, int n, int cx) { return on_line + n > bytes_per_line || cx + n * (size / 2) > x + width; },
         [](int) { return false; },
         [&](int cx, int cy, const char* one) {

@@ -39,8 +39,8 @@ bool Open(win::Hwnd dialog, ExerciseState* s) {
   int x = (win::GetSystemMetrics(win::SM_CXSCREEN) - w) / 2;
   int y = (win::GetSystemMetrics(win::SM_CYSCREEN) - h) / 2;
   win::MoveWindow(dialog, x < 0 ? 0 : x, y < 0 ? 0 : y, w, h, false);
-  s->work = MakeBlankPicture(dialog, w, h);
-  s->black = MakeBlankPicture(dialog, w, h);
+  s->work = MakeScreenPicture(dialog, w, h);
+  s->black = MakeScreenPicture(dialog, w, h);
   if (!s->work || !s->black) return false;
   s->state = 0;
   Wipe(dialog, s, s->picture.get());

@@ -1,8 +1,7 @@
-// What the campaign's picture screens share: their pictures from the data folder, a blank
-// picture on the game colours, and the paint of a window from its composed picture. A screen
-// sizes itself to its background; when that picture is missing it takes the full screen's size
-// instead, so that it can still be clicked away, and the missing file is named once in the
-// game's message box.
+// What the campaign's picture screens share: their pictures from the data folder, the blank
+// working pictures they compose on, painting the working picture, and styled text drawn into a
+// picture. A talk or a menu whose background is missing takes the full screen's size instead,
+// so that it can still be clicked away, and the missing file is named once a run.
 #pragma once
 
 #include <memory>
@@ -15,20 +14,46 @@ class DibPicture;
 constexpr int kFullScreenWidth = 640;
 constexpr int kFullScreenHeight = 480;
 
-// A picture of the data folder (empty when the file is missing: nothing is drawn from it).
+// A picture of the data folder; empty (no pixels) when it cannot be read.
 std::unique_ptr<DibPicture> LoadDataPicture(const char* name);
-// A blank picture of the size on the game colours (index 0 black); null when it cannot be made.
-std::unique_ptr<DibPicture> MakeBlankPicture(win::Hwnd window, int width, int height);
-// The background of a screen: the picture of the data folder, or, when the file is missing, a
-// blank full-screen picture after the file was named once in the message box over `owner`.
-// Null only when no picture can be made at all.
-std::unique_ptr<DibPicture> LoadScreenPicture(win::Hwnd owner, const char* name);
-// Names the missing picture in the game's message box, the first time it is missed this run.
-void ReportMissingPicture(win::Hwnd owner, const char* name);
-// WM_PAINT: the update rectangle of the window from the same place of the picture, with the
-// game palette selected. Validates the window when there is no picture.
+// The background a screen sizes itself to. When it cannot be read the player is told which file
+// is missing, once, in the program's message box over the screen, and the picture stays empty.
+std::unique_ptr<DibPicture> LoadScreenBackground(win::Hwnd screen, const char* name);
+// The size of a background, or `fallback` (the size the screen's controls need) when it has no
+// pixels: a screen never shrinks to nothing that no click could close.
+win::Size ScreenSizeOf(DibPicture* background, win::Size fallback);
+// A blank picture of the size on the game colours; null when its surface cannot be made.
+std::unique_ptr<DibPicture> MakeScreenPicture(win::Hwnd window, int width, int height);
+// The same with colour 0 everywhere and the colour table of `colors_from` (the game colours
+// when it is null or has none).
+std::unique_ptr<DibPicture> MakePictureLike(win::Hwnd window, int width, int height, DibPicture* colors_from);
+
+// WM_PAINT: the update rectangle of the picture to the same place of the window, with the game
+// palette. Validates the window even without a picture.
 void PaintFromPicture(win::Hwnd window, DibPicture* picture);
-// Copies the whole picture to the window at (x, y) with the game palette and nothing else.
+// The rectangle of the picture to the same place of the window at once.
+void ShowPictureRect(win::Hwnd window, DibPicture* picture, const win::Rect& rect);
+// Redraws (x, y, width, height) of the window from its paint handler, at once.
+void RepaintArea(win::Hwnd window, int x, int y, int width, int height);
+
+// Styled text (DrawStyledText) drawn into the picture with its top left at (x, y).
+void DrawTextIntoPicture(DibPicture* picture, int x, int y, const char* text, int size, int gothic, int style);
+// The sprite (sx, sy, w, h) of a sheet copied to (x, y) of the picture leaving out `key`.
+void DrawSprite(DibPicture* picture, int x, int y, DibPicture* sheet, int sx, int sy, int w, int h, int key);
+// The rectangle (sx, sy, w, h) of `from` copied to (x, y) of `to` pixel for pixel, clipped to
+// both pictures; nothing when either has no pixels.
+void CopyPictureRect(DibPicture* to, int x, int y, int w, int h, DibPicture* from, int sx, int sy);
+// The rectangle (x, y, w, h) of `from` copied over the same place of `to`, leaving out `key`.
+void RestoreFrom(DibPicture* to, DibPicture* from, int x, int y, int w, int h, int key);
+
+// The background of a full screen: the picture of the data folder, or, when the file is missing,
+// a blank full-screen picture after the file was named (ReportMissingPicture). Null only when no
+// picture can be made at all.
+std::unique_ptr<DibPicture> LoadScreenPicture(win::Hwnd owner, const char* name);
+// Names the missing picture in the game's message box over `owner`, the first time it is missed
+// this run (a talk shown again over the same missing picture asks nothing more).
+void ReportMissingPicture(win::Hwnd owner, const char* name);
+// The whole picture to the window at (x, y) with the game palette, at once.
 void CopyPictureToWindowAt(win::Hwnd window, DibPicture* picture, int x, int y);
 // No file named yet, as at start (tests between cases).
 void ResetScreenPictures();

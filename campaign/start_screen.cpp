@@ -26,7 +26,7 @@ constexpr gdi::ColorRef kLineColor = gdi::Rgb(128, 255, 0);
 void DrawThumbnailInto(win::Hwnd window, DibPicture* picture, int x0, int y0, int x, int y) {
   if (!HasHqThumbnail() || picture == nullptr) return;
   BlitHqThumbnail(window, x0 + x, y0 + y);
-  std::unique_ptr<DibPicture> copy = MakeBlankPicture(window, kHqThumbnailSize, kHqThumbnailSize);
+  std::unique_ptr<DibPicture> copy = MakeScreenPicture(window, kHqThumbnailSize, kHqThumbnailSize);
   if (!copy) return;
   {
     win::WindowDc dc(window);

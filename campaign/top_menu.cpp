@@ -88,7 +88,7 @@ int Height(DibPicture* p) { return p->GetHeight(); }
 bool Open(win::Hwnd dialog, TopMenuState* s) {
   s->base = LoadScreenPicture(dialog, "Op0_0.bmp");
   if (!s->base) return false;
-  s->work = MakeBlankPicture(dialog, Width(s->base.get()), Height(s->base.get()));
+  s->work = MakeScreenPicture(dialog, Width(s->base.get()), Height(s->base.get()));
   if (!s->work) return false;
   win::Rect r;
   win::GetWindowRect(dialog, &r);

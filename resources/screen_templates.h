@@ -2,8 +2,9 @@
 // dialog procedure sizes to its picture.
 #pragma once
 
-// The exercise screen, the title and the other pop-up screens.
-constexpr int IDD_POPUP_SCREEN = 152;
+// The exercise screen shares the title's pop-up (IDD_POPUP_SCREEN).
+#include "resources/title_report_templates.h"
+
 // The talk dialogs.
 constexpr int IDD_EVENT_TALK = 156;
 // The top menu, the modification screen and the other picture screens.
@@ -15,6 +16,6 @@ constexpr int kScreenTemplateHeight = 480;
 
 // Puts the templates into the resource store.
 void RegisterScreenTemplates();
-// Registers them when the store does not hold them yet (screens opened before the resources
-// were registered, as in tests).
+// Registers them, and the title's, when the store does not hold them yet (screens opened before
+// the resources were registered, as in tests).
 void EnsureScreenTemplates();

@@ -1,7 +1,6 @@
 #include "core/app_instance.h"
 #include "shell/app_main.h"
 
-#include "campaign/title_screen.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"
 #include "core/settings.h"
@@ -19,6 +18,7 @@
 #include "shell/window_classes.h"
 #include "tests/support/campaign_answers.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/campaign_player.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ class FrameTest : public ShellTest {
     // the boxes answer OK at once.
     for (int i = 0; i < 4; ++i) QueueTitleAnswer(IDM_TITLE_START);
     std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
-    win::headless::SetIdleScript([answers] { return answers->Step(); });
+    win::headless::SetIdleScript([answers] { return campaign_player::Step() || answers->Step(); });
     SetDebugFlag(3, 1);
     frame_ = CreateMainFrame();
     ASSERT_NE(frame_, nullptr);

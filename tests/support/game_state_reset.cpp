@@ -1,15 +1,18 @@
 #include "tests/support/game_state_reset.h"
 
+#include "tests/support/campaign_player.h"
+
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
 #include "campaign/bk_window.h"
+#include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_flow_stand_in.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
-#include "campaign/title_screen.h"
+#include "campaign/title_parts.h"
 #include "campaign/screen_pictures.h"
 #include "campaign/talk_animation.h"
 #include "campaign/talk_faces.h"
@@ -34,6 +37,7 @@
 #include "map/hex_geometry.h"
 #include "map/hq_thumbnail.h"
 #include "map/order_code.h"
+#include "map/order_context.h"
 #include "map/order_marks.h"
 #include "map/order_selection.h"
 #include "map/reaction_notice.h"
@@ -59,12 +63,16 @@
 #include "rules/special_skills.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
+#include "shell/debug_switch_window.h"
+#include "shell/wallpaper.h"
 #include "ui/blink.h"
 #include "ui/confirmation_box.h"
 #include "ui/deferred_actions.h"
+#include "ui/file_preview_panel.h"
 #include "ui/icon_grid.h"
 #include "ui/name_entry_dialog.h"
 #include "ui/tile_effects.h"
+#include "ui/tooltip.h"
 #include "ui/troop_collection.h"
 #include "ui/weapon_spec_chart.h"
 #include "ui/wipe_transitions.h"
@@ -88,6 +96,7 @@ void ResetAreaState() {
   ClearBattleWeaponDialogAnswer();
   ResetHexSize();
   ResetOrderCode();
+  ResetOrderContext();
   ClearMarkAttackTargetsCallCount();
   SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
   SetReactionNoticeFlag(0);
@@ -106,7 +115,10 @@ void ResetAreaState() {
   ResetBkFlow();
   ResetHqFlowStandIns();
   SetTopMenuIntroFlag(1);
+  ResetClearReport();
   ClearTitleAnswers();
+  ResetTitlePalette();
+  ResetOpeningDemo();
   ResetSystemMenu();
   ResetSortieCommanders();
   // info
@@ -124,6 +136,7 @@ void ResetAreaState() {
   ResetTileEffects();
   ResetIconGrid();
   ResetWeaponSpecChart();
+  ResetFilePreview();
   ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
@@ -136,6 +149,12 @@ void ResetAreaState() {
 }
 
 // The floor under the areas. The game blocks themselves belong to each test's GameBlocks.
+// The shell's own state: the wallpaper and the switch window.
+void ResetShellState() {
+  ResetWallpaper();
+  ResetDebugWindow();
+}
+
 void ResetCoreState() {
   SetAppInstance(nullptr);
   ClearChosenFile();
@@ -168,6 +187,7 @@ void ResetGameState() {
   // The window system first: windows still open get their last messages while the state they
   // belong to is intact; the clock is virtual and reads 0 afterwards.
   win::headless::Init();
+  ResetShellState();
   ResetAreaState();
   ResetCoreState();
   ResetPlatformSettings();
