@@ -55,18 +55,6 @@ IndexedArt Badges() {
   return art;
 }
 
-// "Evt2_bt.mbm": the next button, normal, pressed and inactive.
-IndexedArt NextButton() {
-  IndexedArt art(116, 48, kTransparent);
-  art.Bevel(0, 0, 116, 16, Grey(12), Grey(30), Grey(2));
-  art.Bevel(0, 16, 116, 16, Grey(6), Grey(2), Grey(30));
-  art.Bevel(0, 32, 116, 16, Grey(4), Grey(8), Grey(2));
-  DrawLabel(art, 0, 0, 116, 16, "NEXT", kColorWhite, 2);
-  DrawLabel(art, 1, 17, 116, 16, "NEXT", Cube(255, 255, 0), 2);
-  DrawLabel(art, 0, 32, 116, 16, "NEXT", Grey(10), 2);
-  return art;
-}
-
 // The 8 x 8 stipples: every other pixel of the picture area, three of four of the text panel.
 IndexedArt Stipple(bool dense) {
   IndexedArt art(8, 8, kTransparent);
@@ -87,14 +75,7 @@ IndexedArt Mesh() {
   return art;
 }
 
-// "spcom_ef.mbm": the frame of a marked skill; "Shosai_m.mbm": the detail mark of a portrait.
-IndexedArt SkillMark() {
-  IndexedArt art(120, 20, kTransparent);
-  art.Frame(0, 0, 120, 20, Cube(255, 255, 0));
-  art.Frame(1, 1, 118, 18, Cube(255, 153, 0));
-  return art;
-}
-
+// "Shosai_m.mbm": the detail mark of a portrait.
 IndexedArt DetailMark() {
   IndexedArt art(84, 96, kTransparent);
   art.Frame(0, 0, 84, 96, Cube(255, 255, 0));
@@ -202,11 +183,9 @@ bool GenerateTalkPictures(const std::string& folder) {
   using namespace sample_campaign;
   bool ok = Write(folder, "Evet_win.mbm", TalkFrame());
   ok = ok && Write(folder, "Evet_bt1.mbm", Badges());
-  ok = ok && Write(folder, "Evt2_bt.mbm", NextButton());
   ok = ok && Write(folder, "hantou1.mbm", Stipple(false));
   ok = ok && Write(folder, "hantou2.mbm", Stipple(true));
   ok = ok && Write(folder, "op2_ami.mbm", Mesh());
-  ok = ok && Write(folder, "spcom_ef.mbm", SkillMark());
   ok = ok && Write(folder, "Shosai_m.mbm", DetailMark());
   ok = ok && Write(folder, "cher_an1.mbm", Opening(1));
   ok = ok && Write(folder, "cher_an2.mbm", Opening(2));
