@@ -33,6 +33,8 @@ class CampaignAnswers {
   void SetArmyName(std::string cp932) { army_name_ = std::move(cp932); }
   // The next top menus are answered with these choices (TOP_MENU_*), one each.
   void QueueTopMenu(int choice) { top_menu_.push_back(choice); }
+  // While held, the talks on show are left open (a test looks at them first).
+  void HoldTalks(bool held) { talks_held_ = held; }
   // The next question of the top menu or BkWindow is declined.
   void DeclineNextQuestion() { decline_title_ = true; }
 
@@ -78,6 +80,7 @@ class CampaignAnswers {
     }
     if (proc != EventDlgProc && proc != SituationTalkDlgProc && proc != ArmyRegistrationDlgProc) return false;
     talks_.insert(dialog);
+    if (talks_held_) return false;
     return ClickIn(dialog, 320, 240);
   }
 
@@ -108,6 +111,7 @@ class CampaignAnswers {
   std::deque<int> top_menu_;
   win::Hwnd intro_skipped_ = nullptr;
   bool decline_title_ = false;
+  bool talks_held_ = false;
   std::string army_name_;
   int names_entered_ = 0;
   bool clicked_ = false;
