@@ -25,8 +25,10 @@
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/info_windows.h"
+#include "info/list_scroll_bar.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
+#include "info/weapon_messages.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
 #include "map/hq_thumbnail.h"
@@ -48,6 +50,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
 #include "realfight/battle_side.h"
+#include "realfight/model_view.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
@@ -113,6 +116,8 @@ void ResetAreaState() {
   ClearSmallEventNoticeCalls();
   ClearRuleNotices();
   ClearWeaponDetails();
+  ResetWeaponMessages();
+  ResetListScrollBars();
   ResetInfoWindows();
   ClearGameMessageTexts();
   // ui
@@ -128,6 +133,7 @@ void ResetAreaState() {
   ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
+  ResetModelView();
   // media
   ResetMusic();
   ResetSoundEffects();
