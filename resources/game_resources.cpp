@@ -5,6 +5,7 @@
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
 #include "resources/cursors.h"
+#include "resources/list_templates.h"
 #include "resources/popup_menu_template.h"
 #include "resources/screen_templates.h"
 #include "resources/shell_templates.h"
@@ -32,6 +33,7 @@ void RegisterGameResources() {
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
   RegisterScreenTemplates();
+  RegisterViewerHostTemplate();
   RegisterShellTemplates();
   RegisterTitleReportTemplates();
 }
