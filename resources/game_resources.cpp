@@ -7,6 +7,7 @@
 #include "resources/cursors.h"
 #include "resources/list_templates.h"
 #include "resources/popup_menu_template.h"
+#include "resources/screen_templates.h"
 #include "resources/shell_templates.h"
 #include "resources/title_report_templates.h"
 #include "rules/combat_result_box.h"
@@ -31,6 +32,7 @@ void RegisterGameResources() {
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
+  RegisterScreenTemplates();
   RegisterViewerHostTemplate();
   RegisterShellTemplates();
   RegisterTitleReportTemplates();
