@@ -24,6 +24,11 @@ int ShowCommanderDetail(win::Hwnd /*owner*/, int corps) {
   return 1;
 }
 
+// Stand-in until the commander detail dialog lands: records the corps and shows nothing.
+int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int /*country*/) {
+  return ShowCommanderDetail(owner, corps);
+}
+
 bool IsClearReportRunning() { return g_clear_report; }
 void SetClearReportRunning(int flag) { g_clear_report = flag != 0; }
 

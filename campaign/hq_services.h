@@ -10,6 +10,8 @@
 bool IsAboveBlueprintLevel(uint16_t weapon);
 // The modal commander detail dialog of the corps.
 int ShowCommanderDetail(win::Hwnd owner, int corps);
+// The same dialog listing the troops of the given country (7: the stored army).
+int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int country);
 // True while the map-clear report runs.
 bool IsClearReportRunning();
 void SetClearReportRunning(int flag);

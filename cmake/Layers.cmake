@@ -71,6 +71,7 @@ set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
   campaign_screens.h
+  commander_drawing.h
   commander_sites.h
   corps_troops.h
   event_messages.h
@@ -90,6 +91,7 @@ set(TZ2_SERVICES_info
   info_window_updates.h
   info_windows.h
   level_up_notice.h
+  map_services_stand_in.h
   rule_notices.h
   troop_details.h
   troop_window.h
@@ -140,5 +142,6 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
+  map_dialog_templates.h
   popup_menu_template.h
   shell_templates.h)

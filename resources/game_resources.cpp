@@ -5,6 +5,7 @@
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
 #include "resources/cursors.h"
+#include "resources/map_dialog_templates.h"
 #include "resources/popup_menu_template.h"
 #include "resources/shell_templates.h"
 #include "rules/combat_result_box.h"
@@ -30,4 +31,5 @@ void RegisterGameResources() {
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
   RegisterShellTemplates();
+  RegisterMapDialogResources();
 }

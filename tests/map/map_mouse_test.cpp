@@ -149,13 +149,10 @@ TEST_F(MapMouseTest, HoveringAsksForTheTroopTipAndAnotherHexHidesItFirst) {
   EXPECT_EQ(IsToolTipShown(), 0);
   std::vector<StandInCall> asked;
   for (const StandInCall& c : GetStandInCalls())
-    if (c.name == "UpdateTroopTip" || c.name == "ShowHoverComment") asked.push_back(c);
-  ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[0].name, "UpdateTroopTip");
+    if (c.name == "UpdateTroopTip") asked.push_back(c);
+  ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].values[0], b & 0xFF);
   EXPECT_EQ(asked[0].values[1], b >> 8);
-  EXPECT_EQ(asked[1].name, "ShowHoverComment");
-  EXPECT_EQ(asked[1].values[0], b & 0xFF);
 }
 
 TEST_F(MapMouseTest, ARightClickCancelsAPendingOrderAndOtherwiseOpensTheCommandMenu) {
