@@ -129,3 +129,16 @@ void DrawHqPieces(DibPicture* picture, DibPicture* sheet,
     }
   }
 }
+
+void ScaleHqBackground(DibPicture* map, DibPicture* background, int hex_size) {
+  if (map == nullptr || background == nullptr || hex_size <= 0) return;
+  const int w = map->GetWidth(), h = map->GetHeight();
+  for (int v = 0; v < kHqMapSize; ++v) {
+    const int sy = kHqScale * v * hex_size / 32;
+    uint8_t* row = background->GetPixelAddress(0, v);
+    if (row == nullptr || sy >= h) continue;
+    const uint8_t* source = map->GetPixelAddress(0, sy);
+    if (source == nullptr) continue;
+    for (int u = 0; u < kHqMapSize && kHqScale * u * hex_size / 32 < w; ++u) row[u] = source[kHqScale * u * hex_size / 32];
+  }
+}

@@ -42,3 +42,7 @@ void DrawThumbnailCell(int x, int y, uint16_t hex, DibPicture* thumbnail, DibPic
 // Every hex of the map row by row with the painter.
 void DrawHqPieces(DibPicture* picture, DibPicture* sheet,
                   void (*painter)(int x, int y, uint16_t hex, DibPicture*, DibPicture*));
+// Fills the 120 x 120 background from the map picture of the hex size: pixel (u, v) shows the
+// picture at (14u, 14v) of size 32, scaled to the size loaded (half as far at 16). Pixels the
+// picture does not reach are left as they are.
+void ScaleHqBackground(DibPicture* map, DibPicture* background, int hex_size);

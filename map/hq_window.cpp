@@ -60,24 +60,6 @@ void DrawAllPieces(HqState* s) {
   CopyMapIntoFrame(s);
 }
 
-// Background pixel (u, v) shows the map picture at hex-space (14u, 14v) of size 32, scaled to
-// the picture loaded (half as far at size 16); what lies outside the picture stays colour 0.
-void ScaleMapPicture(DibPicture* map, DibPicture* background) {
-  const int w = map->GetWidth(), h = map->GetHeight();
-  const int size = GetHexSize();
-  for (int v = 0; v < kHqMapSize; ++v) {
-    const int sy = kHqScale * v * size / 32;
-    uint8_t* row = background->GetPixelAddress(0, v);
-    if (row == nullptr || sy >= h) continue;
-    const uint8_t* source = map->GetPixelAddress(0, sy);
-    if (source == nullptr) continue;
-    for (int u = 0; u < kHqMapSize; ++u) {
-      const int sx = kHqScale * u * size / 32;
-      if (sx < w) row[u] = source[sx];
-    }
-  }
-}
-
 win::LResult OnCreate(win::Hwnd hwnd, HqState* s) {
   s->sheet = LoadDataPicture("hqtip.mbm");
   if (s->sheet) s->frame = LoadDataPicture("Basic4.mbm");
@@ -94,7 +76,7 @@ win::LResult OnCreate(win::Hwnd hwnd, HqState* s) {
   MapPictureName(path);
   DibPicture map(path);
   if (!map.HasPixels()) return 0;
-  ScaleMapPicture(&map, s->background.get());
+  ScaleHqBackground(&map, s->background.get(), GetHexSize());
   DrawAllPieces(s);
   DrawButton(s, kButtonReleasedX);
   if (win::TimerProc proc = GetAppTimerProc()) {
@@ -265,4 +247,9 @@ win::LResult HQWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPa
 win::Rect GetHqViewRect(win::Hwnd hq) {
   WindowState<HqState> state(hq, 0, 0);
   return state ? state->view : win::Rect{};
+}
+
+DibPicture* GetHqMapImage(win::Hwnd hq) {
+  WindowState<HqState> state(hq, 0, 0);
+  return state ? state->map_image.get() : nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include "platform/win/win_types.h"
 
+class DibPicture;
+
 // wParam of UM_HQ_UPDATE (core/messages.h).
 constexpr win::WParam HQ_FOLLOW_VIEW = 1;
 constexpr win::WParam HQ_REDRAW = 3;
@@ -26,3 +28,5 @@ win::LResult HQWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPa
 
 // The outline of the view in map-image pixels (left, top, right, bottom), for tests.
 win::Rect GetHqViewRect(win::Hwnd hq);
+// The window's map image (the background with the pieces), for tests; null without one.
+DibPicture* GetHqMapImage(win::Hwnd hq);

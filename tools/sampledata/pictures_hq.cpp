@@ -97,8 +97,8 @@ IndexedArt SettingsBackground() {
   const char* rows[] = {"LAND", "SITE", "TROOP", "FILTER"};
   for (int r = 0; r < 4; ++r) {
     DrawLabel(art, 8, 34 + 24 * r, 90, 16, rows[r], Grey(34), 2);
-    art.Fill(102, 32 + 24 * r, 122, 20, Grey(34));
-    art.Frame(102, 32 + 24 * r, 122, 20, Grey(2));
+    art.Fill(102, 32 + 24 * r, 122, 20, Grey(1));
+    art.Frame(102, 32 + 24 * r, 122, 20, Grey(20));
   }
   return art;
 }
