@@ -108,9 +108,9 @@ IndexedArt SettingsBackground() {
 IndexedArt CommentBackground() {
   IndexedArt art(268, 124, Grey(4));
   art.Bevel(0, 0, 268, 124, Grey(6), Grey(22), Grey(0));
-  art.Fill(4, 4, 260, 40, Grey(8));
-  art.Fill(4, 48, 260, 72, Cube(0, 0, 51));
-  art.Frame(4, 48, 260, 72, Grey(20));
+  art.Fill(4, 4, 260, 46, Grey(8));
+  art.Fill(4, 52, 260, 68, Cube(0, 0, 51));
+  art.Frame(4, 52, 260, 68, Grey(20));
   return art;
 }
 
