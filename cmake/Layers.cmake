@@ -49,6 +49,7 @@ set(TZ2_SERVICES_map
   map_troop_lists.h
   map_view_window.h
   move_animation.h
+  occupation_dialog.h
   order_code.h
   order_context.h
   order_marks.h

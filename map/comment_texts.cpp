@@ -69,8 +69,10 @@ OwnerClass ClassOf(int owner, int order_code) {
   return ENEMY;
 }
 
-// The building's 24-byte name, not always terminated in its row, cut at a whole character.
-void BuildingName(const Building& b, char* out, size_t size) {
+}  // namespace
+
+void CopyBuildingName(const Building& b, char* out, size_t size) {
+  if (size == 0) return;
   out[0] = '\0';
   if (b.GetRecord() == nullptr) return;
   const std::string_view raw(reinterpret_cast<const char*>(b.GetRecord() + BuildingRecord::kName),
@@ -80,8 +82,6 @@ void BuildingName(const Building& b, char* out, size_t size) {
   std::memcpy(out, name.data(), n);
   out[n] = '\0';
 }
-
-}  // namespace
 
 void AppendWithin(char* buffer, size_t size, const char* text) {
   if (buffer == nullptr || size == 0 || text == nullptr) return;
@@ -104,7 +104,7 @@ const char* DescribeBuilding(int building, int order_code) {
   }
   const int row = kind > 4 ? 4 : kind;
   char name[BuildingRecord::kNameLen + 1];
-  BuildingName(b, name, sizeof name);
+  CopyBuildingName(b, name, sizeof name);
   switch (row) {
     case 0: std::snprintf(g_building, sizeof g_building, "司令部「%s」\r\n", name); break;
     case 1: std::snprintf(g_building, sizeof g_building, "都市「%s」\r\n", name); break;

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class Building;
+
 constexpr size_t kCommentTextBytes = 512;      // the window's text and the hover and forecast texts
 constexpr size_t kBuildingTextBytes = 260;     // a building description, terminator included
 
@@ -21,6 +23,9 @@ const char* ComposeTroopAdvice(const char* weapon_name, int level, const char* c
 // cell of the hex, kills cut to the defender's machines and losses to the attacker's; null when
 // the hex is off the grid, has no forecast or holds no troop.
 const char* ComposeAttackForecast(uint16_t hex);
+// The building's name (24 bytes in its row, not always terminated there), cut at a whole
+// character to fit `size` bytes with its terminator.
+void CopyBuildingName(const Building& b, char* out, size_t size);
 // Appends `text` to the terminated text in `buffer` of `size` bytes, cutting it at a character
 // boundary when it does not fit.
 void AppendWithin(char* buffer, size_t size, const char* text);

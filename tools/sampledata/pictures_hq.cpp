@@ -140,5 +140,6 @@ bool GenerateHqPictures(const std::string& folder) {
   ok = ok && Write(folder, "DATA1/op_hq.mbm", HeadquartersThumbnail());
   ok = ok && Write(folder, "DATA1/kanky_hq.mbm", SettingsBackground());
   ok = ok && Write(folder, "DATA1/basic3.mbm", CommentBackground());
+  ok = ok && GenerateOccupationPictures(folder);
   return ok;
 }
