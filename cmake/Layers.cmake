@@ -27,6 +27,7 @@ set(TZ2_SERVICES_rules
   combat_result_box.h
   combat_stand_in_log.h
   event_triggers.h
+  hex_distance.h
   hex_info.h
   hex_neighbour.h
   sight.h
@@ -36,6 +37,7 @@ set(TZ2_SERVICES_rules
   victory.h
   victory_texts.h)
 set(TZ2_SERVICES_map
+  battle_preview.h
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h

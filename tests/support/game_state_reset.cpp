@@ -84,7 +84,6 @@ void ResetAreaState() {
   SetArmamentChangeOverride(0);
   ResetTurnSequenceState();
   // map
-  ClearBattleWeaponDialogAnswer();
   ResetHexSize();
   ResetOrderCode();
   ResetOrderContext();
