@@ -152,6 +152,28 @@ TEST_P(BattleDialogTest, ARightClickCancelsAndAReleaseOffTheButtonsEndsNothing) 
   EXPECT_EQ(Strength(d_), 10);
 }
 
+// Without a weapon that can fire no row is marked: the presentation buttons do nothing until a
+// usable row is picked, and cancel still closes the dialog.
+TEST_P(BattleDialogTest, WithNoUsableWeaponOnlyCancelCloses) {
+  Troop t;
+  t.Attach(a_);
+  t.SetAmmo(0, 0);
+  const int done = Attack({
+      [](win::Hwnd d) {
+        EXPECT_EQ(GetBattlePreviewState()->attacker_slot, 0xFF);
+        const win::Point p = At(d, kButtonX[2] + 20, kButtonY[2] + 10);
+        win::headless::Click(p.x, p.y);
+      },
+      [](win::Hwnd d) {
+        EXPECT_TRUE(win::IsWindowVisible(d)) << "quick does nothing without a weapon";
+        const win::Point p = At(d, kButtonX[3] + 20, kButtonY[3] + 10);
+        win::headless::Click(p.x, p.y);
+      },
+  });
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(Strength(d_), 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, BattleDialogTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
