@@ -41,6 +41,7 @@ set(TZ2_SERVICES_map
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
+  deployment_dialog.h
   display_sight.h
   facing.h
   hex_geometry.h
