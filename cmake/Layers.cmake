@@ -27,9 +27,11 @@ set(TZ2_SERVICES_rules
   combat_result_box.h
   combat_stand_in_log.h
   event_triggers.h
+  experience.h
   hex_distance.h
   hex_info.h
   hex_neighbour.h
+  replenishment.h
   sight.h
   special_skills.h
   troop_queries.h
@@ -58,6 +60,7 @@ set(TZ2_SERVICES_map
   order_marks.h
   order_selection.h
   reaction_notice.h
+  select_troop.h
   show_hex.h
   special_orders.h
   troop_unit_picture.h
@@ -94,16 +97,21 @@ set(TZ2_SERVICES_info
   info_classes.h
   info_window_updates.h
   info_windows.h
+  launcher_services.h
   level_up_notice.h
+  list_windows.h
   map_services_stand_in.h
   rule_notices.h
   troop_details.h
   troop_window.h
-  weapon_details.h)
+  weapon_details.h
+  weapon_explanation.h
+  weapon_messages.h)
 set(TZ2_SERVICES_realfight
   battle_scene.h
   battle_side.h
   battle_tables.h
+  model_view.h
   realfight_classes.h
   realfight_report.h
   realfight_test_dialog.h)
@@ -146,6 +154,8 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
+  list_templates.h
   map_dialog_templates.h
   popup_menu_template.h
-  shell_templates.h)
+  shell_templates.h
+  title_report_templates.h)

@@ -6,7 +6,7 @@
 #include "model/building.h"
 #include "platform/cp932.h"
 
-// Stand-ins until the terrain information window and the weapon explanation file land.
+// Stand-ins until the terrain information window lands.
 namespace {
 char g_name[32];
 }  // namespace
@@ -27,8 +27,3 @@ const char* TerrainOrBuildingName(int /*terrain_class*/, int building) {
   return "地形";
 }
 
-int LoadWeaponExplanation(int) { return 0; }
-
-const char* WeaponExplanationLine(int line) { return line >= 0 && line <= 2 ? "  " : nullptr; }
-
-void FreeExplanationFile() {}

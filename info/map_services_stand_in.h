@@ -1,8 +1,9 @@
 // What the windows around the map ask of the information windows that have not landed: the
-// terrain window's hex, the display name of a hex and the weapon explanation file.
-// Stand-ins until the terrain information window and the weapon explanation file land.
+// terrain window's hex and the display name of a hex (the weapon explanation file comes with
+// info/weapon_messages.h). Stand-ins until the terrain information window lands.
 #pragma once
 
+#include "info/weapon_messages.h"
 #include "rules/hex_info.h"
 
 // Passes the hex to the terrain information window; 0 while it does not exist or is hidden.
@@ -11,8 +12,3 @@ int ShowHexTerrainInfo(HexInfo hex);
 // The display name of a hex: the building's name when the index (low 8 bits) is not 255, else
 // the terrain class's. The stand-in names every terrain class "地形" and reads building names.
 const char* TerrainOrBuildingName(int terrain_class, int building);
-// The explanation of the weapon from "unitmsg.dat": its line count. The stand-in loads nothing.
-int LoadWeaponExplanation(int weapon);
-// Line 0 to 2 of the loaded explanation; "  " past the line count, null outside 0 to 2.
-const char* WeaponExplanationLine(int line);
-void FreeExplanationFile();

@@ -71,16 +71,16 @@ void FreeAll() {
 
 intptr_t OnInit(win::Hwnd dialog) {
   BattleDialog& d = g_dialog;
-  d.clean = LoadDataPicture("battl.mbm");
-  if (IsUsable(d.clean)) d.back = LoadDataPicture("battl.mbm");
+  d.clean = LoadMapPicture("battl.mbm");
+  if (IsUsable(d.clean)) d.back = LoadMapPicture("battl.mbm");
   if (!IsUsable(d.back)) {
     FreeAll();
     return -1;
   }
-  d.buttons = LoadDataPicture("batl_bt1.mbm");
-  d.badges = LoadDataPicture("Basicbt1.mbm");
-  d.machines = LoadDataPicture("batl_uni.mbm");
-  d.terrain = LoadDataPicture("batl_mk1.mbm");
+  d.buttons = LoadMapPicture("batl_bt1.mbm");
+  d.badges = LoadMapPicture("Basicbt1.mbm");
+  d.machines = LoadMapPicture("batl_uni.mbm");
+  d.terrain = LoadMapPicture("batl_mk1.mbm");
   SetBattleSheets({d.buttons.get(), d.badges.get(), d.machines.get(), d.terrain.get()});
   win::MoveWindow(dialog, 0, 0, d.clean->GetWidth(), d.clean->GetHeight(), false);
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
@@ -241,7 +241,7 @@ intptr_t BattleWeaponDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp
       }
       return 1;
     case win::WM_PAINT:
-      PaintFromPicture(dialog, g_dialog.back.get());
+      PaintFromMapPicture(dialog, g_dialog.back.get());
       return 1;
     case win::WM_LBUTTONDOWN:
       if (g_dialog.back) OnButtonDown(dialog, win::GetXParam(lp), win::GetYParam(lp));

@@ -96,14 +96,14 @@ win::LResult OnTypewriter(win::Hwnd hwnd, win::WParam code, win::LParam lp) {
 }
 
 win::LResult OnCreate(win::Hwnd hwnd, CommentState* s) {
-  s->working = LoadDataPicture("basic3.mbm");
+  s->working = LoadMapPicture("basic3.mbm");
   if (!s->working) return -1;
-  s->clean = LoadDataPicture("basic3.mbm");
+  s->clean = LoadMapPicture("basic3.mbm");
   if (!s->clean) {
     s->working.reset();
     return -1;
   }
-  s->marks = LoadDataPicture("mark_s1.mbm");
+  s->marks = LoadMapPicture("mark_s1.mbm");
   s->data = CommentData{};
   win::MoveWindow(hwnd, 0, 0, s->working->GetWidth(), s->working->GetHeight(), false);
   RestoreWindowPlacement(hwnd, kAdvicePlacement, 1);
@@ -221,7 +221,7 @@ win::LResult CommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win
       SnapWindowToNeighbours(hwnd, lp);
       return 0;
     case win::WM_PAINT:
-      PaintFromPicture(hwnd, s != nullptr ? s->working.get() : nullptr);
+      PaintFromMapPicture(hwnd, s != nullptr ? s->working.get() : nullptr);
       return 0;
     case win::WM_NCHITTEST:
       return win::HTCAPTION;

@@ -17,7 +17,7 @@ gdi::Hbitmap BitmapOf(DibPicture* picture) {
 }
 }  // namespace
 
-std::unique_ptr<DibPicture> LoadDataPicture(const char* name) {
+std::unique_ptr<DibPicture> LoadMapPicture(const char* name) {
   char path[kPathBytes];
   MakeDataPath(name, path);
   return std::unique_ptr<DibPicture>(new (std::nothrow) DibPicture(path));
@@ -47,7 +47,7 @@ PictureDc::PictureDc(DibPicture* picture)
   if (selected_) SelectGamePalette(memory_.get());
 }
 
-void PaintFromPicture(win::Hwnd window, DibPicture* picture) {
+void PaintFromMapPicture(win::Hwnd window, DibPicture* picture) {
   win::PaintStruct ps;
   gdi::Hdc dc = win::BeginPaint(window, &ps);
   if (dc != nullptr) {

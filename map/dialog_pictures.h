@@ -12,7 +12,7 @@ class DibPicture;
 
 // The picture file of the data folder; null only when no picture object could be made. A file
 // that cannot be read gives a picture without pixels.
-std::unique_ptr<DibPicture> LoadDataPicture(const char* name);
+std::unique_ptr<DibPicture> LoadMapPicture(const char* name);
 // A blank picture of the size with the game colour table; null when it could not be made.
 std::unique_ptr<DibPicture> MakeBlankPicture(win::Hwnd window, int width, int height);
 // True when the picture exists and has pixels.
@@ -37,7 +37,7 @@ class PictureDc {
 
 // WM_PAINT of a picture window: copies the update rectangle from the picture (same place) with
 // the game palette selected.
-void PaintFromPicture(win::Hwnd window, DibPicture* picture);
+void PaintFromMapPicture(win::Hwnd window, DibPicture* picture);
 // Invalidates the whole window without erasing and updates it at once.
 void ShowNow(win::Hwnd window);
 // Styled Gothic text of `size` pixels drawn into the picture (one line).

@@ -86,9 +86,9 @@ win::Point PlaceBesideHq(int w) {
 }
 
 intptr_t OnInit(win::Hwnd dialog) {
-  g_dialog.clean = LoadDataPicture("kanky_hq.mbm");
-  if (g_dialog.clean) g_dialog.working = LoadDataPicture("kanky_hq.mbm");
-  if (g_dialog.working) g_dialog.faces = LoadDataPicture("kanky_bt.mbm");
+  g_dialog.clean = LoadMapPicture("kanky_hq.mbm");
+  if (g_dialog.clean) g_dialog.working = LoadMapPicture("kanky_hq.mbm");
+  if (g_dialog.working) g_dialog.faces = LoadMapPicture("kanky_bt.mbm");
   if (!g_dialog.faces) {
     FreePictures();
     return -1;
@@ -175,7 +175,7 @@ intptr_t HqDisplayDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
       }
       return 0;
     case win::WM_PAINT:
-      PaintFromPicture(dialog, g_dialog.working.get());
+      PaintFromMapPicture(dialog, g_dialog.working.get());
       return 1;
     case win::WM_DESTROY:
       FreePictures();

@@ -18,11 +18,11 @@ void MakeHqThumbnail(win::Hwnd window, int flag) {
   g_thumbnail = MakeBlankPicture(window, kHqThumbnailSize, kHqThumbnailSize);
   if (!g_thumbnail) return;
   if (flag == kHeadquartersThumbnailFlag) {
-    std::unique_ptr<DibPicture> headquarters = LoadDataPicture("op_hq.mbm");
+    std::unique_ptr<DibPicture> headquarters = LoadMapPicture("op_hq.mbm");
     BlitKeyed(g_thumbnail.get(), 0, 0, kHqThumbnailSize, kHqThumbnailSize, headquarters.get(), 0, 0, 0);
     return;
   }
-  std::unique_ptr<DibPicture> sheet = LoadDataPicture("hqtip.mbm");
+  std::unique_ptr<DibPicture> sheet = LoadMapPicture("hqtip.mbm");
   DrawHqPieces(g_thumbnail.get(), sheet.get(), DrawThumbnailCell);
 }
 

@@ -46,7 +46,7 @@ bool OnButton(int x, int y) {
 }
 
 void DrawButton(HqState* s, int face_x) {
-  std::unique_ptr<DibPicture> faces = LoadDataPicture("basi2_bt.mbm");
+  std::unique_ptr<DibPicture> faces = LoadMapPicture("basi2_bt.mbm");
   BlitKeyed(s->frame.get(), kButtonX, kButtonY, kButtonWidth, kButtonHeight, faces.get(), face_x, 0, 0);
 }
 
@@ -61,8 +61,8 @@ void DrawAllPieces(HqState* s) {
 }
 
 win::LResult OnCreate(win::Hwnd hwnd, HqState* s) {
-  s->sheet = LoadDataPicture("hqtip.mbm");
-  if (s->sheet) s->frame = LoadDataPicture("Basic4.mbm");
+  s->sheet = LoadMapPicture("hqtip.mbm");
+  if (s->sheet) s->frame = LoadMapPicture("Basic4.mbm");
   if (s->frame) s->background = MakeBlankPicture(hwnd, kHqMapSize, kHqMapSize);
   if (s->background) s->map_image = MakeBlankPicture(hwnd, kHqMapSize, kHqMapSize);
   if (!s->map_image) {
@@ -98,7 +98,7 @@ void OnPaint(win::Hwnd hwnd, HqState* s) {
                      s->view.bottom + kMapY);
     }
   }
-  PaintFromPicture(hwnd, s != nullptr ? s->frame.get() : nullptr);
+  PaintFromMapPicture(hwnd, s != nullptr ? s->frame.get() : nullptr);
 }
 
 int Clamp(int value, int high) { return value <= 0 ? 0 : (value >= kHqMapSize ? high : value); }

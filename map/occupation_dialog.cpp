@@ -90,7 +90,7 @@ void ShowStill(win::Hwnd box, int kind) {
   g_box.strips.reset();
   char name[16];
   std::snprintf(name, sizeof name, "occup%d.bmp", OccupationPictureNumber(kind));
-  std::unique_ptr<DibPicture> still = LoadDataPicture(name);
+  std::unique_ptr<DibPicture> still = LoadMapPicture(name);
   BlitKeyed(g_box.back.get(), kPictureX, kPictureY, kPictureW, kPictureH, still.get(), 0, 0, SPRITE_KEY_INDEX);
   win::InvalidateRect(box, nullptr, false);
   win::UpdateWindow(box);
@@ -141,7 +141,7 @@ const char* OccupationHeadline(int building, const char** second) {
 }
 
 int InitOccupationDialog(win::Hwnd box) {
-  g_box.background = LoadDataPicture("Senryo1.bmp");
+  g_box.background = LoadMapPicture("Senryo1.bmp");
   if (!IsUsable(g_box.background)) {
     g_box.background.reset();
     return 0;
@@ -162,7 +162,7 @@ void PaintOccupationDialog(win::Hwnd box) {
     win::SendMessage(box, win::WM_CLOSE, 0, 0);
     return;
   }
-  PaintFromPicture(box, g_box.back.get());
+  PaintFromMapPicture(box, g_box.back.get());
 }
 
 void PrepareOccupationContent(win::Hwnd box, win::LParam param) {
@@ -170,7 +170,7 @@ void PrepareOccupationContent(win::Hwnd box, win::LParam param) {
   const int building = static_cast<int>(param & 0xFFFF);
   g_box.country = country;
   CopyPixels(g_box.back.get(), g_box.background.get());
-  g_box.strips = LoadDataPicture("Senry_bt.bmp");
+  g_box.strips = LoadMapPicture("Senry_bt.bmp");
   if (const int row = PieceRow(country); row >= 0) {
     BlitKeyed(g_box.back.get(), kPieceLeft, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 64, kPieceH * row, 0);
     BlitKeyed(g_box.back.get(), kPieceRight, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 84, kPieceH * row, 0);

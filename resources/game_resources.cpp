@@ -6,8 +6,10 @@
 #include "resources/box_templates.h"
 #include "resources/cursors.h"
 #include "resources/map_dialog_templates.h"
+#include "resources/list_templates.h"
 #include "resources/popup_menu_template.h"
 #include "resources/shell_templates.h"
+#include "resources/title_report_templates.h"
 #include "rules/combat_result_box.h"
 
 namespace {
@@ -30,6 +32,8 @@ void RegisterGameResources() {
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
+  RegisterViewerHostTemplate();
   RegisterShellTemplates();
   RegisterMapDialogResources();
+  RegisterTitleReportTemplates();
 }

@@ -32,7 +32,7 @@ class HqCellTest : public map_test::MapWorld {
     MapWorld::SetUp();
     if (HasFatalFailure()) return;
     ResetHqBlinkPhases();
-    sheet_ = LoadDataPicture("hqtip.mbm");
+    sheet_ = LoadMapPicture("hqtip.mbm");
     ASSERT_TRUE(IsUsable(sheet_));
     image_ = MakeBlankPicture(frame_, kHqMapSize, kHqMapSize);
     ASSERT_NE(image_, nullptr);
@@ -185,7 +185,7 @@ TEST_F(HqCellTest, ThumbnailsShowWhatTheCurrentCountrySeesAndNothingForABadCount
   (void)hex;
   // The headquarters thumbnail needs no map: a copy of "op_hq.mbm".
   MakeHqThumbnail(frame_, kHeadquartersThumbnailFlag);
-  std::unique_ptr<DibPicture> hq = LoadDataPicture("op_hq.mbm");
+  std::unique_ptr<DibPicture> hq = LoadMapPicture("op_hq.mbm");
   for (int p : {0, 37, 60, 119}) EXPECT_EQ(*GetHqThumbnail()->GetPixelAddress(p, p), *hq->GetPixelAddress(p, p));
 }
 
@@ -216,7 +216,7 @@ class HqWindowTest : public HqCellTest, public ::testing::WithParamInterface<win
     Start(GetParam());
     if (HasFatalFailure()) return;
     ResetHqBlinkPhases();
-    sheet_ = LoadDataPicture("hqtip.mbm");
+    sheet_ = LoadMapPicture("hqtip.mbm");
     BuildScene();
     OpenMap();
     FillClient();

@@ -10,7 +10,6 @@
 #include "ai/computer_player.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
-#include "campaign/title_screen.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "info/info_window_updates.h"
@@ -25,6 +24,7 @@
 #include "rules/turn_sequence.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
+#include "tests/support/campaign_player.h"
 
 namespace flow_test {
 namespace {
@@ -78,6 +78,7 @@ TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
   for (const RecordedCase& c : cases) {
     SCOPED_TRACE(c.call);
     ClearStandInCalls();
+    if (c.id == IDM_SETTINGS) ThenAnswerSettings(win::VK_RETURN);
     EXPECT_EQ(Command(c.id), c.answer);
     EXPECT_EQ(CountCalls(c.call), 1);
   }
@@ -173,7 +174,7 @@ TEST_F(FrameCommandTest, TheComputerCommandsStartAndStopItsTurnOrOpenTheEnding) 
   EXPECT_FALSE(IsComputerTurn());
   EXPECT_EQ(CountCalls("CancelComputerThinking"), 1);
   EXPECT_EQ(Command(IDM_AI_THINK_STOP), 0);
-  EXPECT_EQ(CountCalls("CreateEndWindow"), 1) << "no computer turn: the ending window";
+  EXPECT_NE(win::FindWindow("EndWindow", ""), nullptr) << "no computer turn: the ending window";
 }
 
 TEST_F(FrameCommandTest, EndTurnAsksOnlyAfterTheFirstTurn) {
@@ -210,14 +211,13 @@ TEST_F(FrameCommandTest, AbandonAndNewOperationAskFirst) {
     ThenAnswerFrameBox(win::VK_RETURN);
     if (c.title_mode >= 0) {
       EXPECT_EQ(Command(c.id), c.answer_after_ok);
-      const StandInCall* title = LastCall("ShowTitle");
-      ASSERT_NE(title, nullptr);
-      EXPECT_EQ(title->values[0], c.title_mode);
+      ASSERT_FALSE(campaign_player::TitleModes().empty());
+      EXPECT_EQ(campaign_player::TitleModes().back(), c.title_mode);
       EXPECT_EQ(PeekFrameWindow(), nullptr) << "the title's exit closed the frame";
       return;  // the frame is gone: the next case needs a new one
     }
     EXPECT_EQ(Command(c.id), c.answer_after_ok);
-    EXPECT_EQ(CountCalls("ShowTitle"), 0) << "a new campaign starts at once";
+    EXPECT_TRUE(campaign_player::TitleModes().empty()) << "a new campaign starts at once";
     EXPECT_EQ(GetMapViewWindow(), nullptr);
     win::headless::RunUntilIdle();  // the exercise starts from BkWindow
     EXPECT_NE(GetMapViewWindow(), nullptr);
@@ -248,6 +248,7 @@ TEST_F(FrameCommandTest, TheMapCommandsGoToTheMapView) {
   EXPECT_EQ(Command(IDM_BACK_TO_HQ), 1);
   EXPECT_EQ(Command(IDM_VICTORY_CONDITIONS), 1);
   EXPECT_EQ(Command(IDM_MANUAL), 1);
+  ThenAnswerFrameBox(win::VK_ESCAPE);  // the launcher, closed
   EXPECT_EQ(Command(IDM_DEV_LIST_LAUNCHER), 1);
   win::ClearFileDialogLog();
   win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});

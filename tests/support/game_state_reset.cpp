@@ -1,13 +1,16 @@
 #include "tests/support/game_state_reset.h"
 
+#include "tests/support/campaign_player.h"
+
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
+#include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
-#include "campaign/title_screen.h"
+#include "campaign/title_parts.h"
 #include "campaign/talk_dialogs.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -22,8 +25,10 @@
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/info_windows.h"
+#include "info/list_scroll_bar.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
+#include "info/weapon_messages.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
 #include "map/hq_thumbnail.h"
@@ -45,6 +50,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
 #include "realfight/battle_side.h"
+#include "realfight/model_view.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
@@ -98,14 +104,19 @@ void ResetAreaState() {
   // campaign
   ClearEventMessages();
   ResetHqServices();
+  ResetClearReport();
   ClearTalkDialogCounts();
   ClearTitleAnswers();
+  ResetTitlePalette();
+  ResetOpeningDemo();
   ResetSystemMenu();
   ResetSortieCommanders();
   // info
   ClearSmallEventNoticeCalls();
   ClearRuleNotices();
   ClearWeaponDetails();
+  ResetWeaponMessages();
+  ResetListScrollBars();
   ResetInfoWindows();
   ClearGameMessageTexts();
   // ui
@@ -121,6 +132,7 @@ void ResetAreaState() {
   ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
+  ResetModelView();
   // media
   ResetMusic();
   ResetSoundEffects();
