@@ -46,9 +46,11 @@ set(TZ2_SERVICES_rules
   victory_texts.h)
 set(TZ2_SERVICES_map
   attack_forecast.h
+  battle_preview.h
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
+  deployment_dialog.h
   display_sight.h
   facing.h
   hex_geometry.h
@@ -60,6 +62,7 @@ set(TZ2_SERVICES_map
   map_troop_lists.h
   map_view_window.h
   move_animation.h
+  occupation_dialog.h
   order_code.h
   order_context.h
   order_marks.h
@@ -105,6 +108,7 @@ set(TZ2_SERVICES_info
   launcher_services.h
   level_up_notice.h
   list_windows.h
+  map_services_stand_in.h
   map_window_updates.h
   rule_notices.h
   troop_details.h
@@ -160,6 +164,7 @@ set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
   list_templates.h
+  map_dialog_templates.h
   popup_menu_template.h
   screen_templates.h
   shell_templates.h

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "core/window_registry.h"
+#include "map/occupation_dialog.h"
+#include "platform/win/win.h"
+
 namespace {
 std::vector<int> g_techs;
 int g_occupations = 0;
@@ -14,7 +18,14 @@ int ShowTechAcquiredDialog(win::Hwnd /*owner*/, int technology) {
   g_techs.push_back(technology);
   return 1;
 }
-void ShowOccupationNotice(win::Hwnd /*owner*/, int /*country*/, int /*building*/) { ++g_occupations; }
+// The capture's announcement, unless the game is minimised (nobody would see it and the rules
+// would wait for a box no one can click).
+void ShowOccupationNotice(win::Hwnd owner, int country, int building) {
+  ++g_occupations;
+  win::Hwnd frame = PeekFrameWindow();
+  if (frame != nullptr && win::IsIconic(frame)) return;
+  ShowOccupation(owner, country, building);
+}
 void NotifyTurnStart(int show) {
   if (show == 1) ++g_turn_starts;
 }

@@ -1,12 +1,21 @@
 #include "map/deployment_dialog.h"
 
 #include "core/stand_in_log.h"
+#include "core/window_registry.h"
+#include "info/game_message.h"
+#include "model/troop.h"
 
-// Stand-in until the deployment dialog lands: records the call; no troop is chosen.
-uint16_t ShowDeployment(win::Hwnd /*owner*/, int /*x*/, int /*y*/, uint16_t place, int corps) {
-  RecordStandInCall("ShowDeployment", place & 0xFF, place >> 8, corps);
+// Stand-in until the deployment dialog lands: records the request and deploys nothing.
+uint16_t ShowDeployment(win::Hwnd /*owner*/, int /*x*/, int /*y*/, uint16_t target_hex, int corps) {
+  RecordStandInCall("ShowDeployment", target_hex & 0xFF, target_hex >> 8, corps);
   return 0xFFFF;
 }
 
-// Stand-in until the deployment dialog lands: records the corps.
-void AnnounceCorpsDeployed(int country, int corps) { RecordStandInCall("AnnounceCorpsDeployed", country, corps); }
+void AnnounceCorpsDeployed(int country, int corps) {
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    if (!t.Attach(i) || t.GetWeaponId() == 0xFFFF) continue;
+    if (t.GetCountry() == country && t.GetCorps() == corps && (t.GetStatus() & TROOP_UNDEPLOYED) != 0) return;
+  }
+  ShowGameMessage(PeekFrameWindow(), corps, "全ての所属部隊を配置しました");
+}

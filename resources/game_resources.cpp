@@ -5,6 +5,7 @@
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
 #include "resources/cursors.h"
+#include "resources/map_dialog_templates.h"
 #include "resources/list_templates.h"
 #include "resources/popup_menu_template.h"
 #include "resources/screen_templates.h"
@@ -35,5 +36,6 @@ void RegisterGameResources() {
   RegisterScreenTemplates();
   RegisterViewerHostTemplate();
   RegisterShellTemplates();
+  RegisterMapDialogResources();
   RegisterTitleReportTemplates();
 }

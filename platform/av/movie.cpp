@@ -142,7 +142,9 @@ win::LResult MovieWndProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPa
 
 bool RegisterMovieClass(win::Hinstance instance) {
   MovieState& s = State();
-  if (s.registered) return true;
+  // The window system may have been started again since (tests do so): ask it, not the flag.
+  win::WndClass known;
+  if (s.registered && win::GetClassInfo(instance, kMovieWindowClass, &known)) return true;
   win::WndClass wc;
   wc.lpfnWndProc = MovieWndProc;
   wc.hInstance = instance;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ai/computer_player.h"
+#include "core/window_registry.h"
+#include "map/comment_window.h"
 #include "map/map_interaction.h"
 #include "map/map_menus.h"
 #include "map/order_context.h"
@@ -136,7 +138,24 @@ TEST_F(MapMouseTest, EveryZoneShowsItsCursorAndAMoveOverTheMapBringsTheArrowBack
   EXPECT_EQ(win::GetCapture(), nullptr);
 }
 
+// A stand-in comment window: it keeps the texts it is sent.
+std::vector<std::string>& CommentTexts() {
+  static std::vector<std::string> texts;
+  return texts;
+}
+win::LResult CommentRecorderProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  if (msg == UM_COMMENT_TEXT && wp == COMMENT_TYPE_TEXT)
+    CommentTexts().push_back(lp != 0 ? reinterpret_cast<const char*>(lp) : "");
+  return win::DefWindowProc(hwnd, msg, wp, lp);
+}
+
 TEST_F(MapMouseTest, HoveringAsksForTheTroopTipAndAnotherHexHidesItFirst) {
+  win::WndClass wc;
+  wc.lpfnWndProc = CommentRecorderProc;
+  wc.lpszClassName = "CommentRecorder";
+  win::RegisterClass(wc);
+  SetCommentWindow(win::CreateWindow("CommentRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                     nullptr));
   const uint16_t a = HexUnderPoint(300, 300), b = HexUnderPoint(420, 300);
   ASSERT_NE(a, b);
   const win::Point pa = InMap(300, 300), pb = InMap(420, 300);
@@ -146,17 +165,13 @@ TEST_F(MapMouseTest, HoveringAsksForTheTroopTipAndAnotherHexHidesItFirst) {
   // asked for.
   ShowToolTip(child_, 300, 300, 100, 24);
   ASSERT_EQ(IsToolTipShown(), 1);
-  ClearStandInCalls();
+  CommentTexts().clear();
   win::headless::MoveMouse(pb.x, pb.y);
   win::headless::RunUntilIdle();
   EXPECT_EQ(IsToolTipShown(), 0);
-  // No troop on the new hex: no tip troop; the comment window is asked about the hex.
+  // No troop on the new hex: no tip troop; the comment window gets the plain hex's blank text.
   EXPECT_EQ(GetTipTroop(), 0xFFFF);
-  std::vector<StandInCall> asked;
-  for (const StandInCall& c : GetStandInCalls())
-    if (c.name == "ShowHoverComment") asked.push_back(c);
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].values[0], b & 0xFF);
+  EXPECT_EQ(CommentTexts(), std::vector<std::string>{"  "});
 }
 
 TEST_F(MapMouseTest, ARightClickCancelsAPendingOrderAndOtherwiseOpensTheCommandMenu) {

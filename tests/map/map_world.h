@@ -94,7 +94,8 @@ class MapWorld : public screens_test::SizedScreenWorld {
     view_ = CreateMapViewWindow(client_);
     ASSERT_NE(view_, nullptr);
     win::Hwnd comment = CreateCommentWindow(client_);
-    CreateHqWindow(client_);
+    // The real HQ window opens as its stored placement left it; the map's pictures leave it out.
+    if (win::Hwnd hq = CreateHqWindow(client_)) win::ShowWindow(hq, win::SW_HIDE);
     SetMapViewWindow(view_);
     SetCommentWindow(comment);
     hq_ = win::CreateWindow("HqRecorder", "", win::WS_POPUP, 0, 0, 10, 10, frame_, nullptr, nullptr, nullptr);

@@ -11,6 +11,7 @@
 #include "info/event_notice.h"
 #include "ui/confirmation_box.h"
 #include "rules/movement.h"
+#include "core/options.h"
 #include "map/attack_forecast.h"
 #include "map/map_interaction.h"
 #include "map/map_menus.h"
@@ -333,6 +334,7 @@ class MultiAttackTest : public OrderFlowTest {
   void SetUp() override {
     OrderFlowTest::SetUp();
     TankRow().SetMultiAttack(1);
+    Options().SetSelWeapon(0);  // the best weapon fires without its dialog (tested on its own)
     win::headless::SetIdleScript([this] {
       // A talk a destroyed troop's commander opens is clicked through, as a player would.
       if (talks_.Step()) return true;

@@ -244,9 +244,10 @@ TEST_F(AttackTest, TheMapAnimationShowsEveryFrameOnceAndClearsThemAfter) {
   EXPECT_EQ(hex.GetTroop(), TROOP_NONE);
 }
 
-TEST_F(AttackTest, CancelledWeaponChoiceChangesNothing) {
+// The rules' world has no pictures: the weapon dialog cannot be drawn, ends at once as
+// cancelled, and the attack changes nothing. (Its clicks are tested with the map's windows.)
+TEST_F(AttackTest, AWeaponDialogThatCannotBeDrawnCancelsAndChangesNothing) {
   Options().SetSelWeapon(1);
-  SetBattleWeaponDialogAnswer(0u << 16 | BATTLE_SHOW_CANCEL);
   EXPECT_EQ(Attack(), 0);
   EXPECT_EQ(Strength(a_), 10);
   EXPECT_EQ(Strength(d_), 10);
@@ -255,12 +256,7 @@ TEST_F(AttackTest, CancelledWeaponChoiceChangesNothing) {
   EXPECT_EQ(t.GetAmmo(0), 9);
   EXPECT_EQ(CurrentCombat, nullptr);
   EXPECT_EQ(AreCriticalHitsAllowed(), 0);
-  EXPECT_EQ(Names(), std::vector<std::string>{"ShowBattleWeaponDialog"});
-  // The dialog's slot and presentation are used when it is not cancelled.
-  ClearStandInCalls();
-  SetBattleWeaponDialogAnswer(0u << 16 | 2);
-  EXPECT_EQ(Attack(), 1);
-  EXPECT_EQ(Strength(d_), 7);
+  EXPECT_EQ(Find("PlayMapCombatAnimation"), nullptr);
 }
 
 TEST_F(AttackTest, NoUsableWeaponDestroysNothingButStillTriggers) {

@@ -124,9 +124,7 @@ TEST_F(OperationPlaythroughTest, TheExerciseIsWonAndItsArmyGoesOnIntoChapterOne)
   }
   // The player chose its weapons. Whether the computer's troops get a shot in first depends on
   // the battles' luck, which the forecasts of the player's attack marks draw on too.
-  int player_attacks = 0;
-  for (const StandInCall& call : GetStandInCalls()) player_attacks += call.name == "ShowBattleWeaponDialog";
-  EXPECT_GT(player_attacks, 0);
+  EXPECT_GT(playthrough::PlayerAttackCount(), 0);
   // The map's result: cleared in the turn it was won, in chapter 0.
   {
     CampaignProgress progress;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/options.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/order_code.h"
 #include "model/building.h"
@@ -170,6 +171,12 @@ inline void Finish(uint16_t troop) {
   if (t.GetWeaponId() != TROOP_NONE) t.AddStatus(TROOP_DONE);
 }
 
+// The attacks the player's script carried out.
+inline int& PlayerAttackCount() {
+  static int count = 0;
+  return count;
+}
+
 // An attack of the troop on the target with the best weapon slot, shown quickly; 0 when the
 // target is out of reach of every arm.
 inline int Attack(uint16_t attacker, uint16_t target) {
@@ -179,11 +186,17 @@ inline int Attack(uint16_t attacker, uint16_t target) {
   if (!CanAttackUnit(attacker, 255, 0, target, 255, 0, 0)) return 0;
   const uint8_t slot = ChooseBestWeapon(attacker, a.GetPosition(), target, d.GetPosition());
   if (slot == 0xFF) return 0;
-  SetBattleWeaponDialogAnswer((static_cast<uint32_t>(slot) << 16) | BATTLE_SHOW_QUICK);
+  // The weapon choice is left to the rules (the option off) and the battle shown quickly.
+  Options options;
+  const int selection = options.GetSelWeapon(), shown = options.GetEnemy();
+  options.SetSelWeapon(0);
+  options.SetEnemy(BATTLE_SHOW_QUICK);
   uint16_t hexes[6] = {d.GetPosition(), 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
   uint16_t troops[6] = {target, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
   const int done = ExecuteAttack(a.GetPosition(), attacker, hexes, troops, ORDER_ATTACK);
-  ClearBattleWeaponDialogAnswer();
+  options.SetSelWeapon(selection);
+  options.SetEnemy(shown);
+  if (done) ++PlayerAttackCount();
   UpdateSightMap();
   return done;
 }

@@ -123,15 +123,16 @@ TEST_F(FrameCommandTest, TheShellsScreensOpenOnTheirCommands) {
 }
 
 TEST_F(FrameCommandTest, WindowCommandsToggleTheirWindows) {
-  // The HQ and comment windows: shown with sound 49, hidden again.
+  // The HQ and comment windows: each command turns the window over (they open as their stored
+  // placement left them), and the second turns it back.
   for (int id : {IDM_HQ_WINDOW, IDM_ADVICE_WINDOW}) {
     win::Hwnd w = id == IDM_HQ_WINDOW ? GetHqWindow() : GetCommentWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(Visible(w));
+    const bool shown = Visible(w);
     EXPECT_EQ(Command(id), 1);
-    EXPECT_TRUE(Visible(w));
+    EXPECT_NE(Visible(w), shown);
     EXPECT_EQ(Command(id), 1);
-    EXPECT_FALSE(Visible(w));
+    EXPECT_EQ(Visible(w), shown);
   }
   // The lists close instead of opening a second one.
   EXPECT_EQ(Command(IDM_UNIT_LIST), 1);

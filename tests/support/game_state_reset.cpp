@@ -96,7 +96,6 @@ void ResetAreaState() {
   SetArmamentChangeOverride(0);
   ResetTurnSequenceState();
   // map
-  ClearBattleWeaponDialogAnswer();
   ResetHexSize();
   ReleaseMoveSteps();
   ResetOrderRecords();

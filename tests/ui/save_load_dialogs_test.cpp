@@ -130,10 +130,23 @@ class SaveLoadTest : public BoxWorld {
     win::GetDlgItemText(Panel(dialog), IDC_PREVIEW_TEXT, text, sizeof text);
     return text;
   }
-  static int ThumbnailsMade(int flag) {
-    int n = 0;
-    for (const StandInCall& c : GetStandInCalls()) n += c.name == "MakeHqThumbnail" && c.values[0] == flag;
-    return n;
+  // The map thumbnail shows terrain pieces: some pixel is not colour 0.
+  static bool ThumbnailHasPieces() {
+    DibPicture* t = GetHqThumbnail();
+    for (int y = 0; t != nullptr && y < kHqThumbnailSize; ++y)
+      for (int x = 0; x < kHqThumbnailSize; ++x)
+        if (*t->GetPixelAddress(x, y) != 0) return true;
+    return false;
+  }
+  // The headquarters thumbnail is "op_hq.mbm" as it stands.
+  bool ThumbnailIsHeadquartersPicture() const {
+    DibPicture hq((own_folder_.Path() + "DATA1/op_hq.mbm").c_str());
+    DibPicture* t = GetHqThumbnail();
+    if (t == nullptr || !hq.HasPixels()) return false;
+    for (int y = 0; y < kHqThumbnailSize; ++y)
+      for (int x = 0; x < kHqThumbnailSize; ++x)
+        if (*t->GetPixelAddress(x, y) != *hq.GetPixelAddress(x, y)) return false;
+    return true;
   }
   static std::string Folder(const std::string& path) { return path.substr(0, path.find_last_of("/\\") + 1); }
   static gdi::Rect Area(win::Hwnd w) {
@@ -190,7 +203,8 @@ TEST_P(LoadDialogAtEachSize, ThePanelPreviewsAnOperationSaveAndAHeadquartersSave
         EXPECT_EQ(GetFilePreviewCountry(1).color, 1);
         EXPECT_EQ(std::string(GetFilePreviewCountry(0).name, 8), "新国連軍");
         EXPECT_EQ(PanelText(dialog).rfind("ｾｲﾗﾝ平原\r\n", 0), 0u) << "the area name and the map comment";
-        EXPECT_EQ(ThumbnailsMade(0), 1) << "the map's thumbnail";
+        ASSERT_NE(GetHqThumbnail(), nullptr) << "the map's thumbnail";
+        EXPECT_TRUE(ThumbnailHasPieces()) << "the map's pieces";
         // The colour tiles, 18 pixels apart, level with the text box's top less 4.
         const win::Hwnd panel = Panel(dialog);
         const int top = FilePreviewRowTop(panel);
@@ -217,7 +231,8 @@ TEST_P(LoadDialogAtEachSize, ThePanelPreviewsAnOperationSaveAndAHeadquartersSave
         SCOPED_TRACE("the headquarters save");
         EXPECT_TRUE(IsFilePreviewThumbnailShown());
         EXPECT_EQ(GetFilePreviewCountryCount(), 0) << "no countries at the headquarters";
-        EXPECT_EQ(ThumbnailsMade(0xFF), 1) << "the blank headquarters picture";
+        ASSERT_NE(GetHqThumbnail(), nullptr) << "the headquarters picture";
+        EXPECT_TRUE(ThumbnailIsHeadquartersPicture());
         std::string expected = "クリアマップ数････ 1\r\nユーザー所属軍団長\r\n";
         for (int corps = 0; corps < 3; ++corps) {
           Commander c;

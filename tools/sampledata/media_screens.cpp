@@ -7,14 +7,11 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/media_screens.h"
 
 namespace {
-
 uint8_t Grey(int level) { return static_cast<uint8_t>(kColorGreyFirst + level); }
-
-bool Write(const std::string& folder, const std::string& name, const IndexedArt& art) {
-  return WriteSampleFile(folder, name, art.BmpFile(DesignedGameColors()));
-}
+}  // namespace
 
 // Country colours 1 to 5: blue, red, yellow, green and black (a dark grey, black being the key).
 uint8_t CountryColor(int country) {
@@ -25,15 +22,6 @@ uint8_t CountryColor(int country) {
     case 4: return static_cast<uint8_t>(CubeColor(20, 180, 40));
     default: return Grey(8);
   }
-}
-
-// Troop categories of the unit classes 0 to 16 (aircraft, helicopter, ground, ship, submarine).
-int CategoryOfClass(int unit_class) {
-  if (unit_class <= 2) return 0;
-  if (unit_class <= 4) return 1;
-  if (unit_class <= 10) return 2;
-  if (unit_class <= 15) return 3;
-  return 4;
 }
 
 // A small machine of the category in a box of w x h at (x, y), in `body` with a light detail.
@@ -74,6 +62,22 @@ void Machine(IndexedArt& art, int x, int y, int w, int h, int category, uint8_t 
       break;
   }
 }
+
+namespace {
+
+bool Write(const std::string& folder, const std::string& name, const IndexedArt& art) {
+  return WriteSampleFile(folder, name, art.BmpFile(DesignedGameColors()));
+}
+
+// Troop categories of the unit classes 0 to 16 (aircraft, helicopter, ground, ship, submarine).
+int CategoryOfClass(int unit_class) {
+  if (unit_class <= 2) return 0;
+  if (unit_class <= 4) return 1;
+  if (unit_class <= 10) return 2;
+  if (unit_class <= 15) return 3;
+  return 4;
+}
+
 
 // "Bioliz.bmp", 200 x 94: the graph's panel. The graph spans x 16 to 132 (30 days, 4 pixels a
 // day) and y 5 (crest) to 89 (trough) with the axis at y 47; the right-hand side keeps the
@@ -121,10 +125,11 @@ IndexedArt UnitPicture(int weapon, int category) {
   return art;
 }
 
-// "Basicbt1.mbm", 80 x 100: the country bands laid over a unit picture's top, one 80 x 20 band
-// per country 1 to 5; black lets the picture show through.
+// "Basicbt1.mbm", 400 x 260: the country bands laid over a unit picture's top, one 80 x 20 band
+// per country 1 to 5 (black lets the picture show through), and the battle dialog's badges.
 IndexedArt CountryBands() {
-  IndexedArt art(80, 100, kColorBlack);
+  IndexedArt art(400, 260, kColorBlack);
+  DrawBattleBadges(art);
   for (int country = 1; country <= 5; ++country) {
     const int y = (country - 1) * 20;
     art.Fill(0, y, 80, 3, CountryColor(country));
@@ -145,6 +150,7 @@ bool GenerateScreenPictures(const std::string& folder) {
   bool ok = Write(folder, "DATA1/Bioliz.bmp", BiorhythmPanel());
   ok = ok && Write(folder, "DATA1/M_unit.mbm", UnitIconSheet());
   ok = ok && Write(folder, "DATA1/Basicbt1.mbm", CountryBands());
+  ok = ok && GenerateBattlePictures(folder);
   ok = ok && WriteFolderMarker(folder, "Data4");
   int id = 0;
   for (int unit_class : kSampleWeaponClasses) {

@@ -6,6 +6,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pictures_hq.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ IndexedArt DownMenu() {
 }
 
 // The plain menu's frame, 184 x 128 on key 0: the separator at rows 68..79 and the plain item
-// at rows 108..127, each 168 wide. The rest is left for the display settings' button faces.
+// at rows 108..127, each 168 wide, and the HQ display settings' button faces (drawn last: the
+// menus of those settings have no separator).
 IndexedArt PlainMenu() {
   const uint8_t face = static_cast<uint8_t>(CubeColor(0, 51, 102));
   IndexedArt art(184, 128, kColorBlack);
@@ -53,6 +55,7 @@ IndexedArt PlainMenu() {
   art.Fill(6, 73, 156, 2, Grey(20));
   art.Fill(0, 108, 168, 20, face);
   art.Fill(0, 127, 168, 1, static_cast<uint8_t>(CubeColor(0, 0, 51)));
+  DrawHqSettingFaces(art);
   return art;
 }
 
@@ -107,5 +110,6 @@ bool GenerateMenuPictures(const std::string& folder) {
   ok = ok && Write(folder, "DATA1/Table9.bmp", HintRows());
   ok = ok && Write(folder, "DATA1/Comtip.mbm", TipFrame());
   ok = ok && Write(folder, "DATA1/dispose.mbm", CorpsChoice());
+  ok = ok && GenerateHqPictures(folder);
   return ok;
 }

@@ -1,0 +1,28 @@
+// The announcement after a deployment: only once no troop of the corps waits any more.
+#include <gtest/gtest.h>
+
+#include "info/game_message.h"
+#include "map/deployment_dialog.h"
+#include "model/troop.h"
+#include "tests/map/map_world.h"
+
+namespace {
+
+class DeploymentAnnounceTest : public map_test::MapWorld {};
+
+TEST_F(DeploymentAnnounceTest, TheCorpsIsAnnouncedDeployedOnceNothingOfItWaits) {
+  Troop::ClearAll();
+  Troop t;
+  ASSERT_EQ(t.Create(10, 1, 2, W_TANK), 1);  // undeployed as created
+  ASSERT_EQ(t.Create(11, 2, 2, W_TANK), 1);  // another country's corps 2 does not count
+  ClearGameMessageTexts();
+  AnnounceCorpsDeployed(1, 2);
+  EXPECT_TRUE(GetGameMessageTexts().empty()) << "a troop still waits";
+  t.Attach(10);
+  t.RemoveStatus(TROOP_UNDEPLOYED);
+  AnnounceCorpsDeployed(1, 2);
+  ASSERT_EQ(GetGameMessageTexts().size(), 1u);
+  EXPECT_EQ(GetGameMessageTexts()[0], "全ての所属部隊を配置しました");
+}
+
+}  // namespace
