@@ -249,6 +249,12 @@ constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
+// The keys of each hand: GetAsyncKeyState and GetKeyState tell them apart; key messages carry
+// VK_SHIFT and VK_CONTROL for either.
+constexpr int VK_LSHIFT = 0xA0;
+constexpr int VK_RSHIFT = 0xA1;
+constexpr int VK_LCONTROL = 0xA2;
+constexpr int VK_RCONTROL = 0xA3;
 
 
 // More messages the layer sends or the game's procedures answer.
@@ -425,6 +431,14 @@ constexpr LResult CB_ERR = -1;
 constexpr uint16_t CBN_SELCHANGE = 1;
 
 // Static controls.
+// Scroll bars: SBS_VERT bars send WM_VSCROLL, the others WM_HSCROLL, with these codes in the
+// low word and the bar in lParam.
+constexpr uint32_t SBS_HORZ = 0x0000;
+constexpr uint32_t SBS_VERT = 0x0001;
+constexpr uint16_t SB_LINEUP = 0;
+constexpr uint16_t SB_LINEDOWN = 1;
+constexpr uint16_t SB_ENDSCROLL = 8;
+
 constexpr uint32_t SS_LEFT = 0x0000;
 constexpr uint32_t SS_CENTER = 0x0001;
 constexpr uint32_t SS_RIGHT = 0x0002;
