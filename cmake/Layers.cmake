@@ -24,8 +24,10 @@ set(TZ2_SERVICES_rules
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
+  hex_distance.h
   hex_info.h
-  hex_neighbour.h)
+  hex_neighbour.h
+  victory_texts.h)
 set(TZ2_SERVICES_map
   battle_weapon_dialog.h
   combat_animation.h
@@ -77,8 +79,11 @@ set(TZ2_SERVICES_realfight
   battle_scene.h
   battle_side.h
   battle_tables.h
+  dev_tools.h
+  model_view.h
   realfight_classes.h
-  realfight_report.h)
+  realfight_report.h
+  viewer.h)
 set(TZ2_SERVICES_ui
   bitmap_buttons.h
   center_window.h
@@ -100,7 +105,8 @@ set(TZ2_SERVICES_media
   palette_cycle.h
   sound_effects.h
   styled_text.h
-  typewriter.h)
+  typewriter.h
+  wave_player.h)
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h

@@ -5,6 +5,7 @@
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
 #include "resources/popup_menu_template.h"
+#include "resources/viewer_templates.h"
 #include "rules/combat_result_box.h"
 
 namespace {
@@ -26,4 +27,5 @@ void RegisterGameResources() {
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
+  RegisterViewerTemplates();
 }

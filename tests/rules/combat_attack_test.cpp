@@ -65,7 +65,8 @@ TEST_F(AttackTest, PresentationSeesTheTroopsBeforeTheBattle) {
     std::vector<std::string> calls;
     std::vector<int> modes;
   } cases[] = {
-      {0, {"ShowBattleScene", "ShowCombatResult", "PlayMapCombatAnimation"}, {ORDER_ATTACK, 0, 0}},
+      // The battle scene is shown over the frame (none here): tests/realfight plays it.
+      {0, {"ShowCombatResult", "PlayMapCombatAnimation"}, {0, 0}},
       {1, {"PlayMapCombatAnimation", "ShowCombatResult", "PlayMapCombatAnimation"}, {2, 0, 0}},
       {2, {"PlayMapCombatAnimation"}, {1}},
   };

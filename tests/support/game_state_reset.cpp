@@ -36,7 +36,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
-#include "realfight/battle_side.h"
+#include "realfight/realfight_classes.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
@@ -87,7 +87,7 @@ void ResetAreaState() {
   ResetConfirmationBox();
   SetNameEntryText(nullptr, 0);
   // realfight
-  ViewerFrameSoundSlot() = 0xFFFF;
+  ResetRealFightState();
   // media
   ResetMusic();
   ResetSoundEffects();
