@@ -16,6 +16,8 @@
 #include "core/window_registry.h"
 #include "media/game_palette.h"
 #include "model/data_file.h"
+#include "model/map_hex.h"
+#include "model/troop.h"
 #include "platform/gdi/gdi.h"
 #include "platform/headless/headless.h"
 #include "platform/os/clock.h"
@@ -82,6 +84,8 @@ class ViewerWorld : public ::testing::Test {
     InitProgramFolder(nullptr);
     LoadSettings();
     ASSERT_EQ(LoadScenarioDataFiles(), 1);
+    MapHex::ClearAll();
+    Troop::ClearAll();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
     ASSERT_NE(RegisterRealFightClasses(GetAppInstance()), 0);
     win::WndClass wc;
@@ -136,6 +140,20 @@ class ViewerWorld : public ::testing::Test {
     viewer_rect_ = r;
     return win::CaptureDesktop();
   }
+  // A troop of the sample weapon on hex (x, y) with `strength` machines, its first set armed.
+  static uint16_t PlaceTroop(int index, int country, int weapon, int x, int y, int strength, int terrain = 1) {
+    Troop t;
+    EXPECT_EQ(t.Create(index, country, 255, weapon), 1);
+    t.SelectArmamentSet(0);
+    t.SetStrength(strength);
+    t.SetPosition(static_cast<uint16_t>(x | (y << 8)));
+    MapHex hex;
+    hex.Attach(y * 48 + x);
+    hex.SetTerrain(terrain);
+    hex.SetTroop(static_cast<uint16_t>(index));
+    return static_cast<uint16_t>(index);
+  }
+  static uint16_t Hex(int x, int y) { return static_cast<uint16_t>(x | (y << 8)); }
   static int BoxCount(const std::string& text) {
     int n = 0;
     for (const win::MessageBoxCall& b : win::MessageBoxLog()) n += b.text.find(text) != std::string::npos;
