@@ -56,9 +56,9 @@ win::LResult StatusProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPara
 win::LResult LogProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_CREATE: {
-      // 300 x 600 at y 350, raised and shortened as far as the screen needs to hold it whole.
+      // 300 x 600 at y 350, below the status window, shortened to what the screen holds.
       const int screen_h = win::GetSystemMetrics(win::SM_CYSCREEN);
-      const int height = std::min(600, screen_h);
+      const int height = std::clamp(screen_h - 350, 100, 600);
       const int y = std::min(350, screen_h - height);
       win::MoveWindow(hwnd, win::GetSystemMetrics(win::SM_CXSCREEN) - 300, y, 300, height, false);
       return 0;

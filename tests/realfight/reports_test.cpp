@@ -39,8 +39,11 @@ TEST_F(ReportsTest, TheTwentyFirstLineReplacesTheFirstAndTheWindowShowsNineteen)
   win::Point client{0, 0};
   win::ClientToScreen(GetLogWindow(), &client);
   const gdi::Surface shot = win::CaptureDesktop();
+  win::Rect inside;
+  win::GetClientRect(GetLogWindow(), &inside);
+  ASSERT_GE(inside.Height(), 386);  // room for a 20th line
   auto ink_in_row = [&](int row) {
-    const gdi::Rect area{client.x, client.y + row * 20, client.x + 200, client.y + row * 20 + 16};
+    const gdi::Rect area{client.x, client.y + row * 20, client.x + 200, client.y + row * 20 + 6};
     return golden::CountInk(shot, area, gdi::Rgb(0, 0, 0));
   };
   for (int row = 0; row < 19; ++row) EXPECT_GT(ink_in_row(row), 0) << row;

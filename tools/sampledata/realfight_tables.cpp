@@ -170,8 +170,8 @@ bool WriteUnitCom(const std::string& folder) {
   std::string text = "/ model view: number x y z ax ay az spin x y z (degrees); 0 the camera\r\n";
   text += "0\t0\t-20\t0\t-8\t0\t0\t0\t0\t0\r\n";
   for (const SampleModel& m : Models()) {
-    const int z = ModelLength(m.shape) * 2;
-    text += std::to_string(m.model + 1) + "\t0\t-10\t" + std::to_string(z) + "\t0\t30\t0\t0\t1\t0\r\n";
+    const int z = ModelLength(m.shape) * 6 / 5;
+    text += std::to_string(m.model + 1) + "\t0\t10\t" + std::to_string(z) + "\t0\t30\t0\t0\t1\t0\r\n";
   }
   return WriteSampleFile(folder, "Data3/unitcom.xxt", Bytes(text));
 }
