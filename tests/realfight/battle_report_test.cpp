@@ -1,9 +1,11 @@
 // The battle report above the viewer: its loss marks, never more than a side's machines, the
 // shading of the side that is not acting (the attacker's in an ambush's first half), no report
-// without a combat record, and its reviewed picture at every desktop size.
+// without a combat record, its reviewed picture at every desktop size, and in an attack's battle
+// scene the report above the viewer in both halves.
 #include <gtest/gtest.h>
 
 #include "realfight/battle_report.h"
+#include "realfight/battle_scene.h"
 #include "rules/combat_record.h"
 #include "tests/realfight/viewer_world.h"
 #include "tests/screens/sized_screen_world.h"
@@ -123,6 +125,43 @@ TEST_P(BattleReportGoldenTest, ShowsItsReviewedPictureAboveTheViewer) {
   for (int line : {0, 2})
     EXPECT_TRUE(golden::HasInk(shot, kTextLines[line].Offset(r.left, r.top), gdi::Rgb(255, 255, 255), 20)) << line;
   CloseRealFight();
+}
+
+// An attack's battle scene: the report is owned by the viewer, so it stays above the scene where
+// they overlap (at 640 x 480 it covers the viewer's top), and its shading moves to the other side
+// when the second half starts.
+TEST_P(BattleReportGoldenTest, TheSceneOfAnAttackKeepsItsReportAboveInBothHalves) {
+  record_.SetDefenderKills(0, 2);
+  record_.SetDefenderLosses(0, 3);
+  struct Half {
+    bool seen = false;
+    bool report_on_top = false;
+    int left = 0, right = 0;
+  } halves[2];
+  win::headless::SetIdleScript([&]() {
+    if (GetViewerState() != kViewerBattle || GetFrameCounter() != 40) return false;
+    Half& h = halves[IsSecondHalf()];
+    if (h.seen || GetBattleReportWindow() == nullptr) return false;
+    h.seen = true;
+    win::Rect r;
+    win::GetWindowRect(GetBattleReportWindow(), &r);
+    h.report_on_top = win::WindowFromPoint(win::Point{r.left + 320, r.bottom - 1}) == GetBattleReportWindow();
+    const gdi::Surface shot = win::CaptureDesktop();
+    h.left = Brightness(shot, win::Rect{r.left, r.top, r.left + 320, r.bottom});
+    h.right = Brightness(shot, win::Rect{r.left + 320, r.top, r.right, r.bottom});
+    return false;
+  });
+  ASSERT_EQ(ShowBattleScene(frame_, &record_, 4), 1);
+  for (int half = 0; half < 2; ++half) {
+    SCOPED_TRACE(half);
+    ASSERT_TRUE(halves[half].seen);
+    EXPECT_TRUE(halves[half].report_on_top);
+  }
+  EXPECT_LT(halves[0].right, halves[0].left * 3 / 4) << "the defender waits in the first half";
+  EXPECT_LT(halves[1].left, halves[1].right * 3 / 4) << "the attacker waits in the second";
+  EXPECT_EQ(GetViewerState(), kViewerClosed);
+  EXPECT_EQ(GetBattleReportWindow(), nullptr);
+  EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, BattleReportGoldenTest, ::testing::ValuesIn(screens_test::kDesktopSizes),

@@ -74,7 +74,8 @@ TEST_F(ViewerLifecycleTest, TheCountsOfAHalf) {
       {6, 2, 0, kTankGun, kTankGun, 6, 6, 0, 2},
       {6, 2, 0, -1, kTankGun, 6, 0, 0, 2},  // no projectile type: no projectiles
       {4, 1, 1, kTankGun, kTankGun, 4, 3, 5, 1},
-      {2, 0, 1, kTankGun, 0, 2, 2, 0, 0},   // type 0 of the other side fires nothing here
+      {2, 0, 1, kTankGun, 0, 2, 2, 0, 0},   // type 0 of the other side fires nothing here,
+      {6, 0, 0, 0, kTankGun, 6, 6, 0, 0},   // but an acting side of type 0 has projectiles
       {4, 4, 1, kTankGun, kTankGun, 10, 3, 5, 10},  // a wiped-out group shows ten explosions
   };
   for (const Case& c : cases) {
