@@ -19,22 +19,36 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 # subsystem offers the others. Everything else in an area is its own business.
 set(TZ2_SERVICES_rules
   bio_window.h
+  campaign_events.h
   campaign_queries.h
+  capture.h
   combat_record.h
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
+  event_triggers.h
+  experience.h
   hex_distance.h
   hex_info.h
   hex_neighbour.h
+  replenishment.h
+  sight.h
+  special_skills.h
+  troop_queries.h
+  turn_sequence.h
+  victory.h
   victory_texts.h)
 set(TZ2_SERVICES_map
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
+  display_sight.h
   facing.h
+  hex_geometry.h
   hex_marks.h
+  hq_thumbnail.h
   hq_window.h
+  map_menus.h
   map_troop_lists.h
   map_view_window.h
   move_animation.h
@@ -44,6 +58,7 @@ set(TZ2_SERVICES_map
   order_selection.h
   reaction_notice.h
   show_hex.h
+  special_orders.h
   troop_unit_picture.h
   view_commands.h
   view_frame_window.h
@@ -53,23 +68,30 @@ set(TZ2_SERVICES_ai
   computer_player.h
   computer_reset.h
   deployment_plan.h
+  strategy_map_window.h
   turn_income.h)
 set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
+  campaign_screens.h
   commander_sites.h
   corps_troops.h
   event_messages.h
   hq_services.h
   level_digit.h
   modification_effects.h
+  picture_copies.h
+  sortie_commanders.h
+  system_menu.h
   talk_animation.h
-  talk_dialogs.h)
+  talk_dialogs.h
+  title_screen.h)
 set(TZ2_SERVICES_info
   event_notice.h
   game_message.h
   info_classes.h
   info_window_updates.h
+  info_windows.h
   level_up_notice.h
   rule_notices.h
   troop_details.h
@@ -83,18 +105,32 @@ set(TZ2_SERVICES_realfight
   model_view.h
   realfight_classes.h
   realfight_report.h
+  realfight_test_dialog.h
   viewer.h)
 set(TZ2_SERVICES_ui
   bitmap_buttons.h
+  blink.h
+  box_pictures.h
   center_window.h
   confirmation_box.h
+  deferred_actions.h
+  file_preview_panel.h
   full_width_number.h
+  icon_grid.h
+  list_labels.h
   message_box_dialog.h
   name_entry_dialog.h
+  picture_window.h
   popup_menu.h
+  save_load_dialogs.h
   text_on_picture.h
+  tile_effects.h
   tile_pictures.h
-  tooltip.h)
+  tooltip.h
+  troop_collection.h
+  weapon_spec_chart.h
+  window_snapping.h
+  wipe_transitions.h)
 set(TZ2_SERVICES_media
   bitmap_file.h
   canvas.h
@@ -110,4 +146,6 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
-  popup_menu_template.h)
+  popup_menu_template.h
+  shell_templates.h
+  title_report_templates.h)

@@ -8,6 +8,7 @@
 #include "platform/win/win_types.h"
 #include "realfight/battle_side.h"
 #include "realfight/battle_tables.h"
+#include "realfight/realfight_test_dialog.h"
 
 constexpr int IDD_REALFIGHT_TEST = 1005;
 constexpr uintptr_t TIMER_REALFIGHT_TEST = 16006;
@@ -36,8 +37,6 @@ enum TestDialogControl : int {
   IDC_RF_ONE_SIDED = 3025, IDC_RF_PRESENT_TEST = 3026,
 };
 
-// Runs the test dialog modally over the parent; 1 when it has closed.
-int RunRealFightTestDialog(win::Hwnd parent);
 intptr_t RealFightTestDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
 
 // Row k of a camera table as a placement (x, y, z, angles, and its number), and back; the

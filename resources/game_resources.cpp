@@ -4,7 +4,10 @@
 #include "platform/win/resources.h"
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
+#include "resources/cursors.h"
 #include "resources/popup_menu_template.h"
+#include "resources/shell_templates.h"
+#include "resources/title_report_templates.h"
 #include "resources/viewer_templates.h"
 #include "rules/combat_result_box.h"
 
@@ -24,8 +27,11 @@ void RegisterAccelerators() {
 void RegisterGameResources() {
   RegisterAccelerators();
   RegisterBitmapResources();
+  RegisterCursorResources();
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
   RegisterViewerTemplates();
+  RegisterShellTemplates();
+  RegisterTitleReportTemplates();
 }

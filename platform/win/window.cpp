@@ -7,6 +7,7 @@
 
 #include "platform/cp932.h"
 #include "platform/os/clock.h"
+#include "platform/stop.h"
 #include "platform/win/window_state.h"
 
 namespace win {
@@ -17,21 +18,18 @@ State& S() {
   return state;
 }
 
-void Unsupported(const char* what) {
-  std::fprintf(stderr, "window system: not supported: %s\n", what);
-  std::fflush(stderr);
-  std::abort();
-}
+void Unsupported(const char* what) { Fatal("not supported: %s", what); }
 
 void Fatal(const char* fmt, ...) {
   std::va_list args;
   va_start(args, fmt);
-  std::fputs("window system: ", stderr);
-  std::vfprintf(stderr, fmt, args);
-  std::fputc('\n', stderr);
-  va_end(args);
+  plat::StopProgram("window system: ", fmt, args);
+}
+
+void EndNothingCanArrive(const char* what) {
+  std::fprintf(stderr, "window system: %s\n", what);
   std::fflush(stderr);
-  std::abort();
+  std::_Exit(1);
 }
 
 uint32_t Now32() { return static_cast<uint32_t>(os::NowMilliseconds()); }
@@ -291,7 +289,12 @@ Hwnd CreateWindowEx(uint32_t ex_style, std::string_view class_name, std::string_
     w->parent = parent;
   } else {
     w->style &= ~WS_CHILD;
-    if (pw) w->owner = TopLevelOf(parent);
+    if (pw) {
+      w->owner = TopLevelOf(parent);
+      // As on Windows, a window owned by a topmost window is topmost too: a box opened over a
+      // topmost dialog never hides behind it.
+      if (Window* ow = Find(w->owner); ow && (ow->ex_style & WS_EX_TOPMOST)) w->ex_style |= WS_EX_TOPMOST;
+    }
   }
   // Placement.
   Size desk = s.desktop_size;

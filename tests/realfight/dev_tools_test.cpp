@@ -57,7 +57,7 @@ class DevToolsTest : public ViewerWorld {
       ++next;
       return true;
     });
-    EXPECT_EQ(RunRealFightTestDialog(host_), 1);
+    RunRealFightTestDialog(host_);
     win::headless::SetIdleScript(nullptr);
     EXPECT_EQ(next, steps.size()) << "steps left undone";
   }

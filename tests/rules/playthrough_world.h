@@ -20,6 +20,8 @@
 #include "platform/os/clock.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "resources/game_resources.h"
+#include "shell/window_classes.h"
 
 namespace playthrough {
 
@@ -42,6 +44,9 @@ class SampleSetWorld : public ::testing::Test {
     LoadSettings();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
     SetDebugFlag(3, 1);
+    // The flow's BkWindow is made when the headquarters screens are asked for.
+    RegisterGameResources();
+    RegisterMainWindowClasses();
   }
 
   static std::filesystem::path InSet(const std::string& name) { return root_ / name; }

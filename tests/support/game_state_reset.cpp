@@ -1,10 +1,16 @@
 #include "tests/support/game_state_reset.h"
 
+#include "tests/support/campaign_player.h"
+
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
+#include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_services.h"
+#include "campaign/sortie_commanders.h"
+#include "campaign/system_menu.h"
+#include "campaign/title_parts.h"
 #include "campaign/talk_dialogs.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -15,12 +21,17 @@
 #include "core/random.h"
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
+#include "core/game_flow_calls.h"
 #include "info/event_notice.h"
+#include "info/game_message.h"
+#include "info/info_windows.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
+#include "map/hq_thumbnail.h"
 #include "map/order_code.h"
+#include "map/order_context.h"
 #include "map/order_marks.h"
 #include "map/order_selection.h"
 #include "map/reaction_notice.h"
@@ -46,8 +57,19 @@
 #include "rules/special_skills.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
+#include "shell/debug_switch_window.h"
+#include "shell/wallpaper.h"
+#include "ui/blink.h"
 #include "ui/confirmation_box.h"
+#include "ui/deferred_actions.h"
+#include "ui/file_preview_panel.h"
+#include "ui/icon_grid.h"
 #include "ui/name_entry_dialog.h"
+#include "ui/tile_effects.h"
+#include "ui/tooltip.h"
+#include "ui/troop_collection.h"
+#include "ui/weapon_spec_chart.h"
+#include "ui/wipe_transitions.h"
 
 namespace {
 
@@ -68,9 +90,11 @@ void ResetAreaState() {
   ClearBattleWeaponDialogAnswer();
   ResetHexSize();
   ResetOrderCode();
+  ResetOrderContext();
   ClearMarkAttackTargetsCallCount();
   SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
   SetReactionNoticeFlag(0);
+  FreeHqThumbnail();
   // ai
   ResetComputerPlayerFlags();
   ClearComputerResets();
@@ -78,14 +102,30 @@ void ResetAreaState() {
   // campaign
   ClearEventMessages();
   ResetHqServices();
+  ResetClearReport();
   ClearTalkDialogCounts();
+  ClearTitleAnswers();
+  ResetTitlePalette();
+  ResetOpeningDemo();
+  ResetSystemMenu();
+  ResetSortieCommanders();
   // info
   ClearSmallEventNoticeCalls();
   ClearRuleNotices();
   ClearWeaponDetails();
+  ResetInfoWindows();
+  ClearGameMessageTexts();
   // ui
   ResetConfirmationBox();
   SetNameEntryText(nullptr, 0);
+  ResetDeferredActions();
+  ResetBlink();
+  ResetTroopCollection();
+  ResetTileEffects();
+  ResetIconGrid();
+  ResetWeaponSpecChart();
+  ResetFilePreview();
+  ResetWipes();
   // realfight
   ResetRealFightState();
   // media
@@ -97,6 +137,12 @@ void ResetAreaState() {
 }
 
 // The floor under the areas. The game blocks themselves belong to each test's GameBlocks.
+// The shell's own state: the wallpaper and the switch window.
+void ResetShellState() {
+  ResetWallpaper();
+  ResetDebugWindow();
+}
+
 void ResetCoreState() {
   SetAppInstance(nullptr);
   ClearChosenFile();
@@ -129,6 +175,7 @@ void ResetGameState() {
   // The window system first: windows still open get their last messages while the state they
   // belong to is intact; the clock is virtual and reads 0 afterwards.
   win::headless::Init();
+  ResetShellState();
   ResetAreaState();
   ResetCoreState();
   ResetPlatformSettings();

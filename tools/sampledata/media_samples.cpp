@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tools/sampledata/campaign_sheets.h"
 #include "tools/sampledata/data_samples.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/map_sheets.h"
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
+#include "tools/sampledata/pictures_tiles.h"
 #include "tools/sampledata/realfight_samples.h"
 
 bool WriteSampleFile(const std::string& folder, const std::string& relative,
@@ -32,5 +35,8 @@ bool GenerateMediaSamples(const std::string& program_folder) {
   return GenerateMediaPictures(program_folder) && GenerateMediaSounds(program_folder) &&
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
          GenerateRealFightSamples(program_folder) &&
-         GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder);
+         GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
+         GenerateTilePictures(program_folder) && GenerateMapSheets(program_folder) &&
+         GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&
+         GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder);
 }

@@ -13,6 +13,7 @@
 #include "realfight/battle_tables.h"
 #include "realfight/dev_tools.h"
 #include "realfight/frame_step.h"
+#include "realfight/realfight_test_dialog.h"
 #include "realfight/table_lines.h"
 #include "realfight/viewer.h"
 
@@ -335,9 +336,8 @@ intptr_t RealFightTestDlgProc(win::Hwnd d, win::Msg msg, win::WParam wp, win::LP
   }
 }
 
-int RunRealFightTestDialog(win::Hwnd parent) {
-  win::DialogBoxParam(GetAppInstance(), IDD_REALFIGHT_TEST, parent, RealFightTestDlgProc, 0);
-  return 1;
+void RunRealFightTestDialog(win::Hwnd owner) {
+  win::DialogBoxParam(GetAppInstance(), IDD_REALFIGHT_TEST, owner, RealFightTestDlgProc, 0);
 }
 
 bool IsRunThroughActive() { return g_test.running; }

@@ -1,0 +1,45 @@
+// The pictures of the info windows' tiles and charts in the sample set: the face press overlay
+// and the chart's bar pieces ("Op1_bt4.bmp"), the hover frames of the face and unit tiles
+// ("Shosai_m.bmp") and the modification part icons ("Parts.bmp"). One table per picture with
+// every cell the game reads from it, as for the boxes' pictures (pictures_boxes.h).
+#pragma once
+
+#include <string>
+
+#include "tools/sampledata/pictures_boxes.h"
+
+namespace sample_tiles {
+
+using sample_boxes::PictureSheet;
+using sample_boxes::SheetCell;
+
+// "Op1_bt4.bmp": the face press overlay (key 0 inside) and the 12 x 2 bar pieces at x 182.
+inline constexpr SheetCell kOp1OverlayCells[] = {
+    {"face press", 0, 20, 84, 96},      {"attack gain", 182, 92, 12, 2},   {"attack loss", 182, 94, 12, 2},
+    {"attack base", 182, 96, 12, 2},    {"defence gain", 182, 98, 12, 2},  {"defence loss", 182, 100, 12, 2},
+    {"defence base", 182, 102, 12, 2}};
+// "Shosai_m.bmp": the hover frames, key 0 inside.
+inline constexpr SheetCell kHoverFrameCells[] = {{"face frame", 0, 0, 84, 96}, {"unit frame", 84, 0, 80, 60}};
+
+// "Parts.bmp": 24 icons of 32 x 32, twelve to a row, numbered from 1 (icon n at
+// ((n - 1) mod 12 x 32, (n - 1) div 12 x 32)); key 250 round each badge.
+inline constexpr int kPartIconCount = 24;
+inline constexpr int kPartIconSize = 32;
+inline constexpr int kPartIconsPerRow = 12;
+inline constexpr SheetCell kPartsCells[] = {{"icons", 0, 0, 384, 64}};
+
+inline constexpr PictureSheet kSheets[] = {{"Op1_bt4.bmp", 194, 116, kOp1OverlayCells},
+                                           {"Shosai_m.bmp", 164, 96, kHoverFrameCells},
+                                           {"Parts.bmp", 384, 64, kPartsCells}};
+
+// The colour of each bar piece, in the order of the cells 1 to 6 of kOp1OverlayCells.
+struct PieceColor {
+  int red, green, blue;
+};
+inline constexpr PieceColor kPieceColors[6] = {{255, 255, 102}, {153, 0, 0}, {255, 102, 0},
+                                               {102, 255, 255}, {0, 51, 85}, {51, 153, 255}};
+
+}  // namespace sample_tiles
+
+// Writes the pictures under `folder` (the program folder); false after printing why.
+bool GenerateTilePictures(const std::string& folder);
