@@ -1,24 +1,18 @@
 // The battle report window.
 #include "realfight/battle_report.h"
 
-#include <cstdio>
-
-#include "campaign/level_digit.h"
 #include "core/app_instance.h"
 #include "map/troop_unit_picture.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
 #include "media/fonts.h"
 #include "media/game_palette.h"
-#include "media/styled_text.h"
 #include "model/troop.h"
-#include "model/weapon.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "realfight/viewer.h"
 #include "rules/combat_record.h"
 #include "rules/combat_result_box.h"
-#include "rules/victory_texts.h"
 
 namespace {
 
@@ -53,32 +47,14 @@ Report& R() {
   return report;
 }
 
-int MapIconOf(uint16_t troop) {
-  Troop t;
-  Weapon w;
-  if (troop == 0xFFFF || !t.Attach(troop) || !w.Attach(t.GetWeaponId())) return 0;
-  return w.GetMapIcon();
-}
-
 int CountryOf(uint16_t troop) {
   Troop t;
   return troop != 0xFFFF && t.Attach(troop) ? t.GetCountry() : 1;
 }
 
 void DrawTexts(gdi::Hdc dc, int side) {
-  Troop t;
-  const uint16_t troop = R().troop[side];
-  if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return;
   const SidePlaces& p = kPlaces[side];
-  char text[64];
-  std::snprintf(text, sizeof text, "%s", t.GetName());
-  DrawStyledText(dc, p.name_x, 12, text, kTextSize, 0, 1, kTextStyle);
-  std::snprintf(text, sizeof text, "Lv.%s", GetLevelDigitText(t.GetLevel()));
-  DrawStyledText(dc, p.level_x, 12, text, kTextSize, 0, 1, kTextStyle);
-  Weapon w;
-  const int unit_class = w.Attach(t.GetWeaponId()) ? w.GetUnitClass() : 0;
-  DrawStyledText(dc, p.class_x, 40, UnitClassName(unit_class), kTextSize, 0, 1, kTextStyle);
-  DrawStyledText(dc, p.corps_x, 40, t.GetCorpsName(), kTextSize, 0, 1, kTextStyle);
+  DrawCombatSideTexts(dc, R().troop[side], {p.name_x, p.level_x, p.class_x, p.corps_x, kTextSize, kTextStyle});
 }
 
 void DrawMachines(gdi::Hdc dc, int side) {
@@ -86,7 +62,7 @@ void DrawMachines(gdi::Hdc dc, int side) {
   if (troop == 0xFFFF) return;
   const SidePlaces& p = kPlaces[side];
   DrawTroopUnitPicture(dc, p.picture_x, 8, troop);
-  const int icon = MapIconOf(troop), country = CountryOf(troop);
+  const int icon = CombatMapIconOf(troop), country = CountryOf(troop);
   for (int j = 0; j < R().strength[side]; ++j)
     DrawCombatIcon(dc, p.machines_x + kResultMachineStep * j, kResultMachineY, icon, country, p.facing, 1);
   for (int j = 0; j < R().losses[side]; ++j)
@@ -228,7 +204,7 @@ void AddBattleReportLoss(int side) {
   const int x = p.machines_x + kResultMachineStep * r.losses[side];
   Canvas canvas;
   gdi::Hdc dc = canvas.BeginMemoryDc(r.window, r.back);
-  DrawCombatIcon(dc, x, kResultMachineY, MapIconOf(r.troop[side]), CountryOf(r.troop[side]), p.facing, 0);
+  DrawCombatIcon(dc, x, kResultMachineY, CombatMapIconOf(r.troop[side]), CountryOf(r.troop[side]), p.facing, 0);
   canvas.EndMemoryDc(r.window);
   ++r.losses[side];
   const win::Rect row{p.machines_x, kResultMachineY, p.machines_x + kRowWidth, kResultMachineY + kRowHeight};

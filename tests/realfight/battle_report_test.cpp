@@ -29,12 +29,7 @@ class BattleReportTest : public ViewerWorld {
     t.SetName("ｱﾙﾌｧ機甲隊");
     t.Attach(defender_);
     t.SetName("ﾍﾞｰﾀ戦車隊");
-    record_.SetAttacker(attacker_);
-    record_.SetAttackerHex(Hex(10, 10));
-    record_.SetAttackerSlot(0);
-    record_.SetDefender(0, defender_);
-    record_.SetDefenderHex(0, Hex(11, 10));
-    record_.SetDefenderSlot(0, 0);
+    RecordOneOnOne(&record_, attacker_, defender_);
   }
   // The mean brightness of a part of the report on the desktop.
   static int Brightness(const gdi::Surface& shot, const win::Rect& r) {

@@ -156,12 +156,7 @@ class BattleSceneSidesTest : public ViewerWorld {
     ViewerWorld::SetUp();
     attacker_ = PlaceTroop(0, 1, kTank, 10, 10, 8);
     defender_ = PlaceTroop(1, 2, kEnemyTank, 11, 10, 6, 8);
-    record_.SetAttacker(attacker_);
-    record_.SetAttackerHex(Hex(10, 10));
-    record_.SetAttackerSlot(0);
-    record_.SetDefender(0, defender_);
-    record_.SetDefenderHex(0, Hex(11, 10));
-    record_.SetDefenderSlot(0, 0);
+    RecordOneOnOne(&record_, attacker_, defender_);
     record_.SetDefenderKills(0, 2);
     record_.SetDefenderLosses(0, 3);
   }

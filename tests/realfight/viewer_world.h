@@ -32,6 +32,7 @@
 #include "realfight/viewer.h"
 #include "realfight/viewer_context.h"
 #include "resources/game_resources.h"
+#include "rules/combat_record.h"
 
 namespace realfight_test {
 
@@ -154,6 +155,15 @@ class ViewerWorld : public ::testing::Test {
     return static_cast<uint16_t>(index);
   }
   static uint16_t Hex(int x, int y) { return static_cast<uint16_t>(x | (y << 8)); }
+  // A record of the attacker on (10, 10) firing its first slot at the defender on (11, 10).
+  static void RecordOneOnOne(CombatRecord* r, uint16_t attacker, uint16_t defender) {
+    r->SetAttacker(attacker);
+    r->SetAttackerHex(Hex(10, 10));
+    r->SetAttackerSlot(0);
+    r->SetDefender(0, defender);
+    r->SetDefenderHex(0, Hex(11, 10));
+    r->SetDefenderSlot(0, 0);
+  }
   static int BoxCount(const std::string& text) {
     int n = 0;
     for (const win::MessageBoxCall& b : win::MessageBoxLog()) n += b.text.find(text) != std::string::npos;
