@@ -2,6 +2,7 @@
 #include "realfight/display_layer.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/win_wrappers.h"
@@ -100,6 +101,18 @@ uint32_t CopyBitmapIntoSurface(gdi::DisplaySurface* surface, gdi::Hbitmap bitmap
 void SetViewerSurfaceDepth(int bits_per_pixel) {
   if (bits_per_pixel == 8 || bits_per_pixel == 16 || bits_per_pixel == 24 || bits_per_pixel == 32)
     g_surface_depth = bits_per_pixel;
+}
+
+void ApplyViewerDepthSetting() {
+  const char* env = std::getenv("TZ2_VIEWER_BITS");
+  if (env == nullptr || *env == '\0') return;
+  for (const char* depth : {"8", "16", "24", "32"})
+    if (std::strcmp(env, depth) == 0) {
+      SetViewerSurfaceDepth(std::atoi(depth));
+      return;
+    }
+  std::fprintf(stderr, "TZ2_VIEWER_BITS='%.32s' is not 8, 16, 24 or 32: the battle viewer keeps %d bits\n", env,
+               g_surface_depth);
 }
 
 int GetViewerSurfaceDepth() { return g_surface_depth; }

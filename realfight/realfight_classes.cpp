@@ -31,6 +31,7 @@ int RegisterViewerClass(win::Hinstance instance) {
 }  // namespace
 
 int RegisterRealFightClasses(win::Hinstance instance) {
+  ApplyViewerDepthSetting();
   // In this order, stopping at the first that fails.
   return RegisterViewerClass(instance) && RegisterBattleReportClass(instance) && RegisterControlPanelClass(instance) &&
          RegisterDebugWindowClasses(instance);

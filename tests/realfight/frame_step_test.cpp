@@ -3,6 +3,7 @@
 // lost surfaces, and whole battles in each pixel format.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -198,6 +199,34 @@ TEST_P(FormatTest, AWholeBattleRunsInTheFormat) {
   EXPECT_GT(lit, 3000);
   EXPECT_TRUE(win::MessageBoxLog().empty());
   EXPECT_EQ(ClosedNotices().size(), 1u);
+}
+
+TEST_F(FrameStepTest, TheViewerBitsSettingPicksTheFormatAtStartUp) {
+  struct Case {
+    const char* value;
+    int depth;
+    bool message;
+  };
+  // Each case starts from 24 bits; refused values leave it there.
+  const Case cases[] = {{"8", 8, false}, {"16", 16, false}, {"32", 32, false}, {"24", 24, false},
+                        {"12", 24, true}, {"16x", 24, true}, {"", 24, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    SetViewerSurfaceDepth(24);
+    setenv("TZ2_VIEWER_BITS", c.value, 1);
+    ::testing::internal::CaptureStderr();
+    RegisterRealFightClasses(GetAppInstance());  // the classes are there already: 0, the setting taken
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(GetViewerSurfaceDepth(), c.depth);
+    EXPECT_EQ(err.find("TZ2_VIEWER_BITS") != std::string::npos, c.message) << err;
+  }
+  unsetenv("TZ2_VIEWER_BITS");
+  // The chosen depth is the back buffer's at the next battle.
+  SetViewerSurfaceDepth(16);
+  BattleSide a = Side(kTank, 3, 0, kTankGun, 2), b = Side(kEnemyTank, 3, 0, kTankGun, 2);
+  ASSERT_TRUE(Open(&a, &b));
+  EXPECT_EQ(GetViewerContext().back_buffer->bits_per_pixel(), 16);
+  CloseRealFight();
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, FormatTest, ::testing::Values(8, 16, 24, 32));
