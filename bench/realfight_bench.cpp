@@ -109,8 +109,8 @@ void BM_ModelViewFrameCarrier(benchmark::State& state) {
   int32_t pose[6], spin[6], camera[6], unused[6];
   ReadUnitComRecord(14, pose, spin);
   ReadUnitComRecord(-1, camera, unused);
-  SetModelPose(pose);
-  SetModelCamera(camera);
+  SetModelPose(pose[0], pose[1], pose[2], pose[3], pose[4], pose[5]);
+  SetModelCamera(camera[0], camera[1], camera[2], camera[3], camera[4], camera[5]);
   char background[260];
   BuildRealPath("back\\back_r\\BACK06r.bmp", background);
   SetViewerBackground(background);

@@ -57,6 +57,7 @@ set(TZ2_SERVICES_map
   order_marks.h
   order_selection.h
   reaction_notice.h
+  select_troop.h
   show_hex.h
   special_orders.h
   troop_unit_picture.h
@@ -92,11 +93,15 @@ set(TZ2_SERVICES_info
   info_classes.h
   info_window_updates.h
   info_windows.h
+  launcher_services.h
   level_up_notice.h
+  list_windows.h
   rule_notices.h
   troop_details.h
   troop_window.h
-  weapon_details.h)
+  weapon_details.h
+  weapon_explanation.h
+  weapon_messages.h)
 set(TZ2_SERVICES_realfight
   battle_scene.h
   battle_side.h
@@ -146,6 +151,7 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
+  list_templates.h
   popup_menu_template.h
   shell_templates.h
   title_report_templates.h)

@@ -12,6 +12,7 @@
 #include "platform/win/win.h"
 #include "platform/win/window_present.h"
 #include "realfight/engine3d.h"
+#include "realfight/model_view.h"
 #include "realfight/polygon_fill.h"
 #include "realfight/realfight_report.h"
 #include "realfight/viewer.h"

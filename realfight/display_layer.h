@@ -36,7 +36,6 @@ int RetryBlt(ViewerContext& context, gdi::DisplaySurface* destination, const gdi
              gdi::DisplaySurface* source, const gdi::Rect& source_area, bool to_primary = false);
 int RestoreAll(ViewerContext& context);
 int LoadBackgroundSurface(ViewerContext& context, const char* path);
-int SetViewerBackground(const char* path);
 int LockBackBuffer(ViewerContext& context, gdi::DisplaySurface* surface, gdi::SurfaceLock* lock,
                    const gdi::Rect* area);
 int InitPixelFormat(ViewerContext& context);

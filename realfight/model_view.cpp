@@ -59,15 +59,19 @@ int ShowModelNumber(int n) {
   return loaded;
 }
 
-int SetModelPose(const int32_t* values) {
+int SetModelPose(int x, int y, int z, int angle_x, int angle_y, int angle_z) {
+  const int32_t values[6] = {x, y, z, angle_x, angle_y, angle_z};
   std::memcpy(M().pose, values, sizeof M().pose);
   return 1;
 }
 
-int SetModelCamera(const int32_t* values) {
+int SetModelCamera(int x, int y, int z, int angle_x, int angle_y, int angle_z) {
+  const int32_t values[6] = {x, y, z, angle_x, angle_y, angle_z};
   std::memcpy(M().camera, values, sizeof M().camera);
   return 1;
 }
+
+bool IsModelSpinning() { return M().spinning != 0; }
 
 int SetModelSpin(const int32_t* record) {
   for (int i = 0; i < 3; ++i) M().spin[i] = record[3 + i];

@@ -238,7 +238,7 @@ int ZRealFightOpen(win::Hwnd owner, const ViewerRect& rect, BattleSide* side_a, 
   ViewerContext& c = GetViewerContext();
   v.battle_shown = record != nullptr;
   const bool window = CreateRealFightWindow(c, GetAppInstance(), owner) != 0;
-  if (window) MoveViewer(rect);
+  if (window) MoveViewer(win::Rect{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
   char path[kPathBytes];
   BackgroundPath(false, acting->background_number, path);
   if (window) LoadBackgroundSurface(c, path);
@@ -388,11 +388,11 @@ int RunViewerTimers(int on) {
   return on;
 }
 
-int MoveViewer(const ViewerRect& rect) {
-  V().rect = rect;
+int MoveViewer(const win::Rect& rect) {
+  V().rect = ViewerRect{rect.left, rect.top, rect.Width(), rect.Height()};
   win::Hwnd w = GetViewerContext().viewer_window;
   if (w == nullptr) return 0;
-  win::MoveWindow(w, rect.x, rect.y, rect.width, rect.height, false);
+  win::MoveWindow(w, rect.left, rect.top, rect.Width(), rect.Height(), false);
   return 1;
 }
 

@@ -54,7 +54,9 @@ int CreateRealFightWindow(ViewerContext& context, win::Hinstance instance, win::
 int OpenRealFightViewer(ViewerContext& context, int model_number);
 void CloseRealFightViewer(ViewerContext& context);
 int RunViewerTimers(int on);
-int MoveViewer(const ViewerRect& rect);
+// Moves and sizes the viewer window to the rectangle (owner client coordinates) without
+// repainting: 1, or 0 without a viewer window.
+int MoveViewer(const win::Rect& rect);
 int CloseViewer();
 ViewerRect GetViewerRect();
 void SetViewerRect(const ViewerRect& rect);

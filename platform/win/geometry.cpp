@@ -104,9 +104,9 @@ void SetVisible(Window* w, bool show) {
   MarkDesktopDirty();
 }
 
-// The windows a top-level window owns stay above it, as on Windows (a dialog's tool windows,
-// a report above the scene it belongs to); a topmost owner makes them topmost too. They keep
-// their order among themselves.
+// The windows a topmost window owns stay above it when it is raised, topmost too, as on Windows
+// (a report above the battle scene it belongs to). They keep their order among themselves. The
+// other windows keep the order they are raised in.
 void KeepOwnedAbove(Hwnd owner) {
   auto& list = S().top_levels;
   const auto at = std::find(list.begin(), list.end(), owner);
@@ -158,7 +158,7 @@ void Reorder(Window* w, Hwnd after) {
     auto it = std::find(list.begin(), list.end(), after);
     list.insert(it == list.end() ? (topmost ? list.begin() : first_plain) : it + 1, h);
   }
-  KeepOwnedAbove(h);
+  if (w->ex_style & WS_EX_TOPMOST) KeepOwnedAbove(h);
   MarkDesktopDirty();
 }
 

@@ -63,9 +63,9 @@ TEST_P(ViewerGoldenTest, TheModelViewTurnsATank) {
   int32_t pose[6], spin[6], camera[6], unused[6];
   ASSERT_EQ(ReadUnitComRecord(kTank, pose, spin), 1);
   ASSERT_EQ(ReadUnitComRecord(-1, camera, unused), 1);
-  SetModelPose(pose);
+  SetModelPose(pose[0], pose[1], pose[2], pose[3], pose[4], pose[5]);
   SetModelSpin(spin);
-  SetModelCamera(camera);
+  SetModelCamera(camera[0], camera[1], camera[2], camera[3], camera[4], camera[5]);
   char background[260];
   BuildRealPath("back\\back_r\\BACK01r.bmp", background);
   ASSERT_EQ(SetViewerBackground(background), 1);

@@ -25,8 +25,10 @@
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/info_windows.h"
+#include "info/list_scroll_bar.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
+#include "info/weapon_messages.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
 #include "map/hq_thumbnail.h"
@@ -113,6 +115,8 @@ void ResetAreaState() {
   ClearSmallEventNoticeCalls();
   ClearRuleNotices();
   ClearWeaponDetails();
+  ResetWeaponMessages();
+  ResetListScrollBars();
   ResetInfoWindows();
   ClearGameMessageTexts();
   // ui

@@ -10,6 +10,7 @@
 #include "tools/sampledata/map_sheets.h"
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
+#include "tools/sampledata/pictures_lists.h"
 #include "tools/sampledata/pictures_tiles.h"
 #include "tools/sampledata/realfight_samples.h"
 
@@ -38,5 +39,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
          GenerateTilePictures(program_folder) && GenerateMapSheets(program_folder) &&
          GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&
-         GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder);
+         GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
+         GenerateListPictures(program_folder);
 }
