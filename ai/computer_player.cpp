@@ -1,5 +1,7 @@
 #include "ai/computer_player.h"
 
+#include "rules/turn_sequence.h"
+
 namespace {
 bool g_computer_turn = false;
 bool g_auto_deploying = false;
@@ -15,9 +17,11 @@ void ResetComputerPlayerFlags() {
   g_auto_deploying = false;
 }
 
-// Stand-in until the computer player lands: it has no orders to give, so its turn ends at once.
+// Stand-in until the computer player lands: it has no orders to give, so it ends its country's
+// turn at once.
 int ComputerIdleStep() {
   g_computer_turn = false;
+  EndTurn();
   return 0;
 }
 

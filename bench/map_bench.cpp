@@ -1,7 +1,8 @@
 // The tactical map's hot paths on the exercise map of the sample set next to the program, in
 // the framed map window filling a 1024 x 768 headless desktop, fog of war and hex lines on,
 // about 40 troops in view: the full render at both hex sizes, the render while dragging, one
-// edge-scroll step and one palette frame end to end, and the pixel search for a miss.
+// edge-scroll step and one palette frame end to end, the pixel search for a miss, and the
+// orders: a selection click, the attack marks of a troop among enemies, one step of a move.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,7 +17,11 @@
 #include "map/hex_geometry.h"
 #include "map/map_graphics.h"
 #include "map/map_render.h"
+#include "map/map_interaction.h"
 #include "map/map_view_state.h"
+#include "map/move_animation.h"
+#include "map/order_context.h"
+#include "map/order_marks.h"
 #include "map/view_commands.h"
 #include "media/game_palette.h"
 #include "media/palette_cycle.h"
@@ -29,6 +34,8 @@
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
 #include "resources/game_resources.h"
+#include "rules/hex_neighbour.h"
+#include "rules/movement.h"
 #include "rules/sight.h"
 #include "shell/window_classes.h"
 
@@ -183,5 +190,114 @@ void BM_FindHexAtPixelMissByFullScan(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FindHexAtPixelMissByFullScan)->Unit(benchmark::kNanosecond);
+
+// A troop of country 1 in the middle of the placed troops, and its hex.
+uint16_t MiddleTroop(uint16_t* place) {
+  for (int y = 10; y < 16; ++y)
+    for (int x = 15; x < 22; ++x) {
+      MapHex hex;
+      hex.AttachPos(static_cast<uint16_t>(x | (y << 8)));
+      if (hex.GetTroop() != 0xFFFF && hex.GetTroopCountry() == 1) {
+        *place = static_cast<uint16_t>(x | (y << 8));
+        return hex.GetTroop();
+      }
+    }
+  return 0xFFFF;
+}
+
+// A left click on an own troop as the map view passes it on (range, marks, the troop window,
+// the redraw), and the right click's take-back of the selection.
+void BM_SelectionClickAndTakeBack(benchmark::State& state) {
+  MapBenchWorld world;
+  uint16_t place = 0;
+  if (MiddleTroop(&place) == 0xFFFF) {
+    state.SkipWithError("no troop of country 1 in view");
+    return;
+  }
+  for (auto _ : state) {
+    OnMapHexClick(world.child, place, 100, 100);
+    if (GetOrderState() != ORDER_SELECTED) {
+      state.SkipWithError("the click selected nothing");
+      return;
+    }
+    CancelOrder();
+  }
+}
+BENCHMARK(BM_SelectionClickAndTakeBack)->Unit(benchmark::kMicrosecond);
+
+// The marks and forecasts of a troop's range among the placed enemies.
+void BM_MarkAttackTargets(benchmark::State& state) {
+  MapBenchWorld world;
+  uint16_t place = 0;
+  const uint16_t troop = MiddleTroop(&place);
+  // Six enemy tanks all round it.
+  for (int d = 0; d < 6; ++d) {
+    int nx = 0, ny = 0;
+    HexNeighbour(place & 0xFF, place >> 8, d, &nx, &ny);
+    MapHex hex;
+    hex.AttachPos(static_cast<uint16_t>(nx | (ny << 8)));
+    Troop t;
+    t.Create(1100 + d, 2, 255, 20);
+    t.RemoveStatus(TROOP_UNDEPLOYED);
+    t.SetPosition(static_cast<uint16_t>(nx | (ny << 8)));
+    hex.SetTroop(static_cast<uint16_t>(1100 + d));
+    hex.SetTroopWeapon(20);
+    hex.SetTroopCountry(2);
+  }
+  RebuildSight();
+  ComputeMoveRange(troop, place & 0xFF, place >> 8, 1);
+  int enemies = 0;
+  for (auto _ : state) {
+    MarkAttackTargets(GetRouteRequest());
+    state.PauseTiming();
+    enemies = 0;
+    for (int i = 0; i < kMapHexCount; ++i) {
+      MapHex hex;
+      hex.Attach(i);
+      enemies += hex.HasAttackMark() ? 1 : 0;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["attack_marks"] = enemies;
+}
+BENCHMARK(BM_MarkAttackTargets)->Unit(benchmark::kMicrosecond);
+
+// One step of a move with its hex repaints: the troop selected, sent to the farthest reached
+// hex, stepped; at the end of the way the move is taken back and started again (not timed).
+void BM_StepMoveAnimation(benchmark::State& state) {
+  MapBenchWorld world;
+  uint16_t place = 0;
+  const uint16_t troop = MiddleTroop(&place);
+  auto start = [&] {
+    ExecuteOrder(place, troop);
+    uint16_t far = place;
+    int best = 0;
+    for (int i = 0; i < kMapHexCount; ++i) {
+      MapHex hex;
+      hex.Attach(i);
+      const uint16_t p = static_cast<uint16_t>((i % kMapGridSize) | ((i / kMapGridSize) << 8));
+      const int cost = (p & 0xFF) < 40 && (p >> 8) < 40 && hex.HasReachMark() && hex.GetTroop() == 0xFFFF
+                           ? RouteCellAt(GetRouteGrid(), p & 0xFF, p >> 8)->cost
+                           : 0;
+      if (cost > best) {
+        best = cost;
+        far = p;
+      }
+    }
+    ExecuteOrder(far, 0xFFFF);
+  };
+  start();
+  for (auto _ : state) {
+    if (GetOrderState() != ORDER_MOVING) {
+      state.PauseTiming();
+      while (GetOrderState() != ORDER_IDLE && CancelOrder() != 0) {
+      }
+      start();
+      state.ResumeTiming();
+    }
+    StepMoveAnimation();
+  }
+}
+BENCHMARK(BM_StepMoveAnimation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,27 +18,34 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 # The headers of each area that the other areas and the shell may include: the services each
 # subsystem offers the others. Everything else in an area is its own business.
 set(TZ2_SERVICES_rules
+  attack.h
   bio_window.h
   campaign_events.h
   campaign_queries.h
   capture.h
+  combat.h
   combat_record.h
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
   event_triggers.h
   experience.h
+  fuel.h
   hex_distance.h
   hex_info.h
   hex_neighbour.h
+  loading.h
+  movement.h
   replenishment.h
   sight.h
   special_skills.h
+  transport.h
   troop_queries.h
   turn_sequence.h
   victory.h
   victory_texts.h)
 set(TZ2_SERVICES_map
+  attack_forecast.h
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
@@ -48,6 +55,7 @@ set(TZ2_SERVICES_map
   hex_marks.h
   hq_thumbnail.h
   hq_window.h
+  map_interaction.h
   map_menus.h
   map_troop_lists.h
   map_view_window.h
@@ -57,9 +65,9 @@ set(TZ2_SERVICES_map
   order_marks.h
   order_selection.h
   reaction_notice.h
-  select_troop.h
   show_hex.h
   special_orders.h
+  troop_deployment.h
   troop_unit_picture.h
   view_commands.h
   view_frame_window.h
@@ -75,6 +83,7 @@ set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
   campaign_screens.h
+  commander_drawing.h
   commander_sites.h
   corps_troops.h
   event_messages.h
@@ -96,6 +105,7 @@ set(TZ2_SERVICES_info
   launcher_services.h
   level_up_notice.h
   list_windows.h
+  map_window_updates.h
   rule_notices.h
   troop_details.h
   troop_window.h

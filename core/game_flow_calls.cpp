@@ -5,8 +5,10 @@ namespace {
 int NoStage(int) { return 0; }
 int NoGame() { return 0; }
 void NoBar() {}
+bool NoDeployment(int, int, uint16_t) { return false; }
+win::Hmenu NoMenu() { return nullptr; }
 
-ShellCalls g_calls = {NoStage, NoGame, NoGame, NoBar};
+ShellCalls g_calls = {NoStage, NoGame, NoGame, NoBar, NoDeployment, NoMenu};
 
 }  // namespace
 
@@ -17,4 +19,6 @@ void SetShellCalls(const ShellCalls& calls) {
   g_calls.LoadSavedGame = calls.LoadSavedGame ? calls.LoadSavedGame : NoGame;
   g_calls.OverwriteSave = calls.OverwriteSave ? calls.OverwriteSave : NoGame;
   g_calls.RefreshFrameMenuBar = calls.RefreshFrameMenuBar ? calls.RefreshFrameMenuBar : NoBar;
+  g_calls.CanCorpsDeployAround = calls.CanCorpsDeployAround ? calls.CanCorpsDeployAround : NoDeployment;
+  g_calls.GetTestSubMenu = calls.GetTestSubMenu ? calls.GetTestSubMenu : NoMenu;
 }

@@ -1,16 +1,25 @@
 // The entry points of the game flow and of the frame's menu bar live in the shell, above every
 // area, yet the campaign screens, the system menu and the map call them: the campaign starts an
 // operation from a stage, the system menu saves and loads games, the background window redraws
-// the menu bar once an operation begins. The shell fills in this table when the frame is made;
+// the menu bar once an operation begins, the map's deployment asks where a corps may deploy and
+// the map shows the frame's test menu. The shell fills in this table when the frame is made;
 // the screens below it call through the table. Before that, every entry answers 0 and does
 // nothing.
 #pragma once
+
+#include <cstdint>
+
+#include "platform/win/win_types.h"
 
 struct ShellCalls {
   int (*StartOperationFromStage)(int stage_index);
   int (*LoadSavedGame)();
   int (*OverwriteSave)();
   void (*RefreshFrameMenuBar)();
+  // The map's deployment asks whether a waiting troop of the corps could stand next to the hex.
+  bool (*CanCorpsDeployAround)(int country, int corps, uint16_t hex);
+  // The map's developer menu is the first sub-menu of the test menu the frame loaded.
+  win::Hmenu (*GetTestSubMenu)();
 };
 
 // The table (entries are never null).

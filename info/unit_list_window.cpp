@@ -14,7 +14,7 @@
 #include "info/list_windows.h"
 #include "info/troop_details.h"
 #include "info/unit_list_state.h"
-#include "map/select_troop.h"
+#include "map/map_interaction.h"
 #include "media/sound_effects.h"
 #include "model/scenario.h"
 #include "model/troop.h"
@@ -160,7 +160,7 @@ void OnUnitListButton(State& s, int id) {
       win::InvalidateRect(s.list, nullptr, false);
     }
   } else {
-    SelectTroop(troop);
+    SelectTroop(static_cast<uint16_t>(troop));
   }
 }
 
@@ -169,7 +169,7 @@ void OnUnitListNotify(State& s, int code) {
     EnableTroopButtons(s);
   } else if (code == win::LBN_DBLCLK) {
     const int selected = static_cast<int>(win::SendMessage(s.list, win::LB_GETCURSEL, 0, 0));
-    SelectTroop(RowTroop(s, selected));
+    SelectTroop(static_cast<uint16_t>(RowTroop(s, selected)));
   }
 }
 

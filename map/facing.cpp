@@ -22,3 +22,12 @@ int NeighbourFacing(int x1, int y1, int x2, int y2) {
   }
   return 0;
 }
+
+int NeighbourDirectionBit(int x1, int y1, int x2, int y2) {
+  for (int d = 0; d < 6; ++d) {
+    int nx = 0, ny = 0;
+    HexNeighbour(x1, y1, d, &nx, &ny);
+    if (nx == x2 && ny == y2) return 1 << d;
+  }
+  return 0;
+}

@@ -7,3 +7,6 @@ int FacingTowards(int x1, int y1, int x2, int y2);
 // For a neighbour (x2, y2) of (x1, y1) in direction d: d 0 or 5 gives 3, 1 gives 2, 2 or 3
 // gives 1, 4 gives 0; 0 when it is no neighbour.
 int NeighbourFacing(int x1, int y1, int x2, int y2);
+// The trail bit 1 << d of the neighbour (x2, y2) of (x1, y1) in direction d; 0 when it is no
+// neighbour.
+int NeighbourDirectionBit(int x1, int y1, int x2, int y2);

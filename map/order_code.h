@@ -1,4 +1,6 @@
-// The order code of the order context, as the rules set it.
+// What the rules ask of the order executor: its order code (the victory rules set the end of
+// the map), the troop picked for a weapon exchange or a one-troop special skill, and the
+// selection stage that a click reaches through the commander special skills.
 #pragma once
 
 #include <cstdint>
@@ -6,15 +8,16 @@
 // The map has ended (set by the victory rules; the order executor stops on it).
 constexpr int ORDER_MAP_ENDED = 14;
 
+// The order code of the order context.
 void SetOrderCode(int code);
 int GetOrderCode();
 
-// The troop picked for a weapon exchange or a one-troop special skill; 0xFFFF none.
+// The troop picked for a weapon exchange or a one-troop special skill; 0xFFFF none. Kept by
+// the map's menus.
 void SetWeaponExchangeTroop(unsigned troop);
 unsigned GetWeaponExchangeTroop();
-// Order code 0 and no exchange troop, as at start (tests between cases).
-void ResetOrderCode();
 
-// The selection stage of the order executor for a click on the place with the troop there; 1
+// The selection stage of the order executor for a click on the place with the troop there: in
+// ORDER_IDLE a troop of the current country that may act is selected and its range shown. 1
 // when a troop was selected.
 int SelectTroopForOrder(uint16_t place, uint16_t troop);

@@ -1,4 +1,5 @@
-// What the rules ask of the order context about the troop being ordered.
+// What the rules and the frame ask of the order executor and the map interaction about the
+// troop being ordered.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +9,8 @@ uint16_t GetSelectedTroop();
 // 1 when the selected troop's current place differs from its start place.
 int HasSelectedTroopMoved();
 
-// Stand-in only: puts a troop into the selection with its start and current places.
-void SetSelectedTroopPlaces(uint16_t troop, uint16_t start, uint16_t current);
-
-// Forgets where the search for the next idle troop stands (an operation's windows open).
+// Forgets the next-troop search, the tooltip troop, the player's remembered view position and
+// the automatic-deployment and clear-report flags (an operation's windows open).
 void ResetMapSelection();
-// Selects the next troop that can act (the frame's "next troop" command).
+// Selects the next troop that can act (the frame's "next troop" command); nothing when none.
 void SelectNextIdleTroop();

@@ -49,7 +49,7 @@ void StartBattle(win::Hwnd dialog, CombatRecord* record, int mode) {
 
 }  // namespace
 
-int FillBattleSideFromTroop(int troop, BattleSide* side) {
+int FillBattleSideFromTroop(uint16_t troop, BattleSide* side) {
   Troop t;
   if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == WEAPON_NONE) return 0;
   side->model_number = BaseWeapon(t.GetWeaponId());

@@ -33,4 +33,4 @@ uint16_t& ViewerFrameSoundSlot();
 // placement row, the arm type of the slot found in projectile_type (-1 for slot 255), machines,
 // group flag, experience, category as altitude class and mode as formation; the route is left to
 // the viewer. 0 without filling for troop 0xFFFF or a troop without weapon, else 1.
-int FillBattleSideFromTroop(int troop, BattleSide* side);
+int FillBattleSideFromTroop(uint16_t troop, BattleSide* side);

@@ -50,6 +50,7 @@
 #include "rules/hex_info.h"
 #include "rules/special_skills.h"
 #include "rules/turn_sequence.h"
+#include "shell/debug_tools.h"
 #include "shell/frame_menu_bar.h"
 #include "shell/window_classes.h"
 #include "ui/message_box_dialog.h"
@@ -636,5 +637,7 @@ void InstallShellCalls() {
   calls.LoadSavedGame = LoadSavedGame;
   calls.OverwriteSave = OverwriteSave;
   calls.RefreshFrameMenuBar = RefreshFrameMenuBar;
+  calls.CanCorpsDeployAround = CanCorpsDeployAround;
+  calls.GetTestSubMenu = GetTestSubMenu;
   SetShellCalls(calls);
 }

@@ -449,6 +449,7 @@ constexpr uint32_t MF_POPUP = 0x0010;
 constexpr uint32_t MF_BYPOSITION = 0x0400;
 constexpr uint32_t MF_SEPARATOR = 0x0800;
 constexpr uint32_t TPM_LEFTALIGN = 0x0000;
+constexpr uint32_t TPM_RIGHTBUTTON = 0x0002;
 constexpr uint32_t TPM_RETURNCMD = 0x0100;
 constexpr uint32_t TPM_NONOTIFY = 0x0080;
 

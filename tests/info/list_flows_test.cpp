@@ -11,6 +11,8 @@
 #include "info/unit_list_state.h"
 #include "info/weapon_details.h"
 #include "info/weapon_explanation.h"
+#include "map/order_selection.h"
+#include "map/troop_deployment.h"
 #include "platform/win/dialog.h"
 #include "resources/list_templates.h"
 #include "tests/info/list_world.h"
@@ -80,11 +82,9 @@ TEST_F(ListFlows, TheUnitListIsSetUpUsedAndComesBackAsLeft) {
     if (t.Attach(troop) && (t.GetStatus() & TROOP_UNDEPLOYED) == 0) break;
   }
   ASSERT_LT(row, 12);
-  ClearStandInCalls();
+  PlaceTroopOnHex(static_cast<uint16_t>(troop), 0x0505);
   ClickRow(list, row, true);
-  ASSERT_FALSE(GetStandInCalls().empty());
-  EXPECT_EQ(GetStandInCalls().back().name, "SelectTroop");
-  EXPECT_EQ(GetStandInCalls().back().values[0], troop);
+  EXPECT_EQ(GetSelectedTroop(), troop);
   ClickControl(window, kClose);
   EXPECT_EQ(GetUnitListWindow(), nullptr);
 

@@ -15,6 +15,8 @@
 #include "info/list_windows.h"
 #include "info/troop_details.h"
 #include "info/unit_list_state.h"
+#include "map/order_selection.h"
+#include "map/troop_deployment.h"
 #include "platform/os/profile.h"
 #include "tests/info/list_world.h"
 #include "tests/support/golden.h"
@@ -233,16 +235,14 @@ TEST_F(UnitListTest, TroopButtonsActOnTheSelectedRow) {
   ClickControl(window_, kDetails);
   ASSERT_EQ(GetTroopDetailCount(), 1);
   EXPECT_EQ(GetTroopDetail(0), 2);
-  ClearStandInCalls();
+  // Troop 2 has finished its turn: the map does not select it.
+  PlaceTroopOnHex(2, 0x0303);
   ClickControl(window_, kSelectOnMap);
-  ASSERT_FALSE(GetStandInCalls().empty());
-  EXPECT_EQ(GetStandInCalls().back().name, "SelectTroop");
-  EXPECT_EQ(GetStandInCalls().back().values[0], 2);
-  // A double click selects the row's troop on the map (troop 6 stands deployed).
-  ClearStandInCalls();
+  EXPECT_EQ(GetSelectedTroop(), 0xFFFF);
+  // A double click selects the row's troop on the map (troop 6 is free to act).
+  PlaceTroopOnHex(6, 0x0505);
   ClickRow(list_, 6, true);
-  ASSERT_FALSE(GetStandInCalls().empty());
-  EXPECT_EQ(GetStandInCalls().back().values[0], 6);
+  EXPECT_EQ(GetSelectedTroop(), 6);
 }
 
 TEST_F(UnitListTest, RenameStoresTheEnteredName) {

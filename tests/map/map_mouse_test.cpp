@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ai/computer_player.h"
+#include "map/map_interaction.h"
+#include "map/map_menus.h"
 #include "map/order_context.h"
 #include "platform/win/resources.h"
 #include "resources/cursors.h"
@@ -44,8 +46,9 @@ TEST_F(MapMouseTest, ADragFromAnEmptyHexMovesTheMapTwoColumnsAndRowsAtATimeWithT
   const win::Point start = InMap(400, 300);
   win::headless::MouseDown(start.x, start.y);
   win::headless::RunUntilIdle();
-  EXPECT_EQ(CountStandInCalls("OnMapHexClick"), 1);
-  EXPECT_EQ(CountStandInCalls("ShowEnemyRange"), 1);
+  // An empty hex selects nothing and shows no range: the press grabs the map.
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+  EXPECT_EQ(IsEnemyRangeShown(), 0);
   EXPECT_TRUE(GetMapViewState()->dragging);
   EXPECT_EQ(CursorId(), kCursorGrab);
   auto [x0, y0] = Origin();
@@ -79,7 +82,7 @@ TEST_F(MapMouseTest, ThePressOffTheMapStartsNoDrag) {
   win::headless::MouseDown(corner.x, corner.y);
   win::headless::RunUntilIdle();
   EXPECT_FALSE(GetMapViewState()->dragging);
-  EXPECT_EQ(CountStandInCalls("OnMapHexClick"), 0);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
   win::headless::MouseUp(corner.x, corner.y);
 }
 
@@ -147,45 +150,55 @@ TEST_F(MapMouseTest, HoveringAsksForTheTroopTipAndAnotherHexHidesItFirst) {
   win::headless::MoveMouse(pb.x, pb.y);
   win::headless::RunUntilIdle();
   EXPECT_EQ(IsToolTipShown(), 0);
+  // No troop on the new hex: no tip troop; the comment window is asked about the hex.
+  EXPECT_EQ(GetTipTroop(), 0xFFFF);
   std::vector<StandInCall> asked;
   for (const StandInCall& c : GetStandInCalls())
-    if (c.name == "UpdateTroopTip" || c.name == "ShowHoverComment") asked.push_back(c);
-  ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[0].name, "UpdateTroopTip");
+    if (c.name == "ShowHoverComment") asked.push_back(c);
+  ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].values[0], b & 0xFF);
-  EXPECT_EQ(asked[0].values[1], b >> 8);
-  EXPECT_EQ(asked[1].name, "ShowHoverComment");
-  EXPECT_EQ(asked[1].values[0], b & 0xFF);
 }
 
 TEST_F(MapMouseTest, ARightClickCancelsAPendingOrderAndOtherwiseOpensTheCommandMenu) {
-  const win::Point p = InMap(300, 300);
-  GetOrderContext()->orderState = ORDER_SELECTED;
-  win::headless::Click(p.x, p.y, win::input::Button::kRight);
-  win::headless::RunUntilIdle();
-  EXPECT_EQ(CountStandInCalls("CancelOrder"), 1);
-  EXPECT_EQ(CountStandInCalls("BuildMapCommandMenu"), 0);
-  // During the computer's turn the menu opens even with an order in progress.
-  SetComputerTurn(1);
-  win::headless::Click(p.x, p.y, win::input::Button::kRight);
-  win::headless::RunUntilIdle();
-  EXPECT_EQ(CountStandInCalls("CancelOrder"), 1);
-  EXPECT_EQ(CountStandInCalls("BuildMapCommandMenu"), 1);
-  EXPECT_EQ(CountStandInCalls("ShowMapCommandMenu"), 1);
-  SetComputerTurn(0);
-  // Off the map the menu is for the hex (48, 48).
-  GetOrderContext()->orderState = ORDER_IDLE;
+  // Every menu that opens is counted and closed by a right click on it.
+  int menus = 0;
+  win::headless::SetIdleScript([&menus] {
+    win::Hwnd menu = win::FindWindow("#32770", "");
+    if (menu == nullptr || !win::IsWindowVisible(menu)) return false;
+    ++menus;
+    win::PostMessage(menu, win::WM_RBUTTONDOWN, 0, 0);
+    return true;
+  });
+  ClearHexTroop(14, 9);
+  Place(kFirstTroop, 1, W_TANK, 14, 9);
+  RebuildSight();
   Command(VIEWCMD_SET_ORIGIN, 0);
-  ClearStandInCalls();
+  const win::Point in_view = PointOfHex(14, 9);
+  ASSERT_GE(in_view.x, 0);
+  const win::Point tank = InMap(in_view.x, in_view.y);
+  win::headless::Click(tank.x, tank.y);
+  win::headless::RunUntilIdle();
+  ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
+  win::headless::Click(tank.x, tank.y, win::input::Button::kRight);
+  win::headless::RunUntilIdle();
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+  EXPECT_EQ(menus, 0);
+  // During the computer's turn the menu opens even with an order in progress.
+  GetOrderContext()->orderState = ORDER_SELECTED;
+  SetComputerTurn(1);
+  win::headless::Click(tank.x, tank.y, win::input::Button::kRight);
+  win::headless::RunUntilIdle();
+  EXPECT_EQ(GetOrderState(), ORDER_SELECTED);
+  EXPECT_EQ(menus, 1);
+  SetComputerTurn(0);
+  GetOrderContext()->orderState = ORDER_IDLE;
+  // Off the map the menu opens too (for no hex).
   const win::Point off = InMap(2, 2);
   win::headless::Click(off.x, off.y, win::input::Button::kRight);
   win::headless::RunUntilIdle();
-  ASSERT_EQ(CountStandInCalls("BuildMapCommandMenu"), 1);
-  for (const StandInCall& c : GetStandInCalls())
-    if (c.name == "BuildMapCommandMenu") {
-      EXPECT_EQ(c.values[0], 48);
-      EXPECT_EQ(c.values[1], 48);
-    }
+  EXPECT_EQ(menus, 2);
+  EXPECT_EQ(GetWeaponExchangeTroop(), 0xFFFFu);
+  win::headless::SetIdleScript(nullptr);
 }
 
 }  // namespace

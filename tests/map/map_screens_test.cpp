@@ -86,11 +86,15 @@ TEST_F(MapScreensTest, TheExerciseMapAtSize16) {
 
 TEST_F(MapScreensTest, TheMapAfterADragOfSixColumns) {
   Open({1024, 768}, 6, 4);
+  // The scene's marks stay on the map; with no order in progress the press on an empty hex
+  // grabs the map instead of being taken as a target.
+  GetOrderContext()->orderState = ORDER_IDLE;
   const win::Point start = OnScreen(child_, 700, 400);
   win::headless::MouseDown(start.x, start.y);
   for (int step = 1; step <= 3; ++step) win::headless::MoveMouse(start.x - 64 * step, start.y);
   win::headless::MouseUp(start.x - 192, start.y);
   win::headless::RunUntilIdle();
+  GetOrderContext()->orderState = ORDER_SELECTED;
   EXPECT_EQ(Graphics()->origin.x, 12);
   EXPECT_EQ(Graphics()->origin.y, 4);
   win::headless::RunFor(20);  // one tick of the map clock renders it again

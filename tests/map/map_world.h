@@ -13,6 +13,7 @@
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/messages.h"
+#include "realfight/realfight_classes.h"
 #include "core/options.h"
 #include "core/settings.h"
 #include "core/stand_in_log.h"
@@ -66,6 +67,7 @@ class MapWorld : public screens_test::SizedScreenWorld {
     if (HasFatalFailure()) return;
     SetAppInstance(reinterpret_cast<win::Hinstance>(uintptr_t{0x400000}));
     ASSERT_EQ(RegisterMainWindowClasses(), 1);
+    ASSERT_NE(RegisterRealFightClasses(GetAppInstance()), 0);  // as WinMain does: attacks may show a battle
     ASSERT_EQ(LoadScenarioDataFiles(), 1);
     char path[kPathBytes];
     ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, MakeProgramPath("map000.map", path)), 1);
@@ -201,6 +203,18 @@ class MapWorld : public screens_test::SizedScreenWorld {
   }
   static win::LParam Point16(int x, int y) {
     return static_cast<win::LParam>((x & 0xFFFF) | (static_cast<uint32_t>(y & 0xFFFF) << 16));
+  }
+  // A point of the map child's client area inside the hex (x, y), searched on a 4-pixel grid;
+  // (-1, -1) when the hex is not in view.
+  win::Point PointOfHex(int x, int y) const {
+    win::Rect rc;
+    win::GetClientRect(child_, &rc);
+    const uint16_t want = static_cast<uint16_t>(x | (y << 8));
+    for (int py = 2; py < rc.bottom; py += 4)
+      for (int px = 2; px < rc.right; px += 4)
+        if (HexUnderPoint(px, py) == want && HexUnderPoint(px + 4, py) == want && HexUnderPoint(px, py + 4) == want)
+          return {px + 2, py + 2};
+    return {-1, -1};
   }
   // The desktop point of a point of the map view's client area.
   win::Point OnScreen(win::Hwnd w, int x, int y) const {

@@ -3,6 +3,8 @@
 // animation clock, the overview window following every render, a picture that cannot be read.
 #include <gtest/gtest.h>
 
+#include "map/map_menus.h"
+
 #include <set>
 
 #include "core/hex_size_setting.h"
@@ -283,13 +285,26 @@ TEST_F(ViewCommandsTest, TheMapPicturesNameFollowsTheHexSize) {
 
 TEST_F(ViewCommandsTest, CargoMenuCommandsAskForTheChosenTroopAndOtherCommandsAreIgnored) {
   OpenMap();
+  // Before any cargo menu, no command selects anything.
   for (int id : {2999, 3000, 3009, 3010, 40065}) win::SendMessage(view_, win::WM_COMMAND, static_cast<win::WParam>(id), 0);
-  std::vector<int> asked;
-  for (const StandInCall& c : GetStandInCalls())
-    if (c.name == "TakeCargoMenuChoice") asked.push_back(c.values[0]);
-  EXPECT_EQ(asked, (std::vector<int>{3000, 3009}));
-  // The stand-in menu holds no troop: nothing is selected.
-  EXPECT_EQ(map_test::CountStandInCalls("SelectTroopAt"), 0);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+  // A carrier at sea with one troop aboard: entry 0 is the carrier, entry 1 its cargo.
+  ClearHexTroop(27, 9);
+  Place(1010, 1, W_CARRIER, 27, 9);
+  Place(1004, 1, W_FIGHTER, 27, 9);
+  ClearHexTroop(27, 9);
+  Hex(27, 9).SetTroop(1010);
+  Troop carrier;
+  carrier.Attach(1010);
+  carrier.SetCarried(0, 1004);
+  carrier.SetCarriedCount(1);
+  BuildCargoMenu(1010);
+  struct Case {
+    int id;
+    uint16_t troop;
+  };
+  const Case cases[] = {{2999, 0xFFFF}, {3000, 1010}, {3001, 1004}, {3002, 0xFFFF}, {3008, 0xFFFF}, {3009, 0xFFFF}};
+  for (const Case& c : cases) EXPECT_EQ(TakeCargoMenuChoice(c.id), c.troop) << c.id;
 }
 
 }  // namespace

@@ -3,17 +3,56 @@
 #include <gtest/gtest.h>
 
 #include "combat_world.h"
+#include "core/messages.h"
+#include "core/window_registry.h"
+#include "map/view_commands.h"
 #include "model/corps.h"
 #include "model/game_image.h"
 #include "model/scenario.h"
 #include "model/situation_talk.h"
 #include "model/turn_stats.h"
+#include "platform/win/win.h"
+#include "rules/combat_record.h"
+#include "rules/combat_stand_in_log.h"
 #include "rules/experience.h"
 #include "tests/support/game_state_reset.h"
 
 namespace {
 
 using namespace combat_test;
+
+// The map view of these tests: it records the first redraw of each run of the on-map animation
+// with the troops as they are then, and whether the hit phase (effect frames on the attacker's
+// hex) or the wipe-out phase is playing.
+win::LResult AnimationRecorderProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
+  if (m == UM_VIEW_COMMAND && wp == VIEWCMD_REDRAW && CurrentCombat != nullptr) {
+    const auto& calls = GetStandInCalls();
+    if (calls.empty() || calls.back().name != "MapAnimation") {
+      MapHex hex;
+      hex.AttachPos(CurrentCombat->AttackerHex());
+      RecordCombatStandInCall("MapAnimation", hex.GetEffectFrame() != 0 ? 1 : 0, CurrentCombat);
+    }
+  }
+  return win::DefWindowProc(h, m, wp, lp);
+}
+
+// The display fields of the attacker's and defender's hexes at every redraw of the map view.
+struct ShownFrame {
+  int effect, destroyed, flash_kind, flash;
+};
+std::vector<ShownFrame>& ShownFrames() {
+  static std::vector<ShownFrame> frames;
+  return frames;
+}
+uint16_t g_watched_hex = 0;
+win::LResult FrameRecorderProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
+  if (m == UM_VIEW_COMMAND && wp == VIEWCMD_REDRAW) {
+    MapHex hex;
+    hex.AttachPos(g_watched_hex);
+    ShownFrames().push_back({hex.GetEffectFrame(), hex.GetDestroyedMark(), hex.GetFlashKind(), hex.GetFlashFrame()});
+  }
+  return win::DefWindowProc(h, m, wp, lp);
+}
 
 class AttackTest : public CombatWorld {
  protected:
@@ -39,6 +78,15 @@ class AttackTest : public CombatWorld {
     uint16_t troops[6] = {d_, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
     return ExecuteAttack(a_hex_, a_, hexes, troops, kind);
   }
+  // The map view becomes a recorder of the on-map animation's first redraws.
+  static void UseAnimationRecorder() {
+    win::WndClass wc;
+    wc.lpfnWndProc = AnimationRecorderProc;
+    wc.lpszClassName = "AnimationRecorder";
+    win::RegisterClass(wc);
+    SetMapViewWindow(win::CreateWindow("AnimationRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                       nullptr, nullptr));
+  }
   static std::vector<std::string> Names() {
     std::vector<std::string> names;
     for (const auto& c : GetStandInCalls()) names.push_back(c.name);
@@ -60,37 +108,40 @@ class AttackTest : public CombatWorld {
 };
 
 TEST_F(AttackTest, PresentationSeesTheTroopsBeforeTheBattle) {
+  // Phases of the map animation: 1 the hit phase, 0 the wipe-out phase.
   struct Case {
     int mode;
     std::vector<std::string> calls;
-    std::vector<int> modes;
+    std::vector<int> values;
   } cases[] = {
       // The battle scene is shown over the frame (none here): tests/realfight plays it.
-      {0, {"ShowCombatResult", "PlayMapCombatAnimation"}, {0, 0}},
-      {1, {"PlayMapCombatAnimation", "ShowCombatResult", "PlayMapCombatAnimation"}, {2, 0, 0}},
-      {2, {"PlayMapCombatAnimation"}, {1}},
+      {0, {"ShowCombatResult", "MapAnimation"}, {0, 0}},
+      {1, {"MapAnimation", "ShowCombatResult", "MapAnimation"}, {1, 0, 0}},
+      {2, {"MapAnimation"}, {1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     Restart();
-    Options().SetEnemy(c.mode);
+    UseAnimationRecorder();
+    Options options;
+    options.SetEnemy(c.mode);
+    options.SetBattleEf(1);
     ASSERT_EQ(Attack(), 1);
     std::vector<std::string> shown;
+    std::vector<int> values;
     for (const auto& call : GetStandInCalls()) {
-      if (call.name != "ShowBattleScene" && call.name != "ShowCombatResult" &&
-          call.name != "PlayMapCombatAnimation") {
+      if (call.name != "ShowBattleScene" && call.name != "ShowCombatResult" && call.name != "MapAnimation") {
         continue;
       }
       shown.push_back(call.name);
+      values.push_back(call.values[0]);
       // Strengths and ammunition as they were: 10 machines each, 9 shells.
       EXPECT_EQ(call.values[1], 10) << call.name;
       EXPECT_EQ(call.values[2], 10) << call.name;
       EXPECT_EQ(call.values[3], 9) << call.name;
     }
     EXPECT_EQ(shown, c.calls);
-    for (size_t i = 0; i < c.modes.size() && i < GetStandInCalls().size(); ++i) {
-      EXPECT_EQ(GetStandInCalls()[i].values[0], c.modes[i]);
-    }
+    EXPECT_EQ(values, c.values);
     // Then the battle is applied: 3 machines each side, one shell.
     EXPECT_EQ(Strength(a_), 7);
     EXPECT_EQ(Strength(d_), 7);
@@ -103,6 +154,8 @@ TEST_F(AttackTest, PresentationSeesTheTroopsBeforeTheBattle) {
 }
 
 TEST_F(AttackTest, LossesKillsExperienceStatisticsAndTalkInOrder) {
+  UseAnimationRecorder();
+  Options().SetBattleEf(1);
   SetStrength(d_, 3);  // wiped out by 3 kills
   TalkRow(0, 0, TALK_BATTLE_WON);
   TalkRow(1, 1, TALK_BATTLE_LOST);
@@ -143,11 +196,53 @@ TEST_F(AttackTest, LossesKillsExperienceStatisticsAndTalkInOrder) {
   EXPECT_EQ(image.IsTalkShown(2), 0);
   // The level-up notice comes after the presentation.
   const auto names = Names();
-  const auto anim = std::find(names.begin(), names.end(), "PlayMapCombatAnimation");
+  const auto anim = std::find(names.begin(), names.end(), "MapAnimation");
+  ASSERT_NE(anim, names.end());
   const auto level = std::find(names.begin(), names.end(), "ShowLevelUpDialog");
   EXPECT_LT(anim - names.begin(), level - names.begin());
   EXPECT_EQ(CurrentCombat, nullptr);
   EXPECT_EQ(AreCriticalHitsAllowed(), 0);
+}
+
+TEST_F(AttackTest, TheMapAnimationShowsEveryFrameOnceAndClearsThemAfter) {
+  win::WndClass wc;
+  wc.lpfnWndProc = FrameRecorderProc;
+  wc.lpszClassName = "FrameRecorder";
+  win::RegisterClass(wc);
+  SetMapViewWindow(win::CreateWindow("FrameRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                     nullptr));
+  g_watched_hex = a_hex_;
+  ShownFrames().clear();
+  Options options;
+  options.SetEnemy(2);  // the map animation alone, hit phase first
+  options.SetBattleEf(1);
+  SetStrength(d_, 3);  // wiped out by 3 kills
+  for (uint16_t seen : {a_hex_, d_hex_}) {
+    MapHex hex;
+    hex.AttachPos(seen);
+    hex.AddSightBits(0x01);
+  }
+  ASSERT_EQ(Attack(), 1);
+  std::vector<int> effects, destroyed, flashes;
+  for (const ShownFrame& f : ShownFrames()) {
+    if (f.effect != 0) effects.push_back(f.effect);
+    if (f.destroyed != 0) destroyed.push_back(f.destroyed);
+    if (f.flash_kind != 0) flashes.push_back(f.flash);
+  }
+  EXPECT_EQ(effects, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(destroyed, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8}));
+  // The flash of a wipe-out the player sees: frames 0 to 3, each once.
+  EXPECT_EQ(flashes, (std::vector<int>{0, 1, 2, 3}));
+  MapHex hex;
+  for (uint16_t place : {a_hex_, d_hex_}) {
+    hex.AttachPos(place);
+    EXPECT_EQ(hex.GetEffectFrame(), 0);
+    EXPECT_EQ(hex.GetDestroyedMark(), 0);
+    EXPECT_EQ(hex.GetFlashKind(), 0);
+    EXPECT_EQ(hex.GetFlashFrame(), 0);
+  }
+  hex.AttachPos(d_hex_);
+  EXPECT_EQ(hex.GetTroop(), TROOP_NONE);
 }
 
 TEST_F(AttackTest, CancelledWeaponChoiceChangesNothing) {

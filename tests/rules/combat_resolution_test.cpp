@@ -347,11 +347,29 @@ TEST_F(CombatResolutionTest, BestWeaponByValueRangeAndAmmunition) {
   EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, two), 0);
   // A troop that may not fire after moving, selected and moved: its indirect fire is passed over.
   SetWeaponByte(kGun, WeaponRecord::kAbilityFlags, 0);
-  SetSelectedTroopPlaces(gun, Pos(19, 19), Pos(20, 20));
+  // The gun is ordered from the hex behind it back to (20, 20), as the player orders it; the
+  // enemy in front is in sight, so it does not stop the move.
+  const uint16_t behind = Next(Pos(20, 20), 3);
+  MapHex from;
+  from.AttachPos(Pos(20, 20));
+  from.SetTroop(TROOP_NONE);
+  PlaceAt(3, 1, kGun, behind);
+  for (uint16_t seen : {near_hex, Pos(20, 20), behind}) {
+    MapHex hex;
+    hex.AttachPos(seen);
+    hex.AddSightBits(0x01);
+  }
+  ASSERT_EQ(ExecuteOrder(behind, gun), 1);
+  ASSERT_EQ(ExecuteOrder(Pos(20, 20), gun), 1);
+  for (int tick = 0; tick < 10 && GetOrderState() == ORDER_MOVING; ++tick) StepMoveAnimation();
+  ASSERT_EQ(GetOrderState(), ORDER_TARGETED);
+  EXPECT_EQ(HasSelectedTroopMoved(), 1);
   if (!t.CanAttackAfterMove()) {
     EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, near_hex), 1);
   }
-  SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
+  CancelOrder();
+  CancelOrder();
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
   EXPECT_EQ(ChooseBestWeapon(TROOP_NONE, Pos(20, 20), target, near_hex), 0xFF);
 }
 

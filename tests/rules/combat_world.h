@@ -12,6 +12,8 @@
 #include "core/stand_in_log.h"
 #include "info/event_notice.h"
 #include "map/battle_weapon_dialog.h"
+#include "map/move_animation.h"
+#include "map/order_context.h"
 #include "map/order_selection.h"
 #include "model/technology.h"
 #include "rules/campaign_queries.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/debug_flags.h"
-#include "map/order_marks.h"
+#include "map/hex_marks.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_neighbour.h"
 #include "rules_world.h"
@@ -316,19 +316,25 @@ TEST_F(MovementTest, TraceRouteNeverExceedsTheStepLimit) {
   EXPECT_EQ(steps[MAX_ROUTE_STEPS].dy, 0);
 }
 
-TEST_F(MovementTest, ShownRangeAsksForTheMarksUnlessNoShow) {
+TEST_F(MovementTest, AShownRangeMarksTheReachedHexesUnlessNoShow) {
   const uint16_t t = Place(0, 1, kTank, 10, 10);
-  const int before = GetMarkAttackTargetsCallCount();
+  auto reach = [] {
+    MapHex hex;
+    hex.AttachPos(12 | (10 << 8));
+    return hex.HasReachMark() != 0;
+  };
   ComputeMoveRange(t, 10, 10, 1);
-  EXPECT_EQ(GetMarkAttackTargetsCallCount(), before);
+  EXPECT_FALSE(reach());
   EXPECT_EQ(Cell(10, 10).mark, ROUTE_MARK_REACH);
   EXPECT_EQ(GetRouteRequest()->move_points, 5);
   ComputeMoveRange(t, 10, 10, 0);
-  EXPECT_EQ(GetMarkAttackTargetsCallCount(), before + 1);
+  EXPECT_TRUE(reach());
+  ClearHexMarks(0);
+  // The watch-computer setting shows the computer's ranges too.
   DebugFlags::SetWatchAi(1);
   ComputeMoveRange(t, 10, 10, 1);
   DebugFlags::SetWatchAi(0);
-  EXPECT_EQ(GetMarkAttackTargetsCallCount(), before + 2);
+  EXPECT_TRUE(reach());
 }
 
 TEST_F(MovementTest, TargetMarksTouchOnlyEnemyCells) {

@@ -112,6 +112,23 @@ TEST_F(SampleDataTest, TheSetHasEveryFileInTheProgramFolderLayout) {
   EXPECT_TRUE(fs::is_directory(InSet("Samap")));
 }
 
+TEST_F(SampleDataTest, TheTooltipFrameAndTheCorpsChoiceHaveTheirSizes) {
+  struct Case {
+    const char* name;
+    int width, height;
+  };
+  for (const Case& c : {Case{"DATA1/Comtip.mbm", 50, 24}, Case{"DATA1/dispose.mbm", 318, 186}}) {
+    const std::vector<uint8_t> bytes = ReadBytes(InSet(c.name));
+    ASSERT_GE(bytes.size(), 26u) << c.name;
+    EXPECT_EQ(bytes[0], 'B') << c.name;
+    EXPECT_EQ(bytes[1], 'M') << c.name;
+    const int32_t width = static_cast<int32_t>(model::GetU32(bytes.data(), 18));
+    const int32_t height = static_cast<int32_t>(model::GetU32(bytes.data(), 22));
+    EXPECT_EQ(width, c.width) << c.name;
+    EXPECT_EQ(std::abs(height), c.height) << c.name;
+  }
+}
+
 TEST_F(SampleDataTest, BaseDataPassesTheGameLoaders) {
   EXPECT_EQ(LoadScenarioDataFiles(), 1);
   EXPECT_EQ(LoadEndingEvents(), 1);

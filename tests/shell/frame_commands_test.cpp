@@ -4,6 +4,8 @@
 // the system menu).
 #include <gtest/gtest.h>
 
+#include "map/order_context.h"
+
 #include <filesystem>
 #include <string>
 
@@ -63,7 +65,6 @@ struct RecordedCase {
 TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
   SetWeaponExchangeTroop(3);
   const RecordedCase cases[] = {
-      {IDM_NEXT_TROOP, "SelectNextIdleTroop", 1},
       {IDM_TECH_LIST, "ToggleTechListWindow", 1},
       {IDM_TROOP_INFO, "ToggleTroopWindow", 1},
       {IDM_TERRAIN_INFO, "ToggleLandFormWindow", 1},
@@ -81,6 +82,9 @@ TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
     EXPECT_EQ(Command(c.id), c.answer);
     EXPECT_EQ(CountCalls(c.call), 1);
   }
+  // The next-troop search finds nothing to select in the set-up turn.
+  EXPECT_EQ(Command(IDM_NEXT_TROOP), 1);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
   const StandInCall* special = LastCall("ShowSpecialOrders");
   EXPECT_EQ(special, nullptr) << "records were cleared between cases";
   EXPECT_EQ(Command(12345), 0) << "an unknown id does nothing and answers 0";

@@ -32,10 +32,10 @@
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
 #include "map/hq_thumbnail.h"
+#include "map/map_interaction.h"
+#include "map/move_animation.h"
 #include "map/order_code.h"
 #include "map/order_context.h"
-#include "map/order_marks.h"
-#include "map/order_selection.h"
 #include "map/reaction_notice.h"
 #include "media/game_music.h"
 #include "media/game_palette.h"
@@ -91,10 +91,10 @@ void ResetAreaState() {
   // map
   ClearBattleWeaponDialogAnswer();
   ResetHexSize();
-  ResetOrderCode();
-  ResetOrderContext();
-  ClearMarkAttackTargetsCallCount();
-  SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
+  ReleaseMoveSteps();
+  ResetOrderRecords();
+  SetWeaponExchangeTroop(0xFFFF);
+  ResetMapInteraction();
   SetReactionNoticeFlag(0);
   FreeHqThumbnail();
   // ai
@@ -157,6 +157,7 @@ void ResetCoreState() {
   SeedRandom(1);
   ClearStandInCalls();
   ResetWindowRegistry();
+  SetShellCalls(ShellCalls{});
 }
 
 // What the platform keeps for the tests beside the window system: box and menu answers, the

@@ -1,5 +1,6 @@
 // The pictures of the pop-up menus and the hints in the sample set: the pull-down frame of the
-// framed menus, the plain menu's frame and the sheet of hint backgrounds.
+// framed menus, the plain menu's frame, the sheet of hint backgrounds, the troop tooltip's frame
+// and the background of the map's corps choice.
 #include "tools/sampledata/pictures_menus.h"
 
 #include "resources/game_colors.h"
@@ -69,11 +70,42 @@ IndexedArt HintRows() {
   return art;
 }
 
+// The troop tooltip's frame, 50 x 24: the left end at 0..19, the middle at 20..39 (repeated along
+// the text) and the right end at 30..49, so that columns 30..39 serve both. A dark blue face
+// with a light rim at the top and bottom, and at the outer sides of the ends.
+IndexedArt TipFrame() {
+  const uint8_t face = static_cast<uint8_t>(CubeColor(0, 0, 102));
+  const uint8_t rim = Grey(34);
+  IndexedArt art(50, 24, face);
+  art.Fill(0, 0, 50, 2, rim);
+  art.Fill(0, 22, 50, 2, rim);
+  art.Fill(0, 0, 2, 24, rim);
+  art.Fill(48, 0, 2, 24, rim);
+  return art;
+}
+
+// The corps choice's background, 318 x 186: a dark green face with a band for the prompt at
+// (26, 20) and three sunken places for the 84 x 96 portraits at (50 + 92 i, 90).
+IndexedArt CorpsChoice() {
+  IndexedArt art(318, 186, static_cast<uint8_t>(CubeColor(0, 51, 0)));
+  art.Frame(0, 0, 318, 186, Grey(30));
+  art.Fill(16, 14, 286, 28, static_cast<uint8_t>(CubeColor(0, 0, 51)));
+  art.Frame(16, 14, 286, 28, Grey(20));
+  for (int i = 0; i < 3; ++i) {
+    const int left = 50 + 92 * i;
+    art.Fill(left - 2, 88, 88, 98, Grey(4));
+    art.Fill(left, 90, 84, 96, kColorBlack);
+  }
+  return art;
+}
+
 }  // namespace
 
 bool GenerateMenuPictures(const std::string& folder) {
   bool ok = Write(folder, "DATA1/downmenu.mbm", DownMenu());
   ok = ok && Write(folder, "DATA1/kanky_bt.mbm", PlainMenu());
   ok = ok && Write(folder, "DATA1/Table9.bmp", HintRows());
+  ok = ok && Write(folder, "DATA1/Comtip.mbm", TipFrame());
+  ok = ok && Write(folder, "DATA1/dispose.mbm", CorpsChoice());
   return ok;
 }
