@@ -11,7 +11,7 @@
 #include "campaign/commander_drawing.h"
 #include "campaign/hq_services.h"
 #include "campaign/screen_pictures.h"
-#include "campaign/talk_drawing.h"
+#include "campaign/talk_panels.h"
 #include "core/app_instance.h"
 #include "core/window_state.h"
 #include "map/hq_thumbnail.h"

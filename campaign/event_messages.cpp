@@ -5,50 +5,61 @@
 
 #include "model/commander.h"
 #include "model/corps.h"
+#include "platform/cp932.h"
 
 namespace {
 EventMessage g_table[kEventMessageCount];
-
-// The length of the first `limit` bytes of the text, not ending inside a double-byte character.
-size_t CutAtCharacter(const char* text, size_t limit) {
-  size_t i = 0;
-  while (text[i] && i < limit) {
-    const auto c = static_cast<uint8_t>(text[i]);
-    const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-    if (lead) {
-      if (i + 2 > limit || !text[i + 1]) break;
-      i += 2;
-    } else {
-      ++i;
-    }
-  }
-  return i;
-}
 }  // namespace
 
 void ClearEventMessages() { std::memset(g_table, 0, sizeof g_table); }
 
-void AddEventMessage(int speaker, int mode1, int picture, int mode2, int position, int end_flag,
-                     const char* text) {
-  if (position < 0 || position >= kEventMessageCount) return;
-  EventMessage& m = g_table[position];
+void AddEventMessage(int speaker, int kind, int voice, int shade, int index, int end, const char* text) {
+  if (index < 0 || index >= kEventMessageCount) return;
+  EventMessage& m = g_table[index];
   std::memset(&m, 0, sizeof m);
   m.speaker = static_cast<uint8_t>(speaker);
-  m.mode1 = static_cast<uint8_t>(mode1);
-  m.mode2 = static_cast<uint8_t>(mode2);
-  m.end_of_talk = static_cast<uint8_t>(end_flag);
-  m.picture = static_cast<uint16_t>(picture);
-  if (speaker != 255) {
+  m.kind = static_cast<uint8_t>(kind);
+  m.voice = static_cast<uint16_t>(voice);
+  m.shade = static_cast<uint8_t>(shade);
+  m.end = static_cast<uint8_t>(end);
+  if (m.speaker != 255) {
     Corps corps;
     Commander commander;
-    if (corps.Attach(speaker) && commander.Attach(corps.GetCommander())) {
+    if (corps.Attach(m.speaker) && corps.GetCommander() != Commander::kNone &&
+        commander.Attach(corps.GetCommander())) {
       std::snprintf(m.label, sizeof m.label, "［%s］", commander.GetName());
+      // A long name may have been cut inside a character: only whole ones are kept.
+      const size_t n = plat::Cp932CutLength(std::string_view(m.label, std::strlen(m.label)), sizeof m.label - 1);
+      std::memset(m.label + n, 0, sizeof m.label - n);
     }
   }
-  if (text) std::memcpy(m.text, text, CutAtCharacter(text, sizeof m.text - 1));
+  if (text) {
+    const std::string_view whole(text, strnlen(text, sizeof m.text));
+    std::memcpy(m.text, text, plat::Cp932CutLength(whole, sizeof m.text - 1));
+  }
 }
 
-const EventMessage* GetEventMessage(int position) {
-  if (position < 0 || position >= kEventMessageCount) return nullptr;
-  return &g_table[position];
+const EventMessage* GetEventMessage(int index) {
+  if (index < 0 || index >= kEventMessageCount) return nullptr;
+  return &g_table[index];
+}
+
+const char* GetEventMessageLabel(int index) {
+  const EventMessage* m = GetEventMessage(index);
+  return m ? m->label : "";
+}
+
+const char* GetEventMessageText(int index) {
+  const EventMessage* m = GetEventMessage(index);
+  return m ? m->text : "";
+}
+
+int GetEventMessageSpeaker(int index) {
+  const EventMessage* m = GetEventMessage(index);
+  return m ? m->speaker : 255;
+}
+
+int GetEventMessageKind(int index) {
+  const EventMessage* m = GetEventMessage(index);
+  return m ? m->kind : 0;
 }

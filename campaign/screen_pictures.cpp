@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "core/data_paths.h"
 #include "media/dib_picture.h"
@@ -15,6 +17,15 @@
 #include "ui/message_box_dialog.h"
 
 namespace {
+
+std::set<std::string> g_reported;  // the missing pictures named so far, in lower case
+
+std::string LowerCase(const char* name) {
+  std::string s(name);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
 
 void CopyArea(gdi::Hdc dc, DibPicture* picture, win::Rect r) {
   if (dc == nullptr || picture == nullptr || picture->GetBitmap() == nullptr) return;
@@ -116,3 +127,30 @@ void CopyPictureRect(DibPicture* to, int x, int y, int w, int h, DibPicture* fro
 void RestoreFrom(DibPicture* to, DibPicture* from, int x, int y, int w, int h, int key) {
   DrawSprite(to, x, y, from, x, y, w, h, key);
 }
+
+std::unique_ptr<DibPicture> LoadScreenPicture(win::Hwnd owner, const char* name) {
+  std::unique_ptr<DibPicture> picture = LoadDataPicture(name);
+  if (picture->HasPixels() && picture->GetBitmap() != nullptr) return picture;
+  ReportMissingPicture(owner, name);
+  return MakeScreenPicture(owner, kFullScreenWidth, kFullScreenHeight);
+}
+
+void ReportMissingPicture(win::Hwnd owner, const char* name) {
+  if (name == nullptr || !g_reported.insert(LowerCase(name)).second) return;
+  char text[kMessageBoxTextBytes + 1];
+  std::snprintf(text, sizeof text, "%s が読めません。", name);
+  ShowMessageBox(owner, text);
+}
+
+void CopyPictureToWindowAt(win::Hwnd window, DibPicture* picture, int x, int y) {
+  if (picture == nullptr || picture->GetBitmap() == nullptr) return;
+  win::WindowDc dc(window);
+  if (!dc) return;
+  gdi::MemoryDc memory(dc.get());
+  gdi::Selection picked(memory.get(), picture->GetBitmap());
+  SelectGamePalette(dc.get());
+  SelectGamePalette(memory.get());
+  gdi::BitBlt(dc.get(), x, y, picture->GetWidth(), picture->GetHeight(), memory.get(), 0, 0, gdi::SRCCOPY);
+}
+
+void ResetScreenPictures() { g_reported.clear(); }

@@ -1,6 +1,7 @@
 // What the campaign's picture screens share: their pictures from the data folder, the blank
 // working pictures they compose on, painting the working picture, and styled text drawn into a
-// picture.
+// picture. A talk or a menu whose background is missing takes the full screen's size instead,
+// so that it can still be clicked away, and the missing file is named once a run.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,10 @@
 #include "platform/win/win_types.h"
 
 class DibPicture;
+
+// The size a full screen takes when its picture is missing.
+constexpr int kFullScreenWidth = 640;
+constexpr int kFullScreenHeight = 480;
 
 // A picture of the data folder; empty (no pixels) when it cannot be read.
 std::unique_ptr<DibPicture> LoadDataPicture(const char* name);
@@ -40,3 +45,15 @@ void DrawSprite(DibPicture* picture, int x, int y, DibPicture* sheet, int sx, in
 void CopyPictureRect(DibPicture* to, int x, int y, int w, int h, DibPicture* from, int sx, int sy);
 // The rectangle (x, y, w, h) of `from` copied over the same place of `to`, leaving out `key`.
 void RestoreFrom(DibPicture* to, DibPicture* from, int x, int y, int w, int h, int key);
+
+// The background of a full screen: the picture of the data folder, or, when the file is missing,
+// a blank full-screen picture after the file was named (ReportMissingPicture). Null only when no
+// picture can be made at all.
+std::unique_ptr<DibPicture> LoadScreenPicture(win::Hwnd owner, const char* name);
+// Names the missing picture in the game's message box over `owner`, the first time it is missed
+// this run (a talk shown again over the same missing picture asks nothing more).
+void ReportMissingPicture(win::Hwnd owner, const char* name);
+// The whole picture to the window at (x, y) with the game palette, at once.
+void CopyPictureToWindowAt(win::Hwnd window, DibPicture* picture, int x, int y);
+// No file named yet, as at start (tests between cases).
+void ResetScreenPictures();

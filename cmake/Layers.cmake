@@ -163,5 +163,6 @@ set(TZ2_SERVICES_resources
   game_resources.h
   list_templates.h
   popup_menu_template.h
+  screen_templates.h
   shell_templates.h
   title_report_templates.h)

@@ -1,5 +1,7 @@
 #include "core/game_flow_calls.h"
 
+#include "core/stand_in_log.h"
+
 namespace {
 
 int NoStage(int) { return 0; }
@@ -7,8 +9,13 @@ int NoGame() { return 0; }
 void NoBar() {}
 bool NoDeployment(int, int, uint16_t) { return false; }
 win::Hmenu NoMenu() { return nullptr; }
+// Before the frame fills the table: the request is recorded.
+int NoDebugWindow(win::Hwnd) {
+  RecordStandInCall("ShowDebugWindow");
+  return 0;
+}
 
-ShellCalls g_calls = {NoStage, NoGame, NoGame, NoBar, NoDeployment, NoMenu};
+ShellCalls g_calls = {NoStage, NoGame, NoGame, NoBar, NoDeployment, NoMenu, NoDebugWindow};
 
 }  // namespace
 
@@ -21,4 +28,5 @@ void SetShellCalls(const ShellCalls& calls) {
   g_calls.RefreshFrameMenuBar = calls.RefreshFrameMenuBar ? calls.RefreshFrameMenuBar : NoBar;
   g_calls.CanCorpsDeployAround = calls.CanCorpsDeployAround ? calls.CanCorpsDeployAround : NoDeployment;
   g_calls.GetTestSubMenu = calls.GetTestSubMenu ? calls.GetTestSubMenu : NoMenu;
+  g_calls.ShowDebugWindow = calls.ShowDebugWindow ? calls.ShowDebugWindow : NoDebugWindow;
 }

@@ -20,6 +20,8 @@ struct ShellCalls {
   bool (*CanCorpsDeployAround)(int country, int corps, uint16_t hex);
   // The map's developer menu is the first sub-menu of the test menu the frame loaded.
   win::Hmenu (*GetTestSubMenu)();
+  // The developer's switch window over the owner (the top menu's hidden corner opens it).
+  int (*ShowDebugWindow)(win::Hwnd owner);
 };
 
 // The table (entries are never null).

@@ -10,10 +10,22 @@ constexpr win::Msg UM_GAME_FLOW = win::WM_USER + 1;        // 1025
 constexpr win::Msg UM_HQ_UPDATE = win::WM_USER + 2;        // 1026
 constexpr win::Msg UM_TOOLTIP = win::WM_USER + 6;          // 1030
 constexpr win::Msg UM_RELOAD_WALLPAPER = win::WM_USER + 8; // 1032
+// One tick of the talking face, sent to the talk screen that animates it.
+constexpr win::Msg UM_TALK_ANIMATE = win::WM_USER + 9;     // 1033
+// The stage messages of BkWindow: each sets the campaign's stage and runs it.
 constexpr win::Msg UM_BK_HQ_MENU = win::WM_USER + 20;      // 1044
+constexpr win::Msg UM_BK_STRENGTHEN = win::WM_USER + 21;   // 1045
+constexpr win::Msg UM_BK_MODIFY = win::WM_USER + 22;       // 1046
 constexpr win::Msg UM_BK_TOP_MENU = win::WM_USER + 23;     // 1047
+constexpr win::Msg UM_BK_OPERATIONS = win::WM_USER + 24;   // 1048
+constexpr win::Msg UM_BK_CORPS = win::WM_USER + 25;        // 1049
+constexpr win::Msg UM_BK_SELECT_OPERATION = win::WM_USER + 26;  // 1050
 constexpr win::Msg UM_BK_SYSTEM_MENU = win::WM_USER + 27;  // 1051
+constexpr win::Msg UM_BK_BRIEFING = win::WM_USER + 28;     // 1052
+constexpr win::Msg UM_BK_APPOINT = win::WM_USER + 29;      // 1053
+constexpr win::Msg UM_BK_START = win::WM_USER + 30;        // 1054
 constexpr win::Msg UM_BK_ANIMATE = win::WM_USER + 31;      // 1055
+constexpr win::Msg UM_BK_REEQUIP = win::WM_USER + 34;      // 1058
 constexpr win::Msg UM_BK_EXERCISE = win::WM_USER + 35;     // 1059
 constexpr win::Msg UM_BK_FINAL_MAPS = win::WM_USER + 36;   // 1060
 constexpr win::Msg UM_VIEW_REPAINT = win::WM_USER + 37;    // 1061
@@ -80,6 +92,8 @@ constexpr int IDM_DATA_INFO = 42231;
 // Timer ids served by the application timer procedure.
 constexpr uintptr_t TIMER_WIPE = 2050;
 constexpr uintptr_t TIMER_LANDFORM_BLINK = 8000;
+// The top menu's closing animation (on the menu).
+constexpr uintptr_t TIMER_MENU_ANIMATION = 8007;
 // The info windows' one-shot deferred actions and their blinking rectangle: set on the window
 // that asks, each with a timer procedure of its own (ui/deferred_actions.h, ui/blink.h). Other
 // screens use TIMER_DEFERRED_ACTION for deferred actions of their own.

@@ -7,6 +7,7 @@
 #include "resources/cursors.h"
 #include "resources/list_templates.h"
 #include "resources/popup_menu_template.h"
+#include "resources/screen_templates.h"
 #include "resources/shell_templates.h"
 #include "resources/title_report_templates.h"
 #include "resources/viewer_templates.h"
@@ -33,6 +34,7 @@ void RegisterGameResources() {
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
   RegisterViewerTemplates();
+  RegisterScreenTemplates();
   RegisterShellTemplates();
   RegisterTitleReportTemplates();
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "campaign/bk_window.h"
 #include "campaign/event_messages.h"
 #include "campaign/talk_dialogs.h"
 #include "core/stage_table.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr int kTechPending = 10;
-
-// The background picture of the campaign screen the talk is shown over.
-const char* CurrentScreenPicture() { return "op0_1.mbm"; }
 
 void CopyText(std::string_view text, char* out, size_t size) {
   const size_t n = text.size() < size - 1 ? text.size() : size - 1;
@@ -84,7 +82,7 @@ bool FollowChain(CampaignEvent& e, int& i) {
 // Ends the queue of `n` messages and shows them to the player when there are any.
 void ShowQueuedMessages(win::Hwnd owner, int n) {
   AddEventMessage(255, 2, 0, 1, n, 1, "");
-  if (n > 0) ShowEventTalk(owner, CurrentScreenPicture(), 0);
+  if (n > 0) ShowEventTalk(owner, GetBkStagePictureName(), 0);
 }
 
 }  // namespace

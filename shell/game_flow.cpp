@@ -50,6 +50,7 @@
 #include "rules/hex_info.h"
 #include "rules/special_skills.h"
 #include "rules/turn_sequence.h"
+#include "shell/debug_switch_window.h"
 #include "shell/debug_tools.h"
 #include "shell/frame_menu_bar.h"
 #include "shell/window_classes.h"
@@ -639,5 +640,6 @@ void InstallShellCalls() {
   calls.RefreshFrameMenuBar = RefreshFrameMenuBar;
   calls.CanCorpsDeployAround = CanCorpsDeployAround;
   calls.GetTestSubMenu = GetTestSubMenu;
+  calls.ShowDebugWindow = ShowDebugWindow;
   SetShellCalls(calls);
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/gdi/gdi.h"
+#include "platform/win/desktop.h"
 #include "platform/win/window_state.h"
 
 namespace win {
@@ -223,6 +224,9 @@ bool EndPaint(Hwnd hwnd, const PaintStruct* ps) {
 Hdc GetDC(Hwnd hwnd) {
   State& s = S();
   if (!hwnd || hwnd == GetDesktopWindow()) {
+    // A copy from the screen reads what the windows show now: the desktop is composed first
+    // (the backends compose it only when they present, and the headless one never does).
+    if (s.desktop_dirty) ComposeDesktop();
     if (!s.desktop_dc) {
       s.desktop_dc = gdi::CreateSurfaceDc(&s.desktop, {0, 0}, {s.desktop.bounds()});
     }

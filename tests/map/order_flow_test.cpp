@@ -27,6 +27,7 @@
 #include "rules/hex_neighbour.h"
 #include "rules/sight.h"
 #include "tests/map/map_world.h"
+#include "tests/support/campaign_answers.h"
 
 namespace {
 
@@ -333,6 +334,8 @@ class MultiAttackTest : public OrderFlowTest {
     OrderFlowTest::SetUp();
     TankRow().SetMultiAttack(1);
     win::headless::SetIdleScript([this] {
+      // A talk a destroyed troop's commander opens is clicked through, as a player would.
+      if (talks_.Step()) return true;
       win::Hwnd box = win::FindWindow("#32770", "");
       // The question on show is the one box with a confirmation text set.
       if (box == nullptr || !win::IsWindowVisible(box) || GetConfirmation() == nullptr || asked_ >= 8) return false;
@@ -345,6 +348,7 @@ class MultiAttackTest : public OrderFlowTest {
     win::headless::SetIdleScript(nullptr);
     OrderFlowTest::TearDown();
   }
+  talk_test::CampaignAnswers talks_;
   std::pair<int, int> PlaceEnemy(int direction, uint16_t troop) {
     int x = 0, y = 0;
     HexNeighbour(kTankX, kTankY, direction, &x, &y);

@@ -2,10 +2,15 @@
 // set-up and map-won timings, the message bound, and the chapter events of the campaign.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "campaign/event_messages.h"
+#include "core/data_paths.h"
+#include "core/settings.h"
 #include "core/stage_table.h"
 #include "model/campaign_event.h"
 #include "model/situation_talk.h"
+#include "platform/os/path.h"
 #include "rules/campaign_events.h"
 #include "rules/event_triggers.h"
 #include "turn_world.h"
@@ -13,10 +18,21 @@
 namespace rules_test {
 namespace {
 
-class EventsTest : public TurnWorld {
+// The talks the events open are real dialogs on the sample set's pictures, answered by clicks.
+class TalkWorld : public TurnWorld {
  protected:
   void SetUp() override {
     TurnWorld::SetUp();
+    os::SetProgramFolderOverride(std::string(TZ2_BINARY_DIR) + "/bin/");
+    InitProgramFolder(nullptr);
+    LoadSettings();
+  }
+};
+
+class EventsTest : public TalkWorld {
+ protected:
+  void SetUp() override {
+    TalkWorld::SetUp();
     ClearScenarioEvents();
     SetTurn(3);
   }
@@ -54,8 +70,8 @@ TEST_F(EventsTest, ChainStopsAtAnEventWhoseFlagIsNotSet) {
   EXPECT_EQ(RunEventTriggers(nullptr, 3, TRIGGER_CITY_CAPTURED, 1, 0, 2, 0, 0x0505), 1);
   EXPECT_FALSE(Flag(3));
   EXPECT_STREQ(GetEventMessage(0)->text, "A");
-  EXPECT_EQ(GetEventMessage(1)->end_of_talk, 1);
-  EXPECT_EQ(GetTalkDialogCounts().event_talk, 1);
+  EXPECT_EQ(GetEventMessage(1)->end, 1);
+  EXPECT_EQ(TalksShown(), 1);
 }
 
 TEST_F(EventsTest, LinkIsClearedWhenFollowed) {
@@ -119,8 +135,8 @@ TEST_F(EventsTest, RunKeepsAtMost59MessagesAndEveryEventStillTakesEffect) {
   }
   EXPECT_EQ(RunEventTriggers(nullptr, 3, TRIGGER_GROUND_ATTACK, 1, 0, 2, 0, 0xFFFF), 1);
   EXPECT_TRUE(Flag(69));
-  EXPECT_EQ(GetEventMessage(58)->end_of_talk, 0);
-  EXPECT_EQ(GetEventMessage(59)->end_of_talk, 1);
+  EXPECT_EQ(GetEventMessage(58)->end, 0);
+  EXPECT_EQ(GetEventMessage(59)->end, 1);
   EXPECT_EQ(GetEventMessage(60)->text[0], '\0');
 }
 
@@ -135,17 +151,17 @@ TEST_F(EventsTest, SituationTalkQueueIsBounded) {
   for (int i = 0; i < 70; ++i) n = QueueSituationTalk(3, SITUATION_CAPTURE);
   EXPECT_EQ(n, kMaxRunMessages);
   ShowSituationTalk();
-  EXPECT_EQ(GetEventMessage(kMaxRunMessages)->end_of_talk, 1);
+  EXPECT_EQ(GetEventMessage(kMaxRunMessages)->end, 1);
 }
 
-class CampaignEventsTest : public TurnWorld {
+class CampaignEventsTest : public TalkWorld {
  protected:
   static uint8_t* Condition(int e) {
     return GetCampaignEventBlock() + CampaignEventCondition::kTableStart + e * CampaignEventCondition::kSize;
   }
   static uint8_t* Record(int e) { return GetCampaignEventBlock() + e * CampaignEventRecord::kSize; }
   void SetUp() override {
-    TurnWorld::SetUp();
+    TalkWorld::SetUp();
     CampaignEvent::ClearAll();
     for (int e = 0; e < CampaignEventRecord::kCount; ++e) model::SetU16(Record(e), CampaignEventRecord::kNext, 0xFFFF);
   }
@@ -171,14 +187,14 @@ TEST_F(CampaignEventsTest, EventWaitsForItsCorpsAndIsShownOnce) {
   model::SetU16(Condition(1), CampaignEventCondition::kRequiredCorps, 6);  // corps 5
   Record(1)[CampaignEventRecord::kMessageFlag] = 1;
   RunCampaignEvents(nullptr, 3);
-  EXPECT_EQ(GetTalkDialogCounts().campaign_talk, 0);
+  EXPECT_EQ(TalksShown(), 0);
   Corps c;
   c.Attach(5);
   c.SetState(CORPS_USER);
   RunCampaignEvents(nullptr, 3);
-  EXPECT_EQ(GetTalkDialogCounts().campaign_talk, 1);
+  EXPECT_EQ(TalksShown(), 1);
   RunCampaignEvents(nullptr, 3);
-  EXPECT_EQ(GetTalkDialogCounts().campaign_talk, 1);
+  EXPECT_EQ(TalksShown(), 1);
 }
 
 TEST_F(CampaignEventsTest, ChainTargetAboveTypeElevenFiresOnlyThroughTheChain) {

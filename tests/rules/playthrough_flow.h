@@ -7,6 +7,7 @@
 #include "campaign/sortie_commanders.h"
 #include "core/window_registry.h"
 #include "model/country.h"
+#include "platform/win/win.h"
 #include "shell/game_flow.h"
 
 namespace playthrough {
@@ -27,7 +28,12 @@ inline int StartOperationFromStage(int stage_index, const int (&sortie)[3]) {
   return ::StartOperationFromStage(stage_index);
 }
 
-// After a won operation and its report: 1 while the campaign goes on.
-inline int StartNextOperation() { return ::StartNextOperation(PeekFrameWindow()); }
+// After a won operation and its report: 1 while the campaign goes on. The headquarters screens
+// it posts are not walked here: the flow window goes, as the start of the next operation closes it.
+inline int StartNextOperation() {
+  const int result = ::StartNextOperation(PeekFrameWindow());
+  if (win::Hwnd bk = GetBkWindow()) win::DestroyWindow(bk);
+  return result;
+}
 
 }  // namespace playthrough

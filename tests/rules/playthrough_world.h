@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/data_paths.h"
@@ -22,6 +23,7 @@
 #include "platform/win/message_box.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
+#include "tests/support/campaign_answers.h"
 
 namespace playthrough {
 
@@ -47,13 +49,18 @@ class SampleSetWorld : public ::testing::Test {
     // The flow's BkWindow is made when the headquarters screens are asked for.
     RegisterGameResources();
     RegisterMainWindowClasses();
+    // The talks of the campaign and the map are answered by clicks, as a player would.
+    std::shared_ptr<talk_test::CampaignAnswers> answers = talks_;
+    win::headless::SetIdleScript([answers] { return answers->Step(); });
   }
+  void TearDown() override { win::headless::SetIdleScript(nullptr); }
 
   static std::filesystem::path InSet(const std::string& name) { return root_ / name; }
 
   static inline std::filesystem::path root_;
   static inline bool generated_ = false;
   GameBlocks blocks_;
+  std::shared_ptr<talk_test::CampaignAnswers> talks_ = std::make_shared<talk_test::CampaignAnswers>();
 };
 
 }  // namespace playthrough

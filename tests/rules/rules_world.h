@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 
 #include "core/field.h"
 #include "core/game_blocks.h"
@@ -18,7 +19,9 @@
 #include "model/special_skill.h"
 #include "model/troop.h"
 #include "model/weapon.h"
+#include "platform/headless/headless.h"
 #include "platform/os/clock.h"
+#include "tests/support/campaign_answers.h"
 
 namespace rules_test {
 
@@ -37,6 +40,9 @@ class RulesWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     os::UseVirtualClock(0, 946684800);
+    // The talks the rules open are answered by clicks, as a player would.
+    std::shared_ptr<talk_test::CampaignAnswers> answers = talks_;
+    win::headless::SetIdleScript([answers] { return answers->Step(); });
     MapHex::ClearAll();
     Building::ClearAll();
     BuildingKind::SetDefaults();
@@ -58,6 +64,11 @@ class RulesWorld : public ::testing::Test {
     scenario.SetCurrentCountry(1);
     SetFog(1);
   }
+
+  void TearDown() override { win::headless::SetIdleScript(nullptr); }
+  // The talk dialogs shown so far.
+  int TalksShown() const { return talks_->TalksSeen(); }
+  std::shared_ptr<talk_test::CampaignAnswers> talks_ = std::make_shared<talk_test::CampaignAnswers>();
 
   static uint8_t* WeaponRow(int id) { return GetWeaponBlock() + id * WeaponRecord::kSize; }
 

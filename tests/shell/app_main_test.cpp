@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "ai/computer_player.h"
@@ -16,6 +17,7 @@
 #include "platform/win/menu.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
+#include "tests/support/campaign_answers.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/campaign_player.h"
 
@@ -59,10 +61,11 @@ class FrameTest : public ShellTest {
     LoadSettings();
     RegisterGameResources();
     ASSERT_EQ(RegisterMainWindowClasses(), 1);
-    // Each title the frame shows starts a new campaign (its exercise); the boxes answer OK at
-    // once.
+    // Each title the frame shows starts a new campaign, whose exercise screen is clicked away;
+    // the boxes answer OK at once.
     for (int i = 0; i < 4; ++i) QueueTitleAnswer(IDM_TITLE_START);
-    win::headless::SetIdleScript(campaign_player::Step);
+    std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
+    win::headless::SetIdleScript([answers] { return campaign_player::Step() || answers->Step(); });
     SetDebugFlag(3, 1);
     frame_ = CreateMainFrame();
     ASSERT_NE(frame_, nullptr);
@@ -87,6 +90,7 @@ class FrameTest : public ShellTest {
     }
   }
   std::unique_ptr<GameBlocks> GameBlocks_;
+  std::shared_ptr<talk_test::CampaignAnswers> answers_ = std::make_shared<talk_test::CampaignAnswers>();
   win::Hwnd frame_ = nullptr;
   win::Haccel accelerators_ = nullptr;
   static inline win::WndProc previous_ = nullptr;

@@ -31,6 +31,7 @@
 #include "realfight/realfight_classes.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
+#include "tests/support/campaign_answers.h"
 #include "ui/message_box_dialog.h"
 #include "campaign/settings_dialog.h"
 #include "campaign/system_menu.h"
@@ -117,8 +118,11 @@ class FlowWorld : public ::testing::Test {
     steps_ = std::make_shared<Steps>();
     std::shared_ptr<Steps> steps = steps_;
     // The script's steps first (a step may look at a title before it is answered), then the
-    // title player.
-    win::headless::SetIdleScript([steps] { return steps->RunNext() || campaign_player::Step(); });
+    // title player; the campaign's screens it has no step for are answered as a player would
+    // (talks clicked through, the exercise clicked away, queued top-menu choices).
+    std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
+    win::headless::SetIdleScript(
+        [steps, answers] { return steps->RunNext() || campaign_player::Step() || answers->Step(); });
   }
   void TearDown() override {
     win::headless::SetIdleScript(nullptr);
@@ -251,6 +255,7 @@ class FlowWorld : public ::testing::Test {
   static inline bool generated_ = false;
   std::unique_ptr<GameBlocks> blocks_;
   std::shared_ptr<Steps> steps_;
+  std::shared_ptr<talk_test::CampaignAnswers> answers_ = std::make_shared<talk_test::CampaignAnswers>();
   win::Hwnd frame_ = nullptr;
 };
 

@@ -159,7 +159,8 @@ TEST_F(GameFlowTest, TheWonExerciseRegistersTheArmyInChapterOne) {
   ASSERT_EQ(StartNewGame(frame_), 1);
   EXPECT_EQ(StartNextOperation(frame_), 1);
   EXPECT_EQ(CampaignProgress().GetChapter(), 1);
-  EXPECT_EQ(CountCalls("ShowArmyRegistration"), 1);
+  EXPECT_EQ(answers_->NamesEntered(), 1) << "the registration asks for the army's name once";
+  EXPECT_STREQ(GameImage().GetArmyName(), "新国連委任派遣軍") << "Enter keeps the proposed name";
   EXPECT_TRUE(HeadquartersPosted(UM_BK_TOP_MENU));
 }
 

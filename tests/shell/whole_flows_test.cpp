@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "campaign/system_menu.h"
+#include "campaign/top_menu.h"
 #include "core/debug_flags.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
+#include "core/stage_table.h"
 #include "info/game_message.h"
 #include "model/campaign_progress.h"
 #include "model/country.h"
@@ -112,6 +114,8 @@ TEST_F(WholeFlowTest, ANewCampaignOpensTheExerciseAndCtrlCGoesBackToTheTitle) {
 
 TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
   QueueTitleAnswer(IDM_TITLE_START);
+  // At the headquarters the player goes to the operations: the first open map is chosen.
+  answers_->QueueTopMenu(TOP_MENU_OPERATIONS);
   int exercise_turns = 0;
   ThenWhen([&] {
     if (!InOperation(0)) return false;
@@ -136,9 +140,9 @@ TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
   for (const StandInCall& c : GetStandInCalls()) calls += c.name + "(" + std::to_string(c.values[0]) + ") ";
   EXPECT_TRUE(StepsDone()) << calls;
   EXPECT_EQ(chapter, 1);
-  const StandInCall* stage = LastCall("BkStartStage");
+  const StandInCall* stage = LastCall("ShowSelectOperation");
   ASSERT_NE(stage, nullptr);
-  EXPECT_EQ(stage->values[0], 1) << "the top menu's stand-in started map101";
+  EXPECT_EQ(stage->values[0], StageIndexOfCode(101)) << "the operations of the top menu started map101";
   ASSERT_FALSE(GetGameMessageTexts().empty());
   EXPECT_EQ(GetGameMessageTexts().back(), "作戦失敗しました。");
   EXPECT_EQ(TitleModes(), (std::vector<int>{0, 1}));

@@ -5,13 +5,19 @@
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
+#include "campaign/bk_window.h"
 #include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
+#include "campaign/hq_flow_stand_in.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
 #include "campaign/title_parts.h"
-#include "campaign/talk_dialogs.h"
+#include "campaign/screen_pictures.h"
+#include "campaign/talk_animation.h"
+#include "campaign/talk_faces.h"
+#include "campaign/talk_state.h"
+#include "campaign/top_menu.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
 #include "core/data_file_kind.h"
@@ -104,8 +110,14 @@ void ResetAreaState() {
   // campaign
   ClearEventMessages();
   ResetHqServices();
+  ResetTalkState();
+  ResetTalkAnimation();
+  ResetTalkFaces();
+  ResetScreenPictures();
+  ResetBkFlow();
+  ResetHqFlowStandIns();
+  SetTopMenuIntroFlag(1);
   ResetClearReport();
-  ClearTalkDialogCounts();
   ClearTitleAnswers();
   ResetTitlePalette();
   ResetOpeningDemo();

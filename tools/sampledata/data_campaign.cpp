@@ -64,7 +64,7 @@ void FillEvent(int e, const EventSpec& s) {
     model::SetU16(ev, ER::kMessageFlag, 1);
     model::SetU16(ev, ER::kSpeaker, static_cast<uint16_t>(s.speaker + 1));
     model::SetText(ev, ER::kText, ER::kTextLen, s.text);
-    model::SetU16(ev, ER::kPicture, static_cast<uint16_t>(e % 8));
+    model::SetU16(ev, ER::kPicture, static_cast<uint16_t>(1 + e % 5));  // the voice
   }
   if (s.join >= 0) {
     model::SetU16(ev, ER::kJoinFlag, 1);

@@ -260,6 +260,7 @@ void AddScenarioEvent(int e, int trigger, int turn, int timing, int country_a, i
   ev[E::kMessageEffect] = 1;
   ev[E::kMessageSpeaker] = static_cast<uint8_t>(speaker + 1);
   model::SetText(ev, E::kText, E::kTextLen, text);
+  model::SetU16(ev, E::kPicture, static_cast<uint16_t>(1 + e % 5));  // the voice of the line
   if (tech >= 0) {
     ev[E::kTechEffect] = 1;
     model::SetU16(ev, E::kTechs, static_cast<uint16_t>(tech));

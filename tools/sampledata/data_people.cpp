@@ -27,6 +27,15 @@ const char* const kGivenNames[] = {"隼人", "楓", "蒼", "凛", "剛", "遥", 
 // mirror 0 to 9, the others are spare officers.
 int MirrorOf(int i) { return (i >= 40 && i < 50) ? i - 40 : i; }
 
+// Faces from 1 up, each its own commander's number but for the first commander (face 60, as
+// face 0 shows none) and two who wear faces 50 and 56, which borrow the pictures of others.
+int FaceOf(int m) {
+  if (m == 0) return 60;
+  if (m == 3) return 50;
+  if (m == 4) return 56;
+  return m;
+}
+
 int CommanderLevel(int i) {
   int m = MirrorOf(i);
   if (m < 9) return m < kStartingArmyCorps ? 1 : 2 + m / 3;
@@ -69,7 +78,7 @@ void BuildCommanders() {
     model::SetU16(row, CR::kBirthYear, static_cast<uint16_t>(1958 + (m * 3) % 30));
     model::SetU16(row, CR::kBirthMonth, static_cast<uint16_t>(1 + (m * 5) % 12));
     model::SetU16(row, CR::kBirthDay, static_cast<uint16_t>(1 + (m * 11) % 28));
-    model::SetU16(row, CR::kFace, static_cast<uint16_t>(m));
+    model::SetU16(row, CR::kFace, static_cast<uint16_t>(FaceOf(m)));
     model::SetU16(row, CR::kLevel, static_cast<uint16_t>(CommanderLevel(i)));
     model::SetU16(row, CR::kTroopMode, static_cast<uint16_t>(m % 3));
     for (int k = 0; k < 10; ++k) {
@@ -143,7 +152,7 @@ void BuildSituationTalk() {
     model::SetU16(r, TR::kSpeaker, static_cast<uint16_t>(corps + 1));
     model::SetU16(r, TR::kSituation, static_cast<uint16_t>(line.code));
     model::SetText(r, TR::kText, TR::kTextLen, line.text);
-    model::SetU16(r, TR::kPicture, static_cast<uint16_t>(corps % 8));
+    model::SetU16(r, TR::kPicture, static_cast<uint16_t>(1 + corps % 5));  // the voice
   };
   for (int corps = 0; corps < 9; ++corps) {
     for (const Line& line : kLines) add(corps, line);

@@ -62,11 +62,6 @@ bool GenerateMediaPictures(const std::string& folder) {
   ok = ok && Write(folder, "DATA1/menubar.mbm", MenuBar());
   ok = ok && GenerateMenuPictures(folder);
   {
-    IndexedArt card(300, 120, kKey);  // the credits card background, keyed at 250
-    card.Bevel(10, 10, 280, 100, Grey(4), Grey(20), Grey(0));
-    ok = ok && Write(folder, "DATA1/Op0_0.bmp", card);
-  }
-  {
     IndexedArt product(400, 300, Grey(2));  // the About box's product picture
     product.Stripes(0, 0, 400, 300, {Grey(2), Grey(4)}, 20);
     product.Bevel(20, 20, 360, 80, static_cast<uint8_t>(CubeColor(0, 51, 153)), Grey(30), Grey(0));

@@ -10,6 +10,7 @@
 #include "tools/sampledata/map_sheets.h"
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
+#include "tools/sampledata/pictures_campaign.h"
 #include "tools/sampledata/pictures_lists.h"
 #include "tools/sampledata/pictures_tiles.h"
 #include "tools/sampledata/realfight_samples.h"
@@ -40,5 +41,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateTilePictures(program_folder) && GenerateMapSheets(program_folder) &&
          GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&
          GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
+         GenerateCampaignPictures(program_folder) && GenerateTalkPictures(program_folder) &&
          GenerateListPictures(program_folder);
 }

@@ -196,6 +196,9 @@ bool GenerateBoxPictures(const std::string& folder) {
     char name[24];
     std::snprintf(name, sizeof name, "Face%02d.bmp", n);
     ok = Write(folder, name, Face(n));
+    // The campaign screens read the same faces under their own names.
+    std::snprintf(name, sizeof name, "Face%02d.mbm", n);
+    ok = ok && Write(folder, name, Face(n));
   }
   return ok;
 }

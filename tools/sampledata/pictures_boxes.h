@@ -55,8 +55,8 @@ inline constexpr PictureSheet kSheets[] = {{"Err.mbm", 320, 120, kErrCells},
                                            {"op2_bt4.bmp", 400, 248, kOp2OverlayCells},
                                            {"Face01.bmp", 84, 96, kFaceCells}};
 
-// Faces 1 to 59 ("Face%02d.bmp"): every face the commanders of the sample set use.
-inline constexpr int kFaceCount = 59;
+// Faces 1 to 60 ("Face%02d.bmp"): every face the commanders of the sample set use.
+inline constexpr int kFaceCount = 60;
 
 // The colour of the name field of "Diarog2.bmp" and of the edit line over it.
 inline constexpr int kNameFieldRed = 27, kNameFieldGreen = 42, kNameFieldBlue = 12;

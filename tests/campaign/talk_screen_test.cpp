@@ -1,0 +1,59 @@
+// A talk of the campaign screens on the sample set at the three desktop sizes: the talking face
+// over the stage picture, the badge and the typed text in the panel, a click turning the page.
+#include <gtest/gtest.h>
+
+#include "campaign/event_messages.h"
+#include "campaign/talk_dialogs.h"
+#include "campaign/talk_faces.h"
+#include "campaign/talk_panels.h"
+#include "core/game_blocks.h"
+#include "model/corps.h"
+#include "platform/os/clock.h"
+#include "platform/gdi/surface.h"
+#include "tests/campaign/campaign_world.h"
+#include "tests/support/golden.h"
+
+namespace campaign_test {
+namespace {
+
+class TalkScreenTest : public CampaignWorld, public ::testing::WithParamInterface<win::Size> {
+ protected:
+  void SetUp() override { StartAt(GetParam()); }
+};
+
+TEST_P(TalkScreenTest, AFaceSpeaksOverTheStagePictureAndAClickEndsTheTalk) {
+  ClearEventMessages();
+  AddEventMessage(255, TALK_KIND_HEADQUARTERS, 0, 1, 0, 0, "演習の準備が整いました。");
+  AddEventMessage(255, TALK_KIND_HEADQUARTERS, 0, 1, 1, 1, "");
+  bool seen = false;
+  uint64_t shown_at = 0;
+  answers_->HoldTalks(true);
+  ThenWhen([&] {
+    win::Hwnd talk = ShownWith(EventDlgProc);
+    if (talk == nullptr) return false;
+    // Past the portrait's opening and the typing, on the talk's own timer.
+    if (shown_at == 0) shown_at = os::NowMilliseconds();
+    if (os::NowMilliseconds() < shown_at + 3000) return false;
+    answers_->HoldTalks(false);
+    const win::Rect r = RectOf(talk);
+    EXPECT_EQ(r.right - r.left, 640);
+    EXPECT_EQ(r.bottom - r.top, 480);
+    EXPECT_EQ(r.left, (GetParam().cx - 640) / 2) << "centred on the desktop";
+    EXPECT_EQ(r.top, (GetParam().cy - 480) / 2);
+    const gdi::Surface shot = Shot();
+    gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/talk_" + SizeName(GetParam()) + ".png");
+    // Ink of the typed text in the panel, below the picture area.
+    const gdi::Rect line{r.left + 48, r.top + kTalkTextY[0], r.left + 400, r.top + kTalkTextY[0] + kTalkTextSize};
+    EXPECT_TRUE(golden::HasInk(shot, line, gdi::Rgb(255, 255, 255), 20)) << "the typed line";
+    seen = true;
+    return true;
+  });
+  EXPECT_EQ(ShowEventTalk(frame_, "op0_1.mbm", 0), 0);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(answers_->TalksSeen(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, TalkScreenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+
+}  // namespace
+}  // namespace campaign_test

@@ -1,0 +1,121 @@
+// Answers the campaign's screens the way a player does, from a test's idle script: a click in a
+// shown talk and in the exercise screen (at most one every 100 virtual milliseconds while a timer
+// can move the clock, so that it runs between the clicks), the army's name typed into the name entry and Enter, the OK
+// button of the game's message box, and the top menu's buttons in the order a test queued them
+// (without a queued choice the menu is left waiting; a right click first skips its intro) and
+// the question of its title button and the confirmation of the appointed commanders (OK unless
+// a test queued a refusal). It remembers every talk
+// it saw.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+
+#include "campaign/exercise_screen.h"
+#include "campaign/talk_dialogs.h"
+#include "campaign/top_menu.h"
+#include "ui/confirmation_box.h"
+#include "platform/headless/headless.h"
+#include "platform/win/desktop.h"
+#include "platform/os/clock.h"
+#include "platform/win/dialog.h"
+#include "platform/win/win.h"
+#include "ui/message_box_dialog.h"
+#include "ui/name_entry_dialog.h"
+
+namespace talk_test {
+
+class CampaignAnswers {
+ public:
+  // The name typed into the name entry before Enter; empty keeps the proposed name.
+  void SetArmyName(std::string cp932) { army_name_ = std::move(cp932); }
+  // The next top menus are answered with these choices (TOP_MENU_*), one each.
+  void QueueTopMenu(int choice) { top_menu_.push_back(choice); }
+  // While held, the talks on show are left open (a test looks at them first).
+  void HoldTalks(bool held) { talks_held_ = held; }
+  // The next question of the top menu or BkWindow is declined.
+  void DeclineNextQuestion() { decline_title_ = true; }
+
+  // One answer when a screen it knows is on show; true when it gave one.
+  bool Step() {
+    win::Hwnd dialog = ShownDialog();
+    if (dialog == nullptr) return false;
+    const auto proc = reinterpret_cast<win::DlgProc>(win::GetWindowLong(dialog, win::DWL_DLGPROC));
+    if (proc == NameEntryDialogProc) {
+      if (!army_name_.empty()) {
+        for (int i = 0; i < 20; ++i) win::headless::PressKey(win::VK_BACK);
+        win::headless::TypeText(army_name_);
+      }
+      win::headless::PressKey(win::VK_RETURN);
+      ++names_entered_;
+      return true;
+    }
+    if (proc == MessageBoxDialogProc) return ClickIn(dialog, kMessageButtonX + 20, kMessageButtonY + 10);
+    if (proc == ExerciseDlgProc) return ClickIn(dialog, 320, 240);
+    if (proc == TopMenuDlgProc) {
+      if (top_menu_.empty()) return false;
+      if (intro_skipped_ != dialog) {
+        if (!ClickIn(dialog, 10, 10, win::input::Button::kRight)) return false;
+        intro_skipped_ = dialog;
+        return true;
+      }
+      static const win::Point kButtons[4] = {{100, 40}, {120, 90}, {140, 140}, {500, 430}};
+      const int choice = top_menu_.front();
+      if (!ClickIn(dialog, kButtons[choice - 1].x, kButtons[choice - 1].y)) return false;
+      top_menu_.pop_front();
+      return true;
+    }
+    if (proc == ConfirmDialogProc) {
+      // The top menu's question and the appointed commanders' confirmation over BkWindow.
+      win::Hwnd owner = win::GetWindowOwner(dialog);
+      const bool of_top_menu = owner != nullptr && win::GetClassName(owner) == "#32770" &&
+                               reinterpret_cast<win::DlgProc>(win::GetWindowLong(owner, win::DWL_DLGPROC)) ==
+                                   TopMenuDlgProc;
+      if (owner == nullptr || (!of_top_menu && win::GetClassName(owner) != "BkWindow")) return false;
+      win::headless::PressKey(decline_title_ ? win::VK_ESCAPE : win::VK_RETURN);
+      decline_title_ = false;
+      return true;
+    }
+    if (proc != EventDlgProc && proc != SituationTalkDlgProc && proc != ArmyRegistrationDlgProc) return false;
+    talks_.insert(dialog);
+    if (talks_held_) return false;
+    return ClickIn(dialog, 320, 240);
+  }
+
+  int TalksSeen() const { return static_cast<int>(talks_.size()); }
+  int NamesEntered() const { return names_entered_; }
+
+  // The topmost visible dialog window.
+  static win::Hwnd ShownDialog() {
+    for (win::Hwnd h = win::GetTopWindow(nullptr); h; h = win::GetWindow(h, win::GW_HWNDNEXT))
+      if (win::GetClassName(h) == "#32770" && win::IsWindowVisible(h)) return h;
+    return nullptr;
+  }
+
+ private:
+  bool ClickIn(win::Hwnd dialog, int x, int y, win::input::Button button = win::input::Button::kLeft) {
+    // Clicks wait for the clock while a timer can move it; with none, the screen waits for one.
+    const uint64_t now = os::NowMilliseconds();
+    if (clicked_ && now < last_click_ + 100 && win::GetNextTimerDue() != UINT64_MAX) return false;
+    clicked_ = true;
+    last_click_ = now;
+    win::Point p{x, y};
+    win::ClientToScreen(dialog, &p);
+    win::headless::Click(p.x, p.y, button);
+    return true;
+  }
+
+  std::set<win::Hwnd> talks_;
+  std::deque<int> top_menu_;
+  win::Hwnd intro_skipped_ = nullptr;
+  bool decline_title_ = false;
+  bool talks_held_ = false;
+  std::string army_name_;
+  int names_entered_ = 0;
+  bool clicked_ = false;
+  uint64_t last_click_ = 0;
+};
+
+}  // namespace talk_test
