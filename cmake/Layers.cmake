@@ -120,10 +120,12 @@ set(TZ2_SERVICES_realfight
   battle_scene.h
   battle_side.h
   battle_tables.h
+  dev_tools.h
   model_view.h
   realfight_classes.h
   realfight_report.h
-  realfight_test_dialog.h)
+  realfight_test_dialog.h
+  viewer.h)
 set(TZ2_SERVICES_ui
   bitmap_buttons.h
   blink.h

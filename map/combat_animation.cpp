@@ -295,13 +295,13 @@ void PrepareRealFight(win::Hwnd /*window*/, CombatRecord* r) {
   BattleSide& d = g_sides[1];
   a = BattleSide{};
   d = BattleSide{};
-  a.weapon_slot = r->GetAttackerSlot();
+  a.projectile_type = r->GetAttackerSlot();
   a.destroyed = r->GetDefenderKills(0);
-  a.terrain_class = TerrainOf(a_hex);
+  a.terrain = TerrainOf(a_hex);
   a.range_class = RangeClass(r->GetAreaHitCount() != 0, a_hex, d_hex);
-  d.weapon_slot = r->GetDefenderSlot(0);
+  d.projectile_type = r->GetDefenderSlot(0);
   d.destroyed = r->GetAttackerKills();
-  d.terrain_class = TerrainOf(d_hex);
+  d.terrain = TerrainOf(d_hex);
   d.range_class = RangeClass(r->GetDefenderAreaHitCount(0) != 0, a_hex, d_hex);
   if (!FillBattleSideFromTroop(attacker, &a) || !FillBattleSideFromTroop(defender, &d)) return;
   PrepareMapBattleSounds(0, &a, &d);

@@ -173,9 +173,9 @@ int PrepareMapBattleSounds(int, const BattleSide* a, const BattleSide* b) {
     if (sides[i] == nullptr) continue;
     const BattleSide& side = *sides[i];
     ModelIndexRecord model;
-    ReadIndexRecord(side.model, index_path, &model);
+    ReadIndexRecord(side.model_number, index_path, &model);
     int type = side.projectile_type < 0 || side.projectile_type == 0xFFFF ? 0 : side.projectile_type;
-    int altitude = side.altitude < 0 ? 0 : side.altitude;
+    int altitude = side.altitude_class < 0 ? 0 : side.altitude_class;
     AnimeRecord fire, explosion;
     ClearAnimeRecord(&fire);
     ClearAnimeRecord(&explosion);

@@ -1,100 +1,77 @@
-// Stand-in readers until the battle viewer lands: lines "number token ...", tokens split at
-// blanks, tabs and commas, "/" starting a comment, records matched by their first number.
+// The tables of models, animations, projectile models, battle sounds and the model view:
+// "index.xxt", "anime.xxt", "explo.xxt", "weponnum.xxt", "rfsound.xxt" and "unitcom.xxt".
 #include "realfight/battle_tables.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "core/data_paths.h"
 #include "core/settings.h"
-#include "platform/os/file.h"
+#include "media/bitmap_file.h"
+#include "platform/gdi/gdi.h"
 #include "realfight/realfight_report.h"
+#include "realfight/table_lines.h"
+#include "realfight/viewer_context.h"
 
 namespace {
 
-std::vector<std::string> Tokens(const char* line) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (const char* p = line;; ++p) {
-    char c = *p;
-    bool sep = c == 0 || c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n' || c == '/';
-    if (sep) {
-      if (!cur.empty()) out.push_back(cur);
-      cur.clear();
-      if (c == 0 || c == '\n' || c == '/') break;
-    } else {
-      cur += c;
-    }
-  }
-  return out;
-}
+using table_lines::TableFile;
+using table_lines::Tokens;
 
-// The whole table file through the file layer, which refuses at once what is not a regular
-// file (a FIFO in the table's place would otherwise hold the battle for ever). Tables are small
-// texts: a file larger than kMaxTableBytes is refused too.
-constexpr uint32_t kMaxTableBytes = 1u << 20;
-
-bool ReadTable(const char* path, std::string* text) {
-  os::FileHandle file = os::CreateFile(path ? path : "", os::FileOpen::kReadExisting);
-  if (file == os::kInvalidFile) return false;
-  uint32_t size = os::GetFileSize(file);
-  uint32_t done = 0;
-  bool ok = size != os::kInvalidFileSize && size <= kMaxTableBytes;
-  if (ok) {
-    text->assign(size, '\0');
-    ok = os::ReadFile(file, text->data(), size, &done) && done == size;
-  }
-  os::CloseHandle(file);
-  return ok;
-}
-
-// The tokens of the first line whose first number is `number`; false when none. Lines are taken
-// as the table reader has always taken them: at most 511 bytes at a time.
-bool FindLine(const char* path, int number, std::vector<std::string>* tokens) {
-  std::string text;
-  if (!ReadTable(path, &text)) {
+// The first line of the table whose first number is `number`; false (after the reports of a
+// missing table or of the end of the file) when there is none.
+bool FindRecord(const char* path, int number, Tokens* tokens) {
+  TableFile file(path);
+  if (file.status() == TableFile::Status::kNotFound) {
     ReportRealFightError("File Not Found ", path);
     return false;
   }
-  constexpr size_t kLineBytes = 511;
-  for (size_t at = 0; at < text.size();) {
-    size_t end = text.find('\n', at);
-    size_t length = end == std::string::npos ? text.size() - at : end - at + 1;
-    if (length > kLineBytes) length = kLineBytes;
-    std::string line = text.substr(at, length);
-    at += length;
-    std::vector<std::string> t = Tokens(line.c_str());
-    if (t.empty()) continue;
-    if (std::atoi(t[0].c_str()) == number) {
-      *tokens = t;
-      return true;
-    }
+  if (file.status() == TableFile::Status::kReadError) {
+    ReportRealFightError("ERROR read", path);
+    return false;
+  }
+  std::string line;
+  while (file.NextLine(&line)) {
+    if (table_lines::Split(line, tokens) && tokens->Number(0) == number) return true;
   }
   ReportRealFightMessage("ERROR index File End");
   return false;
 }
 
-int Number(const std::vector<std::string>& t, size_t i) {
-  return i < t.size() ? std::atoi(t[i].c_str()) : 0;
+// `folder` + `prefix` + `name` into a 260-byte path; the empty text when it does not fit.
+void FolderPath(const char* folder, const char* prefix, const char* name, char* out) {
+  const std::string path = std::string(folder ? folder : "") + prefix + (name ? name : "");
+  if (path.size() >= kPathBytes) {
+    out[0] = 0;
+    return;
+  }
+  std::memcpy(out, path.c_str(), path.size() + 1);
 }
 
 }  // namespace
 
 void BuildReakBackPath(const char* name, char* destination) {
-  JoinPath(GetReakBackFolder(), name, destination);
+  FolderPath(GetReakBackFolder(), "", name, destination);
 }
 
 int ReadIndexRecord(int model, const char* path, ModelIndexRecord* record) {
   *record = ModelIndexRecord{};
-  std::vector<std::string> t;
-  if (!FindLine(path, model + 1, &t)) return 0;
-  record->number = Number(t, 0);
-  record->spacing = Number(t, 2);
-  record->sound = Number(t, 6);
+  Tokens t;
+  if (!FindRecord(path, model + 1, &t)) return 0;
+  record->number = t.Number(0);
+  FolderPath(GetRealFolder(), "ppp\\", t.Text(1), record->model_path);
+  record->spacing = t.Number(2);
+  for (int i = 0; i < 3; ++i) record->base_angles[i] = table_lines::DegreesToAngle(t.Number(3 + i));
+  record->sound = t.Number(6);
+  for (int k = 0; k < kMaxSpinEntries; ++k) {
+    const int at = 7 + 3 * k;
+    if (at >= t.count) break;
+    SpinEntry& s = record->spins[k];
+    s.part = t.Number(at);
+    s.axis = t.Number(at + 1);
+    s.reserved1 = -1;
+    s.speed = table_lines::DegreesToAngle(t.Number(at + 2));
+  }
   return 1;
 }
 
@@ -104,11 +81,56 @@ int ReadAnimeRecord(int number, AnimeRecord* record, const char* table_name) {
   ClearAnimeRecord(record);
   char path[kPathBytes];
   BuildReakBackPath(table_name, path);
-  std::vector<std::string> t;
-  if (!FindLine(path, number, &t)) return 0;
-  record->number = Number(t, 0);
-  record->cells = Number(t, 2);
-  record->sound = Number(t, 10);
+  Tokens t;
+  if (!FindRecord(path, number, &t)) return 0;
+  record->number = t.Number(0);
+  FolderPath(GetRealFolder(), "", t.Text(1), record->bitmap_path);
+  record->cells = t.Number(2);
+  record->cell_width = t.Number(3);
+  record->cell_height = t.Number(4);
+  record->columns = t.Number(5);
+  record->bottom_origin = t.Number(6);
+  record->scale = t.Number(7);
+  record->a = t.Number(8);
+  record->b = t.Number(9);
+  record->sound = t.Number(10);
+  return 1;
+}
+
+namespace {
+
+int LoadRecordBitmap(int number, AnimeRecord* record, const char* table) {
+  if (!ReadAnimeRecord(number, record, table)) return 0;
+  if (record->cells <= 0) return 1;
+  record->bitmap = LoadBitmapFile(GetViewerContext().viewer_window, record->bitmap_path);
+  return record->bitmap != nullptr ? 1 : 0;
+}
+
+}  // namespace
+
+int LoadAnimeRecord(int number, AnimeRecord* record) {
+  if (number < 0 || number == 0xFFFF) number = 0;
+  return LoadRecordBitmap(number, record, "anime.xxt");
+}
+
+int LoadExploRecords(int number, AnimeRecord* records) {
+  if (number < 0) number = 0;
+  const int first = LoadRecordBitmap(number, &records[0], "explo.xxt");
+  const int second = LoadRecordBitmap(number + 5, &records[1], "explo.xxt");
+  return first && second ? 1 : 0;
+}
+
+void FreeAnimeRecord(AnimeRecord* record) {
+  if (record->bitmap != nullptr) gdi::DeleteObject(record->bitmap);
+  ClearAnimeRecord(record);
+}
+
+int ReadWeaponModelNumber(int type, int* out) {
+  char path[kPathBytes];
+  BuildReakBackPath("weponnum.xxt", path);
+  Tokens t;
+  if (!FindRecord(path, type, &t)) return 0;
+  *out = t.Number(1);
   return 1;
 }
 
@@ -116,8 +138,22 @@ int GetSoundFName(int number, char* destination) {
   destination[0] = 0;
   char path[kPathBytes];
   BuildReakBackPath("rfsound.xxt", path);
-  std::vector<std::string> t;
-  if (!FindLine(path, number, &t) || t.size() < 2) return 0;
-  JoinPath(GetRealFolder(), t[1].c_str(), destination);
-  return destination[0] != 0;
+  Tokens t;
+  if (!FindRecord(path, number, &t) || t.count < 2) return 0;
+  FolderPath(GetRealFolder(), "", t.Text(1), destination);
+  return destination[0] != 0 ? 1 : 0;
+}
+
+int ReadUnitComRecord(int model, int32_t* block1, int32_t* block2) {
+  for (int i = 0; i < 6; ++i) block1[i] = block2[i] = 0;
+  char path[kPathBytes];
+  BuildReakBackPath("unitcom.xxt", path);
+  Tokens t;
+  if (!FindRecord(path, model + 1, &t)) return 0;
+  for (int i = 0; i < 3; ++i) {
+    block1[i] = t.Number(1 + i);
+    block1[3 + i] = table_lines::DegreesToAngle(t.Number(4 + i));
+    block2[3 + i] = table_lines::DegreesToAngle(t.Number(7 + i));
+  }
+  return 1;
 }

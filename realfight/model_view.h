@@ -1,48 +1,36 @@
-// The battle viewer in model-view mode: one weapon's model turning in front of a background,
-// inside a window of its caller (the weapon explanation dialog), and the viewer calls that mode
-// uses.
+// The battle viewer in model-view mode: one weapon's model turning slowly in front of a
+// background, inside a window of its caller (the weapon explanation dialog), on the frame timer
+// the caller starts; and the viewer calls that mode uses.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/win/win_types.h"
+#include "realfight/battle_tables.h"  // ReadUnitComRecord
+#include "realfight/viewer.h"         // UM_REALFIGHT_CLOSED, MoveViewer, RunViewerTimers, CloseViewer
 
-// Sent to the owner when the viewer window has been destroyed (both parameters 0).
-constexpr win::Msg UM_REALFIGHT_CLOSED = win::WM_USER + 50;  // 1074
+struct ViewerContext;
 
-// Opens the viewer in model-view mode as a child of the owner: 1, or 0 while the viewer is open.
+// 0 unless the viewer is closed; else opens the viewer window in model-view state (640 x 480)
+// as a child of the owner.
 int OpenModelView(win::Hwnd owner);
-// The record of model `model` + 1 of "unitcom.xxt" (model -1 gives the camera record 0):
-// `pose` = x, y, z and three angles; `spin` = 0, 0, 0 and the three spin speeds. 1, or 0 with
-// both cleared.
-int ReadUnitComRecord(int model, int32_t pose[6], int32_t spin[6]);
-// Moves and sizes the viewer window to the rectangle (owner client coordinates) without
-// repainting: 1, or 0 without a viewer window.
-int MoveViewer(const win::Rect& rect);
-// Shows model n, clamped to 0 to 500: 1 when it was loaded.
+// Loads weapon type n (kept within 0 to 499) into the view: 1 when it was loaded.
 int ShowModelNumber(int n);
 // Loads the picture at `path` as the viewer's background, shown stretched: 1 when loaded.
 int SetViewerBackground(const char* path);
-int SetModelCamera(int x, int y, int z, int angle_x, int angle_y, int angle_z);
 int SetModelPose(int x, int y, int z, int angle_x, int angle_y, int angle_z);
-// 1 starts the viewer's frame timers and enables drawing, anything else stops them; the value.
-int RunViewerTimers(int on);
-// The spin speeds from the fourth, fifth and sixth values of the record.
+int SetModelCamera(int x, int y, int z, int angle_x, int angle_y, int angle_z);
+// The spin speeds are the record's fourth to sixth values (block 2 of "unitcom.xxt").
 int SetModelSpin(const int32_t record[6]);
 int StartModelSpin();
-// Destroys the viewer window: 1 when there was one.
-int CloseViewer();
-
-// What the stand-in viewer was told, for the tests until the viewer lands.
-struct ModelViewRecord {
-  win::Hwnd window = nullptr;
-  int model = -1;
-  int timers = 0;
-  int spin_started = 0;
-  int32_t camera[6] = {};
-  int32_t pose[6] = {};
-  int32_t spin[3] = {};
-  win::Rect place;
-};
-const ModelViewRecord& GetModelViewRecord();
+// One model-view frame.
+void DrawScreen(ViewerContext& context);
+// The model number shown, the pose, the camera and the spin speeds (the status window).
+int GetShownModelNumber();
+const int32_t* GetModelPose();
+const int32_t* GetModelCameraValues();
+const int32_t* GetModelSpinSpeeds();
+// Whether StartModelSpin was called since the view opened.
+bool IsModelSpinning();
+// The pose, camera and spin of a fresh view (tests between cases).
 void ResetModelView();

@@ -1,33 +1,118 @@
-// Stand-in until the battle viewer lands: messages go to its log (standard error).
+// The viewer's reporters, its error mode and its 20-line message log.
 #include "realfight/realfight_report.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/disk_file.h"
+#include "platform/cp932.h"
 #include "platform/win/message_box.h"
-#include "realfight/battle_side.h"
+#include "realfight/debug_windows.h"
+#include "realfight/viewer_context.h"
 
-void ReportRealFightMessage(const char* text) { std::fprintf(stderr, "realfight: %s\n", text ? text : ""); }
+namespace {
 
-void ReportRealFightError(const char* text, const char* detail) {
-  std::fprintf(stderr, "realfight: %s%s\n", text ? text : "", detail ? detail : "");
+constexpr size_t kTextBytes = 511;
+constexpr const char* kCaption = "DureZezud 3ZAdir ERROR ";
+
+struct ReportState {
+  int mode = 0;
+  char log[kLogLines][kLogLineBytes + 1] = {};
+  int write = 0;
+  int first = 0;
+  int count = 0;
+};
+
+ReportState& R() {
+  static ReportState state;
+  return state;
 }
 
-void ShowRealFightErrorBox(const char* text, const char* detail) {
-  std::string joined = std::string(text ? text : "") + (detail ? detail : "");
-  win::MessageBox(nullptr, joined, "DureZezud 3ZAdir ERROR ", win::MB_OK);
+// The two texts joined and cut at 511 bytes, never inside a character.
+std::string Joined(const char* a, const char* b) {
+  std::string text = std::string(a ? a : "") + (b ? b : "");
+  text.resize(plat::Cp932CutLength(text, kTextBytes));
+  return text;
 }
+
+int Box(const std::string& text) {
+  return win::MessageBox(GetViewerContext().viewer_window, text, kCaption, win::MB_OK);
+}
+
+void Report(const std::string& text) {
+  if (R().mode == 1)
+    Box(text);
+  else
+    LogDebugMessage(text.c_str());
+}
+
+}  // namespace
+
+void ShowRealFightMessageBox(const char* text) { Box(Joined(text, nullptr)); }
+void ReportRealFightMessage(const char* text) { Report(Joined(text, nullptr)); }
+void ReportRealFightError(const char* text, const char* detail) { Report(Joined(text, detail)); }
+
+void ReportRealFightCode(const char* text, uint32_t code) {
+  char number[24];
+  std::snprintf(number, sizeof number, " %8x ", code);
+  Report(Joined(text, number));
+}
+
+void ReportRealFightValue(const char* text, int value) {
+  char number[24];
+  std::snprintf(number, sizeof number, " %8d ", value);
+  Report(Joined(text, number));
+}
+
+void ShowRealFightValueBox(const char* text, int value) {
+  char number[24];
+  std::snprintf(number, sizeof number, " %8d ", value);
+  Box(Joined(text, number));
+}
+
+int ShowRealFightErrorBox(const char* text, const char* detail) { return Box(Joined(text, detail)); }
+
+int ForceErrorBoxes() { return RestoreErrorMode(1); }
+
+int RestoreErrorMode(int mode) {
+  const int previous = R().mode;
+  R().mode = mode;
+  return previous;
+}
+
+int GetErrorMode() { return R().mode; }
+
+void LogDebugMessage(const char* text) {
+  ReportState& r = R();
+  const std::string_view t(text ? text : "");
+  const size_t n = plat::Cp932CutLength(t, kLogLineBytes);
+  std::memcpy(r.log[r.write], t.data(), n);
+  r.log[r.write][n] = 0;
+  r.write = (r.write + 1) % kLogLines;
+  if (r.count < kLogLines)
+    ++r.count;
+  else
+    r.first = (r.first + 1) % kLogLines;
+  DrawDebugLog();
+}
+
+std::vector<const char*> GetDebugLogLines() {
+  const ReportState& r = R();
+  std::vector<const char*> lines;
+  for (int i = 0; i < r.count; ++i) lines.push_back(r.log[(r.first + i) % kLogLines]);
+  return lines;
+}
+
+void ResetRealFightReports() { R() = ReportState{}; }
 
 bool ReadWholeFile(const char* path, std::vector<uint8_t>* out) {
+  out->clear();
   DiskFile file;
-  uint32_t size = file.SizeOfFile(path);
+  const uint32_t size = file.SizeOfFile(path);
   if (size == 0 || size > (64u << 20)) return false;
   out->assign(size, 0);
-  return file.LoadFile(path, out->data(), size);
-}
-
-uint16_t& ViewerFrameSoundSlot() {
-  static uint16_t slot = 0xFFFF;
-  return slot;
+  if (file.LoadFile(path, out->data(), size)) return true;
+  out->clear();
+  return false;
 }

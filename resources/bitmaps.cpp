@@ -62,12 +62,13 @@ std::vector<uint8_t> MakeMachineIcons() {
   return art.PackedDib(DesignedGameColors());
 }
 
-// 3901: a 32 x 32 mark.
-std::vector<uint8_t> MakeMark() {
-  IndexedArt art(32, 32, 250);
-  art.Fill(4, 4, 24, 24, static_cast<uint8_t>(CubeColor(255, 204, 0)));
-  art.Frame(4, 4, 24, 24, kColorBlack + 12);
-  art.Fill(14, 8, 4, 16, kColorBlack + 12);
+// 3901: an 8 x 8 stipple of black and white, tiled with AND over the half of the battle report
+// whose side is not acting: white keeps the picture, black darkens every other pixel.
+std::vector<uint8_t> MakeStipple() {
+  IndexedArt art(8, 8, kColorWhite);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if ((x + y) % 2 == 0) art.Set(x, y, kColorBlack);
   return art.PackedDib(DesignedGameColors());
 }
 
@@ -76,7 +77,7 @@ std::vector<uint8_t> MakeMark() {
 const uint8_t* FindBitmapResource(int id, size_t* size) {
   static const std::vector<uint8_t> r188 = MakeResultBackground();
   static const std::vector<uint8_t> r189 = MakeMachineIcons();
-  static const std::vector<uint8_t> r3901 = MakeMark();
+  static const std::vector<uint8_t> r3901 = MakeStipple();
   const std::vector<uint8_t>* r = nullptr;
   switch (id) {
     case 188: r = &r188; break;

@@ -11,6 +11,7 @@
 #include "resources/screen_templates.h"
 #include "resources/shell_templates.h"
 #include "resources/title_report_templates.h"
+#include "resources/viewer_templates.h"
 #include "rules/combat_result_box.h"
 
 namespace {
@@ -33,8 +34,8 @@ void RegisterGameResources() {
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
+  RegisterViewerTemplates();
   RegisterScreenTemplates();
-  RegisterViewerHostTemplate();
   RegisterShellTemplates();
   RegisterMapDialogResources();
   RegisterTitleReportTemplates();

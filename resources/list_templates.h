@@ -5,7 +5,6 @@
 // The launcher's three buttons of 128 x 24 stand one under the other at the top left of the
 // empty pop-up it shares with the map-clear report (registered with the title's templates).
 constexpr int IDD_LIST_LAUNCHER = 155;
-// An empty borderless pop-up that its dialog sizes to its background picture.
-constexpr int IDD_VIEWER_HOST = 163;
-
-void RegisterViewerHostTemplate();
+// The viewer host (163), an empty borderless pop-up that its dialog sizes itself, is the battle
+// viewer's own.
+#include "realfight/battle_scene.h"

@@ -56,27 +56,13 @@ struct SidePlaces {
 constexpr SidePlaces kAttackerPlaces{12, 104, 262, 104, 168, kResultAttackerMachineX, 1};
 constexpr SidePlaces kDefenderPlaces{548, 332, 492, 332, 396, kResultDefenderMachineX, 0};
 
-int MapIconOf(Troop& t) {
-  Weapon w;
-  if (!w.Attach(t.GetWeaponId())) return 0;
-  return w.GetMapIcon();
-}
-
 // One side as it was before the battle: picture, name, level, unit class, corps and machines.
 void DrawSide(gdi::Hdc dc, uint16_t troop, const SidePlaces& p) {
   Troop t;
   if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return;
   DrawTroopUnitPicture(dc, p.picture_x, 8, troop);
-  char text[64];
-  std::snprintf(text, sizeof text, "%s", t.GetName());
-  DrawStyledText(dc, p.name_x, 12, text, kTextSize, 0, 1, kTextStyle);
-  std::snprintf(text, sizeof text, "Lv.%s", GetLevelDigitText(t.GetLevel()));
-  DrawStyledText(dc, p.level_x, 12, text, kTextSize, 0, 1, kTextStyle);
-  Weapon w;
-  const int unit_class = w.Attach(t.GetWeaponId()) ? w.GetUnitClass() : 0;
-  DrawStyledText(dc, p.class_x, 40, UnitClassName(unit_class), kTextSize, 0, 1, kTextStyle);
-  DrawStyledText(dc, p.corps_x, 40, t.GetCorpsName(), kTextSize, 0, 1, kTextStyle);
-  const int icon = MapIconOf(t);
+  DrawCombatSideTexts(dc, troop, {p.name_x, p.level_x, p.class_x, p.corps_x, kTextSize, kTextStyle});
+  const int icon = CombatMapIconOf(troop);
   for (int i = 0; i < t.GetStrength(); ++i)
     DrawCombatIcon(dc, p.machines_x + kResultMachineStep * i, kResultMachineY, icon, t.GetCountry(),
                    p.side, 1);
@@ -135,8 +121,8 @@ void Animate(gdi::Hdc dc, const CombatRecord* r) {
   const bool has_d = r->GetDefender(0) != 0xFFFF && d.Attach(r->GetDefender(0));
   const int sa = has_a ? a.GetStrength() : 0;
   const int sd = has_d ? d.GetStrength() : 0;
-  const int icon_a = has_a ? MapIconOf(a) : 0;
-  const int icon_d = has_d ? MapIconOf(d) : 0;
+  const int icon_a = has_a ? CombatMapIconOf(r->GetAttacker()) : 0;
+  const int icon_d = has_d ? CombatMapIconOf(r->GetDefender(0)) : 0;
   const int country_a = has_a ? a.GetCountry() : 1;
   const int country_d = has_d ? d.GetCountry() : 1;
   for (int i = 0; i < (sa > sd ? sa : sd); ++i) {
@@ -194,6 +180,27 @@ intptr_t CombatResultProc(win::Hwnd box, win::Msg msg, win::WParam /*wp*/, win::
 }
 
 }  // namespace
+
+void DrawCombatSideTexts(gdi::Hdc dc, uint16_t troop, const CombatSideTextPlaces& p) {
+  Troop t;
+  if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return;
+  char text[64];
+  std::snprintf(text, sizeof text, "%s", t.GetName());
+  DrawStyledText(dc, p.name_x, 12, text, p.size, 0, 1, p.style);
+  std::snprintf(text, sizeof text, "Lv.%s", GetLevelDigitText(t.GetLevel()));
+  DrawStyledText(dc, p.level_x, 12, text, p.size, 0, 1, p.style);
+  Weapon w;
+  const int unit_class = w.Attach(t.GetWeaponId()) ? w.GetUnitClass() : 0;
+  DrawStyledText(dc, p.class_x, 40, UnitClassName(unit_class), p.size, 0, 1, p.style);
+  DrawStyledText(dc, p.corps_x, 40, t.GetCorpsName(), p.size, 0, 1, p.style);
+}
+
+int CombatMapIconOf(uint16_t troop) {
+  Troop t;
+  Weapon w;
+  if (troop == 0xFFFF || !t.Attach(troop) || !w.Attach(t.GetWeaponId())) return 0;
+  return w.GetMapIcon();
+}
 
 void RegisterCombatResultTemplate() {
   win::DialogTemplate box;

@@ -35,5 +35,16 @@ void FreeCombatIcons();
 // One 32 x 32 machine icon of the map icon in the country's colours, black transparent: side 1
 // the attacker's (facing the other way), alive 0 a lost machine.
 void DrawCombatIcon(gdi::Hdc dc, int x, int y, int map_icon, int country, int side, int alive);
+// Where one side's texts go, and how they look: its name and "Lv." at y 12, its unit class and
+// corps at y 40.
+struct CombatSideTextPlaces {
+  int name_x, level_x, class_x, corps_x;
+  int size, style;
+};
+// The texts of a side's troop (nothing for no troop or one without a weapon); shared with the
+// battle report.
+void DrawCombatSideTexts(gdi::Hdc dc, uint16_t troop, const CombatSideTextPlaces& places);
+// The map icon of the troop's weapon (0 for none).
+int CombatMapIconOf(uint16_t troop);
 // The icon's cell in the sheet (for the battle report and tests).
 void CombatIconCell(int map_icon, int country, int side, int alive, int* sx, int* sy);

@@ -19,15 +19,15 @@ namespace {
 class Conversion {
  public:
   Conversion(const Surface& src, const DcState& src_dc, const Surface& dst, const DcState& dst_dc)
-      : dst_(dst) {
+      : dst_(dst), src_format_(src.format()) {
     PixelFormat sf = src.format();
     PixelFormat df = dst.format();
     if (sf == PixelFormat::kMono1) {
       if (df == PixelFormat::kMono1) return;  // bits copy as they are
       // 0 takes the destination's text colour, 1 its background colour.
       kind_ = Kind::kTable;
-      table_[0] = detail::ColorToValue(dst, dst_dc.text_color);
-      table_[1] = detail::ColorToValue(dst, dst_dc.bk_color);
+      table_[0] = MonoColorValue(dst, dst_dc.text_color);
+      table_[1] = MonoColorValue(dst, dst_dc.bk_color);
       return;
     }
     uint32_t src_bk = detail::XrgbOf(src_dc.bk_color);
@@ -40,20 +40,23 @@ class Conversion {
           return;
         }
         for (size_t i = 0; i < 256; ++i) table_[i] = (*map)[i];
-      } else if (df == PixelFormat::kXrgb32) {
-        for (size_t i = 0; i < 256; ++i) table_[i] = detail::XrgbOf(src.colors()[i]);
+      } else if (detail::IsDirectColor(df)) {
+        for (size_t i = 0; i < 256; ++i) table_[i] = detail::XrgbToDirect(df, detail::XrgbOf(src.colors()[i]));
       } else {
         // Colour to monochrome: the source DC's background colour becomes 1, all else 0.
         for (size_t i = 0; i < 256; ++i) table_[i] = detail::XrgbOf(src.colors()[i]) == src_bk ? 1 : 0;
       }
       return;
     }
-    // 32-bit source.
+    // Direct-colour source (32, 24 or 16 bits).
     if (df == PixelFormat::kIndexed8) {
       kind_ = Kind::kMatch;
     } else if (df == PixelFormat::kMono1) {
       kind_ = Kind::kToMono;
       bk_ = src_bk;
+    } else if (detail::DirectToXrgb(sf, 0xFFFF) != detail::DirectToXrgb(df, 0xFFFF) ||
+               detail::ValueMask(src) != detail::ValueMask(dst)) {
+      kind_ = Kind::kDirect;
     }
   }
 
@@ -73,21 +76,39 @@ class Conversion {
         for (int32_t i = 0; i < n; ++i) {
           if (values[i] != last_in) {
             last_in = values[i];
-            last_out = detail::MatchIndex(dst_, last_in);
+            last_out = detail::MatchIndex(dst_, detail::DirectToXrgb(src_format_, last_in));
           }
           values[i] = last_out;
         }
         return;
       }
       case Kind::kToMono:
-        for (int32_t i = 0; i < n; ++i) values[i] = values[i] == bk_ ? 1 : 0;
+        for (int32_t i = 0; i < n; ++i) values[i] = detail::DirectToXrgb(src_format_, values[i]) == bk_ ? 1 : 0;
+        return;
+      case Kind::kDirect:
+        for (int32_t i = 0; i < n; ++i)
+          values[i] = detail::XrgbToDirect(dst_.format(), detail::DirectToXrgb(src_format_, values[i]));
         return;
     }
   }
 
  private:
-  enum class Kind { kIdentity, kTable, kMatch, kToMono };
+  // A colour a monochrome source stands for, as a destination value. On an 8-bit surface whose
+  // table is laid out as the system palette (black first, white last), black and white are
+  // indices 0 and 255, so that masks combine bit by bit as they do on a palette display; other
+  // colours take the nearest entry.
+  static uint32_t MonoColorValue(const Surface& dst, ColorRef color) {
+    if (dst.format() == PixelFormat::kIndexed8) {
+      const uint32_t xrgb = detail::XrgbOf(color);
+      if (xrgb == 0 && detail::XrgbOf(dst.colors()[0]) == 0) return 0;
+      if (xrgb == 0xFFFFFF && detail::XrgbOf(dst.colors()[255]) == 0xFFFFFF) return 255;
+    }
+    return detail::ColorToValue(dst, color);
+  }
+
+  enum class Kind { kIdentity, kTable, kMatch, kToMono, kDirect };
   const Surface& dst_;
+  PixelFormat src_format_;
   Kind kind_ = Kind::kIdentity;
   std::array<uint32_t, 256> table_{};
   uint32_t bk_ = 0;
@@ -170,11 +191,12 @@ int Transfer(DcState& d, int32_t x, int32_t y, int32_t w, int32_t h, DcState* s,
         const uint8_t* in = src->Row(src_y);
         uint8_t* out = dst.Row(Y);
         if (src->format() == dst.format() && conversion->identity()) {
-          size_t bytes = src->format() == PixelFormat::kXrgb32 ? 4 : 1;
+          size_t bytes = static_cast<size_t>(BitsPerPixel(src->format()) / 8);
           std::memmove(out + a * bytes, in + src_x * bytes, static_cast<size_t>(n) * bytes);
           continue;
         }
-        if (src->format() == PixelFormat::kIndexed8 && conversion->table() && !same_surface) {
+        if (src->format() == PixelFormat::kIndexed8 && conversion->table() && !same_surface &&
+            (dst.format() == PixelFormat::kXrgb32 || dst.format() == PixelFormat::kIndexed8)) {
           const uint32_t* lut = conversion->lut();
           if (dst.format() == PixelFormat::kXrgb32) {
             auto* o = reinterpret_cast<uint32_t*>(out) + a;

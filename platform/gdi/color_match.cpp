@@ -105,6 +105,8 @@ uint32_t ColorToValue(const Surface& surface, ColorRef color) {
     case PixelFormat::kXrgb32: return xrgb;
     case PixelFormat::kIndexed8: return MatchIndex(surface, xrgb);
     case PixelFormat::kMono1: return NearestIndex(surface.colors().data(), 2, xrgb);
+    case PixelFormat::kRgb565: return Rgb565(xrgb);
+    case PixelFormat::kRgb24: return xrgb;
   }
   return 0;
 }
@@ -114,6 +116,8 @@ uint32_t ValueToXrgb(const Surface& surface, uint32_t value) {
     case PixelFormat::kXrgb32: return value & 0xFFFFFF;
     case PixelFormat::kIndexed8: return XrgbOf(surface.colors()[value & 0xFF]);
     case PixelFormat::kMono1: return XrgbOf(surface.colors()[value & 1]);
+    case PixelFormat::kRgb565: return Xrgb565(value);
+    case PixelFormat::kRgb24: return value & 0xFFFFFF;
   }
   return 0;
 }

@@ -19,6 +19,8 @@ void FillValue(Surface& s, const Rect& r, uint32_t v) {
         std::fill_n(reinterpret_cast<uint32_t*>(row) + r.left, r.Width(), v & 0xFFFFFF);
         break;
       case PixelFormat::kMono1:
+      case PixelFormat::kRgb565:
+      case PixelFormat::kRgb24:
         for (int32_t x = r.left; x < r.right; ++x) WriteValue(s, x, y, v);
         break;
     }
@@ -37,6 +39,8 @@ void FetchRow(const Surface& s, int32_t y, int32_t x0, int32_t n, uint32_t* out)
       break;
     }
     case PixelFormat::kMono1:
+    case PixelFormat::kRgb565:
+    case PixelFormat::kRgb24:
       for (int32_t i = 0; i < n; ++i) out[i] = ReadValue(s, x0 + i, y);
       break;
   }
@@ -58,6 +62,8 @@ void StoreRow(Surface& s, int32_t y, int32_t x0, int32_t n, const uint32_t* valu
       break;
     }
     case PixelFormat::kMono1:
+    case PixelFormat::kRgb565:
+    case PixelFormat::kRgb24:
       for (int32_t i = 0; i < n; ++i) WriteValue(s, x0 + i, y, values[i]);
       break;
   }

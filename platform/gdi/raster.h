@@ -1,5 +1,5 @@
 // Pixel access shared by the copies, the shapes and the text: pixel values are colour indices
-// (8-bit), bits (monochrome) or 0x00RRGGBB (32-bit). Only the layer's sources include this.
+// (8-bit), bits (monochrome), 5-6-5 words (16-bit) or 0x00RRGGBB (24- and 32-bit). Only the layer's sources include this.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,14 @@ inline uint32_t ReadValue(const Surface& s, int32_t x, int32_t y) {
     case PixelFormat::kIndexed8: return row[x];
     case PixelFormat::kXrgb32: return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
     case PixelFormat::kMono1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
+    case PixelFormat::kRgb565: {
+      const uint8_t* p = row + static_cast<size_t>(x) * 2;
+      return p[0] | (uint32_t{p[1]} << 8);
+    }
+    case PixelFormat::kRgb24: {
+      const uint8_t* p = row + static_cast<size_t>(x) * 3;
+      return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16);
+    }
   }
   return 0;
 }
@@ -32,6 +40,19 @@ inline void WriteValue(Surface& s, int32_t x, int32_t y, uint32_t v) {
       }
       break;
     }
+    case PixelFormat::kRgb565: {
+      uint8_t* p = row + static_cast<size_t>(x) * 2;
+      p[0] = static_cast<uint8_t>(v);
+      p[1] = static_cast<uint8_t>(v >> 8);
+      break;
+    }
+    case PixelFormat::kRgb24: {
+      uint8_t* p = row + static_cast<size_t>(x) * 3;
+      p[0] = static_cast<uint8_t>(v);
+      p[1] = static_cast<uint8_t>(v >> 8);
+      p[2] = static_cast<uint8_t>(v >> 16);
+      break;
+    }
   }
 }
 
@@ -41,8 +62,22 @@ inline uint32_t ValueMask(const Surface& s) {
     case PixelFormat::kIndexed8: return 0xFF;
     case PixelFormat::kXrgb32: return 0xFFFFFF;
     case PixelFormat::kMono1: return 1;
+    case PixelFormat::kRgb565: return 0xFFFF;
+    case PixelFormat::kRgb24: return 0xFFFFFF;
   }
   return 0;
+}
+
+// True for the formats whose pixel values are colours themselves (no colour table).
+inline bool IsDirectColor(PixelFormat f) {
+  return f == PixelFormat::kXrgb32 || f == PixelFormat::kRgb565 || f == PixelFormat::kRgb24;
+}
+// The colour of a direct-colour pixel value as 0x00RRGGBB, and the value of a colour.
+inline uint32_t DirectToXrgb(PixelFormat f, uint32_t v) {
+  return f == PixelFormat::kRgb565 ? Xrgb565(v) : v & 0xFFFFFF;
+}
+inline uint32_t XrgbToDirect(PixelFormat f, uint32_t xrgb) {
+  return f == PixelFormat::kRgb565 ? Rgb565(xrgb) : xrgb & 0xFFFFFF;
 }
 
 // Fills a rectangle (inside the surface) with one value.

@@ -13,6 +13,8 @@ int BitsPerPixel(PixelFormat format) {
     case PixelFormat::kIndexed8: return 8;
     case PixelFormat::kXrgb32: return 32;
     case PixelFormat::kMono1: return 1;
+    case PixelFormat::kRgb565: return 16;
+    case PixelFormat::kRgb24: return 24;
   }
   return 32;
 }
@@ -37,7 +39,9 @@ int Surface::color_count() const {
   switch (format_) {
     case PixelFormat::kIndexed8: return 256;
     case PixelFormat::kMono1: return 2;
-    case PixelFormat::kXrgb32: return 0;
+    case PixelFormat::kXrgb32:
+    case PixelFormat::kRgb565:
+    case PixelFormat::kRgb24: return 0;
   }
   return 0;
 }
@@ -58,6 +62,15 @@ ColorRef ReadPixel(const Surface& surface, int32_t x, int32_t y) {
       int bit = (row[x >> 3] >> (7 - (x & 7))) & 1;
       const RgbQuad& q = surface.colors()[bit];
       return Rgb(q.red, q.green, q.blue);
+    }
+    case PixelFormat::kRgb565: {
+      uint32_t v = row[static_cast<size_t>(x) * 2] | (uint32_t{row[static_cast<size_t>(x) * 2 + 1]} << 8);
+      uint32_t xrgb = Xrgb565(v);
+      return Rgb(static_cast<uint8_t>(xrgb >> 16), static_cast<uint8_t>(xrgb >> 8), static_cast<uint8_t>(xrgb));
+    }
+    case PixelFormat::kRgb24: {
+      const uint8_t* p = row + static_cast<size_t>(x) * 3;
+      return Rgb(p[2], p[1], p[0]);
     }
   }
   return 0;

@@ -16,9 +16,21 @@ enum class PixelFormat : uint8_t {
   kIndexed8,  // one byte per pixel, an index into the surface's own colour table
   kXrgb32,    // four bytes per pixel, in memory B, G, R, X (0x00RRGGBB as a little-endian word)
   kMono1,     // one bit per pixel, most significant bit first; 0 = colour 0, 1 = colour 1
+  kRgb565,    // two bytes per pixel, red in bits 11-15, green 5-10, blue 0-4 (a high-colour display)
+  kRgb24,     // three bytes per pixel, in memory B, G, R (a 24-bit display)
 };
 
-// Bits per pixel of a format: 8, 32 or 1.
+// A 5-6-5 pixel from 0x00RRGGBB (each channel cut to its top bits), and back (the top bits of
+// each channel repeated into the low ones, so that full intensity stays full).
+constexpr uint32_t Rgb565(uint32_t xrgb) {
+  return ((xrgb >> 8) & 0xF800) | ((xrgb >> 5) & 0x07E0) | ((xrgb >> 3) & 0x001F);
+}
+constexpr uint32_t Xrgb565(uint32_t v) {
+  uint32_t r = (v >> 11) & 31, g = (v >> 5) & 63, b = v & 31;
+  return (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
+}
+
+// Bits per pixel of a format: 8, 32, 1, 16 or 24.
 int BitsPerPixel(PixelFormat format);
 // Bytes per row, rows padded to four bytes as DIB rows are.
 int32_t StrideFor(PixelFormat format, int32_t width);
@@ -54,7 +66,7 @@ class Surface {
   uint8_t* Row(int32_t y) { return bits() + RowOffset(y); }
   const uint8_t* Row(int32_t y) const { return bits() + RowOffset(y); }
 
-  // The colour table: 256 entries for 8-bit, 2 for monochrome, none for 32-bit.
+  // The colour table: 256 entries for 8-bit, 2 for monochrome, none for the direct-colour formats.
   std::array<RgbQuad, 256>& colors() { return colors_; }
   const std::array<RgbQuad, 256>& colors() const { return colors_; }
   int color_count() const;

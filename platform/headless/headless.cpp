@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/gdi/display_surface.h"
 #include "platform/os/clock.h"
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
@@ -128,6 +129,8 @@ bool RunFor(uint64_t ms) {
     os::WaitUntil(due < end ? due : end);
   }
 }
+
+void LoseDisplaySurfaces() { gdi::MarkDisplaySurfacesLost(); }
 
 bool Screenshot(const std::string& path) { return WriteDesktopPng(path); }
 

@@ -59,6 +59,10 @@ bool RunUntilIdle();
 // milliseconds have passed. Answers false when WM_QUIT came (posted again).
 bool RunFor(uint64_t ms);
 
+// Marks every display surface lost, as a change of display mode does on a real display (the
+// layer's surfaces are never lost otherwise), so that a program's restore path can be tested.
+void LoseDisplaySurfaces();
+
 // Writes what the desktop shows as a PNG.
 bool Screenshot(const std::string& path);
 

@@ -42,8 +42,12 @@ int VirtualKey(SDL_Keycode k) {
     case SDLK_PAGEDOWN: return VK_NEXT;
     case SDLK_INSERT: return VK_INSERT;
     case SDLK_DELETE: return VK_DELETE;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
-    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+    // Each hand's shift and control keys: the window system makes VK_SHIFT and VK_CONTROL of
+    // them and keeps both hands' states (the battle viewer asks for the left ones).
+    case SDLK_LSHIFT: return VK_LSHIFT;
+    case SDLK_RSHIFT: return VK_RSHIFT;
+    case SDLK_LCTRL: return VK_LCONTROL;
+    case SDLK_RCTRL: return VK_RCONTROL;
     case SDLK_LALT: case SDLK_RALT: return VK_MENU;
     default: return 0;
   }

@@ -18,6 +18,7 @@ LResult StaticProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
 LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
 LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
 LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
+LResult ScrollBarProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
 
 // Drawing helpers shared by the controls and the layer's own boxes.
 void FillSolid(Hdc dc, const Rect& r, uint32_t colorref);

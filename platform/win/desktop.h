@@ -88,7 +88,9 @@ namespace input {
 enum class Button : uint8_t { kLeft, kRight, kMiddle };
 void MouseMove(Point desktop_point);
 void MouseButton(Button button, bool down, Point desktop_point);
-// A key by virtual-key code (VK_SHIFT, 'C', VK_RETURN ...).
+// A key by virtual-key code (VK_SHIFT, 'C', VK_RETURN ...). The shift and control keys of
+// each hand (VK_LSHIFT, VK_RCONTROL ...) arrive as VK_SHIFT and VK_CONTROL messages and keep their
+// own state as well; a plain VK_SHIFT or VK_CONTROL counts as the left hand's.
 void Key(int vk, bool down);
 // One typed character as CP932 bytes (one or two bytes); becomes WM_CHAR per byte. Committed
 // text ends the input method's composition.

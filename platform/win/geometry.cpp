@@ -104,6 +104,26 @@ void SetVisible(Window* w, bool show) {
   MarkDesktopDirty();
 }
 
+// The windows a topmost window owns stay above it when it is raised, topmost too, as on Windows
+// (a report above the battle scene it belongs to). They keep their order among themselves. The
+// other windows keep the order they are raised in.
+void KeepOwnedAbove(Hwnd owner) {
+  auto& list = S().top_levels;
+  const auto at = std::find(list.begin(), list.end(), owner);
+  if (at == list.end()) return;
+  const bool topmost = (Find(owner)->ex_style & WS_EX_TOPMOST) != 0;
+  std::vector<Hwnd> owned;
+  for (auto it = at + 1; it != list.end(); ++it)
+    if (Find(*it)->owner == owner) owned.push_back(*it);
+  if (owned.empty()) return;
+  for (Hwnd o : owned) {
+    list.erase(std::remove(list.begin(), list.end(), o), list.end());
+    if (topmost) Find(o)->ex_style |= WS_EX_TOPMOST;
+  }
+  list.insert(std::find(list.begin(), list.end(), owner), owned.begin(), owned.end());
+  for (Hwnd o : owned) KeepOwnedAbove(o);
+}
+
 void Reorder(Window* w, Hwnd after) {
   Hwnd h = w->handle();
   if (w->is_child()) {
@@ -138,6 +158,7 @@ void Reorder(Window* w, Hwnd after) {
     auto it = std::find(list.begin(), list.end(), after);
     list.insert(it == list.end() ? (topmost ? list.begin() : first_plain) : it + 1, h);
   }
+  if (w->ex_style & WS_EX_TOPMOST) KeepOwnedAbove(h);
   MarkDesktopDirty();
 }
 

@@ -35,6 +35,34 @@ void PressKey(std::array<uint8_t, 256>& table, int vk, bool down) {
   }
 }
 
+// The key of either hand and the key both hands share: VK_LSHIFT and VK_RSHIFT are VK_SHIFT,
+// VK_LCONTROL and VK_RCONTROL are VK_CONTROL. A shared key given alone (a script pressing
+// VK_SHIFT) counts as the left hand's. Other keys have no side (0).
+void SplitSidedKey(int vk, int* shared, int* side) {
+  *shared = vk;
+  *side = 0;
+  switch (vk) {
+    case VK_LSHIFT: case VK_RSHIFT: *shared = VK_SHIFT; *side = vk; break;
+    case VK_LCONTROL: case VK_RCONTROL: *shared = VK_CONTROL; *side = vk; break;
+    case VK_SHIFT: *side = VK_LSHIFT; break;
+    case VK_CONTROL: *side = VK_LCONTROL; break;
+    default: break;
+  }
+}
+
+// Presses or releases a key of one hand in a key table: the shared key is down while either
+// hand's is.
+void PressSidedKey(std::array<uint8_t, 256>& table, int shared, int side, bool down) {
+  if (side == 0) {
+    PressKey(table, shared, down);
+    return;
+  }
+  PressKey(table, side, down);
+  const int left = shared == VK_SHIFT ? VK_LSHIFT : VK_LCONTROL;
+  const bool either = ((table[left] | table[left + 1]) & 0x80) != 0;
+  if (down || !either) PressKey(table, shared, either);
+}
+
 int ButtonVk(input::Button b) {
   switch (b) {
     case input::Button::kLeft: return VK_LBUTTON;
@@ -234,7 +262,7 @@ bool TakeInputMessage(Message* msg, Hwnd filter, Msg first, Msg last, bool remov
     if (made && !Matches(*msg, filter, first, last)) return false;
     if (remove || !made) {
       if (!s.input.empty()) s.input.pop_front();
-      if (ev.kind == InputEvent::Kind::kKey) PressKey(s.key_state, ev.vk, ev.down);
+      if (ev.kind == InputEvent::Kind::kKey) PressSidedKey(s.key_state, ev.vk, ev.side_vk, ev.down);
       if (ev.kind == InputEvent::Kind::kButton) PressKey(s.key_state, ButtonVk(ev.button), ev.down);
       if (ev.kind == InputEvent::Kind::kComposition) s.composition = ev.composition;
       if (ev.kind == InputEvent::Kind::kChar) s.composition.clear();
@@ -317,10 +345,13 @@ void MouseButton(Button button, bool down, Point desktop_point) {
 void Key(int vk, bool down) {
   State& s = S();
   if (vk <= 0 || vk > 255) return;
-  PressKey(s.async_state, vk, down);
+  int shared = 0, side = 0;
+  SplitSidedKey(vk, &shared, &side);
+  PressSidedKey(s.async_state, shared, side, down);
   InputEvent ev;
   ev.kind = InputEvent::Kind::kKey;
-  ev.vk = vk;
+  ev.vk = shared;
+  ev.side_vk = side;
   ev.down = down;
   ev.pt = s.cursor;
   ev.time = Now32();

@@ -16,7 +16,7 @@ namespace win {
 
 // One control of a dialog template. Positions and sizes are in dialog units (MapDialogRect).
 struct DialogItemTemplate {
-  std::string class_name;  // "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX"
+  std::string class_name;  // "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX", "SCROLLBAR"
   std::string text;        // CP932
   int id = 0;
   uint32_t style = 0;      // WS_CHILD | WS_VISIBLE are added

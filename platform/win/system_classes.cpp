@@ -31,6 +31,7 @@ void RegisterSystemClasses() {
   Register("LISTBOX", ListBoxProc, CS_DBLCLKS, nullptr, IDC_ARROW);
   Register("COMBOBOX", ComboBoxProc, CS_DBLCLKS, nullptr, IDC_ARROW);
   Register(kComboListClass, ComboListProc, 0, nullptr, IDC_ARROW, 4);
+  Register("SCROLLBAR", ScrollBarProc, CS_DBLCLKS, nullptr, IDC_ARROW);
 }
 
 }  // namespace win::detail

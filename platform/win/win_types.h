@@ -89,6 +89,8 @@ constexpr Msg WM_INITDIALOG = 0x0110;
 constexpr Msg WM_COMMAND = 0x0111;
 constexpr Msg WM_SYSCOMMAND = 0x0112;
 constexpr Msg WM_TIMER = 0x0113;
+constexpr Msg WM_HSCROLL = 0x0114;
+constexpr Msg WM_VSCROLL = 0x0115;
 constexpr Msg WM_INITMENU = 0x0116;
 constexpr Msg WM_INITMENUPOPUP = 0x0117;
 constexpr Msg WM_CTLCOLOREDIT = 0x0133;
@@ -173,6 +175,7 @@ constexpr uint32_t WS_EX_DLGMODALFRAME = 0x00000001;
 constexpr uint32_t WS_EX_TOPMOST = 0x00000008;
 constexpr uint32_t WS_EX_TRANSPARENT = 0x00000020;
 constexpr uint32_t WS_EX_MDICHILD = 0x00000040;
+constexpr uint32_t WS_EX_TOOLWINDOW = 0x00000080;
 constexpr uint32_t WS_EX_WINDOWEDGE = 0x00000100;
 constexpr uint32_t WS_EX_CLIENTEDGE = 0x00000200;
 constexpr uint32_t WS_VSCROLL = 0x00200000;
@@ -232,6 +235,12 @@ constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
+// The keys of each hand: GetAsyncKeyState and GetKeyState tell them apart; key messages carry
+// VK_SHIFT and VK_CONTROL for either.
+constexpr int VK_LSHIFT = 0xA0;
+constexpr int VK_RSHIFT = 0xA1;
+constexpr int VK_LCONTROL = 0xA2;
+constexpr int VK_RCONTROL = 0xA3;
 
 
 // More messages the layer sends or the game's procedures answer.
@@ -395,6 +404,14 @@ constexpr Msg CB_SETITEMDATA = 0x0151;
 constexpr uint16_t CBN_SELCHANGE = 1;
 
 // Static controls.
+// Scroll bars: SBS_VERT bars send WM_VSCROLL, the others WM_HSCROLL, with these codes in the
+// low word and the bar in lParam.
+constexpr uint32_t SBS_HORZ = 0x0000;
+constexpr uint32_t SBS_VERT = 0x0001;
+constexpr uint16_t SB_LINEUP = 0;
+constexpr uint16_t SB_LINEDOWN = 1;
+constexpr uint16_t SB_ENDSCROLL = 8;
+
 constexpr uint32_t SS_LEFT = 0x0000;
 constexpr uint32_t SS_CENTER = 0x0001;
 constexpr uint32_t SS_RIGHT = 0x0002;

@@ -98,6 +98,7 @@ struct InputEvent {
   input::Button button = input::Button::kLeft;
   bool down = false;
   int vk = 0;
+  int side_vk = 0;  // a shift or control key: the key of the hand that pressed it (VK_LSHIFT ...)
   uint8_t ch = 0;
   Point pt;
   uint32_t time = 0;

@@ -3,6 +3,7 @@
 // and results, and the cases where it closes at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "info/weapon_explanation.h"
 #include "platform/win/dialog.h"
 #include "realfight/model_view.h"
+#include "realfight/viewer_context.h"
 #include "resources/list_templates.h"
 #include "tests/info/list_world.h"
 #include "tools/sampledata/data_explanations.h"
@@ -53,7 +55,7 @@ TEST_F(ExplanationDialogTest, FiveLinesScrollOneStepDownAndBack) {
   EXPECT_EQ(seen[3].up_state, 2);
   EXPECT_EQ(seen[3].down_state, 0);
   EXPECT_EQ(Dialog(), nullptr);
-  EXPECT_EQ(GetModelViewRecord().window, nullptr);  // the viewer closed with the dialog
+  EXPECT_EQ(GetViewerContext().viewer_window, nullptr);  // the viewer closed with the dialog
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
@@ -72,8 +74,27 @@ TEST_F(ExplanationDialogTest, FourLinesLeaveBothScrollButtonsOff) {
 // The model panel: the viewer opened on the dialog, moved into its frame, the weapon's model and
 // pose, the camera of record -1, the timers and the spin.
 TEST_F(ExplanationDialogTest, SetsTheModelPanelUp) {
-  ModelViewRecord seen;
-  Then([&seen] { seen = GetModelViewRecord(); });
+  struct Seen {
+    win::Hwnd window = nullptr;
+    int model = -1;
+    win::Rect place;
+    bool spinning = false;
+    int32_t camera[6] = {}, pose[6] = {}, spin[3] = {};
+  } seen;
+  Then([&seen] {
+    seen.window = GetViewerContext().viewer_window;
+    seen.model = GetShownModelNumber();
+    if (seen.window != nullptr) {
+      win::GetWindowRect(seen.window, &seen.place);
+      win::Point origin{0, 0};
+      win::ClientToScreen(Dialog(), &origin);
+      seen.place = seen.place.Offset(-origin.x, -origin.y);
+    }
+    seen.spinning = IsModelSpinning() && GetDrawingEnabled();
+    std::copy_n(GetModelCameraValues(), 6, seen.camera);
+    std::copy_n(GetModelPose(), 6, seen.pose);
+    std::copy_n(GetModelSpinSpeeds(), 3, seen.spin);
+  });
   Then([] { win::SendMessage(Dialog(), win::WM_COMMAND, 306, 0); });
   ShowWeaponExplanation(frame_, 6);
   EXPECT_NE(seen.window, nullptr);
@@ -82,12 +103,17 @@ TEST_F(ExplanationDialogTest, SetsTheModelPanelUp) {
   EXPECT_EQ(seen.place.top, 38);
   EXPECT_EQ(seen.place.Width(), 520);
   EXPECT_EQ(seen.place.Height(), 196);
-  EXPECT_EQ(seen.timers, 1);
-  EXPECT_EQ(seen.spin_started, 1);
-  EXPECT_EQ(seen.camera[2], -900);  // "unitcom.xxt" record 0
-  EXPECT_EQ(seen.pose[2], 1000);    // record 7
-  EXPECT_EQ(seen.pose[4], 6 * 15);
-  EXPECT_EQ(seen.spin[2], 1);
+  EXPECT_TRUE(seen.spinning);
+  // The camera of "unitcom.xxt" record -1 and the weapon's pose and spin (the pose as set: the
+  // spin turns it only from the first frame on).
+  int32_t camera[6], pose[6], spin[6], unused[6];
+  ASSERT_EQ(ReadUnitComRecord(-1, camera, unused), 1);
+  ASSERT_EQ(ReadUnitComRecord(6, pose, spin), 1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(seen.camera[i], camera[i]) << i;
+    EXPECT_EQ(seen.pose[i], pose[i]) << i;
+    EXPECT_EQ(seen.spin[i], spin[3 + i]) << i;
+  }
 }
 
 TEST_F(ExplanationDialogTest, CommandsEndItWithTheirResults) {
@@ -140,7 +166,7 @@ TEST_F(ExplanationDialogTest, AMissingExplanationFileGetsTheDiskBoxThenCloses) {
   EXPECT_EQ(ShowWeaponExplanation(frame_, 0), kExplanationClosed);
   ASSERT_FALSE(win::MessageBoxLog().empty());
   EXPECT_EQ(win::MessageBoxLog()[0].caption, "デイスクエラー");
-  EXPECT_EQ(GetModelViewRecord().window, nullptr);
+  EXPECT_EQ(GetViewerContext().viewer_window, nullptr);
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ TEST_P(ListScreens, TheExplanationDialog) {
   Then([&] {
     const win::Hwnd box = win::FindWindow("#32770", "");
     area = DesktopRectOf(box);
+    win::headless::RunFor(500);  // the model view's first frames
     shot = Shot();
     win::headless::Screenshot(ShotPath(std::string("weapon_explanation_") + SizeName()({GetParam(), 0})));
     win::SendMessage(box, win::WM_COMMAND, 1, 0);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
 #include "core/settings.h"
@@ -39,6 +40,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
+#include "realfight/realfight_classes.h"
 #include "resources/game_resources.h"
 #include "tests/support/os_test_folder.h"
 
@@ -104,6 +106,7 @@ class ListWorld : public ::testing::Test {
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
     win::ClearMessageBoxLog();
     ASSERT_EQ(RegisterListWindowClasses(), 1);
+    ASSERT_NE(RegisterRealFightClasses(GetAppInstance()), 0);  // the explanation's model view
     win::WndClass wc;
     wc.lpfnWndProc = ListFrameProc;
     wc.hbrBackground = gdi::GetStockObject(gdi::BLACK_BRUSH);

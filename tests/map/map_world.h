@@ -13,6 +13,7 @@
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/messages.h"
+#include "realfight/realfight_classes.h"
 #include "core/options.h"
 #include "core/settings.h"
 #include "core/stand_in_log.h"
@@ -66,6 +67,7 @@ class MapWorld : public screens_test::SizedScreenWorld {
     if (HasFatalFailure()) return;
     SetAppInstance(reinterpret_cast<win::Hinstance>(uintptr_t{0x400000}));
     ASSERT_EQ(RegisterMainWindowClasses(), 1);
+    ASSERT_NE(RegisterRealFightClasses(GetAppInstance()), 0);  // as WinMain does: attacks may show a battle
     ASSERT_EQ(LoadScenarioDataFiles(), 1);
     char path[kPathBytes];
     ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, MakeProgramPath("map000.map", path)), 1);

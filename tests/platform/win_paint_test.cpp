@@ -166,6 +166,24 @@ TEST_F(PaintTest, TopmostWindowsStayInFront) {
   EXPECT_EQ(GetTopWindow(nullptr), tip);
 }
 
+TEST_F(PaintTest, WindowsOwnedByATopmostWindowStayAboveItInTheirOrder) {
+  Hwnd owner = MakeTop(0, 0, 100, 100);
+  SetWindowPos(owner, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  Hwnd report = MakeTop(0, 0, 50, 50, WS_POPUP | WS_VISIBLE, "Probe", owner);
+  Hwnd tool = MakeTop(0, 0, 50, 50, WS_POPUP | WS_VISIBLE, "Probe", report);
+  Hwnd other = MakeTop(0, 0, 50, 50);
+  // Raising the owner raises what it owns, and what they own, above it, into the topmost band.
+  BringWindowToTop(owner);
+  EXPECT_EQ(GetTopWindow(nullptr), tool);
+  EXPECT_EQ(GetWindow(tool, GW_HWNDNEXT), report);
+  EXPECT_EQ(GetWindow(report, GW_HWNDNEXT), owner);
+  EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other);
+  EXPECT_EQ(WindowFromPoint(Point{10, 10}), tool);
+  BringWindowToTop(other);
+  EXPECT_EQ(GetTopWindow(nullptr), tool);
+  EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other);
+}
+
 class DesktopSizeTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(DesktopSizeTest, MetricsFollowTheChosenSize) {

@@ -114,7 +114,8 @@ TEST_F(AttackTest, PresentationSeesTheTroopsBeforeTheBattle) {
     std::vector<std::string> calls;
     std::vector<int> values;
   } cases[] = {
-      {0, {"ShowBattleScene", "ShowCombatResult", "MapAnimation"}, {ORDER_ATTACK, 0, 0}},
+      // The battle scene is shown over the frame (none here): tests/realfight plays it.
+      {0, {"ShowCombatResult", "MapAnimation"}, {0, 0}},
       {1, {"MapAnimation", "ShowCombatResult", "MapAnimation"}, {1, 0, 0}},
       {2, {"MapAnimation"}, {1}},
   };

@@ -99,6 +99,13 @@ const ClassKind kKinds[] = {
     {"ChildWindow", Kind::kDialogChild, nullptr},
     {"FrameMenuWindow", Kind::kFrameChild, nullptr},
     {"DebugWinClass", Kind::kMdiChild, nullptr},
+    // The battle viewer's: the viewer lives in a dialog (the battle scene, the test dialog); the
+    // battle report, control panel and debug windows are owned pop-ups.
+    {"ZelRealFightWC", Kind::kDialogChild, nullptr},
+    {"ZelRealFightInfoClass", Kind::kOwnedPopup, nullptr},
+    {"ZelReditControlPanel", Kind::kOwnedPopup, nullptr},
+    {"ZelReditDebugWndClass", Kind::kOwnedPopup, nullptr},
+    {"ZelReditDebug2WndClass", Kind::kOwnedPopup, nullptr},
     {"TZ2_BUTAIICHIRAN_WND", Kind::kMdiChild, CreateUnitList},
     {"TZ2_HIEKIICHIRAN_WND", Kind::kMdiChild, CreateWeaponList},
     // The scroll bars and their thumbs live in a list window; alone they keep still.
@@ -351,12 +358,14 @@ INSTANTIATE_TEST_SUITE_P(Registered, EveryWindowClassTest,
                          CaseName);
 
 // The list the cases come from is the window system's own: the registration's classes in
-// their order, the frame first, none of the window system's built-in classes.
+// their order, the battle viewer's first (the program entry registers them first), then the
+// frame; none of the window system's built-in classes.
 TEST(GameClassListTest, IsTheRegistrationsOwnInItsOrder) {
   const std::vector<std::string> names = GameClassNames();
-  ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.front(), "Zel2MainFrameWindow");
-  for (const char* built_in : {"MDICLIENT", "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX"})
+  ASSERT_GE(names.size(), 6u);
+  EXPECT_EQ(names.front(), "ZelRealFightWC");
+  EXPECT_EQ(names[5], "Zel2MainFrameWindow");
+  for (const char* built_in : {"MDICLIENT", "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX", "SCROLLBAR"})
     EXPECT_EQ(std::find(names.begin(), names.end(), built_in), names.end()) << built_in;
   EXPECT_NE(std::find(names.begin(), names.end(), "BioClass"), names.end());
 }

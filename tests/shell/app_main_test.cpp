@@ -13,6 +13,7 @@
 #include "ai/computer_player.h"
 #include "core/messages.h"
 #include "platform/os/path.h"
+#include "platform/win/dialog.h"
 #include "platform/win/menu.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
@@ -115,8 +116,19 @@ TEST_F(FrameTest, AcceleratorsReachTheFrameAsCommands) {
   Recorded().clear();
   win::headless::PressKeyWith(win::VK_CONTROL, 'C');
   PumpMainLoop();
+  // Shift+R opens the battle viewer's test dialog: closed as soon as it is up.
+  bool test_dialog = false;
+  win::headless::SetIdleScript([&] {
+    win::Hwnd d = win::FindWindow("", "リアルファイトテストver1.2");
+    if (d == nullptr) return campaign_player::Step();
+    test_dialog = true;
+    win::EndDialog(d, 0);
+    return true;
+  });
   win::headless::PressKeyWith(win::VK_SHIFT, 'R');
   PumpMainLoop();
+  win::headless::SetIdleScript(campaign_player::Step);
+  EXPECT_TRUE(test_dialog);
   win::headless::PressKey('C');  // no modifier: no command
   PumpMainLoop();
   std::vector<RecordedMessage> commands;

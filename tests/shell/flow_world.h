@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
@@ -27,6 +28,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
+#include "realfight/realfight_classes.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
 #include "tests/support/campaign_answers.h"
@@ -134,6 +136,7 @@ class FlowWorld : public ::testing::Test {
     blocks_ = std::make_unique<GameBlocks>();
     RegisterGameResources();
     ASSERT_EQ(RegisterMainWindowClasses(), 1);
+    ASSERT_NE(RegisterRealFightClasses(GetAppInstance()), 0);  // as WinMain does
     InitProgramFolder(nullptr);
     LoadSettings();
     frame_ = CreateMainFrame();

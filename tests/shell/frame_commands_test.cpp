@@ -69,7 +69,6 @@ TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
       {IDM_TROOP_INFO, "ToggleTroopWindow", 1},
       {IDM_TERRAIN_INFO, "ToggleLandFormWindow", 1},
       {IDM_OPERATION_INFO, "ToggleStrategyInfo", 1},
-      {IDM_REALFIGHT_TEST, "RunRealFightTestDialog", 1},
       {IDM_WEAPON_EXCHANGE, "ShowArmDetails", 0},
       {IDM_AI_STRATEGY_MAP, "ToggleStrategyMapWindow", 0},
       {IDM_SPECIAL_ORDERS, "ShowSpecialOrders", 0},
@@ -99,7 +98,8 @@ TEST_F(FrameCommandTest, TheShellsScreensOpenOnTheirCommands) {
     int id;
     win::LResult answer;
   };
-  for (const ScreenCase& c : {ScreenCase{IDM_ABOUT, 1}, ScreenCase{IDM_EVENT_CHECK, 0}, ScreenCase{IDM_DEBUG_FLAGS, 0}}) {
+  for (const ScreenCase& c : {ScreenCase{IDM_ABOUT, 1}, ScreenCase{IDM_EVENT_CHECK, 0}, ScreenCase{IDM_DEBUG_FLAGS, 0},
+                             ScreenCase{IDM_REALFIGHT_TEST, 1}}) {
     SCOPED_TRACE(c.id);
     win::Hwnd seen = nullptr;
     win::headless::SetIdleScript([&] {

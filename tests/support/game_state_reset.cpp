@@ -55,8 +55,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
-#include "realfight/battle_side.h"
-#include "realfight/model_view.h"
+#include "realfight/realfight_classes.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
@@ -143,8 +142,7 @@ void ResetAreaState() {
   ResetFilePreview();
   ResetWipes();
   // realfight
-  ViewerFrameSoundSlot() = 0xFFFF;
-  ResetModelView();
+  ResetRealFightState();
   // media
   ResetMusic();
   ResetSoundEffects();

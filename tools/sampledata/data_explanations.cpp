@@ -83,18 +83,3 @@ bool GenerateExplanationFiles(const std::string& program_folder) {
   return WriteSampleFile(program_folder, data + "unitmsg.dat", explanation::BuildFile(messages)) &&
          WriteSampleFile(program_folder, data + "unitpara.dat", explanation::BuildFile(explanations));
 }
-
-// "unitcom.xxt" in the ReakBack folder: record 0 (asked for as -1) the camera of the
-// explanation dialog's model panel, record weapon + 1 the model's pose and spin.
-bool GenerateUnitComTable(const std::string& program_folder) {
-  std::string table = "/ model view: number x y z ax ay az sx sy sz (angles in degrees)\r\n";
-  table += "0\t0\t-120\t-900\t-8\t0\t0\t0\t0\t0\r\n";
-  for (int weapon = 0; weapon < SAMPLE_WEAPON_COUNT; ++weapon) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%d\t0\t0\t1000\t0\t%d\t0\t0\t0\t%d\r\n", weapon + 1, weapon * 15 % 360,
-                  weapon % 2 == 0 ? 1 : 2);
-    table += line;
-  }
-  return WriteSampleFile(program_folder, SampleFolderName("Data3") + "/unitcom.xxt",
-                         std::vector<uint8_t>(table.begin(), table.end()));
-}

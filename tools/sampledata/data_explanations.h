@@ -33,6 +33,3 @@ constexpr int LongLineCount(int weapon) {
 // Writes both files into the data folder under `program_folder`, with the weapon types of the
 // sample set already in their block; false after printing why.
 bool GenerateExplanationFiles(const std::string& program_folder);
-// Writes "unitcom.xxt", the model view's poses and spins of every sample weapon and the camera,
-// into the ReakBack folder; false after printing why.
-bool GenerateUnitComTable(const std::string& program_folder);

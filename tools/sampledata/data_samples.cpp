@@ -93,7 +93,7 @@ bool GenerateGameData(const std::string& program_folder) {
             WriteReadOnlyFile(program_folder + "SPCIVT.PRM", SECTION_SPECIAL, BLOCK_SITUATION_TALK) &&
             Write(DATA_KIND_FORCES, program_folder + "forces.frc") &&
             Write(DATA_KIND_TECHNOLOGIES, program_folder + "getpart.prt") &&
-            GenerateExplanationFiles(program_folder) && GenerateUnitComTable(program_folder);
+            GenerateExplanationFiles(program_folder);
   BuildCampaignEvents(true);
   ok = ok && Write(DATA_KIND_CAMPAIGN_EVENTS, program_folder + "end.civ");
   BuildCampaignEvents(false);

@@ -15,7 +15,6 @@ bool GenerateMediaPictures(const std::string& folder);
 bool GenerateMediaSounds(const std::string& folder);
 bool GenerateMediaMusic(const std::string& folder);
 bool GenerateMediaMovies(const std::string& folder);
-bool GenerateBattleSoundTables(const std::string& folder);
 
 // A canonical PCM WAV file (44-byte header).
 std::vector<uint8_t> MakeWaveFile(uint32_t rate, uint16_t bits, uint16_t channels,

@@ -13,6 +13,7 @@
 #include "tools/sampledata/pictures_campaign.h"
 #include "tools/sampledata/pictures_lists.h"
 #include "tools/sampledata/pictures_tiles.h"
+#include "tools/sampledata/realfight_samples.h"
 
 bool WriteSampleFile(const std::string& folder, const std::string& relative,
                      const std::vector<uint8_t>& bytes) {
@@ -35,7 +36,7 @@ bool WriteFolderMarker(const std::string& folder, const std::string& name) {
 bool GenerateMediaSamples(const std::string& program_folder) {
   return GenerateMediaPictures(program_folder) && GenerateMediaSounds(program_folder) &&
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
-         GenerateBattleSoundTables(program_folder) &&
+         GenerateRealFightSamples(program_folder) &&
          GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
          GenerateTilePictures(program_folder) && GenerateMapSheets(program_folder) &&
          GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&

@@ -1,4 +1,5 @@
-// Sound effects, voices, battle sounds, music and the battle sound tables: short generated tones.
+// Sound effects, voices, battle sounds and music: short generated tones (the battle sound tables
+// are the battle viewer's: realfight_tables.cpp).
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -130,37 +131,4 @@ bool GenerateMediaMusic(const std::string& folder) {
                          MakeMidiFile(notes, 240, 500000, static_cast<uint8_t>(t * 5 % 80)));
   }
   return ok;
-}
-
-bool GenerateBattleSoundTables(const std::string& folder) {
-  bool ok = WriteFolderMarker(folder, "Data3");
-  std::string rfsound = "/ battle sound table: number, file in the Real folder\r\n";
-  for (int n = 0; n < 10; ++n) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%d\tRFS%02d.WAV\r\n", n, n);
-    rfsound += line;
-  }
-  // Models 0..3 (record = model + 1): path spacing angles, then the model sound.
-  std::string index = "/ model index: number path spacing ax ay az sound\r\n";
-  for (int m = 1; m <= 4; ++m) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%d\tmodel%02d.ppp\t100\t0\t0\t0\t%d\r\n", m, m, m <= 3 ? m : 1);
-    index += line;
-  }
-  std::string anime = "/ firing animations: number bitmap cells w h columns bottom scale a b sound\r\n";
-  std::string explo = "/ explosions: number bitmap cells w h columns bottom scale a b sound\r\n";
-  for (int n = 0; n < 10; ++n) {
-    char line[128];
-    std::snprintf(line, sizeof line, "%d\tfire%02d.bmp\t0\t32\t32\t1\t0\t100\t0\t0\t%d\r\n", n, n,
-                  4 + n % 3);
-    anime += line;
-    std::snprintf(line, sizeof line, "%d\texpl%02d.bmp\t0\t32\t32\t1\t0\t100\t0\t0\t%d\r\n", n, n,
-                  7 + n % 3);
-    explo += line;
-  }
-  auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
-  return ok && WriteSampleFile(folder, "Data3/rfsound.xxt", bytes(rfsound)) &&
-         WriteSampleFile(folder, "Data3/index.xxt", bytes(index)) &&
-         WriteSampleFile(folder, "Data3/anime.xxt", bytes(anime)) &&
-         WriteSampleFile(folder, "Data3/explo.xxt", bytes(explo));
 }
