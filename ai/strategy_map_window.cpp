@@ -6,3 +6,4 @@
 void OpenStrategyMapWindow(win::Hwnd /*owner*/) { RecordStandInCall("OpenStrategyMapWindow"); }
 void ToggleStrategyMapWindow() { RecordStandInCall("ToggleStrategyMapWindow"); }
 void CloseStrategyMapWindow() { RecordStandInCall("CloseStrategyMapWindow"); }
+void InvalidateStrategyMap() {}

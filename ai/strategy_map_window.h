@@ -9,3 +9,5 @@ void OpenStrategyMapWindow(win::Hwnd owner);
 void ToggleStrategyMapWindow();
 // Destroys the viewer when it was created.
 void CloseStrategyMapWindow();
+// Repaints the viewer after an evaluation; nothing when it does not exist.
+void InvalidateStrategyMap();

@@ -18,21 +18,28 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 # The headers of each area that the other areas and the shell may include: the services each
 # subsystem offers the others. Everything else in an area is its own business.
 set(TZ2_SERVICES_rules
+  attack.h
   bio_window.h
   campaign_events.h
   campaign_queries.h
   capture.h
+  combat.h
   combat_record.h
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
   event_triggers.h
   experience.h
+  fuel.h
+  hex_distance.h
   hex_info.h
   hex_neighbour.h
+  loading.h
+  movement.h
   replenishment.h
   sight.h
   special_skills.h
+  transport.h
   troop_queries.h
   turn_sequence.h
   victory.h
@@ -41,6 +48,7 @@ set(TZ2_SERVICES_map
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
+  deployment_dialog.h
   display_sight.h
   facing.h
   hex_geometry.h
@@ -58,6 +66,7 @@ set(TZ2_SERVICES_map
   reaction_notice.h
   show_hex.h
   special_orders.h
+  troop_deployment.h
   troop_unit_picture.h
   view_commands.h
   view_frame_window.h
@@ -93,6 +102,7 @@ set(TZ2_SERVICES_info
   info_windows.h
   level_up_notice.h
   rule_notices.h
+  thinking_window.h
   troop_details.h
   troop_window.h
   weapon_details.h)

@@ -12,6 +12,12 @@ enum OrderState : int {
   ORDER_ENEMY_RANGE = 5,
 };
 
+// Order codes besides the attacks (rules/combat_resolution.h) and the end of the map
+// (map/order_code.h).
+constexpr int ORDER_MOVE = 0;
+constexpr int ORDER_BOARD = 2;
+constexpr int ORDER_CAPTURE = 13;
+
 // Places are x, y bytes; 255 none.
 struct OrderPlace {
   uint8_t x = 255, y = 255;
@@ -44,5 +50,8 @@ int CancelOrder();
 int ShowEnemyRange(uint16_t place);
 // Ends that display.
 void EndEnemyRange();
+// The entry for every click and every computer order: the place (x low byte, y high byte) and
+// the troop taken as clicked. 1 when the click was used.
+int ExecuteOrder(uint16_t place, uint16_t troop);
 // Sets the order state (the order executor's own work; tests of the screens that read it).
 void SetOrderState(int state);

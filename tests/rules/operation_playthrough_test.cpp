@@ -123,13 +123,10 @@ TEST_F(OperationPlaythroughTest, TheExerciseIsWonAndItsArmyGoesOnIntoChapterOne)
     EXPECT_EQ(on_hq.GetCountry(), 1) << "the troop that took it stands on it";
   }
   // Both sides fought: the player chose its weapons, the computer its own.
-  int player_attacks = 0, computer_attacks = 0;
-  for (const StandInCall& call : GetStandInCalls()) {
-    player_attacks += call.name == "ShowBattleWeaponDialog";
-    computer_attacks += call.name == "GetComputerAttackChoice";
-  }
+  int player_attacks = 0;
+  for (const StandInCall& call : GetStandInCalls()) player_attacks += call.name == "ShowBattleWeaponDialog";
   EXPECT_GT(player_attacks, 0);
-  EXPECT_GT(computer_attacks, 0);
+  EXPECT_GT(ComputerAttacks(), 0);
   // The map's result: cleared in the turn it was won, in chapter 0.
   {
     CampaignProgress progress;

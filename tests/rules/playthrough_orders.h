@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ai/attack_choice.h"
+#include "ai/computer_player.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/order_code.h"
 #include "model/building.h"
@@ -170,8 +172,15 @@ inline void Finish(uint16_t troop) {
   if (t.GetWeaponId() != TROOP_NONE) t.AddStatus(TROOP_DONE);
 }
 
+// The attacks the scripted computer side made.
+inline int& ComputerAttacks() {
+  static int count = 0;
+  return count;
+}
+
 // An attack of the troop on the target with the best weapon slot, shown quickly; 0 when the
-// target is out of reach of every arm.
+// target is out of reach of every arm. During the computer's turn the slot is handed over the
+// way the computer player's driver hands it: as its attack choice.
 inline int Attack(uint16_t attacker, uint16_t target) {
   Troop a = TroopRow(attacker);
   Troop d = TroopRow(target);
@@ -180,10 +189,15 @@ inline int Attack(uint16_t attacker, uint16_t target) {
   const uint8_t slot = ChooseBestWeapon(attacker, a.GetPosition(), target, d.GetPosition());
   if (slot == 0xFF) return 0;
   SetBattleWeaponDialogAnswer((static_cast<uint32_t>(slot) << 16) | BATTLE_SHOW_QUICK);
+  if (IsComputerTurn()) {
+    SetAttackChoice(slot, X(d.GetPosition()), Y(d.GetPosition()));
+    ++ComputerAttacks();
+  }
   uint16_t hexes[6] = {d.GetPosition(), 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
   uint16_t troops[6] = {target, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
   const int done = ExecuteAttack(a.GetPosition(), attacker, hexes, troops, ORDER_ATTACK);
   ClearBattleWeaponDialogAnswer();
+  ClearAttackChoice();
   UpdateSightMap();
   return done;
 }
