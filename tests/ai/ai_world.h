@@ -22,7 +22,7 @@
 #include "rules/hex_neighbour.h"
 #include "rules/movement.h"
 #include "rules/sight.h"
-#include "tests/rules/rules_world.h"
+#include "tests/rules/turn_world.h"
 
 namespace ai_test {
 
@@ -34,10 +34,10 @@ constexpr int kSupply = 5;
 constexpr int kAirlifter = 6;
 constexpr int kRecon = 7;
 
-class AiWorld : public rules_test::RulesWorld {
+class AiWorld : public rules_test::TurnWorld {
  protected:
   void SetUp() override {
-    RulesWorld::SetUp();
+    TurnWorld::SetUp();
     MakeWeapon(kInfantry, 2, 9, 4);
     SetArm(kInfantry, 0, 0, {{0, 0, 30, 0, 0}, 1, 10, 1});
     SetWeaponByte(kInfantry, WeaponRecord::kCaptureFlags, 0x01);
@@ -56,6 +56,9 @@ class AiWorld : public rules_test::RulesWorld {
     SetWeaponByte(kAirlifter, WeaponRecord::kCapacity, 2);
     MakeWeapon(kRecon, 2, 8, 6, 4);
     SetArm(kRecon, 0, 0, {{0, 0, 20, 0, 0}, 1, 10, 1});
+    for (int w = kInfantry; w <= kRecon; ++w) {
+      for (int c = 0; c < 5; ++c) SetWeaponByte(w, WeaponRecord::kDefence + c, 10);
+    }
     ResetComputerPlayer();
     ResetOrderContext();
   }
@@ -81,6 +84,9 @@ class AiWorld : public rules_test::RulesWorld {
   }
   static int X(uint16_t t) { return Row(t).GetPosition() & 0xFF; }
   static int Y(uint16_t t) { return Row(t).GetPosition() >> 8; }
+  static void DeployValue(int id, int value) {
+    model::SetU16(WeaponRow(id), WeaponRecord::kDeployValue, static_cast<uint16_t>(value));
+  }
   static void Route(uint16_t t, int points) { ComputeMoveRangeFrom(X(t), Y(t), t, static_cast<int16_t>(points)); }
 };
 
