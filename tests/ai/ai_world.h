@@ -69,8 +69,8 @@ class AiWorld : public rules_test::TurnWorld {
     scenario.SetCurrentCountry(country);
     GetAiPlannerState().analysed_country = static_cast<uint8_t>(country);
   }
-  static uint16_t Unit(int index, int country, int weapon, int x, int y) {
-    const uint16_t t = Place(index, country, weapon, x, y);
+  static uint16_t Unit(int index, int country, int weapon, int x, int y, int corps = 255) {
+    const uint16_t t = Place(index, country, weapon, x, y, corps);
     Troop row;
     row.Attach(t);
     row.SelectArmamentSet(0);
