@@ -62,6 +62,28 @@ TEST_F(DriverTest, TheProgressStepAndTheEndOfTheTurn) {
   EXPECT_EQ(CountAiOrders(), 0);
 }
 
+// The target grows by whole steps while below 140, so it may pass 140 before the idle step
+// clamps what it shows to 100.
+TEST_F(DriverTest, TheProgressTargetMayPass140BeforeItsClamp) {
+  const uint16_t a = Unit(10, 2, kTank, 20, 20, 1);
+  const uint16_t b = Unit(11, 2, kTank, 20, 25, 1);
+  PlayCountry(2);
+  SetComputerTurn(1);
+  GetAiPlannerState().evaluated = true;
+  SetThinkingStep(100);
+  ASSERT_EQ(QueueAiOrder(a, ORDER_MOVE, 0, -1, 22, 20, 0, 0, 0), 1);
+  ASSERT_EQ(QueueAiOrder(b, ORDER_MOVE, 0, -1, 22, 25, 0, 0, 0), 1);
+  EXPECT_EQ(StepComputerPlayer(), 1);
+  EXPECT_EQ(GetComputerProgress().target, 100u);
+  EXPECT_EQ(StepComputerPlayer(), 1);
+  EXPECT_EQ(GetComputerProgress().target, 200u);
+  EXPECT_EQ(X(a), 22);
+  EXPECT_EQ(X(b), 22);
+  ComputerIdleStep();
+  EXPECT_EQ(GetComputerProgress().shown, 100u);
+  EXPECT_EQ(GetComputerProgress().ticks, 1u) << "one step posted per idle step";
+}
+
 TEST_F(DriverTest, TheDeveloperSettingKeepsTheFlagSet) {
   SetComputerTurn(0);
   EXPECT_FALSE(IsComputerTurn());

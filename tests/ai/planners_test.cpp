@@ -225,3 +225,48 @@ TEST_F(PlannersTest, ASelfPropelledGunAvoidsAFrontATankDoesNot) {
 
 }  // namespace
 }  // namespace ai_test
+
+namespace ai_test {
+namespace {
+
+class KeptRulesTest : public AiWorld {
+ protected:
+  static const AiOrder& Queued0() { return GetAiOrderQueue()[0]; }
+  void SetUp() override {
+    AiWorld::SetUp();
+    PlayCountry(2);
+    SeeAll(0x1F);
+  }
+};
+
+// The third pass of the supply movers asks for a unit class no weapon has: a supply troop
+// without a unit class is never moved.
+TEST_F(KeptRulesTest, TheThirdSupplyPassMatchesNoClass) {
+  MakeWeapon(30, 2, 255, 5);
+  SetArm(30, 0, 0, {{0, 0, 0, 0, 0}, 1, 20, ARM_TYPE_SUPPLY});
+  SetWeaponByte(30, WeaponRecord::kSupplyFlags, 0x05);
+  const uint16_t odd = Unit(0, 2, 30, 10, 10);
+  Row(odd).SetAmmo(0, 20);
+  const uint16_t thirsty = Unit(1, 2, kTank, 14, 10);
+  Row(thirsty).SetFuel(10);
+  EvaluateSectors(2);
+  EXPECT_EQ(MoveSupplyUnits(), 0);
+}
+
+TEST_F(KeptRulesTest, ALaterTroopWinsTiesInSectorPriority) {
+  const uint16_t first = Unit(0, 2, kTank, 3, 3);
+  const uint16_t later = Unit(1, 2, kTank, 4, 3);
+  EvaluateSectors(2);
+  SectorRecord* table = GetSectorTable();
+  for (int i = 0; i < kSectorRecords; ++i) {
+    table[i].dominant = 2;
+    table[i].enemy_direction = 10;
+  }
+  table[1].enemy_direction = 50;
+  ASSERT_EQ(PickUnitBySectorPriority(0), 1);
+  EXPECT_EQ(Queued0().troop, later);
+  (void)first;
+}
+
+}  // namespace
+}  // namespace ai_test
