@@ -5,6 +5,7 @@
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
+#include "ai/strategy_map_window.h"
 #include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_services.h"
@@ -99,6 +100,7 @@ void ResetAreaState() {
   ResetComputerPlayerFlags();
   ClearComputerResets();
   ResetDeploymentPlan();
+  ResetStrategyMapViewer();
   // campaign
   ClearEventMessages();
   ResetHqServices();
