@@ -64,6 +64,7 @@ set(TZ2_SERVICES_map
   order_marks.h
   order_selection.h
   reaction_notice.h
+  select_troop.h
   show_hex.h
   special_orders.h
   troop_deployment.h
@@ -100,16 +101,21 @@ set(TZ2_SERVICES_info
   info_classes.h
   info_window_updates.h
   info_windows.h
+  launcher_services.h
   level_up_notice.h
+  list_windows.h
   rule_notices.h
   thinking_window.h
   troop_details.h
   troop_window.h
-  weapon_details.h)
+  weapon_details.h
+  weapon_explanation.h
+  weapon_messages.h)
 set(TZ2_SERVICES_realfight
   battle_scene.h
   battle_side.h
   battle_tables.h
+  model_view.h
   realfight_classes.h
   realfight_report.h
   realfight_test_dialog.h)
@@ -152,6 +158,7 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
+  list_templates.h
   popup_menu_template.h
   shell_templates.h
   title_report_templates.h)

@@ -13,14 +13,13 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 
-// Stand-ins until the information windows and lists land: each window is a plain MDI child of
+// Stand-ins until the information windows land: each window is a plain MDI child of
 // the stand-in class in its slot, so that toggles, checked menu items and the frame's teardown
 // see real windows; every call is recorded.
 namespace {
 
 constexpr int kTroopPlacement = 20;
 constexpr int kLandFormPlacement = 19;
-constexpr int kListLauncherTemplate = 155;
 
 win::Hwnd g_thinking = nullptr;
 win::Hwnd g_tech_list = nullptr;
@@ -151,16 +150,6 @@ int ShowSituationWindow(win::Hwnd parent) {
 win::Hwnd GetCountryInfoWindow() { return g_country_info; }
 win::Hwnd GetSituationWindow() { return g_situation; }
 
-void OpenUnitListWindow(win::Hinstance /*instance*/) {
-  RecordStandInCall("OpenUnitListWindow");
-  SetUnitListWindow(MakeChild(GetMdiClient(), "部隊一覧表", true));
-}
-
-void OpenWeaponListWindow(win::Hinstance /*instance*/) {
-  RecordStandInCall("OpenWeaponListWindow");
-  SetWeaponListWindow(MakeChild(GetMdiClient(), "兵器一覧表", true));
-}
-
 int ShowArmDetails(win::Hwnd /*owner*/, int source, int id) {
   RecordStandInCall("ShowArmDetails", source, static_cast<int16_t>(id));
   if (g_arm_details != nullptr && win::IsWindowVisible(g_arm_details)) win::ShowWindow(g_arm_details, win::SW_HIDE);
@@ -177,28 +166,6 @@ win::Hwnd CreateTestFrameWindow(win::Hwnd owner) {
   return win::CreateWindowEx(0, "TestFrameWindow", "ロヴァ用テストウィンドウ",
                              win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE, 40, 40, 320, 240, owner, nullptr,
                              GetAppInstance(), nullptr);
-}
-
-// The launcher shows nothing yet: it closes as soon as it opens.
-intptr_t ListLauncherDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam /*lp*/) {
-  if (msg == win::WM_INITDIALOG) {
-    RecordStandInCall("ListLauncherDialogProc");
-    win::PostMessage(dialog, win::WM_COMMAND, win::IDCANCEL, 0);
-    return 1;
-  }
-  if (msg == win::WM_COMMAND && (win::LoWord(wp) == win::IDOK || win::LoWord(wp) == win::IDCANCEL)) {
-    win::EndDialog(dialog, win::LoWord(wp));
-    return 1;
-  }
-  return 0;
-}
-
-void RegisterListLauncherTemplate() {
-  win::DialogTemplate t;
-  t.style = win::WS_POPUP;
-  t.cx = 214;
-  t.cy = 80;
-  win::RegisterDialogTemplate(kListLauncherTemplate, t);
 }
 
 void ResetInfoWindows() {

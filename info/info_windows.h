@@ -1,6 +1,7 @@
 // The information windows of an operation and the windows the frame's commands open: the troop
 // and terrain information, the thinking indicator, the owned-technology list, the country and
-// situation windows, the two lists, the weapon detail window and the developer windows.
+// situation windows, the weapon detail window and the developer test window. The lists and their
+// launcher are in info/list_windows.h.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +29,6 @@ bool IsTechListWindowVisible();
 int ShowCountryInfo(win::Hwnd parent);
 int ShowSituationWindow(win::Hwnd parent);
 
-// Open the unit list and the weapon list in the MDI client and register them; each window
-// clears its slot when it is destroyed.
-void OpenUnitListWindow(win::Hinstance instance);
-void OpenWeaponListWindow(win::Hinstance instance);
-
 // The weapon detail window for a troop (source 0) or a weapon (source 1). 1.
 int ShowArmDetails(win::Hwnd owner, int source, int id);
 // The computer player's thinking window. With show 1 the window shows the corps; with show 0
@@ -45,11 +41,6 @@ void CancelComputerThinking();
 
 // The developer test window (class TestFrameWindow, "ロヴァ用テストウィンドウ").
 win::Hwnd CreateTestFrameWindow(win::Hwnd owner);
-// The developer list launcher's dialog procedure (template 155).
-intptr_t ListLauncherDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
-
-// Stand-in until the launcher lands: its template 155, an empty borderless pop-up.
-void RegisterListLauncherTemplate();
 // The stand-in windows' procedure: a plain MDI child that shows itself on its update message
 // and clears its registry slot when destroyed.
 win::LResult InfoWindowStandInProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);

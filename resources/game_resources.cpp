@@ -5,6 +5,7 @@
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
 #include "resources/cursors.h"
+#include "resources/list_templates.h"
 #include "resources/popup_menu_template.h"
 #include "resources/shell_templates.h"
 #include "resources/title_report_templates.h"
@@ -30,6 +31,7 @@ void RegisterGameResources() {
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
+  RegisterViewerHostTemplate();
   RegisterShellTemplates();
   RegisterTitleReportTemplates();
 }

@@ -26,8 +26,10 @@
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/info_windows.h"
+#include "info/list_scroll_bar.h"
 #include "info/rule_notices.h"
 #include "info/weapon_details.h"
+#include "info/weapon_messages.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
 #include "map/hq_thumbnail.h"
@@ -49,6 +51,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
 #include "realfight/battle_side.h"
+#include "realfight/model_view.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
@@ -115,6 +118,8 @@ void ResetAreaState() {
   ClearSmallEventNoticeCalls();
   ClearRuleNotices();
   ClearWeaponDetails();
+  ResetWeaponMessages();
+  ResetListScrollBars();
   ResetInfoWindows();
   ClearGameMessageTexts();
   // ui
@@ -130,6 +135,7 @@ void ResetAreaState() {
   ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
+  ResetModelView();
   // media
   ResetMusic();
   ResetSoundEffects();

@@ -10,6 +10,7 @@
 #include "tools/sampledata/map_sheets.h"
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
+#include "tools/sampledata/pictures_lists.h"
 #include "tools/sampledata/pictures_tiles.h"
 
 bool WriteSampleFile(const std::string& folder, const std::string& relative,
@@ -37,5 +38,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
          GenerateTilePictures(program_folder) && GenerateMapSheets(program_folder) &&
          GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&
-         GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder);
+         GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
+         GenerateListPictures(program_folder);
 }
