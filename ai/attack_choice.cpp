@@ -1,14 +1,25 @@
 #include "ai/attack_choice.h"
 
-#include "core/stand_in_log.h"
-#include "rules/combat_record.h"
-#include "rules/combat_resolution.h"
+namespace {
+uint8_t g_slot = 0xFF;
+uint8_t g_target_x = 0xFF;
+uint8_t g_target_y = 0xFF;
+}  // namespace
 
-// Stand-in until the computer player lands: the best weapon against the attack's first target.
 uint8_t GetComputerAttackChoice(uint16_t* place) {
-  RecordStandInCall("GetComputerAttackChoice");
-  if (CurrentCombat == nullptr) return 0xFF;
-  if (place != nullptr) *place = CurrentCombat->DefenderHex(0);
-  return ChooseBestWeapon(CurrentCombat->GetAttacker(), CurrentCombat->AttackerHex(),
-                          CurrentCombat->GetDefender(0), CurrentCombat->DefenderHex(0));
+  if (place != nullptr) {
+    auto* bytes = reinterpret_cast<uint8_t*>(place);
+    bytes[0] = g_target_x;
+    bytes[1] = g_target_y;
+  }
+  return g_slot;
 }
+
+void SetAttackChoice(int slot, int x, int y) {
+  g_slot = static_cast<uint8_t>(slot);
+  g_target_x = static_cast<uint8_t>(x);
+  g_target_y = static_cast<uint8_t>(y);
+}
+
+void ClearAttackChoice() { SetAttackChoice(0xFF, 0xFF, 0xFF); }
+void ResetAttackChoice() { ClearAttackChoice(); }

@@ -3,15 +3,27 @@
 
 // True while the computer player plays the current country.
 bool IsComputerTurn();
-// Sets (non-zero) or clears (0) the computer-turn flag.
+// Sets (non-zero) or clears (0) the computer-turn flag; the developer setting that lets the
+// computer play the human countries keeps it set.
 void SetComputerTurn(int on);
 // One idle step of the computer's turn; the main loop runs it while no message waits.
 int ComputerIdleStep();
+// One step of play: 1 while the turn goes on, 0 when the country has finished.
+int StepComputerPlayer();
+// Hands the current order to the order executor: 1 done or nothing to do, 0 a click refused.
+int ExecuteComputerOrder();
 
 // True while the player's corps are being deployed automatically.
 bool IsAutoDeploying();
 void SetAutoDeploying(int flag);
 // One step of the automatic deployment; clears the flag itself when nothing is left to deploy.
 int AutoDeployIdleStep();
-// Clears both flags, as at start (tests between cases).
+// Clears both flags and the driver's counters, as at start (tests between cases).
 void ResetComputerPlayerFlags();
+
+// The driver's progress counters of the thinking window (tests and the viewer read them).
+struct ComputerProgress {
+  unsigned target, shown, ticks;
+  bool waiting_for_turn_end;
+};
+ComputerProgress GetComputerProgress();

@@ -6,7 +6,6 @@ void ResetComputerPlayer();
 // The thinking window's progress step: 160 divided by the country's deployed troops (160 with none).
 void ResetThinkingStep(int country);
 int GetThinkingStep();
-// How often ResetComputerPlayer ran (stand-in record until the computer player lands).
-int GetComputerResetCount();
-// The step back to 160 and the count to 0, as at start (tests between cases).
+void SetThinkingStep(int step);
+// The step back to 160 and the player reset, as at start (tests between cases).
 void ClearComputerResets();

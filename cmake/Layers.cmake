@@ -111,6 +111,7 @@ set(TZ2_SERVICES_info
   map_services_stand_in.h
   map_window_updates.h
   rule_notices.h
+  thinking_window.h
   troop_details.h
   troop_window.h
   weapon_details.h

@@ -31,6 +31,11 @@ int ShowSituationWindow(win::Hwnd parent);
 
 // The weapon detail window for a troop (source 0) or a weapon (source 1). 1.
 int ShowArmDetails(win::Hwnd owner, int source, int id);
+// The computer player's thinking window. With show 1 the window shows the corps; with show 0
+// its strip runs to its end, which closes it.
+void UpdateThinkingWindow(int corps, int show);
+// One 2-pixel step of the strip with the run flag cleared.
+void StopThinkingProgress();
 // Clears the computer-turn flag and lets the thinking window run to its end.
 void CancelComputerThinking();
 

@@ -446,6 +446,7 @@ constexpr uint32_t MF_GRAYED = 0x0001;
 constexpr uint32_t MF_DISABLED = 0x0002;
 constexpr uint32_t MF_CHECKED = 0x0008;
 constexpr uint32_t MF_POPUP = 0x0010;
+constexpr uint32_t MF_MENUBARBREAK = 0x0020;  // the item starts a new column, with a divider
 constexpr uint32_t MF_BYPOSITION = 0x0400;
 constexpr uint32_t MF_SEPARATOR = 0x0800;
 constexpr uint32_t TPM_LEFTALIGN = 0x0000;

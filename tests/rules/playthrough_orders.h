@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ai/attack_choice.h"
+#include "ai/computer_player.h"
 #include "core/options.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/order_code.h"
@@ -176,9 +178,15 @@ inline int& PlayerAttackCount() {
   static int count = 0;
   return count;
 }
+// The attacks the scripted computer side made.
+inline int& ComputerAttacks() {
+  static int count = 0;
+  return count;
+}
 
 // An attack of the troop on the target with the best weapon slot, shown quickly; 0 when the
-// target is out of reach of every arm.
+// target is out of reach of every arm. During the computer's turn the slot is handed over the
+// way the computer player's driver hands it: as its attack choice.
 inline int Attack(uint16_t attacker, uint16_t target) {
   Troop a = TroopRow(attacker);
   Troop d = TroopRow(target);
@@ -186,17 +194,25 @@ inline int Attack(uint16_t attacker, uint16_t target) {
   if (!CanAttackUnit(attacker, 255, 0, target, 255, 0, 0)) return 0;
   const uint8_t slot = ChooseBestWeapon(attacker, a.GetPosition(), target, d.GetPosition());
   if (slot == 0xFF) return 0;
-  // The weapon choice is left to the rules (the option off) and the battle shown quickly.
+  // The weapon choice is left to the rules (the option off) and the battle shown quickly; in the
+  // computer's turn its weapon is handed over as the turn driver does.
   Options options;
   const int selection = options.GetSelWeapon(), shown = options.GetEnemy();
   options.SetSelWeapon(0);
   options.SetEnemy(BATTLE_SHOW_QUICK);
+  const bool computer = IsComputerTurn();
+  if (computer) SetAttackChoice(slot, X(d.GetPosition()), Y(d.GetPosition()));
   uint16_t hexes[6] = {d.GetPosition(), 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
   uint16_t troops[6] = {target, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
   const int done = ExecuteAttack(a.GetPosition(), attacker, hexes, troops, ORDER_ATTACK);
   options.SetSelWeapon(selection);
   options.SetEnemy(shown);
-  if (done) ++PlayerAttackCount();
+  if (computer) {
+    ClearAttackChoice();
+    if (done) ++ComputerAttacks();
+  } else if (done) {
+    ++PlayerAttackCount();
+  }
   UpdateSightMap();
   return done;
 }

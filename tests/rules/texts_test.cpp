@@ -62,13 +62,21 @@ TEST_F(TextsTest, VictoryTextOfKindElevenNamesYellowAndItsTargets) {
 TEST_F(TextsTest, ProductionAdviceNamesClassesWantedThreeTimesOrMore) {
   GiveCorps(1, 0, 0);
   AddBuilding(0, BUILDING_HEADQUARTERS, 1, 5, 5, 0);
-  uint8_t* plan = GetDeploymentPlan();
-  std::memset(plan, 2, kUnitClassCount);
+  // Waiting troops per unit class: the plan's demand starts from them.
+  auto wait = [](int first, int n, int unit_class) {
+    MakeWeapon(40 + unit_class, 2, unit_class, 3);
+    for (int i = 0; i < n; ++i) {
+      Troop t;
+      ASSERT_EQ(t.Create(first + i, 1, 0, 40 + unit_class), 1);
+    }
+  };
+  wait(100, 2, 4);
   EXPECT_STREQ(BuildProductionAdvice(255), "等を生産した方がよいでしょう");
-  plan[5] = 3;
-  plan[10] = 4;
-  plan[16] = 9;  // never advised
+  wait(110, 3, 5);
+  wait(120, 4, 10);
+  wait(130, 9, 16);  // never advised
   EXPECT_STREQ(BuildProductionAdvice(255), "戦車、補給車等を生産した方がよいでしょう");
+  EXPECT_GE(GetDeploymentPlan()[16], 9);
   EXPECT_STREQ(UnitClassName(17), "戦闘機");
   EXPECT_STREQ(UnitClassName(255), "戦闘機");
 }

@@ -30,10 +30,11 @@ TEST_F(MainLoopTest, ComputerStepComesBeforeDeploymentStep) {
   SetAutoDeploying(1);
   int code = -1;
   ASSERT_TRUE(RunMainLoopPass(nullptr, &code));
-  EXPECT_FALSE(IsComputerTurn());
+  EXPECT_EQ(GetComputerProgress().ticks, 1u) << "the computer's step ran and posted a progress step";
   EXPECT_TRUE(IsAutoDeploying()) << "one idle step per empty pass, the computer's first";
+  SetComputerTurn(0);
   ASSERT_TRUE(RunMainLoopPass(nullptr, &code));
-  EXPECT_FALSE(IsAutoDeploying());
+  EXPECT_FALSE(IsAutoDeploying()) << "nothing to deploy: the deployment ends itself";
 }
 
 TEST_F(MainLoopTest, QuitEndsTheLoopWithItsCode) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ai/computer_player.h"
+#include "ai/strategy_map_window.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
 #include "core/debug_flags.h"
@@ -70,7 +71,6 @@ TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
       {IDM_TERRAIN_INFO, "ToggleLandFormWindow", 1},
       {IDM_OPERATION_INFO, "ToggleStrategyInfo", 1},
       {IDM_WEAPON_EXCHANGE, "ShowArmDetails", 0},
-      {IDM_AI_STRATEGY_MAP, "ToggleStrategyMapWindow", 0},
       {IDM_SPECIAL_ORDERS, "ShowSpecialOrders", 0},
       {IDM_DEV_TEST_FRAME, "CreateTestFrameWindow", 0},
       {IDM_SETTINGS, "ShowSystemMenu", 1},
@@ -89,6 +89,19 @@ TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
   EXPECT_EQ(special, nullptr) << "records were cleared between cases";
   EXPECT_EQ(Command(12345), 0) << "an unknown id does nothing and answers 0";
   EXPECT_EQ(Command(IDM_CARGO_FIRST + 2), 0) << "the map view's own answer";
+}
+
+// The developer's strategy map comes and goes on its command once the operation's windows made it.
+TEST_F(FrameCommandTest, TheStrategyMapCommandShowsAndHidesTheViewer) {
+  win::Hwnd viewer = OpenStrategyMapWindow(frame_);
+  ASSERT_NE(viewer, nullptr);
+  const bool shown = win::IsWindowVisible(viewer);
+  EXPECT_EQ(Command(IDM_AI_STRATEGY_MAP), 0);
+  EXPECT_NE(win::IsWindowVisible(viewer), shown);
+  Command(IDM_AI_STRATEGY_MAP);
+  EXPECT_EQ(win::IsWindowVisible(viewer), shown);
+  CloseStrategyMapWindow();
+  EXPECT_EQ(GetStrategyMapWindow(), nullptr);
 }
 
 // Commands that open the shell's own screens: each is ended as soon as it is up, and the frame

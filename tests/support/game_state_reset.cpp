@@ -6,6 +6,7 @@
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
 #include "campaign/bk_window.h"
+#include "ai/strategy_map_window.h"
 #include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_flow_stand_in.h"
@@ -106,6 +107,7 @@ void ResetAreaState() {
   ResetComputerPlayerFlags();
   ClearComputerResets();
   ResetDeploymentPlan();
+  ResetStrategyMapViewer();
   // campaign
   ClearEventMessages();
   ResetHqServices();

@@ -1,0 +1,128 @@
+// Speed of the computer player's thinking: one sector evaluation with 200 troops, and a whole
+// computer turn from its first phase to its turn-over marker, 100 troops against 100. The turn
+// applies each ready order by marking its troop as having acted, so the figure is the planning
+// alone and does not move with the order executor.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "ai/ai_orders.h"
+#include "ai/computer_reset.h"
+#include "ai/sector_evaluation.h"
+#include "core/field.h"
+#include "core/game_blocks.h"
+#include "model/country.h"
+#include "model/map_hex.h"
+#include "model/scenario.h"
+#include "model/troop.h"
+#include "model/weapon.h"
+
+namespace {
+
+void MakeAiWeapon(int id, int category, int unit_class, int move, int range) {
+  uint8_t* w = GetWeaponBlock() + id * WeaponRecord::kSize;
+  std::memset(w, 0, WeaponRecord::kSize);
+  for (int c = 0; c < 25; ++c) w[WeaponRecord::kMoveCost + c] = 1;
+  for (int c = 0; c < 5; ++c) w[WeaponRecord::kDefence + c] = 10;
+  w[WeaponRecord::kCategory] = static_cast<uint8_t>(category);
+  w[WeaponRecord::kUnitClass] = static_cast<uint8_t>(unit_class);
+  w[WeaponRecord::kMove] = static_cast<uint8_t>(move);
+  w[WeaponRecord::kSight] = 3;
+  w[WeaponRecord::kSupplyFlags] = 0x01;
+  model::SetU16(w, WeaponRecord::kMaxFuel, 99);
+  for (int s = 0; s < 4; ++s) {
+    w[WeaponRecord::SetOffset(s) + WeaponRecord::kSetUsed] = s == 0 ? 0 : 255;
+    for (int a = 0; a < 4; ++a) {
+      uint8_t* arm = w + WeaponRecord::ArmOffset(s, a);
+      arm[WeaponRecord::kArmType] = ARM_TYPE_NONE;
+      arm[WeaponRecord::kArmPicture] = ARM_PICTURE_NONE;
+    }
+  }
+  uint8_t* gun = w + WeaponRecord::ArmOffset(0, 0);
+  for (int c = 0; c < 5; ++c) gun[WeaponRecord::kArmAttack + c] = 40;
+  gun[WeaponRecord::kArmType] = range > 1 ? 5 : 1;
+  gun[WeaponRecord::kArmRange] = static_cast<uint8_t>(range);
+  gun[WeaponRecord::kArmMaxAmmo] = 9;
+  gun[WeaponRecord::kArmPicture] = 1;
+}
+
+void PlaceAi(int index, int country, int weapon, int x, int y) {
+  Troop t;
+  t.Create(index, country, 255, weapon);
+  t.SetFuel(99);
+  t.SetLevel(1);
+  t.SetStrength(10);
+  t.SelectArmamentSet(0);
+  t.RemoveStatus(TROOP_UNDEPLOYED);
+  t.SetPosition(static_cast<uint16_t>(x | (y << 8)));
+  MapHex hex;
+  hex.Attach(y * 48 + x);
+  hex.SetTroop(static_cast<uint16_t>(index));
+  hex.SetTroopWeapon(static_cast<uint16_t>(weapon));
+  hex.SetTroopCountry(country);
+}
+
+// 100 troops of country 2 (tanks, guns, fighters) in the west, 100 of country 1 in the east.
+struct AiWorld {
+  AiWorld() {
+    MapHex::ClearAll();
+    Weapon::ClearAll();
+    Troop::ClearAll();
+    Country::InitAll();
+    MapHex hex;
+    for (int i = 0; i < 48 * 48; ++i) {
+      hex.Attach(i);
+      if (i % 48 < 40 && i / 48 < 40) hex.SetTerrain(1);
+      hex.AddSightBits(0x1F);
+    }
+    GetCountryBlock()[1 * CountryRecord::kSize + CountryRecord::kControl] = 2;
+    GetCountryBlock()[2 * CountryRecord::kSize + CountryRecord::kControl] = 3;
+    Scenario scenario;
+    scenario.SetCurrentCountry(2);
+    MakeAiWeapon(1, 2, 5, 5, 1);
+    MakeAiWeapon(2, 2, 7, 3, 4);
+    MakeAiWeapon(3, 0, 0, 10, 1);
+    for (int i = 0; i < 100; ++i) PlaceAi(i, 2, 1 + i % 3, (i % 10) * 2, (i / 10) * 4);
+    for (int i = 0; i < 100; ++i) PlaceAi(100 + i, 1, 1 + i % 3, 21 + (i % 10) * 2, (i / 10) * 4 + 1);
+  }
+  GameBlocks blocks;
+};
+
+void BM_EvaluateSectors200Troops(benchmark::State& state) {
+  AiWorld world;
+  for (auto _ : state) {
+    EvaluateSectors(2);
+    benchmark::DoNotOptimize(GetSectorTable()[0].danger);
+  }
+}
+BENCHMARK(BM_EvaluateSectors200Troops)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputerTurnThinking100Against100(benchmark::State& state) {
+  AiWorld world;
+  int64_t orders = 0;
+  int64_t turns = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Troop t;
+    for (int i = 0; i < 100; ++i) {
+      t.Attach(i);
+      t.RemoveStatus(TROOP_DONE);
+    }
+    ResetComputerPlayer();
+    state.ResumeTiming();
+    for (int step = 0; step < 100000; ++step) {
+      if (RunComputerTurnStep(2) == 0) continue;
+      const AiCurrentOrder& current = GetAiCurrentOrder();
+      if (current.turn_over == AI_TURN_OVER) break;
+      if (current.order.troop >= 0 && t.Attach(current.order.troop)) {
+        t.AddStatus(TROOP_DONE);
+        ++orders;
+      }
+    }
+    ++turns;
+  }
+  state.counters["orders_per_turn"] = turns ? static_cast<double>(orders) / static_cast<double>(turns) : 0;
+}
+BENCHMARK(BM_ComputerTurnThinking100Against100)->Unit(benchmark::kMillisecond);
+
+}  // namespace

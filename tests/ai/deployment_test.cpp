@@ -1,0 +1,139 @@
+// Automatic deployment: the plan, the funds, the sites, the marks and the announcement.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ai/deployment_plan.h"
+#include "ai_world.h"
+#include "core/stand_in_log.h"
+#include "info/game_message.h"
+
+namespace ai_test {
+namespace {
+
+class DeploymentTest : public AiWorld {
+ protected:
+  void SetUp() override {
+    AiWorld::SetUp();
+    GiveCorps(2, 0, 1);
+    AddBuilding(0, BUILDING_HEADQUARTERS, 2, 20, 20, 1);
+    PlayCountry(2);
+    ResetDeploymentPlan();
+  }
+  static int Waiting(int country) {
+    int n = 0;
+    for (int i = 0; i < kTroopCount; ++i) {
+      Troop t = Row(static_cast<uint16_t>(i));
+      n += t.GetWeaponId() != WEAPON_NONE && t.GetCountry() == country && (t.GetStatus() & TROOP_UNDEPLOYED);
+    }
+    return n;
+  }
+};
+
+TEST_F(DeploymentTest, OneTroopPerStepBesideItsHeadquartersPaidFor) {
+  DeployValue(kTank, 100);
+  Reserve(10, 2, kTank, 1);
+  Reserve(11, 2, kTank, 1);
+  SetFunds(2, 5000);
+  EXPECT_EQ(RunDeploymentStep(2), 1);
+  EXPECT_EQ(Waiting(2), 1);
+  EXPECT_EQ(Funds(2), 4000);
+  const Troop t = Row(10);
+  EXPECT_LE(HexDistance(t.GetPosition() & 0xFF, t.GetPosition() >> 8, 20, 20), 1u);
+  EXPECT_NE(t.GetStatus() & TROOP_DONE, 0);
+  EXPECT_EQ(RunDeploymentStep(2), 1);
+  EXPECT_EQ(RunDeploymentStep(2), 0) << "nothing left";
+}
+
+TEST_F(DeploymentTest, FundsMayRunTenThousandIntoDebt) {
+  struct Case {
+    int value, deployed;
+  } cases[] = {{150, 0}, {100, 1}};
+  for (const Case& c : cases) {
+    Troop::ClearAll();
+    ResetDeploymentPlan();
+    DeployValue(kTank, c.value);
+    Reserve(10, 2, kTank, 1);
+    SetFunds(2, -9000);
+    EXPECT_EQ(RunDeploymentStep(2), c.deployed) << c.value;
+    EXPECT_EQ(Funds(2), c.deployed ? -10000 : -9000);
+  }
+}
+
+TEST_F(DeploymentTest, SixtyDeployedTroopsStopIt) {
+  for (int i = 0; i < 60; ++i) Unit(100 + i, 2, kTank, i % 40, 2 + i / 40);
+  Reserve(10, 2, kTank, 1);
+  EXPECT_EQ(RunDeploymentStep(2), 0);
+  Troop().Clear(100);
+  MapHex hex;
+  hex.Attach(2 * 48 + 0);
+  hex.SetTroop(TROOP_NONE);
+  EXPECT_EQ(RunDeploymentStep(2), 1);
+}
+
+TEST_F(DeploymentTest, ATroopWithoutASiteIsMarkedUntilThePlanIsRebuilt) {
+  Reserve(10, 2, kTank, 5);  // its corps has no headquarters
+  Reserve(11, 2, kInfantry, 1);
+  EXPECT_EQ(RunDeploymentStep(2), 1);
+  EXPECT_NE(Row(10).GetStatus() & TROOP_AI_MARK, 0);
+  EXPECT_EQ(Row(11).GetStatus() & TROOP_UNDEPLOYED, 0);
+  EXPECT_EQ(RunDeploymentStep(2), 0);
+  EXPECT_NE(Row(10).GetStatus() & TROOP_AI_MARK, 0);
+  SetDeploymentPlanCountry(COUNTRY_NONE);
+  EXPECT_EQ(RunDeploymentStep(2), 0);
+  EXPECT_NE(Row(10).GetStatus() & TROOP_AI_MARK, 0) << "marked again by the new search";
+}
+
+TEST_F(DeploymentTest, ASeenEnemyFighterRaisesTheAntiAircraftDemand) {
+  MakeWeapon(20, 2, 6, 4);  // anti-aircraft vehicle
+  Reserve(10, 2, 20, 1);
+  Reserve(11, 2, kFighter, 1);
+  const uint16_t fighter = Unit(50, 1, kFighter, 30, 30);
+  MapHex hex;
+  hex.Attach(30 * 48 + 30);
+  hex.AddSightBits(AllianceBit(2));
+  ASSERT_EQ(PrepareDeploymentPlan(2), 1);
+  EXPECT_EQ(DeploymentDemand()[6], 2);
+  EXPECT_EQ(DeploymentDemand()[0], 1);
+  Troop().Clear(10);
+  SetDeploymentPlanCountry(COUNTRY_NONE);
+  ASSERT_EQ(PrepareDeploymentPlan(2), 1);
+  EXPECT_EQ(DeploymentDemand()[0], 2) << "without anti-aircraft vehicles the fighters answer";
+  (void)fighter;
+}
+
+// More than 255 waiting troops of a class still ask for the most, not for a wrapped few.
+TEST_F(DeploymentTest, DemandSaturatesAt255) {
+  for (int i = 0; i < 300; ++i) Reserve(200 + i, 2, kTank, 1);
+  ASSERT_EQ(PrepareDeploymentPlan(2), 1);
+  EXPECT_EQ(GetUndeployedPerClass()[5], 255);
+  EXPECT_EQ(DeploymentDemand()[5], 255);
+}
+
+// The announcement belongs to the player's own automatic deployment.
+TEST_F(DeploymentTest, OnlyThePlayersAutomaticDeploymentIsAnnounced) {
+  GiveCorps(1, 0, 0);
+  AddBuilding(1, BUILDING_HEADQUARTERS, 1, 5, 5, 0);
+  PlayCountry(1);
+  Reserve(10, 1, kTank, 0);
+  Reserve(11, 1, kTank, 0);
+  // The commander's word that the corps stands deployed.
+  auto announced = [] {
+    int n = 0;
+    for (const std::string& text : GetGameMessageTexts()) n += text == "全ての所属部隊を配置しました";
+    return n;
+  };
+  ClearGameMessageTexts();
+  SetComputerTurn(1);
+  EXPECT_EQ(RunDeploymentStep(1), 1);
+  EXPECT_EQ(announced(), 0) << "the computer deploying country 1's troops";
+  SetComputerTurn(0);
+  SetAutoDeploying(1);
+  EXPECT_EQ(AutoDeployIdleStep(), 1);
+  EXPECT_EQ(announced(), 1);
+  EXPECT_EQ(AutoDeployIdleStep(), 0);
+  EXPECT_FALSE(IsAutoDeploying());
+}
+
+}  // namespace
+}  // namespace ai_test

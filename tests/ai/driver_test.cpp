@@ -1,0 +1,227 @@
+// The computer's turn driver: its flags, its clicks into the order executor, the tidy end of a
+// turn, and whole turns played through the idle loop. The order executor is the map's stand-in
+// until the real one lands: it carries an order out at once, without animation.
+#include <gtest/gtest.h>
+
+#include "ai/attack_choice.h"
+#include "ai/deployment_plan.h"
+#include "ai_world.h"
+#include "core/debug_flags.h"
+#include "map/move_animation.h"
+#include "map/order_context.h"
+#include "rules/turn_sequence.h"
+
+namespace ai_test {
+namespace {
+
+class DriverTest : public AiWorld {
+ protected:
+  void SetUp() override {
+    AiWorld::SetUp();
+    SetControl(1, CONTROL_HUMAN);
+    SetControl(2, CONTROL_COMPUTER);
+    GiveCorps(1, 0, 0);
+    GiveCorps(2, 0, 1);
+    AddBuilding(0, BUILDING_HEADQUARTERS, 1, 3, 3, 0);
+    AddBuilding(1, BUILDING_HEADQUARTERS, 2, 36, 36, 1);
+    SetKind(1, VICTORY_HOLD_OUT);
+    SetKind(2, VICTORY_CAPTURE_BASES);
+    Unit(900, 1, kTank, 4, 3, 0);  // the player keeps a troop on the map
+    SeeAll(0x1F);
+    ResetDeploymentPlan();
+  }
+  // The set-up turn and country 1's first turn; country 2's turn begins.
+  static void BeginComputerTurn() {
+    ASSERT_EQ(EndTurn(), 1);
+    ASSERT_EQ(Current(), 1);
+    ASSERT_EQ(EndTurn(), 1);
+    ASSERT_EQ(Current(), 2);
+    ASSERT_TRUE(IsComputerTurn());
+  }
+  // Idle steps until the computer has ended its turn; the steps taken, or -1 when it never did.
+  // The move the order executor started, stepped hex by hex as the application timer does.
+  static void RunMoves() {
+    for (int i = 0; i < 2000 && GetOrderState() == ORDER_MOVING; ++i) StepMoveAnimation();
+  }
+  static int PlayComputerTurn(int bound = 20000) {
+    for (int step = 1; step <= bound; ++step) {
+      RunMoves();
+      ComputerIdleStep();
+      if (Current() != 2 || !IsComputerTurn()) return step;
+    }
+    return -1;
+  }
+};
+
+TEST_F(DriverTest, TheProgressStepAndTheEndOfTheTurn) {
+  ResetThinkingStep(2);
+  EXPECT_EQ(GetThinkingStep(), 160) << "no deployed troops";
+  Unit(10, 2, kTank, 35, 35, 1);
+  Unit(11, 2, kTank, 35, 34, 1);
+  ResetThinkingStep(2);
+  EXPECT_EQ(GetThinkingStep(), 80);
+  BeginComputerTurn();
+  EXPECT_GT(PlayComputerTurn(), 0);
+  EXPECT_EQ(Current(), 1);
+  EXPECT_FALSE(IsComputerTurn());
+  EXPECT_FALSE(GetComputerProgress().waiting_for_turn_end);
+  EXPECT_EQ(GetComputerProgress().ticks, 0u) << "the counters start again for the next country";
+  EXPECT_EQ(CountAiOrders(), 0);
+}
+
+// The target grows by whole steps while below 140, so it may pass 140 before the idle step
+// clamps what it shows to 100.
+TEST_F(DriverTest, TheProgressTargetMayPass140BeforeItsClamp) {
+  const uint16_t a = Unit(10, 2, kTank, 20, 20, 1);
+  const uint16_t b = Unit(11, 2, kTank, 20, 25, 1);
+  PlayCountry(2);
+  SetComputerTurn(1);
+  GetAiPlannerState().evaluated = true;
+  SetThinkingStep(100);
+  ASSERT_EQ(QueueAiOrder(a, ORDER_MOVE, 0, -1, 22, 20, 0, 0, 0), 1);
+  ASSERT_EQ(QueueAiOrder(b, ORDER_MOVE, 0, -1, 22, 25, 0, 0, 0), 1);
+  // Each order is started by one step and confirmed by the next, once its move has run.
+  EXPECT_EQ(StepComputerPlayer(), 1);
+  RunMoves();
+  EXPECT_EQ(GetComputerProgress().target, 100u);
+  EXPECT_EQ(StepComputerPlayer(), 1);
+  EXPECT_EQ(X(a), 22);
+  EXPECT_EQ(GetComputerProgress().target, 100u);
+  EXPECT_EQ(StepComputerPlayer(), 1);
+  RunMoves();
+  EXPECT_EQ(GetComputerProgress().target, 200u);
+  EXPECT_EQ(StepComputerPlayer(), 1);
+  EXPECT_EQ(X(b), 22);
+  ComputerIdleStep();
+  EXPECT_EQ(GetComputerProgress().shown, 100u);
+  EXPECT_EQ(GetComputerProgress().ticks, 1u) << "one step posted per idle step";
+}
+
+TEST_F(DriverTest, TheDeveloperSettingKeepsTheFlagSet) {
+  SetComputerTurn(0);
+  EXPECT_FALSE(IsComputerTurn());
+  DebugFlags::SetAiPlaysHuman(1);
+  SetComputerTurn(0);
+  EXPECT_TRUE(IsComputerTurn());
+  DebugFlags::SetAiPlaysHuman(0);
+  SetComputerTurn(0);
+  EXPECT_FALSE(IsComputerTurn());
+}
+
+TEST_F(DriverTest, AnAttackAfterAMoveClicksTheMoveThenTheTargetWithTheChosenSlot) {
+  const uint16_t tank = Unit(0, 2, kTank, 10, 10, 1);
+  const uint16_t enemy = Unit(1, 1, kSupply, 14, 10, 0);
+  PlayCountry(2);
+  SetComputerTurn(1);
+  AiCurrentOrder& current = GetAiCurrentOrder();
+  ClearAiCurrentOrder();
+  current.order.troop = static_cast<int16_t>(tank);
+  current.order.command = ORDER_ATTACK;
+  current.order.sub = 0;
+  current.order.destination_x = 13;
+  current.order.destination_y = 10;
+  current.order.target_troop = static_cast<int16_t>(enemy);
+  current.order.target_x = 14;
+  current.order.target_y = 10;
+  ASSERT_EQ(ExecuteComputerOrder(), 1);
+  RunMoves();
+  EXPECT_EQ(GetOrderContext()->currentPlace.Packed(), 13 | (10 << 8)) << "moved first";
+  EXPECT_EQ(GetComputerAttackChoice(nullptr), 0);
+  uint16_t place = 0;
+  EXPECT_EQ(GetComputerAttackChoice(&place), 0);
+  EXPECT_EQ(place, 14 | (10 << 8));
+  EXPECT_EQ(GetOrderState(), ORDER_TARGETED) << "the executor waits for the target";
+  const int before = Row(enemy).GetStrength();
+  EXPECT_EQ(StepComputerPlayer(), 1);
+  EXPECT_LT(Row(enemy).GetWeaponId() == WEAPON_NONE ? 0 : Row(enemy).GetStrength(), before);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+}
+
+TEST_F(DriverTest, ABoardingOrderClicksTheDestinationWithTheCarrier) {
+  PlaceBuilding(5, BUILDING_AIRPORT, 2, 12, 10);
+  const uint16_t inf = Unit(0, 2, kInfantry, 10, 10, 1);
+  const uint16_t lifter = Unit(1, 2, kAirlifter, 12, 10, 1);
+  PlayCountry(2);
+  SetComputerTurn(1);
+  AiCurrentOrder& current = GetAiCurrentOrder();
+  ClearAiCurrentOrder();
+  current.order.troop = static_cast<int16_t>(inf);
+  current.order.command = ORDER_BOARD;
+  current.order.destination_x = 12;
+  current.order.destination_y = 10;
+  current.order.target_troop = static_cast<int16_t>(lifter);
+  ASSERT_EQ(ExecuteComputerOrder(), 1);
+  RunMoves();
+  EXPECT_EQ(StepComputerPlayer(), 1) << "the boarding confirmed at the carrier";
+  EXPECT_NE(Row(inf).GetStatus() & TROOP_ABOARD, 0);
+  EXPECT_EQ(Row(lifter).GetCarried(0), inf);
+}
+
+TEST_F(DriverTest, ATroopLeftWithoutAPlaceBecomesUndeployedAtTheTurnsEnd) {
+  Unit(10, 2, kTank, 35, 35, 1);
+  const uint16_t lost = Unit(20, 2, kTank, 33, 33, 1);
+  BeginComputerTurn();
+  Row(lost).SetPosition(0x21FF);  // x 255
+  MapHex hex;
+  hex.Attach(33 * 48 + 33);
+  hex.SetTroop(TROOP_NONE);
+  const uint16_t waiting = Reserve(21, 2, kTank, 7);
+  Row(waiting).SetPosition(0x0505);
+  ASSERT_GT(PlayComputerTurn(), 0);
+  EXPECT_NE(Row(lost).GetStatus() & TROOP_UNDEPLOYED, 0);
+  EXPECT_EQ(Row(lost).GetPosition(), POSITION_NONE);
+  EXPECT_EQ(Row(waiting).GetPosition(), POSITION_NONE);
+}
+
+TEST_F(DriverTest, AStoppedComputerNeverEndsTheTurn) {
+  Unit(10, 2, kTank, 35, 35, 1);
+  BeginComputerTurn();
+  ComputerIdleStep();
+  SetComputerTurn(0);
+  EXPECT_FALSE(IsComputerTurn()) << "the main loop no longer steps the computer";
+  EXPECT_EQ(StepComputerPlayer(), 0);
+  EXPECT_EQ(Current(), 2);
+  EXPECT_FALSE(GetComputerProgress().waiting_for_turn_end);
+}
+
+// Whole turns: outcomes, not move lists.
+TEST_F(DriverTest, ACityInReachIsTakenAndOneBeyondIsApproached) {
+  PlaceBuilding(5, BUILDING_CITY, COUNTRY_NONE, 30, 33);
+  Building city;
+  city.Attach(5);
+  city.ResetCapturePoints();
+  const int points = city.GetCapturePoints();
+  const uint16_t inf = Unit(10, 2, kInfantry, 32, 33, 1);
+  BeginComputerTurn();
+  ASSERT_GT(PlayComputerTurn(), 0);
+  EXPECT_EQ(Row(inf).GetPosition(), 30 | (33 << 8)) << "stands on the city";
+  city.Attach(5);
+  EXPECT_TRUE(city.GetOwner() == 2 || city.GetCapturePoints() < points);
+}
+
+TEST_F(DriverTest, AWeakAdjacentEnemyLosesStrength) {
+  const uint16_t tank = Unit(10, 2, kTank, 30, 30, 1);
+  const uint16_t weak = Unit(11, 1, kSupply, 31, 30, 0);
+  Row(weak).SetStrength(4);
+  BeginComputerTurn();
+  ASSERT_GT(PlayComputerTurn(), 0);
+  EXPECT_TRUE(Row(weak).GetWeaponId() == WEAPON_NONE || Row(weak).GetStrength() < 4 ||
+              (Row(weak).GetStatus() & TROOP_UNDEPLOYED));
+  (void)tank;
+}
+
+TEST_F(DriverTest, ReinforcementsStandBesideTheirHeadquartersPaidFor) {
+  DeployValue(kTank, 100);
+  Reserve(20, 2, kTank, 1);
+  SetFunds(2, 3000);
+  BeginComputerTurn();
+  const int32_t funds = Funds(2);
+  ASSERT_GT(PlayComputerTurn(), 0);
+  const uint16_t pos = Row(20).GetPosition();
+  EXPECT_EQ(Row(20).GetStatus() & TROOP_UNDEPLOYED, 0);
+  EXPECT_LE(HexDistance(pos & 0xFF, pos >> 8, 36, 36), 1u);
+  EXPECT_EQ(Funds(2), funds - 1000);
+}
+
+}  // namespace
+}  // namespace ai_test

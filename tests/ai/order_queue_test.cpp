@@ -1,0 +1,168 @@
+// The computer's order queue: refusals, the checks when an order is taken out, where a troop
+// stops on its way, and the phases that only hand the turn on.
+#include <gtest/gtest.h>
+
+#include "ai_world.h"
+
+namespace ai_test {
+namespace {
+
+class OrderQueueTest : public AiWorld {
+ protected:
+  void SetUp() override {
+    AiWorld::SetUp();
+    PlayCountry(2);
+  }
+};
+
+TEST_F(OrderQueueTest, AFullQueueAndAnotherCountrysTroopAreRefused) {
+  const uint16_t own = Unit(0, 2, kTank, 5, 5);
+  const uint16_t enemy = Unit(1, 1, kTank, 9, 9);
+  for (int i = 0; i < AI_ORDER_QUEUE_SIZE; ++i) ASSERT_EQ(QueueAiOrder(own, ORDER_MOVE, 0, -1, 6, 5, 0, 0, 0), 1);
+  EXPECT_EQ(QueueAiOrder(own, ORDER_MOVE, 0, -1, 7, 5, 0, 0, 0), 0);
+  EXPECT_EQ(CountAiOrders(), AI_ORDER_QUEUE_SIZE);
+  EXPECT_EQ(GetAiOrderQueue()[AI_ORDER_QUEUE_SIZE - 1].destination_x, 6);
+  ResetComputerPlayer();
+  EXPECT_EQ(QueueAiOrder(enemy, ORDER_MOVE, 0, -1, 8, 9, 0, 0, 0), 0);
+  EXPECT_EQ(CountAiOrders(), 0);
+  EXPECT_EQ(DequeueAiOrder(), 0);
+}
+
+TEST_F(OrderQueueTest, TakingOutChecksTheOrderAgainstTheMap) {
+  struct Case {
+    const char* name;
+    int command;
+    int setup;  // 0 plain, 1 target gone, 2 empty slot, 3 troop done, 4 troop empty row
+    int result;
+  } cases[] = {
+      {"move ready", ORDER_MOVE, 0, 1},
+      {"attack, target gone", ORDER_ATTACK, 1, 2},
+      {"attack, empty slot", ORDER_ATTACK, 2, 2},
+      {"troop done", ORDER_MOVE, 3, 2},
+      {"troop gone", ORDER_MOVE, 4, 2},
+  };
+  for (const Case& c : cases) {
+    ResetComputerPlayer();
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    const uint16_t own = Unit(0, 2, kTank, 5, 5);
+    const uint16_t enemy = Unit(1, 1, kInfantry, 7, 5);
+    if (c.setup == 1) Troop().Clear(enemy);
+    if (c.setup == 2) Row(own).SetAmmo(0, 0);
+    if (c.setup == 3) Row(own).AddStatus(TROOP_DONE);
+    ASSERT_EQ(QueueAiOrder(own, c.command, 0, enemy, 6, 5, 7, 5, 0), 1) << c.name;
+    if (c.setup == 4) Troop().Clear(own);
+    EXPECT_EQ(DequeueAiOrder(), c.result) << c.name;
+    EXPECT_EQ(CountAiOrders(), 0) << c.name;
+    if (c.result == 2) {
+      EXPECT_EQ(GetAiCurrentOrder().order.command, AI_COMMAND_NONE) << c.name;
+    }
+  }
+}
+
+TEST_F(OrderQueueTest, TheFifthTakeMarksTheTroopDone) {
+  const uint16_t own = Unit(0, 2, kTank, 5, 5);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(QueueAiOrder(own, ORDER_MOVE, 0, -1, 6, 5, 0, 0, 0), 1);
+    EXPECT_EQ(DequeueAiOrder(), 1);
+  }
+  ASSERT_EQ(QueueAiOrder(own, ORDER_MOVE, 0, -1, 6, 5, 0, 0, 0), 1);
+  EXPECT_EQ(DequeueAiOrder(), 2);
+  EXPECT_NE(Row(own).GetStatus() & TROOP_DONE, 0);
+}
+
+TEST_F(OrderQueueTest, AnOccupiedDestinationBecomesTheStopHexAndAnAttackStaysOnlyBesideItsTarget) {
+  const uint16_t own = Unit(0, 2, kTank, 5, 5);
+  const uint16_t blocker = Unit(1, 2, kInfantry, 8, 5);
+  const uint16_t enemy = Unit(2, 1, kInfantry, 20, 20);
+  (void)blocker;
+  // A move onto the blocker's hex ends beside it.
+  ASSERT_EQ(QueueAiOrder(own, ORDER_MOVE, 0, -1, 8, 5, 0, 0, 0), 1);
+  EXPECT_EQ(DequeueAiOrder(), 1);
+  const AiOrder& o = GetAiCurrentOrder().order;
+  EXPECT_EQ(o.command, ORDER_MOVE);
+  EXPECT_FALSE(o.destination_x == 8 && o.destination_y == 5);
+  EXPECT_EQ(HexDistance(o.destination_x, o.destination_y, 8, 5), 1u);
+  // An attack whose stop hex is far from its target becomes a move.
+  ASSERT_EQ(QueueAiOrder(own, ORDER_ATTACK, 0, enemy, 8, 5, 20, 20, 0), 1);
+  EXPECT_EQ(DequeueAiOrder(), 1);
+  EXPECT_EQ(GetAiCurrentOrder().order.command, ORDER_MOVE);
+}
+
+TEST_F(OrderQueueTest, EvaluateMoveTargetCases) {
+  const uint16_t own = Unit(0, 2, kTank, 5, 5);
+  Route(own, 5);
+  int x = 7;
+  int y = 5;
+  EXPECT_EQ(EvaluateMoveTarget(own, &x, &y, 0), 0);
+  EXPECT_EQ(x, 7);
+  // Beyond the budget: the walk comes back along the route to a hex within it.
+  Route(own, 20);
+  x = 15;
+  y = 5;
+  EXPECT_EQ(EvaluateMoveTarget(own, &x, &y, 0) & 1, 1);
+  EXPECT_LE(RouteCellAt(GetRouteGrid(), x, y)->cost, 5);
+  // 40 passes the first check but lies off the playable map: no hex is found.
+  x = 40;
+  y = 5;
+  EXPECT_GE(EvaluateMoveTarget(own, &x, &y, 0), 4);
+  x = 41;
+  EXPECT_EQ(EvaluateMoveTarget(own, &x, &y, 0), 8);
+  // Unreached with no reached neighbour.
+  Route(own, 2);
+  x = 30;
+  y = 30;
+  EXPECT_EQ(EvaluateMoveTarget(own, &x, &y, 0), 8);
+}
+
+TEST_F(OrderQueueTest, AZoneOfControlIsReported) {
+  const uint16_t own = Unit(0, 2, kTank, 5, 5);
+  Route(own, 5);
+  RouteCellAt(GetRouteGrid(), 7, 5)->mark = ROUTE_MARK_ZOC;
+  int x = 7;
+  int y = 5;
+  EXPECT_EQ(EvaluateMoveTarget(own, &x, &y, 0), 2);
+  EXPECT_EQ(x, 7);
+}
+
+TEST_F(OrderQueueTest, PhasesThatOnlyHandTheTurnOn) {
+  Unit(0, 2, kTank, 5, 5);
+  for (int phase : {8, 20, 21, 22, 23, 24}) {
+    ResetComputerPlayer();
+    GetAiPlannerState().phase = phase;
+    GetAiPlannerState().evaluated = true;
+    EXPECT_EQ(RunComputerTurnStep(2), 0);
+    EXPECT_EQ(GetAiPlannerState().phase, phase + 1) << phase;
+    EXPECT_EQ(CountAiOrders(), 0) << phase;
+  }
+}
+
+TEST_F(OrderQueueTest, PhaseThirtyEndsTheTurnAndEvaluatesOnceMore) {
+  Unit(0, 2, kTank, 5, 5);
+  GetAiPlannerState().phase = 30;
+  GetAiPlannerState().evaluated = true;
+  GetSectorTable()[0].sides[SIDE_FRIENDLY].troops = 99;
+  EXPECT_EQ(RunComputerTurnStep(2), 1);
+  EXPECT_EQ(GetAiCurrentOrder().turn_over, AI_TURN_OVER);
+  EXPECT_EQ(GetAiPlannerState().phase, 0);
+  EXPECT_EQ(GetAiPlannerState().analysed_country, COUNTRY_NONE);
+  EXPECT_EQ(GetSectorTable()[0].sides[SIDE_FRIENDLY].troops, 1);
+}
+
+TEST_F(OrderQueueTest, NewlySpottedEnemiesAreCountedOnce) {
+  const uint16_t enemy = Unit(1, 1, kTank, 9, 9);
+  Unit(0, 2, kTank, 5, 5);
+  EXPECT_EQ(CountNewlySpottedEnemies(0), 0);
+  MapHex hex;
+  hex.Attach(9 * 48 + 9);
+  hex.AddSightBits(AllianceBit(2));
+  EXPECT_EQ(CountNewlySpottedEnemies(2), 1);
+  EXPECT_EQ(CountNewlySpottedEnemies(2), 0);
+  (void)enemy;
+}
+
+}  // namespace
+}  // namespace ai_test

@@ -1,0 +1,272 @@
+// The planners on small maps built in code: targeting, fire, distance rings, captures,
+// reconnaissance, supply and airlift.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ai_world.h"
+
+namespace ai_test {
+namespace {
+
+class PlannersTest : public AiWorld {
+ protected:
+  void SetUp() override {
+    AiWorld::SetUp();
+    PlayCountry(2);
+    SeeAll(0x1F);
+  }
+  static const AiOrder& Queued(int i) { return GetAiOrderQueue()[i]; }
+};
+
+TEST_F(PlannersTest, TwentyRingsStampSixteen) {
+  static uint8_t map[kMapHexCount];
+  std::memset(map, 127, sizeof map);
+  StampDistanceRings(20, 20, 20, map);
+  int highest = 0;
+  for (uint8_t v : map) {
+    if (v != 127) highest = std::max<int>(highest, v);
+  }
+  EXPECT_EQ(highest, 16);
+  EXPECT_EQ(map[20 * 48 + 20], 0);
+  EXPECT_EQ(map[20 * 48 + 21], 1);
+}
+
+// An aircraft's map also rings the headquarters and cities; a helicopter's only the airports.
+// The two share neither the stamping nor the cached map.
+TEST_F(PlannersTest, AircraftAndHelicopterMapsAreKeptApart) {
+  PlaceBuilding(0, BUILDING_AIRPORT, 2, 5, 5);
+  PlaceBuilding(1, BUILDING_HEADQUARTERS, 2, 30, 30);
+  BuildReturnDistanceMap(2, 3, 0);
+  EXPECT_EQ(GetReturnDistanceMap()[30 * 48 + 30], 0);
+  BuildReturnDistanceMap(2, 0x41, 8);
+  EXPECT_NE(GetReturnDistanceMap()[30 * 48 + 30], 0);
+  EXPECT_EQ(GetReturnDistanceMap()[5 * 48 + 5], 0);
+  BuildReturnDistanceMap(2, 3, 0);
+  EXPECT_EQ(GetReturnDistanceMap()[30 * 48 + 30], 0);
+}
+
+TEST_F(PlannersTest, AWeakAdjacentEnemyIsAttackedAStrongOneIsNot) {
+  const uint16_t tank = Unit(0, 2, kTank, 10, 10);
+  const uint16_t weak = Unit(1, 1, kSupply, 11, 10);  // hardly answers
+  Row(weak).SetStrength(2);
+  EvaluateSectors(2);
+  ASSERT_EQ(ChooseUnitTargets(1), 1);
+  EXPECT_EQ(Queued(0).troop, tank);
+  EXPECT_EQ(Queued(0).command, ORDER_ATTACK);
+  EXPECT_EQ(Queued(0).target_troop, weak);
+  ResetComputerPlayer();
+  PlayCountry(2);
+  // An infantry troop against a full tank loses more than it kills: never chosen.
+  Troop::ClearAll();
+  MapHex::ClearAll();
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+  }
+  SeeAll(0x1F);
+  Unit(0, 2, kInfantry, 10, 10);
+  Unit(1, 1, kTank, 11, 10);
+  EvaluateSectors(2);
+  EXPECT_EQ(ChooseUnitTargets(1), 0);
+  EXPECT_EQ(CountAiOrders(), 0);
+}
+
+TEST_F(PlannersTest, AHiddenEnemyIsNotAttacked) {
+  Unit(0, 2, kTank, 10, 10);
+  const uint16_t weak = Unit(1, 1, kInfantry, 11, 10);
+  Row(weak).SetStrength(2);
+  MapHex hex;
+  hex.Attach(10 * 48 + 11);
+  hex.ClearSightBits();
+  EvaluateSectors(2);
+  EXPECT_EQ(ChooseUnitTargets(1), 0);
+}
+
+TEST_F(PlannersTest, FireFromWhereTroopsStandAtMostFourOrdersOneEach) {
+  // Self-propelled guns fire area arms first: disable the area type to test ranged fire.
+  SetWeaponByte(kGun, WeaponRecord::ArmOffset(0, 0) + WeaponRecord::kArmType, 5);
+  for (int i = 0; i < 6; ++i) Unit(i, 2, kGun, 4 + 2 * i, 10);
+  for (int i = 0; i < 6; ++i) {
+    const uint16_t e = Unit(10 + i, 1, kInfantry, 4 + 2 * i, 13);
+    Row(e).SetStrength(3);
+  }
+  EvaluateSectors(2);
+  const int n = PlanAttacks();
+  EXPECT_GE(n, 1);
+  EXPECT_LE(n, 4);
+  EXPECT_EQ(CountAiOrders(), n);
+  for (int a = 0; a < n; ++a) {
+    for (int b = a + 1; b < n; ++b) EXPECT_NE(Queued(a).troop, Queued(b).troop);
+    EXPECT_EQ(Queued(a).destination_x, X(static_cast<uint16_t>(Queued(a).troop))) << "fired from its own hex";
+  }
+}
+
+TEST_F(PlannersTest, AnEnemyHeadquartersCostsLessThanACity) {
+  const uint16_t inf = Unit(0, 2, kInfantry, 10, 10);
+  PlaceBuilding(0, BUILDING_HEADQUARTERS, 1, 12, 10);
+  PlaceBuilding(1, BUILDING_CITY, 1, 8, 10);
+  EvaluateSectors(2);
+  Route(inf, 10);
+  const int to_hq = RouteCellAt(GetRouteGrid(), 12, 10)->cost;
+  const int to_city = RouteCellAt(GetRouteGrid(), 8, 10)->cost;
+  const int extra = GetSectorTable()[1 + 8].dominant != 2 ? 10 : 0;
+  EXPECT_EQ(BuildingTargetCost(0), 0 + to_hq + extra);
+  EXPECT_EQ(BuildingTargetCost(1), 10 + to_city + extra);
+  EXPECT_EQ(BuildingTargetCost(99), 999);
+}
+
+TEST_F(PlannersTest, CaptureInPlaceThenTheNextTroop) {
+  PlaceBuilding(0, BUILDING_CITY, 1, 10, 10);
+  PlaceBuilding(1, BUILDING_CITY, COUNTRY_NONE, 14, 10);
+  const uint16_t on_city = Unit(0, 2, kInfantry, 10, 10);
+  const uint16_t walker = Unit(1, 2, kInfantry, 16, 10);
+  EvaluateSectors(2);
+  EXPECT_EQ(PlanBuildingCapture(0), 2);
+  EXPECT_EQ(Queued(0).troop, on_city);
+  EXPECT_EQ(Queued(0).command, ORDER_CAPTURE);
+  EXPECT_EQ(Queued(0).destination_x, 10);
+  EXPECT_EQ(Queued(1).troop, walker);
+  EXPECT_EQ(Queued(1).destination_x, 14);
+  EXPECT_EQ(Queued(1).destination_y, 10);
+}
+
+TEST_F(PlannersTest, NoFogNoReconnaissance) {
+  SetFog(0);
+  Unit(0, 2, kRecon, 10, 10);
+  const uint16_t hidden = Unit(1, 1, kTank, 30, 30);
+  (void)hidden;
+  PlaceBuilding(0, BUILDING_HEADQUARTERS, 1, 31, 31);
+  EvaluateSectors(2);
+  EXPECT_EQ(PlanReconnaissance(), 0);
+  static uint8_t map[kMapHexCount] = {};
+  EXPECT_EQ(MarkHiddenThreats(0, map), 0);
+}
+
+TEST_F(PlannersTest, AThirstyFighterFliesToAnAirportThreeHexesAway) {
+  PlaceBuilding(0, BUILDING_AIRPORT, 2, 13, 10);
+  const uint16_t f = Unit(0, 2, kFighter, 10, 10);
+  Row(f).SetFuel(35);
+  EvaluateSectors(2);
+  EXPECT_EQ(ReturnFightersForSupply(), 0) << "35 % is above the fighters' own threshold";
+  ASSERT_EQ(ReturnTroopsForSupply(40), 1);
+  EXPECT_EQ(Queued(0).troop, f);
+  EXPECT_EQ(Queued(0).destination_x, 13);
+  EXPECT_EQ(Queued(0).destination_y, 10);
+  ResetComputerPlayer();
+  PlayCountry(2);
+  Row(f).SetFuel(25);
+  ASSERT_EQ(ReturnFightersForSupply(), 1);
+  EXPECT_EQ(Queued(0).destination_x, 13);
+}
+
+// A tank short of fuel has no business at a port, reached or not.
+TEST_F(PlannersTest, AnUnreachedBuildingThatCannotServeIsNoDestination) {
+  PlaceBuilding(0, BUILDING_PORT, 2, 35, 35);
+  const uint16_t tank = Unit(0, 2, kTank, 5, 5);
+  Row(tank).SetFuel(20);
+  EvaluateSectors(2);
+  EXPECT_EQ(ReturnTroopsForSupply(40), 0);
+  EXPECT_EQ(CountAiOrders(), 0);
+  PlaceBuilding(1, BUILDING_CITY, 2, 30, 30);
+  ASSERT_EQ(ReturnTroopsForSupply(40), 1);
+  const AiOrder& o = Queued(0);
+  EXPECT_LT(HexDistance(o.destination_x, o.destination_y, 30, 30), HexDistance(5, 5, 30, 30));
+}
+
+TEST_F(PlannersTest, ASupplyVehicleMovesOnlyTowardsMoreDemand) {
+  const uint16_t truck = Unit(0, 2, kSupply, 10, 10);
+  Row(truck).SetAmmo(0, 20);
+  EvaluateSectors(2);
+  EXPECT_EQ(MoveSupplyUnits(), 0) << "nobody needs it";
+  const uint16_t thirsty = Unit(1, 2, kTank, 14, 10);
+  Row(thirsty).SetFuel(10);
+  ASSERT_EQ(MoveSupplyUnits(), 1);
+  EXPECT_EQ(Queued(0).troop, truck);
+  EXPECT_EQ(HexDistance(Queued(0).destination_x, Queued(0).destination_y, 14, 10), 1u);
+}
+
+TEST_F(PlannersTest, AnEmptyTransportAircraftIsNotAirlifted) {
+  PlaceBuilding(0, BUILDING_AIRPORT, 2, 12, 10);
+  Unit(0, 2, kAirlifter, 10, 10);
+  EvaluateSectors(2);
+  EXPECT_EQ(PlanSeaTransport(), 0);
+  EXPECT_EQ(CountAiOrders(), 0);
+}
+
+// Only the vehicle classes that keep out of the fighting avoid a front.
+TEST_F(PlannersTest, ASelfPropelledGunAvoidsAFrontATankDoesNot) {
+  for (int cls : {7, 5}) {
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    SeeAll(0x1F);
+    const int weapon = cls == 7 ? kGun : kTank;
+    const uint16_t t = Unit(0, 2, weapon, 7, 4);
+    Row(t).SetFuel(99);
+    EvaluateSectors(2);
+    SectorRecord* table = GetSectorTable();
+    for (int i = 0; i < kSectorRecords; ++i) {
+      table[i].front_flags = 0;
+      table[i].dominant = 2;
+      table[i].enemy_direction = 1;
+    }
+    table[1].front_flags = SECTOR_FRONT;
+    table[1].enemy_direction = 500;
+    ASSERT_EQ(PlanSectorMove(t, cls == 7 ? 1 : 0), 1);
+    const AiOrder& o = Queued(0);
+    EXPECT_EQ(o.destination_x >= 8 && o.destination_x < 16 && o.destination_y < 8, cls == 5) << cls;
+    EXPECT_EQ(PlanByUnitClass(t, 0) == 1 && (GetAiOrderQueue()[1].destination_x / 8 == 1), cls == 5) << cls;
+  }
+}
+
+}  // namespace
+}  // namespace ai_test
+
+namespace ai_test {
+namespace {
+
+class KeptRulesTest : public AiWorld {
+ protected:
+  static const AiOrder& Queued0() { return GetAiOrderQueue()[0]; }
+  void SetUp() override {
+    AiWorld::SetUp();
+    PlayCountry(2);
+    SeeAll(0x1F);
+  }
+};
+
+// The third pass of the supply movers asks for a unit class no weapon has: a supply troop
+// without a unit class is never moved.
+TEST_F(KeptRulesTest, TheThirdSupplyPassMatchesNoClass) {
+  MakeWeapon(30, 2, 255, 5);
+  SetArm(30, 0, 0, {{0, 0, 0, 0, 0}, 1, 20, ARM_TYPE_SUPPLY});
+  SetWeaponByte(30, WeaponRecord::kSupplyFlags, 0x05);
+  const uint16_t odd = Unit(0, 2, 30, 10, 10);
+  Row(odd).SetAmmo(0, 20);
+  const uint16_t thirsty = Unit(1, 2, kTank, 14, 10);
+  Row(thirsty).SetFuel(10);
+  EvaluateSectors(2);
+  EXPECT_EQ(MoveSupplyUnits(), 0);
+}
+
+TEST_F(KeptRulesTest, ALaterTroopWinsTiesInSectorPriority) {
+  const uint16_t first = Unit(0, 2, kTank, 3, 3);
+  const uint16_t later = Unit(1, 2, kTank, 4, 3);
+  EvaluateSectors(2);
+  SectorRecord* table = GetSectorTable();
+  for (int i = 0; i < kSectorRecords; ++i) {
+    table[i].dominant = 2;
+    table[i].enemy_direction = 10;
+  }
+  table[1].enemy_direction = 50;
+  ASSERT_EQ(PickUnitBySectorPriority(0), 1);
+  EXPECT_EQ(Queued0().troop, later);
+  (void)first;
+}
+
+}  // namespace
+}  // namespace ai_test
