@@ -3,6 +3,7 @@
 // over the report before it goes on by itself.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "campaign/clear_report.h"
 #include "campaign/clear_report_state.h"
@@ -34,7 +35,9 @@ void Text(DibPicture* page, int x, int y, const char* text, int size, int style)
   DrawTextIntoPicture(page, x, y, text, size, 1, style);
 }
 
-const char* CommanderNameOf(int corps) {
+// The name of the corps' commander, copied out of the handle (whose name buffer ends with it);
+// empty without a commander.
+std::string CommanderNameOf(int corps) {
   Corps c;
   Commander commander;
   if (!c.Attach(corps) || c.GetCommander() == Commander::kNone || !commander.Attach(c.GetCommander())) return "";
@@ -66,8 +69,8 @@ void DrawResults(win::Hwnd dialog, ReportState* s) {
     for (int slot = 0; slot < CountryRecord::kCorpsSlotCount; ++slot) {
       const int corps = c.GetCorpsSlot(slot);
       if (corps == 255) continue;
-      Text(page, 64, 172 + 20 * k, CommanderNameOf(corps), 16, 1);
-      Text(page, 64, 248 + 20 * k, CommanderNameOf(corps), 16, 1);
+      Text(page, 64, 172 + 20 * k, CommanderNameOf(corps).c_str(), 16, 1);
+      Text(page, 64, 248 + 20 * k, CommanderNameOf(corps).c_str(), 16, 1);
       for (int cat = 0; cat < kCategories; ++cat) {
         char number[16];
         std::snprintf(number, sizeof number, "%3d", image.GetMapKills(corps, cat));

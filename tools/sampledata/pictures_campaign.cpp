@@ -159,7 +159,7 @@ bool GenerateCampaignPictures(const std::string& folder) {
   ok = ok && Write(folder, "ensyu.mbm", Screen("EXERCISE", Cube(0, 51, 0), Cube(0, 102, 51)));
   ok = ok && Write(folder, "Op0_0.bmp", MenuStart());
   for (int stage = 1; ok && stage <= 3; ++stage) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "Op0_%d.bmp", stage);
     ok = Write(folder, name, MenuScreen(stage));
     std::snprintf(name, sizeof name, "Op0_an%d.bmp", stage);
