@@ -24,8 +24,10 @@ set(TZ2_SERVICES_rules
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
+  experience.h
   hex_info.h
-  hex_neighbour.h)
+  hex_neighbour.h
+  troop_queries.h)
 set(TZ2_SERVICES_map
   battle_weapon_dialog.h
   combat_animation.h
@@ -33,6 +35,7 @@ set(TZ2_SERVICES_map
   facing.h
   hex_marks.h
   hq_window.h
+  info_requests_stand_in.h
   map_troop_lists.h
   map_view_window.h
   move_animation.h
@@ -58,6 +61,7 @@ set(TZ2_SERVICES_campaign
   commander_sites.h
   corps_troops.h
   event_messages.h
+  hq_screens_stand_in.h
   hq_services.h
   level_digit.h
   modification_effects.h
@@ -67,11 +71,18 @@ set(TZ2_SERVICES_info
   event_notice.h
   game_message.h
   info_classes.h
+  info_launchers.h
   info_window_updates.h
+  info_windows.h
+  later_windows_stand_in.h
   level_up_notice.h
   rule_notices.h
+  terrain_names.h
+  thinking_window.h
+  three_face_dialog.h
   troop_details.h
   troop_window.h
+  turn_start_notice.h
   weapon_details.h)
 set(TZ2_SERVICES_realfight
   battle_scene.h
@@ -84,12 +95,14 @@ set(TZ2_SERVICES_ui
   center_window.h
   confirmation_box.h
   full_width_number.h
+  info_helpers_stand_in.h
   message_box_dialog.h
   name_entry_dialog.h
   popup_menu.h
   text_on_picture.h
   tile_pictures.h
-  tooltip.h)
+  tooltip.h
+  whole_characters.h)
 set(TZ2_SERVICES_media
   bitmap_file.h
   canvas.h
@@ -104,4 +117,5 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
+  info_resources.h
   popup_menu_template.h)

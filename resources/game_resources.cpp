@@ -4,6 +4,7 @@
 #include "platform/win/resources.h"
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
+#include "resources/info_resources.h"
 #include "resources/popup_menu_template.h"
 #include "rules/combat_result_box.h"
 
@@ -26,4 +27,5 @@ void RegisterGameResources() {
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
+  RegisterInfoResources();
 }

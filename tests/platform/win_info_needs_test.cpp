@@ -76,6 +76,20 @@ TEST_F(InfoNeedsTest, AClickOnAMenuTitleOpensItsPullDownAndSendsTheChosenCommand
   EXPECT_EQ(win::PopupMenuLog().size(), 1u);
 }
 
+TEST_F(InfoNeedsTest, ATopLevelWindowWithoutAMenuGetsItsClassMenu) {
+  win::RegisterMenuTemplate(531, TwoTitleBar());
+  win::WndClass wc;
+  wc.lpfnWndProc = ProbeProc;
+  wc.lpszClassName = "WithMenu";
+  wc.lpszMenuName = "531";
+  ASSERT_NE(win::RegisterClass(wc), 0);
+  win::Hwnd top = MakeTop(0, 0, 300, 200, win::WS_OVERLAPPEDWINDOW, "WithMenu");
+  ASSERT_NE(win::GetMenu(top), nullptr);
+  EXPECT_EQ(win::GetMenuItemText(win::GetMenu(top), 1), "SECOND");
+  win::Hwnd child = MakeChild(top, 0, 0, 10, 10, 7, win::WS_CHILD, "WithMenu");
+  EXPECT_EQ(win::GetDlgCtrlID(child), 7);  // a child's menu is its id
+}
+
 TEST_F(InfoNeedsTest, OwnedPopupsGoWithTheMinimisedOwnerAndComeBackUnlessTheyRefuse) {
   win::Hwnd owner = MakeTop(0, 0, 400, 300, win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE);
   win::Hwnd follows = MakeTop(10, 10, 50, 50, win::WS_POPUP | win::WS_VISIBLE, "Probe", owner);

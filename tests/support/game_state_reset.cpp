@@ -15,11 +15,18 @@
 #include "core/random.h"
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
-#include "info/event_notice.h"
+#include "info/game_message.h"
+#include "info/info_launchers.h"
+#include "info/info_windows.h"
 #include "info/rule_notices.h"
+#include "info/thinking_window.h"
+#include "info/troop_details.h"
+#include "info/troop_window.h"
 #include "info/weapon_details.h"
+#include "info/production_panel.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
+#include "map/info_requests_stand_in.h"
 #include "map/order_code.h"
 #include "map/order_marks.h"
 #include "map/order_selection.h"
@@ -47,6 +54,7 @@
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
 #include "ui/confirmation_box.h"
+#include "ui/info_helpers_stand_in.h"
 #include "ui/name_entry_dialog.h"
 
 namespace {
@@ -79,12 +87,22 @@ void ResetAreaState() {
   ClearEventMessages();
   ResetHqServices();
   ClearTalkDialogCounts();
+  ResetInfoRequests();
   // info
-  ClearSmallEventNoticeCalls();
-  ClearRuleNotices();
-  ClearWeaponDetails();
+  ResetInfoLaunchers();
+  ForgetMapInfoWindows();
+  ResetGameMessage();
+  ResetTroopDetails();
+  ResetWeaponDetails();
+  ResetProductionPanel();
+  ResetThinkingWindow();
+  ResetTroopWindow();
+  SetEventPreviousCount(0);
   // ui
   ResetConfirmationBox();
+  ResetDeferredActions();
+  ResetBlink();
+  ResetIconGrid();
   SetNameEntryText(nullptr, 0);
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;

@@ -1,0 +1,37 @@
+// What the information windows use of the campaign screens not built yet: the commander detail
+// of a country, production and re-equipment from the weapon detail dialog, the trade-in value,
+// the commanders' skill list and the wrapped text of the talk routines, and the system menu's
+// dialog.
+// Stand-in until the headquarters screens land: each defined in hq_screens_stand_in.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gdi/gdi_types.h"
+#include "platform/win/win_types.h"
+
+class DibPicture;
+
+// The modal commander detail dialog of the corps listing the country's troops (7: the stored
+// army). The stand-in records the call ("ShowCommanderDetailForCountry", corps, country) and
+// answers 1.
+int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int country);
+// Produces n troops of the weapon the weapon detail dialog shows: 1, or 0 (sound effect 9) when
+// the campaign money does not cover n times ten times its price. The stand-in charges the money
+// and records the call ("ProduceTroops", n); it makes no troops.
+int ProduceTroops(int count);
+// Re-equips the selected troop with the weapon detail dialog's weapon: 1. The stand-in records
+// the call ("ExecuteReequip").
+int ExecuteReequip();
+// Half of the price times ten of the troop's weapon, the remainder dropped; 0 for an empty row.
+int TradeInValue(int troop);
+// The corps commander's skills reached, one name a line step apart (columns 1) or two to a row.
+void DrawCommanderSkillNames(gdi::Hdc dc, int x, int y, int second_x, int step, int size, int columns, int corps);
+// The text drawn character by character into the picture from (x, y), a new line before a
+// character whose bytes pass `bytes_per_line` or whose right edge passes x + width; style 8,
+// Gothic; then the window is redrawn.
+void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y, int width, int step, int size,
+                             int bytes_per_line, const char* text);
+// The system menu's dialog on template 535. The stand-in records the call ("SystemMenuDlgProc",
+// mode) and ends at once with 0.
+intptr_t SystemMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
