@@ -19,6 +19,8 @@
 #include "map/order_code.h"
 #include "platform/os/clock.h"
 #include "platform/os/path.h"
+#include "platform/headless/headless.h"
+#include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 
 namespace playthrough {
@@ -42,6 +44,18 @@ class SampleSetWorld : public ::testing::Test {
     LoadSettings();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
     SetDebugFlag(3, 1);
+    // The notices come up with the set's pictures: a player clicks each away.
+    win::headless::SetIdleScript([] {
+      const auto& log = win::DialogLog();
+      for (auto it = log.rbegin(); it != log.rend(); ++it) {
+        if (!it->open || it->dialog == nullptr || !win::IsWindowVisible(it->dialog)) continue;
+        win::Rect r;
+        win::GetWindowRect(it->dialog, &r);
+        win::headless::Click(r.left + r.Width() / 2, r.top + 4);
+        return true;
+      }
+      return false;
+    });
   }
 
   static std::filesystem::path InSet(const std::string& name) { return root_ / name; }

@@ -8,6 +8,7 @@
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
+#include "tools/sampledata/pictures_info.h"
 
 bool WriteSampleFile(const std::string& folder, const std::string& relative,
                      const std::vector<uint8_t>& bytes) {
@@ -31,5 +32,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
   return GenerateMediaPictures(program_folder) && GenerateMediaSounds(program_folder) &&
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
          GenerateBattleSoundTables(program_folder) &&
-         GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder);
+         GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
+         GenerateInfoPictures(program_folder);
 }
