@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/stand_in_log.h"
-#include "info/info_launchers.h"
 #include "info/weapon_details.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
@@ -93,11 +92,4 @@ void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y
   }
   win::InvalidateRect(window, nullptr, false);
   win::UpdateWindow(window);
-}
-
-intptr_t SystemMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam) {
-  if (msg != win::WM_INITDIALOG) return 0;
-  RecordStandInCall("SystemMenuDlgProc", GetSystemMenuMode());
-  win::EndDialog(dialog, 0);
-  return 1;
 }

@@ -1,7 +1,6 @@
 // What the information windows use of the campaign screens not built yet: the commander detail
 // of a country, production and re-equipment from the weapon detail dialog, the trade-in value,
-// the commanders' skill list and the wrapped text of the talk routines, and the system menu's
-// dialog.
+// the commanders' skill list and the wrapped text of the talk routines.
 // Stand-in until the headquarters screens land: each defined in hq_screens_stand_in.cpp.
 #pragma once
 
@@ -32,6 +31,3 @@ void DrawCommanderSkillNames(gdi::Hdc dc, int x, int y, int second_x, int step, 
 // Gothic; then the window is redrawn.
 void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y, int width, int step, int size,
                              int bytes_per_line, const char* text);
-// The system menu's dialog on template 535. The stand-in records the call ("SystemMenuDlgProc",
-// mode) and ends at once with 0.
-intptr_t SystemMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);

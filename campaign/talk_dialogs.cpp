@@ -1,5 +1,7 @@
 #include "campaign/talk_dialogs.h"
 
+#include "core/stand_in_log.h"
+
 namespace {
 TalkDialogCounts g_counts{};
 }
@@ -16,6 +18,13 @@ int ShowSituationTalkDialog(win::Hwnd /*owner*/) {
 }
 int ShowEventTalk(win::Hwnd /*owner*/, const char* /*picture*/, int /*parameter*/) {
   ++g_counts.campaign_talk;
+  return 1;
+}
+
+// Stand-in until the army registration lands: records the call; the three lines stay in the
+// event message table.
+int ShowArmyRegistration(win::Hwnd /*owner*/, const char* /*picture*/, int parameter) {
+  RecordStandInCall("ShowArmyRegistration", parameter);
   return 1;
 }
 

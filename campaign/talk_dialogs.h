@@ -9,6 +9,8 @@ int ShowEventTalkDialog(win::Hwnd owner);
 int ShowSituationTalkDialog(win::Hwnd owner);
 // The event talk of the campaign screens over the background picture, modal.
 int ShowEventTalk(win::Hwnd owner, const char* picture, int parameter);
+// The army-registration talk over the background picture, modal.
+int ShowArmyRegistration(win::Hwnd owner, const char* picture, int parameter);
 
 // Stand-in record until the talk dialogs land: how often each was shown.
 struct TalkDialogCounts {

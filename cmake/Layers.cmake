@@ -19,6 +19,7 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 # subsystem offers the others. Everything else in an area is its own business.
 set(TZ2_SERVICES_rules
   bio_window.h
+  campaign_events.h
   campaign_queries.h
   combat_record.h
   combat_resolution.h
@@ -27,15 +28,22 @@ set(TZ2_SERVICES_rules
   experience.h
   hex_info.h
   hex_neighbour.h
-  troop_queries.h)
+  special_skills.h
+  troop_queries.h
+  turn_sequence.h
+  victory.h
+  victory_texts.h)
 set(TZ2_SERVICES_map
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
   facing.h
+  hex_geometry.h
   hex_marks.h
+  hq_thumbnail.h
   hq_window.h
   info_requests_stand_in.h
+  map_menus.h
   map_troop_lists.h
   map_view_window.h
   move_animation.h
@@ -45,6 +53,7 @@ set(TZ2_SERVICES_map
   order_selection.h
   reaction_notice.h
   show_hex.h
+  special_orders.h
   troop_unit_picture.h
   view_commands.h
   view_frame_window.h
@@ -54,10 +63,12 @@ set(TZ2_SERVICES_ai
   computer_player.h
   computer_reset.h
   deployment_plan.h
+  strategy_map_window.h
   turn_income.h)
 set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
+  campaign_screens.h
   commander_sites.h
   corps_troops.h
   event_messages.h
@@ -65,8 +76,11 @@ set(TZ2_SERVICES_campaign
   hq_services.h
   level_digit.h
   modification_effects.h
+  sortie_commanders.h
+  system_menu.h
   talk_animation.h
-  talk_dialogs.h)
+  talk_dialogs.h
+  title_screen.h)
 set(TZ2_SERVICES_info
   event_notice.h
   game_message.h
@@ -89,20 +103,31 @@ set(TZ2_SERVICES_realfight
   battle_side.h
   battle_tables.h
   realfight_classes.h
-  realfight_report.h)
+  realfight_report.h
+  realfight_test_dialog.h)
 set(TZ2_SERVICES_ui
   bitmap_buttons.h
+  blink.h
   center_window.h
   confirmation_box.h
+  deferred_actions.h
   full_width_number.h
-  info_helpers_stand_in.h
+  icon_grid.h
+  list_labels.h
   message_box_dialog.h
   name_entry_dialog.h
+  picture_window.h
   popup_menu.h
+  save_load_dialogs.h
   text_on_picture.h
+  tile_effects.h
   tile_pictures.h
   tooltip.h
-  whole_characters.h)
+  troop_collection.h
+  weapon_spec_chart.h
+  whole_characters.h
+  window_snapping.h
+  wipe_transitions.h)
 set(TZ2_SERVICES_media
   bitmap_file.h
   canvas.h
@@ -113,7 +138,8 @@ set(TZ2_SERVICES_media
   palette_cycle.h
   sound_effects.h
   styled_text.h
-  typewriter.h)
+  typewriter.h
+  wave_player.h)
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h

@@ -15,7 +15,9 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/info_resources.h"
-#include "ui/info_helpers_stand_in.h"
+#include "ui/deferred_actions.h"
+#include "ui/list_labels.h"
+#include "ui/tile_pictures.h"
 
 namespace {
 

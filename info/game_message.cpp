@@ -13,7 +13,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/box_templates.h"
-#include "ui/info_helpers_stand_in.h"
+#include "ui/deferred_actions.h"
 #include "ui/tile_pictures.h"
 #include "ui/whole_characters.h"
 

@@ -1,6 +1,7 @@
 #include "info/info_classes.h"
 
 #include "core/app_instance.h"
+#include "info/info_windows.h"
 #include "info/later_windows_stand_in.h"
 #include "info/production_panel.h"
 #include "info/thinking_window.h"
@@ -9,7 +10,6 @@
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
 #include "resources/info_resources.h"
-#include "ui/info_helpers_stand_in.h"
 
 namespace {
 
@@ -85,6 +85,7 @@ const InfoWindowClass* GetInfoWindowClass(int i) { return i >= 0 && i < kInfoWin
 
 int RegisterInfoWindowClasses() {
   EnsureInfoResources();
+  RegisterListLauncherTemplate();
   for (int i = kTestFrame; i <= kTechDetails; ++i)
     if (!RegisterEntry(i)) return 0;
   if (!RegisterTechListWindowClass()) return 0;
@@ -103,8 +104,8 @@ int RegisterFormationWindowClass() { return RegisterEntry(kFormation); }
 int RegisterSituationWindowClass() { return RegisterEntry(kSituation); }
 int RegisterFadeWindowClass() { return RegisterEntry(kFade); }
 
-// Stand-in until the list windows land: their classes are not known yet, so none is registered.
-int RegisterListWindowClasses() { return 1; }
+// Stand-in until the list windows land: one plain MDI child class for both lists.
+int RegisterListWindowClasses() { return RegisterGameClass("ListWindowStandIn", ListWindowStandInProc); }
 
 win::Hwnd CreateTestFrameWindow(win::Hwnd frame) { return CreateOfClass(kTestFrame, frame); }
 win::Hwnd CreateLandFormWindow(win::Hwnd client) { return CreateOfClass(kLandForm, client); }

@@ -1,6 +1,6 @@
 #include "info/info_launchers.h"
 
-#include "campaign/hq_screens_stand_in.h"
+#include "campaign/system_menu.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
 #include "core/window_registry.h"

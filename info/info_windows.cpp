@@ -207,3 +207,8 @@ int ShowHexTerrainInfo(HexInfo hex) {
 }
 
 const char* GetHexTerrainName() { return g_hex_name; }
+
+void ResetInfoWindows() {
+  ForgetMapInfoWindows();
+  ResetInfoLaunchers();
+}

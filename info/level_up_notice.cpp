@@ -14,7 +14,12 @@
 #include "platform/win/win.h"
 #include "resources/info_resources.h"
 #include "rules/combat_resolution.h"
-#include "ui/info_helpers_stand_in.h"
+#include "ui/blink.h"
+#include "ui/deferred_actions.h"
+#include "ui/full_width_number.h"
+#include "ui/list_labels.h"
+#include "ui/tile_pictures.h"
+#include "ui/weapon_spec_chart.h"
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "ui/bitmap_buttons.h"
-#include "ui/info_helpers_stand_in.h"
+#include "ui/deferred_actions.h"
+#include "ui/troop_collection.h"
 
 namespace {
 

@@ -9,7 +9,10 @@
 #include "model/technology.h"
 #include "platform/win/dialog.h"
 #include "resources/info_resources.h"
-#include "ui/info_helpers_stand_in.h"
+#include "ui/deferred_actions.h"
+#include "ui/full_width_number.h"
+#include "ui/list_labels.h"
+#include "ui/tile_pictures.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/win/win.h"
 #include "platform/win/window_dc.h"
 #include "media/game_palette.h"
-#include "ui/info_helpers_stand_in.h"
+#include "ui/full_width_number.h"
 #include "ui/tile_pictures.h"
 
 namespace {

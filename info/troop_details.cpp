@@ -21,10 +21,16 @@
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
-#include "ui/info_helpers_stand_in.h"
+#include "ui/deferred_actions.h"
+#include "ui/full_width_number.h"
+#include "ui/icon_grid.h"
+#include "ui/list_labels.h"
 #include "ui/message_box_dialog.h"
 #include "ui/name_entry_dialog.h"
+#include "ui/tile_pictures.h"
 #include "ui/tooltip.h"
+#include "ui/troop_collection.h"
+#include "ui/weapon_spec_chart.h"
 
 namespace {
 
@@ -192,7 +198,7 @@ void Draw(win::Hwnd dialog, bool first) {
     t.Attach(Subject());
     DrawSetRow(dialog, t.GetArmamentSet());
   }
-  DrawWeaponSpecChart(dialog, Back(), Subject(), 32, 391);  // y 391 is the troop chart
+  DrawWeaponSpecChart(dialog, Back(), Subject(), 32, kTroopChartY);
   Text(dialog, Back(), t.GetName(), {74, 20, 257, 37}, 17, kLeft);
   Number(dialog, Back(), t.GetMovePoints(t.HasUnlimitedFuel()), {90, 97, 115, 117}, 20);
   RedrawWhole(dialog);

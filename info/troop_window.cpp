@@ -24,7 +24,12 @@
 #include "rules/combat_resolution.h"
 #include "rules/experience.h"
 #include "rules/troop_queries.h"
-#include "ui/info_helpers_stand_in.h"
+#include "ui/full_width_number.h"
+#include "ui/list_labels.h"
+#include "ui/tile_effects.h"
+#include "ui/tile_pictures.h"
+#include "ui/troop_collection.h"
+#include "ui/window_snapping.h"
 
 namespace {
 

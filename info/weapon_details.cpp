@@ -21,8 +21,13 @@
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
-#include "ui/info_helpers_stand_in.h"
+#include "ui/deferred_actions.h"
+#include "ui/icon_grid.h"
+#include "ui/list_labels.h"
+#include "ui/tile_pictures.h"
 #include "ui/tooltip.h"
+#include "ui/troop_collection.h"
+#include "ui/weapon_spec_chart.h"
 
 namespace {
 

@@ -12,3 +12,6 @@ enum OrderState : int {
 
 // The order state of the context.
 int GetOrderState();
+
+// The right click of the map: cancels a pending skill, a multi-attack or the order in progress.
+int CancelOrder();

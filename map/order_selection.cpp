@@ -1,5 +1,7 @@
 #include "map/order_selection.h"
 
+#include "core/stand_in_log.h"
+
 // Stand-in until the order context lands: one selection with its two places.
 namespace {
 uint16_t g_troop = 0xFFFF;
@@ -14,3 +16,7 @@ void SetSelectedTroopPlaces(uint16_t troop, uint16_t start, uint16_t current) {
   g_start = start;
   g_current = current;
 }
+
+// Stand-ins until the map interaction lands: each records its call.
+void ResetMapSelection() { RecordStandInCall("ResetMapSelection"); }
+void SelectNextIdleTroop() { RecordStandInCall("SelectNextIdleTroop"); }

@@ -10,3 +10,8 @@ int HasSelectedTroopMoved();
 
 // Stand-in only: puts a troop into the selection with its start and current places.
 void SetSelectedTroopPlaces(uint16_t troop, uint16_t start, uint16_t current);
+
+// Forgets where the search for the next idle troop stands (an operation's windows open).
+void ResetMapSelection();
+// Selects the next troop that can act (the frame's "next troop" command).
+void SelectNextIdleTroop();

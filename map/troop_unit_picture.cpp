@@ -8,6 +8,7 @@
 #include "media/game_palette.h"
 #include "model/troop.h"
 #include "model/weapon.h"
+#include "platform/gdi/gdi_owned.h"
 
 namespace {
 
@@ -39,13 +40,11 @@ void DrawTroopUnitPicture(gdi::Hdc dc, int x, int y, uint16_t troop) {
   char band_path[kPathBytes];
   MakeUnitPath(name, unit_path);
   MakeDataPath("Basicbt1.mbm", band_path);
-  gdi::Hbitmap picture = LoadBitmapPath(nullptr, unit_path);
-  gdi::Hbitmap band = LoadBitmapPath(nullptr, band_path);
+  gdi::Object picture(LoadBitmapPath(nullptr, unit_path));
+  gdi::Object band(LoadBitmapPath(nullptr, band_path));
   SelectGamePalette(dc);
-  if (picture != nullptr) DrawMaskedBitmap(dc, x, y, picture, 0, 0, kPictureWidth, kPictureHeight);
+  if (picture) DrawMaskedBitmap(dc, x, y, picture.get(), 0, 0, kPictureWidth, kPictureHeight);
   const int country = t.GetCountry();
-  if (band != nullptr && country >= 1 && country <= 5)
-    DrawMaskedBitmap(dc, x, y, band, 0, (country - 1) * kBandHeight, kPictureWidth, kBandHeight);
-  if (picture != nullptr) gdi::DeleteObject(picture);
-  if (band != nullptr) gdi::DeleteObject(band);
+  if (band && country >= 1 && country <= 5)
+    DrawMaskedBitmap(dc, x, y, band.get(), 0, (country - 1) * kBandHeight, kPictureWidth, kBandHeight);
 }

@@ -1,5 +1,7 @@
 #include "media/dib_picture.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "core/disk_file.h"
@@ -277,23 +279,74 @@ void OpenDIB(DibPicture* picture, const char* name) {
 
 // ---- Keyed copies ---------------------------------------------------------------------------
 
+namespace {
+
+// The lowest address and the address past the highest byte of h rows of w bytes a step apart.
+struct ByteSpan {
+  uintptr_t first, end;
+};
+ByteSpan RowsSpan(const uint8_t* p, int w, int h, int step) {
+  const uintptr_t start = reinterpret_cast<uintptr_t>(p);
+  const ptrdiff_t last_row = static_cast<ptrdiff_t>(h - 1) * step;
+  const uintptr_t low = last_row < 0 ? start - static_cast<uintptr_t>(-last_row) : start;
+  const uintptr_t high = last_row < 0 ? start : start + static_cast<uintptr_t>(last_row);
+  return {low, high + static_cast<uintptr_t>(w)};
+}
+
+// One row where source and destination lie apart: 16 bytes at a time, each source byte equal to
+// the key giving way to the destination byte already there. The blocks are plain loops over
+// copies, which the compiler turns into one vector compare and blend each.
+void CopyRowKeyedApart(uint8_t* d, const uint8_t* s, int w, uint8_t key) {
+  constexpr int kBlock = 16;
+  int x = 0;
+  for (; x + kBlock <= w; x += kBlock) {
+    uint8_t in[kBlock];
+    uint8_t out[kBlock];
+    std::memcpy(in, s + x, kBlock);
+    std::memcpy(out, d + x, kBlock);
+    for (int i = 0; i < kBlock; ++i) {
+      const uint8_t keep = static_cast<uint8_t>(-static_cast<int>(in[i] == key));
+      out[i] = static_cast<uint8_t>((out[i] & keep) | (in[i] & ~keep));
+    }
+    std::memcpy(d + x, out, kBlock);
+  }
+  for (; x < w; ++x) {
+    if (s[x] != key) d[x] = s[x];
+  }
+}
+
+// One row where source and destination may share bytes: the byte loop, which reads four source
+// bytes before it writes them, as keyed copies within one picture have always been made.
+void CopyRowKeyedByBytes(uint8_t* d, const uint8_t* s, int w, uint8_t k) {
+  int x = 0;
+  for (; x + 4 <= w; x += 4) {
+    uint32_t four;
+    std::memcpy(&four, s + x, 4);
+    uint8_t b[4];
+    std::memcpy(b, &four, 4);
+    if (b[0] != k) d[x] = b[0];
+    if (b[1] != k) d[x + 1] = b[1];
+    if (b[2] != k) d[x + 2] = b[2];
+    if (b[3] != k) d[x + 3] = b[3];
+  }
+  for (; x < w; ++x)
+    if (s[x] != k) d[x] = s[x];
+}
+
+}  // namespace
+
 void CopyBytesKeyed(uint8_t* d, const uint8_t* s, int w, int h, int dstep, int sstep, int key) {
   if (d == nullptr || s == nullptr || w <= 0 || h <= 0) return;
   const uint8_t k = static_cast<uint8_t>(key);
+  const ByteSpan to = RowsSpan(d, w, h, dstep);
+  const ByteSpan from = RowsSpan(s, w, h, sstep);
+  const bool apart = to.end <= from.first || from.end <= to.first;
   for (int row = 0; row < h; ++row) {
-    int x = 0;
-    for (; x + 4 <= w; x += 4) {
-      uint32_t four;
-      std::memcpy(&four, s + x, 4);
-      uint8_t b[4];
-      std::memcpy(b, &four, 4);
-      if (b[0] != k) d[x] = b[0];
-      if (b[1] != k) d[x + 1] = b[1];
-      if (b[2] != k) d[x + 2] = b[2];
-      if (b[3] != k) d[x + 3] = b[3];
+    if (apart) {
+      CopyRowKeyedApart(d, s, w, k);
+    } else {
+      CopyRowKeyedByBytes(d, s, w, k);
     }
-    for (; x < w; ++x)
-      if (s[x] != k) d[x] = s[x];
     d += dstep;
     s += sstep;
   }

@@ -82,4 +82,5 @@ int DibColorTableSize(const gdi::BitmapInfoHeader* header);
 int BlitKeyed(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx, int sy,
               int key);
 // The row copier: h rows of w bytes, skipping bytes equal to key, stepping by the given strides.
+// Rows that share bytes with the source (a copy within one picture) go byte by byte in order.
 void CopyBytesKeyed(uint8_t* d, const uint8_t* s, int w, int h, int dstep, int sstep, int key);

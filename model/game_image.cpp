@@ -253,6 +253,11 @@ int ReadGameImageFile(const char* path, win::Hwnd owner) {
   return 1;
 }
 
+int CheckGameImageFile(const char* path, win::Hwnd owner) {
+  std::vector<uint8_t> staging;
+  return ReadCheckedImage(path, owner, false, &staging) ? 1 : 0;
+}
+
 int WriteGameImageFile(const char* path, int section_type, win::Hwnd owner) {
   GameImage game_image;
   uint8_t* image = game_image.GetImage();

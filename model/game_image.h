@@ -125,6 +125,9 @@ class GameImage {
 // Reads the file at `path` whole as the game image and unpacks it. The file must be exactly one
 // image with a valid header; otherwise nothing changes (a message names the file). 1 on success.
 int ReadGameImageFile(const char* path, win::Hwnd owner = nullptr);
+// Reads the file at `path` whole and checks it as ReadGameImageFile does, changing nothing of the
+// game: 1 when it would be taken, else 0 after the message that names the file.
+int CheckGameImageFile(const char* path, win::Hwnd owner = nullptr);
 // Packs the game and writes it whole to `path` with the section type 0 (map) or 1 (saved game),
 // through a temporary file renamed into place. 1 when the file was written whole.
 int WriteGameImageFile(const char* path, int section_type, win::Hwnd owner = nullptr);

@@ -119,7 +119,7 @@ int Weapon::GetOwner() const { return model::RowU8(mod_, M::kOwner); }
 void Weapon::SetName(std::string_view name) {
   if (!IsModifiedId() || mod_ == nullptr) return;
   model::SetText(mod_, M::kName, M::kNameLen, name);
-  model::CopyText(mod_, M::kName, M::kNameLen, name_);
+  SetNameSource(mod_ + M::kName);
 }
 
 uint16_t Weapon::AllocateModified(int owner) {

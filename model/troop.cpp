@@ -36,15 +36,11 @@ int Troop::Attach(int index) {
   if (index < 0 || index >= kTroopCount || block == nullptr) return 0;
   index_ = static_cast<uint16_t>(index);
   row_ = block + R::kSize * static_cast<size_t>(index);
-  model::CopyText(row_, R::kName, R::kNameLen, name_);
   country_ = model::GetU8(row_, R::kCountry);
   return 1;
 }
 
-void Troop::Reload(int) {
-  model::RowCopyText(row_, R::kName, R::kNameLen, name_);
-  country_ = RowU8(row_, R::kCountry);
-}
+void Troop::Reload(int) { country_ = RowU8(row_, R::kCountry); }
 
 int Troop::AttachWeaponPart() {
   const uint16_t weapon = GetWeaponId();
@@ -263,7 +259,6 @@ int Troop::Create(int index, int country, int corps, int weapon) {
   const size_t n = plat::Cp932CutLength(weapon_name, R::kNameLen);
   std::memcpy(row_ + R::kName, weapon_name, n);
   if (n < R::kNameLen) row_[R::kName + n] = 0;
-  model::CopyText(row_, R::kName, R::kNameLen, name_);
 
   SetCorps(corps);
   const int max_fuel = Weapon::GetMaxFuel();

@@ -71,10 +71,10 @@ class Troop : public Weapon {
  public:
   Troop();
 
-  // Rows 0 to 1199 attach (name and country copied) and answer 1; any other index, 0xFFFF
-  // included, answers 0 and leaves the handle as it was.
+  // Rows 0 to 1199 attach (the country copied) and answer 1; any other index, 0xFFFF included,
+  // answers 0 and leaves the handle as it was. The name is read from the row when asked.
   int Attach(int index);
-  // Re-reads the name and country of the row held; the argument is ignored.
+  // Re-reads the country of the row held; the argument is ignored.
   void Reload(int unused = 0);
   int GetIndex() const { return index_; }
 

@@ -60,7 +60,7 @@ Weapon::Weapon() {
   if (types == nullptr || mods == nullptr) return;
   type_ = types;
   mod_ = mods;
-  model::RowCopyText(type_, R::kName, R::kNameLen, name_);
+  SetNameSource(type_ + R::kName);
 }
 
 int Weapon::Attach(int id) {
@@ -70,17 +70,36 @@ int Weapon::Attach(int id) {
   id_ = static_cast<uint16_t>(id);
   if (id < kWeaponTypeCount) {
     type_ = types + R::kSize * static_cast<size_t>(id);
-    model::CopyText(type_, R::kName, R::kNameLen, name_);
+    SetNameSource(type_ + R::kName);
     return 1;
   }
   mod_ = mods + ModifiedWeaponRecord::kSize * static_cast<size_t>(id - kFirstModifiedWeapon);
   if (IsFreeModified()) {
-    name_[0] = '\0';  // the type pointer keeps its old row; its values mean nothing here
+    SetNameSource(nullptr);  // the type pointer keeps its old row; its values mean nothing here
   } else {
     type_ = types + R::kSize * static_cast<size_t>(model::GetU16(mod_, ModifiedWeaponRecord::kBase));
-    model::CopyText(mod_, ModifiedWeaponRecord::kName, ModifiedWeaponRecord::kNameLen, name_);
+    SetNameSource(mod_ + ModifiedWeaponRecord::kName);
   }
   return 1;
+}
+
+void Weapon::SetNameSource(const uint8_t* text) {
+  name_source_ = text;
+  name_copied_ = false;
+}
+
+const char* Weapon::GetName() const {
+  if (!name_copied_) {
+    // Type and modified-weapon names are both 24-byte fields.
+    static_assert(ModifiedWeaponRecord::kNameLen == R::kNameLen);
+    if (name_source_ != nullptr) {
+      model::CopyText(name_source_, 0, R::kNameLen, name_);
+    } else {
+      name_[0] = '\0';
+    }
+    name_copied_ = true;
+  }
+  return name_;
 }
 
 // A base outside the weapon types (a garbled file) is treated as a free row, so the type values

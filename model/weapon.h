@@ -99,8 +99,10 @@ class Weapon {
   // Ids 0 to 599 attach and answer 1 (a free modified weapon too); 600 and more answer 0 and
   // leave the handle as it was.
   int Attach(int id);
-  // The name copy: the type's name, a modified weapon's own name, empty for a free row.
-  const char* GetName() const { return name_; }
+  // The name copy: the type's name, a modified weapon's own name, empty for a free row. It is
+  // taken from the record on the first call after attaching (attaching itself copies nothing:
+  // the rules attach weapons far more often than anything shows a name).
+  const char* GetName() const;
   // The record that holds the shown name; null for a free modified weapon.
   const uint8_t* GetRecordInUse() const;
 
@@ -223,10 +225,15 @@ class Weapon {
   // An arm's byte, or `none` for a set or slot outside 0 to 3.
   uint8_t ArmByte(int set, int slot, size_t off, uint8_t none) const;
   int DefaultSetHasArmType(bool (*match)(int)) const;
+  // Points the name copy at a record's name field (null: empty), to be copied when asked.
+  void SetNameSource(const uint8_t* text);
 
   uint16_t id_ = 0;
   const uint8_t* type_ = nullptr;  // the type record supplying the type values
   uint8_t* mod_ = nullptr;         // the modified-weapon row
-  char name_[WeaponRecord::kNameLen + 1] = {};
+  // The record text the name copy is taken from (null: an empty name), and the copy once taken.
+  const uint8_t* name_source_ = nullptr;
+  mutable bool name_copied_ = true;
+  mutable char name_[WeaponRecord::kNameLen + 1] = {};
   char text_[WeaponRecord::kArmNameLen + 1] = {};
 };

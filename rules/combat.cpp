@@ -26,12 +26,13 @@ int CanTroopAttack(Troop& attacker, int ax, int ay, Troop& target, int bx, int b
   if (distance == 0) distance = HexDistance(ax, ay, bx, by);
   const int category = target.Weapon::GetCategory();
   const int set = attacker.GetArmamentSet();
+  // The weapon part stays on the attacker's weapon through the loop: the troop's values below
+  // attach that same weapon again.
   if (!attacker.Weapon::Attach(attacker.GetWeaponId())) return 0;
   for (int slot = 0; slot < 4; ++slot) {
     if (attacker.GetAmmo(slot) == 0) continue;
     // Without a weapon attack or with an adjacent-only arm out of reach, the troop's own values
     // (which only scale these) cannot change the answer; they are asked for only when they can.
-    attacker.Weapon::Attach(attacker.GetWeaponId());
     if (attacker.Weapon::GetAttackVs(set, slot, category) == 0) continue;
     const int weapon_range = attacker.Weapon::GetArmRange(set, slot);
     if (weapon_range <= 1 && weapon_range < distance) continue;

@@ -58,6 +58,17 @@ int TerrainClassAt(uint16_t hex) {
   return h.AttachPos(hex) ? h.GetTerrainClass() : 0;
 }
 
+// The attack of the attached troop's arm slot (0 to 3) against the category, times the machines.
+uint16_t AttackWith(Troop& at, int slot, int category, int machines) {
+  const int per_machine = at.GetAttackBreakdown(category, at.GetArmamentSet(), slot, 6);
+  return ClampU16(per_machine * machines);
+}
+
+// The attached troop's defence on the hex against a firing troop of the category and arm type.
+uint16_t DefenceOn(Troop& target, uint16_t hex, int category, int arm_type) {
+  return ClampU16(target.GetDefenceBreakdown(category, TerrainClassAt(hex), arm_type, 6));
+}
+
 }  // namespace
 
 void SetCombatAttackKind(int kind) { g_attack_kind = kind; }
@@ -117,10 +128,8 @@ uint16_t ComputeAttackValue(uint16_t a, uint16_t t, int slot, int count) {
   Troop at;
   Troop target;
   if (!AttachInUse(at, a) || !AttachInUse(target, t)) return 0;
-  const int category = target.Weapon::GetCategory();
   const int machines = count == kFullStrength ? at.GetStrength() : count;
-  const int per_machine = at.GetAttackBreakdown(category, at.GetArmamentSet(), slot, 6);
-  return ClampU16(per_machine * machines);
+  return AttackWith(at, slot, target.Weapon::GetCategory(), machines);
 }
 
 uint16_t ComputeDefenceValue(uint16_t f, uint16_t t, uint16_t hex, int slot) {
@@ -129,7 +138,7 @@ uint16_t ComputeDefenceValue(uint16_t f, uint16_t t, uint16_t hex, int slot) {
   if (!AttachInUse(firing, f) || !AttachInUse(target, t)) return 0;
   const int category = firing.Weapon::GetCategory();
   const int arm_type = firing.GetArmType(firing.GetArmamentSet(), slot);
-  return ClampU16(target.GetDefenceBreakdown(category, TerrainClassAt(hex), arm_type, 6));
+  return DefenceOn(target, hex, category, arm_type);
 }
 
 int RollCriticalHit(uint16_t troop) {
@@ -231,7 +240,56 @@ void ComputeCasualties(CombatRecord* r, int d) {
   r->SetDefenderKills(d, std::min(Ad != 0 ? RandomStep(d_raw) : d_raw, aS));
 }
 
-int ComputeAreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot) {
+namespace {
+
+// The attack and defence values of one attacker's shots, kept through one resolution: the
+// defenders and the areas round both defender slots mostly hold the same troops on the same
+// hexes. The attack depends only on the category of the troop hit; a defence only on the troop,
+// its hex and the arm type fired (the attacker's category being the same for every shot).
+class AttackerShotValues {
+ public:
+  // The attached attacker's attack with the slot against the category, at full strength.
+  uint16_t Attack(Troop& at, int slot, int category) {
+    for (int k = 0; k < attacks_; ++k) {
+      if (attack_category_[k] == category) return attack_[k];
+    }
+    const bool fires = slot >= 0 && slot <= 3;
+    const uint16_t value = fires ? AttackWith(at, slot, category, at.GetStrength()) : 0;
+    if (attacks_ < kKept) {
+      attack_category_[attacks_] = category;
+      attack_[attacks_++] = value;
+    }
+    return value;
+  }
+  // The attached target's defence on the hex against the attacker's category and arm type.
+  uint16_t Defence(Troop& target, uint16_t hex, int category, int arm_type) {
+    const uint16_t troop = static_cast<uint16_t>(target.GetIndex());
+    for (int k = 0; k < defences_; ++k) {
+      const Kept& e = defence_[k];
+      if (e.troop == troop && e.hex == hex && e.arm_type == arm_type) return e.value;
+    }
+    const uint16_t value = DefenceOn(target, hex, category, arm_type);
+    if (defences_ < kKept) defence_[defences_++] = Kept{troop, hex, arm_type, value};
+    return value;
+  }
+
+ private:
+  static constexpr int kKept = 2 * (kCombatAreaHits + 1);
+  struct Kept {
+    uint16_t troop;
+    uint16_t hex;
+    int arm_type;
+    uint16_t value;
+  };
+  int attack_category_[kKept];
+  uint16_t attack_[kKept];
+  int attacks_ = 0;
+  Kept defence_[kKept];
+  int defences_ = 0;
+};
+
+int AreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot,
+               AttackerShotValues& values) {
   if (slot == COMBAT_SLOT_NONE) return 0;
   Troop at;
   if (!AttachInUse(at, a)) return 0;
@@ -240,27 +298,37 @@ int ComputeAreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot
   const bool special = at.HasSpecialAttack() != 0;
   if ((multi && d < 2) || (special && d < 3)) return 0;
   if (!multi && !special && !IsAreaArmType(at.GetArmType(at.GetArmamentSet(), slot))) return 0;
-  HexInfo around[kCombatAreaHits];
-  for (HexInfo& h : around) GetHexInfo(255, 255, &h);
-  GetHexesWithin2(target_hex & 0xFF, target_hex >> 8, around);
+  HexPlace around[kCombatAreaHits];
+  for (HexPlace& h : around) h = HexPlace{255, 255, TROOP_NONE};
+  GetHexPlacesWithin2(target_hex & 0xFF, target_hex >> 8, around);
+  // The defences are taken against the attacker's category and the arm type of the slot the
+  // record fires.
+  const int category = at.Weapon::GetCategory();
+  const int arm_type = at.GetArmType(at.GetArmamentSet(), r->GetAttackerSlot());
   for (int j = 0; j < kCombatAreaHits; ++j) {
     const uint16_t hex = static_cast<uint16_t>(around[j].x | around[j].y << 8);
     r->SetAreaHex(j, hex);
     const uint16_t u = around[j].troop;
+    r->SetAreaTroop(j, TROOP_NONE);
+    r->SetAreaDamage(j, 0);
+    if (u == TROOP_NONE) continue;
     Troop ut;
-    if (u == TROOP_NONE || !AttachInUse(ut, u)) {
-      r->SetAreaTroop(j, TROOP_NONE);
-      r->SetAreaDamage(j, 0);
-      continue;
-    }
+    if (!AttachInUse(ut, u)) continue;
     r->SetAreaTroop(j, u);
-    const int v = ComputeAttackValue(a, u, slot, kFullStrength) / 2;
+    const int v = values.Attack(at, slot, ut.Weapon::GetCategory()) / 2;
     // A troop without defence takes no quotient (0), as in the exchanges with the defenders.
-    int n = KillQuotient(v, ComputeDefenceValue(a, u, hex, r->GetAttackerSlot()));
+    int n = KillQuotient(v, values.Defence(ut, hex, category, arm_type));
     n = v != 0 ? RandomStep(n) : 0;
     r->SetAreaDamage(j, std::min(n, ut.GetStrength()));
   }
   return 1;
+}
+
+}  // namespace
+
+int ComputeAreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot) {
+  AttackerShotValues values;
+  return AreaDamage(r, a, target_hex, slot, values);
 }
 
 void ResolveCombat(CombatRecord* r, int slot) {
@@ -279,14 +347,20 @@ void ResolveCombat(CombatRecord* r, int slot) {
     r->SetCritical(1);
   }
   Troop at;
-  const bool avoids = AttachInUse(at, a) && at.AvoidsCounterattack() != 0;
+  const bool attacker_in_use = AttachInUse(at, a);
+  const bool avoids = attacker_in_use && at.AvoidsCounterattack() != 0;
+  // The attacker, its slot and so its category and arm type stay the same for both defenders.
+  AttackerShotValues shots;
+  const int a_category = at.Weapon::GetCategory();
+  const int a_arm_type = at.GetArmType(at.GetArmamentSet(), slot);
   for (int d = 0; d < 2; ++d) {
     const uint16_t def = r->GetDefender(d);
     Troop dt;
     if (def == TROOP_NONE || !AttachInUse(dt, def)) continue;
     const uint16_t d_hex = r->DefenderHex(d);
-    r->SetAttackerAttackValue(ComputeAttackValue(a, def, slot, kFullStrength) / n);
-    r->SetAreaHitCount(ComputeAreaDamage(r, a, d_hex, slot));
+    const uint16_t attack = attacker_in_use ? shots.Attack(at, slot, dt.Weapon::GetCategory()) : 0;
+    r->SetAttackerAttackValue(attack / n);
+    r->SetAreaHitCount(AreaDamage(r, a, d_hex, slot, shots));
     g_return_fire_mode = 1;
     int answer = ChooseBestWeapon(def, d_hex, a, a_hex);
     g_return_fire_mode = 0;
@@ -295,7 +369,8 @@ void ResolveCombat(CombatRecord* r, int slot) {
     r->SetDefenderSlot(d, answer);
     r->SetAttackerDefenceValue(ComputeDefenceValue(def, a, a_hex, answer));
     r->SetDefenderAttackValue(d, ComputeAttackValue(def, a, answer, kFullStrength));
-    r->SetDefenderDefenceValue(d, ComputeDefenceValue(a, def, d_hex, slot));
+    const uint16_t defence = attacker_in_use ? shots.Defence(dt, d_hex, a_category, a_arm_type) : 0;
+    r->SetDefenderDefenceValue(d, defence);
     r->SetDefenderAreaHitCount(d, 0);
     ComputeCasualties(r, d);
   }

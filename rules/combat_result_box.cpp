@@ -6,6 +6,7 @@
 #include "core/app_instance.h"
 #include "core/waits.h"
 #include "core/window_registry.h"
+#include "core/window_state.h"
 #include "map/troop_unit_picture.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
@@ -15,6 +16,7 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_owned.h"
 #include "platform/win/dialog.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
@@ -32,20 +34,20 @@ constexpr int kTextSize = 13;
 constexpr int kTextStyle = 8;
 
 // The sheet of machine icons, loaded by whoever shows machines.
-gdi::Hbitmap g_icons = nullptr;
+gdi::Object g_icons;
 
-// The box's state; the box is modal, so there is one at a time.
+// What one box owns, made from the dialog's parameter: the record of the combat it shows.
 struct ResultBox {
-  CombatRecord* record = nullptr;
-  gdi::Hbitmap back = nullptr;
-  gdi::Hbitmap background = nullptr;
-  gdi::Hfont font = nullptr;
+  explicit ResultBox(win::LParam lp) : record(reinterpret_cast<CombatRecord*>(lp)) {}
+  CombatRecord* record;
+  gdi::Object back;        // the background with both sides drawn over it
+  gdi::Object background;  // the bare background picture
+  gdi::Object font;
   int width = 0;
   int height = 0;
-  int painted = 0;
-  int animation_wait = 0;
+  bool painted = false;
+  int animation_wait = kAnimationTicks;
 };
-ResultBox g_box;
 
 // Where one side's texts and picture go.
 struct SidePlaces {
@@ -80,47 +82,45 @@ void DrawSide(gdi::Hdc dc, uint16_t troop, const SidePlaces& p) {
                    p.side, 1);
 }
 
-void ComposeBackPicture(win::Hwnd box) {
-  g_box.back = Canvas::CreateWindowDdb(box, g_box.width, g_box.height, GetGameColorTable());
+void ComposeBackPicture(win::Hwnd box, ResultBox& s) {
+  s.back.Reset(Canvas::CreateWindowDdb(box, s.width, s.height, GetGameColorTable()));
   Canvas canvas;
-  gdi::Hdc dc = canvas.BeginMemoryDc(box, g_box.back);
-  canvas.CopyBitmap(g_box.background, 0, 0, g_box.width, g_box.height);
-  gdi::Hgdiobj old_font = gdi::SelectObject(dc, g_box.font);
-  SelectGamePalette(dc);
-  if (g_box.record != nullptr) {
-    DrawSide(dc, g_box.record->GetAttacker(), kAttackerPlaces);
-    DrawSide(dc, g_box.record->GetDefender(0), kDefenderPlaces);
+  gdi::Hdc dc = canvas.BeginMemoryDc(box, s.back.get());
+  canvas.CopyBitmap(s.background.get(), 0, 0, s.width, s.height);
+  {
+    gdi::Selection font(dc, s.font.get());
+    SelectGamePalette(dc);
+    if (s.record != nullptr) {
+      DrawSide(dc, s.record->GetAttacker(), kAttackerPlaces);
+      DrawSide(dc, s.record->GetDefender(0), kDefenderPlaces);
+    }
   }
-  if (old_font != nullptr) gdi::SelectObject(dc, old_font);
   canvas.EndMemoryDc(box);
 }
 
-intptr_t OnInit(win::Hwnd box) {
-  g_box.painted = 0;
-  g_box.animation_wait = kAnimationTicks;
-  g_box.font = CreateFixedFont(16);
-  g_box.background = LoadBitmapResource(box, kCombatResultBackground);
+intptr_t OnInit(win::Hwnd box, ResultBox& s) {
+  s.font.Reset(CreateFixedFont(16));
+  s.background.Reset(LoadBitmapResource(box, kCombatResultBackground));
   gdi::Bitmap info;
-  if (g_box.background == nullptr || !gdi::GetObject(g_box.background, &info) || info.bmWidth <= 0 ||
+  if (!s.background || !gdi::GetObject(s.background.get(), &info) || info.bmWidth <= 0 ||
       info.bmHeight <= 0) {
     // Without its picture the box would have no size, never be painted and so never close.
     win::EndDialog(box, 0);
     return 1;
   }
-  g_box.width = info.bmWidth;
-  g_box.height = info.bmHeight;
-  win::MoveWindow(box, 0, 9, g_box.width, g_box.height, false);
+  s.width = info.bmWidth;
+  s.height = info.bmHeight;
+  win::MoveWindow(box, 0, 9, s.width, s.height, false);
   win::Hwnd frame = PeekFrameWindow();
   CenterWindowOn(frame != nullptr ? frame : win::GetDesktopWindow(), box, 1);
-  ComposeBackPicture(box);
+  ComposeBackPicture(box, s);
   win::InvalidateRect(box, nullptr, false);
   win::UpdateWindow(box);
   return 1;
 }
 
 // The losses marked one machine at a time on both rows, left to right, in step.
-void Animate(gdi::Hdc dc) {
-  CombatRecord* r = g_box.record;
+void Animate(gdi::Hdc dc, const CombatRecord* r) {
   if (r == nullptr) return;
   int attacker_losses = 0;
   for (int d = 0; d < 6; ++d) {
@@ -150,41 +150,33 @@ void Animate(gdi::Hdc dc) {
   }
 }
 
-void OnPaint(win::Hwnd box) {
+void OnPaint(win::Hwnd box, ResultBox& s) {
   win::PaintStruct ps;
   gdi::Hdc dc = BeginPalettePaint(box, &ps);
   Canvas canvas;
   canvas.SetDc(dc);
-  canvas.CopyBitmap(g_box.back, 0, 0, g_box.width, g_box.height);
-  if (g_box.animation_wait != 0) {
+  canvas.CopyBitmap(s.back.get(), 0, 0, s.width, s.height);
+  if (s.animation_wait != 0) {
     // Cleared first, so that a paint arriving during the animation's waits does not start it
     // over.
-    g_box.animation_wait = 0;
-    Animate(dc);
+    s.animation_wait = 0;
+    Animate(dc, s.record);
   }
   EndPalettePaint(box, &ps);
-  if (!g_box.painted) {
-    g_box.painted = 1;
+  if (!s.painted) {
+    s.painted = true;
     win::SendMessage(box, UM_RESULT_PAINTED, 0, 0);
   }
 }
 
-void OnDestroy(win::Hwnd box) {
-  win::KillTimer(box, TIMER_COMBAT_RESULT);
-  if (g_box.font != nullptr) gdi::DeleteObject(g_box.font);
-  if (g_box.back != nullptr) gdi::DeleteObject(g_box.back);
-  if (g_box.background != nullptr) gdi::DeleteObject(g_box.background);
-  g_box.font = nullptr;
-  g_box.back = nullptr;
-  g_box.background = nullptr;
-}
-
-intptr_t CombatResultProc(win::Hwnd box, win::Msg msg, win::WParam /*wp*/, win::LParam /*lp*/) {
+intptr_t CombatResultProc(win::Hwnd box, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
+  DialogState<ResultBox> state(box, msg, lp);
+  if (!state) return 0;
   switch (msg) {
     case win::WM_INITDIALOG:
-      return OnInit(box);
+      return OnInit(box, *state);
     case win::WM_PAINT:
-      OnPaint(box);
+      OnPaint(box, *state);
       return 1;
     case UM_RESULT_PAINTED:
       win::SetTimer(box, TIMER_COMBAT_RESULT, kCloseAfterMs, nullptr);
@@ -194,7 +186,7 @@ intptr_t CombatResultProc(win::Hwnd box, win::Msg msg, win::WParam /*wp*/, win::
       win::EndDialog(box, 1);
       return 1;
     case win::WM_DESTROY:
-      OnDestroy(box);
+      win::KillTimer(box, TIMER_COMBAT_RESULT);
       return 1;
     default:
       return 0;
@@ -215,23 +207,18 @@ int ShowCombatResult(win::Hwnd owner, CombatRecord* record) {
   win::Hwnd frame = PeekFrameWindow();
   if (frame == nullptr || win::IsIconic(frame)) return 0;
   if (win::FindDialogTemplate(IDD_COMBAT_RESULT) == nullptr) RegisterCombatResultTemplate();
-  g_box = ResultBox{};
-  g_box.record = record;
   LoadCombatIcons();
-  const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_COMBAT_RESULT, owner, CombatResultProc, 0);
+  const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_COMBAT_RESULT, owner, CombatResultProc,
+                                              reinterpret_cast<win::LParam>(record));
   FreeCombatIcons();
-  g_box.record = nullptr;
   return static_cast<int>(result);
 }
 
 void LoadCombatIcons() {
-  if (g_icons == nullptr) g_icons = LoadBitmapResource(PeekFrameWindow(), kCombatIconSheet);
+  if (!g_icons) g_icons.Reset(LoadBitmapResource(PeekFrameWindow(), kCombatIconSheet));
 }
 
-void FreeCombatIcons() {
-  if (g_icons != nullptr) gdi::DeleteObject(g_icons);
-  g_icons = nullptr;
-}
+void FreeCombatIcons() { g_icons.Reset(); }
 
 void CombatIconCell(int map_icon, int country, int side, int alive, int* sx, int* sy) {
   int row = 32;  // country 1, also for any country without colours of its own
@@ -249,8 +236,8 @@ void CombatIconCell(int map_icon, int country, int side, int alive, int* sx, int
 }
 
 void DrawCombatIcon(gdi::Hdc dc, int x, int y, int map_icon, int country, int side, int alive) {
-  if (g_icons == nullptr) return;
+  if (!g_icons) return;
   int sx = 0, sy = 0;
   CombatIconCell(map_icon, country, side, alive, &sx, &sy);
-  DrawMaskedBitmap(dc, x, y, g_icons, sx, sy, kCombatIconSize, kCombatIconSize);
+  DrawMaskedBitmap(dc, x, y, g_icons.get(), sx, sy, kCombatIconSize, kCombatIconSize);
 }

@@ -53,22 +53,70 @@ void GetHexNeighbours(int x, int y, HexInfo out[6]) {
   }
 }
 
-void GetHexesWithin2(int x, int y, HexInfo out[18]) {
-  GetHexNeighbours(x, y, out);
-  int n = 6;
-  for (int i = 0; i < 6 && n < 18; ++i) {
-    if (out[i].x == 255 || out[i].y == 255) continue;
-    HexInfo around[6];
-    GetHexNeighbours(out[i].x, out[i].y, around);
-    for (int d = 0; d < 6 && n < 18; ++d) {
-      const HexInfo& h = around[d];
-      if (h.x == 255 || h.y == 255) continue;
-      if (h.x == x && h.y == y) continue;
-      bool known = false;
-      for (int k = 0; k < n && !known; ++k) known = out[k].x == h.x && out[k].y == h.y;
-      if (!known) out[n++] = h;
+const int16_t* HexNeighbourTable() {
+  static const auto table = [] {
+    static int16_t t[kGridSize * kGridSize * 6];
+    for (int i = 0; i < kGridSize * kGridSize; ++i) {
+      for (int d = 0; d < 6; ++d) {
+        int nx = 0;
+        int ny = 0;
+        HexNeighbour(i % kGridSize, i / kGridSize, d, &nx, &ny);
+        t[i * 6 + d] = static_cast<int16_t>(nx < 0 ? -1 : ny * kGridSize + nx);
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+int GetHexPlacesWithin2(int x, int y, HexPlace out[18]) {
+  constexpr HexPlace kOffGrid{255, 255, 0xFFFF};
+  MapHex hex;
+  if (!IsGridCell(x, y) || !hex.Attach(0)) {
+    // Without the map every neighbour reads as off the grid, as GetHexInfo gives it.
+    for (int d = 0; d < 6; ++d) out[d] = kOffGrid;
+    return 6;
+  }
+  const int16_t* table = HexNeighbourTable();
+  // Two steps never lead more than 2 columns or 3 rows away: one bit for each place of that box
+  // tells the hexes already listed (the centre counts as listed).
+  auto bit = [x, y](int cell) {
+    return uint64_t{1} << ((cell / kGridSize - y + 3) * 5 + (cell % kGridSize - x + 2));
+  };
+  auto place = [&hex](int cell) {
+    hex.Attach(cell);
+    return HexPlace{static_cast<uint8_t>(cell % kGridSize), static_cast<uint8_t>(cell / kGridSize),
+                    hex.GetTroop()};
+  };
+  const int centre = y * kGridSize + x;
+  uint64_t listed = bit(centre);
+  for (int d = 0; d < 6; ++d) {
+    const int n = table[centre * 6 + d];
+    if (n < 0) {
+      out[d] = kOffGrid;
+      continue;
+    }
+    out[d] = place(n);
+    listed |= bit(n);
+  }
+  int count = 6;
+  for (int i = 0; i < 6 && count < 18; ++i) {
+    const int n = table[centre * 6 + i];
+    if (n < 0) continue;
+    for (int d = 0; d < 6 && count < 18; ++d) {
+      const int m = table[n * 6 + d];
+      if (m < 0 || (listed & bit(m))) continue;
+      listed |= bit(m);
+      out[count++] = place(m);
     }
   }
+  return count;
+}
+
+void GetHexesWithin2(int x, int y, HexInfo out[18]) {
+  HexPlace places[18];
+  const int count = GetHexPlacesWithin2(x, y, places);
+  for (int i = 0; i < count; ++i) GetHexInfo(places[i].x, places[i].y, &out[i]);
 }
 
 bool AreAllied(int a, int b) {

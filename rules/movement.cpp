@@ -1,6 +1,11 @@
 #include "rules/movement.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "core/debug_flags.h"
+#include "core/field.h"
 #include "map/order_marks.h"
 #include "model/country.h"
 #include "model/map_hex.h"
@@ -14,6 +19,8 @@
 
 namespace {
 
+constexpr uint8_t kNoBuildingKind = 255;  // the building kind of a hex without a building
+
 RouteRequest g_request{};
 RouteRequest* g_current = &g_request;
 
@@ -25,17 +32,14 @@ RouteRequest& Current() {
   return *g_current;
 }
 
-// The six neighbours of every grid cell as cell indexes (-1 off the grid), made once.
-const int16_t* NeighbourTable() {
+static_assert(kRouteGridSide == kGridSize, "the route grid is the hex grid");
+
+// The coordinates of every grid cell as a queue entry, made once.
+const RouteQueueEntry* CellPlaces() {
   static const auto table = [] {
-    static int16_t t[kRouteGridCells * 6];
+    static RouteQueueEntry t[kRouteGridCells];
     for (int i = 0; i < kRouteGridCells; ++i) {
-      for (int d = 0; d < 6; ++d) {
-        int nx = 0;
-        int ny = 0;
-        HexNeighbour(i % kRouteGridSide, i / kRouteGridSide, d, &nx, &ny);
-        t[i * 6 + d] = static_cast<int16_t>(nx < 0 ? -1 : ny * kRouteGridSide + nx);
-      }
+      t[i] = {static_cast<uint8_t>(i % kRouteGridSide), static_cast<uint8_t>(i / kRouteGridSide)};
     }
     return t;
   }();
@@ -51,10 +55,14 @@ struct UsedRows {
 UsedRows& CollectUsedRows() {
   static UsedRows rows;
   rows.count = 0;
-  Troop t;
+  // Only the weapon id of each row is looked at, straight in the troop table.
+  const uint8_t* table = GetTroopBlock();
+  if (table == nullptr) return rows;
   for (int i = 0; i < kTroopCount; ++i) {
-    t.Attach(i);
-    if (t.GetWeaponId() != WEAPON_NONE) rows.index[rows.count++] = static_cast<uint16_t>(i);
+    const uint8_t* row = table + TroopRecord::kSize * static_cast<size_t>(i);
+    if (model::GetU16(row, TroopRecord::kWeaponId) != WEAPON_NONE) {
+      rows.index[rows.count++] = static_cast<uint16_t>(i);
+    }
   }
   return rows;
 }
@@ -116,17 +124,28 @@ void FillRequest(uint16_t troop, int x, int y, int16_t points, int16_t country, 
   r.ignore_zoc = 0;
 }
 
-// Keeps the reached cells, zones of control and targets; forgets the costs of the flood.
+// A route cell as one 32-bit word, for loops that treat whole cells.
+constexpr uint32_t CellWord(uint8_t step_cost, uint8_t mark, uint16_t cost) {
+  return std::bit_cast<uint32_t>(RouteCell{step_cost, mark, cost});
+}
+
+// Keeps the reached cells, zones of control and targets; forgets the costs of the flood. Whole
+// cells are read and written as words without branches, so that the compiler treats four at a
+// time.
 void NormaliseMarks() {
-  RouteCell* grid = Current().grid;
+  constexpr uint32_t kCostBits = CellWord(0, 0, 0xFFFF);
+  constexpr uint32_t kMarkBits = CellWord(0, 0xFF, 0);
+  RouteCell* const grid = Current().grid;
   for (int i = 0; i < kRouteGridCells; ++i) {
-    RouteCell& c = grid[i];
-    if (c.cost == ROUTE_COST_UNREACHED) {
-      c.mark = ROUTE_MARK_NONE;
-    } else if (c.mark != ROUTE_MARK_ZOC && c.mark != ROUTE_MARK_ENEMY) {
-      c.mark = ROUTE_MARK_REACH;
-    }
-    c.step_cost = 0;
+    uint32_t cell;
+    std::memcpy(&cell, grid + i, sizeof cell);
+    const uint32_t mark = cell & kMarkBits;
+    const uint32_t cost = cell & kCostBits;
+    const bool kept = mark == CellWord(0, ROUTE_MARK_ZOC, 0) || mark == CellWord(0, ROUTE_MARK_ENEMY, 0);
+    const uint32_t reached = cost | (kept ? mark : CellWord(0, ROUTE_MARK_REACH, 0));
+    const uint32_t unreached = CellWord(0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED);
+    const uint32_t normal = cost == CellWord(0, 0, ROUTE_COST_UNREACHED) ? unreached : reached;
+    std::memcpy(grid + i, &normal, sizeof normal);
   }
 }
 
@@ -184,27 +203,42 @@ void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
 
 void SetStepCosts() {
   RouteRequest& r = Current();
-  // The move cost of the troop's weapon for each hex's terrain class, on the playable map only.
+  RouteCell* const grid = r.grid;
+  // The step cost of the troop's weapon for each terrain class (0, no entry: blocked; only
+  // classes 1 to 25 have entries).
   Weapon weapon;
   const bool has_weapon = weapon.Attach(GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
-  const int size = GetMapSize();
-  int cost_of_class[256] = {};
-  for (int c = 0; c < 256 && has_weapon; ++c) cost_of_class[c] = weapon.GetMoveCost(c);
+  uint8_t step_of_class[256];
+  std::memset(step_of_class, ROUTE_STEP_BLOCKED, sizeof step_of_class);
+  for (int c = 1; c <= WeaponRecord::kTerrainClassCount && has_weapon; ++c) {
+    const int cost = weapon.GetMoveCost(c);
+    if (cost != 0) step_of_class[c] = static_cast<uint8_t>(cost);
+  }
+  // The playable map only, read straight from the map cells (a building's hex asks the hex
+  // handle for its class); every other cell is blocked.
+  const uint8_t* cells = GetMapHexBlock();
   MapHex hex;
+  const bool map_held = cells != nullptr && hex.Attach(0);
+  const int size = map_held ? std::min(GetMapSize(), kRouteGridSide) : 0;
   for (int y = 0; y < kRouteGridSide; ++y) {
-    for (int x = 0; x < kRouteGridSide; ++x) {
-      RouteCell& c = *RouteCellAt(r.grid, x, y);
-      int cost = 0;
-      if (x < size && y < size && hex.Attach(y * kMapGridSize + x)) {
-        cost = cost_of_class[hex.GetTerrainClass() & 0xFF];
+    RouteCell* row = grid + y * kRouteGridSide;
+    const int playable = y < size ? size : 0;
+    for (int x = 0; x < playable; ++x) {
+      const int index = y * kMapGridSize + x;
+      const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(index);
+      int terrain_class = cell[MapHexRecord::kTerrain];
+      if (cell[MapHexRecord::kBuildingKind] != kNoBuildingKind) {
+        hex.Attach(index);
+        terrain_class = hex.GetTerrainClass() & 0xFF;
       }
-      c.step_cost = cost == 0 ? ROUTE_STEP_BLOCKED : static_cast<uint8_t>(cost);
-      c.mark = ROUTE_MARK_NONE;
-      c.cost = ROUTE_COST_UNREACHED;
+      row[x] = RouteCell{step_of_class[terrain_class], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+    }
+    for (int x = playable; x < kRouteGridSide; ++x) {
+      row[x] = RouteCell{ROUTE_STEP_BLOCKED, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
     }
   }
   if (StartOnGrid(r)) {
-    RouteCell& start = *RouteCellAt(r.grid, r.start_x, r.start_y);
+    RouteCell& start = *RouteCellAt(grid, r.start_x, r.start_y);
     start.step_cost = ROUTE_STEP_BLOCKED;
     start.cost = 0;
   }
@@ -220,7 +254,7 @@ void MarkControlZonesOf(const UsedRows& rows) {
   if (!mover.Attach(static_cast<uint16_t>(r.troop)) || !MoverDeployed(mover)) return;
   const bool ignores_zoc = mover.IgnoresZoc() != 0;
   const Alliances alliances;
-  const int16_t* neighbours = NeighbourTable();
+  const int16_t* neighbours = HexNeighbourTable();
   Troop e;
   for (int k = 0; k < rows.count; ++k) {
     e.Attach(rows.index[k]);
@@ -246,29 +280,36 @@ void MarkControlZonesOf(const UsedRows& rows) {
 void FloodMoveCosts() {
   RouteRequest& r = Current();
   if (!StartOnGrid(r) || !r.queue) return;
-  RouteQueueEntry* queue = r.queue;
-  const int16_t* neighbours = NeighbourTable();
+  // The request is read once: the stores into the grid and the queue could otherwise be taken
+  // for stores into it.
+  RouteCell* const grid = r.grid;
+  RouteQueueEntry* const queue = r.queue;
+  const int move_points = r.move_points;
+  const int16_t* const neighbours = HexNeighbourTable();
+  const RouteQueueEntry* const places = CellPlaces();
   int head = 0;
   int tail = 1;
   queue[0] = {static_cast<uint8_t>(r.start_x), static_cast<uint8_t>(r.start_y)};
   while (head != tail) {
-    const int cx = queue[head].x;
-    const int cy = queue[head].y;
-    const int here_index = cy * kRouteGridSide + cx;
-    RouteCell& here = r.grid[here_index];
+    const int here_index = queue[head].y * kRouteGridSide + queue[head].x;
+    RouteCell& here = grid[here_index];
+    const int here_cost = here.cost;
+    const int16_t* const around = neighbours + here_index * 6;
+#pragma GCC unroll 6
     for (int d = 0; d < 6; ++d) {
-      const int n_index = neighbours[here_index * 6 + d];
+      const int n_index = around[d];
       if (n_index < 0) continue;
-      RouteCell& n = r.grid[n_index];
-      if (n.step_cost == ROUTE_STEP_BLOCKED) continue;
-      const uint16_t cost = static_cast<uint16_t>(here.cost + n.step_cost);
-      // An equal cost would only expand the same costs again, so it is passed over.
-      if (cost > r.move_points || cost >= n.cost) continue;
+      RouteCell& n = grid[n_index];
+      const int step = n.step_cost;
+      const uint16_t cost = static_cast<uint16_t>(here_cost + step);
+      // One test instead of three: enterable, affordable and cheaper than found so far (an equal
+      // cost would only expand the same costs again, so it is passed over).
+      const bool better = (step != ROUTE_STEP_BLOCKED) & (cost <= move_points) & (cost < n.cost);
+      if (!better) continue;
       n.cost = cost;
       // A zone-of-control cell keeps mark 2 and is never queued: no move continues from it.
       if (n.mark == ROUTE_MARK_NONE) {
-        queue[tail] = {static_cast<uint8_t>(n_index % kRouteGridSide),
-                       static_cast<uint8_t>(n_index / kRouteGridSide)};
+        queue[tail] = places[n_index];
         if (++tail == ROUTE_QUEUE_SIZE) tail = 0;
         n.mark = ROUTE_MARK_REACH;
       }

@@ -1,62 +1,292 @@
 #include "shell/frame_window.h"
 
+#include <cstdio>
+
+#include "ai/computer_player.h"
+#include "ai/strategy_map_window.h"
+#include "campaign/campaign_screens.h"
+#include "campaign/title_screen.h"
+#include "core/app_instance.h"
+#include "core/data_file_kind.h"
+#include "core/data_paths.h"
 #include "core/messages.h"
+#include "core/options.h"
 #include "core/settings.h"
 #include "core/window_registry.h"
+#include "core/window_state.h"
+#include "info/game_message.h"
+#include "info/info_windows.h"
+#include "map/hq_thumbnail.h"
+#include "map/map_menus.h"
+#include "map/order_context.h"
+#include "media/game_music.h"
+#include "media/game_palette.h"
+#include "media/wave_player.h"
+#include "model/data_file.h"
+#include "model/game_image.h"
 #include "platform/win/mdi.h"
+#include "platform/win/menu.h"
 #include "platform/win/win.h"
+#include "rules/campaign_events.h"
+#include "rules/victory.h"
+#include "shell/debug_tools.h"
+#include "shell/frame_commands.h"
+#include "shell/frame_menu_bar.h"
+#include "shell/frame_state.h"
+#include "shell/game_flow.h"
+#include "shell/wallpaper.h"
+#include "shell/window_classes.h"
+#include "ui/confirmation_box.h"
+#include "ui/tooltip.h"
 
 namespace {
+
 constexpr int kMdiClientId = 6000;
 constexpr int kFirstMdiChildId = 6100;
+constexpr int kTestMenu = 140;
+constexpr int kMenuBarHeight = 24;
+constexpr int kCommentPlacement = 18;
+constexpr int kMapViewPlacement = 31;
+constexpr int kHqPlacement = 28;
+
+// The MDI client's class procedure: the same for every client, so it outlives any one frame.
+win::WndProc g_client_class_proc = nullptr;
+
+FrameState* StateOf(win::Hwnd frame) {
+  return frame ? reinterpret_cast<FrameState*>(win::GetWindowLong(frame, win::GWL_USERDATA)) : nullptr;
+}
+
+void LoadPalette(win::Hwnd hwnd) {
+  char path[kPathBytes];
+  LoadGamePalette(hwnd, MakeProgramPath("palette.mbm", path));
+}
+
+// The question before the game ends (the close box and a shutdown of the session).
+int AskToEnd(win::Hwnd hwnd) { return AskInConfirmationBox(hwnd, "ゲームを終了します。", "よろしいですか？", "  "); }
+
+win::LResult OnCreate(win::Hwnd hwnd, FrameState* state) {
+  InstallShellCalls();
+  InitDirectSound(hwnd);
+  ForgetMapInfoWindows();
+  SetFrameWindow(hwnd);
+  state->test_window = nullptr;
+  state->debug_info_window = nullptr;
+  LoadPalette(hwnd);
+  win::InitCommonControls();
+  win::ClientCreateStruct ccs;
+  ccs.hWindowMenu = nullptr;
+  ccs.idFirstChild = kFirstMdiChildId;
+  win::Hwnd client = win::CreateWindowEx(
+      0, "MDICLIENT", "",
+      win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0, 0, 0, 0,
+      hwnd, kMdiClientId, nullptr, &ccs);
+  if (client == nullptr) return -1;
+  SetMdiClient(client);
+  SetWallpaperNumber(0);
+  Options options;
+  if (options.GetWallPaper()) {
+    SetWallpaperNumber(options.GetPaperNum());
+    LoadWallpaper(0);
+  }
+  g_client_class_proc = reinterpret_cast<win::WndProc>(
+      win::SetWindowLong(client, win::GWL_WNDPROC, reinterpret_cast<intptr_t>(&MdiClientProc)));
+  SetToolTipWindow(CreateToolTipWindow(hwnd));
+  // Without a MIDI device music stays off for this run (InitMusic sees to it); the player's
+  // Bgm option is kept as it was, so the next run with a device plays again.
+  InitMusic();
+  state->test_menu = win::LoadMenu(GetAppInstance(), kTestMenu);
+  state->test_sub_menu = state->test_menu ? win::GetSubMenu(state->test_menu, 0) : nullptr;
+  if (!StartNewGame(hwnd)) return -1;
+  SetAutoDeploying(0);
+  SetMenuBarWindow(CreateFrameMenuWindow(hwnd));
+  return 0;
+}
+
+void OnSize(win::LParam lp) {
+  const int w = win::LoWord(static_cast<uintptr_t>(lp));
+  const int h = win::HiWord(static_cast<uintptr_t>(lp));
+  int top = 0;
+  if (win::Hwnd bar = GetMenuBarWindow()) {
+    win::MoveWindow(bar, 0, 0, w, kMenuBarHeight, true);
+    if (win::IsWindowVisible(bar)) {
+      win::Rect rc;
+      win::GetClientRect(bar, &rc);
+      top = rc.Height();
+    }
+  }
+  if (win::Hwnd client = GetMdiClient()) win::MoveWindow(client, 0, top, w, h - top, true);
+}
+
+// The frame can neither be moved nor restored: both items of its system menu are greyed.
+void OnInitMenu(win::Hwnd hwnd) {
+  if (win::Hmenu menu = win::GetSystemMenu(hwnd, false)) {
+    win::ModifyMenu(menu, static_cast<unsigned>(win::SC_MOVE), win::MF_BYCOMMAND | win::MF_GRAYED, win::SC_MOVE,
+                    "移動(&M)");
+    win::ModifyMenu(menu, static_cast<unsigned>(win::SC_RESTORE), win::MF_BYCOMMAND | win::MF_GRAYED,
+                    win::SC_RESTORE, "元のｻｲｽﾞに戻す(&R)");
+  }
+  RefreshFrameMenuBar();
+}
+
+// The operation ended (posted by the turn sequence and the order executor).
+win::LResult OnOperationEnded(win::Hwnd hwnd) {
+  SetComputerTurn(0);
+  if (!PlayerHasWon()) {
+    ShowGameMessage(hwnd, -1, "作戦失敗しました。");
+    if (GetDataFileKind() != 0) CloseOperation(hwnd);
+    RunTitleFlow(hwnd, 1, 0);
+    if (win::IsWindow(hwnd)) PostFrameRefresh();
+    return 1;
+  }
+  TeardownOperationWindows();
+  if (GetBkWindow() == nullptr) SetBkWindow(CreateBkWindow(hwnd));
+  win::ShowWindow(GetBkWindow(), win::SW_SHOW);
+  StopMusic();
+  ShowClearReport(GetBkWindow());
+  if (StartNextOperation(hwnd) != 0) return 0;
+  // The campaign is over: the ending.
+  if (GetBkWindow() == nullptr) SetBkWindow(CreateBkWindow(hwnd));
+  win::ShowWindow(GetBkWindow(), win::SW_SHOW);
+  LoadEndingEvents(hwnd);
+  RunEndingEvents(GetBkWindow());
+  CreateEndWindow(GetBkWindow());
+  CloseOperation(hwnd);
+  GameImage().UpdateAdvisorCorps(0);
+  return 0;
+}
+
+win::LResult OnGameFlow(win::Hwnd hwnd, win::WParam code, win::LParam lp) {
+  switch (code) {
+    case GAME_FLOW_OPERATION_ENDED:
+      return OnOperationEnded(hwnd);
+    case GAME_FLOW_OPEN_MUSIC:
+      return OpenMusicTrack(hwnd, static_cast<int>(lp));
+    case GAME_FLOW_PLAY_MUSIC:
+      PlayMusic(hwnd);
+      return 0;
+    case GAME_FLOW_IS_MUSIC_PLAYING:
+      return IsMusicPlaying();
+    case GAME_FLOW_RUN_TITLE:
+      RunTitleFlow(hwnd, static_cast<int>(lp), 0);
+      if (win::IsWindow(hwnd)) PostFrameRefresh();  // the title's exit closed the frame
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+win::LResult OnClose(win::Hwnd hwnd, FrameState* state, win::WParam forced) {
+  if (forced == 0 && !AskToEnd(hwnd)) return 0;
+  if (state->test_menu != nullptr) {
+    win::DestroyMenu(state->test_menu);
+    state->test_menu = nullptr;
+    state->test_sub_menu = nullptr;
+  }
+  DestroyMapMenus();
+  TeardownOperationWindows();
+  if (win::Hwnd tip = GetToolTipWindow()) win::DestroyWindow(tip);
+  SetToolTipWindow(nullptr);
+  // Written again: the information windows have stored their placements in the teardown.
+  SaveSettings();
+  if (win::Hwnd bk = GetBkWindow()) win::DestroyWindow(bk);
+  SetBkWindow(nullptr);
+  if (win::Hwnd bar = GetMenuBarWindow()) win::DestroyWindow(bar);
+  SetMenuBarWindow(nullptr);
+  win::DestroyWindow(hwnd);
+  return 0;
+}
+
+// The session ends: the same question; on OK the game closes without writing the settings.
+win::LResult OnQueryEndSession(win::Hwnd hwnd) {
+  if (!AskToEnd(hwnd)) return 0;
+  CloseOperation(hwnd);
+  win::DestroyWindow(hwnd);
+  return 1;
+}
+
+void OnDestroy(win::Hwnd hwnd, FrameState* state) {
+  if (state != nullptr && state->debug_info_window != nullptr && win::IsWindow(state->debug_info_window))
+    DestroyMdiChild(state->debug_info_window);
+  char help[kPathBytes];
+  win::WinHelp(hwnd, MakeProgramPath("tz2.hlp", help), win::HELP_QUIT, 0);
+  FreeHqThumbnail();
+  CloseMusic();
+  ShutdownDirectSound();
+  DeleteTitlePalette();
+  DeleteGamePalette();
+  // The frame's children go with it.
+  SetMenuBarWindow(nullptr);
+  SetToolTipWindow(nullptr);
+  SetMdiClient(nullptr);
+  SetFrameWindow(nullptr);
+  win::PostQuitMessage(0);
+}
+
 }  // namespace
 
-// The frame's set-up, game flow and teardown come with the frame's own work; until then the
-// frame keeps its MDI client laid out, writes the settings back when it closes and ends the
-// program when it is destroyed.
+win::WndProc GetMdiClientClassProc() { return g_client_class_proc ? g_client_class_proc : win::DefWindowProc; }
+
+win::Hmenu GetTestSubMenu() {
+  FrameState* state = StateOf(PeekFrameWindow());
+  return state ? state->test_sub_menu : nullptr;
+}
+
+void PostFrameRefresh() {
+  if (win::Hwnd client = GetMdiClient()) win::PostMessage(client, UM_RELOAD_WALLPAPER, 0, 0);
+  if (win::Hwnd hq = GetHqWindow()) win::PostMessage(hq, UM_HQ_UPDATE, 3, 0);
+}
+
+void TeardownOperationWindows() {
+  CancelOrder();
+  if (win::Hwnd comment = GetCommentWindow()) SaveWindowPlacement(comment, kCommentPlacement);
+  if (win::Hwnd view = GetMapViewWindow()) SaveWindowPlacement(view, kMapViewPlacement);
+  if (win::Hwnd hq = GetHqWindow()) SaveWindowPlacement(hq, kHqPlacement);
+  SaveSettings();
+  DestroyMdiChild(GetUnitListWindow());
+  DestroyMdiChild(GetWeaponListWindow());
+  DestroyMdiChild(GetMapViewWindow());
+  DestroyMdiChild(GetHqWindow());
+  DestroyMdiChild(GetCommentWindow());
+  DestroyMapInfoWindows();
+  CloseStrategyMapWindow();
+  SetMapViewWindow(nullptr);
+  SetHqWindow(nullptr);
+  SetCommentWindow(nullptr);
+  SetComputerTurn(0);
+  CancelOrder();
+  CancelOrder();
+}
+
 win::LResult Zel2MainFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  WindowState<FrameState> state(hwnd, msg, lp);
   switch (msg) {
-    case win::WM_CREATE: {
-      SetFrameWindow(hwnd);
-      win::InitCommonControls();
-      win::ClientCreateStruct ccs;
-      ccs.hWindowMenu = nullptr;
-      ccs.idFirstChild = kFirstMdiChildId;
-      win::Hwnd client = win::CreateWindowEx(
-          0, "MDICLIENT", "",
-          win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN, 0, 0, 0, 0,
-          hwnd, kMdiClientId, nullptr, &ccs);
-      if (client == nullptr) return -1;
-      SetMdiClient(client);
+    case win::WM_CREATE:
+      return state ? OnCreate(hwnd, state.get()) : -1;
+    case win::WM_SIZE:
+      OnSize(lp);
       return 0;
-    }
-    case win::WM_SIZE: {
-      int w = win::LoWord(static_cast<uintptr_t>(lp));
-      int h = win::HiWord(static_cast<uintptr_t>(lp));
-      int top = 0;
-      if (win::Hwnd bar = GetMenuBarWindow(); bar && win::IsWindowVisible(bar)) {
-        win::MoveWindow(bar, 0, 0, w, 24, true);
-        win::Rect rc;
-        win::GetClientRect(bar, &rc);
-        top = rc.Height();
-      }
-      if (win::Hwnd client = GetMdiClient()) win::MoveWindow(client, 0, top, w, h - top, true);
+    case win::WM_INITMENU:
+      OnInitMenu(hwnd);
       return 0;
-    }
+    case win::WM_QUERYNEWPALETTE:
+      LoadPalette(hwnd);
+      return 0;
+    case win::WM_PALETTECHANGED:
+      if (reinterpret_cast<win::Hwnd>(wp) != hwnd) LoadPalette(hwnd);
+      return 0;
+    case win::MM_MCINOTIFY:
+      OnMusicNotify(hwnd, static_cast<uint32_t>(wp));
+      return 0;
     case UM_GAME_FLOW:
-      return 0;
+      return OnGameFlow(hwnd, wp, lp);
+    case win::WM_COMMAND:
+      return state ? RunFrameCommand(hwnd, state.get(), wp, lp) : 0;
     case win::WM_CLOSE:
-      SaveSettings();
-      if (win::Hwnd bk = GetBkWindow()) {
-        win::DestroyWindow(bk);
-        SetBkWindow(nullptr);
-      }
-      win::DestroyWindow(hwnd);
-      return 0;
+      return state ? OnClose(hwnd, state.get(), wp) : 0;
+    case win::WM_QUERYENDSESSION:
+      return OnQueryEndSession(hwnd);
     case win::WM_DESTROY:
-      SetMdiClient(nullptr);
-      SetFrameWindow(nullptr);
-      win::PostQuitMessage(0);
+      OnDestroy(hwnd, state.get());
       return 0;
     default:
       break;

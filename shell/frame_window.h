@@ -1,6 +1,16 @@
-// The main frame window: the maximised MDI frame of class Zel2MainFrameWindow.
+// The main frame window: the maximised MDI frame of class Zel2MainFrameWindow. It sets the
+// program up when it is created, keeps its MDI client and menu bar laid out, runs the game
+// flow's messages and the frame commands, and tears everything down when it closes.
 #pragma once
 
 #include "platform/win/win_types.h"
 
 win::LResult Zel2MainFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
+// The MDI client's own (class) procedure, kept when the frame subclasses the client.
+win::WndProc GetMdiClientClassProc();
+// The teardown of the operation windows: their placements and the settings written, the
+// windows destroyed, the computer stopped (the close and the end of a won operation).
+void TeardownOperationWindows();
+// The two refresh posts after the title and the settings: the wallpaper reloaded, the HQ
+// window redrawn.
+void PostFrameRefresh();

@@ -1,4 +1,6 @@
-// The tiles the info windows and boxes draw into their working pictures: commanders' faces.
+// The tiles the info windows and boxes draw into their working pictures (the canvas): the
+// machines of weapons, commanders' faces and the modification part icons. Each picture is read
+// for the one call; a picture that cannot be read draws nothing and still answers 1.
 #pragma once
 
 #include "platform/win/win_types.h"
@@ -7,8 +9,20 @@ class DibPicture;
 
 constexpr int kFaceTileWidth = 84;
 constexpr int kFaceTileHeight = 96;
+constexpr int kUnitTileWidth = 80;
+constexpr int kUnitTileHeight = 60;
+constexpr int kPartIconSize = 32;
+constexpr int kPartIconsPerRow = 12;
 
+// Copies the weapon's machine ("Unit_%03d.bmp" of the unit folder, 80 x 60, black transparent)
+// to (x, y) of the canvas. The picture number is the weapon type's id + 1, for a modified
+// weapon its base type's (so a free modified row gives 0): 1, or 0 without drawing for a
+// number above 999 or below 0.
+int DrawUnitPicture(win::Hwnd window, DibPicture* canvas, int weapon, int x, int y);
 // Copies the face of the corps' commander ("Face%02d.bmp" of the data folder, 84 x 96, black
 // transparent) to (x, y) of the canvas: 1, or 0 without drawing when the face number is 0 or
-// above 99. A face picture that cannot be read draws nothing (still 1).
+// above 99.
 int DrawFacePicture(win::Hwnd window, DibPicture* canvas, int corps, int x, int y);
+// Copies part icon n (from 1) of "Parts.bmp", 32 x 32, twelve to a row, with key 250, to (x, y)
+// of the canvas; icon 0 lies outside the sheet and draws nothing. Answers 1.
+int DrawPartIcon(win::Hwnd window, DibPicture* canvas, int icon, int x, int y);

@@ -11,11 +11,6 @@ namespace av {
 
 // Window styles of the movie window (they change nothing else here).
 constexpr uint32_t MCIWNDF_NOAUTOSIZEWINDOW = 0x0001;
-constexpr uint32_t MCIWNDF_NOPLAYBAR = 0x0002;
-constexpr uint32_t MCIWNDF_SHOWNAME = 0x0010;
-constexpr uint32_t MCIWNDF_SHOWPOS = 0x0020;
-constexpr uint32_t MCIWNDF_SHOWMODE = 0x0040;
-constexpr uint32_t MCIWNDF_NOTIFYMODE = 0x0100;
 
 // Messages the movie window answers.
 constexpr win::Msg MCIWNDM_GETDEVICEID = win::WM_USER + 100;

@@ -48,11 +48,10 @@ bool SetSoundFrequency(Hsound sound, uint32_t rate);
 uint32_t GetSoundStatus(Hsound sound);
 
 // The sndPlaySound stand-in: plays a WAV file on a voice of its own.
-constexpr uint32_t SND_SYNC = 0x0000;
 constexpr uint32_t SND_ASYNC = 0x0001;
 constexpr uint32_t SND_NOSTOP = 0x0010;
 // A null path stops the sound it plays. With SND_NOSTOP a sound still playing is not
-// interrupted and the call fails. Only SND_ASYNC play is supported (SND_SYNC plays async too).
+// interrupted and the call fails. Every sound plays asynchronously, SND_ASYNC given or not.
 bool SndPlaySound(const char* path, uint32_t flags);
 
 // Every play request that reached a voice, in order (kept for tests; any backend).

@@ -1,5 +1,4 @@
 // Bitmaps: DIB sections with their colour tables, device bitmaps, monochrome bitmaps.
-#include <cstdio>
 #include <cstring>
 
 #include "platform/gdi/color_match.h"
@@ -87,14 +86,11 @@ Hbitmap CreateDIBSection(Hdc /*dc*/, const BitmapInfo* info, uint32_t usage, uin
   if (bits != nullptr) *bits = nullptr;
   if (info == nullptr) return nullptr;
   const BitmapInfoHeader& h = info->bmiHeader;
-  if (usage != DIB_RGB_COLORS) {
-    std::fprintf(stderr, "gdi: CreateDIBSection supports DIB_RGB_COLORS only\n");
-    return nullptr;
-  }
+  if (usage != DIB_RGB_COLORS)
+    detail::Unsupported("CreateDIBSection usage %u (DIB_RGB_COLORS only)", usage);
   if (h.biSize != 40 || h.biCompression != BI_RGB || h.biPlanes != 1) {
-    std::fprintf(stderr, "gdi: CreateDIBSection: unsupported header (size %u, compression %u)\n",
-                 h.biSize, h.biCompression);
-    return nullptr;
+    detail::Unsupported("CreateDIBSection header (size %u, compression %u, %u planes)", h.biSize,
+                        h.biCompression, h.biPlanes);
   }
   PixelFormat format;
   switch (h.biBitCount) {
@@ -102,8 +98,7 @@ Hbitmap CreateDIBSection(Hdc /*dc*/, const BitmapInfo* info, uint32_t usage, uin
     case 8: format = PixelFormat::kIndexed8; break;
     case 32: format = PixelFormat::kXrgb32; break;
     default:
-      std::fprintf(stderr, "gdi: CreateDIBSection: %u bits per pixel are not supported\n", h.biBitCount);
-      return nullptr;
+      detail::Unsupported("CreateDIBSection with %u bits per pixel (1, 8 or 32 only)", h.biBitCount);
   }
   int64_t height = h.biHeight < 0 ? -int64_t{h.biHeight} : int64_t{h.biHeight};
   if (!SizeAcceptable(h.biWidth, height)) return nullptr;
@@ -123,19 +118,14 @@ Hbitmap CreateDIBitmap(Hdc /*dc*/, const BitmapInfoHeader* header, uint32_t init
   if (!SizeAcceptable(header->biWidth, height)) return nullptr;
   Surface surface(PixelFormat::kXrgb32, header->biWidth, static_cast<int32_t>(height));
   if ((init & CBM_INIT) != 0 && bits != nullptr) {
-    if (info == nullptr || usage != DIB_RGB_COLORS) {
-      std::fprintf(stderr, "gdi: CreateDIBitmap needs a header with DIB_RGB_COLORS\n");
-      return nullptr;
-    }
+    if (info == nullptr || usage != DIB_RGB_COLORS)
+      detail::Unsupported("CreateDIBitmap with CBM_INIT without a header with DIB_RGB_COLORS");
     const BitmapInfoHeader& h = info->bmiHeader;
     int bc = h.biBitCount;
+    if (h.biCompression != BI_RGB || (bc != 1 && bc != 4 && bc != 8 && bc != 24 && bc != 32))
+      detail::Unsupported("CreateDIBitmap of a picture of %d bits, compression %u", bc, h.biCompression);
     int64_t src_height = h.biHeight < 0 ? -int64_t{h.biHeight} : int64_t{h.biHeight};
-    if (h.biCompression != BI_RGB || (bc != 1 && bc != 4 && bc != 8 && bc != 24 && bc != 32) ||
-        !SizeAcceptable(h.biWidth, src_height)) {
-      std::fprintf(stderr, "gdi: CreateDIBitmap: unsupported picture (%d bits, compression %u)\n", bc,
-                   h.biCompression);
-      return nullptr;
-    }
+    if (!SizeAcceptable(h.biWidth, src_height)) return nullptr;
     size_t src_stride = static_cast<size_t>(((int64_t{h.biWidth} * bc + 31) / 32) * 4);
     int n = DibColorEntries(h);
     const auto* src = static_cast<const uint8_t*>(bits);
@@ -161,11 +151,8 @@ Hbitmap CreateCompatibleBitmap(Hdc dc, int32_t width, int32_t height) {
 
 Hbitmap CreateBitmap(int32_t width, int32_t height, uint32_t planes, uint32_t bits_per_pixel,
                      const void* bits) {
-  if (planes != 1 || bits_per_pixel != 1) {
-    std::fprintf(stderr, "gdi: CreateBitmap supports monochrome bitmaps only (%u planes, %u bits)\n",
-                 planes, bits_per_pixel);
-    return nullptr;
-  }
+  if (planes != 1 || bits_per_pixel != 1)
+    detail::Unsupported("CreateBitmap of %u planes, %u bits (monochrome only)", planes, bits_per_pixel);
   if (!SizeAcceptable(width, height)) return nullptr;
   Surface surface(PixelFormat::kMono1, width, height);
   if (bits != nullptr) {

@@ -1,6 +1,5 @@
 // Copies between device contexts: BitBlt, StretchBlt and PatBlt with colour conversion and
 // raster operations, clipped to the destination's clip and the source's bounds.
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -225,10 +224,8 @@ int StretchBlt(Hdc dst, int32_t x, int32_t y, int32_t width, int32_t height, Hdc
                int32_t sy, int32_t src_width, int32_t src_height, uint32_t rop) {
   DcState* d = FindDc(dst);
   if (d == nullptr) return 0;
-  if (width < 0 || height < 0 || src_width < 0 || src_height < 0) {
-    std::fprintf(stderr, "gdi: StretchBlt does not mirror (negative sizes)\n");
-    return 0;
-  }
+  if (width < 0 || height < 0 || src_width < 0 || src_height < 0)
+    detail::Unsupported("StretchBlt with a negative size (no mirroring)");
   return Transfer(*d, x, y, width, height, FindDc(src), sx, sy, src_width, src_height, rop);
 }
 

@@ -1,6 +1,4 @@
 // Device contexts: surface DCs for windows, memory DCs for bitmaps, object selection.
-#include <cstdio>
-
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/objects.h"
 
@@ -157,9 +155,7 @@ int GetDeviceCaps(Hdc /*dc*/, int index) {
     case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT | RC_DI_BITMAP | RC_DIBTODEV;
     case SIZEPALETTE: return 0;
     case NUMRESERVED: return 20;
-    default:
-      std::fprintf(stderr, "gdi: GetDeviceCaps(%d) is not supported\n", index);
-      return 0;
+    default: detail::Unsupported("GetDeviceCaps index %d", index);
   }
 }
 

@@ -1,5 +1,4 @@
 // Pens, brushes, pixels, lines and rectangles.
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -75,10 +74,8 @@ void Frame(DcState& dc, const Rect& r, uint32_t value) {
 }  // namespace
 
 Hpen CreatePen(int style, int width, ColorRef color) {
-  if (style != PS_SOLID && style != PS_NULL) {
-    std::fprintf(stderr, "gdi: CreatePen supports solid and null pens only (style %d)\n", style);
-    return nullptr;
-  }
+  if (style != PS_SOLID && style != PS_NULL)
+    detail::Unsupported("CreatePen style %d (solid and null pens only)", style);
   auto object = std::make_unique<GdiObject>();
   object->kind = ObjectKind::kPen;
   object->pen_style = style;

@@ -10,12 +10,8 @@
 namespace gdi {
 
 // Pitch and family values of a LogFont (low two bits pitch, high four bits family).
-constexpr uint8_t DEFAULT_PITCH = 0;
 constexpr uint8_t FIXED_PITCH = 1;
-constexpr uint8_t VARIABLE_PITCH = 2;
-constexpr uint8_t FF_DONTCARE = 0x00;
 constexpr uint8_t FF_ROMAN = 0x10;
-constexpr uint8_t FF_SWISS = 0x20;
 constexpr uint8_t FF_MODERN = 0x30;
 constexpr uint8_t OUT_DEFAULT_PRECIS = 0;
 constexpr uint8_t OUT_TT_PRECIS = 4;

@@ -55,16 +55,18 @@ struct Bitmap {
 
 // A DIB section of 1, 8 or 32 bits per pixel, with the colour table of `info` (usage
 // DIB_RGB_COLORS); `*bits` receives the pixel memory, laid out as the header says (bottom-up
-// for a positive height, rows padded to 4 bytes). Null for other depths or sizes.
+// for a positive height, rows padded to 4 bytes). Null for a size past the layer's limits;
+// another depth, usage or kind of header stops the program.
 Hbitmap CreateDIBSection(Hdc dc, const BitmapInfo* info, uint32_t usage, uint8_t** bits);
 // A device bitmap (32-bit) of the header's size; with CBM_INIT its pixels are converted from
-// `bits` (1, 4, 8, 24 or 32 bits per pixel as `info` describes).
+// `bits` (1, 4, 8, 24 or 32 bits per pixel, uncompressed, as `info` describes with
+// DIB_RGB_COLORS; anything else stops the program).
 Hbitmap CreateDIBitmap(Hdc dc, const BitmapInfoHeader* header, uint32_t init, const void* bits,
                        const BitmapInfo* info, uint32_t usage);
 // A device bitmap (32-bit, black) of the given size.
 Hbitmap CreateCompatibleBitmap(Hdc dc, int32_t width, int32_t height);
 // A monochrome bitmap (1 plane, 1 bit); `bits`, when given, holds top-down rows padded to
-// 2 bytes, 1 bits white. Other depths are refused.
+// 2 bytes, 1 bits white. Another depth stops the program.
 Hbitmap CreateBitmap(int32_t width, int32_t height, uint32_t planes, uint32_t bits_per_pixel,
                      const void* bits);
 // The colour table of the DIB section selected into a memory DC. Both return the number of
@@ -104,8 +106,13 @@ Hgdiobj GetCurrentObject(Hdc dc, int kind);
 int GetObjectType(Hgdiobj object);
 int GetObject(Hgdiobj object, Bitmap* out);
 int GetObject(Hgdiobj object, LogFont* out);
-// BITSPIXEL 32, PLANES 1, RASTERCAPS without RC_PALETTE, SIZEPALETTE 0, NUMRESERVED 20.
+// BITSPIXEL 32, PLANES 1, RASTERCAPS without RC_PALETTE, SIZEPALETTE 0, NUMRESERVED 20; any
+// other index stops the program.
 int GetDeviceCaps(Hdc dc, int index);
+// How many drawing objects (stock objects left out) and device contexts are alive: what a
+// window made and did not give back shows here after it is destroyed.
+int CountLiveObjects();
+int CountLiveDcs();
 
 // ---------------------------------------------------------------------------------------------
 // Copies
@@ -118,7 +125,7 @@ int GetDeviceCaps(Hdc dc, int index);
 int BitBlt(Hdc dst, int32_t x, int32_t y, int32_t width, int32_t height, Hdc src, int32_t sx,
            int32_t sy, uint32_t rop);
 // As BitBlt with scaling by nearest pixel (every stretch mode behaves as COLORONCOLOR).
-// Negative sizes are refused.
+// A negative size (a mirrored copy) stops the program.
 int StretchBlt(Hdc dst, int32_t x, int32_t y, int32_t width, int32_t height, Hdc src, int32_t sx,
                int32_t sy, int32_t src_width, int32_t src_height, uint32_t rop);
 int SetStretchBltMode(Hdc dc, int mode);
@@ -131,6 +138,7 @@ int PatBlt(Hdc dc, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t
 
 constexpr ColorRef CLR_INVALID = 0xFFFFFFFF;
 
+// PS_SOLID or PS_NULL; another style (dashes, dots) stops the program.
 Hpen CreatePen(int style, int width, ColorRef color);
 Hbrush CreateSolidBrush(ColorRef color);
 // Sets a pixel to the nearest colour the surface holds and returns that colour; CLR_INVALID

@@ -67,12 +67,10 @@ constexpr int OPAQUE = 2;
 
 // Stretch modes.
 constexpr int BLACKONWHITE = 1;
-constexpr int WHITEONBLACK = 2;
 constexpr int COLORONCOLOR = 3;
 constexpr int HALFTONE = 4;
 
 // DrawText formats.
-constexpr uint32_t DT_TOP = 0x0000;
 constexpr uint32_t DT_LEFT = 0x0000;
 constexpr uint32_t DT_CENTER = 0x0001;
 constexpr uint32_t DT_RIGHT = 0x0002;
@@ -95,7 +93,6 @@ constexpr int RC_PALETTE = 0x0100;
 
 // Colour-table usage of DIB calls.
 constexpr uint32_t DIB_RGB_COLORS = 0;
-constexpr uint32_t DIB_PAL_COLORS = 1;
 
 // Stock objects.
 constexpr int WHITE_BRUSH = 0;
@@ -113,13 +110,11 @@ constexpr int DEFAULT_PALETTE = 15;
 // Pen styles.
 constexpr int PS_SOLID = 0;
 constexpr int PS_DASH = 1;
-constexpr int PS_DOT = 2;
 constexpr int PS_NULL = 5;
 
 // Font weights and character sets.
 constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;
 constexpr uint8_t SHIFTJIS_CHARSET = 128;
-constexpr uint8_t DEFAULT_CHARSET = 1;
 
 }  // namespace gdi

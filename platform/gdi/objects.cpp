@@ -1,8 +1,12 @@
 // The handle tables of the graphics layer: drawing objects, device contexts, stock objects.
 #include "platform/gdi/objects.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <unordered_map>
+
+#include "platform/gdi/gdi.h"
+#include "platform/stop.h"
 
 namespace gdi::detail {
 namespace {
@@ -58,6 +62,12 @@ Hgdiobj MakeStock(int which) {
 }
 
 }  // namespace
+
+void Unsupported(const char* fmt, ...) {
+  std::va_list args;
+  va_start(args, fmt);
+  plat::StopProgram("gdi: not supported: ", fmt, args);
+}
 
 Hgdiobj RegisterObject(std::unique_ptr<GdiObject> object) {
   Tables& t = GetTables();
@@ -133,3 +143,15 @@ Hgdiobj Stock(int which) {
 }
 
 }  // namespace gdi::detail
+
+namespace gdi {
+
+int CountLiveObjects() {
+  int count = 0;
+  for (const auto& [id, object] : detail::GetTables().objects) count += object->stock ? 0 : 1;
+  return count;
+}
+
+int CountLiveDcs() { return static_cast<int>(detail::GetTables().dcs.size()); }
+
+}  // namespace gdi

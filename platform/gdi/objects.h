@@ -11,6 +11,11 @@
 
 namespace gdi::detail {
 
+// A request the layer does not handle (a dashed pen, a mirrored stretch ...) stops the program
+// with the name of the call, as the window system's refusals do: the caller is ours and must
+// be mended, and drawing nothing instead would hide it.
+[[noreturn]] void Unsupported(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
 enum class ObjectKind : uint8_t { kBitmap, kPen, kBrush, kFont, kPalette };
 
 struct FontFace;  // a loaded FreeType face at one size (text_render.cpp)

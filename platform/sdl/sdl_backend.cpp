@@ -226,18 +226,33 @@ class SdlBackend final : public Backend {
         input::Composition(plat::Utf8ToCp932(e.edit.text));
         break;
       case SDL_QUIT:
-        if (Hwnd main = MainWindow()) PostMessage(main, WM_CLOSE, 0, 0);
-        else PostQuitMessage(0);
+        // A quit right after the window's own close belongs to that close, which was asked
+        // already. Any other quit comes from a signal (SIGTERM, SIGINT): the program is being
+        // ended from outside, so the frame closes without its question, as a forced close.
+        if (closing_from_window_) {
+          closing_from_window_ = false;
+        } else if (Hwnd main = MainWindow()) {
+          PostMessage(main, WM_CLOSE, 1, 0);
+        } else {
+          PostQuitMessage(0);
+        }
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           Present(ComposeDesktop());
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+          // The close box of the real window: the frame asks its question.
+          closing_from_window_ = true;
+          if (Hwnd main = MainWindow()) PostMessage(main, WM_CLOSE, 0, 0);
+          else PostQuitMessage(0);
+        }
         break;
       default: break;
     }
   }
 
   SDL_Window* window_ = nullptr;
+  bool closing_from_window_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;

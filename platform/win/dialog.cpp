@@ -212,8 +212,8 @@ intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, 
           continue;
         }
         if (!WaitMessage())
-          Fatal("a modal dialog waits for input that can never come (headless backend: script "
-                "the input, post the messages or set a timer before opening it)");
+          EndNothingCanArrive("a modal dialog waits for input that can never come (headless backend: "
+                              "script the input, post the messages or set a timer before opening it)");
         continue;
       }
       if (m.message == WM_QUIT) {

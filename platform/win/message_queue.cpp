@@ -157,8 +157,8 @@ bool GetMessage(Message* msg, Hwnd filter, Msg first, Msg last) {
   for (;;) {
     if (PeekMessage(msg, filter, first, last, PM_REMOVE)) return msg->message != WM_QUIT;
     if (!WaitMessage()) {
-      Fatal("GetMessage waits for a message that can never come: nothing is queued, no input "
-            "is scripted and no timer runs (headless backend)");
+      EndNothingCanArrive("GetMessage waits for a message that can never come: nothing is queued, no "
+                          "input is scripted and no timer runs (headless backend)");
     }
   }
 }

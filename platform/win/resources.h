@@ -44,7 +44,7 @@ constexpr int32_t DialogUnitsToPixelsY(int32_t du) { return du * 12 / 8; }
 struct MenuItemTemplate {
   std::string text;        // CP932; empty with MF_SEPARATOR
   int id = 0;
-  uint32_t flags = 0;      // MF_GRAYED, MF_CHECKED, MF_SEPARATOR, MF_MENUBREAK ...
+  uint32_t flags = 0;      // MF_GRAYED, MF_CHECKED, MF_SEPARATOR ...
   std::vector<MenuItemTemplate> popup;  // a sub-menu when not empty (or flags has MF_POPUP)
 };
 

@@ -63,17 +63,12 @@ constexpr Msg WM_CLOSE = 0x0010;
 constexpr Msg WM_QUERYENDSESSION = 0x0011;
 constexpr Msg WM_QUIT = 0x0012;
 constexpr Msg WM_ERASEBKGND = 0x0014;
-constexpr Msg WM_ENDSESSION = 0x0016;
 constexpr Msg WM_SHOWWINDOW = 0x0018;
-constexpr Msg WM_ACTIVATEAPP = 0x001C;
 constexpr Msg WM_SETCURSOR = 0x0020;
-constexpr Msg WM_MOUSEACTIVATE = 0x0021;
 constexpr Msg WM_GETMINMAXINFO = 0x0024;
 constexpr Msg WM_DRAWITEM = 0x002B;
-constexpr Msg WM_MEASUREITEM = 0x002C;
 constexpr Msg WM_SETFONT = 0x0030;
 constexpr Msg WM_GETFONT = 0x0031;
-constexpr Msg WM_WINDOWPOSCHANGED = 0x0047;
 constexpr Msg WM_NCCREATE = 0x0081;
 constexpr Msg WM_NCDESTROY = 0x0082;
 constexpr Msg WM_NCHITTEST = 0x0084;
@@ -83,9 +78,6 @@ constexpr Msg WM_GETDLGCODE = 0x0087;
 constexpr Msg WM_NCMOUSEMOVE = 0x00A0;
 constexpr Msg WM_NCLBUTTONDOWN = 0x00A1;
 constexpr Msg WM_NCLBUTTONUP = 0x00A2;
-constexpr Msg WM_NCLBUTTONDBLCLK = 0x00A3;
-constexpr Msg WM_NCRBUTTONDOWN = 0x00A4;
-constexpr Msg WM_NCRBUTTONUP = 0x00A5;
 constexpr Msg WM_KEYDOWN = 0x0100;
 constexpr Msg WM_KEYUP = 0x0101;
 constexpr Msg WM_CHAR = 0x0102;
@@ -96,12 +88,8 @@ constexpr Msg WM_INITDIALOG = 0x0110;
 constexpr Msg WM_COMMAND = 0x0111;
 constexpr Msg WM_SYSCOMMAND = 0x0112;
 constexpr Msg WM_TIMER = 0x0113;
-constexpr Msg WM_HSCROLL = 0x0114;
-constexpr Msg WM_VSCROLL = 0x0115;
 constexpr Msg WM_INITMENU = 0x0116;
 constexpr Msg WM_INITMENUPOPUP = 0x0117;
-constexpr Msg WM_MENUSELECT = 0x011F;
-constexpr Msg WM_ENTERIDLE = 0x0121;
 constexpr Msg WM_CTLCOLOREDIT = 0x0133;
 constexpr Msg WM_CTLCOLORLISTBOX = 0x0134;
 constexpr Msg WM_CTLCOLORBTN = 0x0135;
@@ -113,10 +101,7 @@ constexpr Msg WM_LBUTTONUP = 0x0202;
 constexpr Msg WM_LBUTTONDBLCLK = 0x0203;
 constexpr Msg WM_RBUTTONDOWN = 0x0204;
 constexpr Msg WM_RBUTTONUP = 0x0205;
-constexpr Msg WM_RBUTTONDBLCLK = 0x0206;
 constexpr Msg WM_PARENTNOTIFY = 0x0210;
-constexpr Msg WM_ENTERMENULOOP = 0x0211;
-constexpr Msg WM_EXITMENULOOP = 0x0212;
 constexpr Msg WM_MDICREATE = 0x0220;
 constexpr Msg WM_MDIDESTROY = 0x0221;
 constexpr Msg WM_MDIACTIVATE = 0x0222;
@@ -131,10 +116,14 @@ constexpr Msg WM_MDISETMENU = 0x0230;
 constexpr Msg WM_ENTERSIZEMOVE = 0x0231;
 constexpr Msg WM_EXITSIZEMOVE = 0x0232;
 constexpr Msg WM_CAPTURECHANGED = 0x0215;
-constexpr Msg WM_MOVING = 0x0216;
+constexpr Msg WM_DISPLAYCHANGE = 0x007E;
 constexpr Msg WM_QUERYNEWPALETTE = 0x030F;
 constexpr Msg WM_PALETTECHANGED = 0x0311;
 constexpr Msg WM_USER = 0x0400;
+
+// WinHelp commands.
+constexpr uint32_t HELP_QUIT = 0x0002;
+constexpr uint32_t HELP_FORCEFILE = 0x0009;
 constexpr Msg MM_MCINOTIFY = 0x03B9;
 
 // WM_NCHITTEST answers.
@@ -143,7 +132,6 @@ constexpr LResult HTTRANSPARENT = -1;
 constexpr LResult HTNOWHERE = 0;
 constexpr LResult HTCLIENT = 1;
 constexpr LResult HTCAPTION = 2;
-constexpr LResult HTSYSMENU = 3;
 constexpr LResult HTMENU = 5;
 constexpr LResult HTLEFT = 10;
 constexpr LResult HTRIGHT = 11;
@@ -166,7 +154,6 @@ constexpr WParam MK_CONTROL = 0x0008;
 constexpr uint32_t WS_OVERLAPPED = 0x00000000;
 constexpr uint32_t WS_POPUP = 0x80000000;
 constexpr uint32_t WS_CHILD = 0x40000000;
-constexpr uint32_t WS_MINIMIZE = 0x20000000;
 constexpr uint32_t WS_VISIBLE = 0x10000000;
 constexpr uint32_t WS_DISABLED = 0x08000000;
 constexpr uint32_t WS_CLIPSIBLINGS = 0x04000000;
@@ -175,11 +162,8 @@ constexpr uint32_t WS_MAXIMIZE = 0x01000000;
 constexpr uint32_t WS_CAPTION = 0x00C00000;
 constexpr uint32_t WS_BORDER = 0x00800000;
 constexpr uint32_t WS_DLGFRAME = 0x00400000;
-constexpr uint32_t WS_VSCROLL = 0x00200000;
-constexpr uint32_t WS_HSCROLL = 0x00100000;
 constexpr uint32_t WS_SYSMENU = 0x00080000;
 constexpr uint32_t WS_THICKFRAME = 0x00040000;
-constexpr uint32_t WS_GROUP = 0x00020000;
 constexpr uint32_t WS_TABSTOP = 0x00010000;
 constexpr uint32_t WS_MINIMIZEBOX = 0x00020000;
 constexpr uint32_t WS_MAXIMIZEBOX = 0x00010000;
@@ -189,7 +173,6 @@ constexpr uint32_t WS_EX_DLGMODALFRAME = 0x00000001;
 constexpr uint32_t WS_EX_TOPMOST = 0x00000008;
 constexpr uint32_t WS_EX_TRANSPARENT = 0x00000020;
 constexpr uint32_t WS_EX_MDICHILD = 0x00000040;
-constexpr uint32_t WS_EX_TOOLWINDOW = 0x00000080;
 constexpr uint32_t WS_EX_WINDOWEDGE = 0x00000100;
 constexpr uint32_t WS_EX_CLIENTEDGE = 0x00000200;
 
@@ -223,9 +206,7 @@ constexpr uint32_t MB_YESNOCANCEL = 0x0003;
 constexpr uint32_t MB_YESNO = 0x0004;
 constexpr uint32_t MB_RETRYCANCEL = 0x0005;
 constexpr uint32_t MB_ICONHAND = 0x0010;
-constexpr uint32_t MB_ICONQUESTION = 0x0020;
 constexpr uint32_t MB_ICONEXCLAMATION = 0x0030;
-constexpr uint32_t MB_ICONASTERISK = 0x0040;
 constexpr uint32_t MB_TYPEMASK = 0x000F;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
@@ -257,15 +238,9 @@ constexpr int VK_F1 = 0x70;
 
 
 // More messages the layer sends or the game's procedures answer.
-constexpr Msg WM_SETREDRAW = 0x000B;
 constexpr Msg WM_CANCELMODE = 0x001F;
 constexpr Msg WM_CHILDACTIVATE = 0x0022;
-constexpr Msg WM_NEXTDLGCTL = 0x0028;
-constexpr Msg WM_DISPLAYCHANGE = 0x007E;
-constexpr Msg WM_NCCALCSIZE = 0x0083;
 constexpr Msg WM_CTLCOLORMSGBOX = 0x0132;
-constexpr Msg WM_CTLCOLORSCROLLBAR = 0x0137;
-constexpr Msg WM_IME_CHAR = 0x0286;
 // The input method's composition changed (GetImeComposition has the text being composed).
 constexpr Msg WM_IME_COMPOSITION = 0x010F;
 
@@ -298,7 +273,6 @@ constexpr int DWL_USER = 16;
 // WM_ACTIVATE, WM_SIZE and WM_SYSCOMMAND parameters.
 constexpr WParam WA_INACTIVE = 0;
 constexpr WParam WA_ACTIVE = 1;
-constexpr WParam WA_CLICKACTIVE = 2;
 constexpr WParam SIZE_RESTORED = 0;
 constexpr WParam SIZE_MINIMIZED = 1;
 constexpr WParam SIZE_MAXIMIZED = 2;
@@ -308,7 +282,6 @@ constexpr WParam SC_MINIMIZE = 0xF020;
 constexpr WParam SC_MAXIMIZE = 0xF030;
 constexpr WParam SC_NEXTWINDOW = 0xF040;
 constexpr WParam SC_CLOSE = 0xF060;
-constexpr WParam SC_KEYMENU = 0xF100;
 constexpr WParam SC_RESTORE = 0xF120;
 
 // System metrics.
@@ -369,9 +342,6 @@ constexpr WParam BST_FOCUS = 8;
 constexpr uint16_t BN_CLICKED = 0;
 
 // Edit controls.
-constexpr uint32_t ES_LEFT = 0x0000;
-constexpr uint32_t ES_CENTER = 0x0001;
-constexpr uint32_t ES_RIGHT = 0x0002;
 constexpr uint32_t ES_MULTILINE = 0x0004;
 constexpr uint32_t ES_PASSWORD = 0x0020;
 constexpr uint32_t ES_AUTOHSCROLL = 0x0080;
@@ -380,7 +350,6 @@ constexpr uint32_t ES_NUMBER = 0x2000;
 constexpr Msg EM_GETSEL = 0x00B0;
 constexpr Msg EM_SETSEL = 0x00B1;
 constexpr Msg EM_LIMITTEXT = 0x00C5;
-constexpr Msg EM_SETLIMITTEXT = 0x00C5;
 constexpr Msg EM_GETLIMITTEXT = 0x00D5;
 constexpr uint16_t EN_SETFOCUS = 0x0100;
 constexpr uint16_t EN_KILLFOCUS = 0x0200;
@@ -405,15 +374,11 @@ constexpr Msg LB_SETTOPINDEX = 0x0197;
 constexpr Msg LB_GETITEMDATA = 0x0199;
 constexpr Msg LB_SETITEMDATA = 0x019A;
 constexpr Msg LB_GETITEMHEIGHT = 0x01A1;
-constexpr LResult LB_OKAY = 0;
 constexpr LResult LB_ERR = -1;
 constexpr uint16_t LBN_SELCHANGE = 1;
 constexpr uint16_t LBN_DBLCLK = 2;
 
 // Combo boxes.
-constexpr uint32_t CBS_SIMPLE = 0x0001;
-constexpr uint32_t CBS_DROPDOWN = 0x0002;
-constexpr uint32_t CBS_DROPDOWNLIST = 0x0003;
 constexpr Msg CB_ADDSTRING = 0x0143;
 constexpr Msg CB_DELETESTRING = 0x0144;
 constexpr Msg CB_GETCOUNT = 0x0146;
@@ -426,7 +391,6 @@ constexpr Msg CB_SETCURSEL = 0x014E;
 constexpr Msg CB_SHOWDROPDOWN = 0x014F;
 constexpr Msg CB_GETITEMDATA = 0x0150;
 constexpr Msg CB_SETITEMDATA = 0x0151;
-constexpr LResult CB_ERR = -1;
 constexpr uint16_t CBN_SELCHANGE = 1;
 
 // Static controls.
@@ -436,7 +400,6 @@ constexpr uint32_t SS_RIGHT = 0x0002;
 
 // Dialogs.
 constexpr uint32_t DS_MODALFRAME = 0x0080;
-constexpr uint32_t DS_SETFONT = 0x0040;
 constexpr uint32_t DS_CENTER = 0x0800;
 constexpr Msg DM_GETDEFID = WM_USER + 0;
 constexpr Msg DM_SETDEFID = WM_USER + 1;
@@ -448,52 +411,33 @@ constexpr LResult DLGC_WANTCHARS = 0x0080;
 constexpr LResult DLGC_BUTTON = 0x2000;
 
 // Owner-drawn items (WM_DRAWITEM).
-constexpr uint32_t ODT_MENU = 1;
 constexpr uint32_t ODT_LISTBOX = 2;
-constexpr uint32_t ODT_COMBOBOX = 3;
 constexpr uint32_t ODT_BUTTON = 4;
 constexpr uint32_t ODA_DRAWENTIRE = 0x0001;
 constexpr uint32_t ODA_SELECT = 0x0002;
 constexpr uint32_t ODA_FOCUS = 0x0004;
 constexpr uint32_t ODS_SELECTED = 0x0001;
-constexpr uint32_t ODS_GRAYED = 0x0002;
 constexpr uint32_t ODS_DISABLED = 0x0004;
-constexpr uint32_t ODS_CHECKED = 0x0008;
 constexpr uint32_t ODS_FOCUS = 0x0010;
 
 // Menus.
 constexpr uint32_t MF_STRING = 0x0000;
 constexpr uint32_t MF_BYCOMMAND = 0x0000;
-constexpr uint32_t MF_ENABLED = 0x0000;
-constexpr uint32_t MF_UNCHECKED = 0x0000;
 constexpr uint32_t MF_GRAYED = 0x0001;
 constexpr uint32_t MF_DISABLED = 0x0002;
 constexpr uint32_t MF_CHECKED = 0x0008;
 constexpr uint32_t MF_POPUP = 0x0010;
-constexpr uint32_t MF_MENUBARBREAK = 0x0020;
-constexpr uint32_t MF_MENUBREAK = 0x0040;
 constexpr uint32_t MF_BYPOSITION = 0x0400;
 constexpr uint32_t MF_SEPARATOR = 0x0800;
 constexpr uint32_t TPM_LEFTALIGN = 0x0000;
-constexpr uint32_t TPM_LEFTBUTTON = 0x0000;
-constexpr uint32_t TPM_RIGHTBUTTON = 0x0002;
 constexpr uint32_t TPM_RETURNCMD = 0x0100;
 constexpr uint32_t TPM_NONOTIFY = 0x0080;
 
 // Accelerator flags.
 constexpr uint8_t FVIRTKEY = 0x01;
-constexpr uint8_t FNOINVERT = 0x02;
 constexpr uint8_t FSHIFT = 0x04;
 constexpr uint8_t FCONTROL = 0x08;
 constexpr uint8_t FALT = 0x10;
-
-// WinHelp commands.
-constexpr uint32_t HELP_CONTEXT = 0x0001;
-constexpr uint32_t HELP_QUIT = 0x0002;
-constexpr uint32_t HELP_INDEX = 0x0003;
-constexpr uint32_t HELP_CONTENTS = 0x0003;
-constexpr uint32_t HELP_FINDER = 0x000B;
-constexpr uint32_t HELP_FORCEFILE = 0x0009;
 
 // More virtual keys.
 constexpr int VK_LBUTTON = 0x01;
@@ -502,7 +446,6 @@ constexpr int VK_MBUTTON = 0x04;
 constexpr int VK_F4 = 0x73;
 constexpr int VK_F6 = 0x75;
 constexpr int VK_F10 = 0x79;
-constexpr int VK_F12 = 0x7B;
 constexpr int VK_INSERT = 0x2D;
 
 }  // namespace win

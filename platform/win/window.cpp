@@ -7,6 +7,7 @@
 
 #include "platform/cp932.h"
 #include "platform/os/clock.h"
+#include "platform/stop.h"
 #include "platform/win/menu.h"
 #include "platform/win/window_state.h"
 
@@ -18,21 +19,18 @@ State& S() {
   return state;
 }
 
-void Unsupported(const char* what) {
-  std::fprintf(stderr, "window system: not supported: %s\n", what);
-  std::fflush(stderr);
-  std::abort();
-}
+void Unsupported(const char* what) { Fatal("not supported: %s", what); }
 
 void Fatal(const char* fmt, ...) {
   std::va_list args;
   va_start(args, fmt);
-  std::fputs("window system: ", stderr);
-  std::vfprintf(stderr, fmt, args);
-  std::fputc('\n', stderr);
-  va_end(args);
+  plat::StopProgram("window system: ", fmt, args);
+}
+
+void EndNothingCanArrive(const char* what) {
+  std::fprintf(stderr, "window system: %s\n", what);
   std::fflush(stderr);
-  std::abort();
+  std::_Exit(1);
 }
 
 uint32_t Now32() { return static_cast<uint32_t>(os::NowMilliseconds()); }

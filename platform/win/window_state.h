@@ -19,6 +19,10 @@ namespace win::detail {
 // Stops the program with a message: the layer does not support what was asked.
 [[noreturn]] void Unsupported(const char* what);
 [[noreturn]] void Fatal(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Ends the program with exit code 1 and the reason: it waits for a message or input that can
+// never come (only headless, where nothing arrives unless a test scripts it). Not a fault of the
+// layer, so no abort: the program just has nothing left to do.
+[[noreturn]] void EndNothingCanArrive(const char* what);
 
 struct WindowClass {
   std::string name;

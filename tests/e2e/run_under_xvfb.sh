@@ -4,8 +4,9 @@
 #   run_under_xvfb.sh PROGRAM GEOMETRY MIN_COLOURS [close|lose-display]
 # GEOMETRY (WxH+X+Y) is the part of the 1024 x 768 screen to look at; it must show at least
 # MIN_COLOURS different colours (an empty X screen shows one). TZ2_SHOT=path keeps the shot.
-#   close         (the default) asks the program to close with SIGTERM, as a session's end
-#                 would; it must end with exit code 0.
+#   close         (the default) ends the program from outside with SIGTERM: the game closes
+#                 without its question (that is for the window's own close box); it must end
+#                 with exit code 0.
 #   lose-display  stops the X server under the program; it must end by itself, with exit code 1
 #                 and a message that names the display.
 # The X server chooses a free display itself (-displayfd), so that two runs never meet.

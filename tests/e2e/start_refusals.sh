@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the game where it cannot run and checks that each start ends at once, cleanly, with exit
-# code 1 and a message that says why; and that an invisible display asked for by name is taken.
+# Starts the game where it cannot run and checks that each start ends at once with a message that
+# says why (exit code 1; headless, the title's wait is stopped); and that an invisible display asked for by name is taken.
 #   start_refusals.sh PROGRAM
 set -u
 program="$1"
@@ -38,10 +38,21 @@ expect_refusal "a display that is not there" "display ':$free'" "${no_display[@]
 expect_refusal "a screen size that is no size" "TZ2_SCREEN='abc'" TZ2_BACKEND=headless TZ2_SCREEN=abc
 expect_refusal "a screen size too large" "TZ2_SCREEN='5000x5000'" TZ2_BACKEND=headless TZ2_SCREEN=5000x5000
 expect_refusal "a backend the program does not have" "backend 'none'" TZ2_BACKEND=none
-expect_refusal "headless, where no input can ever arrive" "left to wait for" TZ2_BACKEND=headless
+# Headless, where no input can ever arrive: the title waits for a choice nobody can make, and the
+# window system ends the program at once with code 1, saying so.
+rm -f "$work"/*.lock
+timeout 20 env TZ2_BACKEND=headless "$game" >"$work/out" 2>&1
+code=$?
+if [ $code -ne 1 ] || ! grep -qF "waits for input that can never come" "$work/out"; then
+  echo "FAIL: headless, where no input can ever arrive: exit code $code (not 1), or no message in:"
+  sed 's/^/    /' "$work/out"
+  failures=$((failures + 1))
+else
+  echo "ok: headless, where no input can ever arrive: the title's wait is refused at once"
+fi
 
-# SDL's off-screen driver asked for by name runs the game (in a window nobody sees) until
-# SIGTERM closes it with code 0.
+# SDL's off-screen driver asked for by name runs the game (in a window nobody sees); SIGTERM
+# ends it from outside without the closing question, with exit code 0.
 rm -f "$work"/*.lock
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl \
   "$game" >"$work/out" 2>&1 &
@@ -52,23 +63,25 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 sleep 0.5
-if kill -0 $pid 2>/dev/null; then
-  kill -TERM $pid
-  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-  if kill -0 $pid 2>/dev/null; then
-    kill -KILL $pid
-    echo "FAIL: off-screen by name: the game was still running 20 s after SIGTERM"
-    failures=$((failures + 1))
-  fi
-fi
-wait $pid
-code=$?
-if [ $code -ne 0 ]; then
-  echo "FAIL: off-screen by name: exit code $code (not 0):"
+if ! kill -0 $pid 2>/dev/null; then
+  wait $pid
+  echo "FAIL: off-screen by name: the game did not run (exit code $?):"
   sed 's/^/    /' "$work/out"
   failures=$((failures + 1))
 else
-  echo "ok: off-screen by name: ran until SIGTERM closed it with code 0"
+  kill -TERM $pid
+  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+  if kill -0 $pid 2>/dev/null; then
+    echo "FAIL: off-screen by name: the game still ran 10 s after SIGTERM"
+    failures=$((failures + 1))
+    kill -KILL $pid 2>/dev/null
+    wait $pid 2>/dev/null
+  elif wait $pid; then
+    echo "ok: off-screen by name: ran, and SIGTERM ended it with code 0"
+  else
+    echo "FAIL: off-screen by name: SIGTERM ended the game with a code other than 0"
+    failures=$((failures + 1))
+  fi
 fi
 
 [ $failures -eq 0 ] || exit 1

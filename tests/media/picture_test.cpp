@@ -1,6 +1,7 @@
 // Pictures: BMP files of both header kinds and both extensions, damaged files refused cleanly,
-// and the keyed copy clipped at every edge.
+// and the keyed copy clipped at every edge and compared with the plain byte loop.
 #include <cstring>
+#include <vector>
 
 #include "media/dib_picture.h"
 #include "media_fixture.h"
@@ -193,6 +194,68 @@ TEST(CopyBytesKeyedTest, SevenWideRowTestsEveryByte) {
   CopyBytesKeyed(dst, src, 7, 1, 0, 0, 250);
   const uint8_t want[7] = {1, 9, 3, 9, 5, 6, 9};
   EXPECT_EQ(std::memcmp(dst, want, 7), 0);
+}
+
+// The plain byte loop: every source byte other than the key is written, row after row.
+void PlainKeyedCopy(uint8_t* d, const uint8_t* s, int w, int h, int dstep, int sstep, int key) {
+  for (int row = 0; row < h; ++row, d += dstep, s += sstep) {
+    for (int x = 0; x < w; ++x) {
+      if (s[x] != key) d[x] = s[x];
+    }
+  }
+}
+
+// A picture-like buffer of 12 rows of 96 bytes: keys scattered and at both ends of each row of
+// the rectangle (x0, x0 + w - 1) that is copied.
+std::vector<uint8_t> KeyedRows(int key, int x0, int w, int seed) {
+  std::vector<uint8_t> rows(12 * 96);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool keyed = (i * 7 + seed) % 5 == 0;
+    rows[i] = static_cast<uint8_t>(keyed ? key : i * 13 + seed);
+  }
+  for (int y = 0; y < 12; ++y) {
+    rows[y * 96 + x0] = static_cast<uint8_t>(key);
+    rows[y * 96 + x0 + w - 1] = static_cast<uint8_t>(key);
+  }
+  return rows;
+}
+
+TEST(CopyBytesKeyedTest, MatchesTheByteLoopApartAndWithinOnePicture) {
+  constexpr int kStride = 96;
+  for (int key : {0, 250}) {
+    for (int w : {1, 2, 15, 16, 17, 31, 33, 48, 63}) {
+      for (int h : {1, 5}) {
+        for (int step : {kStride, -kStride}) {
+          // The first row of the rectangle; stepping up starts from its last row.
+          const int top = step > 0 ? 2 : 2 + h - 1;
+          // Two pictures.
+          std::vector<uint8_t> src = KeyedRows(key, 5, w, 1);
+          std::vector<uint8_t> dst = KeyedRows(key, 20, w, 2);
+          std::vector<uint8_t> want = dst;
+          PlainKeyedCopy(&want[top * kStride + 20], &src[top * kStride + 5], w, h, step, step, key);
+          CopyBytesKeyed(&dst[top * kStride + 20], &src[top * kStride + 5], w, h, step, step, key);
+          EXPECT_EQ(dst, want) << "apart: key " << key << " w " << w << " h " << h << " step "
+                               << step;
+          // One picture, the destination shifted from the source. (The byte loop reads four
+          // bytes before writing them, so a copy one to three bytes to the right within the
+          // same rows is not the plain loop's and is left out.)
+          const int shifts[][2] = {{0, 0}, {-5, 0}, {-1, 0}, {4, 0}, {9, 0}, {23, 0},
+                                   {0, 1}, {3, -2}, {-7, 2}, {1, 1}};
+          for (const auto& shift : shifts) {
+            std::vector<uint8_t> one = KeyedRows(key, 24, w, 3);
+            std::vector<uint8_t> expect = one;
+            uint8_t* from = &one[(top + 3) * kStride + 24];
+            uint8_t* to = from + shift[1] * kStride + shift[0];
+            PlainKeyedCopy(to - one.data() + expect.data(), from - one.data() + expect.data(), w, h,
+                           step, step, key);
+            CopyBytesKeyed(to, from, w, h, step, step, key);
+            EXPECT_EQ(one, expect) << "within: key " << key << " w " << w << " h " << h << " step "
+                                   << step << " shift " << shift[0] << "," << shift[1];
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(PictureTest, StrideOfOneAnd640PixelPictures) {

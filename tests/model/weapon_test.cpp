@@ -194,6 +194,17 @@ TEST_F(WeaponTest, SetNameStoresWholeCharactersAndTerminatesTheCopy) {
   EXPECT_EQ(std::memcmp(ModRow(id), w.GetName(), 24), 0);
 }
 
+TEST_F(WeaponTest, NameGivenBeforeTheBaseIsTheNameCopy) {
+  // A new modified weapon is named while its row has no base yet (a free row, whose attach
+  // gives an empty name); the copy then holds the name given.
+  Weapon w;
+  const uint16_t id = w.AllocateModified(1);
+  ASSERT_NE(id, 0xFFFF);
+  w.SetName("新型");
+  EXPECT_STREQ(w.GetName(), "新型");
+  EXPECT_EQ(w.GetRecordInUse(), nullptr);
+}
+
 TEST_F(WeaponTest, RollRepairCountFollowsTheGeneratorAndRepairModifications) {
   os::UseVirtualClock(0, 1234567);
   SeedRandom(1234567);

@@ -171,7 +171,6 @@ TEST(GdiBlit, StretchByNearestPixel) {
   ASSERT_EQ(gdi::StretchBlt(small.dc(), 0, 0, 2, 2, big.dc(), 0, 0, 4, 4, gdi::SRCCOPY), 1);
   EXPECT_EQ(small.Colour(0, 0), Rgb(255, 0, 0));
   EXPECT_EQ(small.Colour(1, 1), Rgb(255, 255, 255));
-  EXPECT_EQ(gdi::StretchBlt(small.dc(), 0, 0, -2, 2, big.dc(), 0, 0, 4, 4, gdi::SRCCOPY), 0);
 }
 
 TEST(GdiBlit, MonochromeConversionRules) {
@@ -201,7 +200,6 @@ TEST(GdiBlit, MonochromeConversionRules) {
   EXPECT_EQ(given.Colour(0, 0), Rgb(255, 255, 255));
   EXPECT_EQ(given.Colour(1, 0), Rgb(0, 0, 0));
   EXPECT_EQ(given.Colour(1, 1), Rgb(255, 255, 255));
-  EXPECT_EQ(gdi::CreateBitmap(3, 2, 1, 8, rows), nullptr);
 }
 
 TEST(GdiBlit, SurfaceDcDrawsOnlyInsideItsClipAtItsOrigin) {
@@ -338,17 +336,40 @@ TEST(GdiBlit, ObjectsAndDcsRefuseMisuse) {
   EXPECT_EQ(gdi::DeleteDC(other), 1);
   EXPECT_EQ(gdi::DeleteDC(other), 0);
   EXPECT_EQ(gdi::BitBlt(other, 0, 0, 1, 1, a.dc(), 0, 0, gdi::SRCCOPY), 0);
-  // Stock objects survive DeleteObject; damaged headers make no picture.
+  // Stock objects survive DeleteObject; a picture past the size limit is not made.
   EXPECT_EQ(gdi::DeleteObject(gdi::GetStockObject(gdi::WHITE_BRUSH)), 1);
   EXPECT_EQ(gdi::GetObjectType(gdi::GetStockObject(gdi::WHITE_BRUSH)), gdi::OBJ_BRUSH);
   gdi::BitmapInfo info{};
   info.bmiHeader.biWidth = 100000;
   info.bmiHeader.biHeight = 100000;
   EXPECT_EQ(gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, nullptr), nullptr);
+}
+
+// What the layer does not draw stops the program with the name of the call, so that the
+// caller is mended instead of drawing nothing.
+TEST(GdiBlit, UnsupportedRequestsStopTheProgramNamingTheCall) {
+  Picture a = Picture::TrueColour(4, 4);
+  Picture b = Picture::TrueColour(4, 4);
+  gdi::BitmapInfo info{};
   info.bmiHeader.biWidth = 4;
   info.bmiHeader.biHeight = 4;
+  const uint8_t bits[64] = {};
+  EXPECT_DEATH(gdi::CreatePen(gdi::PS_DASH, 1, Rgb(1, 2, 3)), "not supported: CreatePen style 1");
+  EXPECT_DEATH(gdi::StretchBlt(a.dc(), 0, 0, -4, 4, b.dc(), 0, 0, 4, 4, gdi::SRCCOPY),
+               "not supported: StretchBlt with a negative size");
+  EXPECT_DEATH(gdi::StretchBlt(a.dc(), 0, 0, 4, 4, b.dc(), 0, 0, 4, -4, gdi::SRCCOPY),
+               "not supported: StretchBlt with a negative size");
+  EXPECT_DEATH(gdi::CreateBitmap(4, 4, 1, 8, nullptr), "not supported: CreateBitmap of 1 planes, 8 bits");
+  EXPECT_DEATH(gdi::GetDeviceCaps(a.dc(), 90), "not supported: GetDeviceCaps index 90");
   info.bmiHeader.biBitCount = 24;
-  EXPECT_EQ(gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, nullptr), nullptr);
+  EXPECT_DEATH(gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, nullptr),
+               "not supported: CreateDIBSection with 24 bits per pixel");
+  info.bmiHeader.biBitCount = 8;
+  EXPECT_DEATH(gdi::CreateDIBSection(nullptr, &info, 1 /* palette indices */, nullptr),
+               "not supported: CreateDIBSection usage 1");
+  info.bmiHeader.biCompression = 1;  // run-length encoded
+  EXPECT_DEATH(gdi::CreateDIBitmap(nullptr, &info.bmiHeader, gdi::CBM_INIT, bits, &info, gdi::DIB_RGB_COLORS),
+               "not supported: CreateDIBitmap of a picture of 8 bits, compression 1");
 }
 
 TEST(GdiBlit, ShapesWithPenAndBrush) {

@@ -18,6 +18,7 @@
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
 #include "rules/turn_sequence.h"
+#include "model/building.h"
 #include "tests/rules/playthrough_flow.h"
 #include "tests/rules/playthrough_world.h"
 

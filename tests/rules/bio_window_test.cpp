@@ -128,6 +128,21 @@ TEST_F(BioWindowTest, UpdateMessageCopiesThePictureIntoTheGivenContext) {
   win::DestroyWindow(bio);
 }
 
+TEST_F(BioWindowTest, DestroyedWindowGivesBackItsPictureItsFontAndEveryContext) {
+  SetBirth(3, 1970, 1, 1);
+  const int objects = gdi::CountLiveObjects();
+  const int dcs = gdi::CountLiveDcs();
+  win::Hwnd bio = CreateBioWindow(owner_, 3);
+  ShowAndSnap(bio);
+  // Its picture and its font live as long as the window; the background it loaded and the DCs
+  // it drew through are given back at once.
+  EXPECT_EQ(gdi::CountLiveObjects(), objects + 2);
+  EXPECT_EQ(gdi::CountLiveDcs(), dcs);
+  win::DestroyWindow(bio);
+  EXPECT_EQ(gdi::CountLiveObjects(), objects);
+  EXPECT_EQ(gdi::CountLiveDcs(), dcs);
+}
+
 TEST_F(BioWindowTest, NoCommanderRowDrawsNoCycles) {
   win::Hwnd bio = CreateBioWindow(owner_, 255);
   ASSERT_NE(bio, nullptr);

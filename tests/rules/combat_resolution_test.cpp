@@ -288,6 +288,48 @@ TEST_F(CombatResolutionTest, AreaHitsAroundTheTargetOfEveryCountry) {
   EXPECT_EQ(r.GetAreaHitCount(), 0);
 }
 
+TEST_F(CombatResolutionTest, AreaHitsOfBothSlotsTakeEachTroopsCategoryAndTerrain) {
+  // The shell hits ground troops with 8 and helicopters with 16 a machine; a tank's defence is
+  // doubled on terrain 3. The second slot's area holds troops the first one hit already.
+  SetArm(kGun, 0, 0, rules_test::ArmSpec{{0, 16, 8, 0, 0}, 3, 9, 13});
+  SetWeaponByte(kTank, WeaponRecord::kTerrainDefence + 2, 100);
+  const uint16_t target = Pos(25, 25);
+  const uint16_t second = Next(target, 3);
+  const uint16_t gun_hex = Next(Next(target, 0), 0);
+  const uint16_t gun = PlaceAt(3, 1, kGun, gun_hex);
+  const uint16_t d0 = PlaceAt(4, 2, kTank, target);
+  const uint16_t d1 = PlaceAt(5, 2, kTank, second);
+  const uint16_t plain = PlaceAt(6, 2, kTank, Next(target, 4));
+  const uint16_t rough_hex = Next(target, 2);
+  SetTerrain(rough_hex & 0xFF, rough_hex >> 8, 3);
+  const uint16_t rough = PlaceAt(7, 2, kTank, rough_hex);
+  const uint16_t heli = PlaceAt(8, 2, kHeli, Next(second, 3));
+  CombatRecord r;
+  r.Begin(gun, gun_hex);
+  r.SetDefender(0, d0);
+  r.SetDefenderHex(0, target);
+  r.SetDefender(1, d1);
+  r.SetDefenderHex(1, second);
+  ResolveCombat(&r, 0);
+  // The list left is the second slot's: 8 x 10 / 2 = 40 against 10 (20 on terrain 3), and
+  // 16 x 10 / 2 = 80 against 10.
+  const struct {
+    uint16_t troop;
+    int damage;
+  } cases[] = {{d0, 4}, {plain, 4}, {rough, 2}, {heli, 8}};
+  for (const auto& c : cases) {
+    int damage = -1;
+    for (int j = 0; j < kCombatAreaHits; ++j) {
+      if (r.GetAreaTroop(j) == c.troop) damage = r.GetAreaDamage(j);
+    }
+    EXPECT_EQ(damage, c.damage) << "troop " << c.troop;
+  }
+  // The second defender, hit in the first slot's area too, meets the values asked alone.
+  EXPECT_EQ(r.GetDefenderDefenceValue(1), ComputeDefenceValue(gun, d1, second, 0));
+  EXPECT_EQ(r.GetAttackerAttackValue(), ComputeAttackValue(gun, d1, 0, kFullStrength) / 2);
+  EXPECT_EQ(r.GetDefenderDefenceValue(1), 10);
+}
+
 TEST_F(CombatResolutionTest, BestWeaponByValueRangeAndAmmunition) {
   const uint16_t gun = PlaceAt(3, 1, kGun, Pos(20, 20));
   const uint16_t near_hex = Next(Pos(20, 20), 0);

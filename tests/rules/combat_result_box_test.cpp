@@ -187,6 +187,27 @@ TEST_F(CombatResultBoxTest, CloseMessageEndsItAtOnce) {
   EXPECT_LT(closed_at_ - last_wait_at_, 1000u);
 }
 
+TEST_F(CombatResultBoxTest, ClosedBoxGivesBackItsPicturesItsFontAndTheIcons) {
+  // The window system makes the desktop's DC and the dialogs' standard font on their first use
+  // and keeps them: counted from the second box on.
+  ASSERT_EQ(ShowAndWatch(), 1);
+  const int objects = gdi::CountLiveObjects();
+  const int dcs = gdi::CountLiveDcs();
+  int objects_shown = 0;
+  on_shown_ = [&objects_shown](win::Hwnd) { objects_shown = gdi::CountLiveObjects(); };
+  ASSERT_EQ(ShowAndWatch(), 1);
+  ASSERT_TRUE(shown_);
+  // While shown: the icon sheet, the background, the composed picture and the font.
+  EXPECT_EQ(objects_shown, objects + 4);
+  EXPECT_EQ(gdi::CountLiveObjects(), objects);
+  EXPECT_EQ(gdi::CountLiveDcs(), dcs);
+  // The same when the box ends at once for want of its picture.
+  win::ClearResources();
+  EXPECT_EQ(ShowAndWatch(), 0);
+  EXPECT_EQ(gdi::CountLiveObjects(), objects);
+  EXPECT_EQ(gdi::CountLiveDcs(), dcs);
+}
+
 TEST_F(CombatResultBoxTest, NotShownWhileTheFrameIsMinimisedOrMissing) {
   win::ShowWindow(frame_, win::SW_MINIMIZE);
   ASSERT_TRUE(win::IsIconic(frame_));

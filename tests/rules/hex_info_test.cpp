@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "rules/hex_neighbour.h"
 #include "rules/troop_queries.h"
 #include "rules_world.h"
 
@@ -74,6 +78,58 @@ TEST_F(HexInfoTest, HexesWithinTwoSteps) {
     EXPECT_EQ(out[6 + i].y, more[i][1]) << "entry " << 6 + i;
   }
   EXPECT_EQ(out[9].x, 77);
+}
+
+TEST_F(HexInfoTest, PlacesWithinTwoStepsFollowThePlainWalkOnEveryHex) {
+  // The plain walk: the six neighbours (off-grid ones kept in their place), then the hexes beyond
+  // them as found, without the centre or a hex already listed, up to 18.
+  struct Found {
+    int x, y;
+  };
+  auto walk = [](int x, int y, std::vector<Found>* out) {
+    for (int d = 0; d < 6; ++d) {
+      int nx = 0, ny = 0;
+      HexNeighbour(x, y, d, &nx, &ny);
+      out->push_back(nx < 0 ? Found{255, 255} : Found{nx, ny});
+    }
+    for (int i = 0; i < 6 && out->size() < 18; ++i) {
+      if ((*out)[i].x == 255) continue;
+      for (int d = 0; d < 6 && out->size() < 18; ++d) {
+        int nx = 0, ny = 0;
+        HexNeighbour((*out)[i].x, (*out)[i].y, d, &nx, &ny);
+        if (nx < 0 || (nx == x && ny == y)) continue;
+        bool listed = false;
+        for (const Found& f : *out) listed = listed || (f.x == nx && f.y == ny);
+        if (!listed) out->push_back({nx, ny});
+      }
+    }
+  };
+  for (int i = 0; i < 40; ++i) Place(i, 1 + i % 2, kTank, (i * 7) % 48, (i * 11) % 48);
+  std::vector<std::pair<int, int>> centres{{255, 255}, {48, 0}, {0, 48}, {-1, 3}};
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) centres.push_back({x, y});
+  }
+  for (auto [x, y] : centres) {
+    std::vector<Found> expect;
+    walk(x, y, &expect);
+    HexPlace places[18];
+    HexInfo infos[18];
+    for (auto& h : infos) h.x = 77;
+    ASSERT_EQ(GetHexPlacesWithin2(x, y, places), static_cast<int>(expect.size())) << x << "," << y;
+    GetHexesWithin2(x, y, infos);
+    for (size_t i = 0; i < expect.size(); ++i) {
+      HexInfo at{};
+      GetHexInfo(expect[i].x, expect[i].y, &at);
+      EXPECT_EQ(places[i].x, expect[i].x) << x << "," << y << " entry " << i;
+      EXPECT_EQ(places[i].y, expect[i].y) << x << "," << y << " entry " << i;
+      EXPECT_EQ(places[i].troop, at.troop) << x << "," << y << " entry " << i;
+      EXPECT_EQ(infos[i].x, expect[i].x) << x << "," << y << " entry " << i;
+      EXPECT_EQ(infos[i].troop, at.troop) << x << "," << y << " entry " << i;
+    }
+    if (expect.size() < 18) {
+      EXPECT_EQ(infos[expect.size()].x, 77) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(HexInfoTest, Alliances) {

@@ -213,6 +213,39 @@ TEST_F(MovementTest, CarriersAreMarkedOnlyWhereTheMoverGets) {
   EXPECT_EQ(Cell(zx, zy).mark, ROUTE_MARK_CARRIER);
 }
 
+TEST_F(MovementTest, StepCostsFollowTerrainAndBuildingClassesOnThePlayableMap) {
+  // Headquarters (class 21) cost 2, cities (22) 3, ports (25, and every kind past the airport)
+  // have no entry; water has none for a tank.
+  SetWeaponByte(kTank, WeaponRecord::kMoveCost + 20, 2);
+  SetWeaponByte(kTank, WeaponRecord::kMoveCost + 21, 3);
+  SetWeaponByte(kTank, WeaponRecord::kMoveCost + 24, 0);
+  PlaceBuilding(0, BUILDING_HEADQUARTERS, 1, 5, 5);
+  PlaceBuilding(1, BUILDING_CITY, 2, 6, 5);
+  PlaceBuilding(2, BUILDING_PORT, 2, 7, 5);
+  PlaceBuilding(3, 9, 2, 8, 5);
+  SetTerrain(9, 5, rules_test::kWater);
+  // A hex off the playable map keeps no cost whatever it holds.
+  MapHex hex;
+  hex.Attach(5 * 48 + 44);
+  hex.SetTerrain(rules_test::kPlain);
+  const uint16_t t = Place(0, 1, kTank, 20, 20);
+  RouteRequest* request = GetRouteRequest();
+  request->troop = t;
+  request->start_x = 20;
+  request->start_y = 20;
+  SetStepCosts();
+  const struct {
+    int x, y, step;
+  } cases[] = {{5, 5, 2}, {6, 5, 3}, {7, 5, 255}, {8, 5, 255}, {9, 5, 255}, {10, 5, 1},
+               {39, 39, 1}, {44, 5, 255}, {40, 0, 255}, {0, 47, 255}, {20, 20, 255}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Cell(c.x, c.y).step_cost, c.step) << c.x << "," << c.y;
+    EXPECT_EQ(Cell(c.x, c.y).mark, ROUTE_MARK_NONE) << c.x << "," << c.y;
+    const int cost = c.x == 20 && c.y == 20 ? 0 : ROUTE_COST_UNREACHED;
+    EXPECT_EQ(Cell(c.x, c.y).cost, cost) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(MovementTest, CheapestNeighbourPrefersTheHigherDirectionOnATie) {
   const uint16_t t = Place(0, 1, kTank, 20, 20);
   ComputeMoveRangeFrom(20, 20, t, 0);

@@ -24,6 +24,7 @@
 #include "rules/victory.h"
 #include "tests/rules/playthrough_flow.h"
 #include "tests/rules/playthrough_orders.h"
+#include "tests/rules/playthrough_play.h"
 #include "tests/rules/playthrough_world.h"
 
 namespace playthrough {
@@ -70,50 +71,10 @@ int EntryResult(int stage_index) {
 
 class OperationPlaythroughTest : public SampleSetWorld {
  protected:
-  // The set-up turn: the player puts each sortie corps' commander on an HQ of its own.
-  static void PlaceCommanders() {
-    Country player = CountryRow(1);
-    int next_slot = 0;
-    Building b;
-    for (int i = 0; i < kBuildingCount && next_slot < CountryRecord::kCorpsSlotCount; ++i) {
-      b.Attach(i);
-      if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1) continue;
-      while (next_slot < CountryRecord::kCorpsSlotCount && player.GetCorpsSlot(next_slot) == 255) ++next_slot;
-      if (next_slot == CountryRecord::kCorpsSlotCount) break;
-      b.SetCommanderSlot(0, player.GetCorpsSlot(next_slot++));
-    }
-  }
-
-  // Every country's turn: waiting troops deployed, then each troop on the map gives one order.
-  // The player attacks towards the enemy HQs; the computer holds its ground and fires.
-  static void PlayTurn(int country) {
-    DeployAll(country);
-    for (int i = 0; i < kTroopCount && !MapEnded(); ++i) {
-      Troop t = TroopRow(static_cast<uint16_t>(i));
-      if (!OnMap(t) || t.GetCountry() != country || (t.GetStatus() & TROOP_DONE)) continue;
-      if (CountryRow(country).GetControl() == CONTROL_HUMAN) {
-        const std::vector<uint16_t> goals = EnemyHqs(country);
-        if (goals.empty()) break;
-        AdvanceAndFire(static_cast<uint16_t>(i), goals);
-      } else {
-        HoldAndFire(static_cast<uint16_t>(i));
-      }
-    }
-  }
-
   // Plays the operation from its set-up turn to its end; the number of the last turn.
   static int PlayToTheEnd() {
     SetOrderCode(0);  // the order record is empty when the map windows open
-    PlaceCommanders();
-    EXPECT_EQ(EndTurn(), 1) << "the first turn must start once every commander is placed";
-    Scenario scenario;
-    for (int guard = 0; guard < 5 * 100 && !MapEnded(); ++guard) {
-      PlayTurn(GetCurrentCountry());
-      if (MapEnded()) break;
-      EndTurn();
-      if (CountryRow(1).GetStateTurn() != 0) break;
-    }
-    return scenario.GetTurn();
+    return PlayOperation();
   }
 };
 

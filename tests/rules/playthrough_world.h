@@ -17,11 +17,14 @@
 #include "core/settings.h"
 #include "core/stand_in_log.h"
 #include "map/order_code.h"
+#include "platform/headless/headless.h"
 #include "platform/os/clock.h"
 #include "platform/os/path.h"
-#include "platform/headless/headless.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
+#include "resources/game_resources.h"
+#include "shell/window_classes.h"
+#include "tests/support/dialog_log.h"
 
 namespace playthrough {
 
@@ -45,17 +48,10 @@ class SampleSetWorld : public ::testing::Test {
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
     SetDebugFlag(3, 1);
     // The notices come up with the set's pictures: a player clicks each away.
-    win::headless::SetIdleScript([] {
-      const auto& log = win::DialogLog();
-      for (auto it = log.rbegin(); it != log.rend(); ++it) {
-        if (!it->open || it->dialog == nullptr || !win::IsWindowVisible(it->dialog)) continue;
-        win::Rect r;
-        win::GetWindowRect(it->dialog, &r);
-        win::headless::Click(r.left + r.Width() / 2, r.top + 4);
-        return true;
-      }
-      return false;
-    });
+    win::headless::SetIdleScript(dialog_log::ClickAwayANotice);
+    // The flow's BkWindow is made when the headquarters screens are asked for.
+    RegisterGameResources();
+    RegisterMainWindowClasses();
   }
 
   static std::filesystem::path InSet(const std::string& name) { return root_ / name; }

@@ -110,6 +110,7 @@ const ClassKind kKinds[] = {
     {"ChildWindow", Kind::kDialogChild, nullptr},
     {"FrameMenuWindow", Kind::kFrameChild, nullptr},
     {"DebugWinClass", Kind::kMdiChild, nullptr},
+    {"ListWindowStandIn", Kind::kMdiChild, nullptr},  // both lists until they land
     {"TestFrameWindow", Kind::kOwnedPopup, CreateTestFrame},
     {"LandFormWindow", Kind::kMdiChild, CreateLandForm},
     {"ThinkingTimeWindow", Kind::kOwnedPopup, CreateThinking},
@@ -243,7 +244,8 @@ class EveryWindowClassTest : public screens_test::SizedScreenWorld,
     win::Rect rc;
     win::GetClientRect(frame_, &rc);
     hosts_.mdi_client = win::CreateWindowEx(
-        0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN, 0, 0,
+        0, "MDICLIENT", "",
+        win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0, 0,
         rc.Width(), rc.Height(), frame_, 6000, nullptr, &ccs);
     ASSERT_NE(hosts_.mdi_client, nullptr);
     SetMdiClient(hosts_.mdi_client);

@@ -4,6 +4,12 @@
 
 #include <vector>
 
+#include "info/event_notice.h"
+#include "info/game_message.h"
+#include "info/level_up_notice.h"
+#include "info/rule_notices.h"
+#include "info/turn_start_notice.h"
+#include "platform/headless/headless.h"
 #include "platform/win/dialog.h"
 
 namespace dialog_log {
@@ -22,6 +28,35 @@ inline win::Hwnd Open(win::DlgProc proc) {
   for (const win::DialogCall& call : win::DialogLog())
     if (call.proc == proc && call.open && call.dialog != nullptr) return call.dialog;
   return nullptr;
+}
+
+// Closes the latest dialog that is up (WM_CLOSE posted), as a script step: true when there was
+// one to close.
+inline bool CloseTheOpenDialog() {
+  const auto& log = win::DialogLog();
+  for (auto it = log.rbegin(); it != log.rend(); ++it) {
+    if (!it->open || it->dialog == nullptr) continue;
+    win::PostMessage(it->dialog, win::WM_CLOSE, 0, 0);
+    return true;
+  }
+  return false;
+}
+
+// A player's click on the picture notice that is up (the latest one shown), as a script step:
+// true when there was one to click.
+inline bool ClickAwayANotice() {
+  const auto& log = win::DialogLog();
+  for (auto it = log.rbegin(); it != log.rend(); ++it) {
+    const bool notice = it->proc == TechAcquiredDialogProc || it->proc == GameMessageDialogProc ||
+                        it->proc == SmallEventDialogProc || it->proc == LevelUpDialogProc ||
+                        it->proc == TurnStartDialogProc;
+    if (!notice || !it->open || it->dialog == nullptr || !win::IsWindowVisible(it->dialog)) continue;
+    win::Rect r;
+    win::GetWindowRect(it->dialog, &r);
+    win::headless::Click(r.left + 10, r.top + 10);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace dialog_log

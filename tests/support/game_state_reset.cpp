@@ -5,6 +5,9 @@
 #include "ai/deployment_plan.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_services.h"
+#include "campaign/sortie_commanders.h"
+#include "campaign/system_menu.h"
+#include "campaign/title_screen.h"
 #include "campaign/talk_dialogs.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -15,6 +18,7 @@
 #include "core/random.h"
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
+#include "core/game_flow_calls.h"
 #include "info/game_message.h"
 #include "info/info_launchers.h"
 #include "info/info_windows.h"
@@ -22,10 +26,11 @@
 #include "info/thinking_window.h"
 #include "info/troop_details.h"
 #include "info/troop_window.h"
-#include "info/weapon_details.h"
 #include "info/production_panel.h"
+#include "info/weapon_details.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
+#include "map/hq_thumbnail.h"
 #include "map/info_requests_stand_in.h"
 #include "map/order_code.h"
 #include "map/order_marks.h"
@@ -53,9 +58,15 @@
 #include "rules/special_skills.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
+#include "ui/blink.h"
 #include "ui/confirmation_box.h"
-#include "ui/info_helpers_stand_in.h"
+#include "ui/deferred_actions.h"
+#include "ui/icon_grid.h"
 #include "ui/name_entry_dialog.h"
+#include "ui/tile_effects.h"
+#include "ui/troop_collection.h"
+#include "ui/weapon_spec_chart.h"
+#include "ui/wipe_transitions.h"
 
 namespace {
 
@@ -79,6 +90,8 @@ void ResetAreaState() {
   ClearMarkAttackTargetsCallCount();
   SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
   SetReactionNoticeFlag(0);
+  FreeHqThumbnail();
+  ResetInfoRequests();
   // ai
   ResetComputerPlayerFlags();
   ClearComputerResets();
@@ -87,10 +100,11 @@ void ResetAreaState() {
   ClearEventMessages();
   ResetHqServices();
   ClearTalkDialogCounts();
-  ResetInfoRequests();
+  ClearTitleAnswers();
+  ResetSystemMenu();
+  ResetSortieCommanders();
   // info
-  ResetInfoLaunchers();
-  ForgetMapInfoWindows();
+  ResetInfoWindows();
   ResetGameMessage();
   ResetTroopDetails();
   ResetWeaponDetails();
@@ -100,10 +114,14 @@ void ResetAreaState() {
   SetEventPreviousCount(0);
   // ui
   ResetConfirmationBox();
+  SetNameEntryText(nullptr, 0);
   ResetDeferredActions();
   ResetBlink();
+  ResetTroopCollection();
+  ResetTileEffects();
   ResetIconGrid();
-  SetNameEntryText(nullptr, 0);
+  ResetWeaponSpecChart();
+  ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
   // media

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 namespace golden {
 namespace {
@@ -78,14 +81,23 @@ gdi::Surface DifferencePicture(const gdi::Surface& actual, const gdi::Surface& e
   return out;
 }
 
+// Writes the picture under a name of this process first and renames it into place, so a test
+// program running beside this one never reads half a picture of the same name.
+void WritePngWhole(const gdi::Surface& picture, const std::string& path) {
+  const std::string part = path + "." + std::to_string(::getpid()) + ".part";
+  gdi::WritePng(picture, part);
+  std::error_code ec;
+  std::filesystem::rename(part, path, ec);
+}
+
 // Leaves the actual picture (and, when given, the difference picture) in the build's output.
 std::string LeavePictures(const std::string& name, const gdi::Surface& actual, const gdi::Surface* diff) {
   std::error_code ec;
   std::filesystem::create_directories(OutputPath(""), ec);
   std::string where = OutputPath(name + ".actual.png");
-  gdi::WritePng(actual, where);
+  WritePngWhole(actual, where);
   if (diff != nullptr) {
-    gdi::WritePng(*diff, OutputPath(name + ".diff.png"));
+    WritePngWhole(*diff, OutputPath(name + ".diff.png"));
     where += " and " + OutputPath(name + ".diff.png");
   }
   return where;

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "box_golden.h"
+#include "tests/support/golden.h"
 #include "box_world.h"
 #include "button_dialog.h"
 #include "core/field.h"
@@ -38,7 +38,7 @@ class BoxGallery : public BoxWorld, public ::testing::WithParamInterface<win::Si
   void CheckShot(win::Hwnd w, const std::string& name, const std::vector<gdi::Rect>& skip) {
     const gdi::Surface shot = Shot();
     gdi::WritePng(shot, ShotPath("gallery_" + name + Suffix()));
-    EXPECT_TRUE(box_golden::MatchesGolden(shot, DesktopRectOf(w), name, skip));
+    EXPECT_TRUE(golden::MatchesGolden(shot, DesktopRectOf(w), name, skip));
   }
   void ExpectCentred(win::Hwnd box) const {
     const win::Rect r = DesktopRectOf(box);
@@ -63,7 +63,7 @@ TEST_P(BoxGallery, MessageBoxWithItsButtonNormalAndPressed) {
     const win::Hwnd box = ShownBox();
     ASSERT_NE(box, nullptr);
     ExpectCentred(box);
-    EXPECT_TRUE(box_golden::HasInk(Shot(), OnDesktopRect(box, text), kTypedInk, 100));
+    EXPECT_TRUE(golden::HasInk(Shot(), OnDesktopRect(box, text), kTypedInk, 100));
     CheckShot(box, "message_box_normal", {text});
     const win::Point p = OnDesktop(box, kMessageButtonX + 30, kMessageButtonY + 12);
     win::headless::MoveMouse(p.x, p.y);
@@ -103,7 +103,7 @@ TEST_P(BoxGallery, ConfirmationWithAndWithoutTheAdvisorsFaceAndItsButtonsPressed
       const win::Hwnd box = ShownBox();
       ASSERT_NE(box, nullptr);
       ExpectCentred(box);
-      EXPECT_TRUE(box_golden::HasInk(Shot(), OnDesktopRect(box, lines), kLineInk, 100));
+      EXPECT_TRUE(golden::HasInk(Shot(), OnDesktopRect(box, lines), kLineInk, 100));
       if (c.pressed == 0) {
         CheckShot(box, c.name, {lines});
         ClickCentreOf(FindBitmapButton(1));
@@ -138,7 +138,7 @@ TEST_P(BoxGallery, NameEntryInBothWidthsWithTextAndCaret) {
       ExpectCentred(box);
       const gdi::Surface shot = Shot();
       const gdi::Rect on_desktop = OnDesktopRect(box, field);
-      EXPECT_TRUE(box_golden::HasInk(shot, on_desktop, kLineInk, 100));
+      EXPECT_TRUE(golden::HasInk(shot, on_desktop, kLineInk, 100));
       // The caret: one column of ink the height of the line, after the text.
       int tallest = 0;
       for (int x = on_desktop.left; x < on_desktop.right; ++x) {
@@ -194,15 +194,15 @@ TEST_P(BoxGallery, ButtonsZeroToThirteenNormalPressedAndFocused) {
     win::headless::RunUntilIdle();
     const win::Rect area = DesktopRectOf(dialog);
     CheckShot(dialog, std::string(f.name) + "_normal", {});
-    gdi::Surface pressed = box_golden::Crop(Shot(), area);
-    gdi::Surface focused = box_golden::Crop(Shot(), area);
+    gdi::Surface pressed = golden::Crop(Shot(), area);
+    gdi::Surface focused = golden::Crop(Shot(), area);
     for (const ButtonPlace& b : f.buttons) {
       const win::Hwnd button = FindBitmapButton(b.id);
       const win::Rect r = DesktopRectOf(button);
       win::headless::MoveMouse(r.left + 5, r.top + 5);
       win::headless::MouseDown(r.left + 5, r.top + 5);
       win::headless::RunUntilIdle();
-      Paste(pressed, box_golden::Crop(Shot(), r), r.left - area.left, r.top - area.top);
+      Paste(pressed, golden::Crop(Shot(), r), r.left - area.left, r.top - area.top);
       win::headless::MoveMouse(area.right + 5, area.bottom + 5);  // released away: no command
       win::headless::MouseUp(area.right + 5, area.bottom + 5);
       win::headless::RunUntilIdle();
@@ -210,14 +210,14 @@ TEST_P(BoxGallery, ButtonsZeroToThirteenNormalPressedAndFocused) {
         win::SetFocus(FindBitmapButton(7));
         win::SetFocus(button);
         win::headless::RunUntilIdle();
-        Paste(focused, box_golden::Crop(Shot(), r), r.left - area.left, r.top - area.top);
+        Paste(focused, golden::Crop(Shot(), r), r.left - area.left, r.top - area.top);
       }
     }
     EXPECT_TRUE(layout.commands.empty());
-    EXPECT_TRUE(box_golden::MatchesGolden(pressed, pressed.bounds(), std::string(f.name) + "_pressed"));
+    EXPECT_TRUE(golden::MatchesGolden(pressed, pressed.bounds(), std::string(f.name) + "_pressed"));
     gdi::WritePng(pressed, ShotPath(std::string("gallery_") + f.name + "_pressed" + Suffix()));
     if (f.focus) {
-      EXPECT_TRUE(box_golden::MatchesGolden(focused, focused.bounds(), std::string(f.name) + "_focus"));
+      EXPECT_TRUE(golden::MatchesGolden(focused, focused.bounds(), std::string(f.name) + "_focus"));
       gdi::WritePng(focused, ShotPath(std::string("gallery_") + f.name + "_focus" + Suffix()));
     }
     win::DestroyWindow(dialog);

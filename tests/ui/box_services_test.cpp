@@ -3,7 +3,7 @@
 // count and the modification effect lines.
 #include <gtest/gtest.h>
 
-#include "box_golden.h"
+#include "tests/support/golden.h"
 #include "box_world.h"
 #include "campaign/corps_troops.h"
 #include "campaign/modification_effects.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "box_golden.h"
+#include "tests/support/golden.h"
 #include "box_world.h"
 #include "core/field.h"
 #include "media/sound_effects.h"
@@ -116,9 +116,9 @@ TEST_F(ConfirmationBoxTest, TheAdvisorsFaceShowsBesideTheLines) {
     // The face's uniform fills the bottom of its place; the place itself shows where no face is.
     EXPECT_NE(InBox(kConfirmFaceX + 42, kConfirmFaceY + 92), kFacePlace);
     EXPECT_EQ(InBox(kConfirmFaceX + 2, kConfirmFaceY + 2), kFacePlace);
-    EXPECT_TRUE(box_golden::HasInk(shot, LineOnDesktop(0), kLineInk, 20));
-    EXPECT_TRUE(box_golden::HasInk(shot, LineOnDesktop(1), kLineInk, 20));
-    EXPECT_EQ(box_golden::CountInk(shot, LineOnDesktop(2), kLineInk), 0);
+    EXPECT_TRUE(golden::HasInk(shot, LineOnDesktop(0), kLineInk, 20));
+    EXPECT_TRUE(golden::HasInk(shot, LineOnDesktop(1), kLineInk, 20));
+    EXPECT_EQ(golden::CountInk(shot, LineOnDesktop(2), kLineInk), 0);
   });
   ThenPress(1);
   EXPECT_EQ(Ask(), 1);
@@ -143,9 +143,9 @@ TEST_F(ConfirmationBoxTest, ALineCutInsideACharacterShowsOnlyItsWholeCharacters)
   text_.lines[1][30] = 0;
   Then([] {
     const gdi::Surface shot = Shot();
-    const int cut = box_golden::CountInk(shot, LineOnDesktop(0), kLineInk);
+    const int cut = golden::CountInk(shot, LineOnDesktop(0), kLineInk);
     EXPECT_GT(cut, 0);
-    EXPECT_EQ(cut, box_golden::CountInk(shot, LineOnDesktop(1), kLineInk));
+    EXPECT_EQ(cut, golden::CountInk(shot, LineOnDesktop(1), kLineInk));
   });
   ThenPress(1);
   Ask();
@@ -169,7 +169,7 @@ TEST_F(ConfirmationBoxTest, WithoutTheBackgroundTheBoxHasItsTemplatesSizeAndWork
     EXPECT_EQ(r.right - r.left, kBoxTemplateWidth);
     EXPECT_EQ(r.bottom - r.top, kBoxTemplateHeight);
     EXPECT_EQ(InBox(kConfirmOkX + 10, kConfirmButtonY + 5), kButtonFace);
-    EXPECT_TRUE(box_golden::HasInk(Shot(), LineOnDesktop(0), kLineInk, 20));
+    EXPECT_TRUE(golden::HasInk(Shot(), LineOnDesktop(0), kLineInk, 20));
   });
   ThenPress(1);
   EXPECT_EQ(Ask(), 1);

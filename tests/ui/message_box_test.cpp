@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "box_golden.h"
+#include "tests/support/golden.h"
 #include "box_world.h"
 #include "media/sound_effects.h"
 #include "media/wave_player.h"
@@ -29,7 +29,7 @@ class MessageBoxTest : public BoxWorld {
   static int InkIn(const gdi::Surface& shot, win::Hwnd box, int line, int from, int to) {
     const win::Point at = OnDesktop(box, kMessageTextLeft, kMessageTextTop);
     const gdi::Rect cells{at.x + 8 * from, at.y + 16 * line, at.x + 8 * to, at.y + 16 * line + 16};
-    return box_golden::CountInk(shot, cells, kTextInk);
+    return golden::CountInk(shot, cells, kTextInk);
   }
   static gdi::ColorRef ButtonFace(win::Hwnd box) {
     const win::Point p = OnDesktop(box, kMessageButtonX + 6, kMessageButtonY + 4);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "box_golden.h"
+#include "tests/support/golden.h"
 #include "box_world.h"
 #include "media/dib_picture.h"
 #include "platform/gdi/gdi_owned.h"
@@ -201,8 +201,8 @@ TEST_F(PlatformNeedsTest, TheEditLineTakesItsFieldBrushAndTextColourFromItsDialo
   const gdi::Surface shot = Shot();
   const gdi::Rect field = DesktopRectOf(Edit());
   const int area = (field.right - field.left) * (field.bottom - field.top);
-  const int ground = box_golden::CountInk(shot, field, kField);
-  const int ink = box_golden::CountInk(shot, field, kInk);
+  const int ground = golden::CountInk(shot, field, kField);
+  const int ink = golden::CountInk(shot, field, kInk);
   EXPECT_GT(ink, 20);
   // Transparent: nothing but the field and the ink, no text background of its own.
   EXPECT_EQ(ground + ink, area);
@@ -229,11 +229,11 @@ TEST_F(PlatformNeedsTest, TheCompositionShowsAtTheCaretUntilItIsCommitted) {
   win::SetFocus(Edit());
   win::headless::RunUntilIdle();
   const gdi::Rect field = DesktopRectOf(Edit());
-  const int plain = box_golden::CountInk(Shot(), field, kInk);
+  const int plain = golden::CountInk(Shot(), field, kInk);
   win::input::Composition("ななぐん");
   win::headless::RunUntilIdle();
   EXPECT_EQ(win::GetImeComposition(), "ななぐん");
-  EXPECT_GT(box_golden::CountInk(Shot(), field, kInk), plain + 40);
+  EXPECT_GT(golden::CountInk(Shot(), field, kInk), plain + 40);
   EXPECT_EQ(win::GetWindowTextString(Edit()), "第");
   win::input::Text("七軍");
   win::input::Composition("");

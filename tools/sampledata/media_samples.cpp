@@ -9,6 +9,7 @@
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pictures_info.h"
+#include "tools/sampledata/pictures_tiles.h"
 
 bool WriteSampleFile(const std::string& folder, const std::string& relative,
                      const std::vector<uint8_t>& bytes) {
@@ -33,5 +34,5 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
          GenerateBattleSoundTables(program_folder) &&
          GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
-         GenerateInfoPictures(program_folder);
+         GenerateTilePictures(program_folder) && GenerateInfoPictures(program_folder);
 }

@@ -231,15 +231,14 @@ IndexedArt DisabledSheet() {
   return art;
 }
 
-IndexedArt IconSheet() {
-  IndexedArt art(380, 180, kKey);
+// The information windows' pieces of "Op1_bt4.bmp" (the helpers draw the rest of it).
+void InfoWindowPieces(IndexedArt& art) {
   static const char* const kAbility[19] = {"SB", "ST", "DS", "DB", "CP", "SP", "TR", "AB", "CL", "V",
                                            "NS", "FS", "UF", "RS", "ER", "RF", "RA", "NC", "SA"};
   for (int a = 0; a < 19; ++a) {
     art.Bevel(20 * a, 0, 20, 20, Cube(0, 102, 153), Grey(30), Grey(2));
     DrawLabel(art, 20 * a, 0, 20, 20, kAbility[a], kColorWhite, 1);
   }
-  Ring(art, 0, 20, 84, 96, Cube(255, 204, 0));
   for (int country = 1; country <= 5; ++country) {
     const int x = 68 + 16 * country;
     art.Fill(x, 92, 16, 12, kClear);
@@ -247,22 +246,15 @@ IndexedArt IconSheet() {
   }
   art.Fill(164, 92, 2, 12, Cube(0, 204, 0));
   art.Fill(170, 92, 2, 12, Cube(0, 170, 255));
-  static const int kPieces[6][3] = {{255, 255, 102}, {153, 0, 0}, {255, 102, 0}, {102, 255, 255}, {0, 51, 85}, {51, 153, 255}};
-  for (int i = 0; i < 6; ++i) art.Fill(182, 92 + 2 * i, 12, 2, Cube(kPieces[i][0], kPieces[i][1], kPieces[i][2]));
   art.Bevel(0, 116, 80, 20, Cube(255, 153, 0), Grey(34), Grey(2));
   DrawLabel(art, 0, 116, 80, 20, "SKILL", Grey(0), 2);
   art.Bevel(80, 116, 80, 20, Grey(6), Grey(12), Grey(2));
   DrawLabel(art, 80, 116, 80, 20, "SKILL", Grey(12), 2);
-  return art;
 }
 
-IndexedArt HoverSheet() {
-  IndexedArt art(260, 96, kKey);
-  Ring(art, 0, 0, 84, 96, Cube(255, 255, 102));
-  Ring(art, 84, 0, 80, 60, Cube(255, 255, 102));
+void CommanderHovers(IndexedArt& art) {
   Ring(art, 164, 0, 48, 68, Cube(255, 255, 102));
   Ring(art, 212, 0, 48, 68, Cube(255, 102, 0));
-  return art;
 }
 
 IndexedArt TroopButtons() {
@@ -357,19 +349,6 @@ IndexedArt SmallFaces() {
   return art;
 }
 
-// Part icons 1 to 24: a badge of its own colour with its number.
-IndexedArt PartIcons() {
-  IndexedArt art(384, 64, kKey);
-  for (int n = 1; n <= 24; ++n) {
-    const int x = (n - 1) % 12 * 32, y = (n - 1) / 12 * 32;
-    art.Bevel(x + 2, y + 2, 28, 28, Cube(51 * (n % 6), 102 + 51 * (n % 3), 255 - 51 * (n % 4)), Grey(34), Grey(2));
-    char number[8];
-    std::snprintf(number, sizeof number, "%d", n);
-    DrawLabel(art, x + 2, y + 2, 28, 28, number, Grey(0), 2);
-  }
-  return art;
-}
-
 // The level emblem of levels 1 to 10: a shield with the level, black round it.
 IndexedArt LevelEmblem(int level) {
   IndexedArt art(128, 128, kClear);
@@ -387,6 +366,10 @@ IndexedArt LevelEmblem(int level) {
 }
 
 }  // namespace
+
+void AddInfoWindowPieces(IndexedArt& op1_bt4) { InfoWindowPieces(op1_bt4); }
+void AddCommanderHovers(IndexedArt& shosai_m) { CommanderHovers(shosai_m); }
+
 }  // namespace sample_info
 
 bool GenerateInfoPictures(const std::string& folder) {
@@ -403,15 +386,12 @@ bool GenerateInfoPictures(const std::string& folder) {
   ok = ok && Write(folder, "Start.bmp", TurnStartBackground());
   ok = ok && Write(folder, "Basicbt1.mbm", TitleSheet());
   ok = ok && Write(folder, "op1_bt3.bmp", DisabledSheet());
-  ok = ok && Write(folder, "Op1_bt4.bmp", IconSheet());
-  ok = ok && Write(folder, "Shosai_m.bmp", HoverSheet());
   ok = ok && Write(folder, "Basic_bt.bmp", TroopButtons());
   ok = ok && Write(folder, "Shiko_bt.bmp", ThinkingSheet());
   ok = ok && Write(folder, "Lvup_bt.bmp", LevelUpSheet());
   ok = ok && Write(folder, "Sta_bt1.bmp", TurnBanners());
   ok = ok && Write(folder, "Evt2_bt.bmp", OkStrip());
   ok = ok && Write(folder, "Basi_cha.bmp", SmallFaces());
-  ok = ok && Write(folder, "Parts.bmp", PartIcons());
   for (int level = 1; ok && level <= 10; ++level) {
     char name[24];
     std::snprintf(name, sizeof name, "Level_%02d.bmp", level - 1);

@@ -17,7 +17,6 @@ inline constexpr const char* kTroopWindow = "troop window";
 inline constexpr const char* kTroopDetail = "troop detail";
 inline constexpr const char* kWeaponDetail = "weapon detail";
 inline constexpr const char* kSmallEvent = "small event";
-inline constexpr const char* kHelpers = "info-window helpers";
 
 // "Basicbt1.mbm": the country bands over a unit picture (small event), the unit-class labels
 // (small event, 80 x (1 + order / 5), 20 x (order mod 5)), the strength figures (troop window
@@ -34,26 +33,6 @@ inline constexpr SheetCell kBasicbt1Cells[] = {
 };
 // "Op1_bt3.bmp": the disabled looks.
 inline constexpr SheetCell kOp1Bt3Cells[] = {{"ARMS", 280, 92, 56, 24, "troop and weapon details"}};
-// "Op1_bt4.bmp": the ability icons (20 x ability, 0), the face press overlay, the strength
-// icons of countries 1 to 5 (68 + 16 x country, 92), the two bar stamps, the chart's bar pieces
-// and the skill lamp's two looks.
-inline constexpr SheetCell kOp1Bt4Cells[] = {
-    {"ability icons", 0, 0, 380, 20, "troop window, troop and weapon details"},
-    {"face press", 0, 20, 84, 96, kHelpers},
-    {"strength icons", 84, 92, 80, 12, kTroopDetail},
-    {"fuel stamp", 164, 92, 2, 12, kTroopDetail},
-    {"experience stamp", 170, 92, 2, 12, kTroopDetail},
-    {"chart pieces", 182, 92, 12, 12, kHelpers},
-    {"skill lamp on", 0, 116, 80, 20, kTroopDetail},
-    {"skill lamp off", 80, 116, 80, 20, kTroopDetail},
-};
-// "Shosai_m.bmp": the hover frames of the helpers' tiles and the troop window's hot spots.
-inline constexpr SheetCell kShosaiCells[] = {
-    {"face frame", 0, 0, 84, 96, kHelpers},
-    {"unit frame", 84, 0, 80, 60, "info-window helpers and troop window"},
-    {"commander hover", 164, 0, 48, 68, kTroopWindow},
-    {"commander pressed", 212, 0, 48, 68, kTroopWindow},
-};
 // "Basic_bt.bmp": the troop window's armament-set and multi-attack looks, and the skill mark.
 inline constexpr SheetCell kBasicBtCells[] = {
     {"multi off", 0, 48, 64, 20},   {"multi pressed", 64, 48, 64, 20}, {"set 1", 128, 48, 68, 20},
@@ -74,17 +53,14 @@ inline constexpr SheetCell kEvt2BtCells[] = {{"ok", 0, 0, 116, 16}, {"ok pressed
 // "Basi_cha.bmp": the commanders' small faces, 48 x 68, twelve to a row (face n at index n - 1).
 inline constexpr int kSmallFaceCount = 60;
 inline constexpr SheetCell kBasiChaCells[] = {{"faces", 0, 0, 576, 340}};
-// "Parts.bmp": 24 part icons of 32 x 32, twelve to a row, numbered from 1.
-inline constexpr SheetCell kPartsCells[] = {{"icons", 0, 0, 384, 64}};
 inline constexpr SheetCell kLevelCells[] = {{"emblem", 0, 0, 128, 128}};
 
 inline constexpr PictureSheet kSheets[] = {
     {"Basicbt1.mbm", 400, 260, kBasicbt1Cells}, {"op1_bt3.bmp", 408, 200, kOp1Bt3Cells},
-    {"Op1_bt4.bmp", 380, 180, kOp1Bt4Cells},    {"Shosai_m.bmp", 260, 96, kShosaiCells},
     {"Basic_bt.bmp", 264, 112, kBasicBtCells},  {"Shiko_bt.bmp", 286, 160, kShikoBtCells},
     {"Lvup_bt.bmp", 128, 96, kLvupBtCells},     {"Sta_bt1.bmp", 236, 200, kStaBt1Cells},
     {"Evt2_bt.bmp", 116, 48, kEvt2BtCells},     {"Basi_cha.bmp", 576, 340, kBasiChaCells},
-    {"Parts.bmp", 384, 64, kPartsCells},        {"Level_00.bmp", 128, 128, kLevelCells},
+    {"Level_00.bmp", 128, 128, kLevelCells},
 };
 
 // The backgrounds, each of one piece.
@@ -98,6 +74,15 @@ inline constexpr Background kBackgrounds[] = {
     {"levelup.bmp", 504, 248}, {"Start.bmp", 244, 272},
 };
 
+}  // namespace sample_info
+
+class IndexedArt;
+namespace sample_info {
+// The information windows' pieces of the shared sheets the tiles' pictures draw
+// (pictures_tiles.h): the ability and strength icons, stamps and skill lamps of "Op1_bt4.bmp",
+// the commander face's hover and press frames of "Shosai_m.bmp".
+void AddInfoWindowPieces(IndexedArt& op1_bt4);
+void AddCommanderHovers(IndexedArt& shosai_m);
 }  // namespace sample_info
 
 // Writes the pictures under `folder` (the program folder); false after printing why.

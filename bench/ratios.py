@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Runs tz2_bench once and prints the README's performance table: each hot path's time and its
+ratio to its physical reference (bench/reference_bench.cpp), then whether the aims hold.
+
+    python3 bench/ratios.py [build/bin/tz2_bench] [--repetitions N]
+
+Times are the least CPU time of N repetitions, interleaved so that a change of load on the
+machine falls on a case and its reference alike (the least is the run the rest of the machine
+disturbed least). Exits 1 when an aim does not hold.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+
+# (case, what it is, reference, what the reference is)
+CASES = [
+    ("BM_IndexedToTrueColour1024x768", "8-bit picture to the true-colour desktop, 1024 × 768",
+     "BM_ReferenceMemcpyDesktop1024x768", "memcpy of the 3 MB desktop"),
+    ("BM_IndexedCopy1680x1680", "plain 8-bit copy, 1680 × 1680 (a whole map picture)",
+     "BM_ReferenceMemcpy1680x1680", "memcpy of 1680 × 1680 bytes"),
+    ("BM_IndexedCopyOtherTable1024x768", "8-bit copy between two colour tables, 1024 × 768",
+     "BM_ReferenceIndexRemap1024x768", "one table look-up a byte"),
+    ("BM_FortyLinesOfText", "40 lines of CP932 text",
+     "BM_ReferenceGlyphMasksFortyLines", "the same glyphs from ready masks"),
+    ("BM_PresentFrameHeadless", "composing and presenting a 1024 × 768 desktop of five windows (headless)",
+     "BM_ReferenceMemcpyDesktop1024x768", "memcpy of the 3 MB desktop"),
+    ("BM_BlitKeyedMapPicture", "keyed copy of a whole 1680 × 1680 map picture",
+     "BM_ReferenceMemcpy1680x1680", "memcpy of 1680 × 1680 bytes"),
+    ("BM_DrawStyledTextLine", "one 26-character line of styled text",
+     "BM_ReferenceGlyphMasksOneLine", "the same glyphs from ready masks"),
+    ("BM_MoveRangeOpenMap", "movement range, open 40 × 40 map, 63 move points",
+     "BM_ReferencePlainHexSearch40x40", "plain search of the 40 × 40 grid"),
+    ("BM_MoveRangeCrowdedMap", "movement range, 40 × 40 map with 300 enemies",
+     "BM_ReferencePlainHexSearch40x40", "plain search of the 40 × 40 grid"),
+    ("BM_RebuildSightOneCountry200Troops", "sight of one country with 200 troops",
+     "BM_ReferencePlainSight200Observers", "200 plain searches to the sight range"),
+    ("BM_HexDistanceAllPairs", "hex distance, all 2.56 million pairs of a 40 × 40 map",
+     "BM_ReferencePlainHexDistanceAllPairs", "the textbook distance of shifted columns"),
+    ("BM_ResolveCombatSevenDefendersWithAreaHits", "one attacker against seven defenders with area hits",
+     "BM_ReferencePlainAreaExchange", "the same sums on plain arrays"),
+]
+
+# (case, largest ratio to its reference or None, largest time in ns or None)
+AIMS = [
+    ("BM_MoveRangeOpenMap", 2.0, None),
+    ("BM_BlitKeyedMapPicture", 3.0, None),
+    ("BM_ResolveCombatSevenDefendersWithAreaHits", None, 5000.0),
+]
+
+UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def shown(ns):
+    if ns >= 1e6:
+        return f"{ns / 1e6:.2f} ms"
+    if ns >= 1e3:
+        return f"{ns / 1e3:.1f} µs"
+    return f"{ns:.0f} ns"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("bench", nargs="?", default="build/bin/tz2_bench")
+    parser.add_argument("--repetitions", type=int, default=5)
+    args = parser.parse_args()
+    names = sorted({c for c, _, r, _ in CASES} | {r for _, _, r, _ in CASES})
+    run = subprocess.run(
+        [args.bench, "--benchmark_format=json", f"--benchmark_repetitions={args.repetitions}",
+         "--benchmark_enable_random_interleaving=true",
+         "--benchmark_filter=^(" + "|".join(names) + ")$"],
+        check=True, capture_output=True, text=True, env=dict(os.environ, TZ2_BACKEND="headless"))
+    report = json.loads(run.stdout)
+    least = {}
+    for b in report["benchmarks"]:
+        if b.get("run_type") == "iteration":
+            ns = b["cpu_time"] * UNIT_NS[b["time_unit"]]
+            least[b["run_name"]] = min(ns, least.get(b["run_name"], ns))
+    missing = [n for n in names if n not in least]
+    if missing:
+        print("missing from the run: " + ", ".join(missing), file=sys.stderr)
+        return 1
+    print(f"{report['context'].get('num_cpus')} × {report['context'].get('mhz_per_cpu')} MHz, "
+          f"least CPU time of {args.repetitions} interleaved repetitions\n")
+    print("| case | time | reference | reference time | ratio |")
+    print("|---|---|---|---|---|")
+    for case, label, ref, ref_label in CASES:
+        print(f"| {label} | {shown(least[case])} | {ref_label} | {shown(least[ref])} | "
+              f"{least[case] / least[ref]:.1f}× |")
+    ref_of = {c: r for c, _, r, _ in CASES}
+    held = True
+    print()
+    for case, ratio, ns in AIMS:
+        if ratio is not None:
+            r = least[case] / least[ref_of[case]]
+            ok = r <= ratio
+            print(f"{'held' if ok else 'MISSED'}: {case} {r:.2f}× <= {ratio}×")
+        else:
+            ok = least[case] < ns
+            print(f"{'held' if ok else 'MISSED'}: {case} {shown(least[case])} < {shown(ns)}")
+        held = held and ok
+    return 0 if held else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

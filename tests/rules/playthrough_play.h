@@ -1,0 +1,73 @@
+// Whole turns of an operation played by the scripted sides: the player's commanders placed on
+// its HQs in the set-up turn, then every country deploys its waiting troops and gives each troop
+// on the map one order (the human side attacks towards the enemy HQs, the computer holds its
+// ground and fires), turn after turn.
+#pragma once
+
+#include <vector>
+
+#include "model/building.h"
+#include "model/country.h"
+#include "model/scenario.h"
+#include "model/troop.h"
+#include "rules/turn_sequence.h"
+#include "tests/rules/playthrough_orders.h"
+
+namespace playthrough {
+
+// The set-up turn: each sortie corps' commander goes to an HQ of country 1 of its own.
+inline void PlaceCommanders() {
+  Country player;
+  player.Attach(1);
+  int next_slot = 0;
+  Building b;
+  for (int i = 0; i < kBuildingCount && next_slot < CountryRecord::kCorpsSlotCount; ++i) {
+    b.Attach(i);
+    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1) continue;
+    while (next_slot < CountryRecord::kCorpsSlotCount && player.GetCorpsSlot(next_slot) == 255) ++next_slot;
+    if (next_slot == CountryRecord::kCorpsSlotCount) break;
+    b.SetCommanderSlot(0, player.GetCorpsSlot(next_slot++));
+  }
+}
+
+// One country's turn: waiting troops deployed, then each troop on the map gives one order. With
+// `passive`, the human side only deploys.
+inline void PlayTurn(int country, bool passive = false) {
+  DeployAll(country);
+  Country row;
+  row.Attach(country);
+  for (int i = 0; i < kTroopCount && !MapEnded(); ++i) {
+    Troop t = TroopRow(static_cast<uint16_t>(i));
+    if (!OnMap(t) || t.GetCountry() != country || (t.GetStatus() & TROOP_DONE)) continue;
+    if (row.GetControl() == CONTROL_HUMAN) {
+      if (passive) break;
+      const std::vector<uint16_t> goals = EnemyHqs(country);
+      if (goals.empty()) break;
+      AdvanceAndFire(static_cast<uint16_t>(i), goals);
+    } else {
+      HoldAndFire(static_cast<uint16_t>(i));
+    }
+  }
+}
+
+// Plays the operation from its set-up turn until the map ends, or, with a turn given, until that
+// turn begins for country 1. Answers the scenario's turn at the end.
+inline int PlayOperation(int stop_at_turn = 0, bool passive = false) {
+  Scenario scenario;
+  if (scenario.GetTurn() == 0) {
+    PlaceCommanders();
+    if (EndTurn() != 1) return 0;
+  }
+  for (int guard = 0; guard < 5 * 100 && !MapEnded(); ++guard) {
+    if (stop_at_turn != 0 && scenario.GetTurn() >= stop_at_turn && GetCurrentCountry() == 1) break;
+    PlayTurn(GetCurrentCountry(), passive);
+    if (MapEnded()) break;
+    EndTurn();
+    Country player;
+    player.Attach(1);
+    if (player.GetStateTurn() != 0) break;
+  }
+  return scenario.GetTurn();
+}
+
+}  // namespace playthrough

@@ -1,0 +1,182 @@
+// The world of the shell's flow tests: the sample set generated into a program folder of the
+// suite's own (cleaned of settings and saves before each test), the headless desktop on virtual
+// time, and a script of steps that answers the modal boxes the way a player does, one step each
+// time a loop has nothing left to do.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/data_paths.h"
+#include "core/game_blocks.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/stand_in_log.h"
+#include "core/window_registry.h"
+#include "platform/headless/headless.h"
+#include "platform/os/path.h"
+#include "platform/win/dialog.h"
+#include "platform/win/message_box.h"
+#include "platform/win/win.h"
+#include "resources/game_resources.h"
+#include "shell/window_classes.h"
+#include "tests/support/dialog_log.h"
+#include "ui/message_box_dialog.h"
+
+namespace flow_test {
+
+constexpr uint64_t kVirtualTimeLimitMs = 10 * 60 * 1000;
+
+// Steps run one at a time, each when a loop has nothing left to do. A step that answers false
+// is taken as not done yet and asked again at the next idle moment.
+class Steps {
+ public:
+  void Add(std::function<bool()> step) { steps_.push_back(std::move(step)); }
+  bool RunNext() {
+    if (steps_.empty() || running_) return false;  // a box the step opened waits on its own
+    running_ = true;
+    const bool done = steps_.front()();
+    running_ = false;
+    if (done) steps_.pop_front();
+    return done;  // a step still waiting lets the clock run on
+  }
+  bool Empty() const { return steps_.empty(); }
+
+ private:
+  std::deque<std::function<bool()>> steps_;
+  bool running_ = false;
+};
+
+class FlowWorld : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = std::filesystem::temp_directory_path() / ("tz2_flow_" + std::to_string(getpid()));
+    std::filesystem::remove_all(root_);
+    const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
+    generated_ = std::system((generator + " " + root_.string() + " > /dev/null").c_str()) == 0;
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(root_); }
+
+  void SetUp() override {
+    ASSERT_TRUE(generated_) << "the sample set could not be generated";
+    std::filesystem::remove(root_ / "VKTZ2.INI");
+    std::filesystem::remove_all(root_ / "GData");
+    std::filesystem::create_directories(root_ / "GData");
+    win::headless::SetVirtualTimeLimit(kVirtualTimeLimitMs);
+    os::SetProgramFolderOverride(root_.string() + "/");
+    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
+    steps_ = std::make_shared<Steps>();
+    std::shared_ptr<Steps> steps = steps_;
+    // Between the steps a player clicks away the notices that come up.
+    win::headless::SetIdleScript([steps] { return steps->RunNext() || dialog_log::ClickAwayANotice(); });
+  }
+  void TearDown() override {
+    win::headless::SetIdleScript(nullptr);
+    win::headless::Init();
+    blocks_.reset();
+  }
+
+  // The program's start-up without its loop: resources, classes, folders, settings and the
+  // frame (which asks for the title; the request waits in the queue).
+  void StartFrame() {
+    blocks_ = std::make_unique<GameBlocks>();
+    RegisterGameResources();
+    ASSERT_EQ(RegisterMainWindowClasses(), 1);
+    InitProgramFolder(nullptr);
+    LoadSettings();
+    frame_ = CreateMainFrame();
+    SetFrameWindow(frame_);
+    ASSERT_NE(frame_, nullptr);
+  }
+
+  // The frame without the title it asked for.
+  void StartFrameWithoutTitle() {
+    StartFrame();
+    win::Message m;
+    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
+    }
+  }
+
+  // The next step of the script; a step that answers false is tried again later.
+  void Then(std::function<void()> step) {
+    steps_->Add([step] {
+      step();
+      return true;
+    });
+  }
+  void ThenWhen(std::function<bool()> step) { steps_->Add(std::move(step)); }
+  bool StepsDone() const { return steps_->Empty(); }
+
+  // The dialog on show (the topmost visible dialog window).
+  static win::Hwnd ShownDialog() {
+    for (win::Hwnd h = win::GetTopWindow(nullptr); h; h = win::GetWindow(h, win::GW_HWNDNEXT))
+      if (win::GetClassName(h) == "#32770" && win::IsWindowVisible(h)) return h;
+    return nullptr;
+  }
+  // Answers the dialog on show with a key once one is shown.
+  void ThenPressInDialog(int vk) {
+    ThenWhen([vk] {
+      if (ShownDialog() == nullptr) return false;
+      win::headless::PressKey(vk);
+      return true;
+    });
+  }
+
+  // The confirmation box over the frame is answered with a key once it shows.
+  void ThenAnswerFrameBox(int vk) {
+    ThenWhen([vk] {
+      win::Hwnd box = ShownDialog();
+      if (box == nullptr || win::GetWindowOwner(box) != PeekFrameWindow()) return false;
+      win::headless::PressKey(vk);
+      return true;
+    });
+  }
+  // Closes the game's message box on show with a click on its OK button.
+  void ThenClickMessageBoxOk() {
+    ThenWhen([] {
+      win::Hwnd box = ShownDialog();
+      if (box == nullptr) return false;
+      win::Point p{kMessageButtonX + 20, kMessageButtonY + 10};
+      win::ClientToScreen(box, &p);
+      win::headless::Click(p.x, p.y);
+      return true;
+    });
+  }
+
+  static std::filesystem::path InSet(const std::string& name) { return root_ / name; }
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static int CountCalls(const char* name) {
+    int n = 0;
+    for (const StandInCall& call : GetStandInCalls()) n += call.name == name;
+    return n;
+  }
+  // The values of the last recorded call of that name; null when there is none.
+  static const StandInCall* LastCall(const char* name) {
+    const StandInCall* found = nullptr;
+    for (const StandInCall& call : GetStandInCalls())
+      if (call.name == name) found = &call;
+    return found;
+  }
+
+  static inline std::filesystem::path root_;
+  static inline bool generated_ = false;
+  std::unique_ptr<GameBlocks> blocks_;
+  std::shared_ptr<Steps> steps_;
+  win::Hwnd frame_ = nullptr;
+};
+
+}  // namespace flow_test

@@ -1,0 +1,282 @@
+// The frame's commands inside the exercise: every id with its effect (the stand-ins' records,
+// the windows it opens and closes, what it posts) and the frame's answer; the confirmations
+// answered with Cancel and with OK; and the frame's own messages (the session's end, the layout,
+// the system menu).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ai/computer_player.h"
+#include "campaign/sortie_commanders.h"
+#include "campaign/system_menu.h"
+#include "campaign/title_screen.h"
+#include "core/debug_flags.h"
+#include "core/messages.h"
+#include "info/info_window_updates.h"
+#include "info/info_windows.h"
+#include "map/order_code.h"
+#include "model/campaign_progress.h"
+#include "model/country.h"
+#include "model/scenario.h"
+#include "platform/headless/file_dialog_player.h"
+#include "platform/win/menu.h"
+#include "rules/turn_sequence.h"
+#include "shell/game_flow.h"
+#include "tests/shell/flow_world.h"
+
+namespace flow_test {
+namespace {
+
+class FrameCommandTest : public FlowWorld {
+ protected:
+  void SetUp() override {
+    FlowWorld::SetUp();
+    StartFrameWithoutTitle();
+    // The exercise runs, as the title's start leaves it.
+    Country player;
+    player.Attach(1);
+    for (int s = 0; s < 3; ++s) SetSortieCommander(s, player.GetCorpsSlot(s));
+    CampaignProgress().SetMode(2);
+    ASSERT_EQ(StartOperationFromStage(0), 1);
+    win::headless::RunUntilIdle();
+    ClearStandInCalls();
+  }
+  win::LResult Command(int id) { return win::SendMessage(frame_, win::WM_COMMAND, static_cast<win::WParam>(id), 0); }
+  static bool Visible(win::Hwnd w) { return w != nullptr && win::IsWindowVisible(w); }
+};
+
+// Commands whose whole effect is one stand-in's call.
+struct RecordedCase {
+  int id;
+  const char* call;
+  win::LResult answer;
+};
+
+TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
+  SetWeaponExchangeTroop(3);
+  const RecordedCase cases[] = {
+      {IDM_NEXT_TROOP, "SelectNextIdleTroop", 1},
+      {IDM_ABOUT, "ShowAboutBox", 1},
+      {IDM_REALFIGHT_TEST, "RunRealFightTestDialog", 1},
+      {IDM_EVENT_CHECK, "ShowEventCheckDialog", 0},
+      {IDM_AI_STRATEGY_MAP, "ToggleStrategyMapWindow", 0},
+      {IDM_DEBUG_FLAGS, "ShowDebugSettingsDialog", 0},
+      {IDM_SPECIAL_ORDERS, "ShowSpecialOrders", 0},
+      {IDM_DATA_INFO, "CreateDebugInfoWindow", 0},
+      {IDM_SETTINGS, "SystemMenuDlgProc", 1},
+      {IDM_SAVE_AS, "ShowSaveGameDialog", 1},
+  };
+  win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
+  for (const RecordedCase& c : cases) {
+    SCOPED_TRACE(c.call);
+    ClearStandInCalls();
+    EXPECT_EQ(Command(c.id), c.answer);
+    EXPECT_EQ(CountCalls(c.call), 1);
+  }
+  const StandInCall* special = LastCall("ShowSpecialOrders");
+  EXPECT_EQ(special, nullptr) << "records were cleared between cases";
+  EXPECT_EQ(Command(12345), 0) << "an unknown id does nothing and answers 0";
+  EXPECT_EQ(Command(IDM_CARGO_FIRST + 2), 0) << "the map view's own answer";
+}
+
+TEST_F(FrameCommandTest, TheInformationCommandsToggleTheOperationsWindows) {
+  struct Case {
+    int id;
+    win::Hwnd (*window)();
+    win::LResult answer;
+  } cases[] = {{IDM_TROOP_INFO, GetTroopWindow, 1}, {IDM_TERRAIN_INFO, GetLandFormWindow, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    win::Hwnd w = c.window();
+    ASSERT_NE(w, nullptr);
+    const bool before = Visible(w);
+    EXPECT_EQ(Command(c.id), c.answer);
+    win::headless::RunUntilIdle();
+    EXPECT_NE(Visible(w), before);
+    EXPECT_EQ(Command(c.id), c.answer);
+    EXPECT_EQ(Visible(w), before);
+  }
+  // The operation window shows on its update for the current country; the weapon exchange
+  // opens the arm details of the troop it was given.
+  SetWeaponExchangeTroop(3);
+  EXPECT_EQ(Command(IDM_OPERATION_INFO), 1);
+  EXPECT_EQ(Command(IDM_WEAPON_EXCHANGE), 0);
+  win::headless::RunUntilIdle();
+  const StandInCall* operation = LastCall("StrategyInfoWindow");
+  ASSERT_NE(operation, nullptr);
+  EXPECT_EQ(operation->values[2], GetCurrentCountry());
+  const StandInCall* arms = LastCall("ArmDetailsWindow");
+  ASSERT_NE(arms, nullptr);
+  EXPECT_EQ(arms->values[1], 0) << "the arms of a troop";
+  EXPECT_EQ(arms->values[2], 3);
+}
+
+TEST_F(FrameCommandTest, WindowCommandsToggleTheirWindows) {
+  // The HQ and comment windows: shown with sound 49, hidden again.
+  for (int id : {IDM_HQ_WINDOW, IDM_ADVICE_WINDOW}) {
+    win::Hwnd w = id == IDM_HQ_WINDOW ? GetHqWindow() : GetCommentWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(Visible(w));
+    EXPECT_EQ(Command(id), 1);
+    EXPECT_TRUE(Visible(w));
+    EXPECT_EQ(Command(id), 1);
+    EXPECT_FALSE(Visible(w));
+  }
+  // The lists close instead of opening a second one.
+  EXPECT_EQ(Command(IDM_UNIT_LIST), 1);
+  win::Hwnd list = GetUnitListWindow();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Command(IDM_UNIT_LIST), 1);
+  EXPECT_FALSE(win::IsWindow(list));
+  EXPECT_EQ(GetUnitListWindow(), nullptr);
+  EXPECT_EQ(Command(IDM_WEAPON_LIST), 1);
+  EXPECT_NE(GetWeaponListWindow(), nullptr);
+  EXPECT_EQ(Command(IDM_WEAPON_LIST), 1);
+  EXPECT_EQ(GetWeaponListWindow(), nullptr);
+  // Country information and the situation graph: made and shown, hidden, shown again.
+  for (int id : {IDM_COUNTRY_INFO, IDM_SITUATION_GRAPH}) {
+    EXPECT_EQ(Command(id), 1);
+    win::headless::RunUntilIdle();
+    win::Hwnd w = id == IDM_COUNTRY_INFO ? GetCountryInfoWindow() : GetSituationWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Visible(w));
+    Command(id);
+    EXPECT_FALSE(Visible(w));
+    Command(id);
+    win::headless::RunUntilIdle();
+    EXPECT_TRUE(Visible(w));
+  }
+  // The technology list shows on its update and hides.
+  Command(IDM_TECH_LIST);
+  win::headless::RunUntilIdle();
+  EXPECT_TRUE(IsTechListWindowVisible());
+  Command(IDM_TECH_LIST);
+  EXPECT_FALSE(IsTechListWindowVisible());
+  // The developer windows go as they came.
+  Command(IDM_DEV_TEST_FRAME);
+  EXPECT_NE(win::FindWindow("TestFrameWindow", ""), nullptr);
+  Command(IDM_DEV_TEST_FRAME);
+  EXPECT_EQ(win::FindWindow("TestFrameWindow", ""), nullptr);
+}
+
+TEST_F(FrameCommandTest, TheComputerCommandsStartAndStopItsTurnOrOpenTheEnding) {
+  EXPECT_EQ(Command(IDM_AI_THINK_START), 0);
+  EXPECT_TRUE(IsComputerTurn());
+  EXPECT_EQ(Command(IDM_AI_THINK_STOP), 0);
+  EXPECT_FALSE(IsComputerTurn()) << "the thinking was cancelled";
+  EXPECT_EQ(Command(IDM_AI_THINK_STOP), 0);
+  EXPECT_EQ(CountCalls("CreateEndWindow"), 1) << "no computer turn: the ending window";
+}
+
+TEST_F(FrameCommandTest, EndTurnAsksOnlyAfterTheFirstTurn) {
+  // Turn 0: no question; the first turn cannot start before the commanders are placed.
+  EXPECT_EQ(Command(IDM_END_TURN), 1);
+  EXPECT_EQ(Scenario().GetTurn(), 0);
+  EXPECT_TRUE(StepsDone());
+  Scenario().SetTurn(3);
+  Scenario().SetCurrentCountry(1);
+  ThenAnswerFrameBox(win::VK_ESCAPE);
+  const int country = GetCurrentCountry();
+  EXPECT_EQ(Command(IDM_END_TURN), 1);
+  EXPECT_TRUE(StepsDone()) << "the question was asked";
+  EXPECT_EQ(GetCurrentCountry(), country) << "Cancel keeps the turn";
+  ThenAnswerFrameBox(win::VK_RETURN);
+  EXPECT_EQ(Command(IDM_END_TURN), 1);
+  EXPECT_TRUE(StepsDone());
+  EXPECT_NE(GetCurrentCountry(), country) << "OK ends it";
+}
+
+TEST_F(FrameCommandTest, AbandonAndNewOperationAskFirst) {
+  struct Case {
+    int id;
+    win::LResult answer_after_ok;
+    int title_mode;  // the title shown after OK; -1: a new campaign at once
+  };
+  for (const Case& c : {Case{IDM_ABANDON_OPERATION, 1, 2}, Case{IDM_NEW_OPERATION, 1, -1}}) {
+    SCOPED_TRACE(c.id);
+    ThenAnswerFrameBox(win::VK_ESCAPE);
+    EXPECT_EQ(Command(c.id), 0);
+    EXPECT_NE(GetMapViewWindow(), nullptr) << "Cancel keeps the operation";
+    ClearStandInCalls();
+    if (c.title_mode >= 0) QueueTitleAnswer(IDM_TITLE_EXIT);
+    ThenAnswerFrameBox(win::VK_RETURN);
+    if (c.title_mode >= 0) {
+      EXPECT_EQ(Command(c.id), c.answer_after_ok);
+      const StandInCall* title = LastCall("ShowTitle");
+      ASSERT_NE(title, nullptr);
+      EXPECT_EQ(title->values[0], c.title_mode);
+      EXPECT_EQ(PeekFrameWindow(), nullptr) << "the title's exit closed the frame";
+      return;  // the frame is gone: the next case needs a new one
+    }
+    EXPECT_EQ(Command(c.id), c.answer_after_ok);
+    EXPECT_EQ(CountCalls("ShowTitle"), 0) << "a new campaign starts at once";
+    EXPECT_EQ(GetMapViewWindow(), nullptr);
+    win::headless::RunUntilIdle();  // the exercise starts from BkWindow
+    EXPECT_NE(GetMapViewWindow(), nullptr);
+  }
+}
+
+TEST_F(FrameCommandTest, SaveWritesUnderTheRememberedNameAfterTheQuestion) {
+  // Without a name: the save dialog, as "save as".
+  win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
+  EXPECT_EQ(Command(IDM_SAVE), 1);
+  EXPECT_EQ(CountCalls("ShowSaveGameDialog"), 1);
+  // With one: the overwrite question, then the file.
+  SetSavePath("first.vkg");
+  ThenAnswerFrameBox(win::VK_ESCAPE);
+  EXPECT_EQ(Command(IDM_SAVE), 0) << "No ends here";
+  EXPECT_FALSE(std::filesystem::exists(InSet("GData/first.vkg")));
+  ThenAnswerFrameBox(win::VK_RETURN);
+  EXPECT_EQ(Command(IDM_SAVE), 1);
+  EXPECT_TRUE(std::filesystem::exists(InSet("GData/first.vkg")));
+  EXPECT_TRUE(StepsDone());
+}
+
+TEST_F(FrameCommandTest, TheMapCommandsGoToTheMapView) {
+  EXPECT_EQ(Command(IDM_MAP_SIZE), 1);
+  EXPECT_EQ(Command(IDM_HEX_LINES), 0);
+  EXPECT_EQ(Command(IDM_SIMPLE_HEX), 0);
+  EXPECT_EQ(Command(IDM_BACK_TO_HQ), 1);
+  EXPECT_EQ(Command(IDM_VICTORY_CONDITIONS), 1);
+  EXPECT_EQ(Command(IDM_MANUAL), 1);
+  EXPECT_EQ(Command(IDM_DEV_LIST_LAUNCHER), 1);
+  win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
+  EXPECT_EQ(Command(IDM_LOAD_RECORD), 1) << "the load dialog, cancelled";
+  EXPECT_EQ(CountCalls("ShowLoadGameDialog"), 1);
+  EXPECT_NE(GetMapViewWindow(), nullptr);
+}
+
+TEST_F(FrameCommandTest, TheSessionsEndAsksAndEndsWithoutWritingTheSettings) {
+  ThenAnswerFrameBox(win::VK_ESCAPE);
+  EXPECT_EQ(win::SendMessage(frame_, win::WM_QUERYENDSESSION, 0, 0), 0);
+  EXPECT_TRUE(win::IsWindow(frame_));
+  ThenAnswerFrameBox(win::VK_RETURN);
+  EXPECT_EQ(win::SendMessage(frame_, win::WM_QUERYENDSESSION, 0, 0), 1) << "OK lets the session end";
+  EXPECT_FALSE(win::IsWindow(frame_));
+  EXPECT_FALSE(std::filesystem::exists(InSet("VKTZ2.INI")));
+}
+
+TEST_F(FrameCommandTest, TheClientStartsBelowTheBarAndTheFrameCannotMove) {
+  win::Rect client;
+  win::GetWindowRect(GetMdiClient(), &client);
+  win::Rect bar;
+  win::GetWindowRect(GetMenuBarWindow(), &bar);
+  EXPECT_EQ(bar.Height(), 24);
+  EXPECT_EQ(client.top, bar.bottom);
+  win::ShowWindow(GetMenuBarWindow(), win::SW_HIDE);
+  win::Rect rc;
+  win::GetClientRect(frame_, &rc);
+  win::SendMessage(frame_, win::WM_SIZE, 0, static_cast<win::LParam>(rc.Width() | (rc.Height() << 16)));
+  win::Rect moved;
+  win::GetWindowRect(GetMdiClient(), &moved);
+  EXPECT_EQ(moved.top, bar.top) << "without the bar the client starts at the top edge";
+  win::SendMessage(frame_, win::WM_INITMENU, 0, 0);
+  win::Hmenu system = win::GetSystemMenu(frame_, false);
+  ASSERT_NE(system, nullptr);
+  EXPECT_TRUE(win::GetMenuState(system, static_cast<unsigned>(win::SC_MOVE), win::MF_BYCOMMAND) & win::MF_GRAYED);
+  EXPECT_TRUE(win::GetMenuState(system, static_cast<unsigned>(win::SC_RESTORE), win::MF_BYCOMMAND) & win::MF_GRAYED);
+}
+
+}  // namespace
+}  // namespace flow_test

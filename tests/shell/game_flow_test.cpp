@@ -1,0 +1,300 @@
+// The game flow's rules on the sample set: the chapter that follows a won map, the start of an
+// operation without a human country, with two, and in the final operations, the clean-up of a
+// map after it was read, the map lookup, and the refusals that keep the game in play (a map or a
+// save that cannot be read, a save path too long).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "campaign/sortie_commanders.h"
+#include "campaign/system_menu.h"
+#include "campaign/title_screen.h"
+#include "platform/headless/file_dialog_player.h"
+#include "core/field.h"
+#include "map/hex_geometry.h"
+#include "model/data_file.h"
+#include "core/chosen_file.h"
+#include "core/data_file_kind.h"
+#include "core/data_paths.h"
+#include "core/messages.h"
+#include "core/stage_table.h"
+#include "model/building.h"
+#include "model/campaign_progress.h"
+#include "model/corps.h"
+#include "model/country.h"
+#include "model/game_image.h"
+#include "model/map_hex.h"
+#include "model/scenario.h"
+#include "model/troop.h"
+#include "rules/campaign_queries.h"
+#include "shell/game_flow.h"
+#include "tests/shell/flow_world.h"
+#include "ui/message_box_dialog.h"
+
+namespace flow_test {
+namespace {
+
+class GameFlowTest : public FlowWorld {
+ protected:
+  void SetUp() override {
+    FlowWorld::SetUp();
+    StartFrameWithoutTitle();
+  }
+  static Country CountryRow(int c) {
+    Country country;
+    country.Attach(c);
+    return country;
+  }
+  // A stage entry of the campaign played and cleared in so many turns.
+  static void Clear(int code, int turns) {
+    CampaignProgress progress;
+    progress.SelectEntry(StageIndexOfCode(static_cast<uint16_t>(code)));
+    progress.SetEntryChapter(code / 100);
+    progress.SetEntryTurns(turns);
+    progress.SetEntryResult(1);
+  }
+  // Corps 0 to n - 1 belong to the player with commanders.
+  static void PlayerCorps(int n) {
+    Corps corps;
+    for (int c = 0; c < 60; ++c) {
+      corps.Attach(c);
+      corps.AssignCommander(c, c);
+      corps.SetState(c < n ? CORPS_USER : 0);
+    }
+  }
+  static void SetControl(int c, int control) {
+    GetCountryBlock()[CountryRecord::kSize * c + CountryRecord::kControl] = static_cast<uint8_t>(control);
+  }
+  static int BonusFlag(int chapter) {
+    CampaignProgress progress;
+    progress.SelectEntry(StageIndexOfCode(static_cast<uint16_t>(chapter * 100 + 6)));
+    return progress.GetEntryFlag();
+  }
+  // The headquarters were asked for: the top menu (or the final maps) posted to BkWindow.
+  static bool HeadquartersPosted(win::Msg what) {
+    win::Message m;
+    return GetBkWindow() && win::PeekMessage(&m, GetBkWindow(), what, what, win::PM_REMOVE);
+  }
+};
+
+struct ChapterCase {
+  const char* name;
+  int chapter;
+  int cleared_codes[6];  // 0 ends the list
+  int turns_each;
+  int corps;
+  int chapter_after;
+  int result;
+  int bonus_flag_after;  // of the chapter played
+  int progress_flag;     // byte set to 1, -1 none, kByGrade: 99 + the grade after the chapter's events
+};
+// The new chapter's campaign events may give the player more corps before the grade is taken.
+constexpr int kByGrade = -2;
+
+TEST_F(GameFlowTest, StartNextOperationFollowsTheChapterRules) {
+  const ChapterCase cases[] = {
+      {"two maps stay in the chapter", 1, {101, 102}, 5, 3, 1, 1, 0, -1},
+      {"three quick maps open the bonus stage", 2, {201, 202, 203}, 8, 3, 2, 1, 1, -1},
+      {"three slow maps end the chapter", 2, {201, 202, 203}, 9, 3, 3, 1, 0, -1},
+      {"five maps without the bonus end it", 3, {301, 302, 303, 304, 305}, 1, 3, 4, 1, 0, -1},
+      {"the final chapter with five corps", 4, {401, 402, 403, 404, 405}, 1, 5, 5, 1, 0, kByGrade},
+      {"the final chapter with nine corps", 4, {401, 402, 403, 404, 405}, 1, 9, 5, 1, 0, 102},
+      {"grade 2 goes on after one final map", 5, {501}, 1, 6, 5, 1, 0, -1},
+      {"grade 2 is over after the second", 5, {501, 502}, 1, 6, 5, 0, 0, -1},
+  };
+  for (const ChapterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(StartNewGame(frame_), 1);
+    CampaignProgress progress;
+    progress.SetChapter(c.chapter);
+    PlayerCorps(c.corps);
+    for (int code : c.cleared_codes)
+      if (code != 0) Clear(code, c.turns_each);
+    for (int i = 100; i <= 102; ++i) progress.SetFlag(i, 0);
+    ClearStandInCalls();
+    EXPECT_EQ(StartNextOperation(frame_), c.result);
+    EXPECT_EQ(progress.GetChapter(), c.chapter_after);
+    if (c.chapter < 5) {
+      EXPECT_EQ(BonusFlag(c.chapter), c.bonus_flag_after);
+    }
+    const int flag = c.progress_flag == kByGrade ? 99 + PlayerCorpsGrade() : c.progress_flag;
+    for (int i = 100; i <= 102; ++i) EXPECT_EQ(progress.GetFlag(i), i == flag ? 1 : 0) << i;
+    const bool final_maps = c.chapter == 5;
+    EXPECT_EQ(HeadquartersPosted(final_maps ? UM_BK_FINAL_MAPS : UM_BK_TOP_MENU), c.result == 1);
+    if (c.result == 1) {
+      EXPECT_EQ(progress.GetMode(), 1);
+    }
+  }
+}
+
+TEST_F(GameFlowTest, TheTitleRunsTheSettingsAndAFailedLoadAgainThenStartsTheExercise) {
+  QueueTitleAnswer(static_cast<int>(UM_BK_SYSTEM_MENU));
+  QueueTitleAnswer(IDM_TITLE_LOAD);
+  QueueTitleAnswer(IDM_TITLE_START);
+  win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
+  EXPECT_EQ(RunTitleFlow(frame_, 0, 0), 0);
+  std::vector<int> titles, menus;
+  for (const StandInCall& call : GetStandInCalls()) {
+    if (call.name == "ShowTitle") titles.push_back(call.values[0]);
+    if (call.name == "SystemMenuDlgProc") menus.push_back(call.values[0]);
+  }
+  EXPECT_EQ(titles, (std::vector<int>{0, 2, 2})) << "after the settings and a load without a game: mode 2";
+  EXPECT_EQ(menus, (std::vector<int>{3, 2}));
+  EXPECT_EQ(CampaignProgress().GetMode(), 1);
+  EXPECT_TRUE(HeadquartersPosted(UM_BK_EXERCISE)) << "the exercise starts from BkWindow";
+  // With a Shift key held the exercise is left out: the headquarters' top menu.
+  win::headless::KeyDown(win::VK_SHIFT);
+  win::headless::RunUntilIdle();
+  EXPECT_EQ(RunTitleFlow(frame_, 255, IDM_TITLE_START), 0);
+  win::headless::KeyUp(win::VK_SHIFT);
+  EXPECT_TRUE(HeadquartersPosted(UM_BK_TOP_MENU));
+}
+
+TEST_F(GameFlowTest, TheWonExerciseRegistersTheArmyInChapterOne) {
+  ASSERT_EQ(StartNewGame(frame_), 1);
+  EXPECT_EQ(StartNextOperation(frame_), 1);
+  EXPECT_EQ(CampaignProgress().GetChapter(), 1);
+  EXPECT_EQ(CountCalls("ShowArmyRegistration"), 1);
+  EXPECT_TRUE(HeadquartersPosted(UM_BK_TOP_MENU));
+}
+
+TEST_F(GameFlowTest, AMapWithoutAHumanCountryIsRefusedAndTwoHumansAskForTheDeployment) {
+  // A copy of map101 with its human country given to the computer, and one with two humans.
+  ASSERT_EQ(StartNewGame(frame_), 1);
+  char path[kPathBytes];
+  for (int humans : {0, 2}) {
+    SCOPED_TRACE(humans);
+    ASSERT_EQ(LoadMapFile("map101.map"), 1);
+    SetControl(1, humans == 0 ? 3 : 2);
+    SetControl(2, humans == 2 ? 2 : 3);
+    ASSERT_EQ(WriteGameImageFile(MakeProgramPath("map102.map", path), 0), 1);
+    ASSERT_EQ(StartNewGame(frame_), 1);
+    if (humans == 0) ThenClickMessageBoxOk();
+    win::ClearMessageBoxLog();
+    SetDeployCommandersAnswer(0);
+    EXPECT_EQ(StartOperationFromStage(StageIndexOfCode(102)), 0);
+    EXPECT_EQ(GetMapViewWindow(), nullptr) << "no operation window opens";
+    EXPECT_EQ(CountCalls("ShowDeployCommanders"), humans == 2 ? 1 : 0);
+    SetDeployCommandersAnswer(1);
+    if (humans == 2) {
+      EXPECT_EQ(StartOperationFromStage(StageIndexOfCode(102)), 1);
+      EXPECT_NE(GetMapViewWindow(), nullptr);
+      CloseOperation(frame_);
+    }
+    ClearStandInCalls();
+  }
+  std::filesystem::remove(InSet("map102.map"));
+}
+
+TEST_F(GameFlowTest, TheFinalOperationsTakeTheCorpsAppointedToTheStage) {
+  ASSERT_EQ(StartNewGame(frame_), 1);
+  const int stage = StageIndexOfCode(502);
+  GameImage image;
+  image.SetAppointedStage(1, stage);
+  image.SetAppointedStage(4, stage);
+  image.SetAppointedStage(2, StageIndexOfCode(501));
+  for (int s = 0; s < 3; ++s) SetSortieCommander(s, 7);  // not read in the final operations
+  CampaignProgress().SetChapter(5);
+  ASSERT_EQ(StartOperationFromStage(stage), 1);
+  EXPECT_EQ(GetSortieCommander(0), 1);
+  EXPECT_EQ(GetSortieCommander(1), 4);
+  EXPECT_EQ(GetSortieCommander(2), 255);
+  EXPECT_EQ(CountryRow(1).GetCorpsSlot(0), 1);
+  EXPECT_EQ(CountryRow(1).GetCorpsSlot(1), 4);
+  EXPECT_EQ(Scenario().GetStageCode(), 502);
+}
+
+TEST_F(GameFlowTest, NormalizingAMapMovesOnlyTheComputerCorpsThatStayInsideTheTable) {
+  ASSERT_EQ(StartNewGame(frame_), 1);
+  ASSERT_EQ(LoadMapFile("map101.map"), 1);
+  Country computer = CountryRow(2);
+  SetControl(2, 3);
+  Corps corps;
+  for (int c : {5, 25}) {
+    corps.Attach(c);
+    corps.AssignCommander(c, 3);  // an available commander (below 10), the player's state
+    corps.SetState(CORPS_USER);
+  }
+  computer.SetCorpsSlot(0, 5);
+  computer.SetCorpsSlot(1, 25);
+  computer.SetCorpsSlot(2, 255);
+  Troop t;
+  t.Attach(kTroopCount - 1);
+  t.SetWeaponId(1);
+  t.SetCountry(2);
+  t.SetCorps(25);
+  // A hex drawn past the map picture is emptied.
+  MapHex far;
+  far.Attach(39 * kMapGridSize + 39);
+  far.SetTerrain(3);
+  NormalizeMapAfterLoad();
+  EXPECT_EQ(computer.GetCorpsSlot(0), 45);
+  EXPECT_EQ(computer.GetCorpsSlot(1), 25) << "corps 25 would become 65, past the table";
+  EXPECT_EQ(t.GetCorps(), 25);
+  int px = 0, py = 0;
+  HexToPixelAtSize(39, 39, &px, &py, 32);
+  if (px > 1682 || py > 1682) {
+    EXPECT_EQ(far.GetTerrain(), 0);
+  }
+}
+
+TEST_F(GameFlowTest, AStageMapIsReadFromTheProgramFolderBeforeTheMapFolder) {
+  char path[kPathBytes];
+  const std::string in_map_folder = std::string(GetMapFolder()) + "map999.map";
+  EXPECT_EQ(std::string(FindMapFile("map101.map", path)), std::string(MakeProgramPath("map101.map", path)));
+  EXPECT_EQ(std::string(FindMapFile("map999.map", path)), in_map_folder) << "missing here: the Map folder";
+  EXPECT_EQ(LoadMapFile("map999.map"), 0) << "a map that cannot be read answers 0";
+  EXPECT_EQ(LoadStageMap(1), 1);
+  EXPECT_EQ(Scenario().GetStageCode(), 101);
+}
+
+TEST_F(GameFlowTest, AStageWhoseMapCannotBeReadStartsNothingAndKeepsTheCampaign) {
+  ASSERT_EQ(StartNewGame(frame_), 1);
+  CampaignProgress().SetChapter(1);
+  std::filesystem::rename(InSet("map103.map"), InSet("map103.bak"));
+  win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
+  const std::vector<uint8_t> corps(GetCorpsBlock(), GetCorpsBlock() + kGameBlockSize[BLOCK_CORPS]);
+  EXPECT_EQ(StartOperationFromStage(StageIndexOfCode(103)), 0);
+  std::filesystem::rename(InSet("map103.bak"), InSet("map103.map"));
+  EXPECT_EQ(GetMapViewWindow(), nullptr);
+  EXPECT_EQ(CampaignProgress().GetChapter(), 1);
+  EXPECT_EQ(std::vector<uint8_t>(GetCorpsBlock(), GetCorpsBlock() + kGameBlockSize[BLOCK_CORPS]), corps);
+  EXPECT_FALSE(win::MessageBoxLog().empty()) << "the reader names the file";
+}
+
+TEST_F(GameFlowTest, ASaveNameThatDoesNotFitThePathWritesNothing) {
+  ASSERT_EQ(StartNewGame(frame_), 1);
+  std::string name(300, 'a');
+  SetSavePath(name.c_str());  // kept at 259 bytes, too long beside the folder
+  EXPECT_EQ(OverwriteSave(), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(InSet("GData")));
+  SetSavePath("ok.vkg");
+  EXPECT_EQ(OverwriteSave(), 1);
+  EXPECT_TRUE(std::filesystem::exists(InSet("GData/ok.vkg")));
+}
+
+TEST_F(GameFlowTest, ASaveThatCannotBeReadKeepsTheGameInPlay) {
+  ASSERT_EQ(StartNewGame(frame_), 1);
+  for (int s = 0; s < 3; ++s) SetSortieCommander(s, CountryRow(1).GetCorpsSlot(s));
+  CampaignProgress().SetMode(2);
+  ASSERT_EQ(StartOperationFromStage(0), 1);
+  win::Hwnd view = GetMapViewWindow();
+  GameImage().SaveBackup();  // the load dialog's backup of the game in play
+  const std::vector<uint8_t> troops(GetTroopBlock(), GetTroopBlock() + kGameBlockSize[BLOCK_TROOP]);
+  std::ofstream(InSet("GData/bad.vkg"), std::ios::binary) << "not a game";
+  char path[kPathBytes];
+  SetChosenFile(MakeCGamePath("bad.vkg", path));
+  win::ClearMessageBoxLog();
+  EXPECT_EQ(LoadSavedGame(), 0);
+  EXPECT_EQ(GetMapViewWindow(), view) << "the operation's windows stay";
+  EXPECT_EQ(GetDataFileKind(), DATA_KIND_MAP);
+  EXPECT_EQ(std::vector<uint8_t>(GetTroopBlock(), GetTroopBlock() + kGameBlockSize[BLOCK_TROOP]), troops);
+  ASSERT_FALSE(win::MessageBoxLog().empty());
+  EXPECT_NE(win::MessageBoxLog()[0].text.find("bad.vkg"), std::string::npos) << win::MessageBoxLog()[0].text;
+}
+
+}  // namespace
+}  // namespace flow_test
