@@ -47,7 +47,9 @@ int ExecuteReequip() {
 int TradeInValue(int troop) {
   Troop t;
   if (!t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return 0;
-  return t.GetPrice() * 10 / 2;
+  Weapon w;
+  w.Attach(t.GetWeaponId());
+  return w.GetPrice() * 10 / 2;
 }
 
 void DrawCommanderSkillNames(gdi::Hdc dc, int x, int y, int second_x, int step, int size, int columns, int corps) {

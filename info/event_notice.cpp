@@ -33,8 +33,10 @@ int g_previous_count = 0;
 // "補充を受けます。" and its second line: the machines before and after, and the price.
 void ReplenishedLine(Troop& t, char* out, size_t size) {
   const int machines = t.GetStrength();
+  Weapon w;
+  w.Attach(t.GetWeaponId());
   std::snprintf(out, size, "%d機 → %d機   $-%u", machines - g_previous_count, machines,
-                static_cast<unsigned>(t.GetPrice() & 0xFFFF));
+                static_cast<unsigned>(w.GetPrice() & 0xFFFF));
 }
 
 void Compose(win::Hwnd dialog, int troop, int kind) {
@@ -46,7 +48,9 @@ void Compose(win::Hwnd dialog, int troop, int kind) {
   Picture bands = LoadDataPicture("Basicbt1.bmp");
   const int country = t.GetCountry();
   if (country >= 1 && country <= 5) BlitKeyed(back, 24, 12, 80, 20, bands.get(), 0, (country - 1) * 20, 0);
-  const int order = UnitClassOrder(t.GetUnitClass());
+  Weapon w;
+  w.Attach(t.GetWeaponId());
+  const int order = UnitClassOrder(w.GetUnitClass());
   BlitKeyed(back, 24, 12, 80, 20, bands.get(), 80 * (1 + order / 5), 20 * (order % 5), 0);
   BlitKeyed(back, 24, 52, 20, 20, bands.get(), 20 * (10 - troop_window::StrengthShown(t.GetStrength())), 120, 0);
   if (t.GetActiveSkillEffect() != SKILL_NONE) {

@@ -101,6 +101,8 @@ void DrawBars(DibPicture* bg, DibPicture* icons, Troop& t) {
 }
 
 void DrawStaticTexts(win::Hwnd dialog, DibPicture* bg, Troop& t) {
+  Weapon w;
+  w.Attach(t.GetWeaponId());
   char text[64];
   TrimTrailingBlanks(text, sizeof text, t.GetCorpsName());
   Text(dialog, bg, text, {336, 20, 515, 37}, 17, kLeft);
@@ -114,7 +116,7 @@ void DrawStaticTexts(win::Hwnd dialog, DibPicture* bg, Troop& t) {
   Number(dialog, bg, GetNextLevelThreshold(t.GetLevel()), {332, 164, 382, 181}, 17);
   TrimTrailingBlanks(text, sizeof text, t.GetWeaponName());
   Text(dialog, bg, text, {77, 48, 241, 63}, 15, kLeft);
-  Text(dialog, bg, UnitClassLabel(t.GetUnitClass()), {76, 72, 125, 86}, 15, kCentre);
+  Text(dialog, bg, UnitClassLabel(w.GetUnitClass()), {76, 72, 125, 86}, 15, kCentre);
   if (t.GetActiveSkillEffect() != SKILL_NONE) Text(dialog, bg, t.GetSkillEffectName(), {96, 424, 221, 437}, 14, kLeft);
   LoadWeaponExplanation(BaseWeaponId(t.GetWeaponId()));
   for (int i = 0; i < 3; ++i) {
@@ -123,7 +125,7 @@ void DrawStaticTexts(win::Hwnd dialog, DibPicture* bg, Troop& t) {
     Text(dialog, bg, line, {232, 204 + 16 * i, 515, 217 + 16 * i}, 14, kLeft, 0, 0);
   }
   FreeExplanationFile();
-  Number(dialog, bg, TimesTen(t.GetPrice()), {430, 320, 475, 335}, 16);
+  Number(dialog, bg, TimesTen(w.GetPrice()), {430, 320, 475, 335}, 16);
   Number(dialog, bg, t.GetDeployCost(), {432, 344, 475, 359}, 16);
   Text(dialog, bg, FullWidthDigit(t.GetLevel()), {186, 69, 205, 89}, 20, kRight);
   Number(dialog, bg, t.GetSightRange(), {216, 97, 237, 117}, 20);
@@ -133,6 +135,8 @@ void DrawStaticTexts(win::Hwnd dialog, DibPicture* bg, Troop& t) {
 // The first drawing: everything static goes into the background itself.
 void DrawStatic(win::Hwnd dialog, Troop& t) {
   DibPicture* bg = Bg();
+  Weapon w;
+  w.Attach(t.GetWeaponId());
   Picture normal = LoadDataPicture("Op1_bt1.bmp");
   Picture icons = LoadDataPicture("Op1_bt4.bmp");
   DrawUnitPicture(dialog, bg, t.GetWeaponId(), 404, 52);
@@ -143,18 +147,18 @@ void DrawStatic(win::Hwnd dialog, Troop& t) {
   Piece(bg, 20, 97, 56, 24, normal.get(), 224, 92);
   Piece(bg, 24, 200, 56, 24, normal.get(), 280, 92);
   Piece(bg, 492, 52, 24, 60, normal.get(), 384, 0);
-  Piece(bg, 32, 124, 48, 20, normal.get(), 296, t.IsGroupModel() ? 64 : 44, 0);
+  Piece(bg, 32, 124, 48, 20, normal.get(), 296, w.IsGroupModel() ? 64 : 44, 0);
   Piece(bg, 236, 420, 80, 20, icons.get(), t.GetActiveSkillEffect() != SKILL_NONE ? 0 : 80, 116);
   g_detail.armed_sets = 0;
   for (int set = 0; set < 4; ++set) {
     g_detail.set_column[set] = -1;
-    if (!t.HasArms(set)) continue;
+    if (!w.HasArms(set)) continue;
     Piece(bg, 84 + kSetTilePitch * g_detail.armed_sets, kSetRowY, 40, 20, normal.get(), 40 * set, 116);
     g_detail.set_column[set] = g_detail.armed_sets++;
   }
-  if (t.IsTransport()) {
+  if (w.IsTransport()) {
     Piece(bg, 24, 228, 56, 24, normal.get(), 336, 92);
-    DrawCargoLabels(bg, normal.get(), t.LoadsAsCarrier() ? 12 : t.GetUnitClass());
+    DrawCargoLabels(bg, normal.get(), w.LoadsAsCarrier() ? 12 : w.GetUnitClass());
   }
   g_detail.ability_count = 0;
   for (int a = 0; a <= 18 && g_detail.ability_count < kMaxAbilityIcons; ++a) {
@@ -163,9 +167,9 @@ void DrawStatic(win::Hwnd dialog, Troop& t) {
     Piece(bg, 324 + 20 * (n % 3), 48 + 20 * (n / 3), 20, 20, icons.get(), 20 * a, 0);
     g_detail.ability_ids[n] = a;
   }
-  for (int i = 0; i < 3 && t.GetTechId(i) != 0xFFFF; ++i) {
+  for (int i = 0; i < 3 && w.GetTechId(i) != 0xFFFF; ++i) {
     Technology tech;
-    if (tech.Attach(t.GetTechId(i))) DrawPartIcon(dialog, bg, tech.GetIcon(), kTechIconX + kTechIconPitch * i, 276);
+    if (tech.Attach(w.GetTechId(i))) DrawPartIcon(dialog, bg, tech.GetIcon(), kTechIconX + kTechIconPitch * i, 276);
   }
   DrawStaticTexts(dialog, bg, t);
   DrawBars(bg, icons.get(), t);
@@ -269,6 +273,8 @@ void OnLeftButton(win::Hwnd dialog, win::WParam keys, win::LParam lp) {
   const win::Point p = MousePoint(lp);
   Troop t;
   const bool troop = AttachSubject(&t);
+  Weapon weapon;
+  weapon.Attach(troop ? t.GetWeaponId() : 0xFFFF);
   if (Inside(kCloseButtonArea, p)) return;
   if (g_detail.mode == TROOP_DETAIL_DEPLOY && Inside(kDeployButtonArea, p)) return;
   if (!troop) return;
@@ -288,7 +294,7 @@ void OnLeftButton(win::Hwnd dialog, win::WParam keys, win::LParam lp) {
   const win::Rect set_row{kSetRowX, kSetRowY, 123 + kSetTilePitch * g_detail.armed_sets, 223};
   if (Inside(set_row, p)) return OnSetRow(dialog, p);
   if (Inside(kLoadListButton, p)) {
-    if (t.IsTransport()) PressButton(dialog, kLoadListButton, 336, 92, 56, 24, true, OpenLoadList);
+    if (weapon.IsTransport()) PressButton(dialog, kLoadListButton, 336, 92, 56, 24, true, OpenLoadList);
     return;
   }
   if (Inside(kFormationCorner, p)) {
@@ -302,11 +308,11 @@ void OnLeftButton(win::Hwnd dialog, win::WParam keys, win::LParam lp) {
     PressButton(dialog, kExplanationButton, 384, 0, 24, 60, false, OpenExplanation);
     return;
   }
-  for (int i = 0; i < 3 && t.GetTechId(i) != 0xFFFF; ++i) {
+  for (int i = 0; i < 3 && weapon.GetTechId(i) != 0xFFFF; ++i) {
     const win::Rect icon{kTechIconX + kTechIconPitch * i, kTechIconY, 443 + kTechIconPitch * i, 303};
     if (!Inside(icon, p)) continue;
     PlaySoundEffect(42);
-    ShowTechDetails(dialog, t.GetTechId(i));
+    ShowTechDetails(dialog, weapon.GetTechId(i));
     return;
   }
 }

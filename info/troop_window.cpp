@@ -110,8 +110,10 @@ void DrawTroop(win::Hwnd hwnd, Troop& t) {
   DibPicture* back = Back();
   const int weapon = t.GetWeaponId();
   const int country = t.GetCountry();
+  Weapon w;
+  w.Attach(weapon);
   g_window.usable_sets = 0;
-  for (int set = 0; set < 4; ++set) g_window.usable_sets += t.HasArms(set) ? 1 : 0;
+  for (int set = 0; set < 4; ++set) g_window.usable_sets += w.HasArms(set) ? 1 : 0;
 
   DrawArmamentLook(t.GetArmamentSet());
   DrawMultiAttackLook(t);
@@ -140,14 +142,14 @@ void DrawTroop(win::Hwnd hwnd, Troop& t) {
   if (const char* digit = FullWidthDigit(t.GetLevel())) std::strncat(level, digit, sizeof level - 4);
   PictureText(hwnd, back, level, {200, 8, 242, 23}, 3, 16, kGothic, 1, kLeft);
   PictureText(hwnd, back, WeaponDisplayName(weapon), {11, 33, 187, 49}, 0, 16, kGothic, 1, kLeft);
-  PictureText(hwnd, back, UnitClassLabel(t.GetUnitClass()), {194, 33, 243, 49}, 0, 16, kGothic, 1, kCentre);
+  PictureText(hwnd, back, UnitClassLabel(w.GetUnitClass()), {194, 33, 243, 49}, 0, 16, kGothic, 1, kCentre);
 
   EnsureUsableArmament(g_window.selected);
   t.Attach(g_window.selected);
   const int set = t.GetArmamentSet();
-  for (int slot = 0; slot < 4 && t.HasArm(set, slot); ++slot) {
+  for (int slot = 0; slot < 4 && w.HasArm(set, slot); ++slot) {
     const int y = kArmRowY + kArmRowStep * slot;
-    PictureText(hwnd, back, t.GetArmName(set, slot), {12, y, 242, y + 13}, 0, 14, kGothic, 0, kLeft);
+    PictureText(hwnd, back, w.GetArmName(set, slot), {12, y, 242, y + 13}, 0, 14, kGothic, 0, kLeft);
     for (int c = 0; c < 5; ++c)
       PictureText(hwnd, back, GradeMark(t.GetAttackVs(c, set, slot)), {130 + 14 * c, y, 143 + 14 * c, y + 13}, 0, 14,
                   kGothic, 0, kRight);
@@ -229,9 +231,11 @@ void OnMouseMove(win::Hwnd hwnd, win::LParam lp) {
 void ClickArmament(win::Hwnd hwnd, Troop& t) {
   const bool anywhere = GetDebugFlag(2) != 0;
   if (!anywhere && !CanChangeArmament(g_window.selected)) return;
+  Weapon w;
+  w.Attach(t.GetWeaponId());
   int listed[4], count = 0;
   for (int set = 0; set < 4; ++set)
-    if (t.HasArms(set)) listed[count++] = set;
+    if (w.HasArms(set)) listed[count++] = set;
   int usable = count;
   if (anywhere) {
     usable = 2;

@@ -9,6 +9,7 @@
 #include "model/data_file_io.h"
 #include "platform/win/message_box.h"
 #include "tools/sampledata/data_builders.h"
+#include "tools/sampledata/data_info_save.h"
 
 namespace {
 
@@ -82,8 +83,10 @@ bool GenerateGameData(const std::string& program_folder) {
   if (!MakeFolders(program_folder)) return false;
 
   BuildWeaponTypes();
+  AddArmamentSets();
   BuildCommanders();
   BuildTechnologies();
+  AddInventedTechnologies();
   BuildSkills();
   BuildSituationTalk();
   bool ok = WriteReadOnlyFile(program_folder + "unit.prm", SECTION_UNITS, BLOCK_WEAPON) &&
@@ -102,6 +105,7 @@ bool GenerateGameData(const std::string& program_folder) {
     std::snprintf(name, sizeof(name), "map%03d.map", StageCode(stage));
     ok = Write(DATA_KIND_MAP, program_folder + name);
   }
+  ok = ok && WriteInfoSave(program_folder);
   win::SetMessageBoxPolicy(nullptr);
   return ok;
 }

@@ -91,12 +91,10 @@ IndexedArt DetailBackground(int height, bool troop) {
   Well(art, 74, top, 170, 18);
   Well(art, 74, top + 24, 54, 18);
   Caption(art, 130, top + 24, 80, 18, "LEVEL");
-  Caption(art, 86, top + 50, 28, 16, "MV");
   Caption(art, 180, top + 50, 34, 16, "SIGHT");
   if (troop) {
     Caption(art, 272, 20, 60, 16, "CORPS");
     Caption(art, 250, 100, 56, 16, "KILLS");
-    Caption(art, 20, 124, 60, 16, "MACHINES");
     Caption(art, 20, 144, 60, 16, "FUEL");
     Caption(art, 20, 164, 60, 16, "EXP");
     for (int y : {124, 144, 164}) Well(art, 86, y, 164, 18);
@@ -107,8 +105,8 @@ IndexedArt DetailBackground(int height, bool troop) {
   const int row = troop ? 204 : 156;
   Well(art, 82, row - 2, 184, 24);
   Well(art, 228, row - 2, 292, 52);
-  Caption(art, 340, row + 60, 90, 16, "PRICE");
-  Caption(art, 340, row + 84, 90, 16, "DEPLOY");
+  Caption(art, 340, troop ? 320 : 272, 90, 16, "PRICE");
+  Caption(art, 340, troop ? 344 : 296, 90, 16, "DEPLOY");
   Well(art, 410, troop ? 270 : 222, 110, 38);
   Well(art, 20, troop ? 300 : 240, 300, troop ? 120 : 84);
   Caption(art, 24, troop ? 302 : 242, 120, 10, "SPEC");
@@ -155,7 +153,6 @@ IndexedArt LevelUpBackground() {
   IndexedArt art = Panel(504, 248);
   Well(art, 18, 10, 132, 132);
   Well(art, 174, 14, 84, 64);
-  Caption(art, 170, 136, 60, 16, "ATTACK");
   const char* kCategory[5] = {"AIR", "HELI", "GND", "SEA", "SUB"};
   for (int c = 0; c < 5; ++c) Caption(art, 168 + 68 * c, 140, 60, 12, kCategory[c]);
   for (int c = 0; c < 5; ++c) Well(art, 164 + 68 * c, 154, 66, 44);
@@ -317,7 +314,8 @@ IndexedArt TurnBanners() {
   for (int row = 0; row < 5; ++row) {
     const int c = country_of_row[row];
     art.Bevel(0, 40 * row, 236, 40, Nation(c), Grey(34), Grey(1));
-    DrawLabel(art, 0, 40 * row + 22, 236, 16, kName[c], c == 3 ? Grey(0) : kColorWhite, 2);
+    // The country's name is written over the middle; its colour's name sits low on the right.
+    DrawLabel(art, 150, 40 * row + 33, 84, 6, kName[c], c == 3 ? Grey(0) : kColorWhite, 1);
   }
   return art;
 }
