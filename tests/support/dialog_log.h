@@ -30,12 +30,15 @@ inline win::Hwnd Open(win::DlgProc proc) {
   return nullptr;
 }
 
-// Closes the latest dialog that is up (WM_CLOSE posted), as a script step: true when there was
-// one to close.
+// Closes the latest dialog that is up (WM_CLOSE posted once to each), as a script step: true
+// when there was one to close. A dialog that does not close on WM_CLOSE is left to the clock.
 inline bool CloseTheOpenDialog() {
+  static win::Hwnd last = nullptr;
   const auto& log = win::DialogLog();
   for (auto it = log.rbegin(); it != log.rend(); ++it) {
     if (!it->open || it->dialog == nullptr) continue;
+    if (it->dialog == last) return false;
+    last = it->dialog;
     win::PostMessage(it->dialog, win::WM_CLOSE, 0, 0);
     return true;
   }
