@@ -176,6 +176,12 @@ void RetakeCapture(win::Hwnd dialog) {
     win::SetCapture(dialog);
 }
 
+// After a window was opened: the announcement lets go of the mouse while that window is up.
+void LeaveTheMouseToOpenedWindows(win::Hwnd dialog) {
+  if (g_detail.mode == WEAPON_DETAIL_ANNOUNCE && AnOpenedWindowIsUp() && win::GetCapture() == dialog)
+    win::ReleaseCapture();
+}
+
 // A button's pressed look from "Op1_bt2.bmp", its action, its normal look back (200 ms later for
 // the windows that stay up, so that the press is seen; at once after a modal dialog).
 void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, int h, int sound, bool delayed,
@@ -188,6 +194,7 @@ void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, in
   action(dialog);
   --g_detail.opening;
   if (!win::IsWindow(dialog) || !g_detail.back) return;
+  RetakeCapture(dialog);
   BlitKeyed(Back(), r.left, r.top, w, h, Bg(), r.left, r.top, SPRITE_KEY_INDEX);
   if (delayed)
     InvalidateDelayed(dialog, 200, r.left, r.top, r.left + w, r.top + h);
@@ -288,6 +295,14 @@ intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
     case win::WM_CAPTURECHANGED:
       if (reinterpret_cast<win::Hwnd>(lp) != dialog) RetakeCapture(dialog);
       return 1;
+    case win::WM_ACTIVATE:
+      // A window it opened comes up: the announcement lets go of the mouse; back from it, the
+      // announcement holds the mouse again.
+      if ((wp & 0xFFFF) == win::WA_INACTIVE)
+        LeaveTheMouseToOpenedWindows(dialog);
+      else
+        RetakeCapture(dialog);
+      return 0;
     case win::WM_COMMAND:
       switch (wp & 0xFFFF) {
         case kCloseButton:
