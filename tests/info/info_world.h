@@ -8,16 +8,20 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/chosen_file.h"
 #include "core/window_registry.h"
 #include "info/info_window_updates.h"
 #include "info/info_windows.h"
 #include "info/troop_window.h"
+#include "media/sound_effects.h"
 #include "model/troop.h"
+#include "platform/av/sound.h"
 #include "platform/win/desktop.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
+#include "tests/support/dialog_log.h"
 #include "tools/sampledata/data_info_save.h"
 
 namespace info_test {
@@ -30,6 +34,11 @@ class InfoWorld : public flow_test::FlowWorld {
     win::headless::Init();
     FlowWorld::SetUp();
     if (HasFatalFailure()) return;
+    // The steps first; between them a player clicks notices away unless a test turns that off.
+    std::shared_ptr<flow_test::Steps> steps = steps_;
+    win::headless::SetIdleScript([steps, this] {
+      return steps->RunNext() || (click_notices_away_ && dialog_log::ClickAwayANotice());
+    });
     std::filesystem::copy_file(std::string(TZ2_BINARY_DIR) + "/bin/GData/INFO.VKG", InSet("GData/INFO.VKG"),
                                std::filesystem::copy_options::overwrite_existing);
     StartFrameWithoutTitle();
@@ -64,6 +73,16 @@ class InfoWorld : public flow_test::FlowWorld {
     win::GetWindowRect(window, &r);
     return r;
   }
+  // The sound effects played since the log was cleared, by number.
+  static std::vector<int> SoundsPlayed() {
+    std::vector<int> out;
+    for (const av::SoundPlayRecord& r : av::SoundPlayLog())
+      for (int n = 1; n <= SOUND_EFFECT_COUNT; ++n)
+        if (r.label.find(GetSoundEffectName(n)) != std::string::npos) out.push_back(n);
+    return out;
+  }
+  bool click_notices_away_ = true;
+
   static Troop TroopAt(int index) {
     Troop t;
     t.Attach(index);
