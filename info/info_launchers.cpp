@@ -32,7 +32,6 @@ struct Launched {
   win::Hwnd situation = nullptr;
 };
 Launched g_windows;
-int g_system_menu_mode = 0;
 uint16_t g_weapon_subject = 0;
 uint16_t g_troop_subject = 0;
 
@@ -63,13 +62,6 @@ void DestroyKept(win::Hwnd* window, bool mdi) {
 
 }  // namespace
 
-int ShowSystemMenu(win::Hwnd parent, int mode) {
-  g_system_menu_mode = mode;
-  EnsureBoxTemplates();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent, SystemMenuDlgProc, 0));
-}
-int GetSystemMenuMode() { return g_system_menu_mode; }
-void SetSystemMenuMode(int mode) { g_system_menu_mode = mode; }
 
 int ShowWeaponDetails(win::Hwnd owner, int weapon) {
   if (IsWeaponDetailOpen() != nullptr) return 0;
@@ -158,6 +150,7 @@ int ToggleStrategyInfo(win::Hwnd client, int mode) {
 win::Hwnd GetTechDetailsWindow() { return g_windows.tech_details; }
 win::Hwnd GetTerrainDetailsWindow() { return g_windows.terrain_details; }
 win::Hwnd GetArmDetailsWindow() { return g_windows.arm_details; }
+win::Hwnd GetStrategyInfoWindow() { return g_windows.operation; }
 win::Hwnd GetCountryInfoWindow() { return g_windows.country; }
 win::Hwnd GetSituationWindow() { return g_windows.situation; }
 
@@ -174,7 +167,6 @@ void DestroyInfoWindows() {
 
 void ResetInfoLaunchers() {
   g_windows = Launched{};
-  g_system_menu_mode = 0;
   g_weapon_subject = 0;
   g_troop_subject = 0;
 }

@@ -6,10 +6,6 @@
 
 #include "platform/win/win_types.h"
 
-// Remembers the mode and runs the system menu dialog (template 535) over the parent: its result.
-int ShowSystemMenu(win::Hwnd parent, int mode);
-int GetSystemMenuMode();
-void SetSystemMenuMode(int mode);
 // Hands the text and the mode (sign-extended from 16 bits) to the name entry and runs it; the
 // entered name is read with GetEnteredName.
 void ShowNameEntry(win::Hwnd parent, int mode, const char* text);
@@ -26,6 +22,7 @@ int ShowSituationWindow(win::Hwnd client);
 win::Hwnd GetTechDetailsWindow();
 win::Hwnd GetTerrainDetailsWindow();
 win::Hwnd GetArmDetailsWindow();
+win::Hwnd GetStrategyInfoWindow();
 // Destroys the formation, technology details, terrain details, arm details, load list,
 // country, operation and situation windows that exist, and forgets them.
 void DestroyInfoWindows();

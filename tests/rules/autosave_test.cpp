@@ -79,6 +79,10 @@ class AutoSaveTest : public SampleSetWorld {
 
 TEST_F(AutoSaveTest, WrittenOncePerNewTurnFromTurnTwoAtTheFirstCountrysStart) {
   Options().SetAutoSave(1);
+  // The saves the sample set keeps in the folder stay as they are.
+  const fs::path folder = fs::path(autosave_).parent_path();
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) kept += entry.is_regular_file();
   const std::vector<TurnStart> starts = PlayUntilTurn(4);
   ASSERT_EQ(starts.size(), 7u);
   const TurnStart expected[] = {{1, 1, false}, {1, 2, false}, {2, 1, true}, {2, 2, false},
@@ -91,8 +95,8 @@ TEST_F(AutoSaveTest, WrittenOncePerNewTurnFromTurnTwoAtTheFirstCountrysStart) {
   }
   // Nothing else is left in the folder: no temporary file of the write.
   int files = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(autosave_).parent_path())) files += entry.is_regular_file();
-  EXPECT_EQ(files, 1);
+  for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file();
+  EXPECT_EQ(files, kept + 1);
   EXPECT_EQ(GetDataFileKind(), DATA_KIND_SAVE);
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
