@@ -52,23 +52,6 @@ int TradeInValue(int troop) {
   return w.GetPrice() * 10 / 2;
 }
 
-void DrawCommanderSkillNames(gdi::Hdc dc, int x, int y, int second_x, int step, int size, int columns, int corps) {
-  Corps c;
-  Commander commander;
-  if (dc == nullptr || corps == 255 || !c.Attach(corps) || !commander.Attach(c.GetCommander())) return;
-  int drawn = 0;
-  for (int row = 0; row < c.GetLevel() && row < 10; ++row) {
-    const int id = commander.GetLevelSkill(row);
-    SpecialSkill skill;
-    if (id == 255 || !skill.Attach(id)) continue;
-    const int style = skill.GetDuration() == SKILL_PERMANENT ? 9 : 13;
-    const int column = columns == 2 ? drawn % 2 : 0;
-    const int line = columns == 2 ? drawn / 2 : drawn;
-    DrawStyledText(dc, column ? second_x : x, y + line * step, skill.GetName(), size, 0, 1, style);
-    ++drawn;
-  }
-}
-
 void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y, int width, int step, int size,
                              int bytes_per_line, const char* text) {
   if (text == nullptr || text[0] == '\0' || picture == nullptr || picture->GetBitmap() == nullptr) return;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "campaign/commander_drawing.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/win_types.h"
 
@@ -24,8 +25,6 @@ int ProduceTroops(int count);
 int ExecuteReequip();
 // Half of the price times ten of the troop's weapon, the remainder dropped; 0 for an empty row.
 int TradeInValue(int troop);
-// The corps commander's skills reached, one name a line step apart (columns 1) or two to a row.
-void DrawCommanderSkillNames(gdi::Hdc dc, int x, int y, int second_x, int step, int size, int columns, int corps);
 // The text drawn character by character into the picture from (x, y), a new line before a
 // character whose bytes pass `bytes_per_line` or whose right edge passes x + width; style 8,
 // Gothic; then the window is redrawn.

@@ -13,11 +13,6 @@
 #include "ui/text_on_picture.h"
 #include "ui/whole_characters.h"
 
-Picture LoadDataPicture(const char* name) {
-  char path[kPathBytes];
-  return std::make_unique<DibPicture>(MakeDataPath(name, path));
-}
-
 Picture MakeBlankPicture(win::Hwnd window, int width, int height) {
   return std::make_unique<DibPicture>(window, width, height, GetGameColorTable());
 }
@@ -66,13 +61,6 @@ void CopyArea(gdi::Hdc dc, DibPicture* picture, const win::Rect& r) {
 }
 
 }  // namespace
-
-void PaintFromPicture(win::Hwnd window, DibPicture* picture) {
-  win::PaintStruct ps;
-  gdi::Hdc dc = win::BeginPaint(window, &ps);
-  CopyArea(dc, picture, ps.rcPaint);
-  win::EndPaint(window, &ps);
-}
 
 void CopyPictureToClient(win::Hwnd window, DibPicture* picture) {
   if (picture == nullptr) return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "map/display_sight.h"
 #include "platform/win/win_types.h"
 
 // Sends the text to the comment window. The stand-in keeps it (null as the empty text).
@@ -22,8 +23,5 @@ int ShowSelectedRange();
 // The modal base-occupation announcement: 1 when it has closed. The stand-in records the call
 // ("ShowOccupation", country, building) and answers 1.
 int ShowOccupation(win::Hwnd parent, int country, int building);
-// The sight bit the map is drawn with while `country` plays: the country's own bit while a human
-// plays it or the watch-computer debug setting is on, otherwise country 1's.
-uint8_t GetDisplaySightMask(int country);
 // Nothing kept, as at start (tests between cases).
 void ResetInfoRequests();
