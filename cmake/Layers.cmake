@@ -35,6 +35,7 @@ set(TZ2_SERVICES_rules
   special_skills.h
   troop_queries.h
   turn_sequence.h
+  unit_icon.h
   victory.h
   victory_texts.h)
 set(TZ2_SERVICES_map
@@ -73,7 +74,9 @@ set(TZ2_SERVICES_ai
 set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
+  briefing_stand_in.h
   campaign_screens.h
+  commander_drawing.h
   commander_sites.h
   corps_troops.h
   event_messages.h
@@ -81,6 +84,7 @@ set(TZ2_SERVICES_campaign
   hq_services.h
   level_digit.h
   modification_effects.h
+  screen_pictures.h
   picture_copies.h
   sortie_commanders.h
   system_menu.h
@@ -88,15 +92,22 @@ set(TZ2_SERVICES_campaign
   talk_dialogs.h
   title_screen.h)
 set(TZ2_SERVICES_info
+  arm_details_window.h
   event_notice.h
+  formation_window.h
   game_message.h
+  country_windows.h
   info_classes.h
   info_launchers.h
   info_window_updates.h
   info_windows.h
   later_windows_stand_in.h
   level_up_notice.h
+  load_list_window.h
   rule_notices.h
+  terrain_windows.h
+  situation_window.h
+  tech_windows.h
   terrain_names.h
   thinking_window.h
   three_face_dialog.h

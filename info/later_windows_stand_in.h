@@ -1,7 +1,6 @@
 // The windows of this subsystem not built yet, as the facade and the launchers reach them: the
-// terrain, terrain details, country, operation, arm details, load list, technology details and
-// list, formation and situation windows, the developer test frame, the fade class's procedure,
-// and the weapon explanation with its file reader.
+// developer test frame, the fade class's
+// procedure, and the weapon explanation with its file reader.
 // Stand-in until those windows land: each procedure is a plain window that shows itself on its
 // update message (recording it: the class name, the message less WM_USER, wParam and lParam),
 // hides on WM_CLOSE and clears the handle kept for it when it is destroyed.
@@ -10,16 +9,6 @@
 #include "platform/win/win_types.h"
 
 win::LResult TestFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-win::LResult LandFormWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-win::LResult LFDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-win::LResult CountryInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-win::LResult StrategyInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-win::LResult ArmDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-win::LResult LoadListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-win::LResult TechDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-win::LResult TechListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-win::LResult FormationWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-win::LResult SituationWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
 // The fade class is registered and never created (the shell's fade procedure).
 win::LResult FadeWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
 

@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/stand_in_log.h"
+#include "info/arm_details_window.h"
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/info_launchers.h"
@@ -218,18 +219,16 @@ TEST_F(FacadeTest, TheTogglesShowHideAndUpdate) {
   EXPECT_EQ(posted[0].lParam, -1);
   EXPECT_EQ(posted[1].lParam, 3);
   // The operation window: mode 1 refreshes only a visible window, mode 0 toggles it.
-  ClearStandInCalls();
   ToggleStrategyInfo(GetMdiClient(), 1);
   win::headless::RunUntilIdle();
-  EXPECT_EQ(LastCall("StrategyInfoWindow"), nullptr);
+  EXPECT_FALSE(win::IsWindowVisible(GetStrategyInfoWindow()));
   ToggleStrategyInfo(GetMdiClient(), 0);
   win::headless::RunUntilIdle();
-  ASSERT_NE(LastCall("StrategyInfoWindow"), nullptr);
+  EXPECT_TRUE(win::IsWindowVisible(GetStrategyInfoWindow()));
   ToggleStrategyInfo(GetMdiClient(), 0);  // now hidden
-  ClearStandInCalls();
   ToggleStrategyInfo(GetMdiClient(), 1);
   win::headless::RunUntilIdle();
-  EXPECT_EQ(LastCall("StrategyInfoWindow"), nullptr);
+  EXPECT_FALSE(win::IsWindowVisible(GetStrategyInfoWindow()));
 }
 
 TEST_F(FacadeTest, TheArmDetailsAreDrawnAgainFromTheirFirstPage) {
@@ -244,9 +243,7 @@ TEST_F(FacadeTest, TheArmDetailsAreDrawnAgainFromTheirFirstPage) {
   win::headless::RunUntilIdle();
   EXPECT_TRUE(win::IsWindowVisible(arms));
   EXPECT_EQ(GetArmDetailsWindow(), arms) << "the same window";
-  const StandInCall* last = LastCall("ArmDetailsWindow");
-  ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->values[2], -2) << "the subject sign-extended from 16 bits";
+  EXPECT_EQ(arm_details::GetSubject(), 0xFFFE) << "the subject's 16 bits";
   DestroyInfoWindows();
   EXPECT_FALSE(win::IsWindow(arms));
   EXPECT_EQ(GetArmDetailsWindow(), nullptr);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/stand_in_log.h"
+#include "info/formation_window.h"
+#include "info/tech_windows.h"
 #include "info/troop_details.h"
 #include "model/campaign_progress.h"
 #include "model/weapon.h"
@@ -186,15 +188,13 @@ TEST_F(TroopDetailsTest, TheShiftClickCornerOpensTheFormation) {
   ThenClose();
   Open(info_save::kModifiedTroop);
   win::headless::RunUntilIdle();
-  EXPECT_EQ(LastCall("FormationWindow"), nullptr) << "a plain click there does nothing";
+  EXPECT_EQ(formation_window::GetShownTroop(), -1) << "a plain click there does nothing";
   ThenClickSheet(1, 1, true);
   ThenClose();
   Open(info_save::kModifiedTroop);
   win::headless::RunUntilIdle();
-  const StandInCall* formation = LastCall("FormationWindow");
-  ASSERT_NE(formation, nullptr);
-  EXPECT_EQ(formation->values[1], 1);
-  EXPECT_EQ(formation->values[2], info_save::kModifiedTroop);
+  EXPECT_EQ(formation_window::GetCallerMode(), 1);
+  EXPECT_EQ(formation_window::GetShownTroop(), info_save::kModifiedTroop);
 }
 
 TEST_F(TroopDetailsTest, OnlyTheFirstThreeTechnologiesAndSixAbilitiesAreShown) {
@@ -221,10 +221,8 @@ TEST_F(TroopDetailsTest, OnlyTheFirstThreeTechnologiesAndSixAbilitiesAreShown) {
   Open(info_save::kModifiedTroop);
   win::headless::RunUntilIdle();
   EXPECT_NE(seventh, background) << "the sixth icon is drawn, the seventh cell is not";
-  int details = 0;
-  for (const StandInCall& c : GetStandInCalls()) details += c.name == "TechDetailsWindow";
-  EXPECT_EQ(details, 1);
-  EXPECT_EQ(LastCall("TechDetailsWindow")->values[2], 62);
+  EXPECT_EQ(tech_windows::GetDetailsUpdates(), 1);
+  EXPECT_EQ(tech_windows::GetDetailsTechnology(), 62);
 }
 
 TEST_F(TroopDetailsTest, WithoutItsPictureTheSheetEndsAtOnce) {

@@ -274,12 +274,11 @@ TEST_F(WeaponDetailsTest, AWeaponWithoutArmsHasTheGreyedButtonThatDoesNothing) {
       (GetWeaponBlock() + WeaponRecord::kSize * unarmed + WeaponRecord::ArmOffset(0, slot))[WeaponRecord::kArmPicture] =
           0xFF;
   }
-  ClearStandInCalls();
   ThenClickDialog(kArmsButton.left + 10, kArmsButton.top + 10);
   ThenClose();
   Show(unarmed, WEAPON_DETAIL_PLAIN);
   win::headless::RunUntilIdle();
-  EXPECT_EQ(LastCall("ArmDetailsWindow"), nullptr);
+  EXPECT_TRUE(GetArmDetailsWindow() == nullptr || !win::IsWindowVisible(GetArmDetailsWindow()));
 }
 
 }  // namespace

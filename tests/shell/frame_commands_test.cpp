@@ -12,6 +12,7 @@
 #include "campaign/system_menu.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
+#include "info/arm_details_window.h"
 #include "info/info_window_updates.h"
 #include "info/info_windows.h"
 #include "map/order_code.h"
@@ -106,10 +107,8 @@ TEST_F(FrameCommandTest, TheInformationCommandsToggleTheOperationsWindows) {
   EXPECT_EQ(Command(IDM_WEAPON_EXCHANGE), 0);
   win::headless::RunUntilIdle();
   EXPECT_TRUE(Visible(GetStrategyInfoWindow()));
-  const StandInCall* arms = LastCall("ArmDetailsWindow");
-  ASSERT_NE(arms, nullptr);
-  EXPECT_EQ(arms->values[1], 0) << "the arms of a troop";
-  EXPECT_EQ(arms->values[2], 3);
+  EXPECT_EQ(arm_details::GetSource(), arm_details::kSourceTroop) << "the arms of a troop";
+  EXPECT_EQ(arm_details::GetSubject(), 3);
 }
 
 // Commands that open the shell's own screens: each is ended as soon as it is up, and the frame

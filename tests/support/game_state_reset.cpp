@@ -29,6 +29,12 @@
 #include "info/thinking_window.h"
 #include "info/troop_details.h"
 #include "info/troop_window.h"
+#include "info/arm_details_window.h"
+#include "info/country_windows.h"
+#include "info/formation_window.h"
+#include "info/situation_window.h"
+#include "info/tech_windows.h"
+#include "info/terrain_windows.h"
 #include "info/production_panel.h"
 #include "info/weapon_details.h"
 #include "map/battle_weapon_dialog.h"
@@ -123,6 +129,12 @@ void ResetAreaState() {
   ResetProductionPanel();
   ResetThinkingWindow();
   ResetTroopWindow();
+  ResetTerrainWindows();
+  ResetCountryWindows();
+  ResetArmDetails();
+  ResetSituationWindow();
+  ResetTechWindows();
+  ResetFormationWindow();
   SetEventPreviousCount(0);
   // ui
   ResetConfirmationBox();

@@ -11,6 +11,7 @@
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pictures_info.h"
+#include "tools/sampledata/pictures_tables.h"
 #include "tools/sampledata/pictures_tiles.h"
 
 bool WriteSampleFile(const std::string& folder, const std::string& relative,
@@ -39,5 +40,5 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateTilePictures(program_folder) && GenerateMapSheets(program_folder) &&
          GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&
          GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
-         GenerateInfoPictures(program_folder);
+         GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder);
 }
