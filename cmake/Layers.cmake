@@ -80,6 +80,7 @@ set(TZ2_SERVICES_campaign
   commander_sites.h
   corps_troops.h
   event_messages.h
+  hq_dialogs_stand_in.h
   hq_screens_stand_in.h
   hq_services.h
   level_digit.h
@@ -106,6 +107,7 @@ set(TZ2_SERVICES_info
   load_list_window.h
   rule_notices.h
   terrain_windows.h
+  test_frame_window.h
   situation_window.h
   tech_windows.h
   terrain_names.h

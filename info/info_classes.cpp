@@ -11,6 +11,7 @@
 #include "info/situation_window.h"
 #include "info/tech_windows.h"
 #include "info/terrain_windows.h"
+#include "info/test_frame_window.h"
 #include "info/thinking_window.h"
 #include "info/troop_window.h"
 #include "platform/gdi/gdi.h"

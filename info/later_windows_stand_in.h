@@ -1,6 +1,5 @@
-// The windows of this subsystem not built yet, as the facade and the launchers reach them: the
-// developer test frame, the fade class's
-// procedure, and the weapon explanation with its file reader.
+// What of this subsystem the facade and the launchers reach and is not built here: the fade
+// class's procedure, and the weapon explanation with its file reader.
 // Stand-in until those windows land: each procedure is a plain window that shows itself on its
 // update message (recording it: the class name, the message less WM_USER, wParam and lParam),
 // hides on WM_CLOSE and clears the handle kept for it when it is destroyed.
@@ -8,7 +7,6 @@
 
 #include "platform/win/win_types.h"
 
-win::LResult TestFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
 // The fade class is registered and never created (the shell's fade procedure).
 win::LResult FadeWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/app_timer_slot.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/settings.h"
@@ -52,11 +53,6 @@ Details g_details;
 
 bool IsValidClass(int c) { return c >= 1 && c <= 25; }
 
-void AnimationTimerProc(win::Hwnd, win::Msg msg, uintptr_t id, uint32_t) {
-  if (msg == win::WM_TIMER && id == TIMER_LANDFORM_BLINK)
-    if (win::Hwnd land = GetLandFormWindow()) win::SendMessage(land, UM_LANDFORM_BLINK, 0, 0);
-}
-
 // A placement kept from a larger desktop, or the low default corner on a narrow one, can put
 // the window past the bottom or right of the operation's client area: shown, it is moved back
 // inside, as far as its size allows.
@@ -78,7 +74,9 @@ void KeepInsideClient(win::Hwnd hwnd) {
     win::SetWindowPos(hwnd, nullptr, x, y, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
 }
 
-void StartLandFormBlink(win::Hwnd hwnd) { win::SetTimer(hwnd, TIMER_LANDFORM_BLINK, kBlinkMs, AnimationTimerProc); }
+// The program's timer procedure sends each tick on as UM_LANDFORM_BLINK; before the program has
+// set it, the tick arrives as WM_TIMER and is taken the same way.
+void StartLandFormBlink(win::Hwnd hwnd) { win::SetTimer(hwnd, TIMER_LANDFORM_BLINK, kBlinkMs, GetAppTimerProc()); }
 
 void UpdateLandFormWindow(win::Hwnd hwnd, win::WParam wp, win::LParam lp) {
   DibPicture* back = g_land.back.get();
@@ -228,6 +226,9 @@ win::LResult LandFormWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
       return 0;
     case UM_LANDFORM_BLINK:
       StepLandFormBlink(hwnd);
+      return 0;
+    case win::WM_TIMER:
+      if (wp == TIMER_LANDFORM_BLINK) StepLandFormBlink(hwnd);
       return 0;
     default:
       return win::DefMDIChildProc(hwnd, msg, wp, lp);
