@@ -76,16 +76,6 @@ void DrawArmPicture(DibPicture* page, int picture_number, int x, int y) {
   BlitKeyed(page, x, y, 192, 48, &picture, 0, 0, 0);
 }
 
-uint16_t TroopAttackVs(Troop& t, int category, int set, int slot) {
-  switch (category) {
-    case 0: return t.GetAttackVsAircraft(set, slot);
-    case 1: return t.GetAttackVsHelicopter(set, slot);
-    case 2: return t.GetAttackVsGround(set, slot);
-    case 3: return t.GetAttackVsShip(set, slot);
-    default: return t.GetAttackVsSubmarine(set, slot);
-  }
-}
-
 void DrawPanel(win::Hwnd hwnd, Weapon& w, Troop* t, int set, int slot) {
   const int x = kPanelAt[slot].x, y = kPanelAt[slot].y;
   DrawArmPicture(g_arms.page.get(), w.GetArmPicture(set, slot), x + 40, y + 72);
@@ -95,7 +85,7 @@ void DrawPanel(win::Hwnd hwnd, Weapon& w, Troop* t, int set, int slot) {
   const char* category = ArmamentCategoryName(w.GetArmType(set, slot));
   Text(hwnd, category, {x + 52, y + 144, x + 227, y + 159}, std::strlen(category) >= 21 ? 0 : 1, kCentre);
   for (int c = 0; c < 5; ++c) {
-    const int value = t ? TroopAttackVs(*t, c, set, slot) : w.GetAttackVs(set, slot, c);
+    const int value = t ? t->GetAttackVs(c, set, slot) : w.GetAttackVs(set, slot, c);
     Number(hwnd, value, {x + 76 + 36 * c, y + 184, x + 103 + 36 * c, y + 199}, kCentre);
   }
   const int range = t ? t->GetArmRange(set, slot) : w.GetArmRange(set, slot);
@@ -279,10 +269,7 @@ void Close(win::Hwnd hwnd) {
 }
 
 win::LResult OnCreate(win::Hwnd hwnd) {
-  if (!LoadScreenPictures(hwnd, "Table7.bmp", &g_arms.background, &g_arms.back)) return -1;
-  win::SetWindowPos(hwnd, nullptr, 0, 0, g_arms.back->GetWidth(), g_arms.back->GetHeight(),
-                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
-  return 0;
+  return CreateWithPictures(hwnd, "Table7.bmp", &g_arms.background, &g_arms.back);
 }
 
 }  // namespace

@@ -39,13 +39,6 @@ struct StrategyInfo {
 };
 StrategyInfo g_strategy;
 
-win::LResult CreatePictures(win::Hwnd hwnd, const char* name, Picture* background, Picture* back) {
-  if (!LoadScreenPictures(hwnd, name, background, back)) return -1;
-  win::SetWindowPos(hwnd, nullptr, 0, 0, (*back)->GetWidth(), (*back)->GetHeight(),
-                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
-  return 0;
-}
-
 void Number(win::Hwnd hwnd, DibPicture* back, long long value, win::Rect r, int color = 0) {
   PictureNumber(hwnd, back, value, r, color, 16, kGothic, 1, kRight);
 }
@@ -130,7 +123,7 @@ void OnStrategyInfoClick(win::Hwnd hwnd, win::LParam lp) {
 win::LResult CountryInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_CREATE: {
-      const win::LResult made = CreatePictures(hwnd, "Table3.bmp", &g_country.background, &g_country.back);
+      const win::LResult made = CreateWithPictures(hwnd, "Table3.bmp", &g_country.background, &g_country.back);
       if (made == 0) CenterWindowOn(win::GetDesktopWindow(), hwnd, 1);
       return made;
     }
@@ -163,7 +156,7 @@ win::LResult CountryInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
 win::LResult StrategyInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_CREATE:
-      return CreatePictures(hwnd, "Basic5.bmp", &g_strategy.background, &g_strategy.back);
+      return CreateWithPictures(hwnd, "Basic5.bmp", &g_strategy.background, &g_strategy.back);
     case win::WM_DESTROY:
       g_strategy = StrategyInfo{};
       return 1;

@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "info/info_kit.h"
+#include "info/troop_defence.h"
 #include "map/info_requests_stand_in.h"
 #include "media/sound_effects.h"
 #include "model/troop.h"
@@ -31,33 +32,13 @@ struct Formation {
 };
 Formation g_formation;
 
-uint16_t AttackVs(Troop& t, int category, int set, int slot) {
-  switch (category) {
-    case 0: return t.GetAttackVsAircraft(set, slot);
-    case 1: return t.GetAttackVsHelicopter(set, slot);
-    case 2: return t.GetAttackVsGround(set, slot);
-    case 3: return t.GetAttackVsShip(set, slot);
-    default: return t.GetAttackVsSubmarine(set, slot);
-  }
-}
-
-uint16_t DefenceVs(Troop& t, int category) {
-  switch (category) {
-    case 0: return t.GetDefenceVsAircraft();
-    case 1: return t.GetDefenceVsHelicopter();
-    case 2: return t.GetDefenceVsGround();
-    case 3: return t.GetDefenceVsShip();
-    default: return t.GetDefenceVsSubmarine();
-  }
-}
-
 void DrawComparison(win::Hwnd hwnd, DibPicture* back, Troop& t, int pass, int color) {
   const int set = t.GetArmamentSet();
   const int* slots = ComputeWeaponMaxima(t.GetWeaponId(), set);
   for (int c = 0; c < 5; ++c) {
     const int x = 120 + 68 * c + 34 * pass;
-    PictureNumber(hwnd, back, AttackVs(t, c, set, slots[c]), {x, 156, x + 27, 171}, color, 16, kGothic, 1, kCentre);
-    PictureNumber(hwnd, back, DefenceVs(t, c), {x, 180, x + 27, 195}, color, 16, kGothic, 1, kCentre);
+    PictureNumber(hwnd, back, t.GetAttackVs(c, set, slots[c]), {x, 156, x + 27, 171}, color, 16, kGothic, 1, kCentre);
+    PictureNumber(hwnd, back, TroopDefenceVs(t, c), {x, 180, x + 27, 195}, color, 16, kGothic, 1, kCentre);
   }
   PictureNumber(hwnd, back, t.GetMovePoints(t.HasUnlimitedFuel()), {396 + 32 * pass, 204, 414 + 32 * pass, 219}, color,
                 16, kGothic, 1, kCentre);
@@ -132,10 +113,7 @@ void OnClick(win::Hwnd hwnd, win::LParam lp) {
 }
 
 win::LResult OnCreate(win::Hwnd hwnd) {
-  if (!LoadScreenPictures(hwnd, "Mode.bmp", &g_formation.background, &g_formation.back)) return -1;
-  win::SetWindowPos(hwnd, nullptr, 0, 0, g_formation.back->GetWidth(), g_formation.back->GetHeight(),
-                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
-  return 0;
+  return CreateWithPictures(hwnd, "Mode.bmp", &g_formation.background, &g_formation.back);
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ bool LoadScreenPictures(win::Hwnd window, const char* name, Picture* background,
   return true;
 }
 
+win::LResult CreateWithPictures(win::Hwnd window, const char* name, Picture* background, Picture* back) {
+  if (!LoadScreenPictures(window, name, background, back)) return -1;
+  win::SetWindowPos(window, nullptr, 0, 0, (*back)->GetWidth(), (*back)->GetHeight(),
+                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  return 0;
+}
+
 void CopyPictureArea(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx, int sy) {
   if (dst == nullptr || src == nullptr || dst->GetBits() == nullptr || src->GetBits() == nullptr) return;
   if (dx < 0 || dy < 0 || sx < 0 || sy < 0) return;

@@ -30,6 +30,9 @@ Picture MakeBlankPicture(win::Hwnd window, int width, int height);
 // its size with the background copied in (key 0). False, with both left null, when the
 // background has no pixels: the window refuses its creation.
 bool LoadScreenPictures(win::Hwnd window, const char* name, Picture* background, Picture* back);
+// WM_CREATE of a window drawn from one background: LoadScreenPictures, then the window sized to
+// the picture without moving. 0, or -1 (the creation refused) without the background.
+win::LResult CreateWithPictures(win::Hwnd window, const char* name, Picture* background, Picture* back);
 
 // Copies every pixel of `src` that `dst` has room for to the same place (no key).
 void CopyWholePicture(DibPicture* dst, DibPicture* src);

@@ -3,6 +3,7 @@
 // movement points rose, the points before and now with a bar whose last segment blinks.
 #include "info/level_up_notice.h"
 
+#include "info/troop_defence.h"
 #include <cstdio>
 #include <cstring>
 
@@ -32,16 +33,6 @@ struct LevelUp {
 };
 LevelUp g_notice;
 
-uint16_t DefenceVs(Troop& t, int category) {
-  switch (category) {
-    case 0: return t.GetDefenceVsAircraft();
-    case 1: return t.GetDefenceVsHelicopter();
-    case 2: return t.GetDefenceVsGround();
-    case 3: return t.GetDefenceVsShip();
-    default: return t.GetDefenceVsSubmarine();
-  }
-}
-
 // One pass: the values of one level, the previous (pass 0) or the current one (pass 1).
 void DrawPass(win::Hwnd dialog, Troop& t, int pass, int set, const int (&arm)[5], int m0) {
   DibPicture* back = g_notice.pictures.back.get();
@@ -50,7 +41,7 @@ void DrawPass(win::Hwnd dialog, Troop& t, int pass, int set, const int (&arm)[5]
   for (int c = 0; c < 5; ++c) {
     const int x = 168 + 68 * c + offset;
     PictureNumber(dialog, back, t.GetAttackVs(c, set, arm[c]), {x, 156, x + 25, 171}, color, 16, kGothic, 0, kRight);
-    PictureNumber(dialog, back, DefenceVs(t, c), {x, 180, x + 25, 195}, color, 16, kGothic, 0, kRight);
+    PictureNumber(dialog, back, TroopDefenceVs(t, c), {x, 180, x + 25, 195}, color, 16, kGothic, 0, kRight);
   }
   Picture sheet = LoadDataPicture("Lvup_bt.bmp");
   const int m = t.GetMovePoints(1);

@@ -103,10 +103,7 @@ void OnClick(win::Hwnd hwnd, win::LParam lp) {
 }
 
 win::LResult OnCreate(win::Hwnd hwnd) {
-  if (!LoadScreenPictures(hwnd, "Table8.bmp", &g_list.background, &g_list.back)) return -1;
-  win::SetWindowPos(hwnd, nullptr, 0, 0, g_list.back->GetWidth(), g_list.back->GetHeight(),
-                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
-  return 0;
+  return CreateWithPictures(hwnd, "Table8.bmp", &g_list.background, &g_list.back);
 }
 
 }  // namespace

@@ -189,9 +189,7 @@ void UpdateSituationWindow(win::Hwnd hwnd) {
 }
 
 win::LResult OnSituationCreate(win::Hwnd hwnd) {
-  if (!LoadScreenPictures(hwnd, "Table4.bmp", &g_situation.background, &g_situation.back)) return -1;
-  win::SetWindowPos(hwnd, nullptr, 0, 0, g_situation.back->GetWidth(), g_situation.back->GetHeight(),
-                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  if (CreateWithPictures(hwnd, "Table4.bmp", &g_situation.background, &g_situation.back) != 0) return -1;
   CenterWindowOn(win::GetDesktopWindow(), hwnd, 1);
   g_situation.kind = -1;
   return 0;

@@ -210,9 +210,7 @@ void OnTechListClick(win::Hwnd hwnd, win::LParam lp) {
 }
 
 win::LResult OnTechListCreate(win::Hwnd hwnd) {
-  if (!LoadScreenPictures(hwnd, "Table5.bmp", &g_list.background, &g_list.back)) return -1;
-  win::SetWindowPos(hwnd, nullptr, 0, 0, g_list.back->GetWidth(), g_list.back->GetHeight(),
-                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  if (CreateWithPictures(hwnd, "Table5.bmp", &g_list.background, &g_list.back) != 0) return -1;
   for (int& id : g_list.listed) id = -1;
   return 0;
 }
@@ -295,9 +293,7 @@ win::LResult TechListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
 win::LResult TechDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_CREATE:
-      if (!LoadScreenPictures(hwnd, "Detail4.bmp", &g_details.background, &g_details.back)) return -1;
-      win::SetWindowPos(hwnd, nullptr, 0, 0, g_details.back->GetWidth(), g_details.back->GetHeight(),
-                        win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+      if (CreateWithPictures(hwnd, "Detail4.bmp", &g_details.background, &g_details.back) != 0) return -1;
       CenterWindowOn(win::GetParent(hwnd), hwnd, 1);
       return 0;
     case win::WM_DESTROY:

@@ -141,9 +141,7 @@ void StepLandFormBlink(win::Hwnd hwnd) {
 }
 
 win::LResult OnLandFormCreate(win::Hwnd hwnd) {
-  if (!LoadScreenPictures(hwnd, "basic2.bmp", &g_land.background, &g_land.back)) return -1;
-  win::SetWindowPos(hwnd, nullptr, 0, 0, g_land.back->GetWidth(), g_land.back->GetHeight(),
-                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  if (CreateWithPictures(hwnd, "basic2.bmp", &g_land.background, &g_land.back) != 0) return -1;
   g_land.original = LoadDataPicture("basic2.bmp");
   g_land.chips = LoadDataPicture("Chikei1.bmp");
   g_land.icons = LoadDataPicture("Basi2_bt.bmp");
@@ -152,10 +150,7 @@ win::LResult OnLandFormCreate(win::Hwnd hwnd) {
 }
 
 win::LResult OnLFDetailsCreate(win::Hwnd hwnd) {
-  if (!LoadScreenPictures(hwnd, "Table6.bmp", &g_details.background, &g_details.back)) return -1;
-  win::SetWindowPos(hwnd, nullptr, 0, 0, g_details.back->GetWidth(), g_details.back->GetHeight(),
-                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
-  return 0;
+  return CreateWithPictures(hwnd, "Table6.bmp", &g_details.background, &g_details.back);
 }
 
 void UpdateLFDetailsWindow(win::Hwnd hwnd, int weapon) {

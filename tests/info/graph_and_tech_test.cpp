@@ -201,5 +201,36 @@ TEST_F(TechListTest, ACellFillsThePanelPagingDropsItAndTheIconOpensTheDetails) {
   EXPECT_EQ(tech_windows::GetCurrentPage(), 0);
 }
 
+TEST_F(TechListTest, ACapturedTechnologyAppearsInTheOpenListOnItsPage) {
+  win::Hwnd w = ShowList();
+  ClickIn(w, 460, 250);  // page down
+  win::headless::RunUntilIdle();
+  ASSERT_EQ(tech_windows::GetCurrentPage(), 1);
+  CampaignCarryOver().SetTechAcquired(info_save::kMissingTechs[0], 1);
+  RefreshTechListIfVisible();
+  EXPECT_EQ(tech_windows::GetListedCount(), 62);
+  EXPECT_EQ(tech_windows::GetCurrentPage(), 1) << "the page kept";
+  win::SendMessage(w, win::WM_CLOSE, 0, 0);
+  CampaignCarryOver().SetTechAcquired(info_save::kMissingTechs[1], 1);
+  RefreshTechListIfVisible();
+  EXPECT_EQ(tech_windows::GetListedCount(), 62) << "a hidden list is not filled";
+}
+
+TEST_F(TechListTest, EveryIdAcquiredKeepsAPageForEachSixty) {
+  SetAcquired(tech_windows::kMaxIds);
+  win::Hwnd w = ShowList();
+  const int listed = tech_windows::GetListedCount();
+  ASSERT_GT(listed, 540) << "past the nine pages of old";
+  EXPECT_EQ(tech_windows::GetLastPage(), listed / tech_windows::kPerPage);
+  for (int page = 0; page < tech_windows::GetLastPage(); ++page) {
+    ClickIn(w, 460, 250);
+    win::headless::RunUntilIdle();
+  }
+  EXPECT_EQ(tech_windows::GetCurrentPage(), tech_windows::GetLastPage());
+  ClickIn(w, 20, 112);
+  win::headless::RunUntilIdle();
+  EXPECT_EQ(tech_windows::GetSelectedTechnology(), tech_windows::ListedId(tech_windows::GetLastPage() * 60));
+}
+
 }  // namespace
 }  // namespace info_test
