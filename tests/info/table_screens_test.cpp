@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "core/options.h"
+#include "info/arm_details_window.h"
 #include "info/info_launchers.h"
 #include "info/info_window_updates.h"
 #include "info/terrain_windows.h"
@@ -137,6 +138,12 @@ TEST_P(TableScreensTest, TheLoadListFormationAndArmDetails) {
     arms.push_back({o.x + 71, o.y + 208, o.x + 242, o.y + 224});
   }
   Check(GetArmDetailsWindow(), "info_arm_details", arms, {{{40, 121, 240, 137}, kPale}});
+  // Mid-change: the cover over the page one tick after a click on the third set's tab.
+  const win::Rect tab = arm_details::TabRect(2);
+  ClickIn(GetArmDetailsWindow(), tab.left + 10, tab.top + 10);
+  win::headless::RunFor(20);
+  ASSERT_EQ(arm_details::GetWipeState(), 2) << "the cover in, the new page about to be revealed";
+  Check(GetArmDetailsWindow(), "info_arm_details_wipe", {}, {});
 }
 
 TEST_P(TableScreensTest, TheSituationGraphAndTheTechnologyWindows) {
