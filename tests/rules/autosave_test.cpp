@@ -43,6 +43,7 @@ class AutoSaveTest : public SampleSetWorld {
     autosave_ = os::ResolvePath(path).value_or("");
     ASSERT_NE(autosave_.find("/GData/AUTOSAVE.VKG"), std::string::npos) << autosave_;
     fs::remove(autosave_);
+    files_before_ = FilesInFolder();
     ASSERT_EQ(StartNewGame(), 1);
     const int sortie[3] = {0, 1, 2};
     ASSERT_EQ(StartOperationFromStage(0, sortie), 1);
@@ -74,7 +75,14 @@ class AutoSaveTest : public SampleSetWorld {
     return starts;
   }
 
+  int FilesInFolder() const {
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(autosave_).parent_path())) files += entry.is_regular_file();
+    return files;
+  }
+
   std::string autosave_;
+  int files_before_ = 0;
 };
 
 TEST_F(AutoSaveTest, WrittenOncePerNewTurnFromTurnTwoAtTheFirstCountrysStart) {
@@ -89,10 +97,9 @@ TEST_F(AutoSaveTest, WrittenOncePerNewTurnFromTurnTwoAtTheFirstCountrysStart) {
     EXPECT_EQ(starts[i].country, expected[i].country);
     EXPECT_EQ(starts[i].saved, expected[i].saved);
   }
-  // Nothing else is left in the folder: no temporary file of the write.
-  int files = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(autosave_).parent_path())) files += entry.is_regular_file();
-  EXPECT_EQ(files, 1);
+  // Nothing else is left in the folder: no temporary file of the write, only the autosave beside
+  // the sample set's own saved games.
+  EXPECT_EQ(FilesInFolder(), files_before_ + 1);
   EXPECT_EQ(GetDataFileKind(), DATA_KIND_SAVE);
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }

@@ -45,8 +45,8 @@ inline constexpr SheetCell kOp1Cells[] = {
     {"EX", 384, 0, 24, 60, kBothDetails},     {"ONE", 296, 44, 48, 20, kTroopDetail},
     {"GRP", 296, 64, 48, 20, kTroopDetail},   {"SET1", 0, 116, 40, 20, kBothDetails},
     {"SET2", 40, 116, 40, 20, kBothDetails},  {"SET3", 80, 116, 40, 20, kBothDetails},
-    {"SET4", 120, 116, 40, 20, kBothDetails}, {"AIR", 0, 44, 60, 20, kBothDetails},
-    {"SHIP", 60, 44, 60, 20, kBothDetails},   {"DECK", 120, 44, 60, 20, kBothDetails},
+    {"SET4", 120, 116, 40, 20, kBothDetails}, {"GND", 0, 44, 60, 20, kBothDetails},
+    {"HELI", 60, 44, 60, 20, kBothDetails},   {"AIR", 120, 44, 60, 20, kBothDetails},
     {"CARGO", 180, 44, 64, 20, kWeaponDetail}, {"", 244, 44, 24, 16, kPanel},
     {"UP", 268, 44, 26, 12, kPanel},          {"DN", 268, 56, 26, 12, kPanel}};
 // Ids 7 to 13 of the op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed).

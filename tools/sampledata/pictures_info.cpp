@@ -45,6 +45,12 @@ void Well(IndexedArt& art, int x, int y, int w, int h) { art.Bevel(x, y, w, h, G
 // A caption in the pixel font, small and light.
 void Caption(IndexedArt& art, int x, int y, int w, int h, const char* text) { DrawLabel(art, x, y, w, h, text, Grey(30), 1); }
 
+// A slash between two values, centred in its box (the pixel font has none).
+void Slash(IndexedArt& art, int x, int y, int w, int h) {
+  const int tall = h - 4;
+  for (int i = 0; i < tall; ++i) art.Fill(x + w / 2 + tall / 4 - i / 2, y + 2 + i, 1, 1, Grey(30));
+}
+
 IndexedArt TroopWindowBackground() {
   IndexedArt art = Panel(248, 312);
   art.Fill(4, 4, 244, 24, Grey(3));
@@ -53,10 +59,8 @@ IndexedArt TroopWindowBackground() {
   Well(art, 191, 59, 50, 70);
   Caption(art, 92, 80, 40, 14, "MOVE");
   Caption(art, 92, 96, 28, 14, "FUEL");
-  Caption(art, 146, 96, 10, 14, "/");
+  Slash(art, 146, 96, 10, 14);
   Well(art, 38, 114, 148, 16);
-  Caption(art, 188, 114, 24, 8, "F");
-  Caption(art, 188, 122, 24, 8, "E");
   Caption(art, 8, 136, 30, 20, "SET");
   Caption(art, 120, 136, 54, 20, "MULTI");
   Caption(art, 8, 164, 70, 20, "ABILITY");
@@ -99,7 +103,7 @@ IndexedArt DetailBackground(int height, bool troop) {
     Caption(art, 20, 164, 60, 16, "EXP");
     for (int y : {124, 144, 164}) Well(art, 86, y, 164, 18);
   } else {
-    Caption(art, 216, 104, 44, 16, "FUEL");
+    Caption(art, 20, 104, 60, 16, "FUEL");
     Well(art, 86, 104, 164, 18);
   }
   const int row = troop ? 204 : 156;
@@ -122,7 +126,7 @@ IndexedArt TechNoticeBackground() {
   Well(art, 16, 104, 226, 100);
   Caption(art, 20, 184, 88, 16, "FOR");
   Caption(art, 20, 210, 120, 20, "LEVEL");
-  Caption(art, 20, 244, 40, 20, "$");
+  Caption(art, 20, 244, 40, 20, "COST");
   return art;
 }
 
