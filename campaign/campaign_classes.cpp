@@ -5,10 +5,3 @@
 
 // Stand-in until the campaign screens land: the class with the default handling only.
 int RegisterIventClass() { return RegisterGameClass("IventClass", win::DefWindowProc); }
-
-// Stand-in until the campaign screens land: the class with the default handling only.
-int RegisterEndWindowClass() { return RegisterGameClass("EndWindow", win::DefWindowProc); }
-
-// Stand-in until the campaign screens land: the class with the default handling only.
-int RegisterChildWindowClass() { return RegisterGameClass("ChildWindow", win::DefWindowProc); }
-

@@ -5,12 +5,12 @@
 
 #include "platform/win/win_types.h"
 
-// True when the weapon type's technology level is above the level recorded for its unit class
-// by the campaign screens; false for 0xFFFF.
+// True when the weapon type's technology level is above the level the map-clear report recorded
+// for its unit class when it opened; false for 0xFFFF.
 bool IsAboveBlueprintLevel(uint16_t weapon);
 // The modal commander detail dialog of the corps.
 int ShowCommanderDetail(win::Hwnd owner, int corps);
-// True while the map-clear report runs.
+// True while the map-clear report runs (0 clears the flag).
 bool IsClearReportRunning();
 void SetClearReportRunning(int flag);
 
@@ -18,5 +18,5 @@ void SetClearReportRunning(int flag);
 int GetCommanderDetailCount();
 int GetCommanderDetail(int i);
 void ClearCommanderDetails();
-// No report running and no detail recorded, as at start (tests between cases).
+// No detail recorded, as at start (tests between cases).
 void ResetHqServices();

@@ -21,13 +21,17 @@ set(TZ2_SERVICES_rules
   bio_window.h
   campaign_events.h
   campaign_queries.h
+  capture.h
   combat_record.h
   combat_resolution.h
   combat_result_box.h
   combat_stand_in_log.h
+  event_triggers.h
   experience.h
   hex_info.h
   hex_neighbour.h
+  replenishment.h
+  sight.h
   special_skills.h
   troop_queries.h
   turn_sequence.h
@@ -37,6 +41,7 @@ set(TZ2_SERVICES_map
   battle_weapon_dialog.h
   combat_animation.h
   comment_window.h
+  display_sight.h
   facing.h
   hex_geometry.h
   hex_marks.h
@@ -69,6 +74,7 @@ set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
   campaign_screens.h
+  commander_drawing.h
   commander_sites.h
   corps_troops.h
   event_messages.h
@@ -76,6 +82,8 @@ set(TZ2_SERVICES_campaign
   hq_services.h
   level_digit.h
   modification_effects.h
+  picture_copies.h
+  screen_pictures.h
   sortie_commanders.h
   system_menu.h
   talk_animation.h
@@ -108,9 +116,11 @@ set(TZ2_SERVICES_realfight
 set(TZ2_SERVICES_ui
   bitmap_buttons.h
   blink.h
+  box_pictures.h
   center_window.h
   confirmation_box.h
   deferred_actions.h
+  file_preview_panel.h
   full_width_number.h
   icon_grid.h
   list_labels.h
@@ -144,4 +154,6 @@ set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
   info_resources.h
-  popup_menu_template.h)
+  popup_menu_template.h
+  shell_templates.h
+  title_report_templates.h)

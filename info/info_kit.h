@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "campaign/screen_pictures.h"
 #include "media/dib_picture.h"
 #include "platform/win/win_types.h"
 
@@ -19,10 +20,9 @@ constexpr uint32_t kLeft = 0;
 constexpr uint32_t kCentre = 1;
 constexpr uint32_t kRight = 2;
 
-// A picture of the data folder (name looked up without regard to letter case; ".bmp" and
-// ".mbm" tried in turn). Always a picture: one whose file is missing has no pixels, and copies
-// from it draw nothing.
-Picture LoadDataPicture(const char* name);
+// Pictures of the data folder come from LoadDataPicture and windows paint their invalid area
+// from a picture with PaintFromPicture, as the campaign's screens do (campaign/screen_pictures.h):
+// a missing file gives a picture without pixels, from which copies draw nothing.
 // A blank picture of `like`'s size (or of width x height) with the game colour table.
 Picture MakeBackBuffer(win::Hwnd window, DibPicture* like);
 Picture MakeBlankPicture(win::Hwnd window, int width, int height);
@@ -36,9 +36,6 @@ void CopyWholePicture(DibPicture* dst, DibPicture* src);
 // Copies the w x h area at (sx, sy) of `src` to (dx, dy) of `dst` (no key), where both have it.
 void CopyPictureArea(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx, int sy);
 
-// WM_PAINT: copies the invalid rectangle of the picture to the same place of the window, the
-// game palette selected. Without a picture the paint only validates.
-void PaintFromPicture(win::Hwnd window, DibPicture* picture);
 // Copies the whole picture to the window's client area at (0, 0) at once.
 void CopyPictureToClient(win::Hwnd window, DibPicture* picture);
 // Invalidates the rectangle (right and bottom exclusive) without erasing and updates at once.

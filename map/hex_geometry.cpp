@@ -1,5 +1,8 @@
 #include "map/hex_geometry.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/hex_size_setting.h"
 
 namespace {
@@ -55,16 +58,67 @@ bool PointInHex(int px, int py, int bx, int by) {
   return dx + dy <= 3 * s;
 }
 
-uint16_t FindHexAtPixel(int X, int Y) {
-  for (int y = 0; y < 48; ++y) {
-    for (int x = 0; x < 48; ++x) {
-      int bx = 0;
-      int by = 0;
-      HexToPixel(x, y, &bx, &by);
-      if (PointInHex(X, Y, bx, by)) return static_cast<uint16_t>(x | (y << 8));
+namespace {
+
+// The hexes of the grid filed by where their boxes lie, in squares of one box (2s) a side: a
+// pixel can only lie in the boxes filed in its own square and the three up and to the left of
+// it. Every square keeps its hexes in the scan order (y, then x), so the first one that holds
+// the pixel is the one a scan of the whole grid finds first, edges shared by two hexes included.
+class BoxIndex {
+ public:
+  explicit BoxIndex(int s) : side_(2 * s) {
+    int min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+    for (int i = 0; i < 48 * 48; ++i) {
+      BoxOrigin(i % 48, i / 48, s, &bx_[i], &by_[i]);
+      min_x = std::min(min_x, bx_[i]);
+      min_y = std::min(min_y, by_[i]);
+      max_x = std::max(max_x, bx_[i]);
+      max_y = std::max(max_y, by_[i]);
     }
+    min_x_ = min_x;
+    min_y_ = min_y;
+    columns_ = (max_x - min_x) / side_ + 1;
+    rows_ = (max_y - min_y) / side_ + 1;
+    squares_.resize(static_cast<size_t>(columns_ * rows_));
+    for (int i = 0; i < 48 * 48; ++i)
+      squares_[static_cast<size_t>(Square(bx_[i], by_[i]))].push_back(static_cast<uint16_t>(i));
   }
-  return kNoHexAtPixel;
+
+  uint16_t Find(int X, int Y) const {
+    int best = 48 * 48;
+    const int cx = FloorDiv(X - min_x_, side_), cy = FloorDiv(Y - min_y_, side_);
+    for (int sy = cy - 1; sy <= cy; ++sy) {
+      for (int sx = cx - 1; sx <= cx; ++sx) {
+        if (sx < 0 || sy < 0 || sx >= columns_ || sy >= rows_) continue;
+        for (uint16_t i : squares_[static_cast<size_t>(sy * columns_ + sx)]) {
+          if (i >= best) break;
+          if (PointInHex(X, Y, bx_[i], by_[i])) {
+            best = i;
+            break;
+          }
+        }
+      }
+    }
+    return best == 48 * 48 ? kNoHexAtPixel : static_cast<uint16_t>((best % 48) | ((best / 48) << 8));
+  }
+
+ private:
+  static int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+  int Square(int x, int y) const { return FloorDiv(y - min_y_, side_) * columns_ + FloorDiv(x - min_x_, side_); }
+
+  int side_;
+  int min_x_ = 0, min_y_ = 0, columns_ = 0, rows_ = 0;
+  int bx_[48 * 48] = {};
+  int by_[48 * 48] = {};
+  std::vector<std::vector<uint16_t>> squares_;
+};
+
+}  // namespace
+
+uint16_t FindHexAtPixel(int X, int Y) {
+  static const BoxIndex large(32);
+  static const BoxIndex small(16);
+  return (g_hex_size == 16 ? small : large).Find(X, Y);
 }
 
 int ViewCellToPixel(int p[2], uint16_t cell, int c) {

@@ -1,10 +1,9 @@
 // What the information windows ask of the tactical map not built yet: a hint in the comment
-// window, a troop selected from outside the map, the selected troop's marks shown again, the
-// base-occupation announcement, and the sight bit the map is drawn with.
+// window, a troop selected from outside the map, the selected troop's marks shown again
+// and the base-occupation announcement.
 // Stand-in until the map windows land: each defined in info_requests_stand_in.cpp.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "platform/win/win_types.h"
@@ -22,8 +21,5 @@ int ShowSelectedRange();
 // The modal base-occupation announcement: 1 when it has closed. The stand-in records the call
 // ("ShowOccupation", country, building) and answers 1.
 int ShowOccupation(win::Hwnd parent, int country, int building);
-// The sight bit the map is drawn with while `country` plays: the country's own bit while a human
-// plays it or the watch-computer debug setting is on, otherwise country 1's.
-uint8_t GetDisplaySightMask(int country);
 // Nothing kept, as at start (tests between cases).
 void ResetInfoRequests();

@@ -2,11 +2,26 @@
 
 #include "core/stand_in_log.h"
 
-// Stand-in until the order executor lands: nothing is ever ordered.
-int GetOrderState() { return ORDER_IDLE; }
+namespace {
+OrderContext g_context;
+}  // namespace
 
-// Stand-in until the order executor lands: nothing is ever pending; the call is recorded.
+OrderContext* GetOrderContext() { return &g_context; }
+void ResetOrderContext() { g_context = OrderContext{}; }
+int GetOrderState() { return g_context.orderState; }
+void SetOrderState(int state) { g_context.orderState = state; }
+
+// Stand-in until the order executor lands: the right click is recorded and changes nothing.
 int CancelOrder() {
-  RecordStandInCall("CancelOrder");
+  RecordStandInCall("CancelOrder", g_context.orderState);
   return 0;
 }
+
+// Stand-in until the order executor lands: recorded; no range is shown.
+int ShowEnemyRange(uint16_t place) {
+  RecordStandInCall("ShowEnemyRange", place & 0xFF, place >> 8);
+  return 0;
+}
+
+// Stand-in until the order executor lands: recorded only.
+void EndEnemyRange() { RecordStandInCall("EndEnemyRange"); }

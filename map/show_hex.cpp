@@ -1,6 +1,17 @@
 #include "map/show_hex.h"
 
-#include "core/stand_in_log.h"
+#include "ai/computer_player.h"
+#include "map/display_sight.h"
+#include "map/view_commands.h"
+#include "model/map_hex.h"
+#include "model/scenario.h"
 
-// Stand-in until the order executor lands: records the request and moves no view.
-void ShowHexInView(int x, int y, int command) { RecordStandInCall("ShowHexInView", x, y, command); }
+void ShowHexInView(int x, int y, int command) {
+  if (command == static_cast<int>(VIEWCMD_CENTER_HEX) && IsComputerTurn()) {
+    MapHex hex;
+    const bool on_grid = hex.AttachPos(static_cast<uint16_t>((x & 0xFF) | ((y & 0xFF) << 8))) != 0;
+    const uint8_t mask = GetDisplaySightMask(Scenario().GetCurrentCountry());
+    if (!on_grid || (hex.GetSightBits() & mask) == 0) return;
+  }
+  SendViewCommand(static_cast<win::WParam>(command), static_cast<win::LParam>((x & 0xFF) | ((y & 0xFF) << 16)));
+}

@@ -4,8 +4,11 @@
 #include "platform/win/resources.h"
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
+#include "resources/cursors.h"
 #include "resources/info_resources.h"
 #include "resources/popup_menu_template.h"
+#include "resources/shell_templates.h"
+#include "resources/title_report_templates.h"
 #include "rules/combat_result_box.h"
 
 namespace {
@@ -24,8 +27,11 @@ void RegisterAccelerators() {
 void RegisterGameResources() {
   RegisterAccelerators();
   RegisterBitmapResources();
+  RegisterCursorResources();
   RegisterCombatResultTemplate();
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
   RegisterInfoResources();
+  RegisterShellTemplates();
+  RegisterTitleReportTemplates();
 }

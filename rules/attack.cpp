@@ -13,6 +13,7 @@
 #include "map/facing.h"
 #include "map/reaction_notice.h"
 #include "map/show_hex.h"
+#include "map/view_commands.h"
 #include "media/game_music.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr int kViewCenterHex = 5;  // VIEWCMD_CENTER_HEX of the map view
 constexpr int kModifierAmmoUse = 18;
 constexpr int kPlayerCountry = 1;
 
@@ -197,7 +197,7 @@ int ExecuteAttack(uint16_t attacker_hex, uint16_t attacker, const uint16_t* targ
   const Side t0_side = SideOf(t0);
 
   Options options;
-  if (options.GetThink()) ShowHexInView(attacker_hex & 0xFF, attacker_hex >> 8, kViewCenterHex);
+  if (options.GetThink()) ShowHexInView(attacker_hex & 0xFF, attacker_hex >> 8, VIEWCMD_CENTER_HEX);
   ChooseBestWeapon(attacker, attacker_hex, t0, t0_hex);
 
   int mode = options.GetEnemy();

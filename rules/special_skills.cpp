@@ -9,7 +9,7 @@
 #include "map/hex_marks.h"
 #include "map/map_troop_lists.h"
 #include "map/order_code.h"
-#include "map/view_scroll.h"
+#include "map/view_commands.h"
 #include "media/sound_effects.h"
 #include "model/commander.h"
 #include "model/corps.h"
@@ -196,7 +196,7 @@ void MarkSkillTargets(int flag) {
     ClearHexMarks(0);
     MarkDeployableHexes();
   }
-  SendViewCommand(kViewRedraw, 0);
+  SendViewCommand(VIEWCMD_REDRAW, 0);
 }
 
 int ConfirmSpecialAbility() { return AskConfirmation(); }
@@ -262,7 +262,7 @@ void ExecuteSpecialSkill(int scope) {
   };
   for_each_target(GrantSkillToTroop);
   PlaySoundEffect(69);
-  for (int k = 0; k < 4; ++k) SendViewCommand(kViewRedraw, 0);
+  for (int k = 0; k < 4; ++k) SendViewCommand(VIEWCMD_REDRAW, 0);
   for_each_target(UnmarkSkillTroop);
   GameImage().SetSkillUseTurn(g_corps, g_skill, Scenario().GetTurn());
   MarkSkillTargets(0);

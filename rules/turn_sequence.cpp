@@ -16,7 +16,8 @@
 #include "info/rule_notices.h"
 #include "map/hex_marks.h"
 #include "map/map_troop_lists.h"
-#include "map/view_scroll.h"
+#include "map/show_hex.h"
+#include "map/view_commands.h"
 #include "media/sound_effects.h"
 #include "model/building.h"
 #include "model/campaign_progress.h"
@@ -161,11 +162,11 @@ void ResetTurnSequenceState() {
 void ScrollToPlayerHq(int force) {
   Scenario scenario;
   if (scenario.GetTurn() > 0 && force == 0 && g_player_origin.x != 255) {
-    SendViewCommand(kViewSetOrigin, static_cast<win::LParam>(g_player_origin.x | (g_player_origin.y << 16)));
+    SendViewCommand(VIEWCMD_SET_ORIGIN, static_cast<win::LParam>(g_player_origin.x | (g_player_origin.y << 16)));
     return;
   }
   const uint16_t hq = CountryRow(1).FindHeadquarters();
-  if (hq != 0xFFFF) ShowHexInView(hq & 0xFF, hq >> 8, kViewCenterHex);
+  if (hq != 0xFFFF) ShowHexInView(hq & 0xFF, hq >> 8, VIEWCMD_CENTER_HEX);
 }
 
 void ResetTroopsForTurn() {
@@ -282,7 +283,7 @@ int EndTurn() {
   }
 
   if (scenario.GetTurn() > 0 && current == 1 && GetMapViewWindow()) {
-    const auto origin = static_cast<uint32_t>(SendViewCommand(kViewGetOrigin, 1));
+    const auto origin = static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1));
     g_player_origin.x = static_cast<uint8_t>(origin & 0xFF);
     g_player_origin.y = static_cast<uint8_t>((origin >> 16) & 0xFF);
   }

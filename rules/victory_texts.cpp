@@ -8,7 +8,7 @@
 #include "core/window_registry.h"
 #include "info/game_message.h"
 #include "info/info_window_updates.h"
-#include "map/view_scroll.h"
+#include "map/view_commands.h"
 #include "model/building.h"
 #include "model/country.h"
 #include "model/scenario.h"
@@ -232,7 +232,7 @@ int RefreshInfoWindows() {
   if (win::Hwnd troop = GetTroopWindow(); troop && win::IsWindowVisible(troop)) RepaintTroopWindow(troop);
   if (win::Hwnd view = GetMapViewWindow()) {
     RedrawMapView();
-    SendViewCommand(kViewRedraw, 0);
+    SendViewCommand(VIEWCMD_REDRAW, 0);
     win::InvalidateRect(view, nullptr, false);
     win::UpdateWindow(view);
   }

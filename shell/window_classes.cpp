@@ -3,6 +3,7 @@
 #include "campaign/bk_window.h"
 #include "campaign/campaign_classes.h"
 #include "core/app_instance.h"
+#include "core/app_timer_slot.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
 #include "info/info_classes.h"
@@ -15,12 +16,15 @@
 #include "platform/win/win.h"
 #include "rules/bio_window.h"
 #include "shell/app_main.h"
+#include "shell/app_timer.h"
 #include "shell/debug_window.h"
 #include "shell/frame_menu_bar.h"
 #include "shell/frame_window.h"
 #include "ui/tooltip.h"
 
 int RegisterMainWindowClasses() {
+  // The windows of the areas start their timers with the shell's timer procedure.
+  SetAppTimerProc(AppTimerProc);
   constexpr int kFrameIcon = 147;
   constexpr int kViewIcon = 148;
   if (!RegisterGameClass("Zel2MainFrameWindow", Zel2MainFrameWindowProc, kFrameIcon, true, nullptr,
@@ -86,11 +90,4 @@ win::Hwnd CreateCommentWindow(win::Hwnd mdi_client) {
 
 win::Hwnd CreateHqWindow(win::Hwnd mdi_client) {
   return CreateMdiChild(mdi_client, "HQWindow", "HQ", win::WS_CLIPCHILDREN);
-}
-
-win::Hwnd CreateViewChildWindow(win::Hwnd map_view) {
-  return win::CreateWindowEx(win::WS_EX_TRANSPARENT, "ViewChildWindow", "",
-                             win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS, win::CW_USEDEFAULT,
-                             win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT, map_view, 5000,
-                             GetAppInstance(), nullptr);
 }

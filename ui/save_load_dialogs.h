@@ -1,15 +1,24 @@
-// The load and save dialogs of saved games, with the preview of the selected file.
+// Loading and saving games through the open and save dialogs with the preview panel. Each
+// dialog brackets its run with the game image's backup, so that the previews it reads into the
+// live blocks leave the game in play as it was, except after a successful load, where the
+// caller goes on to read the chosen file whole.
 #pragma once
 
 #include "platform/win/win_types.h"
 
-// The open dialog: 1 when the player chose a saved game (it is then the chosen file, the CGame
-// folder is its folder and its name the save path); 0 on Cancel or a file that is no saved
-// game, with the game in play as before the dialog.
+// 1 when the user chose a saved game: it is then the chosen file, the CGame folder is its
+// folder and its name the save path. 0 when the user cancelled or chose a file without the
+// ".vkg" extension (with a message); the live blocks are then as before the dialog.
 int ShowLoadGameDialog(win::Hwnd owner);
-// The save dialog: 1 when the player chose a name (and accepted overwriting an existing file);
-// 0 when nothing is loaded, on Cancel or on No. The game in play is as before in every case.
+// 1 when the user chose a name to save under (and agreed to overwrite an existing file): the
+// chosen file is the path to write, the CGame folder and the save path follow it. 0 when no game
+// is loaded, the user cancelled or declined to overwrite. The live blocks are as before in every
+// case.
 int ShowSaveGameDialog(win::Hwnd owner);
-// The overwrite question: 1 to go on, 0 when the player declined (the backup is then put back).
-// With a non-zero flag it asks only when the chosen file exists.
+// Asks "データを上書き保存します。" / "よろしいですか？": with a non-zero flag only when the
+// chosen file exists. 1 to go on; 0 when the user declined, after restoring the image's backup.
 int ConfirmOverwriteSave(int only_if_exists);
+// The name the save dialog proposes for the game in play: "「作戦画面」ｸﾘｱﾏｯﾌﾟ%d.vkg" at the
+// headquarters (the count of map entries with turns), "「<map>」%dﾀｰﾝ.vkg" elsewhere. The text
+// stays valid until the next call.
+const char* ProposedSaveName();

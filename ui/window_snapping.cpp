@@ -42,5 +42,17 @@ void SnapWindowToNeighbours(win::Hwnd window, win::LParam position) {
     if (!nx.snapped && right - kReach <= x && x < right + kReach) nx.Snap(right);
     if (!ny.snapped && bottom - kReach <= y && y < bottom + kReach) ny.Snap(bottom);
   }
-  if (nx.snapped || ny.snapped) win::SetWindowPos(window, win::HWND_TOP, nx.value, ny.value, 0, 0, win::SWP_NOSIZE);
+  if (!nx.snapped && !ny.snapped) return;
+  // The axis that did not snap keeps the window where it is. The position compared is the
+  // client area's while SetWindowPos places the outer rectangle: for a window with a frame,
+  // moving it to the client's own coordinates would push it down by its caption at every
+  // WM_MOVE, and each move would snap again, for ever.
+  win::Rect outer;
+  win::GetWindowRect(window, &outer);
+  win::Point place{outer.left, outer.top};
+  win::ScreenToClient(client, &place);
+  const int left = nx.snapped ? nx.value : place.x;
+  const int top = ny.snapped ? ny.value : place.y;
+  const uint32_t keep = (left == place.x && top == place.y) ? win::SWP_NOMOVE : 0;
+  win::SetWindowPos(window, win::HWND_TOP, left, top, 0, 0, win::SWP_NOSIZE | keep);
 }

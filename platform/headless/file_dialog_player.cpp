@@ -29,8 +29,9 @@ Point CentreOf(Hwnd control) {
 
 void ClickAt(Point p) { Click(p.x, p.y); }
 
-// The desktop point of a row of the list, scrolled into sight first as the arrows would.
-Point RowPoint(Hwnd dialog, const std::string& name) {
+}  // namespace
+
+Point FileDialogRowPoint(Hwnd dialog, const std::string& name) {
   int row = FindFileDialogItem(dialog, name);
   if (row < 0) Refuse("the dialog shows no row named", name);
   Hwnd list = GetDlgItem(dialog, kFileDialogList);
@@ -48,15 +49,17 @@ Point RowPoint(Hwnd dialog, const std::string& name) {
   return p;
 }
 
+namespace {
+
 bool PlayOne(Hwnd dialog) {
   auto& pending = Pending();
   if (pending.empty()) return false;
   FileDialogAction a = std::move(pending.front());
   pending.pop_front();
   switch (a.kind) {
-    case FileDialogAction::Kind::kSelect: ClickAt(RowPoint(dialog, a.text)); break;
+    case FileDialogAction::Kind::kSelect: ClickAt(FileDialogRowPoint(dialog, a.text)); break;
     case FileDialogAction::Kind::kOpenFolder: {
-      Point p = RowPoint(dialog, a.text);
+      Point p = FileDialogRowPoint(dialog, a.text);
       ClickAt(p);
       ClickAt(p);
       break;

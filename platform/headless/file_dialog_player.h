@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/win_types.h"
+
 namespace win::headless {
 
 struct FileDialogAction {
@@ -33,5 +35,9 @@ void PlayFileDialog(std::vector<FileDialogAction> actions);
 // Forgets the actions not played yet; file dialogs are left to the test's own script again.
 void ClearFileDialogActions();
 size_t PendingFileDialogActions();
+
+// The desktop point a click on the list row of `name` goes to (the row scrolled into sight
+// first, as the arrows would); a name the dialog does not show stops the program loudly.
+Point FileDialogRowPoint(Hwnd dialog, const std::string& name);
 
 }  // namespace win::headless

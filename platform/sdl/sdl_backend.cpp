@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -13,6 +15,7 @@
 #include "platform/sdl/audio_sdl.h"
 #include "platform/sdl/display_lost.h"
 #include "platform/win/desktop.h"
+#include "platform/win/resources.h"
 #include "platform/win/system_boxes.h"
 #include "platform/win/win.h"
 
@@ -99,6 +102,8 @@ class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override {
     for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
+    for (auto& [key, c] : color_cursors_)
+      if (c) SDL_FreeCursor(c);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -154,6 +159,13 @@ class SdlBackend final : public Backend {
   }
 
   void SetCursorShape(int id) override {
+    shape_ = id;
+    if (int resource = CursorResourceId(reinterpret_cast<Hcursor>(static_cast<uintptr_t>(id)))) {
+      if (SDL_Cursor* c = ColorCursor(resource)) {
+        SDL_SetCursor(c);
+        return;
+      }
+    }
     SDL_SystemCursor which = SystemCursorFor(id);
     auto it = cursors_.find(which);
     if (it == cursors_.end()) it = cursors_.emplace(which, SDL_CreateSystemCursor(which)).first;
@@ -190,6 +202,44 @@ class SdlBackend final : public Backend {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  d.cx, d.cy);
     SDL_StartTextInput();
+  }
+
+  // How many window pixels one desktop pixel takes (the desktop is scaled with its aspect kept).
+  double DesktopScale() const {
+    if (!window_) return 1.0;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Size d = GetDesktopSize();
+    if (d.cx <= 0 || d.cy <= 0 || ww <= 0 || wh <= 0) return 1.0;
+    return std::max(1.0, std::min(static_cast<double>(ww) / d.cx, static_cast<double>(wh) / d.cy));
+  }
+
+  // A resource cursor in its own colours, at the size the desktop is shown at, made once per
+  // size.
+  SDL_Cursor* ColorCursor(int resource) {
+    const std::vector<uint8_t>* bytes = FindResourceData(ResourceType::kCursor, resource);
+    CursorImage image;
+    if (bytes == nullptr || !DecodeCursorResource(*bytes, &image)) return nullptr;
+    const double scale = DesktopScale();
+    const int w = static_cast<int>(std::lround(image.width * scale));
+    const int h = static_cast<int>(std::lround(image.height * scale));
+    const auto key = std::make_pair(resource, w);
+    if (auto it = color_cursors_.find(key); it != color_cursors_.end()) return it->second;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return nullptr;
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+      const int sy = std::min(image.height - 1, static_cast<int>(y / scale));
+      for (int x = 0; x < w; ++x) {
+        const int sx = std::min(image.width - 1, static_cast<int>(x / scale));
+        row[x] = image.argb[static_cast<size_t>(sy) * image.width + sx];
+      }
+    }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, static_cast<int>(image.hot_x * scale),
+                                               static_cast<int>(image.hot_y * scale));
+    SDL_FreeSurface(surface);
+    color_cursors_[key] = cursor;
+    return cursor;
   }
 
   static input::Button ButtonOf(uint8_t b) {
@@ -246,6 +296,7 @@ class SdlBackend final : public Backend {
           if (Hwnd main = MainWindow()) PostMessage(main, WM_CLOSE, 0, 0);
           else PostQuitMessage(0);
         }
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetCursorShape(shape_);  // at the new scale
         break;
       default: break;
     }
@@ -256,6 +307,8 @@ class SdlBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
+  std::map<std::pair<int, int>, SDL_Cursor*> color_cursors_;  // (resource, width)
+  int shape_ = IDC_ARROW;
   std::string title_;
   bool video_ = false;
 };

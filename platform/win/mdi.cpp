@@ -41,6 +41,23 @@ void MdiChildGone(Window* client, Hwnd child) {
 
 namespace {
 
+// Where Windows puts an MDI child made with CW_USEDEFAULT: the n-th child steps down and right
+// one caption at a time (starting over once the steps would pass a third of the client's
+// height), and a default size leaves room for the steps across and three quarters of the
+// client's height down.
+void DefaultChildPlace(Window* client, MdiCreateStruct* mcs) {
+  Rect rc;
+  GetClientRect(client->handle(), &rc);
+  const int spacing = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME) - 1;
+  const int stagger = spacing > 0 ? rc.Height() / (3 * spacing) : 0;
+  if (mcs->x == CW_USEDEFAULT) {
+    const int n = static_cast<int>(client->children.size());
+    mcs->x = mcs->y = spacing * (n % (stagger + 1));
+  }
+  if (mcs->cx == CW_USEDEFAULT) mcs->cx = rc.Width() - spacing * stagger;
+  if (mcs->cy == CW_USEDEFAULT) mcs->cy = rc.Height() * 3 / 4;
+}
+
 LResult MdiClientWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   Window* w = Find(hwnd);
   if (!w) return 0;
@@ -60,8 +77,10 @@ LResult MdiClientWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
         style |= WS_VISIBLE | WS_CLIPCHILDREN | WS_SYSMENU | WS_CAPTION | WS_THICKFRAME |
                  WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
       int id = w->mdi_first_child_id + static_cast<int>(w->children.size());
+      MdiCreateStruct placed = *mcs;
+      DefaultChildPlace(w, &placed);
       Hwnd child = CreateWindowEx(WS_EX_MDICHILD, mcs->szClass, mcs->szTitle, style & ~WS_VISIBLE,
-                                  mcs->x, mcs->y, mcs->cx, mcs->cy, hwnd, id, mcs->hOwner, mcs);
+                                  placed.x, placed.y, placed.cx, placed.cy, hwnd, id, mcs->hOwner, mcs);
       if (!child) return 0;
       if (style & WS_VISIBLE) {
         ShowWindow(child, SW_SHOWNOACTIVATE);

@@ -108,4 +108,55 @@ int LoadString(Hinstance, int id, char* buffer, int max_count) {
   return static_cast<int>(n);
 }
 
+namespace {
+uint32_t Le32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+}  // namespace
+
+bool DecodeCursorResource(const std::vector<uint8_t>& bytes, CursorImage* out) {
+  constexpr size_t kHotSpot = 4, kHeader = 40, kTable = 256 * 4;
+  if (out == nullptr || bytes.size() < kHotSpot + kHeader + kTable) return false;
+  const uint8_t* h = bytes.data() + kHotSpot;
+  const int32_t width = static_cast<int32_t>(Le32(h + 4));
+  const int32_t doubled = static_cast<int32_t>(Le32(h + 8));
+  if (Le32(h) != kHeader || Le16(h + 14) != 8 || Le32(h + 16) != 0) return false;
+  if (width <= 0 || width > 256 || doubled <= 0 || doubled % 2 != 0 || doubled / 2 > 256) return false;
+  const int32_t height = doubled / 2;
+  const size_t color_stride = (static_cast<size_t>(width) + 3) & ~size_t{3};
+  const size_t mask_stride = ((static_cast<size_t>(width) + 31) / 32) * 4;
+  const uint8_t* table = h + kHeader;
+  const uint8_t* colors = table + kTable;
+  const uint8_t* mask = colors + color_stride * height;
+  if (bytes.size() < kHotSpot + kHeader + kTable + (color_stride + mask_stride) * height) return false;
+  const int hot_x = Le16(bytes.data()), hot_y = Le16(bytes.data() + 2);
+  if (hot_x >= width || hot_y >= height) return false;
+  CursorImage image;
+  image.width = width;
+  image.height = height;
+  image.hot_x = hot_x;
+  image.hot_y = hot_y;
+  image.argb.resize(static_cast<size_t>(width) * height);
+  for (int32_t y = 0; y < height; ++y) {
+    const int32_t row = height - 1 - y;  // bottom-up
+    for (int32_t x = 0; x < width; ++x) {
+      const bool screen = (mask[row * mask_stride + x / 8] >> (7 - x % 8)) & 1;
+      const uint8_t* q = table + 4 * colors[row * color_stride + x];
+      image.argb[static_cast<size_t>(y) * width + x] =
+          screen ? 0u : 0xFF000000u | (uint32_t{q[2]} << 16) | (uint32_t{q[1]} << 8) | q[0];
+    }
+  }
+  *out = std::move(image);
+  return true;
+}
+
+int CursorResourceId(Hcursor cursor) {
+  const auto v = reinterpret_cast<uintptr_t>(cursor);
+  return v > static_cast<uintptr_t>(kResourceCursorBase) && v < static_cast<uintptr_t>(kResourceCursorBase) + 0x10000
+             ? static_cast<int>(v - kResourceCursorBase)
+             : 0;
+}
+
 }  // namespace win

@@ -91,4 +91,20 @@ int LoadString(Hinstance instance, int id, char* buffer, int max_count);
 // Resource cursors are handed out as this base plus their id.
 constexpr int kResourceCursorBase = 0x40000;
 
+// A cursor resource as Windows keeps it: the hot spot (x, then y, little-endian 16-bit), then a
+// packed DIB of twice the cursor's height holding the colour image (8 bits per pixel with its
+// colour table) followed by the 1-bit AND mask, in which a set bit leaves the screen showing.
+struct CursorImage {
+  int width = 0;
+  int height = 0;
+  int hot_x = 0;
+  int hot_y = 0;
+  std::vector<uint32_t> argb;  // rows top-down, 0xAARRGGBB, alpha 0 where the screen shows
+};
+// Reads a cursor resource; false for bytes that are no such cursor (too short, not 8-bit, a
+// size above 256, a hot spot outside the picture).
+bool DecodeCursorResource(const std::vector<uint8_t>& bytes, CursorImage* out);
+// The resource id of a cursor from LoadCursor(instance, id); 0 for a standard cursor or none.
+int CursorResourceId(Hcursor cursor);
+
 }  // namespace win

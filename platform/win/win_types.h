@@ -175,6 +175,7 @@ constexpr uint32_t WS_EX_TRANSPARENT = 0x00000020;
 constexpr uint32_t WS_EX_MDICHILD = 0x00000040;
 constexpr uint32_t WS_EX_WINDOWEDGE = 0x00000100;
 constexpr uint32_t WS_EX_CLIENTEDGE = 0x00000200;
+constexpr uint32_t WS_VSCROLL = 0x00200000;
 
 constexpr int32_t CW_USEDEFAULT = static_cast<int32_t>(0x80000000);
 
@@ -401,6 +402,7 @@ constexpr uint32_t SS_RIGHT = 0x0002;
 // Dialogs.
 constexpr uint32_t DS_MODALFRAME = 0x0080;
 constexpr uint32_t DS_CENTER = 0x0800;
+constexpr uint32_t DS_SETFONT = 0x0040;
 constexpr Msg DM_GETDEFID = WM_USER + 0;
 constexpr Msg DM_SETDEFID = WM_USER + 1;
 constexpr LResult DC_HASDEFID = 0x534B;
@@ -448,4 +450,5 @@ constexpr int VK_F6 = 0x75;
 constexpr int VK_F10 = 0x79;
 constexpr int VK_INSERT = 0x2D;
 
+constexpr uint32_t CBS_DROPDOWNLIST = 0x0003;
 }  // namespace win

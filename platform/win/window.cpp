@@ -304,7 +304,12 @@ Hwnd CreateWindowEx(uint32_t ex_style, std::string_view class_name, std::string_
     w->parent = parent;
   } else {
     w->style &= ~WS_CHILD;
-    if (pw) w->owner = TopLevelOf(parent);
+    if (pw) {
+      w->owner = TopLevelOf(parent);
+      // As on Windows, a window owned by a topmost window is topmost too: a box opened over a
+      // topmost dialog never hides behind it.
+      if (Window* ow = Find(w->owner); ow && (ow->ex_style & WS_EX_TOPMOST)) w->ex_style |= WS_EX_TOPMOST;
+    }
   }
   // Placement.
   Size desk = s.desktop_size;

@@ -38,11 +38,15 @@ expect_refusal "a display that is not there" "display ':$free'" "${no_display[@]
 expect_refusal "a screen size that is no size" "TZ2_SCREEN='abc'" TZ2_BACKEND=headless TZ2_SCREEN=abc
 expect_refusal "a screen size too large" "TZ2_SCREEN='5000x5000'" TZ2_BACKEND=headless TZ2_SCREEN=5000x5000
 expect_refusal "a backend the program does not have" "backend 'none'" TZ2_BACKEND=none
-# Headless, where no input can ever arrive: the title waits for a choice nobody can make, and the
-# window system ends the program at once with code 1, saying so.
+# Headless, where no input can ever arrive: the opening plays to its end on the virtual clock,
+# then the title waits for a choice nobody can make, and the window system ends the program at
+# once with code 1, saying so. The music is switched off in the settings, or the title's music
+# would play on for ever.
 rm -f "$work"/*.lock
+printf '[\x83\x94\x83\x40\x83\x8b\x83\x52\x83\x93 Terzane2]\r\nBgm=0\r\n' >"$work/VKTZ2.INI"
 timeout 20 env TZ2_BACKEND=headless "$game" >"$work/out" 2>&1
 code=$?
+rm -f "$work/VKTZ2.INI"
 if [ $code -ne 1 ] || ! grep -qF "waits for input that can never come" "$work/out"; then
   echo "FAIL: headless, where no input can ever arrive: exit code $code (not 1), or no message in:"
   sed 's/^/    /' "$work/out"

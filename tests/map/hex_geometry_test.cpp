@@ -153,3 +153,55 @@ TEST_F(HexGeometryTest, ConvertToHexAxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The search as the map has always done it: every hex in scan order, the first that holds the
+// pixel.
+uint16_t ScanForHex(int X, int Y) {
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) {
+      int bx = 0, by = 0;
+      HexToPixel(x, y, &bx, &by);
+      if (PointInHex(X, Y, bx, by)) return static_cast<uint16_t>(x | (y << 8));
+    }
+  return kNoHexAtPixel;
+}
+
+class HexSearchTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == 16) SetHexSize(16);
+  }
+  void TearDown() override { ResetHexSize(); }
+  GameBlocks blocks_;
+};
+
+TEST_P(HexSearchTest, EveryHexsBoxCornerPlusTheSizeFindsItsOwnHex) {
+  const int s = GetParam();
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) {
+      int px = 0, py = 0;
+      HexToPixel(x, y, &px, &py);
+      EXPECT_EQ(FindHexAtPixel(px + s, py + s), x | (y << 8)) << x << "," << y;
+    }
+}
+
+TEST_P(HexSearchTest, TheSearchFindsWhatAFullScanFindsEdgesAndMissesIncluded) {
+  const int s = GetParam();
+  // Every pixel of the top-left corner of the map (shared edges, corners, the miss along the
+  // top), then every eleventh pixel over the whole grid and past its far edges.
+  for (int Y = -2 * s; Y < 8 * s; ++Y)
+    for (int X = -2 * s; X < 8 * s; ++X) ASSERT_EQ(FindHexAtPixel(X, Y), ScanForHex(X, Y)) << X << "," << Y;
+  for (int Y = -s; Y < 62 * s; Y += 11)
+    for (int X = -s; X < 62 * s; X += 11) ASSERT_EQ(FindHexAtPixel(X, Y), ScanForHex(X, Y)) << X << "," << Y;
+  // The edge shared by hexes (0, 0) and (1, 0) belongs to the one scanned first.
+  int bx = 0, by = 0;
+  HexToPixel(1, 0, &bx, &by);
+  EXPECT_TRUE(PointInHex(bx + s / 2, by + s / 2, 0, 0));
+  EXPECT_EQ(FindHexAtPixel(bx + s / 2, by + s / 2), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, HexSearchTest, ::testing::Values(32, 16));
+
+}  // namespace

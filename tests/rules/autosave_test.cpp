@@ -43,7 +43,6 @@ class AutoSaveTest : public SampleSetWorld {
     autosave_ = os::ResolvePath(path).value_or("");
     ASSERT_NE(autosave_.find("/GData/AUTOSAVE.VKG"), std::string::npos) << autosave_;
     fs::remove(autosave_);
-    files_before_ = FilesInFolder();
     ASSERT_EQ(StartNewGame(), 1);
     const int sortie[3] = {0, 1, 2};
     ASSERT_EQ(StartOperationFromStage(0, sortie), 1);
@@ -75,18 +74,15 @@ class AutoSaveTest : public SampleSetWorld {
     return starts;
   }
 
-  int FilesInFolder() const {
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(autosave_).parent_path())) files += entry.is_regular_file();
-    return files;
-  }
-
   std::string autosave_;
-  int files_before_ = 0;
 };
 
 TEST_F(AutoSaveTest, WrittenOncePerNewTurnFromTurnTwoAtTheFirstCountrysStart) {
   Options().SetAutoSave(1);
+  // The saves the sample set keeps in the folder stay as they are.
+  const fs::path folder = fs::path(autosave_).parent_path();
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) kept += entry.is_regular_file();
   const std::vector<TurnStart> starts = PlayUntilTurn(4);
   ASSERT_EQ(starts.size(), 7u);
   const TurnStart expected[] = {{1, 1, false}, {1, 2, false}, {2, 1, true}, {2, 2, false},
@@ -97,9 +93,10 @@ TEST_F(AutoSaveTest, WrittenOncePerNewTurnFromTurnTwoAtTheFirstCountrysStart) {
     EXPECT_EQ(starts[i].country, expected[i].country);
     EXPECT_EQ(starts[i].saved, expected[i].saved);
   }
-  // Nothing else is left in the folder: no temporary file of the write, only the autosave beside
-  // the sample set's own saved games.
-  EXPECT_EQ(FilesInFolder(), files_before_ + 1);
+  // Nothing else is left in the folder: no temporary file of the write.
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file();
+  EXPECT_EQ(files, kept + 1);
   EXPECT_EQ(GetDataFileKind(), DATA_KIND_SAVE);
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }

@@ -16,6 +16,7 @@
 #include "core/app_instance.h"
 #include "core/window_registry.h"
 #include "info/info_classes.h"
+#include "model/scenario.h"
 #include "platform/win/mdi.h"
 #include "platform/win/resources.h"
 #include "realfight/realfight_classes.h"
@@ -59,7 +60,11 @@ win::Hwnd CreateBio(const Hosts& h) {
   return bio;
 }
 win::Hwnd CreateBk(const Hosts& h) { return CreateBkWindow(h.frame); }
-win::Hwnd CreateMapView(const Hosts& h) { return CreateMapViewWindow(h.mdi_client); }
+// The map view shows the pictures of the operation's map: the exercise map's.
+win::Hwnd CreateMapView(const Hosts& h) {
+  Scenario().SetText("map000");
+  return CreateMapViewWindow(h.mdi_client);
+}
 win::Hwnd CreateMapViewChild(const Hosts& h) { return CreateViewChildWindow(h.map_view); }
 // Created hidden by the game; shown here so that they paint.
 win::Hwnd CreateComment(const Hosts& h) {
@@ -254,7 +259,7 @@ class EveryWindowClassTest : public screens_test::SizedScreenWorld,
                                       frame_, nullptr, nullptr, nullptr);
     ASSERT_NE(hosts_.dialog, nullptr);
     if (const ClassKind* k = FindKind(Class()); k != nullptr && k->kind == Kind::kMapViewChild) {
-      hosts_.map_view = CreateMapViewWindow(hosts_.mdi_client);
+      hosts_.map_view = CreateMapView(hosts_);
       ASSERT_NE(hosts_.map_view, nullptr);
       win::MoveWindow(hosts_.map_view, 0, 0, rc.Width(), rc.Height(), true);
     }

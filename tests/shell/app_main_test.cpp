@@ -1,7 +1,6 @@
 #include "core/app_instance.h"
 #include "shell/app_main.h"
 
-#include "campaign/title_screen.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"
 #include "core/settings.h"
@@ -17,6 +16,7 @@
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/campaign_player.h"
 
 namespace {
 
@@ -58,9 +58,10 @@ class FrameTest : public ShellTest {
     LoadSettings();
     RegisterGameResources();
     ASSERT_EQ(RegisterMainWindowClasses(), 1);
-    // Each title the frame shows goes on to the headquarters (whose stand-in starts the
-    // exercise); the boxes answer OK at once.
-    for (int i = 0; i < 4; ++i) QueueTitleAnswer(static_cast<int>(UM_BK_TOP_MENU));
+    // Each title the frame shows starts a new campaign (its exercise); the boxes answer OK at
+    // once.
+    for (int i = 0; i < 4; ++i) QueueTitleAnswer(IDM_TITLE_START);
+    win::headless::SetIdleScript(campaign_player::Step);
     SetDebugFlag(3, 1);
     frame_ = CreateMainFrame();
     ASSERT_NE(frame_, nullptr);
@@ -70,6 +71,7 @@ class FrameTest : public ShellTest {
         win::SetWindowLong(frame_, win::GWL_WNDPROC, reinterpret_cast<intptr_t>(&FrameSpy)));
   }
   void TearDown() override {
+    win::headless::SetIdleScript(nullptr);
     ShellTest::TearDown();
     GameBlocks_.reset();
   }

@@ -31,6 +31,10 @@
 #include "shell/window_classes.h"
 #include "tests/support/dialog_log.h"
 #include "ui/message_box_dialog.h"
+#include "campaign/settings_dialog.h"
+#include "campaign/system_menu.h"
+#include "platform/av/sound.h"
+#include "tests/support/campaign_player.h"
 
 namespace flow_test {
 
@@ -61,8 +65,43 @@ class FlowWorld : public ::testing::Test {
   static void SetUpTestSuite() {
     root_ = std::filesystem::temp_directory_path() / ("tz2_flow_" + std::to_string(getpid()));
     std::filesystem::remove_all(root_);
-    const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
-    generated_ = std::system((generator + " " + root_.string() + " > /dev/null").c_str()) == 0;
+    generated_ = LinkBuiltSet();
+    if (!generated_) {
+      std::filesystem::remove_all(root_);
+      const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
+      generated_ = std::system((generator + " " + root_.string() + " > /dev/null").c_str()) == 0;
+    }
+  }
+  // The set the build generated, its files linked rather than written again (the pictures of
+  // the ending alone are 30 MB), without the programs, settings files, locks and saves found
+  // beside it. Tests only add, rename and remove files of their set, which leaves the build's
+  // own as it is. False when the links cannot be made (another file system): the set is then
+  // generated.
+  static bool LinkBuiltSet() {
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(TZ2_BINARY_DIR) / "bin";
+    if (!fs::exists(built / "sampledata.stamp")) return false;
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    for (auto it = fs::recursive_directory_iterator(built, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      const fs::path relative = fs::relative(it->path(), built, ec);
+      const std::string name = relative.filename().string();
+      const std::string top = relative.begin()->string();
+      if (top == "GData") {
+        it.disable_recursion_pending();
+        continue;
+      }
+      if (it->is_directory()) {
+        fs::create_directories(root_ / relative, ec);
+        continue;
+      }
+      const std::string ext = relative.extension().string();
+      const bool program = (fs::status(it->path()).permissions() & fs::perms::owner_exec) != fs::perms::none;
+      if (program || ext == ".INI" || ext == ".ini" || ext == ".lock" || ext == ".stamp") continue;
+      fs::create_hard_link(it->path(), root_ / relative, ec);
+    }
+    return !ec;
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(root_); }
 
@@ -76,8 +115,10 @@ class FlowWorld : public ::testing::Test {
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
     steps_ = std::make_shared<Steps>();
     std::shared_ptr<Steps> steps = steps_;
-    // Between the steps a player clicks away the notices that come up.
-    win::headless::SetIdleScript([steps] { return steps->RunNext() || dialog_log::ClickAwayANotice(); });
+    // The script's steps first (a step may look at a title before it is answered), then the
+    // title player; between them a player clicks away the notices that come up.
+    win::headless::SetIdleScript(
+        [steps] { return steps->RunNext() || campaign_player::Step() || dialog_log::ClickAwayANotice(); });
   }
   void TearDown() override {
     win::headless::SetIdleScript(nullptr);
@@ -127,6 +168,39 @@ class FlowWorld : public ::testing::Test {
     ThenWhen([vk] {
       if (ShownDialog() == nullptr) return false;
       win::headless::PressKey(vk);
+      return true;
+    });
+  }
+
+  // The settings dialog is closed with a key once it shows (Enter OK, Escape Cancel).
+  void ThenAnswerSettings(int vk) {
+    ThenWhen([vk] {
+      win::Hwnd d = ShownDialog();
+      if (d == nullptr || win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(SettingsDlgProc))
+        return false;
+      win::headless::PressKey(vk);
+      return true;
+    });
+  }
+
+  // The system menu, left in its menu after a load it could not carry out, is closed by its
+  // close button once the operator's greeting says the menu is there.
+  void ThenCloseSystemMenuAfterItsGreeting() {
+    auto heard_from = std::make_shared<size_t>(av::SoundPlayLog().size());
+    ThenWhen([heard_from] {
+      win::Hwnd d = ShownDialog();
+      if (d == nullptr || win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(SystemMenuDlgProc))
+        return false;
+      bool greeted = false;
+      for (size_t i = *heard_from; i < av::SoundPlayLog().size(); ++i) {
+        const std::string& label = av::SoundPlayLog()[i].label;
+        for (const char* voice : {"780.wav", "790.wav", "800.wav"})
+          greeted = greeted || label.find(voice) != std::string::npos;
+      }
+      if (!greeted) return false;
+      win::Point p{512 + 54, 424 + 18};
+      win::ClientToScreen(d, &p);
+      win::headless::Click(p.x, p.y);
       return true;
     });
   }

@@ -10,7 +10,6 @@
 #include "ai/computer_player.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
-#include "campaign/title_screen.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "info/info_window_updates.h"
@@ -20,10 +19,12 @@
 #include "model/country.h"
 #include "model/scenario.h"
 #include "platform/headless/file_dialog_player.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/menu.h"
 #include "rules/turn_sequence.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
+#include "tests/support/campaign_player.h"
 
 namespace flow_test {
 namespace {
@@ -43,6 +44,12 @@ class FrameCommandTest : public FlowWorld {
     ClearStandInCalls();
   }
   win::LResult Command(int id) { return win::SendMessage(frame_, win::WM_COMMAND, static_cast<win::WParam>(id), 0); }
+  // The file dialogs of one kind shown since the log was cleared.
+  static int FileDialogsShown(bool save) {
+    int n = 0;
+    for (const win::FileDialogCall& c : win::FileDialogLog()) n += c.save == save ? 1 : 0;
+    return n;
+  }
   static bool Visible(win::Hwnd w) { return w != nullptr && win::IsWindowVisible(w); }
 };
 
@@ -57,23 +64,20 @@ TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
   SetWeaponExchangeTroop(3);
   const RecordedCase cases[] = {
       {IDM_NEXT_TROOP, "SelectNextIdleTroop", 1},
-      {IDM_ABOUT, "ShowAboutBox", 1},
       {IDM_REALFIGHT_TEST, "RunRealFightTestDialog", 1},
-      {IDM_EVENT_CHECK, "ShowEventCheckDialog", 0},
-      {IDM_AI_STRATEGY_MAP, "ToggleStrategyMapWindow", 0},
-      {IDM_DEBUG_FLAGS, "ShowDebugSettingsDialog", 0},
       {IDM_SPECIAL_ORDERS, "ShowSpecialOrders", 0},
-      {IDM_DATA_INFO, "CreateDebugInfoWindow", 0},
-      {IDM_SETTINGS, "SystemMenuDlgProc", 1},
-      {IDM_SAVE_AS, "ShowSaveGameDialog", 1},
+      {IDM_AI_STRATEGY_MAP, "ToggleStrategyMapWindow", 0},
   };
-  win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
   for (const RecordedCase& c : cases) {
     SCOPED_TRACE(c.call);
     ClearStandInCalls();
     EXPECT_EQ(Command(c.id), c.answer);
     EXPECT_EQ(CountCalls(c.call), 1);
   }
+  // The settings: the system menu opens straight in its settings dialog, answered here.
+  ThenAnswerSettings(win::VK_RETURN);
+  EXPECT_EQ(Command(IDM_SETTINGS), 1);
+  EXPECT_TRUE(StepsDone()) << "the settings dialog came up";
   const StandInCall* special = LastCall("ShowSpecialOrders");
   EXPECT_EQ(special, nullptr) << "records were cleared between cases";
   EXPECT_EQ(Command(12345), 0) << "an unknown id does nothing and answers 0";
@@ -110,6 +114,36 @@ TEST_F(FrameCommandTest, TheInformationCommandsToggleTheOperationsWindows) {
   ASSERT_NE(arms, nullptr);
   EXPECT_EQ(arms->values[1], 0) << "the arms of a troop";
   EXPECT_EQ(arms->values[2], 3);
+}
+
+// Commands that open the shell's own screens: each is ended as soon as it is up, and the frame
+// answers as its table says.
+TEST_F(FrameCommandTest, TheShellsScreensOpenOnTheirCommands) {
+  struct ScreenCase {
+    int id;
+    win::LResult answer;
+  };
+  for (const ScreenCase& c : {ScreenCase{IDM_ABOUT, 1}, ScreenCase{IDM_EVENT_CHECK, 0}, ScreenCase{IDM_DEBUG_FLAGS, 0}}) {
+    SCOPED_TRACE(c.id);
+    win::Hwnd seen = nullptr;
+    win::headless::SetIdleScript([&] {
+      win::Hwnd active = win::GetActiveWindow();
+      if (seen != nullptr || active == nullptr || active == frame_) return false;
+      seen = active;
+      win::EndDialog(active, 0);
+      return true;
+    });
+    EXPECT_EQ(Command(c.id), c.answer);
+    win::headless::SetIdleScript(nullptr);
+    EXPECT_NE(seen, nullptr) << "its modal screen came up";
+    EXPECT_FALSE(win::IsWindow(seen));
+  }
+  // The flag window: made beside the frame, and gone again on the same command.
+  EXPECT_EQ(Command(IDM_DATA_INFO), 0);
+  win::ClearFileDialogLog();
+  win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
+  EXPECT_EQ(Command(IDM_SAVE_AS), 1);
+  EXPECT_EQ(FileDialogsShown(true), 1) << "the save dialog, cancelled";
 }
 
 TEST_F(FrameCommandTest, WindowCommandsToggleTheirWindows) {
@@ -166,7 +200,7 @@ TEST_F(FrameCommandTest, TheComputerCommandsStartAndStopItsTurnOrOpenTheEnding) 
   EXPECT_EQ(Command(IDM_AI_THINK_STOP), 0);
   EXPECT_FALSE(IsComputerTurn()) << "the thinking was cancelled";
   EXPECT_EQ(Command(IDM_AI_THINK_STOP), 0);
-  EXPECT_EQ(CountCalls("CreateEndWindow"), 1) << "no computer turn: the ending window";
+  EXPECT_NE(win::FindWindow("EndWindow", ""), nullptr) << "no computer turn: the ending window";
 }
 
 TEST_F(FrameCommandTest, EndTurnAsksOnlyAfterTheFirstTurn) {
@@ -203,14 +237,13 @@ TEST_F(FrameCommandTest, AbandonAndNewOperationAskFirst) {
     ThenAnswerFrameBox(win::VK_RETURN);
     if (c.title_mode >= 0) {
       EXPECT_EQ(Command(c.id), c.answer_after_ok);
-      const StandInCall* title = LastCall("ShowTitle");
-      ASSERT_NE(title, nullptr);
-      EXPECT_EQ(title->values[0], c.title_mode);
+      ASSERT_FALSE(campaign_player::TitleModes().empty());
+      EXPECT_EQ(campaign_player::TitleModes().back(), c.title_mode);
       EXPECT_EQ(PeekFrameWindow(), nullptr) << "the title's exit closed the frame";
       return;  // the frame is gone: the next case needs a new one
     }
     EXPECT_EQ(Command(c.id), c.answer_after_ok);
-    EXPECT_EQ(CountCalls("ShowTitle"), 0) << "a new campaign starts at once";
+    EXPECT_TRUE(campaign_player::TitleModes().empty()) << "a new campaign starts at once";
     EXPECT_EQ(GetMapViewWindow(), nullptr);
     win::headless::RunUntilIdle();  // the exercise starts from BkWindow
     EXPECT_NE(GetMapViewWindow(), nullptr);
@@ -219,9 +252,10 @@ TEST_F(FrameCommandTest, AbandonAndNewOperationAskFirst) {
 
 TEST_F(FrameCommandTest, SaveWritesUnderTheRememberedNameAfterTheQuestion) {
   // Without a name: the save dialog, as "save as".
+  win::ClearFileDialogLog();
   win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
   EXPECT_EQ(Command(IDM_SAVE), 1);
-  EXPECT_EQ(CountCalls("ShowSaveGameDialog"), 1);
+  EXPECT_EQ(FileDialogsShown(true), 1);
   // With one: the overwrite question, then the file.
   SetSavePath("first.vkg");
   ThenAnswerFrameBox(win::VK_ESCAPE);
@@ -241,9 +275,10 @@ TEST_F(FrameCommandTest, TheMapCommandsGoToTheMapView) {
   EXPECT_EQ(Command(IDM_VICTORY_CONDITIONS), 1);
   EXPECT_EQ(Command(IDM_MANUAL), 1);
   EXPECT_EQ(Command(IDM_DEV_LIST_LAUNCHER), 1);
+  win::ClearFileDialogLog();
   win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
   EXPECT_EQ(Command(IDM_LOAD_RECORD), 1) << "the load dialog, cancelled";
-  EXPECT_EQ(CountCalls("ShowLoadGameDialog"), 1);
+  EXPECT_EQ(FileDialogsShown(false), 1);
   EXPECT_NE(GetMapViewWindow(), nullptr);
 }
 

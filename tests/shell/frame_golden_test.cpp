@@ -1,5 +1,5 @@
-// The frame as a player sees it at 1024 x 768 and at 640 x 480: at the title (the title over
-// the campaign's black background) and in the exercise (the maximised frame with its caption,
+// The frame as a player sees it at 1024 x 768 and at 640 x 480: at the title (the title picture
+// and its menu over the campaign's black background) and in the exercise (the maximised frame with its caption,
 // the menu bar along the top and the MDI client below it, where the exercise's windows open), against
 // reviewed pictures; the captions' texts are probed for their ink.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "campaign/sortie_commanders.h"
+#include "campaign/title_parts.h"
 #include "core/messages.h"
 #include "model/campaign_progress.h"
 #include "model/country.h"
@@ -15,6 +16,7 @@
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
 #include "tests/support/golden.h"
+#include "tests/support/campaign_player.h"
 
 namespace flow_test {
 namespace {
@@ -46,21 +48,18 @@ class FrameGoldenTest : public FlowWorld, public ::testing::WithParamInterface<w
 };
 
 TEST_P(FrameGoldenTest, TheTitleAndTheExerciseLookAsReviewed) {
-  // The title, waiting for a choice.
+  // The title with its menu over the campaign's black background, waiting for a choice; then
+  // the player starts a new campaign.
+  QueueTitleAnswer(IDM_TITLE_START);
   bool title_checked = false;
   ThenWhen([&] {
-    win::Hwnd title = ShownDialog();
-    if (title == nullptr) return false;
+    win::Hwnd menu = ShownDialog();
+    if (menu == nullptr || win::GetWindowLong(menu, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(TitleMenuDlgProc))
+      return false;
     const gdi::Surface shot = win::CaptureDesktop();
-    const gdi::Rect caption = CaptionOf(title);
-    win::Rect box;
-    win::GetWindowRect(title, &box);
-    EXPECT_TRUE(golden::HasInk(shot, caption, kCaptionInk, 20));
-    EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{0, 0, shot.width(), shot.height()}, Name("title"),
-                                      {{box.left, box.top, box.right, box.bottom}}))
-        << "the box itself is all text; its place is checked";
+    // The title and its menu draw no text of their own: nothing to leave out.
+    EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{0, 0, shot.width(), shot.height()}, Name("title")));
     title_checked = true;
-    win::PostMessage(title, win::WM_COMMAND, IDM_TITLE_START, 0);
     return true;
   });
   win::headless::RunUntilIdle();

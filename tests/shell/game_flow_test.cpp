@@ -11,7 +11,6 @@
 
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
-#include "campaign/title_screen.h"
 #include "platform/headless/file_dialog_player.h"
 #include "core/field.h"
 #include "map/hex_geometry.h"
@@ -20,6 +19,7 @@
 #include "core/data_file_kind.h"
 #include "core/data_paths.h"
 #include "core/messages.h"
+#include "core/settings.h"
 #include "core/stage_table.h"
 #include "model/building.h"
 #include "model/campaign_progress.h"
@@ -32,6 +32,7 @@
 #include "rules/campaign_queries.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
+#include "tests/support/campaign_player.h"
 #include "ui/message_box_dialog.h"
 
 namespace flow_test {
@@ -131,18 +132,18 @@ TEST_F(GameFlowTest, StartNextOperationFollowsTheChapterRules) {
 }
 
 TEST_F(GameFlowTest, TheTitleRunsTheSettingsAndAFailedLoadAgainThenStartsTheExercise) {
+  SetRunningCamp(1);  // a campaign was started once: the title's load is open
   QueueTitleAnswer(static_cast<int>(UM_BK_SYSTEM_MENU));
   QueueTitleAnswer(IDM_TITLE_LOAD);
   QueueTitleAnswer(IDM_TITLE_START);
+  ThenAnswerSettings(win::VK_RETURN);
   win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
   EXPECT_EQ(RunTitleFlow(frame_, 0, 0), 0);
-  std::vector<int> titles, menus;
-  for (const StandInCall& call : GetStandInCalls()) {
-    if (call.name == "ShowTitle") titles.push_back(call.values[0]);
-    if (call.name == "SystemMenuDlgProc") menus.push_back(call.values[0]);
-  }
+  const std::vector<int> titles = campaign_player::TitleModes();
   EXPECT_EQ(titles, (std::vector<int>{0, 2, 2})) << "after the settings and a load without a game: mode 2";
-  EXPECT_EQ(menus, (std::vector<int>{3, 2}));
+  // The system menu ran twice: straight in its settings (answered), then in its load.
+  EXPECT_TRUE(StepsDone()) << "the settings dialog came up";
+  EXPECT_EQ(dialog_log::Count(SystemMenuDlgProc), 2);
   EXPECT_EQ(CampaignProgress().GetMode(), 1);
   EXPECT_TRUE(HeadquartersPosted(UM_BK_EXERCISE)) << "the exercise starts from BkWindow";
   // With a Shift key held the exercise is left out: the headquarters' top menu.

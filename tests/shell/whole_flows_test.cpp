@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "campaign/system_menu.h"
-#include "campaign/title_screen.h"
 #include "core/debug_flags.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
@@ -25,6 +24,7 @@
 #include "shell/app_main.h"
 #include "tests/rules/playthrough_play.h"
 #include "tests/shell/flow_world.h"
+#include "tests/support/campaign_player.h"
 
 namespace flow_test {
 namespace {
@@ -36,12 +36,7 @@ class WholeFlowTest : public FlowWorld {
   static int RunProgram() { return WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL); }
 
   // The modes the title was shown with, in order.
-  static std::vector<int> TitleModes() {
-    std::vector<int> modes;
-    for (const StandInCall& call : GetStandInCalls())
-      if (call.name == "ShowTitle") modes.push_back(call.values[0]);
-    return modes;
-  }
+  static std::vector<int> TitleModes() { return campaign_player::TitleModes(); }
   // An operation runs on the map: its windows are open and BkWindow is gone.
   static bool InOperation(int stage_code) {
     return PeekFrameWindow() && GetMapViewWindow() && GetBkWindow() == nullptr &&
@@ -127,7 +122,7 @@ TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
   int chapter = -1;
   ThenWhen([&] {
     if (!InOperation(101)) return false;
-    won = CountCalls("ShowClearReport") == 1;
+    won = campaign_player::ReportsSeen() == 1;
     chapter = CampaignProgress().GetChapter();
     QueueTitleAnswer(IDM_TITLE_EXIT);
     Play(0, true);  // the player only waits: the turn limit ends it lost
@@ -190,6 +185,8 @@ TEST_F(WholeFlowTest, AGameSavedAtTurnThreeLoadsBackAndATruncatedSaveIsRefused) 
     win::PostMessage(PeekFrameWindow(), win::WM_COMMAND, IDM_LOAD_RECORD, 0);
     return true;
   });
+  // The system menu stays open in its menu after the refusal.
+  ThenCloseSystemMenuAfterItsGreeting();
   bool refused_with_message = false;
   ThenWhen([&] {
     if (win::headless::PendingFileDialogActions() != 0 || ShownDialog() != nullptr) return false;

@@ -1,13 +1,16 @@
 #include "tests/support/game_state_reset.h"
 
+#include "tests/support/campaign_player.h"
+
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
+#include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
-#include "campaign/title_screen.h"
+#include "campaign/title_parts.h"
 #include "campaign/talk_dialogs.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -33,6 +36,7 @@
 #include "map/hq_thumbnail.h"
 #include "map/info_requests_stand_in.h"
 #include "map/order_code.h"
+#include "map/order_context.h"
 #include "map/order_marks.h"
 #include "map/order_selection.h"
 #include "map/reaction_notice.h"
@@ -58,12 +62,16 @@
 #include "rules/special_skills.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
+#include "shell/debug_switch_window.h"
+#include "shell/wallpaper.h"
 #include "ui/blink.h"
 #include "ui/confirmation_box.h"
 #include "ui/deferred_actions.h"
+#include "ui/file_preview_panel.h"
 #include "ui/icon_grid.h"
 #include "ui/name_entry_dialog.h"
 #include "ui/tile_effects.h"
+#include "ui/tooltip.h"
 #include "ui/troop_collection.h"
 #include "ui/weapon_spec_chart.h"
 #include "ui/wipe_transitions.h"
@@ -87,6 +95,7 @@ void ResetAreaState() {
   ClearBattleWeaponDialogAnswer();
   ResetHexSize();
   ResetOrderCode();
+  ResetOrderContext();
   ClearMarkAttackTargetsCallCount();
   SetSelectedTroopPlaces(0xFFFF, 0xFFFF, 0xFFFF);
   SetReactionNoticeFlag(0);
@@ -99,8 +108,11 @@ void ResetAreaState() {
   // campaign
   ClearEventMessages();
   ResetHqServices();
+  ResetClearReport();
   ClearTalkDialogCounts();
   ClearTitleAnswers();
+  ResetTitlePalette();
+  ResetOpeningDemo();
   ResetSystemMenu();
   ResetSortieCommanders();
   // info
@@ -121,6 +133,7 @@ void ResetAreaState() {
   ResetTileEffects();
   ResetIconGrid();
   ResetWeaponSpecChart();
+  ResetFilePreview();
   ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
@@ -133,6 +146,12 @@ void ResetAreaState() {
 }
 
 // The floor under the areas. The game blocks themselves belong to each test's GameBlocks.
+// The shell's own state: the wallpaper and the switch window.
+void ResetShellState() {
+  ResetWallpaper();
+  ResetDebugWindow();
+}
+
 void ResetCoreState() {
   SetAppInstance(nullptr);
   ClearChosenFile();
@@ -165,6 +184,7 @@ void ResetGameState() {
   // The window system first: windows still open get their last messages while the state they
   // belong to is intact; the clock is virtual and reads 0 afterwards.
   win::headless::Init();
+  ResetShellState();
   ResetAreaState();
   ResetCoreState();
   ResetPlatformSettings();

@@ -1,5 +1,6 @@
 // The main of every test program: GoogleTest with one listener that puts the game's state back
-// before each test (tests/support/game_state_reset.h).
+// before each test (tests/support/game_state_reset.h), and once more after the last, so the
+// windows the last test left open get their last messages and free what they own.
 #include <gtest/gtest.h>
 
 #include "tests/support/game_state_reset.h"
@@ -8,6 +9,7 @@ namespace {
 
 class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override { ResetGameState(); }
+  void OnTestProgramEnd(const ::testing::UnitTest&) override { ResetGameState(); }
 };
 
 }  // namespace

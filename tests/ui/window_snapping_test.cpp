@@ -115,5 +115,30 @@ TEST_F(SnappingTest, TheClientEdgeComesBeforeEveryNeighbour) {
   EXPECT_EQ(SnapFrom(10, 100), (win::Point{3, 100}));
 }
 
+// A window with a caption reports its client area's corner, which lies below its outer one: the
+// axis that did not snap keeps the window where it is, so its own WM_MOVE handling does not push
+// it down by the caption and snap again for ever.
+win::LResult SnapsOnMove(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  if (msg == win::WM_MOVE) SnapWindowToNeighbours(hwnd, lp);
+  return win::DefWindowProc(hwnd, msg, wp, lp);
+}
+
+TEST_F(SnappingTest, AFramedWindowAtTheLeftEdgeStaysWhereItIsOnItsOwnMoves) {
+  win::WndClass wc;
+  wc.lpfnWndProc = SnapsOnMove;
+  wc.lpszClassName = "SnapsOnMove";
+  ASSERT_NE(win::RegisterClass(wc), 0);
+  win::Hwnd framed = win::CreateWindow("SnapsOnMove", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_CAPTION, 0, 200,
+                                       120, 90, client_, 0, nullptr, nullptr);
+  ASSERT_NE(framed, nullptr);
+  win::SetWindowPos(framed, win::HWND_TOP, 3, 200, 0, 0, win::SWP_NOSIZE);
+  win::Rect r;
+  win::GetWindowRect(framed, &r);
+  win::Point p{r.left, r.top};
+  win::ScreenToClient(client_, &p);
+  EXPECT_EQ(p.x, 0);
+  EXPECT_EQ(p.y, 200);
+}
+
 }  // namespace
 }  // namespace box_test

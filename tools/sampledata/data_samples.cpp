@@ -10,6 +10,7 @@
 #include "platform/win/message_box.h"
 #include "tools/sampledata/data_builders.h"
 #include "tools/sampledata/data_info_save.h"
+#include "tools/sampledata/map_sheets.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ bool GenerateGameData(const std::string& program_folder) {
     BuildMap(stage);
     char name[16];
     std::snprintf(name, sizeof(name), "map%03d.map", StageCode(stage));
-    ok = Write(DATA_KIND_MAP, program_folder + name);
+    ok = Write(DATA_KIND_MAP, program_folder + name) && GenerateMapPictures(program_folder, StageCode(stage));
   }
   ok = ok && WriteInfoSave(program_folder);
   win::SetMessageBoxPolicy(nullptr);

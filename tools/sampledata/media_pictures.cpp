@@ -6,6 +6,7 @@
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_menus.h"
+#include "tools/sampledata/pixel_font.h"
 
 namespace {
 
@@ -25,15 +26,20 @@ IndexedArt PaletteSwatches() {
   return art;
 }
 
-// The menu bar: six titles of 92 x 24 in four looks (normal, pressed, disabled, hover) and at
-// x 552 a filler tile (rows 0..23) and an end tile (rows 24..47).
+// The menu bar: six titles of 92 x 24 in four looks (normal, pressed, disabled, hover), each
+// with its label, and at x 552 a filler tile (rows 0..23) and an end tile (rows 24..47).
 IndexedArt MenuBar() {
   IndexedArt art(576, 96, Grey(10));
   const uint8_t faces[4] = {Grey(14), Grey(8), Grey(12), Grey(20)};
+  const uint8_t inks[4] = {kColorWhite, Grey(34), Grey(16), static_cast<uint8_t>(CubeColor(255, 255, 102))};
+  const char* const labels[6] = {"RECORD", "LISTS", "WINDOWS", "TURN", "VIEW", "HELP"};
   for (int look = 0; look < 4; ++look)
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
       art.Bevel(92 * i, 24 * look, 92, 24, faces[look], look == 1 ? Grey(2) : Grey(30),
                 look == 1 ? Grey(30) : Grey(2));
+      const int shift = look == 1 ? 1 : 0;  // a pressed title's label sinks with it
+      DrawLabel(art, 92 * i + 4 + shift, 24 * look + 4 + shift, 84, 16, labels[i], inks[look], 2);
+    }
   art.Fill(552, 0, 24, 24, Grey(10));
   art.Bevel(552, 24, 24, 24, Grey(10), Grey(30), Grey(2));
   return art;
@@ -64,6 +70,8 @@ bool GenerateMediaPictures(const std::string& folder) {
     IndexedArt product(400, 300, Grey(2));  // the About box's product picture
     product.Stripes(0, 0, 400, 300, {Grey(2), Grey(4)}, 20);
     product.Bevel(20, 20, 360, 80, static_cast<uint8_t>(CubeColor(0, 51, 153)), Grey(30), Grey(0));
+    DrawLabel(product, 20, 28, 360, 40, "TERZANE 2", kColorWhite, 4);
+    DrawLabel(product, 20, 70, 360, 24, "COMBINED ARMS", Grey(30), 2);
     ok = ok && Write(folder, "DATA1/seihin.mbm", product);
   }
   {

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tools/sampledata/campaign_sheets.h"
 #include "tools/sampledata/data_samples.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/map_sheets.h"
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pictures_info.h"
@@ -34,5 +36,8 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
          GenerateBattleSoundTables(program_folder) &&
          GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
-         GenerateTilePictures(program_folder) && GenerateInfoPictures(program_folder);
+         GenerateTilePictures(program_folder) && GenerateMapSheets(program_folder) &&
+         GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&
+         GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
+         GenerateInfoPictures(program_folder);
 }

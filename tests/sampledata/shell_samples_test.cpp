@@ -1,0 +1,82 @@
+// The shell's files of the sample set: the country colour tiles of the preview, and the two
+// saves, which the game's whole reader takes back as the games they stand for, under the names
+// the save dialog proposes for them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data_paths.h"
+#include "core/game_blocks.h"
+#include "media/dib_picture.h"
+#include "model/campaign_progress.h"
+#include "model/corps.h"
+#include "model/country.h"
+#include "model/data_file.h"
+#include "model/scenario.h"
+#include "platform/os/path.h"
+#include "platform/win/message_box.h"
+#include "ui/save_load_dialogs.h"
+
+namespace {
+
+class ShellSamplesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    os::SetProgramFolderOverride(std::string(TZ2_BINARY_DIR) + "/bin/");
+    InitProgramFolder(nullptr);
+    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
+    win::ClearMessageBoxLog();
+  }
+  static std::string InSet(const std::string& name) { return std::string(TZ2_BINARY_DIR) + "/bin/" + name; }
+  GameBlocks blocks_;
+};
+
+TEST_F(ShellSamplesTest, TheColourTilesLieAtColourTimes32InRow24) {
+  DibPicture tiles(InSet("DATA1/clr_bt1.bmp").c_str());
+  ASSERT_TRUE(tiles.HasPixels());
+  EXPECT_GE(tiles.GetWidth(), 160);
+  EXPECT_GE(tiles.GetHeight(), 40);
+  uint32_t seen[5];
+  for (int c = 0; c < 5; ++c) {
+    seen[c] = tiles.GetPixelColor(32 * c + 16, 24 + 8);
+    for (int k = 0; k < c; ++k) EXPECT_NE(seen[c], seen[k]) << "colours " << k << " and " << c;
+  }
+}
+
+TEST_F(ShellSamplesTest, TheOperationSaveIsMap101AtTurn3WithTwoCountries) {
+  const std::string name = "「ｾｲﾗﾝ平原」3ﾀｰﾝ.vkg";
+  ASSERT_EQ(ReadDataFile(DATA_KIND_SAVE, InSet("GData/" + name).c_str()), 1);
+  Scenario scenario;
+  EXPECT_EQ(scenario.GetTurn(), 3);
+  EXPECT_EQ(scenario.GetStageCode(), 101);
+  EXPECT_EQ(CampaignProgress().GetMode(), 2) << "inside an operation";
+  int playing = 0;
+  for (int c = 1; c <= 5; ++c) {
+    Country country;
+    country.Attach(c);
+    playing += country.GetControl() >= 2;
+  }
+  EXPECT_EQ(playing, 2);
+  EXPECT_EQ(std::string(ProposedSaveName()), name) << "the name the save dialog proposes";
+  EXPECT_TRUE(win::MessageBoxLog().empty());
+}
+
+TEST_F(ShellSamplesTest, TheHeadquartersSaveFollowsTheExerciseWithTheThreeCorps) {
+  const std::string name = "「作戦画面」ｸﾘｱﾏｯﾌﾟ1.vkg";
+  ASSERT_EQ(ReadDataFile(DATA_KIND_SAVE, InSet("GData/" + name).c_str()), 1);
+  CampaignProgress progress;
+  EXPECT_EQ(progress.GetMode(), 1) << "at the headquarters";
+  EXPECT_EQ(progress.GetChapter(), 1);
+  progress.SelectEntry(0);
+  EXPECT_NE(progress.GetEntryTurns(), 0);
+  EXPECT_NE(progress.GetEntryResult(), 0) << "the exercise was won";
+  for (int i = 0; i < 3; ++i) {
+    Corps corps;
+    corps.Attach(i);
+    EXPECT_EQ(corps.GetState(), CORPS_USER) << i;
+    EXPECT_NE(corps.GetCommander(), 255) << i;
+  }
+  EXPECT_EQ(std::string(ProposedSaveName()), name);
+}
+
+}  // namespace

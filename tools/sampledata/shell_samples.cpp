@@ -1,0 +1,110 @@
+// The country colour tiles "clr_bt1.bmp" and two saved games: one inside the first operation of
+// chapter 1 (map101, turn 3, the player and one computer country), and one at the headquarters
+// after the exercise (one map with turns, the three starting corps the player's). Both are
+// written through the game's own writer under the names the save dialog proposes.
+#include "tools/sampledata/shell_samples.h"
+
+#include <cstdio>
+
+#include "core/data_file_kind.h"
+#include "core/game_blocks.h"
+#include "model/campaign_progress.h"
+#include "model/corps.h"
+#include "model/data_file.h"
+#include "model/scenario.h"
+#include "platform/win/message_box.h"
+#include "resources/game_colors.h"
+#include "resources/indexed_art.h"
+#include "tools/sampledata/data_builders.h"
+#include "tools/sampledata/media_files.h"
+#include "ui/save_load_dialogs.h"
+
+namespace {
+
+constexpr int kOperationStage = 1;  // map101
+constexpr int kExerciseStage = 0;
+constexpr int kOperationTurn = 3;
+constexpr int kExerciseTurns = 6;
+constexpr int kInsideOperation = 2;
+constexpr int kAtHeadquarters = 1;
+
+uint8_t Grey(int level) { return static_cast<uint8_t>(kColorGreyFirst + level); }
+
+// "clr_bt1.bmp", 160 x 40: the 32 x 16 tile of country colour c (0 blue to 4 black) at
+// (32c, 24), framed; the rows above are the tiles' shadowed looks, which the preview does not
+// read.
+IndexedArt ColorTiles() {
+  const uint8_t colors[5] = {static_cast<uint8_t>(CubeColor(40, 90, 255)), static_cast<uint8_t>(CubeColor(230, 30, 30)),
+                             static_cast<uint8_t>(CubeColor(240, 220, 0)), static_cast<uint8_t>(CubeColor(20, 180, 40)),
+                             Grey(6)};
+  IndexedArt art(160, 40, kColorBlack);
+  for (int c = 0; c < 5; ++c) {
+    art.Bevel(32 * c, 4, 32, 16, Grey(10), Grey(20), Grey(2));
+    art.Fill(32 * c + 4, 8, 24, 8, colors[c]);
+    art.Bevel(32 * c, 24, 32, 16, colors[c], Grey(36), Grey(2));
+  }
+  return art;
+}
+
+std::string g_operation_name;
+std::string g_headquarters_name;
+
+bool WriteSave(const std::string& folder, const std::string& name) {
+  const std::string path = folder + "GData/" + name;
+  SetDataFileKind(DATA_KIND_SAVE);
+  if (WriteDataFile(DATA_KIND_SAVE, path.c_str()) == 1) return true;
+  std::fprintf(stderr, "sampledata: cannot write %s\n", path.c_str());
+  return false;
+}
+
+// Map101 at turn 3, inside the operation.
+bool WriteOperationSave(const std::string& folder) {
+  BuildMap(kOperationStage);
+  Scenario scenario;
+  scenario.SetTurn(kOperationTurn);
+  scenario.SetCurrentCountry(1);
+  CampaignProgress progress;
+  progress.SetChapter(1);
+  progress.SetMode(kInsideOperation);
+  g_operation_name = ProposedSaveName();
+  return WriteSave(folder, g_operation_name);
+}
+
+// The headquarters after the exercise: its entry played and won, corps 0 to 2 the player's.
+bool WriteHeadquartersSave(const std::string& folder) {
+  BuildMap(kExerciseStage);
+  CampaignProgress progress;
+  progress.SetChapter(1);
+  progress.SetMode(kAtHeadquarters);
+  progress.SelectEntry(0);
+  progress.SetEntryChapter(0);
+  progress.SetEntryTurns(kExerciseTurns);
+  progress.SetEntryResult(1);
+  for (int corps = 0; corps < kStartingArmyCorps; ++corps) {
+    Corps c;
+    c.Attach(corps);
+    c.SetState(CORPS_USER);
+  }
+  g_headquarters_name = ProposedSaveName();
+  return WriteSave(folder, g_headquarters_name);
+}
+
+}  // namespace
+
+std::string OperationSampleSaveName() { return g_operation_name; }
+std::string HeadquartersSampleSaveName() { return g_headquarters_name; }
+
+bool GenerateShellSamples(const std::string& program_folder) {
+  if (!WriteSampleFile(program_folder, "DATA1/clr_bt1.bmp", ColorTiles().BmpFile(DesignedGameColors()))) return false;
+  GameBlocks blocks;
+  win::SetMessageBoxPolicy([](const win::MessageBoxCall& call) {
+    std::fprintf(stderr, "sampledata: %s\n", call.text.c_str());
+    return win::IDABORT;
+  });
+  BuildWeaponTypes();
+  BuildCommanders();
+  const bool ok = WriteOperationSave(program_folder) && WriteHeadquartersSave(program_folder);
+  win::SetMessageBoxPolicy(nullptr);
+  SetDataFileKind(0);
+  return ok;
+}

@@ -1,0 +1,12 @@
+// The files of the shell's screens in the sample set: the country colour tiles of the saved-game
+// preview, and two saved games in "GData\" written by the game's own writer.
+#pragma once
+
+#include <string>
+
+// Writes them under `program_folder` (a POSIX path ending in '/'); false after printing why.
+bool GenerateShellSamples(const std::string& program_folder);
+
+// The names the game proposes for the two saves, as the save dialog spells them (CP932).
+std::string OperationSampleSaveName();
+std::string HeadquartersSampleSaveName();
