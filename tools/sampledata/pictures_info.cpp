@@ -52,7 +52,7 @@ void Slash(IndexedArt& art, int x, int y, int w, int h) {
 }
 
 IndexedArt TroopWindowBackground() {
-  IndexedArt art = Panel(248, 312);
+  IndexedArt art = Panel(252, 312);
   art.Fill(4, 4, 244, 24, Grey(3));
   Well(art, 8, 30, 236, 22);
   Well(art, 7, 59, 82, 62);
@@ -165,9 +165,9 @@ IndexedArt LevelUpBackground() {
 }
 
 IndexedArt TurnStartBackground() {
-  IndexedArt art = Panel(244, 272);
+  IndexedArt art = Panel(252, 272);
   Well(art, 6, 14, 240, 44);
-  Caption(art, 20, 120, 200, 24, "TURN START");
+  Caption(art, 26, 120, 200, 24, "TURN START");
   Well(art, 68, 160, 48, 46);
   Caption(art, 120, 176, 60, 20, "TURN");
   Caption(art, 16, 240, 60, 20, "FUNDS");
