@@ -344,7 +344,7 @@ IndexedArt SmallFaces() {
     art.Fill(x + 14, y + 8, 20, 6, n % 3 == 0 ? Grey(2) : Cube(102, 51, 0));
     art.Fill(x + 18, y + 20, 3, 2, Grey(1));
     art.Fill(x + 27, y + 20, 3, 2, Grey(1));
-    char number[8];
+    char number[12];
     std::snprintf(number, sizeof number, "%02d", n);
     DrawLabel(art, x + 12, y + 50, 24, 14, number, kColorWhite, 1);
   }
@@ -360,7 +360,7 @@ IndexedArt LevelEmblem(int level) {
     art.Fill(inset, y, 128 - 2 * inset, 1, face);
   }
   art.Frame(8, 8, 112, 4, Cube(255, 204, 0));
-  char digits[8];
+  char digits[12];
   std::snprintf(digits, sizeof digits, "%d", level);
   DrawLabel(art, 16, 24, 96, 60, digits, kColorWhite, 8);
   DrawLabel(art, 16, 88, 96, 16, "LEVEL", kColorWhite, 2);
