@@ -28,3 +28,8 @@ const char* DrawSkillListWithMark(win::Hwnd window, DibPicture* picture, int x, 
 // A Shift-JIS text from (x, y) character by character in Gothic of the size, style 8, a new line
 // (`line_step` lower, back at x) before a character that would reach `bytes_per_line`.
 void DrawWrappedTextBlock(gdi::Hdc dc, int x, int y, int line_step, int size, int bytes_per_line, const char* text);
+// The text drawn character by character into the picture from (x, y), a new line before a
+// character whose bytes pass `bytes_per_line` or whose right edge passes x + width; style 8,
+// Gothic; then the window is redrawn.
+void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y, int width, int step, int size,
+                             int bytes_per_line, const char* text);

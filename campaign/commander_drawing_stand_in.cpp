@@ -6,6 +6,7 @@
 
 #include "campaign/screen_pictures.h"
 #include "media/dib_picture.h"
+#include "media/game_palette.h"
 #include "media/styled_text.h"
 #include "model/commander.h"
 #include "model/corps.h"
@@ -13,10 +14,12 @@
 #include "platform/cp932.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
+#include "platform/win/win.h"
+#include "platform/win/window_dc.h"
 #include "ui/tile_pictures.h"
 
-// Stand-ins until the commander drawing helpers land: the routines as the level-up notice and
-// the map-clear report use them.
+// Stand-ins until the commander drawing helpers land: the routines as the level-up notice,
+// the map-clear report and the face message use them.
 namespace {
 
 constexpr int kSkillRows = 10;
@@ -124,4 +127,31 @@ void DrawWrappedTextBlock(gdi::Hdc dc, int x, int y, int line_step, int size, in
       count = 0;
     }
   }
+}
+
+void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y, int width, int step, int size,
+                             int bytes_per_line, const char* text) {
+  if (text == nullptr || text[0] == '\0' || picture == nullptr || picture->GetBitmap() == nullptr) return;
+  {
+    win::WindowDc window_dc(window);
+    gdi::MemoryDc memory(window_dc.get());
+    gdi::Selection picked(memory.get(), picture->GetBitmap());
+    SelectGamePalette(memory.get());
+    int cx = x, cy = y, on_line = 0;
+    for (size_t i = 0; text[i] != '\0';) {
+      const int n = plat::IsCp932LeadByte(static_cast<uint8_t>(text[i])) && text[i + 1] != '\0' ? 2 : 1;
+      if (on_line + n > bytes_per_line || cx + n * (size / 2) > x + width) {
+        cx = x;
+        cy += step;
+        on_line = 0;
+      }
+      char one[3] = {text[i], n == 2 ? text[i + 1] : '\0', '\0'};
+      DrawStyledText(memory.get(), cx, cy, one, size, 0, 1, 8);
+      cx += n * (size / 2);
+      on_line += n;
+      i += static_cast<size_t>(n);
+    }
+  }
+  win::InvalidateRect(window, nullptr, false);
+  win::UpdateWindow(window);
 }

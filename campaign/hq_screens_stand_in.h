@@ -1,12 +1,11 @@
 // What the information windows use of the campaign screens not built yet: the commander detail
-// of a country, production and re-equipment from the weapon detail dialog, the trade-in value,
-// the commanders' skill list and the wrapped text of the talk routines.
+// of a country, production and re-equipment from the weapon detail dialog and the trade-in
+// value.
 // Stand-in until the headquarters screens land: each defined in hq_screens_stand_in.cpp.
 #pragma once
 
 #include <cstdint>
 
-#include "campaign/commander_drawing.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/win_types.h"
 
@@ -25,8 +24,3 @@ int ProduceTroops(int count);
 int ExecuteReequip();
 // Half of the price times ten of the troop's weapon, the remainder dropped; 0 for an empty row.
 int TradeInValue(int troop);
-// The text drawn character by character into the picture from (x, y), a new line before a
-// character whose bytes pass `bytes_per_line` or whose right edge passes x + width; style 8,
-// Gothic; then the window is redrawn.
-void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y, int width, int step, int size,
-                             int bytes_per_line, const char* text);

@@ -87,6 +87,7 @@ set(TZ2_SERVICES_campaign
   modification_effects.h
   screen_pictures.h
   picture_copies.h
+  screen_pictures.h
   sortie_commanders.h
   system_menu.h
   talk_animation.h

@@ -55,24 +55,9 @@ void CopyWholePicture(DibPicture* dst, DibPicture* src) {
   CopyPictureArea(dst, 0, 0, dst->GetWidth(), dst->GetHeight(), src, 0, 0);
 }
 
-namespace {
-
-void CopyArea(gdi::Hdc dc, DibPicture* picture, const win::Rect& r) {
-  if (dc == nullptr || picture == nullptr || picture->GetBitmap() == nullptr || r.IsEmpty()) return;
-  gdi::MemoryDc memory(dc);
-  if (!memory) return;
-  gdi::Selection picked(memory.get(), picture->GetBitmap());
-  SelectGamePalette(dc);
-  SelectGamePalette(memory.get());
-  gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top, gdi::SRCCOPY);
-}
-
-}  // namespace
-
 void CopyPictureToClient(win::Hwnd window, DibPicture* picture) {
   if (picture == nullptr) return;
-  win::WindowDc dc(window);
-  CopyArea(dc.get(), picture, win::Rect{0, 0, picture->GetWidth(), picture->GetHeight()});
+  ShowPictureRect(window, picture, win::Rect{0, 0, picture->GetWidth(), picture->GetHeight()});
 }
 
 void RedrawArea(win::Hwnd window, int left, int top, int right, int bottom) {

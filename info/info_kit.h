@@ -20,9 +20,9 @@ constexpr uint32_t kLeft = 0;
 constexpr uint32_t kCentre = 1;
 constexpr uint32_t kRight = 2;
 
-// LoadDataPicture (a picture of the data folder, name looked up without regard to letter case,
-// ".bmp" and ".mbm" tried in turn; without pixels when the file is missing, and copies from it
-// draw nothing) and PaintFromPicture are the campaign screens' own.
+// Pictures of the data folder come from LoadDataPicture and windows paint their invalid area
+// from a picture with PaintFromPicture, as the campaign's screens do (campaign/screen_pictures.h):
+// a missing file gives a picture without pixels, from which copies draw nothing.
 // A blank picture of `like`'s size (or of width x height) with the game colour table.
 Picture MakeBackBuffer(win::Hwnd window, DibPicture* like);
 Picture MakeBlankPicture(win::Hwnd window, int width, int height);

@@ -32,6 +32,7 @@ struct Launched {
   win::Hwnd situation = nullptr;
 };
 Launched g_windows;
+int g_system_menu_mode = 0;
 uint16_t g_weapon_subject = 0;
 uint16_t g_troop_subject = 0;
 
@@ -62,6 +63,13 @@ void DestroyKept(win::Hwnd* window, bool mdi) {
 
 }  // namespace
 
+int ShowSystemMenu(win::Hwnd parent, int mode) {
+  g_system_menu_mode = mode;
+  EnsureBoxTemplates();
+  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent, SystemMenuDlgProc, 0));
+}
+int GetSystemMenuMode() { return g_system_menu_mode; }
+void SetSystemMenuMode(int mode) { g_system_menu_mode = mode; }
 
 int ShowWeaponDetails(win::Hwnd owner, int weapon) {
   if (IsWeaponDetailOpen() != nullptr) return 0;
@@ -167,6 +175,7 @@ void DestroyInfoWindows() {
 
 void ResetInfoLaunchers() {
   g_windows = Launched{};
+  g_system_menu_mode = 0;
   g_weapon_subject = 0;
   g_troop_subject = 0;
 }

@@ -6,6 +6,10 @@
 
 #include "platform/win/win_types.h"
 
+// Remembers the mode and runs the system menu dialog (template 535) over the parent: its result.
+int ShowSystemMenu(win::Hwnd parent, int mode);
+int GetSystemMenuMode();
+void SetSystemMenuMode(int mode);
 // Hands the text and the mode (sign-extended from 16 bits) to the name entry and runs it; the
 // entered name is read with GetEnteredName.
 void ShowNameEntry(win::Hwnd parent, int mode, const char* text);

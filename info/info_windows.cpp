@@ -13,6 +13,7 @@
 #include "info/terrain_names.h"
 #include "info/thinking_window.h"
 #include "info/turn_start_notice.h"
+#include "map/display_sight.h"
 #include "map/info_requests_stand_in.h"
 #include "media/sound_effects.h"
 #include "model/building.h"

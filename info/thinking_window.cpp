@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "campaign/hq_screens_stand_in.h"
+#include "campaign/commander_drawing.h"
 #include "core/messages.h"
 #include "info/info_kit.h"
 #include "info/info_windows.h"

@@ -1,13 +1,10 @@
 // Stand-ins until the map windows land.
 #include "map/info_requests_stand_in.h"
 
-#include "core/debug_flags.h"
 #include "core/stand_in_log.h"
-#include "model/country.h"
 
 namespace {
 std::string g_comment;
-constexpr int kHumanControl = 2;
 }  // namespace
 
 void ShowCommentText(const char* text) { g_comment = text ? text : ""; }

@@ -1,10 +1,9 @@
 // What the information windows ask of the tactical map not built yet: a hint in the comment
-// window, a troop selected from outside the map, the selected troop's marks shown again, the
-// base-occupation announcement, and the sight bit the map is drawn with.
+// window, a troop selected from outside the map, the selected troop's marks shown again
+// and the base-occupation announcement.
 // Stand-in until the map windows land: each defined in info_requests_stand_in.cpp.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "map/display_sight.h"

@@ -115,7 +115,7 @@ TEST_F(CreatorTest, EachCreatorMakesItsKindOfWindowSizedToItsPicture) {
     int width, height;  // 0: the stand-in's own size
   } cases[] = {
       {"ThinkingTimeWindow", CreateThinkingTimeWindow, client, false, true, false, 256, 300},
-      {"TroopWindow", CreateTroopWindow, client, true, false, false, 248, 312},
+      {"TroopWindow", CreateTroopWindow, client, true, false, false, 252, 312},
       {"N_InformationWindow", CreateCountryInfoWindow, client, true, false, true, 0, 0},
       {"LoadListWindow", CreateLoadListWindow, frame_, false, true, false, 0, 0},
   };

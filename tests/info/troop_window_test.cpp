@@ -11,6 +11,7 @@
 #include "core/stand_in_log.h"
 #include "info/troop_details.h"
 #include "map/info_requests_stand_in.h"
+#include "model/map_hex.h"
 #include "model/weapon.h"
 #include "rules/experience.h"
 #include "tests/info/info_world.h"
@@ -49,6 +50,22 @@ class TroopWindowTest : public InfoWorld {
   }
   win::Hwnd window_ = nullptr;
 };
+
+// The loaded exercise is seen from the player's side: every troop of the player on the map
+// stands on a hex its side sees, so that a click on the map can reach it.
+TEST_F(TroopWindowTest, TheLoadedExerciseShowsThePlayersTroopsOnTheMap) {
+  int on_map = 0;
+  for (int i = 0; i < kTroopCount; ++i) {
+    Troop t;
+    if (!t.Attach(i) || t.GetWeaponId() == TROOP_NONE || t.GetCountry() != 1) continue;
+    if ((t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD)) != 0) continue;
+    MapHex hex;
+    ASSERT_TRUE(hex.AttachPos(t.GetPosition()));
+    EXPECT_NE(hex.GetSightBits() & 1, 0) << "troop " << i;
+    ++on_map;
+  }
+  EXPECT_GE(on_map, 15);
+}
 
 TEST_F(TroopWindowTest, ToggledOnItIsEmptyAndTheMapsSelectionFillsIt) {
   ToggleTroopWindow();

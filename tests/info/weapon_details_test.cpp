@@ -35,6 +35,16 @@ using production_panel::kUpArrow;
 
 constexpr int kWarship = 13;
 
+// The presses a roster under the dialog was sent, as packed points.
+std::vector<win::LParam>& RosterPresses() {
+  static std::vector<win::LParam> presses;
+  return presses;
+}
+win::LResult RosterProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  if (msg == win::WM_LBUTTONDOWN && wp == win::MK_LBUTTON) RosterPresses().push_back(lp);
+  return win::DefWindowProc(hwnd, msg, wp, lp);
+}
+
 class WeaponDetailsTest : public InfoWorld {
  protected:
   static win::Hwnd Dialog() { return dialog_log::Open(WeaponDetailDialogProc); }
@@ -203,6 +213,35 @@ TEST_F(WeaponDetailsTest, AnUnusedModifiedWeaponIsAskedAboutOnce) {
   EXPECT_EQ(dialog_log::Count(ConfirmDialogProc), 1);
 }
 
+TEST_F(WeaponDetailsTest, ADeletionPressesTheRosterUnderItOutsideItsControls) {
+  win::WndClass wc;
+  wc.lpfnWndProc = RosterProc;
+  wc.lpszClassName = "RosterUnderTheDialog";
+  win::RegisterClass(wc);
+  win::Hwnd roster = win::CreateWindow("RosterUnderTheDialog", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 640, 480,
+                                       frame_, nullptr, nullptr, nullptr);
+  ASSERT_NE(roster, nullptr);
+  RosterPresses().clear();
+  const int weapon = TroopAt(info_save::kModifiedTroop).GetWeaponId();
+  TroopAt(info_save::kModifiedTroop).Clear(info_save::kModifiedTroop);
+  // Cancelled: the roster hears nothing.
+  ThenClickDialog(kButtonAreas[0].left + 20, kButtonAreas[0].top + 20);
+  ThenConfirm(false);
+  ThenClose();
+  SetWeaponDetailMode(WEAPON_DETAIL_DELETE);
+  ShowWeaponDetails(roster, weapon);
+  EXPECT_TRUE(StepsDone());
+  EXPECT_TRUE(RosterPresses().empty());
+  // Confirmed: one press at (4000, 20), where the roster has no control, to read its list again.
+  ThenClickDialog(kButtonAreas[0].left + 20, kButtonAreas[0].top + 20);
+  ThenConfirm(true);
+  SetWeaponDetailMode(WEAPON_DETAIL_DELETE);
+  ShowWeaponDetails(roster, weapon);
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(RosterPresses(), (std::vector<win::LParam>{win::MakeLParam(4000, 20)}));
+  win::DestroyWindow(roster);
+}
+
 TEST_F(WeaponDetailsTest, ModeFiveSaysAMomentLaterThatOnlyModifiedWeaponsGo) {
   ThenWhen([] { return dialog_log::Count(GameMessageDialogProc) == 1 && dialog_log::CloseTheOpenDialog(); });
   ThenClose();
@@ -261,6 +300,22 @@ TEST_F(WeaponDetailsTest, WeaponsPastTheModifiedOnesAndFreeRowsEndTheDialog) {
     EXPECT_EQ(IsWeaponDetailOpen(), nullptr);
     EXPECT_EQ(GetWeaponDetailMode(), WEAPON_DETAIL_PLAIN);
   }
+}
+
+TEST_F(WeaponDetailsTest, WithoutItsPictureTheDialogEndsAtOnce) {
+  const std::filesystem::path picture = InSet("DATA1/Detail2.bmp"), away = InSet("DATA1/Detail2.away");
+  std::filesystem::rename(picture, away);
+  Show(kWarship, WEAPON_DETAIL_PRODUCE);
+  std::filesystem::rename(away, picture);
+  ASSERT_EQ(dialog_log::Count(WeaponDetailDialogProc), 1);
+  EXPECT_FALSE(dialog_log::Of(WeaponDetailDialogProc)[0].open);
+  EXPECT_EQ(IsWeaponDetailOpen(), nullptr);
+  EXPECT_EQ(GetWeaponDetailMode(), WEAPON_DETAIL_PLAIN);
+  // The picture back, the next request opens the dialog.
+  ThenClose();
+  Show(kWarship, WEAPON_DETAIL_PLAIN);
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(dialog_log::Count(WeaponDetailDialogProc), 2);
 }
 
 TEST_F(WeaponDetailsTest, AWeaponWithoutArmsHasTheGreyedButtonThatDoesNothing) {

@@ -116,8 +116,9 @@ class FlowWorld : public ::testing::Test {
     steps_ = std::make_shared<Steps>();
     std::shared_ptr<Steps> steps = steps_;
     // The script's steps first (a step may look at a title before it is answered), then the
-    // title player, then a player clicking the notices away.
-    win::headless::SetIdleScript([steps] { return steps->RunNext() || campaign_player::Step() || dialog_log::ClickAwayANotice(); });
+    // title player; between them a player clicks away the notices that come up.
+    win::headless::SetIdleScript(
+        [steps] { return steps->RunNext() || campaign_player::Step() || dialog_log::ClickAwayANotice(); });
   }
   void TearDown() override {
     win::headless::SetIdleScript(nullptr);

@@ -66,17 +66,19 @@ TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
   const RecordedCase cases[] = {
       {IDM_NEXT_TROOP, "SelectNextIdleTroop", 1},
       {IDM_REALFIGHT_TEST, "RunRealFightTestDialog", 1},
-      {IDM_AI_STRATEGY_MAP, "ToggleStrategyMapWindow", 0},
       {IDM_SPECIAL_ORDERS, "ShowSpecialOrders", 0},
-      {IDM_SETTINGS, "ShowSystemMenu", 1},
+      {IDM_AI_STRATEGY_MAP, "ToggleStrategyMapWindow", 0},
   };
   for (const RecordedCase& c : cases) {
     SCOPED_TRACE(c.call);
     ClearStandInCalls();
-    if (c.id == IDM_SETTINGS) ThenAnswerSettings(win::VK_RETURN);
     EXPECT_EQ(Command(c.id), c.answer);
     EXPECT_EQ(CountCalls(c.call), 1);
   }
+  // The settings: the system menu opens straight in its settings dialog, answered here.
+  ThenAnswerSettings(win::VK_RETURN);
+  EXPECT_EQ(Command(IDM_SETTINGS), 1);
+  EXPECT_TRUE(StepsDone()) << "the settings dialog came up";
   const StandInCall* special = LastCall("ShowSpecialOrders");
   EXPECT_EQ(special, nullptr) << "records were cleared between cases";
   EXPECT_EQ(Command(12345), 0) << "an unknown id does nothing and answers 0";

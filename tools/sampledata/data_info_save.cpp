@@ -22,6 +22,7 @@
 #include "model/turn_stats.h"
 #include "model/weapon.h"
 #include "rules/experience.h"
+#include "rules/sight.h"
 #include "tools/sampledata/data_builders.h"
 
 namespace {
@@ -247,6 +248,8 @@ bool WriteInfoSave(const std::string& program_folder) {
     t.SetExperience(static_cast<uint16_t>(LEVEL_THRESHOLDS[level - 1] + 20 * level));
     t.SetKills(static_cast<uint16_t>(level * 3));
   }
+  // The player's side sees what its buildings and troops see, as at the start of its turn.
+  RebuildSight();
   if (WriteDataFile(DATA_KIND_SAVE, (program_folder + "GData/INFO.VKG").c_str()) == 1) return true;
   std::fprintf(stderr, "sampledata: cannot write GData/INFO.VKG\n");
   return false;

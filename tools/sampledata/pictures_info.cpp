@@ -26,18 +26,22 @@ using window_art::Panel;
 using window_art::Well;
 using window_art::Write;
 
+// A slash between two values, centred in its box (the pixel font has none).
+void Slash(IndexedArt& art, int x, int y, int w, int h) {
+  const int tall = h - 4;
+  for (int i = 0; i < tall; ++i) art.Fill(x + w / 2 + tall / 4 - i / 2, y + 2 + i, 1, 1, Grey(30));
+}
+
 IndexedArt TroopWindowBackground() {
-  IndexedArt art = Panel(248, 312);
+  IndexedArt art = Panel(252, 312);
   art.Fill(4, 4, 244, 24, Grey(3));
   Well(art, 8, 30, 236, 22);
   Well(art, 7, 59, 82, 62);
   Well(art, 191, 59, 50, 70);
   Caption(art, 92, 80, 40, 14, "MOVE");
   Caption(art, 92, 96, 28, 14, "FUEL");
-  Caption(art, 146, 96, 10, 14, "/");
+  Slash(art, 146, 96, 10, 14);
   Well(art, 38, 114, 148, 16);
-  Caption(art, 188, 114, 24, 8, "F");
-  Caption(art, 188, 122, 24, 8, "E");
   Caption(art, 8, 136, 30, 20, "SET");
   Caption(art, 120, 136, 54, 20, "MULTI");
   Caption(art, 8, 164, 70, 20, "ABILITY");
@@ -80,7 +84,7 @@ IndexedArt DetailBackground(int height, bool troop) {
     Caption(art, 20, 164, 60, 16, "EXP");
     for (int y : {124, 144, 164}) Well(art, 86, y, 164, 18);
   } else {
-    Caption(art, 216, 104, 44, 16, "FUEL");
+    Caption(art, 20, 104, 60, 16, "FUEL");
     Well(art, 86, 104, 164, 18);
   }
   const int row = troop ? 204 : 156;
@@ -103,7 +107,7 @@ IndexedArt TechNoticeBackground() {
   Well(art, 16, 104, 226, 100);
   Caption(art, 20, 184, 88, 16, "FOR");
   Caption(art, 20, 210, 120, 20, "LEVEL");
-  Caption(art, 20, 244, 40, 20, "$");
+  Caption(art, 20, 244, 40, 20, "COST");
   return art;
 }
 
@@ -142,9 +146,9 @@ IndexedArt LevelUpBackground() {
 }
 
 IndexedArt TurnStartBackground() {
-  IndexedArt art = Panel(244, 272);
+  IndexedArt art = Panel(252, 272);
   Well(art, 6, 14, 240, 44);
-  Caption(art, 20, 120, 200, 24, "TURN START");
+  Caption(art, 26, 120, 200, 24, "TURN START");
   Well(art, 68, 160, 48, 46);
   Caption(art, 120, 176, 60, 20, "TURN");
   Caption(art, 16, 240, 60, 20, "FUNDS");
@@ -321,7 +325,7 @@ IndexedArt SmallFaces() {
     art.Fill(x + 14, y + 8, 20, 6, n % 3 == 0 ? Grey(2) : Cube(102, 51, 0));
     art.Fill(x + 18, y + 20, 3, 2, Grey(1));
     art.Fill(x + 27, y + 20, 3, 2, Grey(1));
-    char number[8];
+    char number[12];
     std::snprintf(number, sizeof number, "%02d", n);
     DrawLabel(art, x + 12, y + 50, 24, 14, number, kColorWhite, 1);
   }
@@ -337,7 +341,7 @@ IndexedArt LevelEmblem(int level) {
     art.Fill(inset, y, 128 - 2 * inset, 1, face);
   }
   art.Frame(8, 8, 112, 4, Cube(255, 204, 0));
-  char digits[8];
+  char digits[12];
   std::snprintf(digits, sizeof digits, "%d", level);
   DrawLabel(art, 16, 24, 96, 60, digits, kColorWhite, 8);
   DrawLabel(art, 16, 88, 96, 16, "LEVEL", kColorWhite, 2);

@@ -69,9 +69,9 @@ struct Background {
   int width, height;
 };
 inline constexpr Background kBackgrounds[] = {
-    {"Basic1.bmp", 248, 312},  {"Shikou.bmp", 256, 300},  {"Detail3.bmp", 524, 444}, {"Detail2.bmp", 524, 368},
+    {"Basic1.bmp", 252, 312},  {"Shikou.bmp", 256, 300},  {"Detail3.bmp", 524, 444}, {"Detail2.bmp", 524, 368},
     {"Partget.bmp", 248, 268}, {"diarog4.bmp", 404, 128}, {"Diarog3.bmp", 328, 248}, {"Evt_win2.bmp", 352, 108},
-    {"levelup.bmp", 504, 248}, {"Start.bmp", 244, 272},
+    {"levelup.bmp", 504, 248}, {"Start.bmp", 252, 272},
 };
 
 }  // namespace sample_info
