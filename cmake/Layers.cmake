@@ -58,6 +58,7 @@ set(TZ2_SERVICES_map
   order_marks.h
   order_selection.h
   reaction_notice.h
+  select_troop.h
   show_hex.h
   special_orders.h
   troop_unit_picture.h
@@ -85,7 +86,6 @@ set(TZ2_SERVICES_campaign
   hq_services.h
   level_digit.h
   modification_effects.h
-  screen_pictures.h
   picture_copies.h
   screen_pictures.h
   sortie_commanders.h
@@ -106,6 +106,8 @@ set(TZ2_SERVICES_info
   later_windows_stand_in.h
   level_up_notice.h
   load_list_window.h
+  launcher_services.h
+  list_windows.h
   rule_notices.h
   terrain_windows.h
   test_frame_window.h
@@ -117,11 +119,14 @@ set(TZ2_SERVICES_info
   troop_details.h
   troop_window.h
   turn_start_notice.h
-  weapon_details.h)
+  weapon_details.h
+  weapon_explanation.h
+  weapon_messages.h)
 set(TZ2_SERVICES_realfight
   battle_scene.h
   battle_side.h
   battle_tables.h
+  model_view.h
   realfight_classes.h
   realfight_report.h
   realfight_test_dialog.h)
@@ -166,6 +171,7 @@ set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
   info_resources.h
+  list_templates.h
   popup_menu_template.h
   shell_templates.h
   title_report_templates.h)

@@ -6,6 +6,8 @@
 #include "info/formation_window.h"
 #include "info/info_windows.h"
 #include "info/later_windows_stand_in.h"
+#include "info/list_scroll_bar.h"
+#include "info/list_windows.h"
 #include "info/load_list_window.h"
 #include "info/production_panel.h"
 #include "info/situation_window.h"
@@ -93,7 +95,6 @@ const InfoWindowClass* GetInfoWindowClass(int i) { return i >= 0 && i < kInfoWin
 
 int RegisterInfoWindowClasses() {
   EnsureInfoResources();
-  RegisterListLauncherTemplate();
   for (int i = kTestFrame; i <= kTechDetails; ++i)
     if (!RegisterEntry(i)) return 0;
   if (!RegisterTechListWindowClass()) return 0;
@@ -112,8 +113,35 @@ int RegisterFormationWindowClass() { return RegisterEntry(kFormation); }
 int RegisterSituationWindowClass() { return RegisterEntry(kSituation); }
 int RegisterFadeWindowClass() { return RegisterEntry(kFade); }
 
-// Stand-in until the list windows land: one plain MDI child class for both lists.
-int RegisterListWindowClasses() { return RegisterGameClass("ListWindowStandIn", ListWindowStandInProc); }
+namespace {
+
+bool Registered(const char* name) {
+  win::WndClass known;
+  return win::GetClassInfo(nullptr, name, &known) || win::GetClassInfo(GetAppInstance(), name, &known);
+}
+
+int RegisterListClass(const char* name, win::WndProc proc) {
+  if (Registered(name)) return 0;
+  win::WndClass wc;
+  wc.style = win::CS_HREDRAW | win::CS_VREDRAW;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetAppInstance();
+  wc.hCursor = win::LoadCursor(nullptr, win::IDC_ARROW);
+  wc.lpszClassName = name;
+  return win::RegisterClass(wc) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int RegisterListWindowClasses() {
+  if (Registered(kUnitListClass)) return 1;
+  return RegisterListClass(kUnitListClass, UnitListWindowProc) &&
+         RegisterListClass(kWeaponListClass, WeaponListWindowProc) &&
+         RegisterListClass(ScrollBarClassName(SCROLL_SET_UNIT_LIST), ScrollBarProcOf(SCROLL_SET_UNIT_LIST)) &&
+         RegisterListClass(ScrollBarClassName(SCROLL_SET_WEAPON_LIST), ScrollBarProcOf(SCROLL_SET_WEAPON_LIST)) &&
+         RegisterListClass(ScrollThumbClassName(SCROLL_SET_UNIT_LIST), ScrollThumbProcOf(SCROLL_SET_UNIT_LIST)) &&
+         RegisterListClass(ScrollThumbClassName(SCROLL_SET_WEAPON_LIST), ScrollThumbProcOf(SCROLL_SET_WEAPON_LIST));
+}
 
 win::Hwnd CreateTestFrameWindow(win::Hwnd frame) { return CreateOfClass(kTestFrame, frame); }
 win::Hwnd CreateLandFormWindow(win::Hwnd client) { return CreateOfClass(kLandForm, client); }

@@ -59,14 +59,7 @@ int ShowHexTerrainInfo(HexInfo hex);
 // The name ShowHexTerrainInfo built last (24 bytes at most, terminated).
 const char* GetHexTerrainName();
 
-// The unit list and the weapon list, opened in the MDI client and registered in the window
-// registry; each window clears its slot when it is destroyed. The developer list launcher
-// (template 155) opens the information windows and lists.
-void OpenUnitListWindow(win::Hinstance instance);
-void OpenWeaponListWindow(win::Hinstance instance);
-intptr_t ListLauncherDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
-void RegisterListLauncherTemplate();
-win::LResult ListWindowStandInProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
+// The lists and their launcher are in info/list_windows.h.
 
 // Every window forgotten and every launcher's handle and mode cleared, as at start (tests).
 void ResetInfoWindows();

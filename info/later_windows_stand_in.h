@@ -1,5 +1,5 @@
 // What of this subsystem the facade and the launchers reach and is not built here: the fade
-// class's procedure, and the weapon explanation with its file reader.
+// class's procedure.
 // Stand-in until those windows land: each procedure is a plain window that shows itself on its
 // update message (recording it: the class name, the message less WM_USER, wParam and lParam),
 // hides on WM_CLOSE and clears the handle kept for it when it is destroyed.
@@ -13,11 +13,3 @@ win::LResult FadeWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::L
 // The procedure every stand-in window runs: `update` shows it; on WM_DESTROY `on_destroy` runs.
 win::LResult StandInInfoWindow(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp, win::Msg update,
                                void (*on_destroy)(win::Hwnd));
-
-// The weapon explanation dialog of the weapon. The stand-in records the call
-// ("ShowWeaponExplanation", weapon) and shows nothing.
-void ShowWeaponExplanation(win::Hwnd owner, int weapon);
-// The explanation file's reader: no file is read yet, so every line is two blanks.
-int LoadWeaponExplanation(int weapon);
-const char* WeaponExplanationLine(int line);
-void FreeExplanationFile();

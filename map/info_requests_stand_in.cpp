@@ -10,7 +10,6 @@ std::string g_comment;
 void ShowCommentText(const char* text) { g_comment = text ? text : ""; }
 const std::string& GetLastCommentText() { return g_comment; }
 
-void SelectTroop(int troop) { RecordStandInCall("SelectTroop", troop); }
 
 int ShowSelectedRange() {
   RecordStandInCall("ShowSelectedRange");

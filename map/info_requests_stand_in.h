@@ -7,15 +7,13 @@
 #include <string>
 
 #include "map/display_sight.h"
+#include "map/select_troop.h"
 #include "platform/win/win_types.h"
 
 // Sends the text to the comment window. The stand-in keeps it (null as the empty text).
 void ShowCommentText(const char* text);
 // The text last sent, for tests.
 const std::string& GetLastCommentText();
-// Selects a troop of the current country on the map. The stand-in records the call
-// ("SelectTroop", troop).
-void SelectTroop(int troop);
 // Redraws the selected troop's marks: 0 when none is selected, else 1. The stand-in records the
 // call ("ShowSelectedRange") and answers 1.
 int ShowSelectedRange();

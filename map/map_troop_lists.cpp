@@ -1,5 +1,6 @@
 #include "map/map_troop_lists.h"
 
+#include "info/list_windows.h"
 #include "model/troop.h"
 
 int CountUndeployedTroops(int country, int corps) {
@@ -14,5 +15,6 @@ int CountUndeployedTroops(int country, int corps) {
   return count;
 }
 
-// Stand-in until the list windows land: there is no list to redraw.
-void RefreshTroopLists() {}
+// The unit list's rows repainted. Stand-in until the troop information window lands: it is not
+// asked to redraw its troop yet.
+void RefreshTroopLists() { RefreshUnitList(); }

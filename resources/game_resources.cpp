@@ -6,6 +6,7 @@
 #include "resources/box_templates.h"
 #include "resources/cursors.h"
 #include "resources/info_resources.h"
+#include "resources/list_templates.h"
 #include "resources/popup_menu_template.h"
 #include "resources/shell_templates.h"
 #include "resources/title_report_templates.h"
@@ -32,6 +33,7 @@ void RegisterGameResources() {
   RegisterBoxTemplates();
   RegisterPopupMenuTemplate();
   RegisterInfoResources();
+  RegisterViewerHostTemplate();
   RegisterShellTemplates();
   RegisterTitleReportTemplates();
 }

@@ -14,6 +14,7 @@
 #include "info/info_launchers.h"
 #include "info/info_window_updates.h"
 #include "info/info_windows.h"
+#include "info/list_windows.h"
 #include "map/hex_geometry.h"
 #include "map/order_code.h"
 #include "map/order_selection.h"
@@ -68,7 +69,7 @@ void ToggleUpdatedWindow(win::Hwnd window, int (*show)(win::Hwnd), win::Msg upda
 }
 
 // A list window closes when open, else opens.
-void ToggleList(win::Hwnd list, void (*open)(win::Hinstance)) {
+void ToggleList(win::Hwnd list, int (*open)(win::Hinstance)) {
   if (list != nullptr)
     DestroyMdiChild(list);
   else

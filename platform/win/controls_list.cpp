@@ -1,10 +1,14 @@
-// The LISTBOX and COMBOBOX classes (a drop-down list of texts with one selection).
+// The LISTBOX and COMBOBOX classes (a drop-down list of texts with one selection). A list box
+// with LBS_OWNERDRAWFIXED asks its parent for the item height once (WM_MEASUREITEM) and has
+// every visible item drawn by it (WM_DRAWITEM); below the last item it shows the parent's
+// WM_CTLCOLORLISTBOX brush.
 #include <algorithm>
 #include <cstring>
 
 #include "platform/cp932.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"
+#include "platform/win/dialog.h"
 #include "platform/win/window_state.h"
 
 namespace win::detail {
@@ -22,6 +26,7 @@ struct ListState : ControlState {
   std::vector<Item> items;
   int sel = -1;
   int top = 0;
+  int item_height = kItemHeight;
   int list_height = 0;   // combo: height of the dropped list
   Hwnd dropped = nullptr;  // combo: the open list window
 };
@@ -51,7 +56,7 @@ int ArrowKeySelection(int sel, int n, WParam key) {
 
 // The item messages shared by both classes; answers true when `message` was one of them.
 bool ItemMessage(Hwnd hwnd, ListState* st, bool sorted, Msg message, WParam wp, LParam lp,
-                 LResult* result, bool combo) {
+                 LResult* result, bool combo, bool data_items = false) {
   const Msg add = combo ? CB_ADDSTRING : LB_ADDSTRING;
   const Msg insert = combo ? CB_INSERTSTRING : LB_INSERTSTRING;
   const Msg del = combo ? CB_DELETESTRING : LB_DELETESTRING;
@@ -66,13 +71,14 @@ bool ItemMessage(Hwnd hwnd, ListState* st, bool sorted, Msg message, WParam wp, 
   const LResult err = -1;
   auto valid = [&](WParam i) { return static_cast<size_t>(i) < st->items.size(); };
   if (message == add || message == insert) {
-    const char* text = reinterpret_cast<const char*>(lp);
-    Item item{text ? text : "", 0};
+    // Items without texts keep what was passed as their item data.
+    const char* text = data_items ? nullptr : reinterpret_cast<const char*>(lp);
+    Item item{text ? text : "", data_items ? static_cast<uintptr_t>(lp) : 0};
     size_t at = st->items.size();
     if (message == insert && static_cast<intptr_t>(wp) >= 0) {
       if (static_cast<size_t>(wp) > st->items.size()) return *result = err, true;
       at = static_cast<size_t>(wp);
-    } else if (message == add && sorted) {
+    } else if (message == add && sorted && !data_items) {
       at = 0;
       while (at < st->items.size() && !LessNoCase(item.text, st->items[at].text)) ++at;
     }
@@ -183,6 +189,90 @@ void OpenDropDown(Hwnd combo) {
   SetCapture(list);
 }
 
+bool OwnerDrawn(const Window* w) { return (w->style & LBS_OWNERDRAWFIXED) != 0; }
+bool DataItems(const Window* w) { return OwnerDrawn(w) && (w->style & LBS_HASSTRINGS) == 0; }
+
+// The rows the list shows whole, at least one.
+int VisibleRows(Hwnd hwnd, const ListState* st) {
+  Rect c;
+  GetClientRect(hwnd, &c);
+  return std::max(1, c.Height() / std::max(1, st->item_height));
+}
+
+// The highest top index that still shows a full page.
+int LastFullPageTop(Hwnd hwnd, const ListState* st) {
+  return std::max(0, static_cast<int>(st->items.size()) - VisibleRows(hwnd, st));
+}
+
+// Asks the parent how high the items are (owner-drawn lists, once at creation).
+void MeasureItems(Hwnd hwnd) {
+  MeasureItemStruct mis;
+  mis.CtlType = ODT_LISTBOX;
+  mis.CtlID = static_cast<uint32_t>(GetDlgCtrlID(hwnd));
+  mis.itemHeight = kItemHeight;
+  Rect c;
+  GetClientRect(hwnd, &c);
+  mis.itemWidth = static_cast<uint32_t>(c.Width());
+  if (Hwnd parent = GetParent(hwnd)) SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LParam>(&mis));
+  if (ListState* st = StateOf(hwnd); st && mis.itemHeight > 0) st->item_height = static_cast<int>(mis.itemHeight);
+}
+
+// Has the parent draw item `i` where it shows now; false when the list went away meanwhile.
+bool DrawOwnerItem(Hwnd hwnd, Hdc dc, int i, uint32_t action) {
+  ListState* st = StateOf(hwnd);
+  Hwnd parent = GetParent(hwnd);
+  if (!st || !parent || i < 0 || i >= static_cast<int>(st->items.size())) return st != nullptr;
+  Rect c;
+  GetClientRect(hwnd, &c);
+  DrawItemStruct dis;
+  dis.CtlType = ODT_LISTBOX;
+  dis.CtlID = static_cast<uint32_t>(GetDlgCtrlID(hwnd));
+  dis.itemID = static_cast<uint32_t>(i);
+  dis.itemAction = action;
+  dis.itemState = (i == st->sel ? ODS_SELECTED : 0) | (i == st->sel && GetFocus() == hwnd ? ODS_FOCUS : 0) |
+                  (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
+  dis.hwndItem = hwnd;
+  dis.hDC = dc;
+  const int y = (i - st->top) * st->item_height;
+  dis.rcItem = {0, y, c.right, y + st->item_height};
+  dis.itemData = st->items[static_cast<size_t>(i)].data;
+  SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LParam>(&dis));
+  return Find(hwnd) != nullptr;
+}
+
+// Every visible item drawn entire, then the parent's brush below the last one.
+void PaintOwnerItems(Hwnd hwnd, Hdc dc) {
+  Rect c;
+  GetClientRect(hwnd, &c);
+  int y = 0;
+  for (int i = StateOf(hwnd)->top;; ++i) {
+    ListState* st = StateOf(hwnd);
+    if (!st || i >= static_cast<int>(st->items.size()) || y >= c.bottom) break;
+    if (!DrawOwnerItem(hwnd, dc, i, ODA_DRAWENTIRE)) return;
+    y += st->item_height;
+  }
+  if (y < c.bottom) FillControlBackground(hwnd, dc, {0, y, c.right, c.bottom}, WM_CTLCOLORLISTBOX);
+}
+
+// Moves the selection; an owner-drawn list has the old and the new item drawn at once with
+// ODA_SELECT, any other list repaints.
+void ChangeSelection(Hwnd hwnd, int i) {
+  ListState* st = StateOf(hwnd);
+  const int old = st->sel;
+  st->sel = i;
+  Window* w = Find(hwnd);
+  if (!OwnerDrawn(w) || !IsWindowVisible(hwnd)) {
+    InvalidateRect(hwnd, nullptr, true);
+    return;
+  }
+  const int rows = VisibleRows(hwnd, st) + 1;
+  Hdc dc = GetDC(hwnd);
+  bool alive = true;
+  if (old != i && old >= st->top && old < st->top + rows) alive = DrawOwnerItem(hwnd, dc, old, ODA_SELECT);
+  if (alive && (st = StateOf(hwnd)) && i >= st->top && i < st->top + rows) alive = DrawOwnerItem(hwnd, dc, i, ODA_SELECT);
+  ReleaseDC(hwnd, dc);
+}
+
 }  // namespace
 
 LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
@@ -190,36 +280,38 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   Window* w = Find(hwnd);
   if (!st) return 0;
   LResult r = 0;
-  if (ItemMessage(hwnd, st, (w->style & LBS_SORT) != 0, message, wp, lp, &r, false)) return r;
-  int rows = [&] {
-    Rect c;
-    GetClientRect(hwnd, &c);
-    return std::max(1, c.Height() / kItemHeight);
-  }();
+  if (ItemMessage(hwnd, st, (w->style & LBS_SORT) != 0, message, wp, lp, &r, false, DataItems(w))) return r;
+  int rows = VisibleRows(hwnd, st);
   switch (message) {
+    case WM_CREATE:
+      if (OwnerDrawn(w)) MeasureItems(hwnd);
+      return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PaintStruct ps;
       Hdc dc = BeginPaint(hwnd, &ps);
-      Rect c;
-      GetClientRect(hwnd, &c);
-      FillControlBackground(hwnd, dc, c, WM_CTLCOLORLISTBOX);
-      PaintItems(hwnd, dc, st, st->top, st->sel, c);
-      EndPaint(hwnd, &ps);
+      if (OwnerDrawn(w)) {
+        PaintOwnerItems(hwnd, dc);
+      } else {
+        Rect c;
+        GetClientRect(hwnd, &c);
+        FillControlBackground(hwnd, dc, c, WM_CTLCOLORLISTBOX);
+        PaintItems(hwnd, dc, st, st->top, st->sel, c);
+      }
+      if (Find(hwnd)) EndPaint(hwnd, &ps);
       return 0;
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       if (GetFocus() != hwnd) SetFocus(hwnd);
       if (!(st = StateOf(hwnd))) return 0;
-      int i = st->top + GetYParam(lp) / kItemHeight;
+      int i = st->top + GetYParam(lp) / st->item_height;
       if (i >= 0 && i < static_cast<int>(st->items.size())) {
         bool changed = i != st->sel;
-        st->sel = i;
-        InvalidateRect(hwnd, nullptr, true);
-        if ((Find(hwnd)->style & LBS_NOTIFY)) {
+        if (changed) ChangeSelection(hwnd, i);
+        if ((w = Find(hwnd)) && (w->style & LBS_NOTIFY)) {
           if (changed) NotifyParent(hwnd, LBN_SELCHANGE);
-          if (message == WM_LBUTTONDBLCLK) NotifyParent(hwnd, LBN_DBLCLK);
+          if (message == WM_LBUTTONDBLCLK && Find(hwnd)) NotifyParent(hwnd, LBN_DBLCLK);
         }
       }
       return 0;
@@ -227,18 +319,22 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_KEYDOWN: {
       int i = ArrowKeySelection(st->sel, static_cast<int>(st->items.size()), wp);
       if (i < 0 || i == st->sel) return 0;
-      st->sel = i;
-      if (i < st->top) st->top = i;
-      if (i >= st->top + rows) st->top = i - rows + 1;
-      InvalidateRect(hwnd, nullptr, true);
-      if (w->style & LBS_NOTIFY) NotifyParent(hwnd, LBN_SELCHANGE);
+      if (i < st->top || i >= st->top + rows) {
+        st->top = i < st->top ? i : i - rows + 1;
+        st->sel = i;
+        InvalidateRect(hwnd, nullptr, true);
+      } else {
+        ChangeSelection(hwnd, i);
+      }
+      if ((w = Find(hwnd)) && (w->style & LBS_NOTIFY)) NotifyParent(hwnd, LBN_SELCHANGE);
       return 0;
     }
     case LB_GETTOPINDEX: return st->top;
-    case LB_GETITEMHEIGHT: return kItemHeight;
+    case LB_GETITEMHEIGHT: return st->item_height;
     case LB_SETTOPINDEX:
+      // Kept to the last full page, as the system's list does.
       if (static_cast<size_t>(wp) >= st->items.size() && !st->items.empty()) return LB_ERR;
-      st->top = static_cast<int>(wp);
+      st->top = std::min(static_cast<int>(wp), LastFullPageTop(hwnd, st));
       InvalidateRect(hwnd, nullptr, true);
       return 0;
     case LB_FINDSTRING: {

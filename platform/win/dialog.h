@@ -26,6 +26,17 @@ struct DrawItemStruct {
   uintptr_t itemData = 0;
 };
 
+// What WM_MEASUREITEM carries in lParam: the parent sets itemHeight (owner-drawn fixed lists
+// ask once, at creation).
+struct MeasureItemStruct {
+  uint32_t CtlType = 0;  // ODT_LISTBOX
+  uint32_t CtlID = 0;
+  uint32_t itemID = 0;
+  uint32_t itemWidth = 0;
+  uint32_t itemHeight = 0;
+  uintptr_t itemData = 0;
+};
+
 // Runs a modal dialog: the owner's top-level window is disabled, the dialog gets WM_INITDIALOG
 // with `param`, is shown when the queue first runs empty (unless it ended already), and the
 // loop runs until EndDialog; answers the EndDialog value (-1 when the template is missing or

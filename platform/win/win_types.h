@@ -67,6 +67,7 @@ constexpr Msg WM_SHOWWINDOW = 0x0018;
 constexpr Msg WM_SETCURSOR = 0x0020;
 constexpr Msg WM_GETMINMAXINFO = 0x0024;
 constexpr Msg WM_DRAWITEM = 0x002B;
+constexpr Msg WM_MEASUREITEM = 0x002C;
 constexpr Msg WM_SETFONT = 0x0030;
 constexpr Msg WM_GETFONT = 0x0031;
 constexpr Msg WM_NCCREATE = 0x0081;
@@ -360,6 +361,10 @@ constexpr uint16_t EN_MAXTEXT = 0x0501;
 // List boxes.
 constexpr uint32_t LBS_NOTIFY = 0x0001;
 constexpr uint32_t LBS_SORT = 0x0002;
+// Items of one height, drawn by the parent (WM_MEASUREITEM once, then WM_DRAWITEM per item);
+// without LBS_HASSTRINGS an added item's lParam is its item data and it has no text.
+constexpr uint32_t LBS_OWNERDRAWFIXED = 0x0010;
+constexpr uint32_t LBS_HASSTRINGS = 0x0040;
 constexpr Msg LB_ADDSTRING = 0x0180;
 constexpr Msg LB_INSERTSTRING = 0x0181;
 constexpr Msg LB_DELETESTRING = 0x0182;

@@ -16,6 +16,7 @@
 #include "core/app_instance.h"
 #include "core/window_registry.h"
 #include "info/info_classes.h"
+#include "info/list_windows.h"
 #include "model/scenario.h"
 #include "platform/win/mdi.h"
 #include "platform/win/resources.h"
@@ -71,6 +72,13 @@ win::Hwnd CreateComment(const Hosts& h) {
   win::Hwnd w = CreateCommentWindow(h.mdi_client);
   if (w != nullptr) win::ShowWindow(w, win::SW_SHOW);
   return w;
+}
+// The lists open through their launchers, which register them.
+win::Hwnd CreateUnitList(const Hosts&) {
+  return OpenUnitListWindow(GetAppInstance()) ? GetUnitListWindow() : nullptr;
+}
+win::Hwnd CreateWeaponList(const Hosts&) {
+  return OpenWeaponListWindow(GetAppInstance()) ? GetWeaponListWindow() : nullptr;
 }
 win::Hwnd CreateHq(const Hosts& h) {
   win::Hwnd w = CreateHqWindow(h.mdi_client);
@@ -131,6 +139,15 @@ const ClassKind kKinds[] = {
     {"FormationWindow", Kind::kOwnedPopup, CreateFormation},
     {"SituationWindow", Kind::kMdiChild, CreateSituation},
     {"FadeWindow", Kind::kOwnedPopup, CreateNone},
+    {"TZ2_BUTAIICHIRAN_WND", Kind::kMdiChild, CreateUnitList},
+    {"TZ2_HIEKIICHIRAN_WND", Kind::kMdiChild, CreateWeaponList},
+    // The scroll bars and their thumbs live in a list window; alone they keep still.
+    {"VeskScrollWndClass", Kind::kDialogChild, nullptr},
+    {"VeskScroll2WndClass", Kind::kDialogChild, nullptr},
+    {"veskSBBoxClass", Kind::kDialogChild, nullptr},
+    {"veskSB2BoxClass", Kind::kDialogChild, nullptr},
+    {"TestFrameWindow", Kind::kOwnedPopup, nullptr},  // the developer test window
+    {"InfoWindowStandIn", Kind::kMdiChild, nullptr},  // every information window until they land
 };
 
 const ClassKind* FindKind(const std::string& name) {

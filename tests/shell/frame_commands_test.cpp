@@ -271,6 +271,7 @@ TEST_F(FrameCommandTest, TheMapCommandsGoToTheMapView) {
   EXPECT_EQ(Command(IDM_BACK_TO_HQ), 1);
   EXPECT_EQ(Command(IDM_VICTORY_CONDITIONS), 1);
   EXPECT_EQ(Command(IDM_MANUAL), 1);
+  ThenAnswerFrameBox(win::VK_ESCAPE);  // the launcher, closed
   EXPECT_EQ(Command(IDM_DEV_LIST_LAUNCHER), 1);
   win::ClearFileDialogLog();
   win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});

@@ -25,6 +25,7 @@
 #include "info/game_message.h"
 #include "info/info_launchers.h"
 #include "info/info_windows.h"
+#include "info/list_scroll_bar.h"
 #include "info/rule_notices.h"
 #include "info/thinking_window.h"
 #include "info/troop_details.h"
@@ -37,6 +38,7 @@
 #include "info/terrain_windows.h"
 #include "info/production_panel.h"
 #include "info/weapon_details.h"
+#include "info/weapon_messages.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/hex_geometry.h"
 #include "map/hq_thumbnail.h"
@@ -59,6 +61,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
 #include "realfight/battle_side.h"
+#include "realfight/model_view.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
@@ -122,6 +125,8 @@ void ResetAreaState() {
   ResetSystemMenu();
   ResetSortieCommanders();
   // info
+  ResetWeaponMessages();
+  ResetListScrollBars();
   ResetInfoWindows();
   ResetGameMessage();
   ResetTroopDetails();
@@ -149,6 +154,7 @@ void ResetAreaState() {
   ResetWipes();
   // realfight
   ViewerFrameSoundSlot() = 0xFFFF;
+  ResetModelView();
   // media
   ResetMusic();
   ResetSoundEffects();

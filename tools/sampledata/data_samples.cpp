@@ -10,6 +10,7 @@
 #include "platform/win/message_box.h"
 #include "tools/sampledata/data_builders.h"
 #include "tools/sampledata/data_info_save.h"
+#include "tools/sampledata/data_explanations.h"
 #include "tools/sampledata/map_sheets.h"
 
 namespace {
@@ -94,7 +95,8 @@ bool GenerateGameData(const std::string& program_folder) {
             WriteReadOnlyFile(program_folder + "FSPCLSKL.PRM", SECTION_FCPT, BLOCK_SKILL) &&
             WriteReadOnlyFile(program_folder + "SPCIVT.PRM", SECTION_SPECIAL, BLOCK_SITUATION_TALK) &&
             Write(DATA_KIND_FORCES, program_folder + "forces.frc") &&
-            Write(DATA_KIND_TECHNOLOGIES, program_folder + "getpart.prt");
+            Write(DATA_KIND_TECHNOLOGIES, program_folder + "getpart.prt") &&
+            GenerateExplanationFiles(program_folder) && GenerateUnitComTable(program_folder);
   BuildCampaignEvents(true);
   ok = ok && Write(DATA_KIND_CAMPAIGN_EVENTS, program_folder + "end.civ");
   BuildCampaignEvents(false);

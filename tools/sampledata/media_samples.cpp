@@ -12,6 +12,7 @@
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pictures_info.h"
 #include "tools/sampledata/pictures_tables.h"
+#include "tools/sampledata/pictures_lists.h"
 #include "tools/sampledata/pictures_tiles.h"
 
 bool WriteSampleFile(const std::string& folder, const std::string& relative,
@@ -40,5 +41,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateTilePictures(program_folder) && GenerateMapSheets(program_folder) &&
          GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&
          GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
-         GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder);
+         GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder) &&
+         GenerateListPictures(program_folder);
 }
