@@ -29,6 +29,7 @@
 #include "rules/sight.h"
 #include "tests/map/map_world.h"
 #include "tests/support/campaign_answers.h"
+#include "tests/support/dialog_log.h"
 
 namespace {
 
@@ -418,6 +419,15 @@ TEST_F(MultiAttackTest, DecliningKeepsTheTroopSelectedAndARightClickConfirmsOrDr
 class AmbushTest : public OrderFlowTest {
  protected:
   static constexpr uint16_t kEnemy = 1001;
+  // A player clicks away the notice of the ambush once it is up.
+  void SetUp() override {
+    OrderFlowTest::SetUp();
+    win::headless::SetIdleScript([] { return dialog_log::ClickAwayANotice(); });
+  }
+  void TearDown() override {
+    win::headless::SetIdleScript(nullptr);
+    OrderFlowTest::TearDown();
+  }
   // Selects the tank, starts the move two hexes away and answers the hex of its first step.
   std::pair<int, int> StartMove() {
     ClickHex(kTankX, kTankY);
@@ -451,7 +461,7 @@ TEST_F(AmbushTest, RunningIntoAHiddenTroopStepsBackStopsAndRevealsIt) {
   for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
     SCOPED_TRACE(c.surprise_proof);
     SetWeaponByte(W_TANK, WeaponRecord::kAbilityFlags, c.surprise_proof ? 0x10 : 0);
-    ClearSmallEventNoticeCalls();
+    win::ClearDialogLog();
     const auto [sx, sy] = StartMove();
     ASSERT_GE(sx, 0);
     HideEnemyAt(sx, sy);
@@ -462,7 +472,7 @@ TEST_F(AmbushTest, RunningIntoAHiddenTroopStepsBackStopsAndRevealsIt) {
     EXPECT_EQ(Hex(kTankX, kTankY).GetTroop(), kTank);
     EXPECT_EQ(Hex(sx, sy).GetTroop(), kEnemy);
     EXPECT_EQ(Hex(sx, sy).GetSightBits() & SIGHT_STEALTH, 0) << "the ambusher is revealed";
-    EXPECT_EQ(GetSmallEventNoticeCallCount(), c.notices);
+    EXPECT_EQ(dialog_log::Count(SmallEventDialogProc), c.notices);
     EXPECT_NE(TankRow().GetStatus() & TROOP_DONE, 0);
     // The next case starts again from the tank's hex.
     TankRow().RemoveStatus(TROOP_DONE);

@@ -18,12 +18,15 @@
 #include "core/settings.h"
 #include "core/stand_in_log.h"
 #include "map/order_code.h"
+#include "platform/headless/headless.h"
 #include "platform/os/clock.h"
 #include "platform/os/path.h"
+#include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
 #include "tests/support/campaign_answers.h"
+#include "tests/support/dialog_log.h"
 
 namespace playthrough {
 
@@ -46,6 +49,8 @@ class SampleSetWorld : public ::testing::Test {
     LoadSettings();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
     SetDebugFlag(3, 1);
+    // The notices come up with the set's pictures: a player clicks each away.
+    win::headless::SetIdleScript(dialog_log::ClickAwayANotice);
     // The flow's BkWindow is made when the headquarters screens are asked for.
     RegisterGameResources();
     RegisterMainWindowClasses();
