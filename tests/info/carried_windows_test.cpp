@@ -13,6 +13,9 @@
 #include "info/formation_window.h"
 #include "info/info_launchers.h"
 #include "info/load_list_window.h"
+#include "map/hex_marks.h"
+#include "map/order_context.h"
+#include "model/map_hex.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/win/win.h"
@@ -30,6 +33,12 @@ class CarriedWindowsTest : public InfoWorld {
     int n = 0;
     win::Message msg;
     while (win::PeekMessage(&msg, w, m, m, win::PM_REMOVE)) ++n;
+    return n;
+  }
+  // Hexes the selected troop's range marks as reached.
+  static int ReachMarks() {
+    int n = 0;
+    for (int i = 0; i < kMapHexCount; ++i) n += MapHex(i).HasReachMark() ? 1 : 0;
     return n;
   }
   // Lets both wipes of a page change run out.
@@ -128,14 +137,22 @@ TEST_F(CarriedWindowsTest, AModeClickSwitchesTheModeAndTheMapButNotForTheStoredA
   for (const Case& c : cases) {
     SCOPED_TRACE(c.country);
     TroopAt(troop).SetCountry(c.country);
-    ClearStandInCalls();
+    // The troop stands selected on the map with its marks cleared: the map's range is shown
+    // again only when the mode click asks for it.
+    OrderContext& order = *GetOrderContext();
+    order.troop = static_cast<uint32_t>(troop);
+    order.orderState = ORDER_SELECTED;
+    order.currentPlace = PlaceOf(TroopAt(troop).GetPosition());
+    ClearHexMarks(0);
+    ASSERT_EQ(ReachMarks(), 0);
     av::ClearSoundPlayLog();
     ClickIn(w, 132 + 72 * c.mode + 10, 50);
     win::headless::RunUntilIdle();
     EXPECT_EQ(TroopAt(troop).GetMode(), c.mode);
     EXPECT_EQ(SoundsPlayed(), (std::vector<int>{42, 49})) << "the click, then the redraw";
-    EXPECT_EQ(CountCalls("ShowSelectedRange"), c.ranges);
+    EXPECT_EQ(ReachMarks() > 0 ? 1 : 0, c.ranges);
   }
+  ResetOrderRecords();
   // The close button: pressed look and sound 42, closed at once.
   av::ClearSoundPlayLog();
   ClickIn(w, 340, 240);

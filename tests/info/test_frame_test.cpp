@@ -17,6 +17,8 @@
 #include "info/info_window_updates.h"
 #include "info/tech_windows.h"
 #include "info/test_frame_window.h"
+#include "campaign/top_menu.h"
+#include "map/occupation_dialog.h"
 #include "model/troop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/menu.h"
@@ -124,13 +126,18 @@ TEST_F(TestFrameTest, TheDialogItemsOpenTheirDialogs) {
   t.SetLevel(7);
   struct Case {
     int id;
-    const char* stand_in;  // or the dialog's template
+    const char* stand_in;  // or the dialog's procedure, or its template
+    win::DlgProc proc;
     int template_id;
-  } cases[] = {{IDM_TEST_LEVEL_UP, nullptr, 0},          {IDM_TEST_SMALL_EVENT, nullptr, 0},
-               {IDM_TEST_TECH_ACQUIRED, nullptr, 0},     {IDM_TEST_WEAPON_DETAILS, nullptr, 534},
-               {IDM_TEST_CONFIRMATION, nullptr, 535},    {IDM_TEST_PRODUCTION, "ProductionDlgProc", 534},
-               {IDM_TEST_MODIFICATION, "ModificationDlgProc", 534}, {IDM_TEST_TOP_MENU, "TopMenuDlgProc", 534},
-               {IDM_TEST_OCCUPATION, "ShowOccupation", 0}};
+  } cases[] = {{IDM_TEST_LEVEL_UP, nullptr, LevelUpDialogProc, 0},
+               {IDM_TEST_SMALL_EVENT, nullptr, SmallEventDialogProc, 0},
+               {IDM_TEST_TECH_ACQUIRED, nullptr, TechAcquiredDialogProc, 0},
+               {IDM_TEST_WEAPON_DETAILS, nullptr, nullptr, 534},
+               {IDM_TEST_CONFIRMATION, nullptr, nullptr, 535},
+               {IDM_TEST_PRODUCTION, "ProductionDlgProc", nullptr, 534},
+               {IDM_TEST_MODIFICATION, "ModificationDlgProc", nullptr, 534},
+               {IDM_TEST_TOP_MENU, nullptr, TopMenuDlgProc, 534},
+               {IDM_TEST_OCCUPATION, nullptr, OccupationDialogProc, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     win::ClearDialogLog();
@@ -141,6 +148,9 @@ TEST_F(TestFrameTest, TheDialogItemsOpenTheirDialogs) {
       EXPECT_EQ(CountCalls(c.stand_in), 1);
     } else {
       ASSERT_FALSE(win::DialogLog().empty());
+      if (c.proc) {
+        EXPECT_EQ(win::DialogLog()[0].proc, c.proc);
+      }
       if (c.template_id) {
         EXPECT_EQ(win::DialogLog()[0].template_id, c.template_id);
       }
