@@ -265,6 +265,13 @@ TEST_F(TroopWindowTest, WhileTheComputerPlaysTheWindowDragsAnywhereAndGivesNoHin
   ShowCommentText("before");
   Hover(kUnitPicture);
   EXPECT_EQ(GetLastCommentText(), "before");
+  // The computer's thinking window comes up where the troop window stands; put aside, it
+  // leaves the troop window to the mouse.
+  win::headless::RunUntilIdle();
+  win::Hwnd thinking = win::FindWindow("ThinkingTimeWindow", "");
+  ASSERT_NE(thinking, nullptr);
+  EXPECT_TRUE(win::IsWindowVisible(thinking));
+  win::ShowWindow(thinking, win::SW_HIDE);
   // Dragged by the body.
   const win::Rect before = ScreenRect(window_);
   win::headless::Drag(inside, {inside.x + 40, inside.y + 30});
