@@ -10,6 +10,9 @@
 #include "core/messages.h"
 #include "info/thinking_window.h"
 #include "model/corps.h"
+#include "core/game_blocks.h"
+#include "model/commander.h"
+#include "model/row_access.h"
 #include "tests/info/info_world.h"
 #include "tests/support/golden.h"
 
@@ -82,7 +85,7 @@ TEST_F(ThinkingWindowTest, FinishingStampsOnceAtTheEndAndTheNextShowStartsAgain)
 }
 
 TEST_F(ThinkingWindowTest, ANineteenByteNameIsDrawnSmallerAndAFacelessCommanderShowsNoFace) {
-  // Corps 1 carries the save's name of 19 bytes; corps 0's commander has face number 0.
+  // Corps 1 carries the save's name of 19 bytes; corps 0's commander is given face number 0.
   auto ink_rows = [this](int corps) {
     UpdateThinkingWindow(corps, 1);
     win::headless::RunUntilIdle();
@@ -104,6 +107,8 @@ TEST_F(ThinkingWindowTest, ANineteenByteNameIsDrawnSmallerAndAFacelessCommanderS
   c.Attach(2);
   const int large = ink_rows(2);
   EXPECT_LE(small, large);
+  // The sample set's first commander wears face 60; here it has none.
+  model::SetU16(GetCommanderBlock(), CommanderRecord::kFace, 0);
   UpdateThinkingWindow(0, 1);
   win::headless::RunUntilIdle();
   const win::Point face = OnScreen(window_, 16 + 42, 100 + 48);
