@@ -135,6 +135,7 @@ bool GenerateScreenPictures(const std::string& folder) {
   // The data folder as the settings name it ("DATA1\\"), where the game looks first.
   bool ok = Write(folder, "DATA1/Bioliz.bmp", BiorhythmPanel());
   ok = ok && Write(folder, "DATA1/M_unit.mbm", UnitIconSheet());
+  ok = ok && GenerateBattlePictures(folder);
   ok = ok && WriteFolderMarker(folder, "Data4");
   int id = 0;
   for (int unit_class : kSampleWeaponClasses) {
