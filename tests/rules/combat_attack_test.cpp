@@ -167,6 +167,7 @@ TEST_F(AttackTest, LossesKillsExperienceStatisticsAndTalkInOrder) {
   os::SetProgramFolderOverride(std::string(TZ2_BINARY_DIR) + "/bin/");
   InitProgramFolder(nullptr);
   LoadSettings();
+  Options().SetSelWeapon(0);  // the best weapon fires without its dialog (tested with the map)
   std::vector<std::string> before_notice;
   int level_shown = 0;
   win::headless::SetIdleScript([&] {
