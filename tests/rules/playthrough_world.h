@@ -49,14 +49,13 @@ class SampleSetWorld : public ::testing::Test {
     LoadSettings();
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
     SetDebugFlag(3, 1);
-    // The notices come up with the set's pictures: a player clicks each away.
-    win::headless::SetIdleScript(dialog_log::ClickAwayANotice);
     // The flow's BkWindow is made when the headquarters screens are asked for.
     RegisterGameResources();
     RegisterMainWindowClasses();
-    // The talks of the campaign and the map are answered by clicks, as a player would.
+    // The talks of the campaign and the map are answered by clicks, as a player would; the
+    // notices come up with the set's pictures and the player clicks each away.
     std::shared_ptr<talk_test::CampaignAnswers> answers = talks_;
-    win::headless::SetIdleScript([answers] { return answers->Step(); });
+    win::headless::SetIdleScript([answers] { return answers->Step() || dialog_log::ClickAwayANotice(); });
   }
   void TearDown() override { win::headless::SetIdleScript(nullptr); }
 
