@@ -136,24 +136,6 @@ int ShowAppointFinalCommanders(win::Hwnd /*owner*/, int stage) {
   return answer;
 }
 
-int ShowThreeFaceDialog(win::Hwnd parent, int corps_a, int corps_b, int corps_c, const char* /*title*/) {
-  ConfirmationText text{};
-  const int corps[3] = {corps_a, corps_b, corps_c};
-  for (int i = 0; i < 3; ++i) {
-    Corps c;
-    Commander commander;
-    if (corps[i] == 255 || !c.Attach(corps[i]) || c.GetCommander() == Commander::kNone ||
-        !commander.Attach(c.GetCommander()))
-      continue;
-    std::snprintf(text.lines[i], sizeof text.lines[i], "%s", commander.GetName());
-  }
-  SetConfirmation(&text);
-  const int answer = RunConfirmationBox(parent);
-  SetConfirmation(nullptr);
-  RecordStandInCall("ShowThreeFaceDialog", corps_a, corps_b, corps_c, answer);
-  return answer;
-}
-
 void QueueHqFlowAnswer(const char* function, int answer) { g_answers[function].push_back(answer); }
 
 void ResetHqFlowStandIns() { g_answers.clear(); }

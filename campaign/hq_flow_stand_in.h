@@ -29,9 +29,6 @@ int ShowBriefing(win::Hwnd owner, int stage);
 int ShowAppointCommanders(win::Hwnd owner);
 // The same for a final operation; the appointed corps also record the stage and take state 9.
 int ShowAppointFinalCommanders(win::Hwnd owner, int stage);
-// The confirmation box naming the three commanders (corps 255: an empty line): 1 confirmed,
-// 0 declined. Stand-in until the picture notices land.
-int ShowThreeFaceDialog(win::Hwnd parent, int corps_a, int corps_b, int corps_c, const char* title);
 
 // What the next call of a stand-in answers instead of its own answer, in order (tests): the
 // name is the function's ("ShowSelectOperation", "ShowBriefing", "ShowAppointCommanders",

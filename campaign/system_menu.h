@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "info/info_launchers.h"
 #include "platform/win/win_types.h"
 
 // Modes of the system menu.
@@ -13,13 +14,11 @@ constexpr int SYSTEM_MENU_SAVE = 1;
 constexpr int SYSTEM_MENU_LOAD = 2;
 constexpr int SYSTEM_MENU_SETTINGS = 3;
 
-// Remembers the mode and runs the system menu over the owner: its result is the dialog's, 4
+// The launcher of the system menu and its mode are the information windows' (ShowSystemMenu,
+// GetSystemMenuMode, SetSystemMenuMode in info/info_launchers.h): the result is the dialog's, 4
 // when the player closed the menu, 1 after a direct save or settings run, after a load the
 // load's result (1 when it succeeded). After a successful load the mode reads 2; after a failed
 // one 0.
-int ShowSystemMenu(win::Hwnd owner, int mode);
-int GetSystemMenuMode();
-void SetSystemMenuMode(int mode);
 // The system menu's window while it is open, null otherwise.
 win::Hwnd GetSystemMenuWindow();
 

@@ -42,6 +42,7 @@ set(TZ2_SERVICES_rules
   transport.h
   troop_queries.h
   turn_sequence.h
+  unit_icon.h
   victory.h
   victory_texts.h)
 set(TZ2_SERVICES_map
@@ -85,35 +86,51 @@ set(TZ2_SERVICES_ai
 set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
+  briefing_stand_in.h
   campaign_screens.h
   commander_drawing.h
   commander_sites.h
   corps_troops.h
   event_messages.h
+  hq_dialogs_stand_in.h
+  hq_screens_stand_in.h
   hq_services.h
   level_digit.h
   modification_effects.h
   picture_copies.h
+  screen_pictures.h
   sortie_commanders.h
   system_menu.h
   talk_animation.h
   talk_dialogs.h
   title_screen.h)
 set(TZ2_SERVICES_info
+  arm_details_window.h
   event_notice.h
+  formation_window.h
   game_message.h
+  country_windows.h
   info_classes.h
+  info_launchers.h
   info_window_updates.h
   info_windows.h
-  launcher_services.h
+  later_windows_stand_in.h
   level_up_notice.h
+  load_list_window.h
+  launcher_services.h
   list_windows.h
-  map_services_stand_in.h
   map_window_updates.h
   rule_notices.h
+  situation_window.h
+  tech_windows.h
+  terrain_names.h
+  terrain_windows.h
+  test_frame_window.h
   thinking_window.h
+  three_face_dialog.h
   troop_details.h
   troop_window.h
+  turn_start_notice.h
   weapon_details.h
   weapon_explanation.h
   weapon_messages.h)
@@ -149,6 +166,7 @@ set(TZ2_SERVICES_ui
   tooltip.h
   troop_collection.h
   weapon_spec_chart.h
+  whole_characters.h
   window_snapping.h
   wipe_transitions.h)
 set(TZ2_SERVICES_media
@@ -166,6 +184,7 @@ set(TZ2_SERVICES_media
 set(TZ2_SERVICES_resources
   box_templates.h
   game_resources.h
+  info_resources.h
   list_templates.h
   map_dialog_templates.h
   popup_menu_template.h

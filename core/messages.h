@@ -29,13 +29,20 @@ constexpr win::Msg UM_BK_REEQUIP = win::WM_USER + 34;      // 1058
 constexpr win::Msg UM_BK_EXERCISE = win::WM_USER + 35;     // 1059
 constexpr win::Msg UM_BK_FINAL_MAPS = win::WM_USER + 36;   // 1060
 constexpr win::Msg UM_VIEW_REPAINT = win::WM_USER + 37;    // 1061
+constexpr win::Msg UM_LANDFORM_UPDATE = win::WM_USER + 100;       // 1124
 constexpr win::Msg UM_LANDFORM_BLINK = win::WM_USER + 101; // 1125
+constexpr win::Msg UM_THINKING_SHOW = win::WM_USER + 103;         // 1127
+constexpr win::Msg UM_THINKING_TICK = win::WM_USER + 104;         // 1128
+constexpr win::Msg UM_LFDETAILS_UPDATE = win::WM_USER + 107;      // 1131
 constexpr win::Msg UM_COUNTRY_INFO_UPDATE = win::WM_USER + 108;   // 1132
 constexpr win::Msg UM_STRATEGY_INFO_UPDATE = win::WM_USER + 109;  // 1133
 constexpr win::Msg UM_ARM_DETAILS_UPDATE = win::WM_USER + 110;    // 1134
+constexpr win::Msg UM_LOAD_LIST_UPDATE = win::WM_USER + 113;      // 1137
+constexpr win::Msg UM_TECH_DETAILS_UPDATE = win::WM_USER + 118;   // 1142
 constexpr win::Msg UM_NEXT_STEP = win::WM_USER + 111;      // 1135
 constexpr win::Msg UM_TECH_LIST_UPDATE = win::WM_USER + 119;      // 1143
 constexpr win::Msg UM_TROOP_UPDATE = win::WM_USER + 120;   // 1144
+constexpr win::Msg UM_FORMATION_UPDATE = win::WM_USER + 123;      // 1147
 constexpr win::Msg UM_SITUATION_UPDATE = win::WM_USER + 124;      // 1148
 
 // Sub-codes of UM_GAME_FLOW.
@@ -94,6 +101,8 @@ constexpr uintptr_t TIMER_WIPE = 2050;
 constexpr uintptr_t TIMER_LANDFORM_BLINK = 8000;
 // The top menu's closing animation (on the menu).
 constexpr uintptr_t TIMER_MENU_ANIMATION = 8007;
+// The thinking window's progress strip (on the thinking window).
+constexpr uintptr_t TIMER_THINKING_PROGRESS = 8003;
 // The info windows' one-shot deferred actions and their blinking rectangle: set on the window
 // that asks, each with a timer procedure of its own (ui/deferred_actions.h, ui/blink.h). Other
 // screens use TIMER_DEFERRED_ACTION for deferred actions of their own.

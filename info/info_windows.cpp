@@ -1,133 +1,183 @@
 #include "info/info_windows.h"
 
+#include <cstring>
+
 #include "ai/computer_player.h"
-#include "core/app_instance.h"
 #include "core/messages.h"
 #include "core/settings.h"
-#include "core/stand_in_log.h"
 #include "core/window_registry.h"
+#include "info/info_classes.h"
+#include "info/info_launchers.h"
 #include "info/info_window_updates.h"
+#include "info/rule_notices.h"
+#include "info/terrain_names.h"
+#include "info/thinking_window.h"
+#include "info/turn_start_notice.h"
+#include "map/display_sight.h"
+#include "map/comment_window.h"
+#include "map/display_sight.h"
+#include "map/map_interaction.h"
+#include "map/occupation_dialog.h"
+#include "map/order_context.h"
 #include "media/sound_effects.h"
-#include "platform/win/dialog.h"
-#include "platform/win/mdi.h"
-#include "platform/win/resources.h"
+#include "model/building.h"
+#include "model/country.h"
+#include "model/scenario.h"
+#include "platform/win/desktop.h"
 #include "platform/win/win.h"
+#include "rules/combat_resolution.h"
+#include "ui/whole_characters.h"
 
-// Stand-ins until the information windows land: each window is a plain MDI child of
-// the stand-in class in its slot, so that toggles, checked menu items and the frame's teardown
-// see real windows; every call is recorded.
 namespace {
 
 constexpr int kTroopPlacement = 20;
 constexpr int kLandFormPlacement = 19;
+constexpr int kHeadquartersClass = 21;
+constexpr int kCityClass = 22;
+constexpr int kHexNameBytes = 24;
 
 win::Hwnd g_thinking = nullptr;
 win::Hwnd g_tech_list = nullptr;
-win::Hwnd g_country_info = nullptr;
-win::Hwnd g_situation = nullptr;
-win::Hwnd g_arm_details = nullptr;
+char g_hex_name[kHexNameBytes + 1];
+TurnStartNotice g_turn_start;
 
-win::Hwnd MakeChild(win::Hwnd mdi_client, const char* title, bool visible) {
-  if (mdi_client == nullptr) return nullptr;
-  return win::CreateMDIWindow("InfoWindowStandIn", title, (visible ? win::WS_VISIBLE : 0) | win::WS_CLIPCHILDREN,
-                              win::CW_USEDEFAULT, win::CW_USEDEFAULT, 240, 160, mdi_client, GetAppInstance(), 0);
+bool IsFrameMinimised() {
+  win::Hwnd frame = PeekFrameWindow();
+  return frame != nullptr && win::IsIconic(frame);
 }
 
-void Destroy(win::Hwnd* window) {
-  if (*window != nullptr && win::IsWindow(*window)) DestroyMdiChild(*window);
-  *window = nullptr;
-}
-
-void Toggle(win::Hwnd window) {
-  if (window == nullptr) return;
+// Hides a visible window, or shows a hidden one with the opening sound; false when it showed.
+bool HideOrShow(win::Hwnd window) {
   if (win::IsWindowVisible(window)) {
     win::ShowWindow(window, win::SW_HIDE);
-    return;
+    return true;
   }
-  win::ShowWindow(window, win::SW_SHOW);
+  win::ShowWindow(window, win::SW_SHOWNORMAL);
   PlaySoundEffect(49);
+  return false;
 }
 
-// Creates the window when missing and posts it its update.
-int ShowWithUpdate(win::Hwnd parent, win::Hwnd* window, const char* title, win::Msg update) {
-  if (*window == nullptr || !win::IsWindow(*window)) *window = MakeChild(parent, title, false);
-  if (*window != nullptr) win::PostMessage(*window, update, 0, 0);
-  return 1;
+win::Point CenterOffset(win::Hwnd window, int outer_width, int outer_height) {
+  win::Rect r;
+  if (window == nullptr || !win::GetClientRect(window, &r)) return {0, 0};
+  const int dx = r.Width() < outer_width ? (outer_width - r.Width()) / 2 : 0;
+  const int dy = r.Height() < outer_height ? (outer_height - r.Height()) / 2 : 0;
+  return {dx, dy};
 }
 
 }  // namespace
 
-win::LResult InfoWindowStandInProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  switch (msg) {
-    case UM_TECH_LIST_UPDATE:
-    case UM_COUNTRY_INFO_UPDATE:
-    case UM_SITUATION_UPDATE:
-    case UM_ARM_DETAILS_UPDATE:
-      if (!win::IsWindowVisible(hwnd)) win::ShowWindow(hwnd, win::SW_SHOW);
-      return 0;
-    case win::WM_DESTROY:
-      if (GetTroopWindow() == hwnd) SetTroopWindow(nullptr);
-      if (GetLandFormWindow() == hwnd) SetLandFormWindow(nullptr);
-      if (GetUnitListWindow() == hwnd) SetUnitListWindow(nullptr);
-      if (GetWeaponListWindow() == hwnd) SetWeaponListWindow(nullptr);
-      for (win::Hwnd* own : {&g_thinking, &g_tech_list, &g_country_info, &g_situation, &g_arm_details})
-        if (*own == hwnd) *own = nullptr;
-      break;
-    default:
-      break;
-  }
-  return win::DefMDIChildProc(hwnd, msg, wp, lp);
+int CreateMapInfoWindows(win::Hwnd mdi_client) {
+  g_thinking = CreateThinkingTimeWindow(mdi_client);
+  g_tech_list = CreateTechListWindow(mdi_client);
+  SetLandFormWindow(CreateLandFormWindow(mdi_client));
+  SetTroopWindow(CreateTroopWindow(mdi_client));
+  return 1;
 }
 
-void CreateMapInfoWindows(win::Hwnd mdi_client) {
-  RecordStandInCall("CreateMapInfoWindows");
-  g_thinking = MakeChild(mdi_client, "思考中", false);
-  g_tech_list = MakeChild(mdi_client, "所有改造技術一覧", false);
-  SetLandFormWindow(MakeChild(mdi_client, "地形基本情報", false));
-  SetTroopWindow(MakeChild(mdi_client, "部隊基本情報", false));
-}
-
-void DestroyMapInfoWindows(int /*unused*/) {
-  RecordStandInCall("DestroyMapInfoWindows");
-  if (win::Hwnd troop = GetTroopWindow()) {
-    SaveWindowPlacement(troop, kTroopPlacement);
-    DestroyMdiChild(troop);
-  }
-  if (win::Hwnd land = GetLandFormWindow()) {
-    SaveWindowPlacement(land, kLandFormPlacement);
-    DestroyMdiChild(land);
-  }
-  SetTroopWindow(nullptr);
+int DestroyMapInfoWindows(int) {
+  win::Hwnd troop = GetTroopWindow();
+  win::Hwnd land = GetLandFormWindow();
+  if (troop != nullptr) SaveWindowPlacement(troop, kTroopPlacement);
+  if (land != nullptr) SaveWindowPlacement(land, kLandFormPlacement);
+  DestroyMdiChild(land);
+  DestroyMdiChild(troop);
+  if (g_thinking != nullptr && win::IsWindow(g_thinking)) win::DestroyWindow(g_thinking);
+  if (g_tech_list != nullptr && win::IsWindow(g_tech_list)) DestroyMdiChild(g_tech_list);
+  DestroyInfoWindows();
   SetLandFormWindow(nullptr);
-  Destroy(&g_thinking);
-  Destroy(&g_tech_list);
-  Destroy(&g_country_info);
-  Destroy(&g_situation);
-  Destroy(&g_arm_details);
-}
-
-void ForgetMapInfoWindows() {
-  RecordStandInCall("ForgetMapInfoWindows");
   g_thinking = nullptr;
   g_tech_list = nullptr;
+  return 1;
+}
+
+int ForgetMapInfoWindows() {
   SetLandFormWindow(nullptr);
+  g_thinking = nullptr;
+  g_tech_list = nullptr;
+  return 1;
+}
+
+void SetThinkingTimeWindow(win::Hwnd window) { g_thinking = window; }
+win::Hwnd GetThinkingTimeWindow() { return g_thinking; }
+void SetTechListWindow(win::Hwnd window) { g_tech_list = window; }
+win::Hwnd GetTechListWindow() { return g_tech_list; }
+void StoreLandFormWindow(win::Hwnd window) { SetLandFormWindow(window); }
+
+win::Point CenterOffsetInFrame(win::Hwnd window) {
+  win::Rect frame{};
+  if (win::Hwnd f = PeekFrameWindow()) win::GetClientRect(f, &frame);
+  return CenterOffset(window, frame.Width(), frame.Height());
+}
+
+win::Point CenterOffsetOnDesktop(win::Hwnd window) {
+  const win::Size desktop = win::GetDesktopSize();
+  return CenterOffset(window, desktop.cx, desktop.cy);
+}
+
+void UpdateThinkingWindow(int corps, int show) {
+  if (g_thinking == nullptr) return;
+  if (show == 0) {
+    win::PostMessage(g_thinking, UM_THINKING_TICK, 1, 0);
+    return;
+  }
+  bool place = !win::IsWindowVisible(g_thinking);
+  if (!IsFrameMinimised()) {
+    win::Rect r;
+    win::GetWindowRect(g_thinking, &r);
+    const win::Size desktop = win::GetDesktopSize();
+    if (r.left < 0 || r.top < 0 || r.left >= desktop.cx || r.top >= desktop.cy) place = true;
+  }
+  win::Rect troop;
+  if (place && GetTroopWindow() != nullptr && win::GetWindowRect(GetTroopWindow(), &troop))
+    win::SetWindowPos(g_thinking, nullptr, troop.left, troop.top, 0, 0,
+                      win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  win::PostMessage(g_thinking, UM_THINKING_SHOW, 0, corps & 0xFF);
+}
+
+void StopThinkingProgress() {
+  if (g_thinking != nullptr) win::PostMessage(g_thinking, UM_THINKING_TICK, 0, 0);
+}
+
+void CancelComputerThinking() {
+  SetComputerTurn(0);
+  if (g_thinking != nullptr) FinishThinkingProgress(g_thinking);
+}
+
+void NotifyTurnStart(int show) {
+  if (show == 0 || IsFrameMinimised()) return;
+  win::Hwnd frame = PeekFrameWindow();
+  Scenario scenario;
+  const int country = scenario.GetCurrentCountry();
+  if (HumanCountryOrZero(country) != 0) win::FlashWindow(frame, true);
+  Country c;
+  c.Attach(country);
+  g_turn_start = TurnStartNotice{};
+  g_turn_start.country = static_cast<uint8_t>(country);
+  g_turn_start.turn = static_cast<uint8_t>(scenario.GetTurn());
+  g_turn_start.turn_limit = static_cast<uint8_t>(scenario.GetTurnLimit());
+  g_turn_start.funds = c.GetFunds();
+  CopyWholeCharacters(g_turn_start.name, sizeof g_turn_start.name, c.GetName());
+  ShowTurnStartDialog(frame, &g_turn_start);
 }
 
 void ToggleTroopWindow() {
-  RecordStandInCall("ToggleTroopWindow");
   win::Hwnd troop = GetTroopWindow();
-  const bool showing = troop != nullptr && !win::IsWindowVisible(troop);
-  Toggle(troop);
-  if (showing) win::PostMessage(troop, UM_TROOP_UPDATE, 0, 0xFFFF);
+  if (troop == nullptr || HideOrShow(troop)) return;
+  win::PostMessage(troop, UM_TROOP_UPDATE, 0, 0xFFFF);
 }
 
-void ToggleLandFormWindow() {
-  RecordStandInCall("ToggleLandFormWindow");
-  Toggle(GetLandFormWindow());
+void UpdateTroopWindow(uint16_t troop) {
+  win::Hwnd window = GetTroopWindow();
+  if (window != nullptr && win::IsWindowVisible(window)) win::PostMessage(window, UM_TROOP_UPDATE, 0, troop);
+}
+
+void RefreshTroopWindow() {
+  win::Hwnd window = GetTroopWindow();
+  if (window != nullptr && win::IsWindowVisible(window)) win::PostMessage(window, UM_TROOP_UPDATE, 0, -1);
 }
 
 void ToggleTechListWindow() {
-  RecordStandInCall("ToggleTechListWindow");
   if (g_tech_list == nullptr) return;
   if (win::IsWindowVisible(g_tech_list))
     win::ShowWindow(g_tech_list, win::SW_HIDE);
@@ -135,39 +185,35 @@ void ToggleTechListWindow() {
     win::PostMessage(g_tech_list, UM_TECH_LIST_UPDATE, 0, 0);
 }
 
-bool IsTechListWindowVisible() { return g_tech_list != nullptr && win::IsWindowVisible(g_tech_list); }
+int IsTechListWindowVisible() { return g_tech_list != nullptr && win::IsWindowVisible(g_tech_list) ? 1 : 0; }
 
-int ShowCountryInfo(win::Hwnd parent) {
-  RecordStandInCall("ShowCountryInfo");
-  return ShowWithUpdate(parent, &g_country_info, "勢力情報", UM_COUNTRY_INFO_UPDATE);
+void ToggleLandFormWindow() {
+  if (win::Hwnd land = GetLandFormWindow()) HideOrShow(land);
 }
 
-int ShowSituationWindow(win::Hwnd parent) {
-  RecordStandInCall("ShowSituationWindow");
-  return ShowWithUpdate(parent, &g_situation, "作戦状況グラフ", UM_SITUATION_UPDATE);
+int ShowHexTerrainInfo(HexInfo hex) {
+  win::Hwnd land = GetLandFormWindow();
+  if (land == nullptr) return 0;
+  int terrain = hex.terrain_class;
+  int mark = 0;
+  Building b;
+  if (hex.building_index != 255 && b.Attach(hex.building_index)) {
+    const bool seen = (hex.sight_bits & GetDisplaySightMask(Scenario().GetCurrentCountry())) != 0;
+    if (b.IsVictoryTarget() && seen) mark = b.GetTargetMark();
+    if (!seen && terrain == kHeadquartersClass) terrain = kCityClass;
+  }
+  // The name is copied up to its end, never past 24 bytes, and cut between whole characters.
+  CopyWholeCharacters(g_hex_name, sizeof g_hex_name, TerrainOrBuildingName(terrain, hex.building_index));
+  if (!win::IsWindowVisible(land)) return 0;
+  return win::PostMessage(land, UM_LANDFORM_UPDATE, static_cast<win::WParam>(terrain) << 16 | (mark & 0xFFFF),
+                          reinterpret_cast<win::LParam>(g_hex_name))
+             ? 1
+             : 0;
 }
 
-win::Hwnd GetCountryInfoWindow() { return g_country_info; }
-win::Hwnd GetSituationWindow() { return g_situation; }
-
-int ShowArmDetails(win::Hwnd /*owner*/, int source, int id) {
-  RecordStandInCall("ShowArmDetails", source, static_cast<int16_t>(id));
-  if (g_arm_details != nullptr && win::IsWindowVisible(g_arm_details)) win::ShowWindow(g_arm_details, win::SW_HIDE);
-  return ShowWithUpdate(GetMdiClient(), &g_arm_details, "兵器詳細", UM_ARM_DETAILS_UPDATE);
-}
-
-void CancelComputerThinking() {
-  RecordStandInCall("CancelComputerThinking");
-  SetComputerTurn(0);
-}
-
-win::Hwnd CreateTestFrameWindow(win::Hwnd owner) {
-  RecordStandInCall("CreateTestFrameWindow");
-  return win::CreateWindowEx(0, "TestFrameWindow", "ロヴァ用テストウィンドウ",
-                             win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE, 40, 40, 320, 240, owner, nullptr,
-                             GetAppInstance(), nullptr);
-}
+const char* GetHexTerrainName() { return g_hex_name; }
 
 void ResetInfoWindows() {
-  g_thinking = g_tech_list = g_country_info = g_situation = g_arm_details = nullptr;
+  ForgetMapInfoWindows();
+  ResetInfoLaunchers();
 }

@@ -1,48 +1,65 @@
-// The information windows of an operation and the windows the frame's commands open: the troop
-// and terrain information, the thinking indicator, the owned-technology list, the country and
-// situation windows, the weapon detail window and the developer test window. The lists and their
-// launcher are in info/list_windows.h.
+// The facade of the information windows of an operation: the thinking indicator, the
+// owned-technology list, the terrain and the troop windows, created when an operation starts
+// and destroyed when it ends; the computer player's thinking-window operations; the frame's
+// toggles; and the hex and troop selections forwarded to the terrain and troop windows.
 #pragma once
 
 #include <cstdint>
 
+#include "info/info_classes.h"
+#include "info/info_launchers.h"
 #include "platform/win/win_types.h"
+#include "rules/hex_info.h"
 
-// Creates the thinking window, the owned-technology list, the terrain and the troop information
-// windows in the MDI client, hidden, and remembers them.
-void CreateMapInfoWindows(win::Hwnd mdi_client);
-// Stores the placements of the troop (entry 20) and terrain (entry 19) windows, destroys every
-// information window of the operation and forgets them (the argument is not read).
-void DestroyMapInfoWindows(int unused = 0);
-// Forgets the thinking, technology list and terrain windows without destroying anything.
-void ForgetMapInfoWindows();
+// Creates, in this order, the thinking window (a hidden pop-up owned by the MDI client), the
+// technology list, the terrain window and the troop window, and keeps them. 1.
+int CreateMapInfoWindows(win::Hwnd mdi_client);
+// Saves the troop window's placement (entry 20) and the terrain window's (entry 19), destroys
+// the four windows and the launchers' windows, and forgets them (the argument is not read). 1.
+int DestroyMapInfoWindows(int unused = 0);
+// Forgets the thinking, technology list and terrain windows without destroying anything. 1.
+int ForgetMapInfoWindows();
 
-// Hides the window when visible; otherwise shows it (sound effect 49) and asks it to redraw.
-void ToggleTroopWindow();
-void ToggleLandFormWindow();
-// Hides the technology list when visible; otherwise posts it UM_TECH_LIST_UPDATE, which shows it.
-void ToggleTechListWindow();
-bool IsTechListWindowVisible();
+void SetThinkingTimeWindow(win::Hwnd window);
+win::Hwnd GetThinkingTimeWindow();
+void SetTechListWindow(win::Hwnd window);
+win::Hwnd GetTechListWindow();
+void StoreLandFormWindow(win::Hwnd window);
 
-// Creates the window under the parent when it does not exist and posts it its update message,
-// which shows it and redraws it. 1.
-int ShowCountryInfo(win::Hwnd parent);
-int ShowSituationWindow(win::Hwnd parent);
+// The offsets (dx, dy) that centre the window's client area in the frame's client area, or on
+// the desktop: half the difference where the window is narrower (lower), else 0; (0, 0) for a
+// null window.
+win::Point CenterOffsetInFrame(win::Hwnd window);
+win::Point CenterOffsetOnDesktop(win::Hwnd window);
 
-// The weapon detail window for a troop (source 0) or a weapon (source 1). 1.
-int ShowArmDetails(win::Hwnd owner, int source, int id);
-// The computer player's thinking window. With show 1 the window shows the corps; with show 0
-// its strip runs to its end, which closes it.
+// The computer player's thinking window. With show 1 the window shows the corps (placed on the
+// troop window's corner first when hidden or off the desktop); with show 0 its strip runs to
+// its end, which closes it.
 void UpdateThinkingWindow(int corps, int show);
 // One 2-pixel step of the strip with the run flag cleared.
 void StopThinkingProgress();
-// Clears the computer-turn flag and lets the thinking window run to its end.
+// Clears the computer-turn flag and lets the strip jump to its end.
 void CancelComputerThinking();
 
-// The developer test window (class TestFrameWindow, "ロヴァ用テストウィンドウ").
-win::Hwnd CreateTestFrameWindow(win::Hwnd owner);
-// The stand-in windows' procedure: a plain MDI child that shows itself on its update message
-// and clears its registry slot when destroyed.
-win::LResult InfoWindowStandInProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-// Every window forgotten, as at start (tests between cases).
+// Hides a visible window; otherwise shows it (sound effect 49) and, for the troop window, posts
+// it UM_TROOP_UPDATE with 0xFFFF (empty until a troop is chosen). Nothing without the window.
+void ToggleTroopWindow();
+void ToggleLandFormWindow();
+// Hides a visible technology list, otherwise posts it UM_TECH_LIST_UPDATE, which shows it.
+void ToggleTechListWindow();
+int IsTechListWindowVisible();
+// Posts UM_TROOP_UPDATE with -1 (redraw the troop shown) to a visible troop window.
+void RefreshTroopWindow();
+
+// Tells the terrain window what lies on the hex: the 24-byte display name (the building's, or
+// the terrain class's) and, when the window is visible, UM_LANDFORM_UPDATE with (terrain class
+// << 16) | victory mark. An unseen headquarters is reported as a city. 0 without a terrain
+// window or while it is hidden, else whether the message was posted.
+int ShowHexTerrainInfo(HexInfo hex);
+// The name ShowHexTerrainInfo built last (24 bytes at most, terminated).
+const char* GetHexTerrainName();
+
+// The lists and their launcher are in info/list_windows.h.
+
+// Every window forgotten and every launcher's handle and mode cleared, as at start (tests).
 void ResetInfoWindows();

@@ -4,19 +4,15 @@
 
 #include "platform/win/win_types.h"
 
-// Modal notice that the player obtained the technology.
+// The modal notice (template 181, "Partget.bmp") that the player obtained the technology.
 int ShowTechAcquiredDialog(win::Hwnd owner, int technology);
-// The occupation announcement for the building the country took.
-void ShowOccupationNotice(win::Hwnd owner, int country, int building);
-// 1 shows the turn-start notice of the current country, 0 hides it.
+intptr_t TechAcquiredDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
+// The occupation announcement for the building the country took, unless the frame is
+// minimised (then 0): the announcement's result.
+int ShowOccupationNotice(win::Hwnd owner, int country, int building);
+// 1: unless the frame is minimised, flashes the frame while a person plays the current country
+// and shows the turn-start banner of the current country; 0: nothing.
 void NotifyTurnStart(int show);
-// The number of machines the next small event notice of kind 5 reports.
+// The number of machines the next small event notice of kind 5 reports as added.
 void SetEventPreviousCount(int count);
 int GetEventPreviousCount();
-
-// Stand-in records until the notices land.
-int GetTechNoticeCount();
-int GetTechNotice(int i);
-int GetOccupationNoticeCount();
-int GetTurnStartNoticeCount();
-void ClearRuleNotices();

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "campaign/level_digit.h"
-#include "info/map_services_stand_in.h"
+#include "info/terrain_names.h"
+#include "info/weapon_messages.h"
 #include "map/dialog_pictures.h"
 #include "map/troop_unit_picture.h"
 #include "media/dib_picture.h"

@@ -23,7 +23,7 @@ std::unique_ptr<DibPicture> LoadMapPicture(const char* name) {
   return std::unique_ptr<DibPicture>(new (std::nothrow) DibPicture(path));
 }
 
-std::unique_ptr<DibPicture> MakeBlankPicture(win::Hwnd window, int width, int height) {
+std::unique_ptr<DibPicture> MakeBlankMapPicture(win::Hwnd window, int width, int height) {
   std::unique_ptr<DibPicture> picture(new (std::nothrow) DibPicture(window, width, height, GetGameColorTable()));
   if (picture && picture->GetBits() == nullptr) picture.reset();
   return picture;

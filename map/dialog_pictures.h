@@ -14,7 +14,7 @@ class DibPicture;
 // that cannot be read gives a picture without pixels.
 std::unique_ptr<DibPicture> LoadMapPicture(const char* name);
 // A blank picture of the size with the game colour table; null when it could not be made.
-std::unique_ptr<DibPicture> MakeBlankPicture(win::Hwnd window, int width, int height);
+std::unique_ptr<DibPicture> MakeBlankMapPicture(win::Hwnd window, int width, int height);
 // True when the picture exists and has pixels.
 bool IsUsable(const std::unique_ptr<DibPicture>& picture);
 

@@ -15,7 +15,7 @@ std::unique_ptr<DibPicture> g_thumbnail;
 }  // namespace
 
 void MakeHqThumbnail(win::Hwnd window, int flag) {
-  g_thumbnail = MakeBlankPicture(window, kHqThumbnailSize, kHqThumbnailSize);
+  g_thumbnail = MakeBlankMapPicture(window, kHqThumbnailSize, kHqThumbnailSize);
   if (!g_thumbnail) return;
   if (flag == kHeadquartersThumbnailFlag) {
     std::unique_ptr<DibPicture> headquarters = LoadMapPicture("op_hq.mbm");

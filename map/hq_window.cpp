@@ -63,8 +63,8 @@ void DrawAllPieces(HqState* s) {
 win::LResult OnCreate(win::Hwnd hwnd, HqState* s) {
   s->sheet = LoadMapPicture("hqtip.mbm");
   if (s->sheet) s->frame = LoadMapPicture("Basic4.mbm");
-  if (s->frame) s->background = MakeBlankPicture(hwnd, kHqMapSize, kHqMapSize);
-  if (s->background) s->map_image = MakeBlankPicture(hwnd, kHqMapSize, kHqMapSize);
+  if (s->frame) s->background = MakeBlankMapPicture(hwnd, kHqMapSize, kHqMapSize);
+  if (s->background) s->map_image = MakeBlankMapPicture(hwnd, kHqMapSize, kHqMapSize);
   if (!s->map_image) {
     s->background.reset();
     s->frame.reset();

@@ -147,7 +147,7 @@ int InitOccupationDialog(win::Hwnd box) {
     return 0;
   }
   const int w = g_box.background->GetWidth(), h = g_box.background->GetHeight();
-  g_box.back = MakeBlankPicture(box, w, h);
+  g_box.back = MakeBlankMapPicture(box, w, h);
   win::Rect r;
   win::GetWindowRect(box, &r);
   win::MoveWindow(box, r.left, r.top, w, h, false);

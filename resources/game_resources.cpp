@@ -6,6 +6,7 @@
 #include "resources/box_templates.h"
 #include "resources/cursors.h"
 #include "resources/map_dialog_templates.h"
+#include "resources/info_resources.h"
 #include "resources/list_templates.h"
 #include "resources/popup_menu_template.h"
 #include "resources/screen_templates.h"
@@ -36,6 +37,7 @@ void RegisterGameResources() {
   RegisterPopupMenuTemplate();
   RegisterViewerTemplates();
   RegisterScreenTemplates();
+  RegisterInfoResources();
   RegisterShellTemplates();
   RegisterMapDialogResources();
   RegisterTitleReportTemplates();

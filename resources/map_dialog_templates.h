@@ -3,14 +3,15 @@
 // advice texts of the comment window.
 #pragma once
 
+#include "resources/info_resources.h"
 #include "resources/title_report_templates.h"
 
 // The battle weapon-selection dialog (resized to "battl.mbm").
 constexpr int IDD_BATTLE_WEAPON = 150;
 // The pop-up screens of the deployment (the corps choice and the troop grid) use the empty
 // pop-up IDD_POPUP_SCREEN (152) of the title.
-// The picture notice of the HQ map display settings.
-constexpr int IDD_PICTURE_NOTICE = 181;
+// The HQ map display settings take the information windows' picture notice
+// (IDD_PICTURE_NOTICE, 181).
 // The special orders of the commanders.
 constexpr int IDD_SPECIAL_ORDERS = 652;
 

@@ -3,12 +3,13 @@
 #pragma once
 
 // The exercise screen shares the title's pop-up (IDD_POPUP_SCREEN).
+#include "resources/info_resources.h"
 #include "resources/title_report_templates.h"
 
 // The talk dialogs.
 constexpr int IDD_EVENT_TALK = 156;
-// The top menu, the modification screen and the other picture screens.
-constexpr int IDD_PICTURE_SCREEN = 534;
+// The top menu, the modification screen and the other picture screens take the information
+// windows' picture screen (IDD_PICTURE_SCREEN, 534).
 
 // The size the templates give a screen that has not sized itself, in pixels.
 constexpr int kScreenTemplateWidth = 640;

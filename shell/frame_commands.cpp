@@ -11,6 +11,7 @@
 #include "core/data_paths.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
+#include "info/info_launchers.h"
 #include "info/info_window_updates.h"
 #include "info/info_windows.h"
 #include "info/list_windows.h"

@@ -23,6 +23,7 @@
 #include "core/stage_table.h"
 #include "core/wait_cursor.h"
 #include "core/window_registry.h"
+#include "info/info_launchers.h"
 #include "info/info_windows.h"
 #include "map/hex_geometry.h"
 #include "map/order_context.h"

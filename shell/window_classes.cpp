@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/window_registry.h"
 #include "info/info_classes.h"
+#include "info/test_frame_window.h"
 #include "map/comment_window.h"
 #include "map/hq_window.h"
 #include "map/map_view_window.h"
@@ -17,6 +18,7 @@
 #include "rules/bio_window.h"
 #include "shell/app_main.h"
 #include "shell/app_timer.h"
+#include "shell/debug_switch_window.h"
 #include "shell/debug_window.h"
 #include "shell/frame_menu_bar.h"
 #include "shell/frame_window.h"
@@ -44,6 +46,7 @@ int RegisterMainWindowClasses() {
   if (!RegisterFrameMenuWindowClass()) return 0;
   if (!RegisterListWindowClasses()) return 0;
   if (!RegisterInfoWindowClasses()) return 0;
+  SetTestFrameDebugOpener(ShowDebugWindow);
   if (!RegisterDebugWinClass()) return 0;
   return 1;
 }

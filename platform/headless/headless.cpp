@@ -6,6 +6,7 @@
 
 #include "platform/gdi/display_surface.h"
 #include "platform/os/clock.h"
+#include "platform/win/dialog.h"
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
@@ -68,6 +69,8 @@ void Init() {
   StartPlatform(std::make_unique<HeadlessBackend>(), true);
   ClearMessageBoxLog();
   ClearPopupMenuLog();
+  ClearDialogLog();
+  ClearFlashWindowLog();
 }
 
 void SetIdleScript(std::function<bool()> script) { Config().script = std::move(script); }

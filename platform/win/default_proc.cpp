@@ -5,6 +5,7 @@
 
 #include "platform/cp932.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/menu.h"
 #include "platform/win/window_state.h"
 
 namespace win {
@@ -45,7 +46,7 @@ LResult HitTest(Window* w, Point pt) {
   }
   if (!w->is_child() && w->menu_or_id && pt.y >= client.top - GetSystemMetrics(SM_CYMENU) &&
       pt.y < client.top)
-    return 5;  // HTMENU
+    return HTMENU;
   return HTBORDER;
 }
 
@@ -211,8 +212,24 @@ LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_CANCELMODE:
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
+    case WM_SHOWWINDOW:
+      if (lp == SW_PARENTCLOSING && wp == 0) ShowWithOwner(w, false);
+      if (lp == SW_PARENTOPENING && wp != 0 && w->hidden_by_owner) ShowWithOwner(w, true);
+      return 0;
     case WM_NCLBUTTONDOWN: {
       LResult hit = static_cast<LResult>(wp);
+      if (hit == HTMENU) {
+        // The title's pull-down opens under it; the command chosen comes as WM_COMMAND.
+        Rect title;
+        const int place = MenuBarTitleAt(w, {GetXParam(lp), GetYParam(lp)}, &title);
+        Hmenu bar = reinterpret_cast<Hmenu>(w->menu_or_id);
+        if (place < 0) return 0;
+        if (Hmenu pull_down = GetSubMenu(bar, place))
+          TrackPopupMenu(pull_down, TPM_LEFTALIGN, title.left, title.bottom, 0, hwnd, nullptr);
+        else if (const int id = GetMenuItemID(bar, place); id >= 0)
+          PostMessage(hwnd, WM_COMMAND, static_cast<WParam>(id), 0);
+        return 0;
+      }
       if (hit == HTCAPTION) return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lp), 0;
       if (hit == HTCLOSE) {
         if (TrackCloseBox(hwnd)) SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lp);

@@ -15,6 +15,10 @@ namespace detail {
 namespace {
 
 DlgProc g_pending_dlg_proc = nullptr;
+std::vector<DialogCall> g_dialog_log;
+
+intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, Hwnd owner, DlgProc proc,
+                  LParam param);
 
 bool IsSpecialDialogResult(Msg m) {
   return m == WM_INITDIALOG || (m >= WM_CTLCOLORMSGBOX && m <= WM_CTLCOLORSTATIC) ||
@@ -171,8 +175,22 @@ Hwnd CreateDialogParam(Hinstance instance, int template_id, Hwnd owner, DlgProc 
   return CreateDialogIndirectParam(instance, copy, owner, proc, param);
 }
 
+const std::vector<DialogCall>& DialogLog() { return g_dialog_log; }
+void ClearDialogLog() { g_dialog_log.clear(); }
+
 intptr_t DialogBoxIndirectParam(Hinstance instance, const DialogTemplate& t, Hwnd owner,
                                 DlgProc proc, LParam param) {
+  return RunModal(instance, t, -1, owner, proc, param);
+}
+
+namespace detail {
+namespace {
+
+intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, Hwnd owner, DlgProc proc,
+                  LParam param) {
+  // Entries are found again by place: dialogs opened meanwhile add entries behind this one.
+  const size_t entry = g_dialog_log.size();
+  g_dialog_log.push_back(DialogCall{template_id, t.caption, owner, proc, param});
   Hwnd top_owner = TopLevelOf(owner);
   DialogTemplate hidden = t;
   hidden.style &= ~WS_VISIBLE;
@@ -181,6 +199,7 @@ intptr_t DialogBoxIndirectParam(Hinstance instance, const DialogTemplate& t, Hwn
   if (owner_was_enabled) EnableWindow(top_owner, false);
   Hwnd dlg = CreateDialogIndirectParam(instance, hidden, owner, proc, param);
   intptr_t result = -1;
+  if (entry < g_dialog_log.size()) g_dialog_log[entry].dialog = dlg;
   if (dlg) {
     Window* w = Find(dlg);
     bool shown = false;
@@ -209,6 +228,11 @@ intptr_t DialogBoxIndirectParam(Hinstance instance, const DialogTemplate& t, Hwn
     w = Find(dlg);
     result = w ? (w->dlg_ended ? w->dlg_end_value : 0) : -1;
     if (w && !w->dlg_ended) result = 0;
+    if (w && entry < g_dialog_log.size()) g_dialog_log[entry].title = w->text;
+  }
+  if (entry < g_dialog_log.size()) {
+    g_dialog_log[entry].open = false;
+    g_dialog_log[entry].result = result;
   }
   if (owner_was_enabled && IsWindow(top_owner)) EnableWindow(top_owner, true);
   if (dlg && IsWindow(dlg)) DestroyWindow(dlg);
@@ -216,14 +240,18 @@ intptr_t DialogBoxIndirectParam(Hinstance instance, const DialogTemplate& t, Hwn
   return result;
 }
 
+}  // namespace
+}  // namespace detail
+
 intptr_t DialogBoxParam(Hinstance instance, int template_id, Hwnd owner, DlgProc proc, LParam param) {
   const DialogTemplate* t = FindDialogTemplate(template_id);
   if (!t) {
     std::fprintf(stderr, "window system: no dialog template %d\n", template_id);
+    g_dialog_log.push_back(DialogCall{template_id, "", owner, proc, param, nullptr, false, -1});
     return -1;
   }
   DialogTemplate copy = *t;  // the store may change while the dialog runs
-  return DialogBoxIndirectParam(instance, copy, owner, proc, param);
+  return RunModal(instance, copy, template_id, owner, proc, param);
 }
 
 bool EndDialog(Hwnd dialog, intptr_t result) {

@@ -330,10 +330,29 @@ bool IsWindowEnabled(Hwnd hwnd) {
   return w && w->enabled;
 }
 
+void detail::ShowWithOwner(Window* w, bool show) {
+  if (show == w->visible()) return;
+  w->hidden_by_owner = !show;
+  SetVisible(w, show);
+}
+
+void detail::ShowOwnedPopupsWithOwner(Hwnd owner, bool opening) {
+  const std::vector<Hwnd> tops = S().top_levels;
+  for (Hwnd h : tops) {
+    Window* p = Find(h);
+    if (!p || p->owner != owner) continue;
+    if (!opening && p->visible())
+      SendMessage(h, WM_SHOWWINDOW, 0, SW_PARENTCLOSING);
+    else if (opening && p->hidden_by_owner)
+      SendMessage(h, WM_SHOWWINDOW, 1, SW_PARENTOPENING);
+  }
+}
+
 bool ShowWindow(Hwnd hwnd, int cmd) {
   Window* w = Find(hwnd);
   if (!w) return false;
   bool was_visible = w->visible();
+  w->hidden_by_owner = false;  // the program says itself whether it is shown
   State& s = S();
   switch (cmd) {
     case SW_HIDE:
@@ -342,6 +361,7 @@ bool ShowWindow(Hwnd hwnd, int cmd) {
       if ((w = Find(hwnd))) SetVisible(w, false);
       return true;
     case SW_SHOWMAXIMIZED: {
+      const bool from_minimized = w->minimized;
       if (!w->maximized && !w->minimized) w->restore_rect = w->rect;
       Rect area;
       if (w->is_child())
@@ -372,6 +392,7 @@ bool ShowWindow(Hwnd hwnd, int cmd) {
         GetClientRect(hwnd, &c);
         SendMessage(hwnd, WM_SIZE, SIZE_MAXIMIZED, MakeLParam(c.right, c.bottom));
       }
+      if (from_minimized && (w = Find(hwnd)) && !w->is_child()) ShowOwnedPopupsWithOwner(hwnd, true);
       return was_visible;
     }
     case SW_MINIMIZE:
@@ -384,7 +405,8 @@ bool ShowWindow(Hwnd hwnd, int cmd) {
       }
       if ((w = Find(hwnd))) {
         SendMessage(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
-        if (s.active == hwnd) ActivateNextAfter(hwnd);
+        if (Find(hwnd) && !w->is_child()) ShowOwnedPopupsWithOwner(hwnd, false);
+        if (Find(hwnd) && s.active == hwnd) ActivateNextAfter(hwnd);
       }
       MarkDesktopDirty();
       return was_visible;
@@ -394,6 +416,7 @@ bool ShowWindow(Hwnd hwnd, int cmd) {
     case SW_SHOWNOACTIVATE:
     case 8: /* SW_SHOWNA */ {
       bool restore = (cmd == SW_SHOWNORMAL || cmd == SW_RESTORE) && (w->maximized || w->minimized);
+      const bool from_minimized = restore && w->minimized;
       if (!was_visible) {
         SendMessage(hwnd, WM_SHOWWINDOW, 1, 0);
         if (!(w = Find(hwnd))) return false;
@@ -406,6 +429,7 @@ bool ShowWindow(Hwnd hwnd, int cmd) {
         SetWindowPos(hwnd, nullptr, r.left, r.top, r.Width(), r.Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         MarkDesktopDirty();
+        if (from_minimized && (w = Find(hwnd)) && !w->is_child()) ShowOwnedPopupsWithOwner(hwnd, true);
       }
       if ((w = Find(hwnd)) && !w->is_child() && cmd != SW_SHOWNOACTIVATE && cmd != 8) {
         RaiseTopLevel(hwnd);

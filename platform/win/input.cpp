@@ -543,7 +543,16 @@ bool SetForegroundWindow(Hwnd hwnd) {
 
 Hwnd GetForegroundWindow() { return GetActiveWindow(); }
 
-bool FlashWindow(Hwnd hwnd, bool) { return S().active == hwnd; }
+namespace {
+std::vector<FlashCall> g_flash_log;
+}  // namespace
+
+bool FlashWindow(Hwnd hwnd, bool invert) {
+  g_flash_log.push_back(FlashCall{hwnd, invert});
+  return S().active == hwnd;
+}
+const std::vector<FlashCall>& FlashWindowLog() { return g_flash_log; }
+void ClearFlashWindowLog() { g_flash_log.clear(); }
 
 void MessageBeep(uint32_t) {}
 

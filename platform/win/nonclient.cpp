@@ -79,7 +79,51 @@ bool OverCloseBox(Hwnd h, Point desktop_point) {
   return SendMessage(h, WM_NCHITTEST, 0, MakeLParam(desktop_point.x, desktop_point.y)) == HTCLOSE;
 }
 
+// The titles of a resource menu's bar, without their '&' marks, laid out from the left.
+struct MenuBarTitle {
+  std::string text;
+  int left, right;  // window coordinates; the title is drawn 6 pixels in
+};
+std::vector<MenuBarTitle> MenuBarTitles(Window* w, Hdc dc) {
+  std::vector<MenuBarTitle> titles;
+  Hmenu menu = reinterpret_cast<Hmenu>(w->menu_or_id);
+  int x = NonClientInsets(w).left;
+  const int n = GetMenuItemCount(menu);
+  for (int i = 0; i < n; ++i) {
+    std::string shown;
+    for (char c : GetMenuItemText(menu, i))
+      if (c != '&') shown.push_back(c);
+    gdi::Size sz;
+    gdi::Hgdiobj old = MenuFont() ? gdi::SelectObject(dc, MenuFont()) : nullptr;
+    gdi::GetTextExtentPoint32(dc, shown.data(), static_cast<int32_t>(shown.size()), &sz);
+    if (old) gdi::SelectObject(dc, old);
+    titles.push_back({shown, x, x + sz.cx + 14});
+    x += sz.cx + 14;
+  }
+  return titles;
+}
+
 }  // namespace
+
+int MenuBarTitleAt(Window* w, Point screen_point, Rect* title) {
+  if (w->is_child() || !w->menu_or_id) return -1;
+  const Insets in = NonClientInsets(w);
+  const int bar_bottom = in.top, bar_top = in.top - GetSystemMetrics(SM_CYMENU);
+  const int x = screen_point.x - w->rect.left, y = screen_point.y - w->rect.top;
+  if (y < bar_top || y >= bar_bottom) return -1;
+  Hwnd h = w->handle();
+  Hdc dc = GetWindowDC(h);
+  if (!dc) return -1;
+  const std::vector<MenuBarTitle> titles = MenuBarTitles(w, dc);
+  ReleaseDC(h, dc);
+  for (size_t i = 0; i < titles.size(); ++i) {
+    if (x < titles[i].left || x >= titles[i].right) continue;
+    if (title) *title = Rect{w->rect.left + titles[i].left, w->rect.top + bar_top, w->rect.left + titles[i].right,
+                             w->rect.top + bar_bottom};
+    return static_cast<int>(i);
+  }
+  return -1;
+}
 
 bool TrackCloseBox(Hwnd h) {
   if (!Find(h)) return false;
@@ -139,21 +183,7 @@ void DrawNonClient(Window* w) {
   if (!w->is_child() && w->menu_or_id) {
     int mh = GetSystemMetrics(SM_CYMENU);
     Fill(dc, {b, y, r.right - b, y + mh}, face);
-    Hmenu menu = reinterpret_cast<Hmenu>(w->menu_or_id);
-    int x = b + 6;
-    int n = GetMenuItemCount(menu);
-    for (int i = 0; i < n; ++i) {
-      std::string title = GetMenuItemText(menu, i);
-      std::string shown;
-      for (char c : title)
-        if (c != '&') shown.push_back(c);
-      Text(dc, MenuFont(), x, y + 3, shown, gdi::Rgb(0, 0, 0));
-      gdi::Size sz;
-      gdi::Hgdiobj old = MenuFont() ? gdi::SelectObject(dc, MenuFont()) : nullptr;
-      gdi::GetTextExtentPoint32(dc, shown.data(), static_cast<int32_t>(shown.size()), &sz);
-      if (old) gdi::SelectObject(dc, old);
-      x += sz.cx + 14;
-    }
+    for (const MenuBarTitle& t : MenuBarTitles(w, dc)) Text(dc, MenuFont(), t.left + 6, y + 3, t.text, gdi::Rgb(0, 0, 0));
   }
   ReleaseDC(h, dc);
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/win_types.h"
@@ -249,7 +250,15 @@ Hwnd SetActiveWindow(Hwnd hwnd);  // WM_NCACTIVATE and WM_ACTIVATE to both
 Hwnd GetActiveWindow();
 bool SetForegroundWindow(Hwnd hwnd);
 Hwnd GetForegroundWindow();
-bool FlashWindow(Hwnd hwnd, bool invert);  // cosmetic
+// Cosmetic on our desktop: nothing changes on the screen, but every request is logged (a headless
+// start clears the log), so that a test sees that the program asked for the user's attention.
+bool FlashWindow(Hwnd hwnd, bool invert);
+struct FlashCall {
+  Hwnd hwnd = nullptr;
+  bool invert = false;
+};
+const std::vector<FlashCall>& FlashWindowLog();
+void ClearFlashWindowLog();
 
 // Cursors: LoadCursor(null, IDC_ARROW) and the other standard ones; LoadCursor(instance, id)
 // for a cursor of the resource store (null when there is none).

@@ -135,6 +135,7 @@ constexpr LResult HTTRANSPARENT = -1;
 constexpr LResult HTNOWHERE = 0;
 constexpr LResult HTCLIENT = 1;
 constexpr LResult HTCAPTION = 2;
+constexpr LResult HTMENU = 5;
 constexpr LResult HTLEFT = 10;
 constexpr LResult HTRIGHT = 11;
 constexpr LResult HTTOP = 12;
@@ -197,6 +198,10 @@ constexpr int SW_SHOWNOACTIVATE = 4;
 constexpr int SW_SHOW = 5;
 constexpr int SW_MINIMIZE = 6;
 constexpr int SW_RESTORE = 9;
+// lParam of WM_SHOWWINDOW when an owned pop-up goes and comes back with its owner's minimising
+// and restoring (0 when the window itself is shown or hidden).
+constexpr LParam SW_PARENTCLOSING = 1;
+constexpr LParam SW_PARENTOPENING = 3;
 
 // Message box styles and answers.
 constexpr uint32_t MB_OK = 0x0000;

@@ -8,6 +8,7 @@
 #include "platform/cp932.h"
 #include "platform/os/clock.h"
 #include "platform/stop.h"
+#include "platform/win/menu.h"
 #include "platform/win/window_state.h"
 
 namespace win {
@@ -283,6 +284,20 @@ Hwnd CreateWindowEx(uint32_t ex_style, std::string_view class_name, std::string_
   w->text = std::string(title);
   w->instance = instance;
   w->menu_or_id = menu.value;
+  // A top-level window given no menu gets its class's menu (named by its resource number).
+  if (!child && menu.value == 0 && !cls->menu_name.empty()) {
+    std::string_view name = cls->menu_name;
+    if (name.front() == '#') name.remove_prefix(1);
+    int id = 0;
+    for (char c : name) {
+      if (c < '0' || c > '9' || id > 100000) {
+        id = 0;
+        break;
+      }
+      id = id * 10 + (c - '0');
+    }
+    if (id > 0) w->menu_or_id = reinterpret_cast<uintptr_t>(LoadMenu(instance, id));
+  }
   w->extra.assign(static_cast<size_t>(cls->wc.cbWndExtra / 4), 0);
   w->enabled = (style & WS_DISABLED) == 0;
   if (child && pw) {

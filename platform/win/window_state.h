@@ -56,6 +56,7 @@ struct Window {
   bool maximized = false;
   bool minimized = false;
   bool created = false;     // WM_CREATE answered
+  bool hidden_by_owner = false;  // hidden by SW_PARENTCLOSING, to come back with the owner
   bool destroying = false;
   // Dialogs.
   bool is_dialog = false;
@@ -181,6 +182,12 @@ Point ClientOriginOnScreen(const Window* w);
 std::vector<Rect> VisibleClientRegion(const Window* w, bool whole_window = false);
 using plat::SubtractRect;
 
+// Sends WM_SHOWWINDOW with SW_PARENTCLOSING to the visible pop-ups the window owns (it is being
+// minimised), or with SW_PARENTOPENING to those it hid so (it is being restored).
+void ShowOwnedPopupsWithOwner(Hwnd owner, bool opening);
+// The default answer to those messages: the pop-up goes (remembering why) or comes back.
+void ShowWithOwner(Window* w, bool show);
+
 // Painting helpers.
 void InvalidateWindowArea(Window* w, const Rect& client_rect, bool erase, bool children);
 void InvalidateParentArea(Window* w, const Rect& window_rect_in_parent);
@@ -189,6 +196,9 @@ void MarkDesktopDirty();
 void DeleteWindowDcs(Hwnd hwnd);
 void FreeGraveyard();
 void DrawNonClient(Window* w);
+// The title of the window's resource menu bar under a desktop point (its place in the menu) and
+// the title's desktop rectangle; -1 when the point is on no title.
+int MenuBarTitleAt(Window* w, Point screen_point, Rect* title);
 // Holds the caption's close box down while the left button is (the box shows pressed while the
 // pointer is over it); answers true when the button was let go over the box.
 bool TrackCloseBox(Hwnd hwnd);

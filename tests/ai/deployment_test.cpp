@@ -1,12 +1,11 @@
 // Automatic deployment: the plan, the funds, the sites, the marks and the announcement.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "ai/deployment_plan.h"
 #include "ai_world.h"
 #include "core/stand_in_log.h"
 #include "info/game_message.h"
+#include "tests/support/dialog_log.h"
 
 namespace ai_test {
 namespace {
@@ -117,13 +116,9 @@ TEST_F(DeploymentTest, OnlyThePlayersAutomaticDeploymentIsAnnounced) {
   PlayCountry(1);
   Reserve(10, 1, kTank, 0);
   Reserve(11, 1, kTank, 0);
-  // The commander's word that the corps stands deployed.
-  auto announced = [] {
-    int n = 0;
-    for (const std::string& text : GetGameMessageTexts()) n += text == "全ての所属部隊を配置しました";
-    return n;
-  };
-  ClearGameMessageTexts();
+  // The commander's word that the corps stands deployed: a face message box, clicked away.
+  auto announced = [] { return dialog_log::Count(GameMessageDialogProc); };
+  win::headless::SetIdleScript([] { return dialog_log::ClickAwayANotice(); });
   SetComputerTurn(1);
   EXPECT_EQ(RunDeploymentStep(1), 1);
   EXPECT_EQ(announced(), 0) << "the computer deploying country 1's troops";
@@ -131,8 +126,10 @@ TEST_F(DeploymentTest, OnlyThePlayersAutomaticDeploymentIsAnnounced) {
   SetAutoDeploying(1);
   EXPECT_EQ(AutoDeployIdleStep(), 1);
   EXPECT_EQ(announced(), 1);
+  EXPECT_STREQ(GetGameMessageText(), "全ての所属部隊を配置しました");
   EXPECT_EQ(AutoDeployIdleStep(), 0);
   EXPECT_FALSE(IsAutoDeploying());
+  win::headless::SetIdleScript(nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,9 @@
 #include "core/settings.h"
 #include "core/window_registry.h"
 #include "info/info_classes.h"
+#include "info/troop_details.h"
+#include "info/weapon_details.h"
+#include "platform/win/dialog.h"
 #include "media/game_palette.h"
 #include "model/corps.h"
 #include "model/country.h"
@@ -82,6 +86,39 @@ inline constexpr int kStrengths[3] = {2, 4, 10};
 // The sample weapon types the player's troops use, in turn.
 inline constexpr int kPlayerWeapons[10] = {0, 2, 4, 5, 6, 8, 9, 11, 13, 18};
 
+// The detail sheets the lists open, each noted with its subject and ended as soon as it is up.
+struct DetailSheets {
+  std::vector<int> weapons, troops;
+  std::vector<win::Hwnd> ended;
+};
+inline DetailSheets& Sheets() {
+  static DetailSheets sheets;
+  return sheets;
+}
+inline bool EndADetailSheet() {
+  const std::vector<win::DialogCall>& log = win::DialogLog();
+  for (const win::DialogCall& d : log) {
+    if (!d.open || d.dialog == nullptr) continue;
+    if (d.proc != WeaponDetailDialogProc && d.proc != TroopDetailDialogProc) continue;
+    std::vector<win::Hwnd>& ended = Sheets().ended;
+    if (std::find(ended.begin(), ended.end(), d.dialog) != ended.end()) continue;
+    ended.push_back(d.dialog);
+    if (d.proc == WeaponDetailDialogProc)
+      Sheets().weapons.push_back(GetWeaponDetailsSubject());
+    else
+      Sheets().troops.push_back(GetTroopDetailsSubject());
+    win::EndDialog(d.dialog, 0);
+    return true;
+  }
+  return false;
+}
+inline void ClearWeaponDetails() { Sheets().weapons.clear(); }
+inline int GetWeaponDetailCount() { return static_cast<int>(Sheets().weapons.size()); }
+inline int GetWeaponDetail(int i) { return Sheets().weapons.at(static_cast<size_t>(i)); }
+inline void ClearTroopDetails() { Sheets().troops.clear(); }
+inline int GetTroopDetailCount() { return static_cast<int>(Sheets().troops.size()); }
+inline int GetTroopDetail(int i) { return Sheets().troops.at(static_cast<size_t>(i)); }
+
 class ListWorld : public ::testing::Test {
  protected:
   void SetUp() override { Start(); }
@@ -128,7 +165,7 @@ class ListWorld : public ::testing::Test {
     win::headless::RunUntilIdle();
     steps_ = std::make_shared<Steps>();
     std::shared_ptr<Steps> steps = steps_;
-    win::headless::SetIdleScript([steps] { return steps->RunNext(); });
+    win::headless::SetIdleScript([steps] { return EndADetailSheet() || steps->RunNext(); });
   }
 
   // A program folder of the test's own: the sample set's files and folders reached through

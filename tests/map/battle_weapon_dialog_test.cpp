@@ -21,6 +21,7 @@
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
 #include "tests/map/map_world.h"
+#include "tests/support/dialog_log.h"
 #include "tests/support/golden.h"
 
 namespace {
@@ -51,7 +52,6 @@ class BattleDialogTest : public map_test::MapWorld, public ::testing::WithParamI
     options.SetSelWeapon(1);
     options.SetThink(0);
     Scenario().SetCurrentCountry(1);
-    ClearGameMessageTexts();
   }
   // The dialog's picture point on the desktop.
   static win::Point At(win::Hwnd dialog, int x, int y) {
@@ -67,6 +67,7 @@ class BattleDialogTest : public map_test::MapWorld, public ::testing::WithParamI
       win::Hwnd active = win::GetActiveWindow();
       if (active == nullptr || active == frame_) return false;
       if (dialog == nullptr) dialog = active;
+      if (active != dialog && dialog_log::ClickAwayANotice()) return true;  // why a row is refused
       if (active != dialog) {  // another box (the result) runs by itself
         result_box_seen_ = true;
         return false;
@@ -104,14 +105,14 @@ TEST_P(BattleDialogTest, RefusedRowsKeepTheSlotAndAPressReleasedOnAnotherButtonT
         win::headless::Click(p.x, p.y);  // the empty slot
       },
       [](win::Hwnd d) {
-        ASSERT_EQ(GetGameMessageTexts().size(), 1u);
-        EXPECT_EQ(GetGameMessageTexts()[0], "この武器は弾を使い切っています。");
+        ASSERT_EQ(dialog_log::Count(GameMessageDialogProc), 1);
+        EXPECT_STREQ(GetGameMessageText(), "この武器は弾を使い切っています。");
         const win::Point p = At(d, kRowX + 40, kRowY + kRowStep * 3 + 8);
         win::headless::Click(p.x, p.y);  // no arm at all
       },
       [&](win::Hwnd d) {
-        ASSERT_EQ(GetGameMessageTexts().size(), 2u);
-        EXPECT_EQ(GetGameMessageTexts()[1], "武器がありません。");
+        ASSERT_EQ(dialog_log::Count(GameMessageDialogProc), 2);
+        EXPECT_STREQ(GetGameMessageText(), "武器がありません。");
         EXPECT_EQ(GetBattlePreviewState()->attacker_slot, 0) << "the slot is kept";
         const win::Point p = At(d, kRowX + 40, kRowY + 8);
         win::headless::Click(p.x, p.y);  // the usable row: resolved again

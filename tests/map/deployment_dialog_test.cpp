@@ -5,6 +5,7 @@
 #include "map/deployment_dialog.h"
 #include "model/troop.h"
 #include "tests/map/map_world.h"
+#include "tests/support/dialog_log.h"
 
 namespace {
 
@@ -15,14 +16,16 @@ TEST_F(DeploymentAnnounceTest, TheCorpsIsAnnouncedDeployedOnceNothingOfItWaits) 
   Troop t;
   ASSERT_EQ(t.Create(10, 1, 2, W_TANK), 1);  // undeployed as created
   ASSERT_EQ(t.Create(11, 2, 2, W_TANK), 1);  // another country's corps 2 does not count
-  ClearGameMessageTexts();
+  // The commander's face message box is clicked away as a player would.
+  win::headless::SetIdleScript([] { return dialog_log::ClickAwayANotice(); });
   AnnounceCorpsDeployed(1, 2);
-  EXPECT_TRUE(GetGameMessageTexts().empty()) << "a troop still waits";
+  EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 0) << "a troop still waits";
   t.Attach(10);
   t.RemoveStatus(TROOP_UNDEPLOYED);
   AnnounceCorpsDeployed(1, 2);
-  ASSERT_EQ(GetGameMessageTexts().size(), 1u);
-  EXPECT_EQ(GetGameMessageTexts()[0], "全ての所属部隊を配置しました");
+  EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 1);
+  EXPECT_STREQ(GetGameMessageText(), "全ての所属部隊を配置しました");
+  win::headless::SetIdleScript(nullptr);
 }
 
 }  // namespace

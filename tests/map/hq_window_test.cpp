@@ -34,7 +34,7 @@ class HqCellTest : public map_test::MapWorld {
     ResetHqBlinkPhases();
     sheet_ = LoadMapPicture("hqtip.mbm");
     ASSERT_TRUE(IsUsable(sheet_));
-    image_ = MakeBlankPicture(frame_, kHqMapSize, kHqMapSize);
+    image_ = MakeBlankMapPicture(frame_, kHqMapSize, kHqMapSize);
     ASSERT_NE(image_, nullptr);
     Options options;
     options.SetLandForm(0, 0);
@@ -61,7 +61,7 @@ class HqCellTest : public map_test::MapWorld {
   uint8_t SheetPiece(int sx, int sy) const { return *sheet_->GetPixelAddress(sx + 1, sy + 1); }
   uint8_t Country(int c) const { return SheetPiece(4 * (c - 1), kColourPieceRow); }
   uint8_t Drawn(uint16_t hex) {
-    CopyPixels(image_.get(), MakeBlankPicture(frame_, kHqMapSize, kHqMapSize).get());
+    CopyPixels(image_.get(), MakeBlankMapPicture(frame_, kHqMapSize, kHqMapSize).get());
     DrawHqCell(40, 40, hex, image_.get(), sheet_.get());
     return *image_->GetPixelAddress(41, 41);
   }
@@ -194,11 +194,11 @@ TEST_F(HqCellTest, TheBackgroundReadsEveryFourteenthPixelAndNeverOutsideThePictu
   for (int size : {32, 16}) {
     SCOPED_TRACE(size);
     const int side = size == 32 ? 1680 : 840;
-    auto map = MakeBlankPicture(frame_, side, 64);
+    auto map = MakeBlankMapPicture(frame_, side, 64);
     ASSERT_NE(map, nullptr);
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < side; ++x) *map->GetPixelAddress(x, y) = static_cast<uint8_t>(1 + x * 32 / size / 14);
-    auto background = MakeBlankPicture(frame_, kHqMapSize, kHqMapSize);
+    auto background = MakeBlankMapPicture(frame_, kHqMapSize, kHqMapSize);
     ScaleHqBackground(map.get(), background.get(), size);
     EXPECT_EQ(*background->GetPixelAddress(0, 0), 1);
     EXPECT_EQ(*background->GetPixelAddress(50, 2), 51);

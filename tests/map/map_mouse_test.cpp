@@ -14,6 +14,7 @@
 #include "platform/win/resources.h"
 #include "resources/cursors.h"
 #include "tests/map/map_world.h"
+#include "tests/support/dialog_log.h"
 #include "ui/tooltip.h"
 
 namespace {
@@ -175,9 +176,11 @@ TEST_F(MapMouseTest, HoveringAsksForTheTroopTipAndAnotherHexHidesItFirst) {
 }
 
 TEST_F(MapMouseTest, ARightClickCancelsAPendingOrderAndOtherwiseOpensTheCommandMenu) {
-  // Every menu that opens is counted and closed by a right click on it.
+  // Every menu that opens is counted and closed by a right click on it; the notices a player
+  // clicks away.
   int menus = 0;
   win::headless::SetIdleScript([&menus] {
+    if (dialog_log::ClickAwayANotice()) return true;
     win::Hwnd menu = win::FindWindow("#32770", "");
     if (menu == nullptr || !win::IsWindowVisible(menu)) return false;
     ++menus;
@@ -194,10 +197,13 @@ TEST_F(MapMouseTest, ARightClickCancelsAPendingOrderAndOtherwiseOpensTheCommandM
   win::headless::Click(tank.x, tank.y);
   win::headless::RunUntilIdle();
   ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
+  ResetGameMessage();
   win::headless::Click(tank.x, tank.y, win::input::Button::kRight);
   win::headless::RunUntilIdle();
   EXPECT_EQ(GetOrderState(), ORDER_IDLE);
   EXPECT_EQ(menus, 0);
+  // Taken back in the exercise's first turn with no hex to deploy on: the advisor says so.
+  EXPECT_STREQ(GetGameMessageText(), "配置した部隊は、そのターンの行動はできません。ターンを更新してください");
   // During the computer's turn the menu opens even with an order in progress.
   GetOrderContext()->orderState = ORDER_SELECTED;
   SetComputerTurn(1);

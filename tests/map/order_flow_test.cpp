@@ -29,6 +29,7 @@
 #include "rules/sight.h"
 #include "tests/map/map_world.h"
 #include "tests/support/campaign_answers.h"
+#include "tests/support/dialog_log.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ class OrderFlowTest : public map_test::MapWorld {
  protected:
   void SetUp() override {
     MapWorld::SetUp();
+    // The exercise's first turn tells the player, in the face message box, that deployed
+    // troops wait for the next turn whenever no hex is left to deploy on; a player clicks it
+    // away, and clicks through the talks a capture or a loss opens.
+    win::headless::SetIdleScript([this] { return answers_.Step() || dialog_log::ClickAwayANotice(); });
     OpenMap();
     FillClient();
     SetFog(0);
@@ -48,6 +53,11 @@ class OrderFlowTest : public map_test::MapWorld {
     Command(VIEWCMD_SET_ORIGIN, 0);
     win::headless::RunUntilIdle();
   }
+  void TearDown() override {
+    win::headless::SetIdleScript(nullptr);
+    MapWorld::TearDown();
+  }
+  talk_test::CampaignAnswers answers_;
   void ClickHex(int x, int y, win::input::Button button = win::input::Button::kLeft) {
     const win::Point in_view = PointOfHex(x, y);
     ASSERT_GE(in_view.x, 0) << x << "," << y;
@@ -102,8 +112,12 @@ TEST_F(OrderFlowTest, AClickSelectsTheNextMovesHexByHexAndAThirdOnTheNewHexCompl
   EXPECT_EQ(Hex(tx, ty).GetMoveTrail() & TRAIL_END, TRAIL_END);
   EXPECT_EQ(Hex(tx, ty).GetTroop(), kTank);
   EXPECT_EQ(Hex(kTankX, kTankY).GetTroop(), 0xFFFF);
+  ResetGameMessage();
   ClickHex(tx, ty);
   EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+  // No hex is left to deploy on in the exercise's first turn: the advisor says so.
+  EXPECT_STREQ(GetGameMessageText(), "配置した部隊は、そのターンの行動はできません。ターンを更新してください");
+  EXPECT_FALSE(dialog_log::Open(GameMessageDialogProc)) << "clicked away";
   const Troop t = TankRow();
   EXPECT_NE(t.GetStatus() & TROOP_DONE, 0);
   EXPECT_EQ(t.GetPosition(), tx | (ty << 8));
@@ -336,8 +350,9 @@ class MultiAttackTest : public OrderFlowTest {
     TankRow().SetMultiAttack(1);
     Options().SetSelWeapon(0);  // the best weapon fires without its dialog (tested on its own)
     win::headless::SetIdleScript([this] {
-      // A talk a destroyed troop's commander opens is clicked through, as a player would.
-      if (talks_.Step()) return true;
+      // A talk a destroyed troop's commander opens is clicked through, as a player would, and
+      // so are the notices.
+      if (talks_.Step() || dialog_log::ClickAwayANotice()) return true;
       win::Hwnd box = win::FindWindow("#32770", "");
       // The question on show is the one box with a confirmation text set.
       if (box == nullptr || !win::IsWindowVisible(box) || GetConfirmation() == nullptr || asked_ >= 8) return false;
@@ -418,6 +433,15 @@ TEST_F(MultiAttackTest, DecliningKeepsTheTroopSelectedAndARightClickConfirmsOrDr
 class AmbushTest : public OrderFlowTest {
  protected:
   static constexpr uint16_t kEnemy = 1001;
+  // A player clicks away the notice of the ambush once it is up.
+  void SetUp() override {
+    OrderFlowTest::SetUp();
+    win::headless::SetIdleScript([] { return dialog_log::ClickAwayANotice(); });
+  }
+  void TearDown() override {
+    win::headless::SetIdleScript(nullptr);
+    OrderFlowTest::TearDown();
+  }
   // Selects the tank, starts the move two hexes away and answers the hex of its first step.
   std::pair<int, int> StartMove() {
     ClickHex(kTankX, kTankY);
@@ -451,7 +475,7 @@ TEST_F(AmbushTest, RunningIntoAHiddenTroopStepsBackStopsAndRevealsIt) {
   for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
     SCOPED_TRACE(c.surprise_proof);
     SetWeaponByte(W_TANK, WeaponRecord::kAbilityFlags, c.surprise_proof ? 0x10 : 0);
-    ClearSmallEventNoticeCalls();
+    win::ClearDialogLog();
     const auto [sx, sy] = StartMove();
     ASSERT_GE(sx, 0);
     HideEnemyAt(sx, sy);
@@ -462,7 +486,7 @@ TEST_F(AmbushTest, RunningIntoAHiddenTroopStepsBackStopsAndRevealsIt) {
     EXPECT_EQ(Hex(kTankX, kTankY).GetTroop(), kTank);
     EXPECT_EQ(Hex(sx, sy).GetTroop(), kEnemy);
     EXPECT_EQ(Hex(sx, sy).GetSightBits() & SIGHT_STEALTH, 0) << "the ambusher is revealed";
-    EXPECT_EQ(GetSmallEventNoticeCallCount(), c.notices);
+    EXPECT_EQ(dialog_log::Count(SmallEventDialogProc), c.notices);
     EXPECT_NE(TankRow().GetStatus() & TROOP_DONE, 0);
     // The next case starts again from the tank's hex.
     TankRow().RemoveStatus(TROOP_DONE);

@@ -24,6 +24,7 @@
 #include "realfight/viewer_context.h"
 #include "resources/game_resources.h"
 #include "rules/attack.h"
+#include "tests/support/dialog_log.h"
 #include "tests/rules/combat_world.h"
 #include "tests/support/os_test_folder.h"
 
@@ -89,10 +90,13 @@ TEST_F(BattleFlowTest, AnAttackPlaysBothHalvesAndTheResultFollows) {
       second = second || IsSecondHalf();
       result_during_battle = result_during_battle || Called("ShowCombatResult");
     }
-    return false;
+    // The level-ups after the battle are clicked away, as a player would.
+    return dialog_log::ClickAwayANotice();
   });
+  win::ClearDialogLog();
   const uint64_t start = os::NowMilliseconds();
   ASSERT_EQ(Attack(), 1);
+  EXPECT_EQ(dialog_log::Count(LevelUpDialogProc), 2) << "each side rose a level";
   EXPECT_TRUE(first);
   EXPECT_TRUE(second);
   EXPECT_FALSE(result_during_battle);
@@ -108,7 +112,7 @@ TEST_F(BattleFlowTest, AnAttackPlaysBothHalvesAndTheResultFollows) {
 TEST_F(BattleFlowTest, AClickEndsTheBattleAtOnce) {
   bool clicked = false, second = false;
   win::headless::SetIdleScript([&]() {
-    if (GetViewerState() != kViewerBattle) return false;
+    if (GetViewerState() != kViewerBattle) return dialog_log::ClickAwayANotice();
     second = second || IsSecondHalf();
     if (!clicked && GetFrameCounter() >= 5) {
       win::Rect r;

@@ -5,6 +5,7 @@
 #include "rules/capture.h"
 #include "rules/event_triggers.h"
 #include "rules/victory.h"
+#include "tests/support/dialog_log.h"
 #include "turn_world.h"
 
 namespace rules_test {
@@ -115,7 +116,7 @@ TEST_F(CaptureTechTest, AllTechsOfTheBuildingAreGainedOnlyByThePlayer) {
   TryAcquireTechOnCapture(3, 11);
   EXPECT_TRUE(Owned(5));
   EXPECT_TRUE(Owned(6));
-  EXPECT_EQ(GetTechNoticeCount(), 2);
+  EXPECT_EQ(dialog_log::Count(TechAcquiredDialogProc), 2);
 }
 
 TEST_F(CaptureTechTest, TechIdsOutsideTheTableAreIgnored) {
@@ -124,7 +125,7 @@ TEST_F(CaptureTechTest, TechIdsOutsideTheTableAreIgnored) {
   SetBuildingTech(1, 40000);
   const uint8_t before = CampaignCarryOver().GetWeaponState(0);
   TryAcquireTechOnCapture(3, 11);
-  EXPECT_EQ(GetTechNoticeCount(), 0);
+  EXPECT_EQ(dialog_log::Count(TechAcquiredDialogProc), 0);
   EXPECT_EQ(CampaignCarryOver().GetWeaponState(0), before);
 }
 
@@ -135,7 +136,7 @@ TEST_F(CaptureTechTest, ExhaustedScenarioListGivesNothingEvenOnALuckyRoll) {
     Scenario().SetTechTaken(s, 1);
   }
   TryAcquireTechOnCapture(3, 11);
-  EXPECT_EQ(GetTechNoticeCount(), 0);
+  EXPECT_EQ(dialog_log::Count(TechAcquiredDialogProc), 0);
   Scenario().SetTechTaken(7, 0);
   TryAcquireTechOnCapture(3, 11);
   EXPECT_TRUE(Owned(107));

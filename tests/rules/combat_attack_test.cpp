@@ -6,6 +6,9 @@
 #include "core/messages.h"
 #include "core/window_registry.h"
 #include "map/view_commands.h"
+#include "core/data_paths.h"
+#include "core/settings.h"
+#include "info/level_up_notice.h"
 #include "model/corps.h"
 #include "model/game_image.h"
 #include "model/scenario.h"
@@ -14,7 +17,10 @@
 #include "platform/win/win.h"
 #include "rules/combat_record.h"
 #include "rules/combat_stand_in_log.h"
+#include "platform/headless/headless.h"
+#include "platform/os/path.h"
 #include "rules/experience.h"
+#include "tests/support/dialog_log.h"
 #include "tests/support/game_state_reset.h"
 
 namespace {
@@ -156,6 +162,27 @@ TEST_F(AttackTest, PresentationSeesTheTroopsBeforeTheBattle) {
 TEST_F(AttackTest, LossesKillsExperienceStatisticsAndTalkInOrder) {
   UseAnimationRecorder();
   Options().SetBattleEf(1);
+  // The level-up notice comes up with the sample set's pictures; while it is up a script reads
+  // what the attack has done so far and the level the troop has reached, then clicks it away.
+  os::SetProgramFolderOverride(std::string(TZ2_BINARY_DIR) + "/bin/");
+  InitProgramFolder(nullptr);
+  LoadSettings();
+  Options().SetSelWeapon(0);  // the best weapon fires without its dialog (tested with the map)
+  std::vector<std::string> before_notice;
+  int level_shown = 0;
+  win::headless::SetIdleScript([&] {
+    if (talks_->Step()) return true;  // the commanders' talks, clicked through
+    win::Hwnd notice = dialog_log::Open(LevelUpDialogProc);
+    if (notice == nullptr || !before_notice.empty()) return false;
+    before_notice = Names();
+    Troop attacker;
+    attacker.Attach(a_);
+    level_shown = attacker.GetLevel();
+    win::Rect r;
+    win::GetWindowRect(notice, &r);
+    win::headless::Click(r.left + 20, r.top + 20);
+    return true;
+  });
   SetStrength(d_, 3);  // wiped out by 3 kills
   TalkRow(0, 0, TALK_BATTLE_WON);
   TalkRow(1, 1, TALK_BATTLE_LOST);
@@ -168,7 +195,9 @@ TEST_F(AttackTest, LossesKillsExperienceStatisticsAndTalkInOrder) {
   // Experience: 400 x 10 x 3 / 100 + 10 = 130, wiped out + 200.
   EXPECT_EQ(t.GetExperience(), 330);
   EXPECT_EQ(t.GetLevel(), 3);
-  EXPECT_EQ(Find("ShowLevelUpDialog")->values[1], 3);
+  EXPECT_EQ(level_shown, 3);
+  ASSERT_EQ(dialog_log::Count(LevelUpDialogProc), 1);
+  EXPECT_EQ(dialog_log::Of(LevelUpDialogProc)[0].param, a_);
   // The defender is gone from the table and its hex.
   t.Attach(d_);
   EXPECT_EQ(t.GetWeaponId(), WEAPON_NONE);
@@ -195,11 +224,8 @@ TEST_F(AttackTest, LossesKillsExperienceStatisticsAndTalkInOrder) {
   EXPECT_EQ(image.IsTalkShown(1), 1);
   EXPECT_EQ(image.IsTalkShown(2), 0);
   // The level-up notice comes after the presentation.
-  const auto names = Names();
-  const auto anim = std::find(names.begin(), names.end(), "MapAnimation");
-  ASSERT_NE(anim, names.end());
-  const auto level = std::find(names.begin(), names.end(), "ShowLevelUpDialog");
-  EXPECT_LT(anim - names.begin(), level - names.begin());
+  EXPECT_NE(std::find(before_notice.begin(), before_notice.end(), "MapAnimation"), before_notice.end());
+  win::headless::SetIdleScript(nullptr);
   EXPECT_EQ(CurrentCombat, nullptr);
   EXPECT_EQ(AreCriticalHitsAllowed(), 0);
 }

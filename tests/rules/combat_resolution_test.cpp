@@ -4,6 +4,7 @@
 
 #include "combat_world.h"
 #include "rules/victory.h"
+#include "tests/support/dialog_log.h"
 
 namespace {
 
@@ -174,15 +175,16 @@ TEST_F(CombatResolutionTest, CriticalHitAddsThreeCappedAndIsAnnouncedOnce) {
   EXPECT_EQ(r.GetCritical(), 1);
   EXPECT_EQ(r.GetAttackerKillsRaw(), 3);  // 300 / 100
   EXPECT_EQ(r.GetAttackerKills(), 6);
-  EXPECT_EQ(GetSmallEventNoticeCallCount(), 1);
-  EXPECT_EQ(GetSmallEventNoticeCall(0).kind, NOTICE_CRITICAL_HIT);
+  ASSERT_EQ(dialog_log::Count(SmallEventDialogProc), 1);
+  EXPECT_EQ(dialog_log::Of(SmallEventDialogProc)[0].param & 0xFFFF, NOTICE_CRITICAL_HIT);
+  EXPECT_EQ(dialog_log::Of(SmallEventDialogProc)[0].param >> 16, a_);
   // Two defenders: half the attack each (150 / 100 = 1, + 3), one roll for the attack.
-  ClearSmallEventNoticeCalls();
+  win::ClearDialogLog();
   SetStrength(d2, 2);
   r.SetDefender(1, d2);
   r.SetDefenderHex(1, Next(a_hex_, 1));
   ResolveCombat(&r, 0);
-  EXPECT_EQ(GetSmallEventNoticeCallCount(), 1);
+  EXPECT_EQ(dialog_log::Count(SmallEventDialogProc), 1);
   EXPECT_EQ(r.GetAttackerAttackValue(), 150);
   EXPECT_EQ(r.GetDefenderLosses(0), 4);
   EXPECT_EQ(r.GetDefenderLosses(1), 2);  // capped by its 2 machines
@@ -194,10 +196,10 @@ TEST_F(CombatResolutionTest, CriticalHitAddsThreeCappedAndIsAnnouncedOnce) {
   // During the computer's turn the critical hit is silent.
   AllowCriticalHits(1);
   SetComputerTurn(1);
-  ClearSmallEventNoticeCalls();
+  win::ClearDialogLog();
   ResolveCombat(&r, 0);
   EXPECT_EQ(r.GetCritical(), 1);
-  EXPECT_EQ(GetSmallEventNoticeCallCount(), 0);
+  EXPECT_EQ(dialog_log::Count(SmallEventDialogProc), 0);
   SetComputerTurn(0);
 }
 

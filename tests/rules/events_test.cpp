@@ -13,6 +13,7 @@
 #include "platform/os/path.h"
 #include "rules/campaign_events.h"
 #include "rules/event_triggers.h"
+#include "tests/support/dialog_log.h"
 #include "turn_world.h"
 
 namespace rules_test {
@@ -123,8 +124,8 @@ TEST_F(EventsTest, TechIdsOutsideTheTableAreIgnoredAndOthersNoticed) {
   const int weapon_state = CampaignCarryOver().GetWeaponState(0);
   EXPECT_EQ(RunEventTriggers(nullptr, 3, TRIGGER_GROUND_ATTACK, 1, 0, 2, 0, 0xFFFF), 1);
   EXPECT_EQ(CampaignCarryOver().IsTechAcquired(1023), 1);
-  ASSERT_EQ(GetTechNoticeCount(), 1);
-  EXPECT_EQ(GetTechNotice(0), 1023);
+  ASSERT_EQ(dialog_log::Count(TechAcquiredDialogProc), 1);
+  EXPECT_EQ(dialog_log::Of(TechAcquiredDialogProc)[0].param, 1023);
   EXPECT_EQ(CampaignCarryOver().GetWeaponState(0), weapon_state);
 }
 

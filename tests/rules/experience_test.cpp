@@ -4,8 +4,10 @@
 
 #include "ai/computer_player.h"
 #include "core/stand_in_log.h"
+#include "info/level_up_notice.h"
 #include "model/turn_stats.h"
 #include "rules_world.h"
+#include "tests/support/dialog_log.h"
 
 namespace {
 
@@ -42,9 +44,7 @@ class ExperienceTest : public RulesWorld {
     ASSERT_EQ(Get().GetModifier(16), m);
   }
   int LevelUps() {
-    int n = 0;
-    for (const auto& c : GetStandInCalls()) n += c.name == "ShowLevelUpDialog";
-    return n;
+    return dialog_log::Count(LevelUpDialogProc);
   }
   uint16_t troop_ = 0, opponent_ = 0;
 };
@@ -74,7 +74,7 @@ TEST_F(ExperienceTest, GainsAndLevels) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start_experience);
-    ClearStandInCalls();
+    win::ClearDialogLog();
     Troop t = Get();
     t.SetExperience(static_cast<uint16_t>(c.start_experience));
     t.SetLevel(c.start_level);
@@ -88,7 +88,7 @@ TEST_F(ExperienceTest, GainsAndLevels) {
   EXPECT_EQ(stats.GetExperience(), 5 + 5 + 900 + 1000);
   // During the computer's turn the level rises silently.
   SetComputerTurn(1);
-  ClearStandInCalls();
+  win::ClearDialogLog();
   Get().SetExperience(95);
   Get().SetLevel(1);
   AddTroopExperience(troop_, 5);

@@ -5,6 +5,7 @@
 #include "info/event_notice.h"
 #include "rules/troop_queries.h"
 #include "rules_world.h"
+#include "tests/support/dialog_log.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(FuelTest, DryAircraftCrashesWithItsCargoUnlessAtAnAlliedAirport) {
   EXPECT_EQ(c.GetWeaponId(), WEAPON_NONE);
   EXPECT_EQ(c.GetPosition(), POSITION_NONE);
   // No map view is open, so no notice is shown.
-  EXPECT_EQ(GetSmallEventNoticeCallCount(), 0);
+  EXPECT_EQ(dialog_log::Count(SmallEventDialogProc), 0);
 }
 
 TEST_F(FuelTest, SupplyAtAlliedBuildingsOfTheCategoryOrFromAnAdjacentSupplyVehicle) {

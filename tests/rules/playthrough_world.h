@@ -18,12 +18,15 @@
 #include "core/settings.h"
 #include "core/stand_in_log.h"
 #include "map/order_code.h"
+#include "platform/headless/headless.h"
 #include "platform/os/clock.h"
 #include "platform/os/path.h"
+#include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
 #include "tests/support/campaign_answers.h"
+#include "tests/support/dialog_log.h"
 
 namespace playthrough {
 
@@ -49,9 +52,10 @@ class SampleSetWorld : public ::testing::Test {
     // The flow's BkWindow is made when the headquarters screens are asked for.
     RegisterGameResources();
     RegisterMainWindowClasses();
-    // The talks of the campaign and the map are answered by clicks, as a player would.
+    // The talks of the campaign and the map are answered by clicks, as a player would; the
+    // notices come up with the set's pictures and the player clicks each away.
     std::shared_ptr<talk_test::CampaignAnswers> answers = talks_;
-    win::headless::SetIdleScript([answers] { return answers->Step(); });
+    win::headless::SetIdleScript([answers] { return answers->Step() || dialog_log::ClickAwayANotice(); });
   }
   void TearDown() override { win::headless::SetIdleScript(nullptr); }
 

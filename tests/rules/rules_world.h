@@ -22,6 +22,7 @@
 #include "platform/headless/headless.h"
 #include "platform/os/clock.h"
 #include "tests/support/campaign_answers.h"
+#include "tests/support/dialog_log.h"
 
 namespace rules_test {
 
@@ -40,9 +41,10 @@ class RulesWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     os::UseVirtualClock(0, 946684800);
-    // The talks the rules open are answered by clicks, as a player would.
+    // The talks the rules open are answered by clicks, and their notices clicked away, as a
+    // player would.
     std::shared_ptr<talk_test::CampaignAnswers> answers = talks_;
-    win::headless::SetIdleScript([answers] { return answers->Step(); });
+    win::headless::SetIdleScript([answers] { return answers->Step() || dialog_log::ClickAwayANotice(); });
     MapHex::ClearAll();
     Building::ClearAll();
     BuildingKind::SetDefaults();

@@ -8,6 +8,7 @@
 #include "platform/headless/headless.h"
 #include "platform/win/win.h"
 #include "rules/special_skills.h"
+#include "tests/support/dialog_log.h"
 #include "turn_world.h"
 #include "ui/bitmap_buttons.h"
 
@@ -64,9 +65,7 @@ TEST_F(SkillsTest, OncePerOperationAndOncePerCorpsAndTurn) {
 TEST_F(SkillsTest, SetUpTurnRefusesEverySkill) {
   SetTurn(0);
   for (int skill : {10, 11, 12, 0, 199}) EXPECT_EQ(CheckSpecialSkillUse(nullptr, 0, skill, 1), 0) << skill;
-  int shown = 0;
-  for (const StandInCall& c : GetStandInCalls()) shown += c.name == "ShowGameMessage";
-  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 5);
 }
 
 TEST_F(SkillsTest, RangeBonusesNeedTheIndirectRange) {

@@ -4,6 +4,7 @@
 
 #include "ai/computer_player.h"
 #include "rules/turn_sequence.h"
+#include "tests/support/dialog_log.h"
 #include "turn_world.h"
 
 namespace rules_test {
@@ -109,9 +110,7 @@ TEST_F(TurnSequenceTest, FirstTurnRefusedUntilEverySortieCommanderIsPlaced) {
   AddBuilding(3, BUILDING_HEADQUARTERS, 1, 8, 8);
   EXPECT_EQ(EndTurn(), 0);
   EXPECT_EQ(Turn(), 0);
-  int messages = 0;
-  for (const StandInCall& call : GetStandInCalls()) messages += call.name == "ShowGameMessage";
-  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 1);
   MapHex hex;
   hex.Attach(8 * 48 + 8);
   EXPECT_TRUE(hex.HasHighlightMark());

@@ -15,6 +15,7 @@
 
 #include "core/app_instance.h"
 #include "core/window_registry.h"
+#include "info/info_classes.h"
 #include "info/list_windows.h"
 #include "model/scenario.h"
 #include "platform/win/mdi.h"
@@ -85,6 +86,29 @@ win::Hwnd CreateHq(const Hosts& h) {
   return w;
 }
 
+// The information windows are made hidden by their creators; shown here so that they paint.
+win::Hwnd Shown(win::Hwnd w) {
+  if (w != nullptr) win::ShowWindow(w, win::SW_SHOWNORMAL);
+  return w;
+}
+win::Hwnd CreateTestFrame(const Hosts& h) { return CreateTestFrameWindow(h.frame); }
+win::Hwnd CreateLandForm(const Hosts& h) { return Shown(CreateLandFormWindow(h.mdi_client)); }
+win::Hwnd CreateThinking(const Hosts& h) { return Shown(CreateThinkingTimeWindow(h.mdi_client)); }
+win::Hwnd CreateLFDetails(const Hosts& h) { return Shown(CreateLFDetailsWindow(h.frame)); }
+win::Hwnd CreateCountryInfo(const Hosts& h) { return Shown(CreateCountryInfoWindow(h.mdi_client)); }
+win::Hwnd CreateStrategyInfo(const Hosts& h) { return Shown(CreateStrategyInfoWindow(h.mdi_client)); }
+win::Hwnd CreateArmDetails(const Hosts& h) { return Shown(CreateArmDetailsWindow(h.frame)); }
+win::Hwnd CreateLoadList(const Hosts& h) { return Shown(CreateLoadListWindow(h.frame)); }
+win::Hwnd CreateTechDetails(const Hosts& h) { return Shown(CreateTechDetailsWindow(h.frame)); }
+win::Hwnd CreateTechList(const Hosts& h) { return Shown(CreateTechListWindow(h.mdi_client)); }
+win::Hwnd CreateTroop(const Hosts& h) { return Shown(CreateTroopWindow(h.mdi_client)); }
+// Made only inside an open weapon detail dialog: refused anywhere else.
+win::Hwnd CreatePanel(const Hosts& h) { return CreateProductionCountPanel(h.dialog); }
+win::Hwnd CreateFormation(const Hosts& h) { return Shown(CreateFormationWindow(h.frame)); }
+win::Hwnd CreateSituation(const Hosts& h) { return Shown(CreateSituationWindow(h.mdi_client)); }
+// Registered and never created.
+win::Hwnd CreateNone(const Hosts&) { return nullptr; }
+
 const ClassKind kKinds[] = {
     {"Zel2MainFrameWindow", Kind::kFrame, nullptr, true},
     {"ViewWindow", Kind::kMdiChild, CreateMapView},
@@ -106,6 +130,21 @@ const ClassKind kKinds[] = {
     {"ZelReditControlPanel", Kind::kOwnedPopup, nullptr},
     {"ZelReditDebugWndClass", Kind::kOwnedPopup, nullptr},
     {"ZelReditDebug2WndClass", Kind::kOwnedPopup, nullptr},
+    {"TestFrameWindow", Kind::kOwnedPopup, CreateTestFrame},
+    {"LandFormWindow", Kind::kMdiChild, CreateLandForm},
+    {"ThinkingTimeWindow", Kind::kOwnedPopup, CreateThinking},
+    {"LFDetailsWindow", Kind::kOwnedPopup, CreateLFDetails},
+    {"N_InformationWindow", Kind::kMdiChild, CreateCountryInfo},
+    {"StrategyInfoWindow", Kind::kMdiChild, CreateStrategyInfo},
+    {"ArmDetailsWindow", Kind::kOwnedPopup, CreateArmDetails},
+    {"LoadListWindow", Kind::kOwnedPopup, CreateLoadList},
+    {"TechDetailsWindow", Kind::kOwnedPopup, CreateTechDetails},
+    {"TechListWindow", Kind::kMdiChild, CreateTechList},
+    {"TroopWindow", Kind::kMdiChild, CreateTroop},
+    {"SimpleCommentWindow", Kind::kDialogChild, CreatePanel},
+    {"FormationWindow", Kind::kOwnedPopup, CreateFormation},
+    {"SituationWindow", Kind::kMdiChild, CreateSituation},
+    {"FadeWindow", Kind::kOwnedPopup, CreateNone},
     {"TZ2_BUTAIICHIRAN_WND", Kind::kMdiChild, CreateUnitList},
     {"TZ2_HIEKIICHIRAN_WND", Kind::kMdiChild, CreateWeaponList},
     // The scroll bars and their thumbs live in a list window; alone they keep still.
@@ -233,7 +272,8 @@ class EveryWindowClassTest : public screens_test::SizedScreenWorld,
     win::Rect rc;
     win::GetClientRect(frame_, &rc);
     hosts_.mdi_client = win::CreateWindowEx(
-        0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN, 0, 0,
+        0, "MDICLIENT", "",
+        win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0, 0,
         rc.Width(), rc.Height(), frame_, 6000, nullptr, &ccs);
     ASSERT_NE(hosts_.mdi_client, nullptr);
     SetMdiClient(hosts_.mdi_client);

@@ -32,6 +32,7 @@
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
 #include "tests/support/campaign_answers.h"
+#include "tests/support/dialog_log.h"
 #include "ui/message_box_dialog.h"
 #include "campaign/settings_dialog.h"
 #include "campaign/system_menu.h"
@@ -119,10 +120,12 @@ class FlowWorld : public ::testing::Test {
     std::shared_ptr<Steps> steps = steps_;
     // The script's steps first (a step may look at a title before it is answered), then the
     // title player; the campaign's screens it has no step for are answered as a player would
-    // (talks clicked through, the exercise clicked away, queued top-menu choices).
+    // (talks clicked through, the exercise clicked away, queued top-menu choices), and the
+    // notices that come up are clicked away.
     std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
-    win::headless::SetIdleScript(
-        [steps, answers] { return steps->RunNext() || campaign_player::Step() || answers->Step(); });
+    win::headless::SetIdleScript([steps, answers] {
+      return steps->RunNext() || campaign_player::Step() || answers->Step() || dialog_log::ClickAwayANotice();
+    });
   }
   void TearDown() override {
     win::headless::SetIdleScript(nullptr);

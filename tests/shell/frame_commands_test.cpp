@@ -15,6 +15,7 @@
 #include "campaign/system_menu.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
+#include "info/arm_details_window.h"
 #include "info/info_window_updates.h"
 #include "info/info_windows.h"
 #include "map/order_code.h"
@@ -66,27 +67,21 @@ struct RecordedCase {
 TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
   SetWeaponExchangeTroop(3);
   const RecordedCase cases[] = {
-      {IDM_TECH_LIST, "ToggleTechListWindow", 1},
-      {IDM_TROOP_INFO, "ToggleTroopWindow", 1},
-      {IDM_TERRAIN_INFO, "ToggleLandFormWindow", 1},
-      {IDM_OPERATION_INFO, "ToggleStrategyInfo", 1},
-      {IDM_WEAPON_EXCHANGE, "ShowArmDetails", 0},
       {IDM_SPECIAL_ORDERS, "ShowSpecialOrders", 0},
-      {IDM_DEV_TEST_FRAME, "CreateTestFrameWindow", 0},
-      {IDM_SETTINGS, "ShowSystemMenu", 1},
   };
   for (const RecordedCase& c : cases) {
     SCOPED_TRACE(c.call);
     ClearStandInCalls();
-    if (c.id == IDM_SETTINGS) ThenAnswerSettings(win::VK_RETURN);
     EXPECT_EQ(Command(c.id), c.answer);
     EXPECT_EQ(CountCalls(c.call), 1);
   }
   // The next-troop search finds nothing to select in the set-up turn.
   EXPECT_EQ(Command(IDM_NEXT_TROOP), 1);
   EXPECT_EQ(GetOrderState(), ORDER_IDLE);
-  const StandInCall* special = LastCall("ShowSpecialOrders");
-  EXPECT_EQ(special, nullptr) << "records were cleared between cases";
+  // The settings: the system menu opens straight in its settings dialog, answered here.
+  ThenAnswerSettings(win::VK_RETURN);
+  EXPECT_EQ(Command(IDM_SETTINGS), 1);
+  EXPECT_TRUE(StepsDone()) << "the settings dialog came up";
   EXPECT_EQ(Command(12345), 0) << "an unknown id does nothing and answers 0";
   EXPECT_EQ(Command(IDM_CARGO_FIRST + 2), 0) << "the map view's own answer";
 }
@@ -102,6 +97,34 @@ TEST_F(FrameCommandTest, TheStrategyMapCommandShowsAndHidesTheViewer) {
   EXPECT_EQ(win::IsWindowVisible(viewer), shown);
   CloseStrategyMapWindow();
   EXPECT_EQ(GetStrategyMapWindow(), nullptr);
+}
+
+TEST_F(FrameCommandTest, TheInformationCommandsToggleTheOperationsWindows) {
+  struct Case {
+    int id;
+    win::Hwnd (*window)();
+    win::LResult answer;
+  } cases[] = {{IDM_TROOP_INFO, GetTroopWindow, 1}, {IDM_TERRAIN_INFO, GetLandFormWindow, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    win::Hwnd w = c.window();
+    ASSERT_NE(w, nullptr);
+    const bool before = Visible(w);
+    EXPECT_EQ(Command(c.id), c.answer);
+    win::headless::RunUntilIdle();
+    EXPECT_NE(Visible(w), before);
+    EXPECT_EQ(Command(c.id), c.answer);
+    EXPECT_EQ(Visible(w), before);
+  }
+  // The operation window shows on its update for the current country; the weapon exchange
+  // opens the arm details of the troop it was given.
+  SetWeaponExchangeTroop(3);
+  EXPECT_EQ(Command(IDM_OPERATION_INFO), 1);
+  EXPECT_EQ(Command(IDM_WEAPON_EXCHANGE), 0);
+  win::headless::RunUntilIdle();
+  EXPECT_TRUE(Visible(GetStrategyInfoWindow()));
+  EXPECT_EQ(arm_details::GetSource(), arm_details::kSourceTroop) << "the arms of a troop";
+  EXPECT_EQ(arm_details::GetSubject(), 3);
 }
 
 // Commands that open the shell's own screens: each is ended as soon as it is up, and the frame
@@ -188,8 +211,7 @@ TEST_F(FrameCommandTest, TheComputerCommandsStartAndStopItsTurnOrOpenTheEnding) 
   EXPECT_EQ(Command(IDM_AI_THINK_START), 0);
   EXPECT_TRUE(IsComputerTurn());
   EXPECT_EQ(Command(IDM_AI_THINK_STOP), 0);
-  EXPECT_FALSE(IsComputerTurn());
-  EXPECT_EQ(CountCalls("CancelComputerThinking"), 1);
+  EXPECT_FALSE(IsComputerTurn()) << "the thinking was cancelled";
   EXPECT_EQ(Command(IDM_AI_THINK_STOP), 0);
   EXPECT_NE(win::FindWindow("EndWindow", ""), nullptr) << "no computer turn: the ending window";
 }

@@ -140,11 +140,10 @@ TEST_F(GameFlowTest, TheTitleRunsTheSettingsAndAFailedLoadAgainThenStartsTheExer
   win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
   EXPECT_EQ(RunTitleFlow(frame_, 0, 0), 0);
   const std::vector<int> titles = campaign_player::TitleModes();
-  std::vector<int> menus;
-  for (const StandInCall& call : GetStandInCalls())
-    if (call.name == "ShowSystemMenu") menus.push_back(call.values[0]);
   EXPECT_EQ(titles, (std::vector<int>{0, 2, 2})) << "after the settings and a load without a game: mode 2";
-  EXPECT_EQ(menus, (std::vector<int>{3, 2}));
+  // The system menu ran twice: straight in its settings (answered), then in its load.
+  EXPECT_TRUE(StepsDone()) << "the settings dialog came up";
+  EXPECT_EQ(dialog_log::Count(SystemMenuDlgProc), 2);
   EXPECT_EQ(CampaignProgress().GetMode(), 1);
   EXPECT_TRUE(HeadquartersPosted(UM_BK_EXERCISE)) << "the exercise starts from BkWindow";
   // With a Shift key held the exercise is left out: the headquarters' top menu.

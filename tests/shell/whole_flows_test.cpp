@@ -143,8 +143,7 @@ TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
   const StandInCall* stage = LastCall("ShowSelectOperation");
   ASSERT_NE(stage, nullptr);
   EXPECT_EQ(stage->values[0], StageIndexOfCode(101)) << "the operations of the top menu started map101";
-  ASSERT_FALSE(GetGameMessageTexts().empty());
-  EXPECT_EQ(GetGameMessageTexts().back(), "作戦失敗しました。");
+  EXPECT_STREQ(GetGameMessageText(), "作戦失敗しました。") << "the face message box told the loss";
   EXPECT_EQ(TitleModes(), (std::vector<int>{0, 1}));
 }
 

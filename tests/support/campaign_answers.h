@@ -3,8 +3,8 @@
 // can move the clock, so that it runs between the clicks), the army's name typed into the name entry and Enter, the OK
 // button of the game's message box, and the top menu's buttons in the order a test queued them
 // (without a queued choice the menu is left waiting; a right click first skips its intro) and
-// the question of its title button and the confirmation of the appointed commanders (OK unless
-// a test queued a refusal). It remembers every talk
+// the question of its title button and the confirmation of the appointed commanders (their
+// three faces' OK unless a test queued a refusal). It remembers every talk
 // it saw.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "campaign/exercise_screen.h"
 #include "campaign/talk_dialogs.h"
 #include "campaign/top_menu.h"
+#include "info/three_face_dialog.h"
 #include "ui/confirmation_box.h"
 #include "platform/headless/headless.h"
 #include "platform/win/desktop.h"
@@ -65,6 +66,13 @@ class CampaignAnswers {
       const int choice = top_menu_.front();
       if (!ClickIn(dialog, kButtons[choice - 1].x, kButtons[choice - 1].y)) return false;
       top_menu_.pop_front();
+      return true;
+    }
+    if (proc == ThreeFaceDialogProc) {
+      // The appointed commanders' faces: OK, or Cancel when a test queued a refusal.
+      const bool decline = decline_title_;
+      if (!ClickIn(dialog, (decline ? 264 : 192) + 10, 200 + 8)) return false;
+      decline_title_ = false;
       return true;
     }
     if (proc == ConfirmDialogProc) {

@@ -29,11 +29,21 @@
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
 #include "core/game_flow_calls.h"
-#include "info/event_notice.h"
 #include "info/game_message.h"
+#include "info/info_launchers.h"
 #include "info/info_windows.h"
 #include "info/list_scroll_bar.h"
 #include "info/rule_notices.h"
+#include "info/thinking_window.h"
+#include "info/troop_details.h"
+#include "info/troop_window.h"
+#include "info/arm_details_window.h"
+#include "info/country_windows.h"
+#include "info/formation_window.h"
+#include "info/situation_window.h"
+#include "info/tech_windows.h"
+#include "info/terrain_windows.h"
+#include "info/production_panel.h"
 #include "info/weapon_details.h"
 #include "info/weapon_messages.h"
 #include "map/battle_weapon_dialog.h"
@@ -125,13 +135,22 @@ void ResetAreaState() {
   ResetSystemMenu();
   ResetSortieCommanders();
   // info
-  ClearSmallEventNoticeCalls();
-  ClearRuleNotices();
-  ClearWeaponDetails();
   ResetWeaponMessages();
   ResetListScrollBars();
   ResetInfoWindows();
-  ClearGameMessageTexts();
+  ResetGameMessage();
+  ResetTroopDetails();
+  ResetWeaponDetails();
+  ResetProductionPanel();
+  ResetThinkingWindow();
+  ResetTroopWindow();
+  ResetTerrainWindows();
+  ResetCountryWindows();
+  ResetArmDetails();
+  ResetSituationWindow();
+  ResetTechWindows();
+  ResetFormationWindow();
+  SetEventPreviousCount(0);
   // ui
   ResetConfirmationBox();
   SetNameEntryText(nullptr, 0);

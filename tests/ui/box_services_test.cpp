@@ -1,6 +1,6 @@
 // What the boxes draw with and what later screens will ask of the stand-ins they bring: text
 // into a picture in its colour codes, the commanders' faces, the debug switches, the corps troop
-// count, the modification effect lines and the troop detail record.
+// count and the modification effect lines.
 #include <gtest/gtest.h>
 
 #include "tests/support/golden.h"
@@ -8,7 +8,6 @@
 #include "campaign/corps_troops.h"
 #include "campaign/modification_effects.h"
 #include "core/field.h"
-#include "info/troop_details.h"
 #include "media/dib_picture.h"
 #include "model/commander.h"
 #include "model/corps.h"
@@ -113,13 +112,6 @@ TEST_F(StandInTest, ModificationEffectLinesStandInTwoColumnsOfAtMostSeven) {
   EXPECT_FALSE(lines[0].drawn);  // a weapon type has no modification sums: the line stays empty
   DescribeModificationEffect(nullptr, 12, 2, 1);
   EXPECT_EQ(GetModificationEffectLines().size(), 1u);
-}
-
-TEST_F(StandInTest, TroopDetailsAreRecordedAndClosedWithoutDeploying) {
-  ClearTroopDetails();
-  EXPECT_EQ(ShowTroopDetails(nullptr, 12), 0);
-  ASSERT_EQ(GetTroopDetailCount(), 1);
-  EXPECT_EQ(GetTroopDetail(0), 12);
 }
 
 }  // namespace

@@ -18,8 +18,10 @@
 #include "model/technology.h"
 #include "model/weapon.h"
 #include "platform/gdi/gdi_owned.h"
+#include "platform/headless/headless.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tests/support/dialog_log.h"
 #include "tests/support/golden.h"
 #include "ui/blink.h"
 #include "ui/icon_grid.h"
@@ -122,10 +124,12 @@ TEST_P(HelpersGallery, FaceAndUnitTilesWithHoverAndPress) {
     record_.after_paint = [&] {
       if (record_.paints.size() == 1) pressed = Shot();
     };
+    win::headless::SetIdleScript(dialog_log::CloseTheOpenDialog);  // the weapon detail is closed
     if (s.face_tile)
       PressFaceTile(window_, tile, canvas.get(), 6);
     else
       PressUnitTile(window_, tile, canvas.get(), 0, UNIT_TILE_WEAPON);
+    win::headless::SetIdleScript(nullptr);
     record_.after_paint = nullptr;
     ASSERT_GT(pressed.width(), 0);
     Check(pressed, s.name);

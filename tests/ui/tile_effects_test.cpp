@@ -17,6 +17,8 @@
 #include "model/corps.h"
 #include "model/weapon.h"
 #include "platform/gdi/gdi_owned.h"
+#include "platform/headless/headless.h"
+#include "platform/win/dialog.h"
 #include "platform/win/window_dc.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
@@ -155,8 +157,17 @@ TEST_F(TileTest, APressedFaceTileShowsItsOverlayWhileTheCommanderDetailRuns) {
 }
 
 TEST_F(TileTest, APressedUnitTileOpensTheWeaponOrTheTroopDetail) {
-  ClearWeaponDetails();
-  ClearTroopDetails();
+  // Each detail dialog that comes up is closed as soon as the queue runs empty, its subject read.
+  std::vector<int> subjects;
+  win::headless::SetIdleScript([&subjects] {
+    for (const win::DialogCall& call : win::DialogLog()) {
+      if (!call.open || call.dialog == nullptr) continue;
+      subjects.push_back(call.proc == WeaponDetailDialogProc ? GetWeaponDetailsSubject() : GetTroopDetailsSubject());
+      win::PostMessage(call.dialog, win::WM_CLOSE, 0, 0);
+      return true;
+    }
+    return false;
+  });
   uint8_t corner_while_pressed = 0;
   record_.after_paint = [&] {
     if (record_.paints.size() == 1) corner_while_pressed = At(100, 50);
@@ -165,10 +176,12 @@ TEST_F(TileTest, APressedUnitTileOpensTheWeaponOrTheTroopDetail) {
   EXPECT_EQ(corner_while_pressed, SheetIndex("op2_bt4.bmp", 228, 0));
   EXPECT_EQ(At(100, 50), kGround);
   PressUnitTile(window_, win::Rect{100, 50, 180, 110}, canvas_.get(), 345, 0);
-  ASSERT_EQ(GetWeaponDetailCount(), 1);
-  EXPECT_EQ(GetWeaponDetail(0), 12);
-  ASSERT_EQ(GetTroopDetailCount(), 1);
-  EXPECT_EQ(GetTroopDetail(0), 345);
+  win::headless::SetIdleScript(nullptr);
+  ASSERT_EQ(win::DialogLog().size(), 2u);
+  EXPECT_EQ(win::DialogLog()[0].proc, &WeaponDetailDialogProc);
+  EXPECT_EQ(win::DialogLog()[1].proc, &TroopDetailDialogProc);
+  EXPECT_EQ(GetWeaponDetailsSubject(), 12);
+  EXPECT_EQ(GetTroopDetailsSubject(), 345);
 }
 
 TEST_F(TileTest, HoverFramesComeAndGoWithTheMouse) {

@@ -96,7 +96,7 @@ TEST(TileSheets, TheSampleTechnologiesUseIconsFromOneWithinTheSheet) {
     EXPECT_LE(t.GetIcon(), sample_tiles::kPartIconCount) << id;
     icons.insert(t.GetIcon());
   }
-  EXPECT_EQ(icons.size(), 12u);
+  EXPECT_EQ(icons.size(), static_cast<size_t>(sample_tiles::kPartIconCount)) << "every icon has its technology";
   EXPECT_EQ(*icons.begin(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "model/data_file_io.h"
 #include "platform/win/message_box.h"
 #include "tools/sampledata/data_builders.h"
+#include "tools/sampledata/data_info_save.h"
 #include "tools/sampledata/data_explanations.h"
 #include "tools/sampledata/map_sheets.h"
 
@@ -84,8 +85,10 @@ bool GenerateGameData(const std::string& program_folder) {
   if (!MakeFolders(program_folder)) return false;
 
   BuildWeaponTypes();
+  AddArmamentSets();
   BuildCommanders();
   BuildTechnologies();
+  AddInventedTechnologies();
   BuildSkills();
   BuildSituationTalk();
   bool ok = WriteReadOnlyFile(program_folder + "unit.prm", SECTION_UNITS, BLOCK_WEAPON) &&
@@ -105,6 +108,7 @@ bool GenerateGameData(const std::string& program_folder) {
     std::snprintf(name, sizeof(name), "map%03d.map", StageCode(stage));
     ok = Write(DATA_KIND_MAP, program_folder + name) && GenerateMapPictures(program_folder, StageCode(stage));
   }
+  ok = ok && WriteInfoSave(program_folder);
   win::SetMessageBoxPolicy(nullptr);
   return ok;
 }

@@ -109,13 +109,20 @@ IndexedArt Bars() {
 }
 
 IndexedArt Panels() {
-  IndexedArt art(156, 118, Grey(14));
+  IndexedArt art(156, 180, Grey(14));
   for (int country = 1; country <= 5; ++country) {
     const int y = (country - 1) * 24;
     art.Bevel(0, y, 156, 22, CountryShade(country), CountryColor(country), kInk);
     art.Fill(136, y + 4, 14, 14, CountryColor(country));
     art.Frame(136, y + 4, 14, 14, kWhite);
   }
+  // The operation window's briefing button: normal, pressed, and spent after its click.
+  art.Bevel(0, 120, 72, 20, Grey(20), kWhite, kInk);
+  DrawLabel(art, 0, 120, 72, 20, "BRIEF", kInk, 2);
+  art.Bevel(0, 140, 72, 20, Grey(10), kInk, kWhite);
+  DrawLabel(art, 1, 141, 72, 20, "BRIEF", kWhite, 2);
+  art.Bevel(0, 160, 72, 20, Grey(8), Grey(12), Grey(4));
+  DrawLabel(art, 0, 160, 72, 20, "BRIEF", Grey(12), 2);
   return art;
 }
 

@@ -111,7 +111,10 @@ inline constexpr CellGrid kTitlePieceCells[] = {
 inline constexpr CellGrid kBorderCells[] = {
     {"top, top-right corner, left, right, bottom-left corner, bottom", 32, 0, 32, 32, 6, 1}};
 inline constexpr CellGrid kBarCells[] = {{"top bar", 0, 0, 500, 32}, {"bottom bar", 0, 32, 500, 32}};
-inline constexpr CellGrid kPanelCells[] = {{"country panels 1 to 5", 0, 0, 156, 22, 1, 5, 0, 24}};
+// Shared with the operation window, which reads the panels 156 x 24 as its country banners and
+// its briefing button's looks (normal, pressed, after the click) below them.
+inline constexpr CellGrid kPanelCells[] = {{"country panels 1 to 5", 0, 0, 156, 22, 1, 5, 0, 24},
+                                           {"operation window button looks", 0, 120, 72, 20, 1, 3}};
 
 // The effect sheets, in the order of the map's effect table.
 inline constexpr const char* kEffectFiles[18] = {
@@ -170,7 +173,7 @@ inline constexpr MapSheet kSheets[] = {
     {"Gamewaku.mbm", 256, 80, kTitlePieceCells},
     {"Map_waku.mbm", 224, 32, kBorderCells},
     {"Mapwaku2.mbm", 500, 64, kBarCells},
-    {"basicbt3.mbm", 156, 118, kPanelCells},
+    {"basicbt3.mbm", 156, 180, kPanelCells},
 };
 
 // One sheet of the table by its file name, or null.

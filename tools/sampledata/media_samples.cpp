@@ -11,6 +11,8 @@
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pictures_campaign.h"
+#include "tools/sampledata/pictures_info.h"
+#include "tools/sampledata/pictures_tables.h"
 #include "tools/sampledata/pictures_lists.h"
 #include "tools/sampledata/pictures_tiles.h"
 #include "tools/sampledata/realfight_samples.h"
@@ -42,5 +44,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&
          GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
          GenerateCampaignPictures(program_folder) && GenerateTalkPictures(program_folder) &&
+         GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder) &&
          GenerateListPictures(program_folder);
 }

@@ -1,5 +1,5 @@
 // The pictures of the commander biorhythm window, the map's small unit icons and the troops'
-// unit pictures with their country bands, drawn procedurally on the game colours. Black (0) is
+// unit pictures (their country bands are in pictures_info.cpp), drawn procedurally on the game colours. Black (0) is
 // the transparent colour of the icon sheet, the unit pictures and the bands.
 #include <cstdio>
 #include <string>
@@ -125,20 +125,6 @@ IndexedArt UnitPicture(int weapon, int category) {
   return art;
 }
 
-// "Basicbt1.mbm", 400 x 260: the country bands laid over a unit picture's top, one 80 x 20 band
-// per country 1 to 5 (black lets the picture show through), and the battle dialog's badges.
-IndexedArt CountryBands() {
-  IndexedArt art(400, 260, kColorBlack);
-  DrawBattleBadges(art);
-  for (int country = 1; country <= 5; ++country) {
-    const int y = (country - 1) * 20;
-    art.Fill(0, y, 80, 3, CountryColor(country));
-    art.Fill(0, y + 3, 14, 9, CountryColor(country));
-    art.Frame(0, y + 3, 14, 9, kColorWhite);
-  }
-  return art;
-}
-
 // Unit classes of the sample weapon types 0 to 25, in id order.
 constexpr int kSampleWeaponClasses[] = {0, 0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10,
                                         11, 12, 13, 14, 15, 16, 0, 5, 3, 11, 7, 9, 6};
@@ -149,7 +135,6 @@ bool GenerateScreenPictures(const std::string& folder) {
   // The data folder as the settings name it ("DATA1\\"), where the game looks first.
   bool ok = Write(folder, "DATA1/Bioliz.bmp", BiorhythmPanel());
   ok = ok && Write(folder, "DATA1/M_unit.mbm", UnitIconSheet());
-  ok = ok && Write(folder, "DATA1/Basicbt1.mbm", CountryBands());
   ok = ok && GenerateBattlePictures(folder);
   ok = ok && WriteFolderMarker(folder, "Data4");
   int id = 0;

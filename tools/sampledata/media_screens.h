@@ -11,8 +11,6 @@ class IndexedArt;
 uint8_t CountryColor(int country);
 // A small machine of the category (0 aircraft .. 4 submarine) in a box of w x h at (x, y).
 void Machine(IndexedArt& art, int x, int y, int w, int h, int category, uint8_t body, uint8_t detail);
-// The battle dialog's part of "Basicbt1.mbm": unit-class labels, strength marks, plates.
-void DrawBattleBadges(IndexedArt& art);
 // The battle weapon dialog's pictures.
 bool GenerateBattlePictures(const std::string& folder);
 

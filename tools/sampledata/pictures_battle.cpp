@@ -1,6 +1,7 @@
 // The battle weapon-selection dialog's pictures: the background "battl.mbm", the buttons, bars,
 // arrows and multi-attack marker "batl_bt1.mbm", the machines "batl_uni.mbm", the terrain
-// pictures "batl_mk1.mbm", and its part of the badge sheet "Basicbt1.mbm".
+// pictures "batl_mk1.mbm"; its unit-class labels, strength marks and plates are read from
+// "Basicbt1.mbm", which the information windows share.
 #include <string>
 
 #include "resources/game_colors.h"
@@ -105,23 +106,6 @@ IndexedArt Terrain() {
 }
 
 }  // namespace
-
-void DrawBattleBadges(IndexedArt& art) {
-  // Unit-class labels: class place n at (80 (n div 5 + 1), 20 (n mod 5)), 80 x 20.
-  for (int n = 0; n < 20; ++n) {
-    const int x = 80 * (n / 5 + 1), y = 20 * (n % 5);
-    art.Fill(x + 40, y + 2, 38, 14, Cube(0, 51, 102));
-    DrawLabel(art, x + 40, y + 2, 38, 14, ("C" + std::to_string(n)).c_str(), kColorWhite, 1);
-  }
-  // Strength marks: strength s at (20 (10 - s), 120), 20 x 20.
-  for (int s = 0; s <= 10; ++s) {
-    const int x = 20 * (10 - s);
-    art.Fill(x + 1, 121, 18, 18, Cube(0, 0, 102));
-    DrawLabel(art, x + 1, 121, 18, 18, std::to_string(s).c_str(), kColorWhite, 1);
-  }
-  // Country plates 1 to 5 at (0, 116 + 24 c), 154 x 24.
-  for (int c = 1; c <= 5; ++c) art.Bevel(0, 116 + 24 * c, 154, 24, CountryColor(c), Grey(30), Grey(2));
-}
 
 bool GenerateBattlePictures(const std::string& folder) {
   bool ok = Write(folder, "DATA1/battl.mbm", Background());

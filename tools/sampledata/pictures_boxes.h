@@ -10,8 +10,9 @@
 namespace sample_boxes {
 
 struct SheetCell {
-  const char* what;
+  const char* what;  // the label drawn in a button cell
   int x, y, w, h;
+  const char* user = nullptr;  // who reads the cell, where a sheet is shared
 };
 
 struct PictureSheet {
@@ -27,10 +28,30 @@ inline constexpr SheetCell kDialog1Cells[] = {
     {"face", 8, 12, 84, 96}, {"lines", 104, 12, 207, 55}, {"ok", 176, 76, 64, 44}, {"cancel", 248, 76, 64, 44}};
 inline constexpr SheetCell kDialog2Cells[] = {
     {"edit field", 57, 36, 219, 19}, {"ok", 176, 76, 64, 44}, {"cancel", 248, 76, 64, 44}};
-// Ids 0 to 6 of the op1 sheets ("op1_bt1.bmp" normal, "op1_bt2.bmp" pressed).
-inline constexpr SheetCell kOp1Cells[] = {{"0", 128, 0, 64, 44},  {"OK", 192, 0, 64, 44}, {"CANCEL", 256, 0, 64, 44},
-                                          {"3", 320, 0, 64, 44},  {"4", 64, 0, 64, 44},   {"5", 0, 0, 64, 44},
-                                          {"6", 288, 156, 64, 44}};
+// The op1 sheets ("op1_bt1.bmp" normal, "op1_bt2.bmp" pressed), shared: ids 0 to 6 of the
+// bitmap buttons first, then the buttons, tiles and labels the detail dialogs draw themselves.
+inline constexpr const char* kButtons = "bitmap buttons";
+inline constexpr const char* kTroopDetail = "troop detail";
+inline constexpr const char* kWeaponDetail = "weapon detail";
+inline constexpr const char* kBothDetails = "troop and weapon details";
+inline constexpr const char* kPanel = "production-count panel";
+inline constexpr SheetCell kOp1Cells[] = {
+    {"0", 128, 0, 64, 44, kButtons},          {"OK", 192, 0, 64, 44, kButtons},
+    {"CANCEL", 256, 0, 64, 44, kButtons},     {"3", 320, 0, 64, 44, kButtons},
+    {"4", 64, 0, 64, 44, kButtons},           {"5", 0, 0, 64, 44, kButtons},
+    {"6", 288, 156, 64, 44, kButtons},        {"CMDR", 0, 92, 56, 24, kTroopDetail},
+    {"NAME", 56, 92, 56, 24, kTroopDetail},   {"TERR", 224, 92, 56, 24, kBothDetails},
+    {"ARMS", 280, 92, 56, 24, kBothDetails},  {"LOAD", 336, 92, 56, 24, kTroopDetail},
+    {"EX", 384, 0, 24, 60, kBothDetails},     {"ONE", 296, 44, 48, 20, kTroopDetail},
+    {"GRP", 296, 64, 48, 20, kTroopDetail},   {"SET1", 0, 116, 40, 20, kBothDetails},
+    {"SET2", 40, 116, 40, 20, kBothDetails},  {"SET3", 80, 116, 40, 20, kBothDetails},
+    {"SET4", 120, 116, 40, 20, kBothDetails}, {"GND", 0, 44, 60, 20, kBothDetails},
+    {"HELI", 60, 44, 60, 20, kBothDetails},   {"AIR", 120, 44, 60, 20, kBothDetails},
+    {"CARGO", 180, 44, 64, 20, kWeaponDetail}, {"", 244, 44, 24, 16, kPanel},
+    {"UP", 268, 44, 26, 12, kPanel},          {"DN", 268, 56, 26, 12, kPanel},
+    {"1", 160, 176, 24, 16, "situation graph"}, {"2", 184, 176, 24, 16, "situation graph"},
+    {"3", 208, 176, 24, 16, "situation graph"}, {"4", 232, 176, 24, 16, "situation graph"},
+    {"5", 256, 176, 24, 16, "situation graph"}};
 // Ids 7 to 13 of the op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed).
 inline constexpr SheetCell kOp2Cells[] = {{"7", 200, 0, 68, 44},  {"8", 200, 44, 68, 44},  {"9", 0, 0, 200, 48},
                                           {"10", 0, 48, 200, 48}, {"11", 0, 168, 200, 48}, {"12", 200, 168, 200, 48},
@@ -48,8 +69,8 @@ inline constexpr PictureSheet kSheets[] = {{"Err.mbm", 320, 120, kErrCells},
                                            {"Err_bt.mbm", 76, 72, kErrButtonCells},
                                            {"Diarog1.bmp", 320, 120, kDialog1Cells},
                                            {"Diarog2.bmp", 320, 120, kDialog2Cells},
-                                           {"op1_bt1.bmp", 384, 200, kOp1Cells},
-                                           {"op1_bt2.bmp", 384, 200, kOp1Cells},
+                                           {"op1_bt1.bmp", 408, 200, kOp1Cells},
+                                           {"op1_bt2.bmp", 408, 200, kOp1Cells},
                                            {"op2_bt1.bmp", 400, 264, kOp2Cells},
                                            {"op2_bt2.bmp", 400, 264, kOp2Cells},
                                            {"op2_bt4.bmp", 400, 248, kOp2OverlayCells},

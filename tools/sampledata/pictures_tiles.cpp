@@ -8,6 +8,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pictures_info.h"
 #include "tools/sampledata/pixel_font.h"
 
 namespace sample_tiles {
@@ -37,10 +38,11 @@ void PressOverlay(IndexedArt& art, const SheetCell& c) {
 }
 
 IndexedArt Op1Overlays() {
-  IndexedArt art(194, 116, kKey);
+  IndexedArt art(380, 180, kKey);
+  sample_info::AddInfoWindowPieces(art);
   PressOverlay(art, kOp1OverlayCells[0]);
   for (int i = 0; i < 6; ++i) {
-    const SheetCell& c = kOp1OverlayCells[i + 1];
+    const SheetCell& c = kOp1OverlayCells[i + 1];  // the chart's bar pieces
     const PieceColor& p = kPieceColors[i];
     art.Fill(c.x, c.y, c.w, c.h, Cube(p.red, p.green, p.blue));
   }
@@ -48,11 +50,12 @@ IndexedArt Op1Overlays() {
 }
 
 IndexedArt HoverFrames() {
-  IndexedArt art(164, 96, kKey);
+  IndexedArt art(260, 96, kKey);
+  sample_info::AddCommanderHovers(art);
   FrameOverKey(art, kHoverFrameCells[0], 3, Cube(102, 255, 102), Cube(0, 153, 0));
   FrameOverKey(art, kHoverFrameCells[1], 3, Cube(102, 255, 102), Cube(0, 153, 0));
   // Corner marks, so that a hovered tile reads as chosen.
-  for (const SheetCell& c : kHoverFrameCells) {
+  for (const SheetCell& c : {kHoverFrameCells[0], kHoverFrameCells[1]}) {
     art.Fill(c.x, c.y, 8, 8, Cube(255, 255, 102));
     art.Fill(c.x + c.w - 8, c.y + c.h - 8, 8, 8, Cube(255, 255, 102));
   }

@@ -13,13 +13,25 @@ namespace sample_tiles {
 using sample_boxes::PictureSheet;
 using sample_boxes::SheetCell;
 
-// "Op1_bt4.bmp": the face press overlay (key 0 inside) and the 12 x 2 bar pieces at x 182.
+// "Op1_bt4.bmp", shared: the face press overlay (key 0 inside) and the 12 x 2 bar pieces at
+// x 182 of the helpers; the ability icons (20 x ability, 0), the strength icons of countries 1 to
+// 5 (68 + 16 x country, 92), the bar stamps and the skill lamp of the information windows.
+inline constexpr const char* kHelpers = "info-window helpers";
+inline constexpr const char* kTroopDetail = "troop detail";
 inline constexpr SheetCell kOp1OverlayCells[] = {
-    {"face press", 0, 20, 84, 96},      {"attack gain", 182, 92, 12, 2},   {"attack loss", 182, 94, 12, 2},
-    {"attack base", 182, 96, 12, 2},    {"defence gain", 182, 98, 12, 2},  {"defence loss", 182, 100, 12, 2},
-    {"defence base", 182, 102, 12, 2}};
-// "Shosai_m.bmp": the hover frames, key 0 inside.
-inline constexpr SheetCell kHoverFrameCells[] = {{"face frame", 0, 0, 84, 96}, {"unit frame", 84, 0, 80, 60}};
+    {"face press", 0, 20, 84, 96, kHelpers},          {"attack gain", 182, 92, 12, 2, kHelpers},
+    {"attack loss", 182, 94, 12, 2, kHelpers},        {"attack base", 182, 96, 12, 2, kHelpers},
+    {"defence gain", 182, 98, 12, 2, kHelpers},       {"defence loss", 182, 100, 12, 2, kHelpers},
+    {"defence base", 182, 102, 12, 2, kHelpers},      {"ability icons", 0, 0, 380, 20, "troop window and details"},
+    {"strength icons", 84, 92, 80, 12, kTroopDetail}, {"fuel stamp", 164, 92, 2, 12, kTroopDetail},
+    {"experience stamp", 170, 92, 2, 12, kTroopDetail}, {"skill lamp on", 0, 116, 80, 20, kTroopDetail},
+    {"skill lamp off", 80, 116, 80, 20, kTroopDetail}};
+// "Shosai_m.bmp", shared: the hover frames (key 0 inside) of the helpers' tiles, and the troop
+// window's commander face hovered and pressed.
+inline constexpr SheetCell kHoverFrameCells[] = {{"face frame", 0, 0, 84, 96, kHelpers},
+                                                 {"unit frame", 84, 0, 80, 60, "helpers and troop window"},
+                                                 {"commander hover", 164, 0, 48, 68, "troop window"},
+                                                 {"commander pressed", 212, 0, 48, 68, "troop window"}};
 
 // "Parts.bmp": 24 icons of 32 x 32, twelve to a row, numbered from 1 (icon n at
 // ((n - 1) mod 12 x 32, (n - 1) div 12 x 32)); key 250 round each badge.
@@ -28,8 +40,8 @@ inline constexpr int kPartIconSize = 32;
 inline constexpr int kPartIconsPerRow = 12;
 inline constexpr SheetCell kPartsCells[] = {{"icons", 0, 0, 384, 64}};
 
-inline constexpr PictureSheet kSheets[] = {{"Op1_bt4.bmp", 194, 116, kOp1OverlayCells},
-                                           {"Shosai_m.bmp", 164, 96, kHoverFrameCells},
+inline constexpr PictureSheet kSheets[] = {{"Op1_bt4.bmp", 380, 180, kOp1OverlayCells},
+                                           {"Shosai_m.bmp", 260, 96, kHoverFrameCells},
                                            {"Parts.bmp", 384, 64, kPartsCells}};
 
 // The colour of each bar piece, in the order of the cells 1 to 6 of kOp1OverlayCells.

@@ -1,0 +1,26 @@
+// What the information windows use of the campaign screens not built yet: the commander detail
+// of a country, production and re-equipment from the weapon detail dialog and the trade-in
+// value.
+// Stand-in until the headquarters screens land: each defined in hq_screens_stand_in.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gdi/gdi_types.h"
+#include "platform/win/win_types.h"
+
+class DibPicture;
+
+// The modal commander detail dialog of the corps listing the country's troops (7: the stored
+// army). The stand-in records the call ("ShowCommanderDetailForCountry", corps, country) and
+// answers 1.
+int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int country);
+// Produces n troops of the weapon the weapon detail dialog shows: 1, or 0 (sound effect 9) when
+// the campaign money does not cover n times ten times its price. The stand-in charges the money
+// and records the call ("ProduceTroops", n); it makes no troops.
+int ProduceTroops(int count);
+// Re-equips the selected troop with the weapon detail dialog's weapon: 1. The stand-in records
+// the call ("ExecuteReequip").
+int ExecuteReequip();
+// Half of the price times ten of the troop's weapon, the remainder dropped; 0 for an empty row.
+int TradeInValue(int troop);

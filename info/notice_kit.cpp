@@ -1,0 +1,29 @@
+#include "info/notice_kit.h"
+
+#include "platform/win/win.h"
+#include "ui/center_window.h"
+
+bool OpenNoticePictures(win::Hwnd dialog, const char* name, NoticePictures* pictures) {
+  if (!LoadScreenPictures(dialog, name, &pictures->background, &pictures->back)) return false;
+  win::SetWindowPos(dialog, nullptr, 0, 0, pictures->background->GetWidth(), pictures->background->GetHeight(),
+                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  return true;
+}
+
+void FreeNoticePictures(NoticePictures* pictures) {
+  pictures->background.reset();
+  pictures->back.reset();
+}
+
+void CentreOnScreen(win::Hwnd dialog) { CenterWindowOn(win::GetDesktopWindow(), dialog, 1); }
+
+void DrawOkStrip(DibPicture* into, int x, int y, bool pressed) {
+  Picture strip = LoadDataPicture("Evt2_bt.bmp");
+  BlitKeyed(into, x, y, kOkStripWidth, kOkStripHeight, strip.get(), 0, pressed ? kOkStripHeight : 0,
+            SPRITE_KEY_INDEX);
+}
+
+void PressOkStrip(win::Hwnd dialog, DibPicture* back, int x, int y) {
+  DrawOkStrip(back, x, y, true);
+  RedrawArea(dialog, x, y, x + kOkStripWidth, y + kOkStripHeight);
+}

@@ -1,0 +1,26 @@
+// The recipe the picture notices share: the background picture and its back buffer, sized and
+// centred on the screen; the OK strip of "Evt2_bt.bmp"; and a notice that cannot get its picture
+// ending at once, so that nothing waits on a notice nobody can see.
+#pragma once
+
+#include "info/info_kit.h"
+
+struct NoticePictures {
+  Picture background;
+  Picture back;
+};
+
+// Loads the background, makes the back buffer of its size with the background copied in and
+// sizes the dialog to it without moving it. False when the background has no pixels: the caller
+// ends the dialog at once with its cancel value.
+bool OpenNoticePictures(win::Hwnd dialog, const char* name, NoticePictures* pictures);
+void FreeNoticePictures(NoticePictures* pictures);
+// Centres the dialog on the screen (CenterWindowOn the desktop, mode 1).
+void CentreOnScreen(win::Hwnd dialog);
+
+// The OK strip, 116 x 16: piece (0, 0) normal, (0, 16) pressed, key 250.
+constexpr int kOkStripWidth = 116;
+constexpr int kOkStripHeight = 16;
+void DrawOkStrip(DibPicture* into, int x, int y, bool pressed);
+// Draws the pressed strip into the back buffer and redraws only the strip.
+void PressOkStrip(win::Hwnd dialog, DibPicture* back, int x, int y);

@@ -1,0 +1,76 @@
+// The sample pictures of the terrain, country and operation windows: every cell of their tables
+// inside its sheet and apart from the others, the files of their exact sizes, key 250 outside
+// the cells and no colour 0 in the backgrounds, which the windows copy with key 0.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "media/dib_picture.h"
+#include "platform/headless/headless.h"
+#include "tools/sampledata/map_sheets.h"
+#include "tools/sampledata/pictures_tables.h"
+
+namespace {
+
+using sample_boxes::PictureSheet;
+using sample_boxes::SheetCell;
+
+bool Overlap(const SheetCell& a, const SheetCell& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool Inside(const SheetCell& c, int x, int y) { return x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h; }
+std::string SetPath(const char* file) { return std::string(TZ2_BINARY_DIR) + "/bin/DATA1/" + file; }
+
+TEST(TableSheets, EveryCellFitsItsSheetAndOverlapsNoOther) {
+  for (const PictureSheet& sheet : sample_tables::kSheets) {
+    for (size_t i = 0; i < sheet.cells.size(); ++i) {
+      const SheetCell& c = sheet.cells[i];
+      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.w > 0 && c.h > 0 && c.x + c.w <= sheet.width && c.y + c.h <= sheet.height)
+          << sheet.file << " " << c.what;
+      for (size_t j = i + 1; j < sheet.cells.size(); ++j)
+        EXPECT_FALSE(Overlap(c, sheet.cells[j])) << sheet.file << ": " << c.what << " and " << sheet.cells[j].what;
+    }
+  }
+}
+
+TEST(TableSheets, TheFilesHaveTheirSizesAndKeys) {
+  win::headless::Init();
+  for (const PictureSheet& sheet : sample_tables::kSheets) {
+    SCOPED_TRACE(sheet.file);
+    DibPicture picture(SetPath(sheet.file).c_str());
+    ASSERT_TRUE(picture.HasPixels());
+    EXPECT_EQ(picture.GetWidth(), sheet.width);
+    EXPECT_EQ(picture.GetHeight(), sheet.height);
+    int outside_not_key = 0;
+    for (int y = 0; y < sheet.height; ++y)
+      for (int x = 0; x < sheet.width; ++x) {
+        bool in = false;
+        for (const SheetCell& c : sheet.cells) in = in || Inside(c, x, y);
+        outside_not_key += !in && *picture.GetPixelAddress(x, y) != SPRITE_KEY_INDEX;
+      }
+    EXPECT_EQ(outside_not_key, 0);
+  }
+  for (const sample_info::Background& b : sample_tables::kBackgrounds) {
+    SCOPED_TRACE(b.file);
+    DibPicture picture(SetPath(b.file).c_str());
+    ASSERT_TRUE(picture.HasPixels());
+    EXPECT_EQ(picture.GetWidth(), b.width);
+    EXPECT_EQ(picture.GetHeight(), b.height);
+    int zero_or_key = 0;
+    for (int y = 0; y < b.height; ++y)
+      for (int x = 0; x < b.width; ++x) {
+        const uint8_t i = *picture.GetPixelAddress(x, y);
+        zero_or_key += i == 0 || i == SPRITE_KEY_INDEX;
+      }
+    EXPECT_EQ(zero_or_key, 0);
+  }
+  // The map's panel sheet grown for the operation window's button looks.
+  const sample_map::MapSheet* panels = sample_map::FindSheet("basicbt3.mbm");
+  ASSERT_NE(panels, nullptr);
+  DibPicture picture(SetPath("basicbt3.mbm").c_str());
+  EXPECT_EQ(picture.GetWidth(), 156);
+  EXPECT_EQ(picture.GetHeight(), 180);
+  EXPECT_EQ(panels->height, 180);
+}
+
+}  // namespace

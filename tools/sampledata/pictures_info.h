@@ -1,0 +1,89 @@
+// The pictures of the information windows, the detail dialogs and the picture notices in the
+// sample set: their backgrounds, their sheets of pieces, and the sheets they share with the
+// info-window helpers. One table per sheet with every cell the game reads from it, naming the
+// cell's user where the sheet is shared; a test checks that the cells fit and do not overlap.
+#pragma once
+
+#include <string>
+
+#include "tools/sampledata/pictures_boxes.h"
+
+namespace sample_info {
+
+using sample_boxes::PictureSheet;
+using sample_boxes::SheetCell;
+
+inline constexpr const char* kTroopWindow = "troop window";
+inline constexpr const char* kTroopDetail = "troop detail";
+inline constexpr const char* kWeaponDetail = "weapon detail";
+inline constexpr const char* kSmallEvent = "small event";
+
+// "Basicbt1.mbm": the country bands over a unit picture (small event), the unit-class labels
+// (small event, 80 x (1 + order / 5), 20 x (order mod 5)), the strength figures (troop window
+// and small event), the bar stamps and the troop window's country title bars (country 1 to 5 at
+// y 116 + 24 x country).
+inline constexpr SheetCell kBasicbt1Cells[] = {
+    {"bands", 0, 0, 80, 100, "unit pictures of the map and the small event"},
+    {"class labels", 80, 0, 320, 100, kSmallEvent},
+    {"strength", 0, 120, 220, 20, "troop window and small event"},
+    {"low fuel stamp", 258, 104, 2, 4, kTroopWindow},
+    {"experience stamp", 258, 108, 2, 4, kTroopWindow},
+    {"fuel stamp", 258, 112, 2, 4, kTroopWindow},
+    {"title bars", 0, 140, 244, 120, kTroopWindow},
+};
+// "Op1_bt3.bmp": the disabled looks.
+inline constexpr SheetCell kOp1Bt3Cells[] = {{"ARMS", 280, 92, 56, 24, "troop and weapon details"}};
+// "Basic_bt.bmp": the troop window's armament-set and multi-attack looks, and the skill mark.
+inline constexpr SheetCell kBasicBtCells[] = {
+    {"multi off", 0, 48, 64, 20},   {"multi pressed", 64, 48, 64, 20}, {"set 1", 128, 48, 68, 20},
+    {"set 3", 196, 48, 68, 20},      {"multi on", 0, 68, 64, 20},       {"multi fixed", 64, 68, 64, 20},
+    {"set 2", 128, 68, 68, 20},      {"set 4", 196, 68, 68, 20},        {"skill", 0, 88, 24, 24},
+    {"multi hover", 24, 88, 64, 20}, {"set hover", 88, 88, 68, 20},     {"set pressed", 196, 88, 68, 20},
+};
+// "Shiko_bt.bmp": country banners, the strip's start caps and its stamps.
+inline constexpr SheetCell kShikoBtCells[] = {
+    {"banners", 0, 0, 128, 160}, {"start caps", 128, 140, 40, 16}, {"stamps", 284, 0, 2, 80}};
+// "Lvup_bt.bmp": the movement line's two looks and the bar's segments of countries 1 to 5.
+inline constexpr SheetCell kLvupBtCells[] = {
+    {"rose", 0, 48, 104, 24}, {"same", 0, 72, 104, 24}, {"segments", 104, 0, 12, 80}, {"last segments", 116, 0, 12, 80}};
+// "Sta_bt1.bmp": the banner rows 0 to 4 (countries 2, 1, 4, 3, 5).
+inline constexpr SheetCell kStaBt1Cells[] = {{"banners", 0, 0, 236, 200}};
+// "Evt2_bt.bmp": the OK strip, normal and pressed.
+inline constexpr SheetCell kEvt2BtCells[] = {{"ok", 0, 0, 116, 16}, {"ok pressed", 0, 16, 116, 16}};
+// "Basi_cha.bmp": the commanders' small faces, 48 x 68, twelve to a row (face n at index n - 1).
+inline constexpr int kSmallFaceCount = 60;
+inline constexpr SheetCell kBasiChaCells[] = {{"faces", 0, 0, 576, 340}};
+inline constexpr SheetCell kLevelCells[] = {{"emblem", 0, 0, 128, 128}};
+
+inline constexpr PictureSheet kSheets[] = {
+    {"Basicbt1.mbm", 400, 260, kBasicbt1Cells}, {"op1_bt3.bmp", 408, 200, kOp1Bt3Cells},
+    {"Basic_bt.bmp", 264, 112, kBasicBtCells},  {"Shiko_bt.bmp", 286, 160, kShikoBtCells},
+    {"Lvup_bt.bmp", 128, 96, kLvupBtCells},     {"Sta_bt1.bmp", 236, 200, kStaBt1Cells},
+    {"Evt2_bt.bmp", 116, 48, kEvt2BtCells},     {"Basi_cha.bmp", 576, 340, kBasiChaCells},
+    {"Level_00.bmp", 128, 128, kLevelCells},
+};
+
+// The backgrounds, each of one piece.
+struct Background {
+  const char* file;  // under DATA1
+  int width, height;
+};
+inline constexpr Background kBackgrounds[] = {
+    {"Basic1.bmp", 252, 312},  {"Shikou.bmp", 256, 300},  {"Detail3.bmp", 524, 444}, {"Detail2.bmp", 524, 368},
+    {"Partget.bmp", 248, 268}, {"diarog4.bmp", 404, 128}, {"Diarog3.bmp", 328, 248}, {"Evt_win2.bmp", 352, 108},
+    {"levelup.bmp", 504, 248}, {"Start.bmp", 252, 272},
+};
+
+}  // namespace sample_info
+
+class IndexedArt;
+namespace sample_info {
+// The information windows' pieces of the shared sheets the tiles' pictures draw
+// (pictures_tiles.h): the ability and strength icons, stamps and skill lamps of "Op1_bt4.bmp",
+// the commander face's hover and press frames of "Shosai_m.bmp".
+void AddInfoWindowPieces(IndexedArt& op1_bt4);
+void AddCommanderHovers(IndexedArt& shosai_m);
+}  // namespace sample_info
+
+// Writes the pictures under `folder` (the program folder); false after printing why.
+bool GenerateInfoPictures(const std::string& folder);
