@@ -71,7 +71,7 @@ IndexedArt KindIcons() {
   for (int m = 0; m < 30; ++m) {
     const int x = 76 + 68 * (m / 8), y = 28 * (m % 8);
     art.Bevel(x, y, 68, 28, Cube(0, 51, 102), Grey(30), Grey(1));
-    char label[8];
+    char label[16];
     std::snprintf(label, sizeof label, "K%d", m);
     // The number sits low on the right: a building's name is written over the icon's middle.
     DrawLabel(art, x + 44, y + 18, 22, 9, label, Grey(30), 1);
@@ -252,7 +252,7 @@ IndexedArt FormationBackground() {
 IndexedArt SetTabs() {
   IndexedArt art(160, 432, kKey);
   for (int i = 0; i < 4; ++i) {
-    char label[8];
+    char label[16];
     std::snprintf(label, sizeof label, "SET%d", i + 1);
     art.Bevel(0, 32 * i, 80, 32, Cube(0, 102, 153), Grey(30), Grey(2));
     DrawLabel(art, 0, 32 * i, 80, 32, label, kColorWhite, 2);
@@ -281,7 +281,7 @@ IndexedArt SlotTiles() {
     const int x = i % 2 * 252, y = i / 2 * 72;
     art.Bevel(x, y, 252, 72, Grey(3), Grey(1), Grey(14));
     art.Bevel(x + 7, y + 3, 82, 62, Grey(2), Grey(1), Grey(12));
-    char label[8];
+    char label[16];
     std::snprintf(label, sizeof label, "%d", i + 1);
     DrawLabel(art, x + 236, y + 56, 14, 14, label, Grey(20), 1);
   }
@@ -348,7 +348,7 @@ IndexedArt ArmPicture(int n) {
   art.Fill(24, 16, 132, 16, body);
   for (int i = 0; i < 16; ++i) art.Fill(156 + i, 16 + i / 2, 1, 16 - i, body);
   art.Fill(24, 10, 10, 28, Grey(10));
-  char label[8];
+  char label[16];
   std::snprintf(label, sizeof label, "%03d", n);
   DrawLabel(art, 40, 17, 100, 14, label, Grey(0), 2);
   return art;
