@@ -75,10 +75,13 @@ int ShowSectionMenu(win::Hwnd /*owner*/, int value) {
   return answer;
 }
 
-void OpenStrengthenTab(int tab) { RecordStandInCall("OpenStrengthenTab", tab); }
-
 int ShowReequip(win::Hwnd /*owner*/) {
   RecordStandInCall("ShowReequip");
+  return 0;
+}
+
+int ShowRoster(win::Hwnd /*owner*/) {
+  RecordStandInCall("ShowRoster");
   return 0;
 }
 
