@@ -104,6 +104,8 @@ void BM_TroopWindowRedraw(benchmark::State& state) {
     UpdateTroopWindow(static_cast<uint16_t>(info_save::kModifiedTroop + (i++ & 1)));
     RepaintTroopWindow(GetTroopWindow());
     win::UpdateWindow(GetTroopWindow());
+    win::Message m;  // what the update told the other windows
+    while (win::PeekMessage(&m, nullptr, win::WM_USER, 0xFFFF, win::PM_REMOVE)) win::DispatchMessage(&m);
   }
 }
 BENCHMARK(BM_TroopWindowRedraw)->Unit(benchmark::kMicrosecond);
@@ -126,7 +128,7 @@ void BM_ShowHexTerrainInfo(benchmark::State& state) {
     // The mouse moves onto another hex: the name is built, the window told and redrawn.
     ShowHexTerrainInfo(hexes[i++ & 1]);
     win::Message m;
-    while (win::PeekMessage(&m, land, 0, 0, win::PM_REMOVE)) win::DispatchMessage(&m);
+    while (win::PeekMessage(&m, nullptr, win::WM_USER, 0xFFFF, win::PM_REMOVE)) win::DispatchMessage(&m);
     win::UpdateWindow(land);
   }
 }
