@@ -121,7 +121,8 @@ def main():
     for case, counter, limit in COUNTER_AIMS:
         value = worst.get((case, counter))
         ok = value is not None and value <= limit
-        print(f"{'held' if ok else 'MISSED'}: {case} {counter} {value} <= {limit}")
+        shown_value = "missing" if value is None else f"{value:.1f}"
+        print(f"{'held' if ok else 'MISSED'}: {case} {counter} {shown_value} <= {limit}")
         held = held and ok
     return 0 if held else 1
 
