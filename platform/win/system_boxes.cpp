@@ -174,7 +174,8 @@ LResult PopupProc(Hwnd h, Msg m, WParam wp, LParam lp) {
         detail::FillSolid(dc, {x - 1, 3, x, c.bottom - 3}, gdi::Rgb(128, 128, 128));
         detail::FillSolid(dc, {x, 3, x + 1, c.bottom - 3}, gdi::Rgb(255, 255, 255));
       }
-      for (size_t i = 0; i < items.size(); ++i) {
+      // Nothing is painted before the items are laid out.
+      for (size_t i = 0; i < items.size() && i < g_menu->rows.size(); ++i) {
         const Rect& row = g_menu->rows[i];
         const int top = row.top;
         const PopupMenuItem& it = items[i];
