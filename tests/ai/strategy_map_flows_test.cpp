@@ -1,6 +1,8 @@
-// The strategy map driven through its own menu bar, as a developer clicks it: the titles are
+// The strategy map driven by clicks, as a developer uses it: on its own menu bar, whose titles are
 // found on the screen by their ink, "Select" drops its three columns of layers and "敵部隊"
-// chosen there moves the check marks, and "説明" shows the legend of the chosen layers.
+// chosen there moves the check marks, and "説明" shows the legend of the chosen layers; on its
+// cells, a click marks the sector on the map view and centres the view on it, a right click
+// clears the marks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,9 @@
 
 #include "ai/strategy_map_window.h"
 #include "ai_world.h"
+#include "core/messages.h"
+#include "core/window_registry.h"
+#include "map/view_commands.h"
 #include "platform/gdi/gdi.h"
 #include "platform/headless/headless.h"
 #include "platform/win/desktop.h"
@@ -20,7 +25,7 @@ namespace {
 
 constexpr int kEnemyTroops = 690;  // "敵部隊"
 
-class StrategyMapMenuTest : public AiWorld {
+class StrategyMapClicksTest : public AiWorld {
  protected:
   void SetUp() override {
     AiWorld::SetUp();
@@ -75,7 +80,7 @@ class StrategyMapMenuTest : public AiWorld {
   std::vector<int> titles_;  // the middle of each title's text, left to right
 };
 
-TEST_F(StrategyMapMenuTest, SelectEnemyTroopsMovesTheCheckMarks) {
+TEST_F(StrategyMapClicksTest, SelectEnemyTroopsMovesTheCheckMarks) {
   ASSERT_EQ(titles_.size(), 5u) << "Select, Color, 陣営, 更新, 説明";
   EXPECT_TRUE(Checked(680));
   EXPECT_FALSE(Checked(kEnemyTroops));
@@ -109,7 +114,7 @@ TEST_F(StrategyMapMenuTest, SelectEnemyTroopsMovesTheCheckMarks) {
   EXPECT_EQ(layers[3], 0);
 }
 
-TEST_F(StrategyMapMenuTest, ExplanationShowsTheLegendOfTheChosenLayers) {
+TEST_F(StrategyMapClicksTest, ExplanationShowsTheLegendOfTheChosenLayers) {
   ASSERT_EQ(titles_.size(), 5u);
   win::SetPopupMenuPolicy([](const win::PopupMenuCall&) { return 0; });
   win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
@@ -125,6 +130,60 @@ TEST_F(StrategyMapMenuTest, ExplanationShowsTheLegendOfTheChosenLayers) {
   EXPECT_EQ(box.text, legend);
   EXPECT_NE(box.text.find("建物：A=全体"), std::string::npos);
   EXPECT_NE(box.text.find("戦線確認"), std::string::npos);
+}
+
+// The map view stands in as a window that records what it is told.
+std::vector<std::pair<win::WParam, win::LParam>>& ViewCommands() {
+  static std::vector<std::pair<win::WParam, win::LParam>> commands;
+  return commands;
+}
+
+win::LResult RecordingViewProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
+  if (m == UM_VIEW_COMMAND) {
+    ViewCommands().push_back({wp, lp});
+    return 0;
+  }
+  return win::DefWindowProc(h, m, wp, lp);
+}
+
+TEST_F(StrategyMapClicksTest, ACellClickMarksItsSectorAndCentresTheMapViewARightClickClears) {
+  win::WndClass wc;
+  wc.lpfnWndProc = RecordingViewProc;
+  wc.lpszClassName = "RecordingView";
+  ASSERT_NE(win::RegisterClass(wc), 0);
+  win::Hwnd view = win::CreateWindowEx(0, "RecordingView", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                       nullptr);
+  SetMapViewWindow(view);
+  ViewCommands().clear();
+  // The middle of the cell in column 3, row 2, on the screen.
+  win::Point p{2 + 3 * GetStrategyCellWidth() + GetStrategyCellWidth() / 2,
+               1 + 2 * GetStrategyCellHeight() + GetStrategyCellHeight() / 2};
+  win::ClientToScreen(window_, &p);
+  win::headless::Click(p.x, p.y);
+  win::headless::RunUntilIdle();
+  const win::LParam centre = static_cast<win::LParam>((8 * 3 + 4) | ((8 * 2 + 4) << 16));
+  EXPECT_EQ(ViewCommands(), (std::vector<std::pair<win::WParam, win::LParam>>{{VIEWCMD_REDRAW, 0},
+                                                                               {VIEWCMD_CENTER_HEX, centre}}));
+  int marked = 0;
+  MapHex hex;
+  for (int i = 0; i < kMapHexCount; ++i) {
+    hex.Attach(i);
+    marked += hex.HasHighlightMark() != 0;
+  }
+  EXPECT_EQ(marked, 28) << "the sector's border hexes";
+  hex.Attach((8 * 2) * 48 + 8 * 3);
+  EXPECT_NE(hex.HasHighlightMark(), 0) << "its corner";
+  ViewCommands().clear();
+  win::headless::Click(p.x, p.y, win::input::Button::kRight);
+  win::headless::RunUntilIdle();
+  EXPECT_EQ(ViewCommands(), (std::vector<std::pair<win::WParam, win::LParam>>{{VIEWCMD_REDRAW, 0}}));
+  marked = 0;
+  for (int i = 0; i < kMapHexCount; ++i) {
+    hex.Attach(i);
+    marked += hex.HasHighlightMark() != 0;
+  }
+  EXPECT_EQ(marked, 0);
+  SetMapViewWindow(nullptr);
 }
 
 }  // namespace
