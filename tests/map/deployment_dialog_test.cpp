@@ -230,6 +230,35 @@ TEST_F(DeploymentFlowTest, ATroopChosenFromTheGridStandsBesideTheHqWithItsCostPa
   EXPECT_EQ(dialog_log::Count(CommanderSelectDialogProc), 1) << "two corps wait: the choice came first";
 }
 
+TEST_F(DeploymentFlowTest, TroopsTheFundsOrTheHexDoNotAllowAreRefusedWithTheirReasons) {
+  Waiting(1150, kCorps, W_TANK);  // 4000
+  Waiting(1151, kCorps, W_TRANSPORT_SHIP);
+  SetDeployValue(W_TRANSPORT_SHIP, 0);
+  SetFunds(-6001);  // -6001 + 10000 < 4000
+  auto refused = [](const char* text) -> Step {
+    return [text] {
+      if (dialog_log::Open(GameMessageDialogProc) == nullptr) return false;
+      EXPECT_STREQ(GetGameMessageText(), text);
+      return dialog_log::ClickAwayANotice();
+    };
+  };
+  uint16_t result = 0;
+  Play({OnGrid([](win::Hwnd d) {
+          ASSERT_EQ(DeploymentListHitTest(d, Cell(0)), 1150) << "the tank's class comes first";
+          ClickIn(d, Cell(0).x, Cell(0).y);
+        }),
+        refused("資金が足りないため、配備できません。"),
+        OnGrid([](win::Hwnd d) { ClickIn(d, Cell(1).x, Cell(1).y); }),
+        refused("選択された部隊は、この位置に配備できません。"),
+        OnGrid([](win::Hwnd d) {
+          EXPECT_EQ(dialog_log::Count(TroopDetailDialogProc), 0) << "no detail dialog for a refused troop";
+          ClickIn(d, kCloseButton.left + 20, kCloseButton.top + 20);
+        })},
+       [&] { result = Show(); });
+  EXPECT_EQ(result, DEPLOY_RESULT_NONE);
+  EXPECT_EQ(Funds(), -6001);
+}
+
 TEST_F(DeploymentFlowTest, ARightClickAnywhereCancelsWhileTheDialogHoldsTheMouse) {
   Waiting(1150, kCorps, W_TANK);
   SetFunds(50000);

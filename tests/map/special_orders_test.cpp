@@ -198,6 +198,19 @@ TEST_F(SpecialOrdersFlowTest, TheCloseButtonReleasedElsewhereAndAClickBelowTheSk
   EXPECT_EQ(GetSelectedSkill(), 255);
 }
 
+TEST_F(SpecialOrdersFlowTest, APortraitOpensTheCommandersDetailsAndLeavesTheDialogOpen) {
+  ClearStandInCalls();
+  const int result = Run({OnOrders([](win::Hwnd d) { ClickIn(d, kColumnX + kColumnStep + 40, kPortraitY + 40); }),
+                          OnOrders([](win::Hwnd) {
+                            ASSERT_EQ(map_test::CountStandInCalls("ShowCommanderDetailForCountry"), 1);
+                            const StandInCall& call = GetStandInCalls().back();
+                            EXPECT_EQ(call.values[0], 1) << "column 1's corps";
+                            EXPECT_EQ(call.values[1], 1) << "the country";
+                          }),
+                          Close()});
+  EXPECT_EQ(result, 0);
+}
+
 TEST_F(SpecialOrdersFlowTest, WithOneCorpsOnlyItsColumnAnswersTheMouse) {
   EXPECT_EQ(Run({ClickSkill(1, 0), Close()}, 2), 0) << "column 1 is empty";
   EXPECT_EQ(GetSelectedSkill(), 255);
