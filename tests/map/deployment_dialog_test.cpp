@@ -259,6 +259,45 @@ TEST_F(DeploymentFlowTest, TroopsTheFundsOrTheHexDoNotAllowAreRefusedWithTheirRe
   EXPECT_EQ(Funds(), -6001);
 }
 
+TEST_F(DeploymentFlowTest, ThePortraitAndTheShownTroopsPictureAreMarkedWhilePointedAt) {
+  Waiting(1150, kCorps, W_TANK);
+  SetFunds(50000);
+  // The pixels of the dialog's area that differ from the same area of `before`.
+  auto changed = [](win::Hwnd d, const gdi::Surface& before, const win::Rect& area) {
+    win::Rect r;
+    win::GetWindowRect(d, &r);
+    const gdi::Surface now = win::CaptureDesktop();
+    int n = 0;
+    for (int y = r.top + area.top; y < r.top + area.bottom; ++y)
+      for (int x = r.left + area.left; x < r.left + area.right; ++x)
+        n += gdi::ReadPixel(now, x, y) != gdi::ReadPixel(before, x, y);
+    return n;
+  };
+  auto point = [](win::Hwnd d, int x, int y) {
+    win::Point p{x, y};
+    win::ClientToScreen(d, &p);
+    win::headless::MoveMouse(p.x, p.y);
+    win::headless::RunUntilIdle();
+  };
+  uint16_t result = 0;
+  Play({OnGrid([&](win::Hwnd d) {
+          const gdi::Surface empty = win::CaptureDesktop();
+          point(d, kUnitPicture.left + 20, kUnitPicture.top + 20);
+          EXPECT_EQ(changed(d, empty, kUnitPicture), 0) << "no troop shown yet, no mark";
+          point(d, Cell(0).x, Cell(0).y);
+          const gdi::Surface shown = win::CaptureDesktop();
+          point(d, kUnitPicture.left + 20, kUnitPicture.top + 20);
+          EXPECT_GT(changed(d, shown, kUnitPicture), 100) << "the shown troop's picture";
+          point(d, kPortrait.left + 20, kPortrait.top + 20);
+          EXPECT_GT(changed(d, shown, kPortrait), 100) << "the commander's portrait";
+          point(d, Cell(0).x, Cell(0).y);
+          EXPECT_EQ(changed(d, shown, win::Rect{0, 0, 496, 344}), 0) << "the marks go when the mouse leaves";
+        }),
+        OnGrid([](win::Hwnd d) { ClickIn(d, kCloseButton.left + 20, kCloseButton.top + 20); })},
+       [&] { result = Show(); });
+  EXPECT_EQ(result, DEPLOY_RESULT_NONE);
+}
+
 TEST_F(DeploymentFlowTest, ARightClickAnywhereCancelsWhileTheDialogHoldsTheMouse) {
   Waiting(1150, kCorps, W_TANK);
   SetFunds(50000);
