@@ -298,6 +298,36 @@ TEST_F(DeploymentFlowTest, ThePortraitAndTheShownTroopsPictureAreMarkedWhilePoin
   EXPECT_EQ(result, DEPLOY_RESULT_NONE);
 }
 
+TEST_F(DeploymentFlowTest, OnceTheMouseIsFreeTheDialogDragsByItsBorderButNotByItsGrid) {
+  Waiting(1150, kCorps, W_TANK);
+  SetFunds(50000);
+  win::Rect start{}, after_grid{}, after_border{};
+  auto drag = [](win::Hwnd d, int x, int y) {
+    win::Point p{x, y};
+    win::ClientToScreen(d, &p);
+    win::headless::Drag(p, {p.x + 30, p.y + 20});
+  };
+  uint16_t result = 0;
+  Play({OnGrid([&](win::Hwnd d) {
+          win::GetWindowRect(d, &start);
+          ClickIn(d, 250, 170);  // the first release frees the mouse
+        }),
+        OnGrid([&](win::Hwnd d) { drag(d, Cell(15).x, Cell(15).y); }),  // an empty cell of the grid
+        OnGrid([&](win::Hwnd d) {
+          win::GetWindowRect(d, &after_grid);
+          drag(d, 6, 120);  // the border outside the inner rectangle
+        }),
+        OnGrid([&](win::Hwnd d) {
+          win::GetWindowRect(d, &after_border);
+          ClickIn(d, kCloseButton.left + 20, kCloseButton.top + 20);
+        })},
+       [&] { result = Show(); });
+  EXPECT_EQ(result, DEPLOY_RESULT_NONE);
+  EXPECT_EQ(after_grid.left, start.left) << "the grid is client area";
+  EXPECT_EQ(after_border.left, start.left + 30);
+  EXPECT_EQ(after_border.top, start.top + 20);
+}
+
 TEST_F(DeploymentFlowTest, ARightClickAnywhereCancelsWhileTheDialogHoldsTheMouse) {
   Waiting(1150, kCorps, W_TANK);
   SetFunds(50000);
