@@ -224,6 +224,34 @@ TEST_F(SpecialOrdersFlowTest, APortraitOpensTheCommandersDetailsAndLeavesTheDial
   EXPECT_EQ(result, 0);
 }
 
+TEST_F(SpecialOrdersFlowTest, APointedPortraitShowsTheDetailMarkUntilTheMouseLeaves) {
+  auto changed = [](win::Hwnd d, const gdi::Surface& before, int left, int top, int right, int bottom) {
+    win::Rect r;
+    win::GetWindowRect(d, &r);
+    const gdi::Surface now = win::CaptureDesktop();
+    int n = 0;
+    for (int y = r.top + top; y < r.top + bottom; ++y)
+      for (int x = r.left + left; x < r.left + right; ++x) n += gdi::ReadPixel(now, x, y) != gdi::ReadPixel(before, x, y);
+    return n;
+  };
+  auto point = [](win::Hwnd d, int x, int y) {
+    win::Point p{x, y};
+    win::ClientToScreen(d, &p);
+    win::headless::MoveMouse(p.x, p.y);
+    win::headless::RunUntilIdle();
+  };
+  const int x = kColumnX + 2 * kColumnStep;
+  const int result = Run({OnOrders([&](win::Hwnd d) {
+                            const gdi::Surface plain = win::CaptureDesktop();
+                            point(d, x + 40, kPortraitY + 40);
+                            EXPECT_GT(changed(d, plain, x, kPortraitY, x + 84, kPortraitBottom), 100);
+                            point(d, 200, 20);
+                            EXPECT_EQ(changed(d, plain, 0, 0, 432, 392), 0) << "the plain picture again";
+                          }),
+                          Close()});
+  EXPECT_EQ(result, 0);
+}
+
 TEST_F(SpecialOrdersFlowTest, WithOneCorpsOnlyItsColumnAnswersTheMouse) {
   EXPECT_EQ(Run({ClickSkill(1, 0), Close()}, 2), 0) << "column 1 is empty";
   EXPECT_EQ(GetSelectedSkill(), 255);
