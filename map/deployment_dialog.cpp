@@ -46,13 +46,14 @@ struct DeploymentDialog {
   std::unique_ptr<DibPicture> icons, op1_bt4, close_up, close_down, badges;
   uint16_t target_hex = kNone;
   int corps = 0xFF;
-  uint16_t slots[kCells];
   uint16_t hit = kNone, shown = kNone;
   bool close_pressed = false, auto_pressed = false;
   bool portrait_mark = false, picture_mark = false;
   ConfirmationText confirmation{};
 };
 DeploymentDialog g_deploy;
+// The troops of the grid cells in order, 0xFFFF for an empty cell.
+uint16_t DeploymentListSlots[kCells] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
 
 bool In(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
@@ -97,7 +98,7 @@ void DrawDeploymentHeader(win::Hwnd window, DibPicture* picture, int corps) {
 
 void DrawDeploymentList(win::Hwnd /*window*/, DibPicture* picture, int x, int y) {
   DeploymentDialog& d = g_deploy;
-  for (uint16_t& s : d.slots) s = kNone;
+  for (uint16_t& s : DeploymentListSlots) s = kNone;
   int next = 0, cx = x, cy = y;
   for (int i = 0; i < kCollectedTroopCount; ++i) {
     const int troop = CollectedTroopAt(i);
@@ -105,7 +106,7 @@ void DrawDeploymentList(win::Hwnd /*window*/, DibPicture* picture, int x, int y)
     if (troop < 0 || !t.Attach(troop) || (t.GetStatus() & TROOP_UNDEPLOYED) == 0) continue;
     const int icon = t.Weapon::Attach(t.GetWeaponId()) ? t.GetMapIcon() : 0;
     Copy(picture, cx, cy, 40, 40, d.icons, icon % 5 * 40, icon / 5 * 40);
-    d.slots[next++] = static_cast<uint16_t>(troop);
+    DeploymentListSlots[next++] = static_cast<uint16_t>(troop);
     cx += kCell;
     if (next % kCellsPerRow == 0) {
       cx = x;
@@ -117,7 +118,7 @@ void DrawDeploymentList(win::Hwnd /*window*/, DibPicture* picture, int x, int y)
 int SlotIndex(uint16_t troop) {
   if (troop == kNone) return -1;
   for (int i = 0; i < kCells; ++i)
-    if (g_deploy.slots[i] == troop) return i;
+    if (DeploymentListSlots[i] == troop) return i;
   return -1;
 }
 
@@ -332,7 +333,7 @@ int CheckDeploymentHex(win::Hwnd owner, uint16_t troop) {
 uint16_t DeploymentListHitTest(win::Hwnd /*window*/, win::Point p) {
   for (int i = 0; i < kCells; ++i) {
     const int left = kGridX + kCell * (i % kCellsPerRow), top = kGridY + kCell * (i / kCellsPerRow);
-    if (In(win::Rect{left, top, left + kCell, top + kCell}, p.x, p.y)) return g_deploy.slots[i];
+    if (In(win::Rect{left, top, left + kCell, top + kCell}, p.x, p.y)) return DeploymentListSlots[i];
   }
   return kNone;
 }

@@ -31,14 +31,14 @@ constexpr int kNoSkill = 0xFF;
 constexpr int kDescriptionBytesPerLine = 40;
 
 // What the dialog shows and owns while it is open.
-struct OrdersDialog {
+struct SpecialOrdersState {
   int corps[3] = {kNoCorps, kNoCorps, kNoCorps};
   int country = 1;
   std::unique_ptr<DibPicture> background, back;
   bool close_pressed = false;
   bool hover = false;
 };
-OrdersDialog g_orders;
+SpecialOrdersState g_orders;
 
 bool In(int x, int y, int left, int top, int right, int bottom) { return x >= left && x < right && y >= top && y < bottom; }
 
@@ -61,7 +61,7 @@ void FreePictures() {
 }
 
 intptr_t OnInit(win::Hwnd dialog) {
-  OrdersDialog& d = g_orders;
+  SpecialOrdersState& d = g_orders;
   d.background = LoadMapPicture("sp_com.mbm");
   if (IsUsable(d.background)) d.back = LoadMapPicture("sp_com.mbm");
   if (!IsUsable(d.background) || !IsUsable(d.back)) {
@@ -81,7 +81,7 @@ intptr_t OnInit(win::Hwnd dialog) {
 }
 
 void OnMouseMove(win::Hwnd dialog, int px, int py) {
-  OrdersDialog& d = g_orders;
+  SpecialOrdersState& d = g_orders;
   const int column = ColumnAt(px);
   if (column >= 0 && py >= kRowsTop && py < kRowsBottom) {
     Restore();
@@ -101,7 +101,7 @@ void OnMouseMove(win::Hwnd dialog, int px, int py) {
 
 // A click on a skill row: the pending skill is set and the dialog ends, or the reason is shown.
 void OnSkillClick(win::Hwnd dialog, int column, int px, int py) {
-  OrdersDialog& d = g_orders;
+  SpecialOrdersState& d = g_orders;
   const int corps = d.corps[column];
   Restore();
   const win::Point p{px, py};
@@ -129,7 +129,7 @@ void OnSkillClick(win::Hwnd dialog, int column, int px, int py) {
 }
 
 void OnButtonDown(win::Hwnd dialog, int px, int py) {
-  OrdersDialog& d = g_orders;
+  SpecialOrdersState& d = g_orders;
   const int column = ColumnAt(px);
   if (column >= 0 && py >= kPortraitY && py < kPortraitBottom) {
     Restore();
@@ -147,7 +147,7 @@ void OnButtonDown(win::Hwnd dialog, int px, int py) {
 }
 
 void OnButtonUp(win::Hwnd dialog, int px, int py) {
-  OrdersDialog& d = g_orders;
+  SpecialOrdersState& d = g_orders;
   if (!d.close_pressed) return;
   d.close_pressed = false;
   if (OnClose(px, py)) win::EndDialog(dialog, 0);
@@ -260,7 +260,7 @@ intptr_t SpecialOrderDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp
 int ShowSpecialOrders(win::Hwnd owner, int corps, int country) {
   EnsureMapDialogResources();
   for (;;) {
-    OrdersDialog& d = g_orders;
+    SpecialOrdersState& d = g_orders;
     for (int& c : d.corps) c = kNoCorps;
     if (corps == 255) {
       Country k;
