@@ -25,7 +25,9 @@
 
 namespace {
 
-win::LResult FrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) { return win::DefWindowProc(h, m, wp, lp); }
+win::LResult FrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
+  return win::DefWindowProc(h, m, wp, lp);
+}
 
 // The exercise's data read, a frame for the pictures and the special orders' two pictures.
 struct OrdersBenchWorld {
@@ -70,8 +72,8 @@ void BM_SpecialOrdersSkillHover(benchmark::State& state) {
   const win::Point p{special_orders::kColumnX + 20, special_orders::kRowsTop + 4};
   for (auto _ : state) {
     CopyPixels(w.back.get(), w.background.get());
-    benchmark::DoNotOptimize(DrawCommanderSkillColumn(w.frame, w.back.get(), special_orders::kColumnX,
-                                                      special_orders::kPortraitY, 0, &p));
+    benchmark::DoNotOptimize(
+        DrawCommanderSkillColumn(w.frame, w.back.get(), special_orders::kColumnX, special_orders::kPortraitY, 0, &p));
   }
 }
 BENCHMARK(BM_SpecialOrdersSkillHover);

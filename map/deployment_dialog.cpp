@@ -53,7 +53,8 @@ struct DeploymentDialog {
 };
 DeploymentDialog g_deploy;
 // The troops of the grid cells in order, 0xFFFF for an empty cell.
-uint16_t DeploymentListSlots[kCells] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+uint16_t DeploymentListSlots[kCells] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+                                        kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
 
 bool In(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 

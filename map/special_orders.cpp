@@ -40,7 +40,9 @@ struct SpecialOrdersState {
 };
 SpecialOrdersState g_orders;
 
-bool In(int x, int y, int left, int top, int right, int bottom) { return x >= left && x < right && y >= top && y < bottom; }
+bool In(int x, int y, int left, int top, int right, int bottom) {
+  return x >= left && x < right && y >= top && y < bottom;
+}
 
 int ColumnX(int i) { return kColumnX + kColumnStep * i; }
 
@@ -71,7 +73,8 @@ intptr_t OnInit(win::Hwnd dialog) {
   win::MoveWindow(dialog, 0, 0, d.background->GetWidth(), d.background->GetHeight(), false);
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
   for (int i = 0; i < 3; ++i)
-    if (d.corps[i] != kNoCorps) DrawCommanderSkillColumn(dialog, d.background.get(), ColumnX(i), kPortraitY, d.corps[i], nullptr);
+    if (d.corps[i] != kNoCorps)
+      DrawCommanderSkillColumn(dialog, d.background.get(), ColumnX(i), kPortraitY, d.corps[i], nullptr);
   DrawOrdersCloseButton(dialog, d.background.get(), kCloseX, kCloseY, 0);
   CopyImageOverClient(dialog, d.back.get(), d.background.get());
   ShowNow(dialog);
@@ -175,11 +178,15 @@ const char* FormatSpecialOrderLine(int skill) {
     }
   }
   const char* kind = "";
-  if (s.GetScope() == 0) kind = "部隊命令";
-  else if (s.GetScope() == 1) kind = s.GetDuration() == SKILL_PERMANENT ? "特殊能力" : "全体命令";
+  if (s.GetScope() == 0)
+    kind = "部隊命令";
+  else if (s.GetScope() == 1)
+    kind = s.GetDuration() == SKILL_PERMANENT ? "特殊能力" : "全体命令";
   const char* duration = "";
-  if (s.GetDuration() == SKILL_ONE_TURN) duration = "１ターン";
-  else if (s.GetDuration() == SKILL_CONTINUOUS || s.GetDuration() == SKILL_PERMANENT) duration = "継続";
+  if (s.GetDuration() == SKILL_ONE_TURN)
+    duration = "１ターン";
+  else if (s.GetDuration() == SKILL_CONTINUOUS || s.GetDuration() == SKILL_PERMANENT)
+    duration = "継続";
   std::snprintf(line, sizeof line, "%s／%s･%s", categories.c_str(), kind, duration);
   return line;
 }
@@ -200,7 +207,8 @@ int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y
   if (text != nullptr) std::snprintf(description, sizeof description, "%s", text);
   Corps c;
   Commander commander;
-  if (corps != kNoCorps && c.Attach(corps) && c.GetCommander() != Commander::kNone && commander.Attach(c.GetCommander()))
+  if (corps != kNoCorps && c.Attach(corps) && c.GetCommander() != Commander::kNone &&
+      commander.Attach(c.GetCommander()))
     DrawPictureText(picture, x - 4, y + 104, commander.GetName(), 12, 8);
   if (skill != kNoSkill) {
     const char* line = FormatSpecialOrderLine(skill);

@@ -4,6 +4,8 @@
 // commander announces the corps deployed; a right click anywhere cancels while the dialog holds
 // the mouse; the automatic deployment after its confirmation; without its pictures the dialog
 // ends at once. And the announcement, which comes only once nothing of the corps waits.
+#include "map/deployment_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,13 +18,12 @@
 #include "core/settings.h"
 #include "info/game_message.h"
 #include "info/troop_details.h"
-#include "map/deployment_dialog.h"
 #include "map/troop_deployment.h"
+#include "model/building.h"
 #include "model/country.h"
 #include "model/troop.h"
-#include "platform/win/dialog.h"
-#include "model/building.h"
 #include "model/weapon.h"
+#include "platform/win/dialog.h"
 #include "rules/hex_info.h"
 #include "tests/map/map_world.h"
 #include "tests/support/dialog_log.h"
@@ -95,7 +96,9 @@ class DeploymentWorld : public map_test::MapWorld {
     win::ClientToScreen(w, &p);
     win::headless::Click(p.x, p.y, b);
   }
-  static win::Point Cell(int i) { return {kGridX + kCell * (i % kCellsPerRow) + 20, kGridY + kCell * (i / kCellsPerRow) + 20}; }
+  static win::Point Cell(int i) {
+    return {kGridX + kCell * (i % kCellsPerRow) + 20, kGridY + kCell * (i / kCellsPerRow) + 20};
+  }
 
   using Step = std::function<bool()>;
   void Play(std::vector<Step> steps, std::function<void()> run) {
@@ -179,12 +182,13 @@ TEST_P(DeploymentDialogTest, AHoveredTroopShowsItsDetailsInTheStyleOfItsCost) {
       const std::string name = "deployment_style" + std::to_string(look.style);
       gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/" + name + "_" + size + ".png");
       // The country's, the commander's and the troop's texts are skipped.
-      const std::vector<gdi::Rect> text = {{56, 12, 300, 36},  {310, 12, 488, 36}, {120, 56, 424, 76},
-                                           {424, 56, 488, 80}, {288, 92, 488, 156}};
+      const std::vector<gdi::Rect> text = {
+          {56, 12, 300, 36}, {310, 12, 488, 36}, {120, 56, 424, 76}, {424, 56, 488, 80}, {288, 92, 488, 156}};
       EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom}, name, text));
       // The troop's texts in the colour of the style.
-      const gdi::ColorRef ink = look.style == 2 ? gdi::Rgb(255, 255, 255)
-                                : look.style == 13 ? gdi::Rgb(255, 255, 0) : gdi::Rgb(255, 0, 0);
+      const gdi::ColorRef ink = look.style == 2    ? gdi::Rgb(255, 255, 255)
+                                : look.style == 13 ? gdi::Rgb(255, 255, 0)
+                                                   : gdi::Rgb(255, 0, 0);
       EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{r.left + 288, r.top + 92, r.left + 488, r.top + 156}, ink, 40, 40));
     }));
   }
@@ -247,10 +251,8 @@ TEST_F(DeploymentFlowTest, TroopsTheFundsOrTheHexDoNotAllowAreRefusedWithTheirRe
           ASSERT_EQ(DeploymentListHitTest(d, Cell(0)), 1150) << "the tank's class comes first";
           ClickIn(d, Cell(0).x, Cell(0).y);
         }),
-        refused("資金が足りないため、配備できません。"),
-        OnGrid([](win::Hwnd d) { ClickIn(d, Cell(1).x, Cell(1).y); }),
-        refused("選択された部隊は、この位置に配備できません。"),
-        OnGrid([](win::Hwnd d) {
+        refused("資金が足りないため、配備できません。"), OnGrid([](win::Hwnd d) { ClickIn(d, Cell(1).x, Cell(1).y); }),
+        refused("選択された部隊は、この位置に配備できません。"), OnGrid([](win::Hwnd d) {
           EXPECT_EQ(dialog_log::Count(TroopDetailDialogProc), 0) << "no detail dialog for a refused troop";
           ClickIn(d, kCloseButton.left + 20, kCloseButton.top + 20);
         })},
@@ -332,8 +334,7 @@ TEST_F(DeploymentFlowTest, ARightClickAnywhereCancelsWhileTheDialogHoldsTheMouse
   Waiting(1150, kCorps, W_TANK);
   SetFunds(50000);
   uint16_t result = 0;
-  Play({OnGrid([](win::Hwnd) { win::headless::Click(2, 2, win::input::Button::kRight); })},
-       [&] { result = Show(); });
+  Play({OnGrid([](win::Hwnd) { win::headless::Click(2, 2, win::input::Button::kRight); })}, [&] { result = Show(); });
   EXPECT_EQ(result, DEPLOY_RESULT_NONE);
   EXPECT_EQ(Funds(), 50000);
 }
@@ -369,8 +370,8 @@ TEST(DeploymentCost, TheStyleFollowsTheFundsAndTheCredit) {
   struct Case {
     int32_t funds, cost;
     int style;
-  } cases[] = {{5000, 4000, 2}, {4000, 4000, 2}, {-5000, 4000, 13}, {0, 10000, 13}, {0, 10001, 5}, {-10000, 0, 13},
-               {-10000, 1, 5}};
+  } cases[] = {{5000, 4000, 2}, {4000, 4000, 2}, {-5000, 4000, 13}, {0, 10000, 13},
+               {0, 10001, 5},   {-10000, 0, 13}, {-10000, 1, 5}};
   for (const Case& c : cases) EXPECT_EQ(DeploymentCostStyle(c.funds, c.cost), c.style) << c.funds << " " << c.cost;
 }
 

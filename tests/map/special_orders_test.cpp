@@ -3,6 +3,8 @@
 // with its targets marked, a permanent ability refused with its message, a declined all-troops
 // order reopening the dialog, the close button released elsewhere keeping it open; without its
 // picture it ends at once; and the skill line's formats.
+#include "map/special_orders.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,7 +15,6 @@
 #include "core/game_blocks.h"
 #include "core/settings.h"
 #include "info/game_message.h"
-#include "map/special_orders.h"
 #include "model/special_skill.h"
 #include "platform/win/dialog.h"
 #include "rules/special_skills.h"
@@ -84,7 +85,9 @@ class SpecialOrdersWorld : public map_test::MapWorld {
       ClickIn(d, p.x, p.y);
     });
   }
-  static Step Close() { return OnOrders([](win::Hwnd d) { ClickIn(d, kCloseX + 30, kCloseY + 20); }); }
+  static Step Close() {
+    return OnOrders([](win::Hwnd d) { ClickIn(d, kCloseX + 30, kCloseY + 20); });
+  }
   static Step AnswerConfirmation(bool ok) {
     return [ok] {
       win::Hwnd box = dialog_log::Open(ConfirmDialogProc);
@@ -108,46 +111,44 @@ class SpecialOrdersFlowTest : public SpecialOrdersWorld {
 
 TEST_P(SpecialOrdersTest, ThreeColumnsShowTheCommandersAndAPointedSkillItsLine) {
   const std::string size = screens_test::SizeName(GetParam());
-  const int result = Run({OnOrders([&](win::Hwnd d) {
-                            win::Rect r;
-                            win::GetWindowRect(d, &r);
-                            EXPECT_EQ(r.right - r.left, 432) << "the dialog takes its picture's size";
-                            const win::Point p = SkillRow(1, 0);
-                            win::Point s = p;
-                            win::ClientToScreen(d, &s);
-                            win::headless::MoveMouse(s.x, s.y);
-                            win::headless::RunUntilIdle();
-                            const gdi::Surface shot = win::CaptureDesktop();
-                            gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/special_orders_" + size + ".png");
-                            // The names, the skill rows and the skill's line and description
-                            // are text; the portraits, the skill mark and the close button are
-                            // compared.
-                            std::vector<gdi::Rect> text;
-                            for (int i = 0; i < 3; ++i) {
-                              const int x = kColumnX + kColumnStep * i;
-                              text.push_back(gdi::Rect{x - 4, 146, x + 110, 164});
-                              text.push_back(gdi::Rect{x, kRowsTop, x + 110, kRowsBottom});
-                            }
-                            text.push_back(gdi::Rect{kLineX, kLineY, 356, 392});
-                            EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom},
-                                                              "special_orders", text));
-                            // The pointed skill's line in yellow (style 13) and its
-                            // description in pale green (style 8); the skills in yellow, the
-                            // permanent ability of column 2 in green (style 9).
-                            auto area = [&](int left, int top, int right, int bottom) {
-                              return gdi::Rect{r.left + left, r.top + top, r.left + right, r.top + bottom};
-                            };
-                            EXPECT_TRUE(golden::HasInk(shot, area(kLineX, kLineY, 356, kDescriptionY),
-                                                       gdi::Rgb(255, 255, 0), 20, 40));
-                            EXPECT_TRUE(golden::HasInk(shot, area(kLineX, kDescriptionY, 356, 392),
-                                                       gdi::Rgb(192, 220, 192), 20, 40));
-                            EXPECT_TRUE(golden::HasInk(shot, area(kColumnX, kRowsTop, kColumnX + 110, kRowsTop + 14),
-                                                       gdi::Rgb(255, 255, 0), 10, 40));
-                            const int third = kColumnX + 2 * kColumnStep;
-                            EXPECT_TRUE(golden::HasInk(shot, area(third, kRowsTop, third + 110, kRowsTop + 14),
-                                                       gdi::Rgb(0, 255, 0), 10, 40));
-                          }),
-                          Close()});
+  const int result = Run(
+      {OnOrders([&](win::Hwnd d) {
+         win::Rect r;
+         win::GetWindowRect(d, &r);
+         EXPECT_EQ(r.right - r.left, 432) << "the dialog takes its picture's size";
+         const win::Point p = SkillRow(1, 0);
+         win::Point s = p;
+         win::ClientToScreen(d, &s);
+         win::headless::MoveMouse(s.x, s.y);
+         win::headless::RunUntilIdle();
+         const gdi::Surface shot = win::CaptureDesktop();
+         gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/special_orders_" + size + ".png");
+         // The names, the skill rows and the skill's line and description
+         // are text; the portraits, the skill mark and the close button are
+         // compared.
+         std::vector<gdi::Rect> text;
+         for (int i = 0; i < 3; ++i) {
+           const int x = kColumnX + kColumnStep * i;
+           text.push_back(gdi::Rect{x - 4, 146, x + 110, 164});
+           text.push_back(gdi::Rect{x, kRowsTop, x + 110, kRowsBottom});
+         }
+         text.push_back(gdi::Rect{kLineX, kLineY, 356, 392});
+         EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom}, "special_orders", text));
+         // The pointed skill's line in yellow (style 13) and its
+         // description in pale green (style 8); the skills in yellow, the
+         // permanent ability of column 2 in green (style 9).
+         auto area = [&](int left, int top, int right, int bottom) {
+           return gdi::Rect{r.left + left, r.top + top, r.left + right, r.top + bottom};
+         };
+         EXPECT_TRUE(golden::HasInk(shot, area(kLineX, kLineY, 356, kDescriptionY), gdi::Rgb(255, 255, 0), 20, 40));
+         EXPECT_TRUE(golden::HasInk(shot, area(kLineX, kDescriptionY, 356, 392), gdi::Rgb(192, 220, 192), 20, 40));
+         EXPECT_TRUE(golden::HasInk(shot, area(kColumnX, kRowsTop, kColumnX + 110, kRowsTop + 14),
+                                    gdi::Rgb(255, 255, 0), 10, 40));
+         const int third = kColumnX + 2 * kColumnStep;
+         EXPECT_TRUE(
+             golden::HasInk(shot, area(third, kRowsTop, third + 110, kRowsTop + 14), gdi::Rgb(0, 255, 0), 10, 40));
+       }),
+       Close()});
   EXPECT_EQ(result, 0);
   EXPECT_EQ(GetSelectedSkill(), 255);
 }
@@ -170,8 +171,7 @@ TEST_F(SpecialOrdersFlowTest, APermanentAbilityShowsItsMessageAndADeclinedOrderR
                           ClickSkill(0, 0), AnswerConfirmation(false),
                           // Declined, the map shows where troops may still be deployed; in the
                           // exercise's first turn with none left it says why nothing is marked.
-                          [] { return dialog_log::ClickAwayANotice(); },
-                          OnOrders([](win::Hwnd) {
+                          [] { return dialog_log::ClickAwayANotice(); }, OnOrders([](win::Hwnd) {
                             EXPECT_EQ(dialog_log::Count(SpecialOrderDialogProc), 2) << "opened again";
                             EXPECT_EQ(GetSelectedSkill(), 255) << "the declined order is forgotten";
                           }),
@@ -203,24 +203,25 @@ TEST_F(SpecialOrdersFlowTest, APortraitOpensTheCommandersDetailsAndLeavesTheDial
   // The commander's details are recorded while they are a stand-in; as a dialog of their own
   // they are closed as they came.
   bool details_closed = false;
-  const int result = Run({OnOrders([](win::Hwnd d) { ClickIn(d, kColumnX + kColumnStep + 40, kPortraitY + 40); }),
-                          [&] {
-                            win::Hwnd active = win::GetActiveWindow();
-                            if (active != nullptr && active != Orders() && !details_closed) {
-                              details_closed = dialog_log::CloseTheOpenDialog();
-                              return false;
-                            }
-                            if (Orders() == nullptr || active != Orders()) return false;
-                            const bool asked = map_test::CountStandInCalls("ShowCommanderDetailForCountry") == 1 ||
-                                               win::DialogLog().size() > 1;
-                            EXPECT_TRUE(asked) << "the commander's details of column 1's corps";
-                            if (!GetStandInCalls().empty() && GetStandInCalls().back().name == "ShowCommanderDetailForCountry") {
-                              EXPECT_EQ(GetStandInCalls().back().values[0], 1) << "column 1's corps";
-                              EXPECT_EQ(GetStandInCalls().back().values[1], 1) << "the country";
-                            }
-                            return true;
-                          },
-                          Close()});
+  const int result =
+      Run({OnOrders([](win::Hwnd d) { ClickIn(d, kColumnX + kColumnStep + 40, kPortraitY + 40); }),
+           [&] {
+             win::Hwnd active = win::GetActiveWindow();
+             if (active != nullptr && active != Orders() && !details_closed) {
+               details_closed = dialog_log::CloseTheOpenDialog();
+               return false;
+             }
+             if (Orders() == nullptr || active != Orders()) return false;
+             const bool asked =
+                 map_test::CountStandInCalls("ShowCommanderDetailForCountry") == 1 || win::DialogLog().size() > 1;
+             EXPECT_TRUE(asked) << "the commander's details of column 1's corps";
+             if (!GetStandInCalls().empty() && GetStandInCalls().back().name == "ShowCommanderDetailForCountry") {
+               EXPECT_EQ(GetStandInCalls().back().values[0], 1) << "column 1's corps";
+               EXPECT_EQ(GetStandInCalls().back().values[1], 1) << "the country";
+             }
+             return true;
+           },
+           Close()});
   EXPECT_EQ(result, 0);
 }
 
@@ -231,7 +232,8 @@ TEST_F(SpecialOrdersFlowTest, APointedPortraitShowsTheDetailMarkUntilTheMouseLea
     const gdi::Surface now = win::CaptureDesktop();
     int n = 0;
     for (int y = r.top + top; y < r.top + bottom; ++y)
-      for (int x = r.left + left; x < r.left + right; ++x) n += gdi::ReadPixel(now, x, y) != gdi::ReadPixel(before, x, y);
+      for (int x = r.left + left; x < r.left + right; ++x)
+        n += gdi::ReadPixel(now, x, y) != gdi::ReadPixel(before, x, y);
     return n;
   };
   auto point = [](win::Hwnd d, int x, int y) {

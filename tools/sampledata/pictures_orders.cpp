@@ -79,8 +79,10 @@ IndexedArt MapIcons() {
   IndexedArt art(200, 160, kClear);
   for (int n = 0; n < 20; ++n) {
     const int x = 40 * (n % 5), y = 40 * (n / 5);
-    const uint8_t plate = n < 3 ? Cube(102, 153, 255) : n < 6 ? Cube(153, 102, 255)
-                        : n < 14 ? Cube(153, 153, 51) : Cube(51, 153, 204);
+    const uint8_t plate = n < 3    ? Cube(102, 153, 255)
+                          : n < 6  ? Cube(153, 102, 255)
+                          : n < 14 ? Cube(153, 153, 51)
+                                   : Cube(51, 153, 204);
     art.Fill(x + 3, y + 3, 34, 34, plate);
     art.Frame(x + 3, y + 3, 34, 34, kColorWhite);
     art.Fill(x + 8, y + 10, 24, 8, Grey(4));

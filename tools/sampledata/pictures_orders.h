@@ -15,16 +15,17 @@ namespace sample_orders {
 using sample_boxes::PictureSheet;
 using sample_boxes::SheetCell;
 
-inline constexpr const char* kDeployment = "deployment dialog";
 // "sp_com.mbm": three columns of a portrait, a name and ten skill rows, the skill's line and
 // description, the close button's place.
-inline constexpr SheetCell kSpComCells[] = {
-    {"portrait 1", 24, 44, 84, 96},       {"portrait 2", 164, 44, 84, 96},  {"portrait 3", 304, 44, 84, 96},
-    {"skills 1", 24, 172, 110, 140},      {"skills 2", 164, 172, 110, 140}, {"skills 3", 304, 172, 110, 140},
-    {"description", 44, 328, 308, 64},    {"close", 360, 348, 68, 44}};
+inline constexpr SheetCell kSpComCells[] = {{"portrait 1", 24, 44, 84, 96},    {"portrait 2", 164, 44, 84, 96},
+                                            {"portrait 3", 304, 44, 84, 96},   {"skills 1", 24, 172, 110, 140},
+                                            {"skills 2", 164, 172, 110, 140},  {"skills 3", 304, 172, 110, 140},
+                                            {"description", 44, 328, 308, 64}, {"close", 360, 348, 68, 44}};
 // "haichi1.mbm": the portrait, the unit picture, the twenty cells of the grid and the buttons.
-inline constexpr SheetCell kHaichiCells[] = {{"portrait", 20, 56, 84, 96},      {"unit picture", 144, 96, 80, 60},
-                                             {"grid", 15, 195, 480, 96},        {"auto", 332, 292, 84, 44},
+inline constexpr SheetCell kHaichiCells[] = {{"portrait", 20, 56, 84, 96},
+                                             {"unit picture", 144, 96, 80, 60},
+                                             {"grid", 15, 195, 480, 96},
+                                             {"auto", 332, 292, 84, 44},
                                              {"close", 428, 292, 64, 44}};
 // "unit40.mbm": the map icons 0 to 19, icon n at (40 (n mod 5), 40 (n div 5)), key 0 round each.
 inline constexpr SheetCell kUnit40Cells[] = {{"icons", 0, 0, 200, 160}};
