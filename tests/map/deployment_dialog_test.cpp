@@ -25,6 +25,7 @@
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
 #include "rules/hex_info.h"
+#include "tests/map/dialog_script.h"
 #include "tests/map/map_world.h"
 #include "tests/support/dialog_log.h"
 #include "tests/support/golden.h"
@@ -33,6 +34,12 @@
 namespace {
 
 using namespace deployment;
+using dialog_script::ChangedPixels;
+using dialog_script::ClickIn;
+using dialog_script::On;
+using dialog_script::Play;
+using dialog_script::PointAt;
+using dialog_script::Step;
 
 constexpr int kHqX = 14, kHqY = 9, kHqIndex = 190;
 constexpr int kCorps = 44;  // corps no country of the exercise uses; their commanders change no cost
@@ -91,42 +98,13 @@ class DeploymentWorld : public map_test::MapWorld {
     return c.GetFunds();
   }
   static win::Hwnd Grid() { return dialog_log::Open(DeploymentDialogProc); }
-  static void ClickIn(win::Hwnd w, int x, int y, win::input::Button b = win::input::Button::kLeft) {
-    win::Point p{x, y};
-    win::ClientToScreen(w, &p);
-    win::headless::Click(p.x, p.y, b);
-  }
   static win::Point Cell(int i) {
     return {kGridX + kCell * (i % kCellsPerRow) + 20, kGridY + kCell * (i / kCellsPerRow) + 20};
   }
 
-  using Step = std::function<bool()>;
-  void Play(std::vector<Step> steps, std::function<void()> run) {
-    size_t next = 0;
-    win::headless::SetIdleScript([&] {
-      if (next >= steps.size() || !steps[next]()) return false;
-      ++next;
-      return true;
-    });
-    run();
-    win::headless::SetIdleScript(nullptr);
-    EXPECT_EQ(next, steps.size()) << "every step ran";
-  }
-  static Step OnGrid(std::function<void(win::Hwnd)> act) {
-    return [act] {
-      win::Hwnd d = Grid();
-      if (d == nullptr || !win::IsWindowVisible(d) || win::GetActiveWindow() != d) return false;
-      act(d);
-      return true;
-    };
-  }
+  static Step OnGrid(std::function<void(win::Hwnd)> act) { return On(DeploymentDialogProc, std::move(act)); }
   static Step OnDialog(win::DlgProc proc, int x, int y) {
-    return [proc, x, y] {
-      win::Hwnd d = dialog_log::Open(proc);
-      if (d == nullptr || !win::IsWindowVisible(d) || win::GetActiveWindow() != d) return false;
-      ClickIn(d, x, y);
-      return true;
-    };
+    return On(proc, [x, y](win::Hwnd d) { ClickIn(d, x, y); });
   }
   uint16_t Show() { return ShowDeployment(view_, 100, 100, target_, kCorps); }
 
@@ -171,10 +149,7 @@ TEST_P(DeploymentDialogTest, AHoveredTroopShowsItsDetailsInTheStyleOfItsCost) {
       Troop t;
       t.Attach(look.troop);
       EXPECT_EQ(DeploymentCostStyle(Funds(), t.GetDeployCost()), look.style);
-      win::Point p = Cell(cell);
-      win::ClientToScreen(d, &p);
-      win::headless::MoveMouse(p.x, p.y);
-      win::headless::RunUntilIdle();
+      PointAt(d, Cell(cell).x, Cell(cell).y);
       win::Rect r;
       win::GetWindowRect(d, &r);
       EXPECT_EQ(r.right - r.left, 496) << "the dialog takes its picture's size";
@@ -264,36 +239,19 @@ TEST_F(DeploymentFlowTest, TroopsTheFundsOrTheHexDoNotAllowAreRefusedWithTheirRe
 TEST_F(DeploymentFlowTest, ThePortraitAndTheShownTroopsPictureAreMarkedWhilePointedAt) {
   Waiting(1150, kCorps, W_TANK);
   SetFunds(50000);
-  // The pixels of the dialog's area that differ from the same area of `before`.
-  auto changed = [](win::Hwnd d, const gdi::Surface& before, const win::Rect& area) {
-    win::Rect r;
-    win::GetWindowRect(d, &r);
-    const gdi::Surface now = win::CaptureDesktop();
-    int n = 0;
-    for (int y = r.top + area.top; y < r.top + area.bottom; ++y)
-      for (int x = r.left + area.left; x < r.left + area.right; ++x)
-        n += gdi::ReadPixel(now, x, y) != gdi::ReadPixel(before, x, y);
-    return n;
-  };
-  auto point = [](win::Hwnd d, int x, int y) {
-    win::Point p{x, y};
-    win::ClientToScreen(d, &p);
-    win::headless::MoveMouse(p.x, p.y);
-    win::headless::RunUntilIdle();
-  };
   uint16_t result = 0;
   Play({OnGrid([&](win::Hwnd d) {
           const gdi::Surface empty = win::CaptureDesktop();
-          point(d, kUnitPicture.left + 20, kUnitPicture.top + 20);
-          EXPECT_EQ(changed(d, empty, kUnitPicture), 0) << "no troop shown yet, no mark";
-          point(d, Cell(0).x, Cell(0).y);
+          PointAt(d, kUnitPicture.left + 20, kUnitPicture.top + 20);
+          EXPECT_EQ(ChangedPixels(d, empty, kUnitPicture), 0) << "no troop shown yet, no mark";
+          PointAt(d, Cell(0).x, Cell(0).y);
           const gdi::Surface shown = win::CaptureDesktop();
-          point(d, kUnitPicture.left + 20, kUnitPicture.top + 20);
-          EXPECT_GT(changed(d, shown, kUnitPicture), 100) << "the shown troop's picture";
-          point(d, kPortrait.left + 20, kPortrait.top + 20);
-          EXPECT_GT(changed(d, shown, kPortrait), 100) << "the commander's portrait";
-          point(d, Cell(0).x, Cell(0).y);
-          EXPECT_EQ(changed(d, shown, win::Rect{0, 0, 496, 344}), 0) << "the marks go when the mouse leaves";
+          PointAt(d, kUnitPicture.left + 20, kUnitPicture.top + 20);
+          EXPECT_GT(ChangedPixels(d, shown, kUnitPicture), 100) << "the shown troop's picture";
+          PointAt(d, kPortrait.left + 20, kPortrait.top + 20);
+          EXPECT_GT(ChangedPixels(d, shown, kPortrait), 100) << "the commander's portrait";
+          PointAt(d, Cell(0).x, Cell(0).y);
+          EXPECT_EQ(ChangedPixels(d, shown, win::Rect{0, 0, 496, 344}), 0) << "the marks go when the mouse leaves";
         }),
         OnGrid([](win::Hwnd d) { ClickIn(d, kCloseButton.left + 20, kCloseButton.top + 20); })},
        [&] { result = Show(); });

@@ -18,6 +18,7 @@
 #include "model/special_skill.h"
 #include "platform/win/dialog.h"
 #include "rules/special_skills.h"
+#include "tests/map/dialog_script.h"
 #include "tests/map/map_world.h"
 #include "tests/support/dialog_log.h"
 #include "tests/support/golden.h"
@@ -26,6 +27,12 @@
 namespace {
 
 using namespace special_orders;
+using dialog_script::ChangedPixels;
+using dialog_script::ClickIn;
+using dialog_script::On;
+using dialog_script::Play;
+using dialog_script::PointAt;
+using dialog_script::Step;
 
 // The exercise's commanders at level 1: corps 0 orders all its troops for one turn (skill 1),
 // corps 1 one troop for good (skill 2), corps 2 has a permanent ability (skill 4).
@@ -48,37 +55,16 @@ class SpecialOrdersWorld : public map_test::MapWorld {
     MapWorld::TearDown();
   }
   static win::Hwnd Orders() { return dialog_log::Open(SpecialOrderDialogProc); }
-  static void ClickIn(win::Hwnd w, int x, int y) {
-    win::Point p{x, y};
-    win::ClientToScreen(w, &p);
-    win::headless::Click(p.x, p.y);
-  }
   static win::Point SkillRow(int column, int row) {
     return {kColumnX + kColumnStep * column + 20, kRowsTop + kRowHeight * row + 6};
   }
-  // Steps run one per idle turn, each once the dialog it needs is up; the special orders'
-  // result.
-  using Step = std::function<bool()>;
+  // The special orders of the country (or of one corps) answered by the steps; their result.
   int Run(std::vector<Step> steps, int corps = 255) {
-    size_t next = 0;
-    win::headless::SetIdleScript([&] {
-      if (next >= steps.size() || !steps[next]()) return false;
-      ++next;
-      return true;
-    });
-    const int result = ShowSpecialOrders(view_, corps, 1);
-    win::headless::SetIdleScript(nullptr);
-    EXPECT_EQ(next, steps.size()) << "every step ran";
+    int result = -1;
+    Play(std::move(steps), [&] { result = ShowSpecialOrders(view_, corps, 1); });
     return result;
   }
-  static Step OnOrders(std::function<void(win::Hwnd)> act) {
-    return [act] {
-      win::Hwnd d = Orders();
-      if (d == nullptr || !win::IsWindowVisible(d) || win::GetActiveWindow() != d) return false;
-      act(d);
-      return true;
-    };
-  }
+  static Step OnOrders(std::function<void(win::Hwnd)> act) { return On(SpecialOrderDialogProc, std::move(act)); }
   static Step ClickSkill(int column, int row) {
     return OnOrders([column, row](win::Hwnd d) {
       const win::Point p = SkillRow(column, row);
@@ -116,11 +102,7 @@ TEST_P(SpecialOrdersTest, ThreeColumnsShowTheCommandersAndAPointedSkillItsLine) 
          win::Rect r;
          win::GetWindowRect(d, &r);
          EXPECT_EQ(r.right - r.left, 432) << "the dialog takes its picture's size";
-         const win::Point p = SkillRow(1, 0);
-         win::Point s = p;
-         win::ClientToScreen(d, &s);
-         win::headless::MoveMouse(s.x, s.y);
-         win::headless::RunUntilIdle();
+         PointAt(d, SkillRow(1, 0).x, SkillRow(1, 0).y);
          const gdi::Surface shot = win::CaptureDesktop();
          gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/special_orders_" + size + ".png");
          // The names, the skill rows and the skill's line and description
@@ -226,31 +208,16 @@ TEST_F(SpecialOrdersFlowTest, APortraitOpensTheCommandersDetailsAndLeavesTheDial
 }
 
 TEST_F(SpecialOrdersFlowTest, APointedPortraitShowsTheDetailMarkUntilTheMouseLeaves) {
-  auto changed = [](win::Hwnd d, const gdi::Surface& before, int left, int top, int right, int bottom) {
-    win::Rect r;
-    win::GetWindowRect(d, &r);
-    const gdi::Surface now = win::CaptureDesktop();
-    int n = 0;
-    for (int y = r.top + top; y < r.top + bottom; ++y)
-      for (int x = r.left + left; x < r.left + right; ++x)
-        n += gdi::ReadPixel(now, x, y) != gdi::ReadPixel(before, x, y);
-    return n;
-  };
-  auto point = [](win::Hwnd d, int x, int y) {
-    win::Point p{x, y};
-    win::ClientToScreen(d, &p);
-    win::headless::MoveMouse(p.x, p.y);
-    win::headless::RunUntilIdle();
-  };
   const int x = kColumnX + 2 * kColumnStep;
-  const int result = Run({OnOrders([&](win::Hwnd d) {
-                            const gdi::Surface plain = win::CaptureDesktop();
-                            point(d, x + 40, kPortraitY + 40);
-                            EXPECT_GT(changed(d, plain, x, kPortraitY, x + 84, kPortraitBottom), 100);
-                            point(d, 200, 20);
-                            EXPECT_EQ(changed(d, plain, 0, 0, 432, 392), 0) << "the plain picture again";
-                          }),
-                          Close()});
+  const int result =
+      Run({OnOrders([&](win::Hwnd d) {
+             const gdi::Surface plain = win::CaptureDesktop();
+             PointAt(d, x + 40, kPortraitY + 40);
+             EXPECT_GT(ChangedPixels(d, plain, win::Rect{x, kPortraitY, x + 84, kPortraitBottom}), 100);
+             PointAt(d, 200, 20);
+             EXPECT_EQ(ChangedPixels(d, plain, win::Rect{0, 0, 432, 392}), 0) << "the plain picture again";
+           }),
+           Close()});
   EXPECT_EQ(result, 0);
 }
 
