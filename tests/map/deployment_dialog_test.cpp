@@ -288,6 +288,40 @@ TEST_F(DeploymentFlowTest, OnceTheMouseIsFreeTheDialogDragsByItsBorderButNotByIt
   EXPECT_EQ(after_border.top, start.top + 20);
 }
 
+TEST_F(DeploymentFlowTest, TheShownTroopsPictureOpensItsDetailsWithTheDeployButtonWhenItMayStandThere) {
+  const uint16_t tank = Waiting(1150, kCorps, W_TANK);
+  SetFunds(-7000);  // 4000 is more than the credit leaves
+  int mode_refused = -1, mode_allowed = -1;
+  auto details = [](int* mode, bool deploy) -> Step {
+    return On(TroopDetailDialogProc, [mode, deploy](win::Hwnd d) {
+      *mode = GetTroopDetailMode();
+      const win::Rect& b = deploy ? troop_details::kDeployButtonArea : troop_details::kCloseButtonArea;
+      ClickIn(d, b.left + 20, b.top + 20);
+    });
+  };
+  uint16_t result = 0;
+  Play({OnGrid([](win::Hwnd d) {
+          PointAt(d, Cell(0).x, Cell(0).y);
+          ClickIn(d, kUnitPicture.left + 20, kUnitPicture.top + 20);
+        }),
+        [] {  // the funds are short: said first, then the details without the deploy button
+          if (dialog_log::Open(GameMessageDialogProc) == nullptr) return false;
+          EXPECT_STREQ(GetGameMessageText(), "資金が足りないため、配備できません。");
+          return dialog_log::ClickAwayANotice();
+        },
+        details(&mode_refused, false), OnGrid([](win::Hwnd d) {
+          SetFunds(10000);
+          PointAt(d, Cell(0).x, Cell(0).y);
+          ClickIn(d, kUnitPicture.left + 20, kUnitPicture.top + 20);
+        }),
+        details(&mode_allowed, true)},
+       [&] { result = Show(); });
+  EXPECT_EQ(mode_refused, TROOP_DETAIL_CLOSE_ONLY);
+  EXPECT_EQ(mode_allowed, TROOP_DETAIL_DEPLOY);
+  EXPECT_EQ(result, tank) << "the deploy button ends the dialog with the troop";
+  EXPECT_EQ(Funds(), 6000);
+}
+
 TEST_F(DeploymentFlowTest, ARightClickAnywhereCancelsWhileTheDialogHoldsTheMouse) {
   Waiting(1150, kCorps, W_TANK);
   SetFunds(50000);
