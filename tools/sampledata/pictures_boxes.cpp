@@ -9,6 +9,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pixel_font.h"
 
 namespace sample_boxes {
@@ -125,7 +126,7 @@ IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, 
 
 // The overlays: focus frames and the unit press look with key 0 inside, and the fuel pieces.
 IndexedArt OverlaySheet() {
-  IndexedArt art(400, 248, kKey);
+  IndexedArt art(400, 288, kKey);
   for (int i = 0; i < 5; ++i) {
     const SheetCell& c = Cell(kOp2OverlayCells, i);
     art.Fill(c.x, c.y, c.w, c.h, kTransparent);
@@ -143,6 +144,7 @@ IndexedArt OverlaySheet() {
   const SheetCell& empty = Cell(kOp2OverlayCells, 7);
   art.Fill(fuel.x, fuel.y, fuel.w, fuel.h, Cube(0, 204, 0));
   art.Fill(empty.x, empty.y, empty.w, empty.h, Cube(204, 0, 0));
+  sample_orders::DrawDeploymentPressLook(art);
   return art;
 }
 

@@ -61,7 +61,8 @@ inline constexpr SheetCell kOp2Cells[] = {{"7", 200, 0, 68, 44},  {"8", 200, 44,
 inline constexpr SheetCell kOp2OverlayCells[] = {{"focus 9", 0, 104, 200, 48},    {"focus 10", 0, 152, 200, 48},
                                                  {"focus 11", 0, 200, 200, 48},   {"focus 12", 200, 104, 200, 48},
                                                  {"focus 13", 200, 152, 200, 48}, {"unit press", 228, 0, 80, 60},
-                                                 {"fuel 1", 240, 92, 2, 12},      {"fuel 2", 242, 92, 2, 12}};
+                                                 {"fuel 1", 240, 92, 2, 12},      {"fuel 2", 242, 92, 2, 12},
+                                                 {"deployment unit press (from row 228)", 0, 248, 80, 40}};
 // A commander's face, key 0 round the bust.
 inline constexpr SheetCell kFaceCells[] = {{"bust", 0, 0, 84, 96}};
 
@@ -73,7 +74,7 @@ inline constexpr PictureSheet kSheets[] = {{"Err.mbm", 320, 120, kErrCells},
                                            {"op1_bt2.bmp", 408, 200, kOp1Cells},
                                            {"op2_bt1.bmp", 400, 264, kOp2Cells},
                                            {"op2_bt2.bmp", 400, 264, kOp2Cells},
-                                           {"op2_bt4.bmp", 400, 248, kOp2OverlayCells},
+                                           {"op2_bt4.bmp", 400, 288, kOp2OverlayCells},
                                            {"Face01.bmp", 84, 96, kFaceCells}};
 
 // Faces 1 to 60 ("Face%02d.bmp"): every face the commanders of the sample set use.

@@ -10,6 +10,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pixel_font.h"
 #include "tools/sampledata/window_art.h"
 
@@ -202,6 +203,7 @@ IndexedArt TitleSheet() {
     art.Fill(0, y, 244, 24, kClear);
     art.Bevel(0, y, 244, 24, Nation(country), Grey(30), Grey(1));
   }
+  sample_orders::DrawUnitPictureHoverMark(art);
   return art;
 }
 

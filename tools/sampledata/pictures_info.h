@@ -30,6 +30,7 @@ inline constexpr SheetCell kBasicbt1Cells[] = {
     {"experience stamp", 258, 108, 2, 4, kTroopWindow},
     {"fuel stamp", 258, 112, 2, 4, kTroopWindow},
     {"title bars", 0, 140, 244, 120, kTroopWindow},
+    {"unit picture hover", 244, 188, 68, 48, "deployment dialog"},
 };
 // "Op1_bt3.bmp": the disabled looks.
 inline constexpr SheetCell kOp1Bt3Cells[] = {{"ARMS", 280, 92, 56, 24, "troop and weapon details"}};

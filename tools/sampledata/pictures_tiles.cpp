@@ -9,6 +9,7 @@
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_info.h"
+#include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pixel_font.h"
 
 namespace sample_tiles {
@@ -41,6 +42,7 @@ IndexedArt Op1Overlays() {
   IndexedArt art(380, 180, kKey);
   sample_info::AddInfoWindowPieces(art);
   PressOverlay(art, kOp1OverlayCells[0]);
+  sample_orders::DrawDeploymentOp1Pieces(art);
   for (int i = 0; i < 6; ++i) {
     const SheetCell& c = kOp1OverlayCells[i + 1];  // the chart's bar pieces
     const PieceColor& p = kPieceColors[i];
