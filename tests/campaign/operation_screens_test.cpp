@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "campaign/campaign_screens.h"
 #include "campaign/commander_appoint.h"
 #include "campaign/operation_briefing.h"
 #include "campaign/operation_select.h"
 #include "campaign/sortie_commanders.h"
+#include "campaign/top_menu.h"
+#include "core/messages.h"
 #include "core/game_blocks.h"
 #include "core/stage_table.h"
 #include "model/campaign_progress.h"
@@ -22,6 +25,7 @@
 #include "model/game_image.h"
 #include "model/scenario.h"
 #include "model/troop.h"
+#include "shell/window_classes.h"
 #include "tests/campaign/campaign_screen_world.h"
 
 namespace campaign_test {
@@ -88,6 +92,66 @@ TEST_F(OperationScreensTest, AMapThatCannotBeReadHidesItsStageAndChapterFiveWith
   progress.SetChapter(5);
   BuildOperationTable(frame_);  // no final operations to choose yet
   for (int code : {501, 502, 503}) EXPECT_EQ(StateOf(code), OPERATION_HIDDEN) << code;
+}
+
+TEST_F(OperationScreensTest, TheFinalChapterOffersItsOperationsByTheGradeAndTakesEachOnce) {
+  CampaignProgress().SetChapter(5);
+  Corps corps;
+  for (int c = 0; c < 6; ++c) {  // six commanders: two final operations to choose
+    corps.Attach(c);
+    ASSERT_NE(corps.GetCommander(), 255);
+    corps.SetState(CORPS_USER);
+  }
+  win::Hwnd bk = CreateBkWindow(frame_);
+  ASSERT_NE(bk, nullptr);
+  ThenIn(TopMenuDlgProc, [](win::Hwnd d) {
+    const win::Point p = OnScreen(d, 10, 10);
+    win::headless::Click(p.x, p.y, win::input::Button::kRight);
+  });
+  ThenIn(TopMenuDlgProc, [](win::Hwnd d) { ClickIn(d, 100, 40); });
+  auto live = [] { return Shown(SelectOperationDlgProc) && IsOperationMapLive(DialogOf(SelectOperationDlgProc)); };
+  std::vector<int> first, second;
+  int state_on_return = -1;
+  ThenWhen([&] {
+    if (!live()) return false;
+    first = {StateOf(501), StateOf(502), StateOf(503)};
+    const OperationRow& r = GetOperationRow(Stage(501));
+    MoveIn(DialogOf(SelectOperationDlgProc), r.mark_x + 18, r.mark_y + 50);
+    os::AdvanceVirtualClock(120);
+    return true;
+  });
+  ThenWhen([&] {
+    if (!live()) return false;
+    const OperationRow& r = GetOperationRow(Stage(501));
+    ClickIn(DialogOf(SelectOperationDlgProc), r.mark_x + 18, r.mark_y + 50);
+    return true;
+  });
+  ThenWhen([] { return Shown(BriefingDlgProc) && IsBriefingIdle(DialogOf(BriefingDlgProc)); });
+  ThenIn(BriefingDlgProc, [](win::Hwnd d) { ClickIn(d, 560, 370); });
+  ThenWhen([] { return Shown(AppointCommandersDlgProc) && IsAppointmentReady(DialogOf(AppointCommandersDlgProc)); });
+  ThenIn(AppointCommandersDlgProc, [](win::Hwnd d) { ClickIn(d, 150, 88 + 12); });
+  ThenIn(AppointCommandersDlgProc, [](win::Hwnd d) { ClickIn(d, 560, 370); });
+  ThenWhen([&] {
+    if (!live()) return false;
+    second = {StateOf(501), StateOf(502), StateOf(503)};
+    Corps appointed;
+    appointed.Attach(0);
+    state_on_return = appointed.GetState();
+    win::PostQuitMessage(0);
+    return true;
+  });
+  win::PostMessage(bk, UM_BK_TOP_MENU, 0, 0);
+  EXPECT_FALSE(win::headless::RunUntilIdle());
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(first, (std::vector<int>{OPERATION_OPEN, OPERATION_OPEN, OPERATION_HIDDEN}));
+  EXPECT_EQ(second, (std::vector<int>{OPERATION_TAKEN, OPERATION_OPEN, OPERATION_HIDDEN}));
+  EXPECT_EQ(state_on_return, CORPS_APPOINTED) << "corps 0 went to map 501";
+  EXPECT_EQ(GameImage().GetAppointedStage(0), Stage(501));
+}
+
+TEST(CampaignChapters, ChaptersUpToFiveArePlayed) {
+  for (int chapter : {0, 1, 4, 5}) EXPECT_TRUE(IsCampaignChapter(nullptr, chapter)) << chapter;
+  for (int chapter : {6, 7, 255}) EXPECT_FALSE(IsCampaignChapter(nullptr, chapter)) << chapter;
 }
 
 TEST(OperationSummary, LinesAreCutAtCharactersAndGoOnWhereTheLastEnded) {
