@@ -176,9 +176,10 @@ void Compose(win::Hwnd dialog, AppointState* s, int message = 0) {
 }
 
 bool Open(win::Hwnd dialog, AppointState* s) {
-  s->back = LoadScreenBackground(dialog, "op1_4.mbm");
-  const win::Size size = ScreenSizeOf(s->back.get(), {kFullScreenWidth, kFullScreenHeight});
-  if (!s->back || !s->back->HasPixels()) s->back = MakeScreenPicture(dialog, size.cx, size.cy);
+  // Without its picture the screen takes the full screen's size, the file named once a run.
+  s->back = LoadScreenPicture(dialog, "op1_4.mbm");
+  if (!s->back) return false;
+  const win::Size size{s->back->GetWidth(), s->back->GetHeight()};
   s->compose = MakeScreenPicture(dialog, size.cx, size.cy);
   if (!s->back || !s->compose) return false;
   const win::Size desktop = win::GetDesktopSize();

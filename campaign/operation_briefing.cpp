@@ -176,9 +176,10 @@ void MakeThumbnail(win::Hwnd dialog, BriefingState* s) {
 }
 
 bool Open(win::Hwnd dialog, BriefingState* s) {
-  s->back = LoadScreenBackground(dialog, "op1_3.mbm");
-  const win::Size size = ScreenSizeOf(s->back.get(), {kFullScreenWidth, kFullScreenHeight});
-  if (!s->back || !s->back->HasPixels()) s->back = MakeScreenPicture(dialog, size.cx, size.cy);
+  // Without its picture the screen takes the full screen's size, the file named once a run.
+  s->back = LoadScreenPicture(dialog, "op1_3.mbm");
+  if (!s->back) return false;
+  const win::Size size{s->back->GetWidth(), s->back->GetHeight()};
   s->compose = MakeScreenPicture(dialog, size.cx, size.cy);
   s->page = MakePictureLike(dialog, kPageWidth, kPageHeight, nullptr);
   if (!s->back || !s->compose || !s->page) return false;

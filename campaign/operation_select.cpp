@@ -201,9 +201,10 @@ void Tick(win::Hwnd dialog, SelectState* s) {
 }
 
 bool Open(win::Hwnd dialog, SelectState* s) {
-  s->back = LoadScreenBackground(dialog, "op1_2.mbm");
-  const win::Size size = ScreenSizeOf(s->back.get(), {kFullScreenWidth, kFullScreenHeight});
-  if (!s->back || !s->back->HasPixels()) s->back = MakeScreenPicture(dialog, size.cx, size.cy);
+  // Without its picture the screen takes the full screen's size, the file named once a run.
+  s->back = LoadScreenPicture(dialog, "op1_2.mbm");
+  if (!s->back) return false;
+  const win::Size size{s->back->GetWidth(), s->back->GetHeight()};
   s->compose = MakeScreenPicture(dialog, size.cx, size.cy);
   s->map = LoadDataPicture("op1_w0.mbm");
   if (!s->map || !s->map->HasPixels()) s->map = MakeScreenPicture(dialog, kMapWidth, kMapHeight);

@@ -5,7 +5,10 @@
 // typing skipped, the plate released below it, the map in play briefed without a file read.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,19 +17,24 @@
 #include "campaign/commander_appoint.h"
 #include "campaign/operation_briefing.h"
 #include "campaign/operation_select.h"
+#include "campaign/screen_pictures.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/top_menu.h"
 #include "core/messages.h"
 #include "core/game_blocks.h"
+#include "media/dib_picture.h"
 #include "core/stage_table.h"
 #include "model/campaign_progress.h"
+#include "model/building.h"
 #include "model/corps.h"
 #include "model/country.h"
 #include "model/game_image.h"
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "shell/window_classes.h"
+#include "ui/message_box_dialog.h"
 #include "tests/campaign/campaign_screen_world.h"
+#include "tools/sampledata/pictures_operations.h"
 
 namespace campaign_test {
 namespace {
@@ -34,6 +42,8 @@ namespace {
 using OperationScreensTest = CampaignScreenWorld;
 
 int Stage(int code) { return StageIndexOfCode(static_cast<uint16_t>(code)); }
+// The stage code of a stage index, from its map file's name ("map%03d.map").
+int StageCodeOf(int stage) { return std::atoi(StageMapName(stage) + 3); }
 int StateOf(int code) { return GetOperationRow(Stage(code)).state; }
 
 void SetResult(int code, int result) {
@@ -147,6 +157,102 @@ TEST_F(OperationScreensTest, TheFinalChapterOffersItsOperationsByTheGradeAndTake
   EXPECT_EQ(second, (std::vector<int>{OPERATION_TAKEN, OPERATION_OPEN, OPERATION_HIDDEN}));
   EXPECT_EQ(state_on_return, CORPS_APPOINTED) << "corps 0 went to map 501";
   EXPECT_EQ(GameImage().GetAppointedStage(0), Stage(501));
+}
+
+TEST_F(OperationScreensTest, AScreenWithoutItsPictureTakesTheFullScreenNamesTheFileOnceAndStillReturns) {
+  struct Case {
+    const char* file;
+    win::DlgProc proc;
+    std::function<int()> open;
+  };
+  const Case cases[] = {
+      {"op1_2.mbm", SelectOperationDlgProc, [this] { return ShowSelectOperation(frame_, 0); }},
+      {"op1_3.mbm", BriefingDlgProc, [this] { return ShowBriefing(frame_, Stage(101)); }},
+      {"op1_4.mbm", AppointCommandersDlgProc, [this] { return ShowAppointCommanders(frame_); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::filesystem::rename(InSet(std::string("DATA1/") + c.file), InSet("DATA1/missing.bak"));
+    for (int run = 0; run < 2; ++run) {
+      int boxes = 0;
+      ThenWhen([&boxes, &c] {
+        if (Shown(MessageBoxDialogProc)) {
+          ++boxes;
+          ClickIn(DialogOf(MessageBoxDialogProc), kMessageButtonX + 20, kMessageButtonY + 10);
+          return false;
+        }
+        win::Hwnd d = DialogOf(c.proc);
+        if (d == nullptr || !Shown(c.proc)) return false;
+        if (c.proc == BriefingDlgProc && !IsBriefingIdle(d)) {
+          if (IsBriefingTyping(d)) ClickIn(d, 200, 200);
+          return false;
+        }
+        if (c.proc == AppointCommandersDlgProc && !IsAppointmentReady(d)) return false;
+        const gdi::Rect r = RectOf(d);
+        EXPECT_EQ(r.right - r.left, kFullScreenWidth);
+        EXPECT_EQ(r.bottom - r.top, kFullScreenHeight);
+        ClickIn(d, 560, 430);  // the return button's place
+        return true;
+      });
+      EXPECT_EQ(c.open(), -1);
+      EXPECT_TRUE(StepsDone());
+      EXPECT_EQ(boxes, run == 0 ? 1 : 0) << "the missing file is named once";
+    }
+    std::filesystem::rename(InSet("DATA1/missing.bak"), InSet(std::string("DATA1/") + c.file));
+  }
+}
+
+TEST_F(OperationScreensTest, TheSampleCampaignHasAMapWithTwoAlliedHumanSidesEachWithAHeadquarters) {
+  ASSERT_EQ(LoadStageOverview(frame_, Stage(206)), 1);
+  Country blue, green;
+  blue.Attach(1);
+  green.Attach(4);
+  EXPECT_EQ(blue.GetControl(), 2);
+  EXPECT_EQ(green.GetControl(), 2);
+  EXPECT_NE(blue.GetAllianceMask() & AllianceBit(4), 0);
+  EXPECT_NE(green.GetAllianceMask() & AllianceBit(1), 0);
+  int hq[6] = {};
+  Building b;
+  for (int i = 0; i < kBuildingCount; ++i)
+    if (b.Attach(i) && b.GetKind() == 0 && b.GetOwner() >= 1 && b.GetOwner() <= 5) ++hq[b.GetOwner()];
+  EXPECT_GE(hq[1], 1);
+  EXPECT_GE(hq[4], 1);
+}
+
+TEST_F(OperationScreensTest, TheScreensPicturesHaveTheirSizesAndCells) {
+  for (const sample_boxes::PictureSheet& sheet : sample_operations::kSheets) {
+    DibPicture picture(InSet(std::string("DATA1/") + sheet.file).string().c_str());
+    EXPECT_EQ(picture.GetWidth(), sheet.width) << sheet.file;
+    EXPECT_EQ(picture.GetHeight(), sheet.height) << sheet.file;
+    for (size_t i = 0; i < sheet.cells.size(); ++i) {
+      const sample_boxes::SheetCell& c = sheet.cells[i];
+      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.w <= sheet.width && c.y + c.h <= sheet.height) << sheet.file;
+      for (size_t j = i + 1; j < sheet.cells.size(); ++j) {
+        const sample_boxes::SheetCell& d = sheet.cells[j];
+        EXPECT_FALSE(c.x < d.x + d.w && d.x < c.x + c.w && c.y < d.y + d.h && d.y < c.y + c.h) << sheet.file;
+      }
+    }
+  }
+  struct Size {
+    std::string file;
+    int width, height;
+  };
+  std::vector<Size> sizes = {{"DATA1/op1_2.mbm", 640, 480},   {"DATA1/op1_w0.mbm", 608, 300},
+                             {"DATA1/op1_w4.mbm", 608, 300},  {"DATA1/op1_3n1.mbm", 368, 191},
+                             {"DATA1/op1_3n2.mbm", 368, 191}, {"DATA1/op1_bt3.bmp", 440, 276}};
+  for (int stage = 0; stage < kStageCount; ++stage) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%03d", StageCodeOf(stage));
+    sizes.push_back({std::string("Data7/WD") + code + ".MBM", 608, 300});
+    sizes.push_back({std::string("Data7/HQ") + code + ".MBM", 120, 120});
+    sizes.push_back({std::string("Data7/PJI") + code + ".MBM", 368, 191});
+  }
+  for (const Size& z : sizes) {
+    DibPicture picture(InSet(z.file).string().c_str());
+    EXPECT_TRUE(picture.HasPixels()) << z.file;
+    EXPECT_EQ(picture.GetWidth(), z.width) << z.file;
+    EXPECT_EQ(picture.GetHeight(), z.height) << z.file;
+  }
 }
 
 TEST(CampaignChapters, ChaptersUpToFiveArePlayed) {
