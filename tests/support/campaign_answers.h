@@ -4,8 +4,9 @@
 // button of the game's message box, and the top menu's buttons in the order a test queued them
 // (without a queued choice the menu is left waiting; a right click first skips its intro) and
 // the question of its title button and the confirmation of the appointed commanders (their
-// three faces' OK unless a test queued a refusal). It remembers every talk
-// it saw.
+// three faces' OK unless a test queued a refusal); the operation screens with their defaults
+// (the first open operation, the briefing's typing skipped and proceeded, the first corps
+// appointed). It remembers every talk it saw.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,11 @@
 #include <set>
 #include <string>
 
+#include "campaign/commander_appoint.h"
 #include "campaign/exercise_screen.h"
+#include "campaign/operation_briefing.h"
+#include "campaign/operation_select.h"
+#include "campaign/sortie_commanders.h"
 #include "campaign/talk_dialogs.h"
 #include "campaign/top_menu.h"
 #include "info/three_face_dialog.h"
@@ -68,6 +73,7 @@ class CampaignAnswers {
       top_menu_.pop_front();
       return true;
     }
+    if (OperationScreenStep(dialog, proc)) return true;
     if (proc == ThreeFaceDialogProc) {
       // The appointed commanders' faces: OK, or Cancel when a test queued a refusal.
       const bool decline = decline_title_;
@@ -103,6 +109,37 @@ class CampaignAnswers {
   }
 
  private:
+  // The operation screens: the selection chooses the first open operation once its map is live,
+  // the briefing skips the typing and proceeds, the appointment appoints the first corps it may
+  // (up to three) and proceeds.
+  bool OperationScreenStep(win::Hwnd dialog, win::DlgProc proc) {
+    if (proc == SelectOperationDlgProc) {
+      if (!IsOperationMapLive(dialog)) return false;
+      for (int row = 0; row < kOperationRows; ++row) {
+        const OperationRow& r = GetOperationRow(row);
+        if (r.state == OPERATION_OPEN) return ClickIn(dialog, r.mark_x + 18, r.mark_y + 50);
+      }
+      return ClickIn(dialog, 560, 430);  // nothing to choose: the return button
+    }
+    if (proc == BriefingDlgProc) {
+      if (IsBriefingTyping(dialog)) return ClickIn(dialog, 200, 200);
+      if (!IsBriefingIdle(dialog)) return false;
+      return ClickIn(dialog, 564, 372);
+    }
+    if (proc == AppointCommandersDlgProc) {
+      if (!IsAppointmentReady(dialog)) return false;
+      int appointed = 0;
+      for (int slot = 0; slot < 3; ++slot) appointed += GetSortieCommander(slot) != 255;
+      for (int corps = 0; corps < 9 && appointed < 3; ++corps) {
+        bool in_slot = false;
+        for (int slot = 0; slot < 3; ++slot) in_slot = in_slot || GetSortieCommander(slot) == corps;
+        if (!in_slot && CanAppointCorps(corps)) return ClickIn(dialog, 150, 88 + 24 * corps + 12);
+      }
+      return ClickIn(dialog, 564, 372);
+    }
+    return false;
+  }
+
   bool ClickIn(win::Hwnd dialog, int x, int y, win::input::Button button = win::input::Button::kLeft) {
     // Clicks wait for the clock while a timer can move it; with none, the screen waits for one.
     const uint64_t now = os::NowMilliseconds();

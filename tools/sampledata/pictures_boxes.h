@@ -35,6 +35,10 @@ inline constexpr const char* kTroopDetail = "troop detail";
 inline constexpr const char* kWeaponDetail = "weapon detail";
 inline constexpr const char* kBothDetails = "troop and weapon details";
 inline constexpr const char* kPanel = "production-count panel";
+// The operation screens: the proceed plate, the return buttons of columns 0 to 2, the briefing's
+// scroll buttons and its country tabs (the situation graph's).
+inline constexpr const char* kOperations = "operation screens";
+inline constexpr int kOp1SheetWidth = 440, kOp1SheetHeight = 276;
 inline constexpr SheetCell kOp1Cells[] = {
     {"0", 128, 0, 64, 44, kButtons},          {"OK", 192, 0, 64, 44, kButtons},
     {"CANCEL", 256, 0, 64, 44, kButtons},     {"3", 320, 0, 64, 44, kButtons},
@@ -51,7 +55,10 @@ inline constexpr SheetCell kOp1Cells[] = {
     {"UP", 268, 44, 26, 12, kPanel},          {"DN", 268, 56, 26, 12, kPanel},
     {"1", 160, 176, 24, 16, "situation graph"}, {"2", 184, 176, 24, 16, "situation graph"},
     {"3", 208, 176, 24, 16, "situation graph"}, {"4", 232, 176, 24, 16, "situation graph"},
-    {"5", 256, 176, 24, 16, "situation graph"}};
+    {"5", 256, 176, 24, 16, "situation graph"},
+    {"GO", 288, 116, 120, 40, kOperations},     {"BACK", 0, 216, 120, 60, kOperations},
+    {"BACK", 120, 216, 120, 60, kOperations},   {"BACK", 240, 216, 120, 60, kOperations},
+    {"UP", 0, 136, 32, 80, kOperations},        {"DN", 32, 136, 32, 80, kOperations}};
 // Ids 7 to 13 of the op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed).
 inline constexpr SheetCell kOp2Cells[] = {{"7", 200, 0, 68, 44},  {"8", 200, 44, 68, 44},  {"9", 0, 0, 200, 48},
                                           {"10", 0, 48, 200, 48}, {"11", 0, 168, 200, 48}, {"12", 200, 168, 200, 48},
@@ -70,8 +77,8 @@ inline constexpr PictureSheet kSheets[] = {{"Err.mbm", 320, 120, kErrCells},
                                            {"Err_bt.mbm", 76, 72, kErrButtonCells},
                                            {"Diarog1.bmp", 320, 120, kDialog1Cells},
                                            {"Diarog2.bmp", 320, 120, kDialog2Cells},
-                                           {"op1_bt1.bmp", 408, 200, kOp1Cells},
-                                           {"op1_bt2.bmp", 408, 200, kOp1Cells},
+                                           {"op1_bt1.bmp", kOp1SheetWidth, kOp1SheetHeight, kOp1Cells},
+                                           {"op1_bt2.bmp", kOp1SheetWidth, kOp1SheetHeight, kOp1Cells},
                                            {"op2_bt1.bmp", 400, 264, kOp2Cells},
                                            {"op2_bt2.bmp", 400, 264, kOp2Cells},
                                            {"op2_bt4.bmp", 400, 288, kOp2OverlayCells},
