@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ai/computer_player.h"
+#include "campaign/corps_organization.h"
 #include "campaign/exercise_screen.h"
 #include "campaign/hq_flow_stand_in.h"
 #include "info/three_face_dialog.h"

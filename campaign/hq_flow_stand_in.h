@@ -1,5 +1,5 @@
 // The headquarters screens that BkWindow runs and that are not built yet: the section menu, the
-// strengthening section, re-equipment, corps organisation, modification, operation selection,
+// strengthening section, re-equipment, modification, operation selection,
 // briefing and appointment, and the three-face confirmation of the appointed commanders. Each
 // stand-in records its call and answers at once, so that the whole campaign can be walked.
 // Stand-ins until the headquarters screens land.
@@ -14,7 +14,6 @@ int ShowSectionMenu(win::Hwnd owner, int value);
 // The strengthening section opened on a tab; returns at once.
 void OpenStrengthenTab(int tab);
 int ShowReequip(win::Hwnd owner);
-int ShowCorpsOrganization(win::Hwnd owner);
 // The modification screen (template 534): ends at once with 0.
 intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
 // The operation table the selection screen rebuilds; nothing is built.

@@ -4,6 +4,7 @@
 #include "platform/win/resources.h"
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
+#include "resources/corps_templates.h"
 #include "resources/cursors.h"
 #include "resources/map_dialog_templates.h"
 #include "resources/info_resources.h"
@@ -41,4 +42,5 @@ void RegisterGameResources() {
   RegisterShellTemplates();
   RegisterMapDialogResources();
   RegisterTitleReportTemplates();
+  RegisterCorpsTemplates();
 }

@@ -41,6 +41,7 @@ IndexedArt Op1Overlays() {
   IndexedArt art(380, 180, kKey);
   sample_info::AddInfoWindowPieces(art);
   PressOverlay(art, kOp1OverlayCells[0]);
+  FrameOverKey(art, kOp1OverlayCells[13], 3, Cube(255, 255, 102), Cube(255, 102, 0));
   for (int i = 0; i < 6; ++i) {
     const SheetCell& c = kOp1OverlayCells[i + 1];  // the chart's bar pieces
     const PieceColor& p = kPieceColors[i];
