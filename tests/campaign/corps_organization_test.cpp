@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/game_image.h"
 #include "model/troop.h"
 #include "tests/campaign/campaign_screen_world.h"
+#include "tests/support/campaign_answers.h"
 #include "tests/support/dialog_log.h"
 #include "ui/confirmation_box.h"
 #include "ui/message_box_dialog.h"
@@ -295,6 +297,24 @@ TEST_F(CorpsOrganizationTest, TheSwitchOpensThePickerAndTheChosenCorpsFillsThePa
   int went_left = 0;
   for (uint16_t t : corps2) went_left += CorpsOf(t) == 0;
   EXPECT_EQ(went_left, 1);
+}
+
+// The answers the campaign's flows give when no test scripts the screen: a picker left with a
+// right click, then the organisation executed as it stands.
+TEST_F(CorpsOrganizationTest, ThePlayersDefaultAnswersLeaveThePickerAndExecute) {
+  auto answers = std::make_shared<talk_test::CampaignAnswers>();
+  const auto before = TroopTable();
+  ThenClick(kLeftSwitch.left + 20, kLeftSwitch.top + 10);
+  // Done once the answers said yes to the organisation's question.
+  ThenWhen([answers] {
+    const bool question = ShownDialog() == DialogOf(ConfirmDialogProc);
+    return answers->Step() && question;
+  });
+  EXPECT_EQ(ShowCorpsOrganization(frame_), 1);
+  EXPECT_TRUE(StepsDone());
+  ASSERT_EQ(dialog_log::Count(CorpsPickerDlgProc), 1);
+  EXPECT_EQ(dialog_log::Of(CorpsPickerDlgProc)[0].result, kNoCorps);
+  EXPECT_EQ(TroopTable(), before);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // button of the game's message box, and the top menu's buttons in the order a test queued them
 // (without a queued choice the menu is left waiting; a right click first skips its intro) and
 // the question of its title button and the confirmation of the appointed commanders (their
-// three faces' OK unless a test queued a refusal). It remembers every talk
+// three faces' OK unless a test queued a refusal), and the corps organisation executed as it
+// opens. It remembers every talk
 // it saw.
 #pragma once
 
@@ -13,6 +14,8 @@
 #include <set>
 #include <string>
 
+#include "campaign/corps_organization.h"
+#include "campaign/corps_picker.h"
 #include "campaign/exercise_screen.h"
 #include "campaign/talk_dialogs.h"
 #include "campaign/top_menu.h"
@@ -44,6 +47,17 @@ class CampaignAnswers {
     win::Hwnd dialog = ShownDialog();
     if (dialog == nullptr) return false;
     const auto proc = reinterpret_cast<win::DlgProc>(win::GetWindowLong(dialog, win::DWL_DLGPROC));
+    // The corps organisation: execute as it stands, yes to its question; a picker is left with
+    // a right click.
+    if (proc == CorpsOrganizationDlgProc)
+      return ClickIn(dialog, corps_org::kExecute.left + 30, corps_org::kExecute.top + 20);
+    if (proc == CorpsPickerDlgProc) return ClickIn(dialog, 10, 10, win::input::Button::kRight);
+    if (proc == ConfirmDialogProc && win::GetWindowOwner(dialog) != nullptr &&
+        reinterpret_cast<win::DlgProc>(win::GetWindowLong(win::GetWindowOwner(dialog), win::DWL_DLGPROC)) ==
+            CorpsOrganizationDlgProc) {
+      win::headless::PressKey(win::VK_RETURN);
+      return true;
+    }
     if (proc == NameEntryDialogProc) {
       if (!army_name_.empty()) {
         for (int i = 0; i < 20; ++i) win::headless::PressKey(win::VK_BACK);
