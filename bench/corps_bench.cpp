@@ -9,6 +9,7 @@
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/window_registry.h"
 #include "platform/headless/headless.h"
 #include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
