@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "campaign/corps_organization.h"
 #include "campaign/corps_picker.h"
+#include "campaign/screen_pictures.h"
 #include "info/troop_details.h"
 #include "map/map_troop_lists.h"
 #include "model/campaign_progress.h"
@@ -297,6 +299,88 @@ TEST_F(CorpsOrganizationTest, TheSwitchOpensThePickerAndTheChosenCorpsFillsThePa
   int went_left = 0;
   for (uint16_t t : corps2) went_left += CorpsOf(t) == 0;
   EXPECT_EQ(went_left, 1);
+}
+
+TEST_F(CorpsOrganizationTest, AMoveButtonIsInactiveWhileItsCorpsHasNoTroop) {
+  // Corps 1 keeps one troop: moving it left leaves the to-left button inactive.
+  std::vector<uint16_t> right = TroopsOf(1);
+  ASSERT_GE(right.size(), 1u);
+  for (size_t i = 1; i < right.size(); ++i) {
+    Troop t;
+    t.Attach(right[i]);
+    t.SetCorps(2);
+  }
+  const uint16_t last = right.front();
+  ThenClick(kToLeft.left + 10, kToLeft.top + 30);
+  ThenIn(CorpsOrganizationDlgProc, [last](win::Hwnd d) {
+    EXPECT_EQ(CorpsOf(last), 0);
+    EXPECT_EQ(EffectPlayed(35), 1);
+    ClickIn(d, kToLeft.left + 10, kToLeft.top + 30);  // inactive: no press, nothing moves
+  });
+  ThenIn(CorpsOrganizationDlgProc, [](win::Hwnd d) {
+    EXPECT_EQ(EffectPlayed(35), 1);
+    ClickIn(d, kToRight.left + 10, kToRight.top + 30);  // one troop back to the right
+  });
+  ThenIn(CorpsOrganizationDlgProc, [last](win::Hwnd d) {
+    EXPECT_EQ(TroopsOf(1).size(), 1u);
+    ClickIn(d, kToLeft.left + 10, kToLeft.top + 30);  // active again
+  });
+  ThenClick(kExecute.left + 30, kExecute.top + 20);
+  ThenConfirm();
+  av::ClearSoundPlayLog();
+  EXPECT_EQ(ShowCorpsOrganization(frame_), 1);
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(EffectPlayed(35), 3);
+  EXPECT_TRUE(TroopsOf(1).empty());
+}
+
+TEST_F(CorpsOrganizationTest, ClickingTheSelectedTroopRefillsItEvenWhenItsDetailIsJustClosed) {
+  CollectCorpsTroops(0, COLLECT_CLASS_ASCENDING);
+  const uint16_t first = static_cast<uint16_t>(CollectedTroopAt(0));
+  Troop t;
+  ASSERT_TRUE(t.Attach(first));
+  t.SetFuel(0);
+  ASSERT_GT(t.GetMaxFuel(), 0);
+  ThenClick(Cell(0, 0).x, Cell(0, 0).y);
+  ThenIn(TroopDetailDialogProc, [](win::Hwnd d) {
+    ClickIn(d, troop_details::kCloseButtonArea.left + 20, troop_details::kCloseButtonArea.top + 20);
+  });
+  ThenClick(kExecute.left + 30, kExecute.top + 20);
+  ThenConfirm();
+  av::ClearSoundPlayLog();
+  EXPECT_EQ(ShowCorpsOrganization(frame_), 1);
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(EffectPlayed(48), 1);
+  ASSERT_TRUE(t.Attach(first));
+  EXPECT_EQ(t.GetFuel(), t.GetMaxFuel());
+  EXPECT_NE(t.GetWeaponId(), 0xFFFF);
+}
+
+TEST_F(CorpsOrganizationTest, WithoutItsBackgroundTheScreenTakesTheFullSizeAndNamesTheFileOnce) {
+  namespace fs = std::filesystem;
+  fs::rename(InSet("DATA1/op1_6.mbm"), InSet("DATA1/op1_6.away"));
+  ResetScreenPictures();
+  for (int visit = 0; visit < 2; ++visit) {
+    if (visit == 0)
+      ThenIn(MessageBoxDialogProc, [](win::Hwnd box) {
+        // The text lives while its box is up.
+        EXPECT_STREQ(reinterpret_cast<const char*>(dialog_log::Of(MessageBoxDialogProc).at(0).param),
+                     "op1_6.mbm が読めません。");
+        ClickIn(box, kMessageButtonX + 20, kMessageButtonY + 10);
+      });
+    ThenIn(CorpsOrganizationDlgProc, [](win::Hwnd d) {
+      const gdi::Rect r = RectOf(d);
+      EXPECT_EQ(r.right - r.left, 640);
+      EXPECT_EQ(r.bottom - r.top, 480);
+      ClickIn(d, kCancel.left + 30, kCancel.top + 20);
+    });
+    ThenConfirm();
+    EXPECT_EQ(ShowCorpsOrganization(frame_), 0);
+    EXPECT_TRUE(StepsDone());
+  }
+  fs::rename(InSet("DATA1/op1_6.away"), InSet("DATA1/op1_6.mbm"));
+  const auto boxes = dialog_log::Of(MessageBoxDialogProc);
+  EXPECT_EQ(boxes.size(), 1u);
 }
 
 // The answers the campaign's flows give when no test scripts the screen: a picker left with a
