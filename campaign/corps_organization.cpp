@@ -28,7 +28,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
-#include "resources/corps_templates.h"
+#include "resources/screen_templates.h"
 #include "rules/replenishment.h"
 #include "ui/confirmation_box.h"
 #include "ui/list_labels.h"
@@ -67,6 +67,13 @@ struct OrgState {
   int message = ORG_MESSAGE_CHOOSE;
   bool over_portrait = false;
 };
+
+// A name of a fixed-width field, its padding blanks cut, in `out`.
+const char* WithoutTrailingBlanks(const char* name, char* out, size_t size) {
+  std::snprintf(out, size, "%s", name);
+  for (size_t n = std::strlen(out); n > 0 && out[n - 1] == ' '; --n) out[n - 1] = '\0';
+  return out;
+}
 
 DibPicture* Look(std::unique_ptr<DibPicture> (&sheets)[3], int look) {
   return sheets[std::clamp(look, 0, 2)].get();
@@ -146,9 +153,8 @@ void DrawOrgTroopInfo(DibPicture* picture, uint16_t troop, int side) {
   if (troop == kNoOrgTroop || !t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return;
   const int x0 = side == 0 ? kLeftInfoX : kRightInfoX;
   char name[64];
-  std::snprintf(name, sizeof name, "%s", t.GetName());
-  for (size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n) name[n - 1] = '\0';
-  DrawTextIntoPicture(picture, x0, 148, name, 16, kTextGothic, kTextStyle);
+  DrawTextIntoPicture(picture, x0, 148, WithoutTrailingBlanks(t.GetName(), name, sizeof name), 16, kTextGothic,
+                      kTextStyle);
   char level[32];
   std::snprintf(level, sizeof level, "Lv.%s", GetLevelDigitText(t.GetLevel()));
   DrawTextIntoPicture(picture, x0 + 8, 164, level, 15, kTextGothic, kTextStyle);
@@ -262,10 +268,8 @@ bool Init(win::Hwnd dialog, OrgState* s) {
   Commander commander;
   if (c.Attach(advisor) && c.GetCommander() != Commander::kNone && commander.Attach(c.GetCommander())) {
     char name[64];
-    std::snprintf(name, sizeof name, "%s", commander.GetName());
-    for (size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n) name[n - 1] = '\0';
     char line[80];
-    std::snprintf(line, sizeof line, "「%s」", name);
+    std::snprintf(line, sizeof line, "「%s」", WithoutTrailingBlanks(commander.GetName(), name, sizeof name));
     DrawTextIntoPicture(s->background.get(), 120, 377, line, 16, kTextGothic, kTextStyle);
   }
   s->corps[0] = FindUserCorps(dialog, 0, kNoCorps, 2);
@@ -492,7 +496,7 @@ int ShowCorpsOrganization(win::Hwnd owner) {
   // put back together when the player cancels.
   GameImage().StoreTroops();
   const int32_t money = GetCampaignMoney();
-  EnsureCorpsTemplates();
+  EnsureScreenTemplates();
   const intptr_t result =
       win::DialogBoxParam(GetAppInstance(), IDD_CORPS_ORGANIZATION, owner, CorpsOrganizationDlgProc, 0);
   if (result != 1) {

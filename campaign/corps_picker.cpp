@@ -11,7 +11,7 @@
 #include "model/corps.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
-#include "resources/corps_templates.h"
+#include "resources/screen_templates.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void End(win::Hwnd dialog, PickerState* s, int result) {
 }
 
 int Run(win::Hwnd owner, const PickerArgs& args) {
-  EnsureCorpsTemplates();
+  EnsureScreenTemplates();
   const intptr_t chosen = win::DialogBoxParam(GetAppInstance(), IDD_CORPS_PICKER, owner, CorpsPickerDlgProc,
                                               reinterpret_cast<win::LParam>(&args));
   return chosen >= 0 && chosen < kCorpsRows ? static_cast<int>(chosen) : kNoCorps;

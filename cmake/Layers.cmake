@@ -183,7 +183,6 @@ set(TZ2_SERVICES_media
   wave_player.h)
 set(TZ2_SERVICES_resources
   box_templates.h
-  corps_templates.h
   game_resources.h
   info_resources.h
   list_templates.h

@@ -4,7 +4,6 @@
 #include "platform/win/resources.h"
 #include "resources/bitmaps.h"
 #include "resources/box_templates.h"
-#include "resources/corps_templates.h"
 #include "resources/cursors.h"
 #include "resources/map_dialog_templates.h"
 #include "resources/info_resources.h"
@@ -42,5 +41,4 @@ void RegisterGameResources() {
   RegisterShellTemplates();
   RegisterMapDialogResources();
   RegisterTitleReportTemplates();
-  RegisterCorpsTemplates();
 }
