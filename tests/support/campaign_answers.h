@@ -53,6 +53,7 @@ class CampaignAnswers {
       return ClickIn(dialog, corps_org::kExecute.left + 30, corps_org::kExecute.top + 20);
     if (proc == CorpsPickerDlgProc) return ClickIn(dialog, 10, 10, win::input::Button::kRight);
     if (proc == ConfirmDialogProc && win::GetWindowOwner(dialog) != nullptr &&
+        win::GetClassName(win::GetWindowOwner(dialog)) == "#32770" &&
         reinterpret_cast<win::DlgProc>(win::GetWindowLong(win::GetWindowOwner(dialog), win::DWL_DLGPROC)) ==
             CorpsOrganizationDlgProc) {
       win::headless::PressKey(win::VK_RETURN);
