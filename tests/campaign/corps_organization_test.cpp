@@ -10,10 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "campaign/bk_window.h"
 #include "campaign/corps_organization.h"
 #include "campaign/corps_picker.h"
 #include "campaign/screen_pictures.h"
 #include "info/troop_details.h"
+#include "core/messages.h"
+#include "core/window_registry.h"
 #include "map/map_troop_lists.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
@@ -381,6 +384,37 @@ TEST_F(CorpsOrganizationTest, WithoutItsBackgroundTheScreenTakesTheFullSizeAndNa
   fs::rename(InSet("DATA1/op1_6.away"), InSet("DATA1/op1_6.mbm"));
   const auto boxes = dialog_log::Of(MessageBoxDialogProc);
   EXPECT_EQ(boxes.size(), 1u);
+}
+
+// From the headquarters menu: the campaign window runs the screen, then asks for the menu again.
+TEST_F(CorpsOrganizationTest, TheCampaignWindowRunsTheScreenAndGoesBackToTheHeadquartersMenu) {
+  win::Hwnd bk = GetBkWindow();
+  ASSERT_NE(bk, nullptr);
+  CollectCorpsTroops(0, COLLECT_CLASS_ASCENDING);
+  const uint16_t first = static_cast<uint16_t>(CollectedTroopAt(0));
+  // A talk of the campaign may come first: clicked away as a player does.
+  auto answers = std::make_shared<talk_test::CampaignAnswers>();
+  ThenWhen([answers] {
+    if (Shown(CorpsOrganizationDlgProc)) return true;
+    answers->Step();
+    return false;
+  });
+  ThenClick(kToRight.left + 10, kToRight.top + 30);
+  ThenClick(kExecute.left + 30, kExecute.top + 20);
+  ThenConfirm();
+  win::PostMessage(bk, UM_BK_CORPS, 0, 0);
+  // Only the campaign window's own steps run; the menu it asks for next is left waiting.
+  win::Message m;
+  bool menu_asked = false;
+  for (int i = 0; i < 20 && !menu_asked; ++i) {
+    if (win::PeekMessage(&m, bk, UM_BK_HQ_MENU, UM_BK_HQ_MENU, win::PM_REMOVE)) menu_asked = true;
+    else if (win::PeekMessage(&m, bk, 0, 0, win::PM_REMOVE)) win::DispatchMessage(&m);
+  }
+  EXPECT_TRUE(menu_asked);
+  EXPECT_TRUE(StepsDone());
+  ASSERT_EQ(dialog_log::Count(CorpsOrganizationDlgProc), 1);
+  EXPECT_EQ(dialog_log::Of(CorpsOrganizationDlgProc)[0].result, 1);
+  EXPECT_EQ(CorpsOf(first), 1);
 }
 
 // The answers the campaign's flows give when no test scripts the screen: a picker left with a
