@@ -77,7 +77,7 @@ IndexedArt UnitIcons() {
     const int x = 40 * (n % 5), y = 40 * (n / 5);
     art.Bevel(x + 4, y + 10, 32, 20, bodies[n % 4], Grey(30), Grey(2));
     art.Fill(x + 16, y + 6, 8, 4, bodies[n % 4]);
-    char label[8];
+    char label[12];
     std::snprintf(label, sizeof label, "%d", n);
     DrawLabel(art, x + 4, y + 10, 32, 20, label, kColorWhite, 1);
   }
