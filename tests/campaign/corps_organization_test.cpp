@@ -26,6 +26,7 @@
 #include "tests/campaign/campaign_screen_world.h"
 #include "tests/support/campaign_answers.h"
 #include "tests/support/dialog_log.h"
+#include "tests/support/golden.h"
 #include "ui/confirmation_box.h"
 #include "ui/message_box_dialog.h"
 #include "ui/troop_collection.h"
@@ -384,6 +385,35 @@ TEST_F(CorpsOrganizationTest, WithoutItsBackgroundTheScreenTakesTheFullSizeAndNa
   fs::rename(InSet("DATA1/op1_6.away"), InSet("DATA1/op1_6.mbm"));
   const auto boxes = dialog_log::Of(MessageBoxDialogProc);
   EXPECT_EQ(boxes.size(), 1u);
+}
+
+// The portrait's area of the screen on the desktop, as 32-bit pixels.
+std::vector<uint8_t> PortraitPixels(win::Hwnd org) {
+  win::Point at{kLeftPortraitHover.left, kLeftPortraitHover.top};
+  win::ClientToScreen(org, &at);
+  const gdi::Surface shot = win::CaptureDesktop();
+  const gdi::Surface area = golden::Crop(shot, {at.x, at.y, at.x + 84, at.y + 96});
+  const size_t bytes = static_cast<size_t>(area.stride()) * static_cast<size_t>(area.height());
+  return std::vector<uint8_t>(area.bits(), area.bits() + bytes);
+}
+
+TEST_F(CorpsOrganizationTest, TheDetailMarkShowsOverAPortraitAndGoesWhenTheMouseLeaves) {
+  auto plain = std::make_shared<std::vector<uint8_t>>();
+  ThenIn(CorpsOrganizationDlgProc, [plain](win::Hwnd d) {
+    *plain = PortraitPixels(d);
+    MoveIn(d, kLeftPortraitHover.left + 40, kLeftPortraitHover.top + 40);
+  });
+  ThenIn(CorpsOrganizationDlgProc, [plain](win::Hwnd d) {
+    EXPECT_NE(PortraitPixels(d), *plain);
+    MoveIn(d, kLeftPortraitHover.right + 2, kLeftPortraitHover.top + 40);  // off the mark's area
+  });
+  ThenIn(CorpsOrganizationDlgProc, [plain](win::Hwnd d) {
+    EXPECT_EQ(PortraitPixels(d), *plain);
+    ClickIn(d, kCancel.left + 30, kCancel.top + 20);
+  });
+  ThenConfirm();
+  EXPECT_EQ(ShowCorpsOrganization(frame_), 0);
+  EXPECT_TRUE(StepsDone());
 }
 
 // From the headquarters menu: the campaign window runs the screen, then asks for the menu again.
