@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ai/computer_player.h"
+#include "campaign/corps_organization.h"
 #include "campaign/exercise_screen.h"
 #include "campaign/commander_appoint.h"
 #include "campaign/hq_flow_stand_in.h"

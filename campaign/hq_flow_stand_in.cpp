@@ -35,11 +35,6 @@ int ShowReequip(win::Hwnd /*owner*/) {
   return 0;
 }
 
-int ShowCorpsOrganization(win::Hwnd /*owner*/) {
-  RecordStandInCall("ShowCorpsOrganization");
-  return 0;
-}
-
 intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam) {
   if (msg != win::WM_INITDIALOG) return 0;
   RecordStandInCall("ModificationDlgProc");

@@ -8,6 +8,9 @@
 
 // The talk dialogs.
 constexpr int IDD_EVENT_TALK = 156;
+// The corps picker, sized to its nine rows, and the corps organisation.
+constexpr int IDD_CORPS_PICKER = 647;
+constexpr int IDD_CORPS_ORGANIZATION = 648;
 // The top menu, the modification screen and the other picture screens take the information
 // windows' picture screen (IDD_PICTURE_SCREEN, 534).
 

@@ -6,7 +6,7 @@
 // the question of its title button and the confirmation of the appointed commanders (their
 // three faces' OK unless a test queued a refusal); the operation screens with their defaults
 // (the first open operation, the briefing's typing skipped and proceeded, the first corps
-// appointed). It remembers every talk it saw.
+// appointed), and the corps organisation executed as it opens. It remembers every talk it saw.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,8 @@
 #include <string>
 
 #include "campaign/commander_appoint.h"
+#include "campaign/corps_organization.h"
+#include "campaign/corps_picker.h"
 #include "campaign/exercise_screen.h"
 #include "campaign/operation_briefing.h"
 #include "campaign/operation_select.h"
@@ -49,6 +51,18 @@ class CampaignAnswers {
     win::Hwnd dialog = ShownDialog();
     if (dialog == nullptr) return false;
     const auto proc = reinterpret_cast<win::DlgProc>(win::GetWindowLong(dialog, win::DWL_DLGPROC));
+    // The corps organisation: execute as it stands, yes to its question; a picker is left with
+    // a right click.
+    if (proc == CorpsOrganizationDlgProc)
+      return ClickIn(dialog, corps_org::kExecute.left + 30, corps_org::kExecute.top + 20);
+    if (proc == CorpsPickerDlgProc) return ClickIn(dialog, 10, 10, win::input::Button::kRight);
+    if (proc == ConfirmDialogProc && win::GetWindowOwner(dialog) != nullptr &&
+        win::GetClassName(win::GetWindowOwner(dialog)) == "#32770" &&
+        reinterpret_cast<win::DlgProc>(win::GetWindowLong(win::GetWindowOwner(dialog), win::DWL_DLGPROC)) ==
+            CorpsOrganizationDlgProc) {
+      win::headless::PressKey(win::VK_RETURN);
+      return true;
+    }
     if (proc == NameEntryDialogProc) {
       if (!army_name_.empty()) {
         for (int i = 0; i < 20; ++i) win::headless::PressKey(win::VK_BACK);

@@ -191,8 +191,8 @@ bool GenerateBoxPictures(const std::string& folder) {
   ok = ok && Write(folder, "Diarog2.bmp", NameBackground());
   ok = ok && Write(folder, "op1_bt1.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false));
   ok = ok && Write(folder, "op1_bt2.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true));
-  ok = ok && Write(folder, "op2_bt1.bmp", ButtonSheet(400, 264, kOp2Cells, false));
-  ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(400, 264, kOp2Cells, true));
+  ok = ok && Write(folder, "op2_bt1.bmp", ButtonSheet(424, 264, kOp2Cells, false));
+  ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(424, 264, kOp2Cells, true));
   ok = ok && Write(folder, "op2_bt4.bmp", OverlaySheet());
   for (int n = 1; ok && n <= kFaceCount; ++n) {
     char name[24];

@@ -39,6 +39,7 @@ inline constexpr const char* kPanel = "production-count panel";
 // scroll buttons and its country tabs (the situation graph's).
 inline constexpr const char* kOperations = "operation screens";
 inline constexpr int kOp1SheetWidth = 440, kOp1SheetHeight = 276;
+inline constexpr const char* kCorpsOrganisation = "corps organisation";
 inline constexpr SheetCell kOp1Cells[] = {
     {"0", 128, 0, 64, 44, kButtons},          {"OK", 192, 0, 64, 44, kButtons},
     {"CANCEL", 256, 0, 64, 44, kButtons},     {"3", 320, 0, 64, 44, kButtons},
@@ -58,11 +59,16 @@ inline constexpr SheetCell kOp1Cells[] = {
     {"5", 256, 176, 24, 16, "situation graph"},
     {"GO", 288, 116, 120, 40, kOperations},     {"BACK", 0, 216, 120, 60, kOperations},
     {"BACK", 120, 216, 120, 60, kOperations},   {"BACK", 240, 216, 120, 60, kOperations},
-    {"UP", 0, 136, 32, 80, kOperations},        {"DN", 32, 136, 32, 80, kOperations}};
+    {"UP", 0, 136, 32, 80, kOperations},        {"DN", 32, 136, 32, 80, kOperations},
+    {"XCHG", 360, 156, 80, 40, kCorpsOrganisation}, {"RIGHT", 360, 200, 40, 68, kCorpsOrganisation},
+    {"LEFT", 400, 200, 40, 68, kCorpsOrganisation}};
 // Ids 7 to 13 of the op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed).
 inline constexpr SheetCell kOp2Cells[] = {{"7", 200, 0, 68, 44},  {"8", 200, 44, 68, 44},  {"9", 0, 0, 200, 48},
                                           {"10", 0, 48, 200, 48}, {"11", 0, 168, 200, 48}, {"12", 200, 168, 200, 48},
-                                          {"13", 0, 216, 200, 48}};
+                                          {"13", 0, 216, 200, 48},
+                                          // The corps organisation reads it from x 375, the
+                                          // strengthening tabs' picker button from x 376.
+                                          {"CORPS", 375, 0, 49, 24, "corps switch and picker button"}};
 // "op2_bt4.bmp": the focus overlays of ids 9 to 13 (key 0 inside), the unit press overlay
 // (key 0 inside) and the two fuel pieces.
 inline constexpr SheetCell kOp2OverlayCells[] = {{"focus 9", 0, 104, 200, 48},    {"focus 10", 0, 152, 200, 48},
@@ -70,6 +76,15 @@ inline constexpr SheetCell kOp2OverlayCells[] = {{"focus 9", 0, 104, 200, 48},  
                                                  {"focus 13", 200, 152, 200, 48}, {"unit press", 228, 0, 80, 60},
                                                  {"fuel 1", 240, 92, 2, 12},      {"fuel 2", 242, 92, 2, 12},
                                                  {"deployment unit press (from row 228)", 0, 248, 80, 40}};
+// "Name_bt1.mbm": the corps picker's plates (a user corps, the lit row, a corps that is not the
+// player's).
+inline constexpr SheetCell kNameBt1Cells[] = {{"plate", 0, 0, 184, 24, "corps picker"},
+                                              {"lit plate", 0, 24, 184, 24, "corps picker"},
+                                              {"empty plate", 0, 48, 184, 24, "corps picker"}};
+// "unit40.mbm": the 20 map icons of 40 x 40, five to a row (icon n at (40 x (n mod 5), 40 x
+// (n div 5))); key 0 round each.
+inline constexpr int kUnitIconCount = 20;
+inline constexpr SheetCell kUnit40Cells[] = {{"icons", 0, 0, 200, 160}};
 // A commander's face, key 0 round the bust.
 inline constexpr SheetCell kFaceCells[] = {{"bust", 0, 0, 84, 96}};
 
@@ -79,10 +94,12 @@ inline constexpr PictureSheet kSheets[] = {{"Err.mbm", 320, 120, kErrCells},
                                            {"Diarog2.bmp", 320, 120, kDialog2Cells},
                                            {"op1_bt1.bmp", kOp1SheetWidth, kOp1SheetHeight, kOp1Cells},
                                            {"op1_bt2.bmp", kOp1SheetWidth, kOp1SheetHeight, kOp1Cells},
-                                           {"op2_bt1.bmp", 400, 264, kOp2Cells},
-                                           {"op2_bt2.bmp", 400, 264, kOp2Cells},
+                                           {"op2_bt1.bmp", 424, 264, kOp2Cells},
+                                           {"op2_bt2.bmp", 424, 264, kOp2Cells},
                                            {"op2_bt4.bmp", 400, 288, kOp2OverlayCells},
-                                           {"Face01.bmp", 84, 96, kFaceCells}};
+                                           {"Face01.bmp", 84, 96, kFaceCells},
+                                           {"Name_bt1.mbm", 220, 144, kNameBt1Cells},
+                                           {"unit40.mbm", 200, 160, kUnit40Cells}};
 
 // Faces 1 to 60 ("Face%02d.bmp"): every face the commanders of the sample set use.
 inline constexpr int kFaceCount = 60;

@@ -37,7 +37,8 @@ inline constexpr SheetCell kOp1Bt3Cells[] = {
     {"ARMS", 280, 92, 56, 24, "troop and weapon details"}, {"GO", 288, 116, 120, 40, sample_boxes::kOperations},
     {"BACK", 0, 216, 120, 60, sample_boxes::kOperations},  {"BACK", 120, 216, 120, 60, sample_boxes::kOperations},
     {"BACK", 240, 216, 120, 60, sample_boxes::kOperations}, {"UP", 0, 136, 32, 80, sample_boxes::kOperations},
-    {"DN", 32, 136, 32, 80, sample_boxes::kOperations}};
+    {"DN", 32, 136, 32, 80, sample_boxes::kOperations},     {"RIGHT", 360, 200, 40, 68, "corps organisation"},
+    {"LEFT", 400, 200, 40, 68, "corps organisation"}};
 // "Basic_bt.bmp": the troop window's armament-set and multi-attack looks, and the skill mark.
 inline constexpr SheetCell kBasicBtCells[] = {
     {"multi off", 0, 48, 64, 20},   {"multi pressed", 64, 48, 64, 20}, {"set 1", 128, 48, 68, 20},

@@ -30,7 +30,7 @@ inline constexpr SheetCell kOp1OverlayCells[] = {
     {"marker blink 0", 84, 60, 32, 32, kOperations}, {"marker blink 1", 116, 60, 32, 32, kOperations},
     {"marker blink 2", 148, 60, 32, 32, kOperations}, {"marker hover", 180, 60, 32, 32, kOperations},
     {"marker done", 212, 60, 32, 32, kOperations},
-    {"troop frame", 84, 20, 40, 40, "operation screens and deployment dialog"},
+    {"troop frame", 84, 20, 40, 40, "operation screens, deployment dialog and corps organisation"},
     {"auto deployment", 0, 136, 84, 44, "deployment dialog"},
     {"auto deployment pressed", 84, 136, 84, 44, "deployment dialog"}};
 // Where the operation screens' cells start in the table above.
