@@ -4,8 +4,8 @@
 // button of the game's message box, and the top menu's buttons in the order a test queued them
 // (without a queued choice the menu is left waiting; a right click first skips its intro) and
 // the question of its title button and the confirmation of the appointed commanders (their
-// three faces' OK unless a test queued a refusal). It remembers every talk
-// it saw.
+// three faces' OK unless a test queued a refusal), the commander deployment and HQ site screens
+// and the commander detail (see AnswerCommanderScreen). It remembers every talk it saw.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,11 @@
 #include <set>
 #include <string>
 
+#include "campaign/commander_detail.h"
+#include "campaign/commander_sites.h"
+#include "campaign/deploy_commanders.h"
 #include "campaign/exercise_screen.h"
+#include "campaign/sortie_commanders.h"
 #include "campaign/talk_dialogs.h"
 #include "campaign/top_menu.h"
 #include "info/three_face_dialog.h"
@@ -86,6 +90,8 @@ class CampaignAnswers {
       decline_title_ = false;
       return true;
     }
+    if (proc == DeployCommandersDlgProc || proc == SiteCommanderDlgProc || proc == CommanderDetailDlgProc)
+      return AnswerCommanderScreen(dialog, proc);
     if (proc != EventDlgProc && proc != SituationTalkDlgProc && proc != ArmyRegistrationDlgProc) return false;
     talks_.insert(dialog);
     if (talks_held_) return false;
@@ -103,6 +109,36 @@ class CampaignAnswers {
   }
 
  private:
+  // The commander screens. The deployment screen hands the first two sortie commanders to the
+  // first side and confirms; the site screen takes the first sortie commander still to place and
+  // confirms; a queued refusal presses cancel in either. The commander detail is closed by its
+  // button.
+  bool AnswerCommanderScreen(win::Hwnd dialog, win::DlgProc proc) {
+    if (commander_screen_ != dialog) {
+      commander_screen_ = dialog;
+      commander_step_ = 0;
+    }
+    if (proc == CommanderDetailDlgProc) return ClickIn(dialog, kDetailCloseX + 10, kDetailCloseY + 10);
+    constexpr int kConfirmX = 350, kConfirmY = 280, kCancelY = 330;
+    if (decline_title_) {
+      if (!ClickIn(dialog, kConfirmX, kCancelY)) return false;
+      decline_title_ = false;
+      return true;
+    }
+    const int portraits = proc == DeployCommandersDlgProc ? 2 : 1;
+    int target = -1;
+    for (int s = 0, seen = 0; s < 3 && target < 0; ++s)
+      if (GetSortieCommander(s) != 255 && seen++ == commander_step_) target = s;
+    if (commander_step_ < portraits && target >= 0) {
+      if (!ClickIn(dialog, 50 + 92 * target + 40, 90 + 48)) return false;
+      ++commander_step_;
+      return true;
+    }
+    if (!ClickIn(dialog, kConfirmX, kConfirmY)) return false;
+    commander_step_ = 99;
+    return true;
+  }
+
   bool ClickIn(win::Hwnd dialog, int x, int y, win::input::Button button = win::input::Button::kLeft) {
     // Clicks wait for the clock while a timer can move it; with none, the screen waits for one.
     const uint64_t now = os::NowMilliseconds();
@@ -124,6 +160,8 @@ class CampaignAnswers {
   int names_entered_ = 0;
   bool clicked_ = false;
   uint64_t last_click_ = 0;
+  win::Hwnd commander_screen_ = nullptr;
+  int commander_step_ = 0;
 };
 
 }  // namespace talk_test

@@ -11,6 +11,7 @@
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pictures_campaign.h"
+#include "tools/sampledata/pictures_commanders.h"
 #include "tools/sampledata/pictures_info.h"
 #include "tools/sampledata/pictures_tables.h"
 #include "tools/sampledata/pictures_lists.h"
@@ -45,5 +46,5 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
          GenerateCampaignPictures(program_folder) && GenerateTalkPictures(program_folder) &&
          GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder) &&
-         GenerateListPictures(program_folder);
+         GenerateListPictures(program_folder) && GenerateCommanderPictures(program_folder);
 }

@@ -51,7 +51,9 @@ inline constexpr SheetCell kOp1Cells[] = {
     {"UP", 268, 44, 26, 12, kPanel},          {"DN", 268, 56, 26, 12, kPanel},
     {"1", 160, 176, 24, 16, "situation graph"}, {"2", 184, 176, 24, 16, "situation graph"},
     {"3", 208, 176, 24, 16, "situation graph"}, {"4", 232, 176, 24, 16, "situation graph"},
-    {"5", 256, 176, 24, 16, "situation graph"}};
+    {"5", 256, 176, 24, 16, "situation graph"}, {"1", 160, 160, 24, 16, "deployment side tabs"},
+    {"2", 184, 160, 24, 16, "deployment side tabs"}, {"3", 208, 160, 24, 16, "deployment side tabs"},
+    {"4", 232, 160, 24, 16, "deployment side tabs"}, {"5", 256, 160, 24, 16, "deployment side tabs"}};
 // Ids 7 to 13 of the op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed).
 inline constexpr SheetCell kOp2Cells[] = {{"7", 200, 0, 68, 44},  {"8", 200, 44, 68, 44},  {"9", 0, 0, 200, 48},
                                           {"10", 0, 48, 200, 48}, {"11", 0, 168, 200, 48}, {"12", 200, 168, 200, 48},

@@ -207,9 +207,10 @@ IndexedArt TitleSheet() {
 
 IndexedArt DisabledSheet() {
   IndexedArt art(408, 200, kKey);
-  const SheetCell& c = kOp1Bt3Cells[0];
-  art.Bevel(c.x, c.y, c.w, c.h, Grey(10), Grey(16), Grey(6));
-  DrawLabel(art, c.x, c.y, c.w, c.h, c.what, Grey(16), 2);
+  for (const SheetCell& c : kOp1Bt3Cells) {
+    art.Bevel(c.x, c.y, c.w, c.h, Grey(10), Grey(16), Grey(6));
+    DrawLabel(art, c.x, c.y, c.w, c.h, c.what, Grey(16), 2);
+  }
   return art;
 }
 

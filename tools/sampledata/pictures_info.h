@@ -32,7 +32,11 @@ inline constexpr SheetCell kBasicbt1Cells[] = {
     {"title bars", 0, 140, 244, 120, kTroopWindow},
 };
 // "Op1_bt3.bmp": the disabled looks.
-inline constexpr SheetCell kOp1Bt3Cells[] = {{"ARMS", 280, 92, 56, 24, "troop and weapon details"}};
+inline constexpr const char* kDeployTabs = "deployment side tabs";
+inline constexpr SheetCell kOp1Bt3Cells[] = {
+    {"ARMS", 280, 92, 56, 24, "troop and weapon details"}, {"1", 160, 160, 24, 16, kDeployTabs},
+    {"2", 184, 160, 24, 16, kDeployTabs}, {"3", 208, 160, 24, 16, kDeployTabs},
+    {"4", 232, 160, 24, 16, kDeployTabs}, {"5", 256, 160, 24, 16, kDeployTabs}};
 // "Basic_bt.bmp": the troop window's armament-set and multi-attack looks, and the skill mark.
 inline constexpr SheetCell kBasicBtCells[] = {
     {"multi off", 0, 48, 64, 20},   {"multi pressed", 64, 48, 64, 20}, {"set 1", 128, 48, 68, 20},

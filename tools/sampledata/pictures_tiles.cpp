@@ -41,6 +41,8 @@ IndexedArt Op1Overlays() {
   IndexedArt art(380, 180, kKey);
   sample_info::AddInfoWindowPieces(art);
   PressOverlay(art, kOp1OverlayCells[0]);
+  for (const SheetCell& c : kOp1OverlayCells)
+    if (std::string(c.what) == "troop frame") FrameOverKey(art, c, 3, Cube(255, 255, 102), Cube(255, 153, 0));
   for (int i = 0; i < 6; ++i) {
     const SheetCell& c = kOp1OverlayCells[i + 1];  // the chart's bar pieces
     const PieceColor& p = kPieceColors[i];

@@ -15,7 +15,8 @@ using sample_boxes::SheetCell;
 
 // "Op1_bt4.bmp", shared: the face press overlay (key 0 inside) and the 12 x 2 bar pieces at
 // x 182 of the helpers; the ability icons (20 x ability, 0), the strength icons of countries 1 to
-// 5 (68 + 16 x country, 92), the bar stamps and the skill lamp of the information windows.
+// 5 (68 + 16 x country, 92), the bar stamps and the skill lamp of the information windows; the
+// commander detail's frame round a troop icon (key 0 inside).
 inline constexpr const char* kHelpers = "info-window helpers";
 inline constexpr const char* kTroopDetail = "troop detail";
 inline constexpr SheetCell kOp1OverlayCells[] = {
@@ -25,7 +26,7 @@ inline constexpr SheetCell kOp1OverlayCells[] = {
     {"defence base", 182, 102, 12, 2, kHelpers},      {"ability icons", 0, 0, 380, 20, "troop window and details"},
     {"strength icons", 84, 92, 80, 12, kTroopDetail}, {"fuel stamp", 164, 92, 2, 12, kTroopDetail},
     {"experience stamp", 170, 92, 2, 12, kTroopDetail}, {"skill lamp on", 0, 116, 80, 20, kTroopDetail},
-    {"skill lamp off", 80, 116, 80, 20, kTroopDetail}};
+    {"skill lamp off", 80, 116, 80, 20, kTroopDetail}, {"troop frame", 84, 20, 40, 40, "commander detail"}};
 // "Shosai_m.bmp", shared: the hover frames (key 0 inside) of the helpers' tiles, and the troop
 // window's commander face hovered and pressed.
 inline constexpr SheetCell kHoverFrameCells[] = {{"face frame", 0, 0, 84, 96, kHelpers},
