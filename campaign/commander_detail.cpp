@@ -178,10 +178,14 @@ void OnRelease(win::Hwnd dialog, DetailState* s, win::Point p) {
 
 bool Init(win::Hwnd dialog, DetailState* s) {
   g_open = true;
-  s->background = LoadScreenBackground(dialog, "detail1.mbm");
+  s->background = LoadDataPicture("detail1.mbm");
   s->bio = LoadDataPicture("Bioliz.mbm");
   const win::Size size = ScreenSizeOf(s->background.get(), kPageSize);
-  if (!s->background->HasPixels()) s->background = MakeScreenPicture(dialog, size.cx, size.cy);
+  if (!s->background->HasPixels()) {
+    // Named once a run; the page takes the full screen's size, so that its button still closes it.
+    ReportMissingPicture(dialog, "detail1.mbm");
+    s->background = MakeScreenPicture(dialog, size.cx, size.cy);
+  }
   if (!s->bio->HasPixels()) s->bio = MakeScreenPicture(dialog, kBioWidth, kBioHeight);
   s->composed = MakeScreenPicture(dialog, size.cx, size.cy);
   if (s->background == nullptr || s->bio == nullptr || s->composed == nullptr) return false;

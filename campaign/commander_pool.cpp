@@ -69,9 +69,12 @@ void DrawDeployButtons(win::Hwnd /*window*/, DibPicture* picture, int confirm_lo
 }
 
 bool OpenPoolScreen(win::Hwnd window, const char* background, PoolScreenPictures* pictures) {
-  pictures->background = LoadScreenBackground(window, background);
+  pictures->background = LoadDataPicture(background);
   const win::Size size = ScreenSizeOf(pictures->background.get(), kControlsSize);
-  if (!pictures->background->HasPixels()) pictures->background = MakeScreenPicture(window, size.cx, size.cy);
+  if (!pictures->background->HasPixels()) {
+    ReportMissingPicture(window, background);
+    pictures->background = MakeScreenPicture(window, size.cx, size.cy);
+  }
   pictures->composed = MakeScreenPicture(window, size.cx, size.cy);
   if (pictures->background == nullptr || pictures->composed == nullptr) return false;
   const win::Size desktop = win::GetDesktopSize();

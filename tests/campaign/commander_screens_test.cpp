@@ -3,10 +3,13 @@
 // into cities.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "campaign/commander_detail.h"
 #include "campaign/commander_sites.h"
+#include "campaign/hq_services.h"
 #include "campaign/deploy_commanders.h"
 #include "campaign/sortie_commanders.h"
 #include "core/game_blocks.h"
@@ -262,6 +265,59 @@ TEST_F(CommanderScreensTest, UnmannedHqsOfCountryOneBecomeCitiesOnlyOnceEverySor
       EXPECT_EQ(HexAt(BuildingRow(mine[i]).GetPosition()).GetBuildingKind(), c.unmanned_kind);
     }
     EXPECT_EQ(BuildingRow(theirs[0]).GetKind(), BUILDING_HEADQUARTERS) << "another country's HQ stays";
+  }
+}
+
+// A missing background is named once; the screen takes the size its controls need and its
+// buttons still end it.
+TEST_F(CommanderScreensTest, AMissingBackgroundIsNamedOnceAndTheScreenStillCloses) {
+  EmptyHqs();
+  const std::vector<int> hqs = Hqs(1);
+  SetControl(1, CONTROL_HUMAN);
+  SetControl(2, CONTROL_HUMAN);
+  struct Case {
+    const char* file;
+    win::DlgProc proc;
+    int (*open)(win::Hwnd frame, int building);
+    win::Size size;
+    Press close;
+    int result;
+  };
+  const Case cases[] = {
+      {"seldis.bmp", DeployCommandersDlgProc, [](win::Hwnd f, int) { return ShowDeployCommanders(f); }, {420, 360},
+       kConfirm, 1},
+      {"selsiteF.bmp", SiteCommanderDlgProc, [](win::Hwnd f, int b) { return PlaceCommanderAtSite(f, HexOf(b)); },
+       {420, 360}, kCancel, 1},
+      {"detail1.bmp", CommanderDetailDlgProc, [](win::Hwnd f, int) { return ShowCommanderDetail(f, 0); }, {640, 480},
+       {kDetailCloseX + 10, kDetailCloseY + 10}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string data = std::string("DATA1/") + c.file;
+    std::filesystem::rename(InSet(data), InSet(data + ".bak"));
+    for (int time = 0; time < 2; ++time) {
+      SetSortie(0, 1, 2);
+      std::vector<std::string> texts;
+      if (time == 0) ThenReadMessages(&texts);
+      win::Size shown{};
+      const win::DlgProc proc = c.proc;
+      const Press close = c.close;
+      ThenIn(proc, [&shown, close](win::Hwnd d) {
+        const gdi::Rect r = RectOf(d);
+        shown = {r.right - r.left, r.bottom - r.top};
+        ClickIn(d, close.x, close.y);
+      });
+      EXPECT_EQ(c.open(frame_, hqs[0]), c.result);
+      EXPECT_TRUE(StepsDone());
+      EXPECT_EQ(shown.cx, c.size.cx);
+      EXPECT_EQ(shown.cy, c.size.cy);
+      if (time == 0) {
+        ASSERT_EQ(texts.size(), 1u);
+        const std::string stem = std::string(c.file).substr(0, std::string(c.file).find('.'));
+        EXPECT_NE(texts[0].find(stem), std::string::npos) << texts[0];
+      }
+    }
+    std::filesystem::rename(InSet(data + ".bak"), InSet(data));
   }
 }
 
