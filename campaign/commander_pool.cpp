@@ -68,6 +68,26 @@ void DrawDeployButtons(win::Hwnd /*window*/, DibPicture* picture, int confirm_lo
   DrawSprite(picture, kButtonX, kCancelY, cancel_sheet.get(), kCancelSourceX, 0, kButtonWidth, kButtonHeight, 0);
 }
 
+int PoolButtons::Press(win::Hwnd window, win::Point p) {
+  const int which = OnConfirmButton(p) ? 1 : (OnCancelButton(p) ? 0 : -1);
+  if (which < 0) return -1;
+  (which == 1 ? confirm : cancel) = true;
+  win::SetCapture(window);
+  return which;
+}
+
+int PoolButtons::Release(win::Hwnd window, win::Point p) {
+  const int which = confirm && OnConfirmButton(p) ? 1 : (cancel && OnCancelButton(p) ? 0 : -1);
+  confirm = false;
+  cancel = false;
+  if (win::GetCapture() == window) win::ReleaseCapture();
+  return which;
+}
+
+void PoolButtons::Draw(win::Hwnd window, DibPicture* picture) const {
+  DrawDeployButtons(window, picture, confirm ? 1 : 0, cancel ? 1 : 0);
+}
+
 bool OpenPoolScreen(win::Hwnd window, const char* background, PoolScreenPictures* pictures) {
   pictures->background = LoadDataPicture(background);
   const win::Size size = ScreenSizeOf(pictures->background.get(), kControlsSize);

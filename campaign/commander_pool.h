@@ -39,6 +39,20 @@ bool OnCancelButton(win::Point p);
 // (340, 264), cancel at (340, 308).
 void DrawDeployButtons(win::Hwnd window, DibPicture* picture, int confirm_look, int cancel_look);
 
+// The confirm and cancel buttons' pressed flags.
+struct PoolButtons {
+  bool confirm = false;
+  bool cancel = false;
+  // A press over a button sets its flag and captures the mouse: 1 for confirm, 0 for cancel,
+  // -1 elsewhere.
+  int Press(win::Hwnd window, win::Point p);
+  // The release clears both flags and lets the mouse go: 1 over a pressed confirm, 0 over a
+  // pressed cancel, -1 otherwise.
+  int Release(win::Hwnd window, win::Point p);
+  // Both buttons in their looks.
+  void Draw(win::Hwnd window, DibPicture* picture) const;
+};
+
 // The pictures of one screen: its background as loaded and the composition shown.
 struct PoolScreenPictures {
   std::unique_ptr<DibPicture> background;

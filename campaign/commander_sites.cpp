@@ -40,8 +40,7 @@ struct SiteState {
   explicit SiteState(win::LParam lp) : table(reinterpret_cast<SiteTable*>(lp)) {}
   SiteTable* table;
   PoolScreenPictures pictures;
-  bool confirm_pressed = false;
-  bool cancel_pressed = false;
+  PoolButtons buttons;
 };
 
 // The corps' commander and the count of country 1's troops of the corps by weapon category.
@@ -77,13 +76,13 @@ void Compose(win::Hwnd dialog, SiteState* s, bool with_info) {
   if (with_info)
     for (const uint8_t corps : s->table->site)
       if (corps != 255) DrawSiteCorpsInfo(dialog, to, corps, kInfoX, kInfoY);
-  DrawDeployButtons(dialog, to, s->confirm_pressed ? 1 : 0, s->cancel_pressed ? 1 : 0);
+  s->buttons.Draw(dialog, to);
   ShowComposition(dialog, &s->pictures);
 }
 
 // Only the buttons change at once; the portraits follow at the release.
 void ShowButtons(win::Hwnd dialog, SiteState* s) {
-  DrawDeployButtons(dialog, s->pictures.composed.get(), s->confirm_pressed ? 1 : 0, s->cancel_pressed ? 1 : 0);
+  s->buttons.Draw(dialog, s->pictures.composed.get());
   ShowComposition(dialog, &s->pictures);
 }
 
@@ -96,27 +95,16 @@ void OnPress(win::Hwnd dialog, SiteState* s, win::Point p) {
     t->pool.Return(t->site[0]);
     t->site[0] = 255;
     PlaySoundEffect(kSoundBack);
-  } else if (OnConfirmButton(p)) {
-    s->confirm_pressed = true;
-    PlaySoundEffect(kSoundConfirm);
-    win::SetCapture(dialog);
-  } else if (OnCancelButton(p)) {
-    s->cancel_pressed = true;
-    PlaySoundEffect(kSoundCancel);
-    win::SetCapture(dialog);
+  } else if (const int button = s->buttons.Press(dialog, p); button >= 0) {
+    PlaySoundEffect(button == 1 ? kSoundConfirm : kSoundCancel);
   }
   ShowButtons(dialog, s);
 }
 
 void OnRelease(win::Hwnd dialog, SiteState* s, win::Point p) {
-  const bool confirm = s->confirm_pressed && OnConfirmButton(p);
-  const bool cancel = s->cancel_pressed && OnCancelButton(p);
-  s->confirm_pressed = false;
-  s->cancel_pressed = false;
-  if (win::GetCapture() == dialog) win::ReleaseCapture();
-  if (confirm || cancel) {
+  if (const int ended = s->buttons.Release(dialog, p); ended >= 0) {
     PlaySoundEffect(kSoundEnd);
-    win::EndDialog(dialog, confirm ? 1 : 0);
+    win::EndDialog(dialog, ended);
   }
   Compose(dialog, s, true);
 }

@@ -29,8 +29,7 @@ struct DeployState {
   DeployTable* table;
   PoolScreenPictures pictures;
   int side = 1;
-  bool confirm_pressed = false;
-  bool cancel_pressed = false;
+  PoolButtons buttons;
 };
 
 bool IsHuman(int country) { return HumanCountryOrZero(country) != 0; }
@@ -61,7 +60,7 @@ void Compose(win::Hwnd dialog, DeployState* s) {
   DibPicture* to = s->pictures.composed.get();
   DrawDeployTexts(to, s->side);
   DrawDeploySideTabs(to, s->side);
-  DrawDeployButtons(dialog, to, s->confirm_pressed ? 1 : 0, s->cancel_pressed ? 1 : 0);
+  s->buttons.Draw(dialog, to);
   ShowComposition(dialog, &s->pictures);
 }
 
@@ -83,25 +82,16 @@ void OnPress(win::Hwnd dialog, DeployState* s, win::Point p) {
       const int c = (p.x - kDeployTabX) / 24 + 1;
       if (IsHuman(c)) s->side = c;
     }
-  } else if (OnConfirmButton(p)) {
-    s->confirm_pressed = true;
-    win::SetCapture(dialog);
-  } else if (OnCancelButton(p)) {
-    s->cancel_pressed = true;
-    win::SetCapture(dialog);
+  } else {
+    s->buttons.Press(dialog, p);
   }
   Compose(dialog, s);
 }
 
 void OnRelease(win::Hwnd dialog, DeployState* s, win::Point p) {
-  const bool confirm = s->confirm_pressed && OnConfirmButton(p);
-  const bool cancel = s->cancel_pressed && OnCancelButton(p);
-  s->confirm_pressed = false;
-  s->cancel_pressed = false;
-  if (win::GetCapture() == dialog) win::ReleaseCapture();
+  const int ended = s->buttons.Release(dialog, p);
   Compose(dialog, s);
-  if (confirm) win::EndDialog(dialog, 1);
-  if (cancel) win::EndDialog(dialog, 0);
+  if (ended >= 0) win::EndDialog(dialog, ended);
 }
 
 }  // namespace

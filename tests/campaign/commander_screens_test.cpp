@@ -230,6 +230,20 @@ TEST_F(CommanderScreensTest, EachSiteTakesOneCommanderAndTheLastEndsTheSetUp) {
   }
 }
 
+TEST_F(CommanderScreensTest, TheSiteScreenSoundsItsOpeningPicksAndButtons) {
+  EmptyHqs();
+  SetSortie(0, 1, 255);
+  av::ClearSoundPlayLog();
+  ThenPresses(SiteCommanderDlgProc, {Pool(0), Lower(0), Pool(1), kConfirm});
+  EXPECT_EQ(PlaceCommanderAtSite(frame_, HexOf(Hqs(1)[0])), 1);
+  struct Case {
+    int effect, times;
+  };
+  for (const Case& c : {Case{49, 1}, Case{42, 2}, Case{8, 1}, Case{38, 1}, Case{10, 0}, Case{7, 1}})
+    EXPECT_EQ(EffectPlayed(c.effect), c.times) << c.effect;
+  EXPECT_EQ(GetSortieCommander(1), 255) << "the second pick was placed";
+}
+
 TEST_F(CommanderScreensTest, PlacingTheOnlyCommanderAnswersTwoAndMarksNothing) {
   EmptyHqs();
   const std::vector<int> hqs = Hqs(1);
