@@ -192,12 +192,15 @@ int PlaceCommanderAtSite(win::Hwnd owner, HexInfo hex) {
   const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, owner, SiteCommanderDlgProc,
                                               reinterpret_cast<win::LParam>(&table));
   if (result != 0) {
-    for (const uint8_t corps : table.site) {
-      if (corps == 255) continue;
+    for (int k = 0; k < 3; ++k) {
+      const int corps = table.site[k];
+      // The slots the building held already are copies of its own: placing them again would
+      // put one commander twice into the building.
+      if (corps == 255 || (k > 0 && corps == b.GetCommanderSlot(k))) continue;
       bool placed = false;
-      for (int k = 0; k < 3 && !placed; ++k) {
-        if (b.GetCommanderSlot(k) != 255) continue;
-        b.SetCommanderSlot(k, corps);
+      for (int slot = 0; slot < 3 && !placed; ++slot) {
+        if (b.GetCommanderSlot(slot) != 255) continue;
+        b.SetCommanderSlot(slot, corps);
         placed = true;
       }
       if (!placed) continue;

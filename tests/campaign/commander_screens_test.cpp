@@ -244,6 +244,20 @@ TEST_F(CommanderScreensTest, TheSiteScreenSoundsItsOpeningPicksAndButtons) {
   EXPECT_EQ(GetSortieCommander(1), 255) << "the second pick was placed";
 }
 
+// The building's other commander slots come back from the screen as they went in; placing them
+// again would put that commander into the building twice.
+TEST_F(CommanderScreensTest, ACommanderTheSiteHoldsAlreadyIsNotPlacedTwice) {
+  EmptyHqs();
+  const int hq = Hqs(1)[0];
+  BuildingRow(hq).SetCommanderSlot(1, 7);
+  SetSortie(0, 1, 255);
+  ThenPresses(SiteCommanderDlgProc, {Pool(0), kConfirm});
+  EXPECT_EQ(PlaceCommanderAtSite(frame_, HexOf(hq)), 1);
+  EXPECT_EQ(BuildingRow(hq).GetCommanderSlot(0), 0);
+  EXPECT_EQ(BuildingRow(hq).GetCommanderSlot(1), 7);
+  EXPECT_EQ(BuildingRow(hq).GetCommanderSlot(2), 255);
+}
+
 TEST_F(CommanderScreensTest, PlacingTheOnlyCommanderAnswersTwoAndMarksNothing) {
   EmptyHqs();
   const std::vector<int> hqs = Hqs(1);
