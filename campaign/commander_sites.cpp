@@ -64,7 +64,7 @@ void DrawSiteCorpsInfo(win::Hwnd /*window*/, DibPicture* picture, int corps, int
   for (int r = 0; r < 5; ++r) {
     const int row_y = y + 16 + 15 * r;
     DrawTextIntoPicture(picture, x, row_y, kRows[r], 14, 1, 2);
-    char count[16];
+    char count[24];
     std::snprintf(count, sizeof count, "：  %2d", counts[r]);
     DrawTextIntoPicture(picture, x + 96, row_y, count, 14, 1, 2);
   }

@@ -79,7 +79,7 @@ IndexedArt UnitIcons() {
     art.Bevel(x + 2, y + 2, 36, 36, plates[m / 5], Grey(34), Grey(2));
     art.Fill(x + 8, y + 20, 24, 6, Grey(6));
     art.Fill(x + 14, y + 14, 12, 6, Grey(6));
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%d", m);
     DrawLabel(art, x + 4, y + 4, 32, 10, number, kColorWhite, 1);
   }
