@@ -11,11 +11,6 @@
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
 
-int ShowCommanderDetailForCountry(win::Hwnd, int corps, int country) {
-  RecordStandInCall("ShowCommanderDetailForCountry", corps, country);
-  return 1;
-}
-
 int ProduceTroops(int count) {
   Weapon w;
   const int price = w.Attach(GetWeaponDetailsSubject() & 0xFFFF) ? w.GetPrice() * 10 : 0;

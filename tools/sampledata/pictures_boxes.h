@@ -61,7 +61,9 @@ inline constexpr SheetCell kOp1Cells[] = {
     {"BACK", 120, 216, 120, 60, kOperations},   {"BACK", 240, 216, 120, 60, kOperations},
     {"UP", 0, 136, 32, 80, kOperations},        {"DN", 32, 136, 32, 80, kOperations},
     {"XCHG", 360, 156, 80, 40, kCorpsOrganisation}, {"RIGHT", 360, 200, 40, 68, kCorpsOrganisation},
-    {"LEFT", 400, 200, 40, 68, kCorpsOrganisation}};
+    {"LEFT", 400, 200, 40, 68, kCorpsOrganisation}, {"1", 160, 160, 24, 16, "deployment side tabs"},
+    {"2", 184, 160, 24, 16, "deployment side tabs"}, {"3", 208, 160, 24, 16, "deployment side tabs"},
+    {"4", 232, 160, 24, 16, "deployment side tabs"}, {"5", 256, 160, 24, 16, "deployment side tabs"}};
 // Ids 7 to 13 of the op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed).
 inline constexpr SheetCell kOp2Cells[] = {{"7", 200, 0, 68, 44},  {"8", 200, 44, 68, 44},  {"9", 0, 0, 200, 48},
                                           {"10", 0, 48, 200, 48}, {"11", 0, 168, 200, 48}, {"12", 200, 168, 200, 48},
