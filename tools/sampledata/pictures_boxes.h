@@ -78,11 +78,15 @@ inline constexpr SheetCell kOp2OverlayCells[] = {{"focus 9", 0, 104, 200, 48},  
                                                  {"focus 13", 200, 152, 200, 48}, {"unit press", 228, 0, 80, 60},
                                                  {"fuel 1", 240, 92, 2, 12},      {"fuel 2", 242, 92, 2, 12},
                                                  {"deployment unit press (from row 228)", 0, 248, 80, 40}};
-// "Name_bt1.mbm": the corps picker's plates (a user corps, the lit row, a corps that is not the
-// player's).
+// "Name_bt1.mbm" (also written as ".bmp"): the corps picker's plates (a user corps, the lit row,
+// a corps that is not the player's) and the appointment's 220 x 24 plates (a user corps, an
+// appointed corps, a corps that is not the player's).
 inline constexpr SheetCell kNameBt1Cells[] = {{"plate", 0, 0, 184, 24, "corps picker"},
                                               {"lit plate", 0, 24, 184, 24, "corps picker"},
-                                              {"empty plate", 0, 48, 184, 24, "corps picker"}};
+                                              {"empty plate", 0, 48, 184, 24, "corps picker"},
+                                              {"user", 0, 72, 220, 24, "appointment"},
+                                              {"appointed", 0, 96, 220, 24, "appointment"},
+                                              {"other", 0, 120, 220, 24, "appointment"}};
 // "unit40.mbm": the 20 map icons of 40 x 40, five to a row (icon n at (40 x (n mod 5), 40 x
 // (n div 5))); key 0 round each.
 inline constexpr int kUnitIconCount = 20;
