@@ -11,19 +11,6 @@
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
 
-int ProduceTroops(int count) {
-  Weapon w;
-  const int price = w.Attach(GetWeaponDetailsSubject() & 0xFFFF) ? w.GetPrice() * 10 : 0;
-  const int32_t money = GetCampaignMoney();
-  if (static_cast<int64_t>(price) * count > money) {
-    PlaySoundEffect(9);
-    return 0;
-  }
-  SetCampaignMoney(money - price * count);
-  RecordStandInCall("ProduceTroops", count);
-  return 1;
-}
-
 int ExecuteReequip() {
   RecordStandInCall("ExecuteReequip");
   return 1;

@@ -10,10 +10,6 @@
 
 class DibPicture;
 
-// Produces n troops of the weapon the weapon detail dialog shows: 1, or 0 (sound effect 9) when
-// the campaign money does not cover n times ten times its price. The stand-in charges the money
-// and records the call ("ProduceTroops", n); it makes no troops.
-int ProduceTroops(int count);
 // Re-equips the selected troop with the weapon detail dialog's weapon: 1. The stand-in records
 // the call ("ExecuteReequip").
 int ExecuteReequip();

@@ -94,7 +94,7 @@ set(TZ2_SERVICES_campaign
   corps_troops.h
   deploy_commanders.h
   event_messages.h
-  hq_dialogs_stand_in.h
+  hq_flow_stand_in.h
   hq_screens_stand_in.h
   hq_services.h
   level_digit.h
@@ -102,12 +102,17 @@ set(TZ2_SERVICES_campaign
   operation_briefing.h
   operation_select.h
   picture_copies.h
+  production_tab.h
   screen_pictures.h
+  section_menu.h
   sortie_commanders.h
+  strengthen_frame.h
   system_menu.h
   talk_animation.h
   talk_dialogs.h
-  title_screen.h)
+  title_screen.h
+  top_menu.h
+  weapon_list.h)
 set(TZ2_SERVICES_info
   arm_details_window.h
   event_notice.h

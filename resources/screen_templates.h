@@ -8,6 +8,8 @@
 
 // The talk dialogs.
 constexpr int IDD_EVENT_TALK = 156;
+// The headquarters' section menu.
+constexpr int IDD_SECTION_MENU = 157;
 // The corps picker, sized to its nine rows, and the corps organisation.
 constexpr int IDD_CORPS_PICKER = 647;
 constexpr int IDD_CORPS_ORGANIZATION = 648;

@@ -70,7 +70,7 @@ TEST(OrdersPictures, TheSharedSheetsHoldTheDeploymentsPieces) {
   EXPECT_NE(At(op1, 84 + 40, 136 + 22), SPRITE_KEY_INDEX) << "pressed";
   DibPicture op2(SetPath("op2_bt4.bmp").c_str());
   ASSERT_TRUE(op2.HasPixels());
-  EXPECT_EQ(op2.GetHeight(), 288);
+  EXPECT_EQ(op2.GetHeight(), 296);
   EXPECT_EQ(At(op2, 40, 236), 0) << "the shared rows stay open for the focus look";
   EXPECT_TRUE(At(op2, 40, 270) != 0 || At(op2, 41, 270) != 0) << "the press look's dither";
   DibPicture basic(SetPath("Basicbt1.mbm").c_str());

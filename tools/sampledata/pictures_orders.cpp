@@ -41,12 +41,14 @@ IndexedArt SpecialOrdersBackground() {
   return art;
 }
 
-// "Op2_bt3.mbm": the op2 sheets' layout with every cell in its third (greyed) look.
+// "Op2_bt3.mbm": the op2 sheets' layout with every cell in its third (greyed) look (the
+// strengthening's inactive class tabs and arrows among them).
 IndexedArt ThirdLookSheet() {
-  IndexedArt art(400, 264, kKey);
+  IndexedArt art(424, 264, kKey);
   for (const SheetCell& c : sample_boxes::kOp2Cells) {
     art.Bevel(c.x, c.y, c.w, c.h, Grey(14), Grey(20), Grey(8));
-    const std::string label = c.w >= 200 ? std::string("BUTTON ") + c.what : std::string(c.what);
+    const bool numbered = c.what[0] >= '0' && c.what[0] <= '9';
+    const std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
     DrawLabel(art, c.x, c.y, c.w, c.h, c.x == 200 && c.y == 44 ? "CLOSE" : label.c_str(), Grey(24));
   }
   return art;
