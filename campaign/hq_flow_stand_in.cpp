@@ -77,11 +77,6 @@ int ShowSectionMenu(win::Hwnd /*owner*/, int value) {
 
 void OpenStrengthenTab(int tab) { RecordStandInCall("OpenStrengthenTab", tab); }
 
-int ShowReequip(win::Hwnd /*owner*/) {
-  RecordStandInCall("ShowReequip");
-  return 0;
-}
-
 int ShowCorpsOrganization(win::Hwnd /*owner*/) {
   RecordStandInCall("ShowCorpsOrganization");
   return 0;

@@ -13,7 +13,6 @@
 int ShowSectionMenu(win::Hwnd owner, int value);
 // The strengthening section opened on a tab; returns at once.
 void OpenStrengthenTab(int tab);
-int ShowReequip(win::Hwnd owner);
 int ShowCorpsOrganization(win::Hwnd owner);
 // The modification screen (template 534): ends at once with 0.
 intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);

@@ -7,7 +7,6 @@
 #include "info/weapon_details.h"
 #include "media/sound_effects.h"
 #include "model/campaign_progress.h"
-#include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
 
@@ -27,17 +26,4 @@ int ProduceTroops(int count) {
   SetCampaignMoney(money - price * count);
   RecordStandInCall("ProduceTroops", count);
   return 1;
-}
-
-int ExecuteReequip() {
-  RecordStandInCall("ExecuteReequip");
-  return 1;
-}
-
-int TradeInValue(int troop) {
-  Troop t;
-  if (!t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return 0;
-  Weapon w;
-  w.Attach(t.GetWeaponId());
-  return w.GetPrice() * 10 / 2;
 }

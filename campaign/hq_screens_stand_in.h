@@ -1,6 +1,5 @@
 // What the information windows use of the campaign screens not built yet: the commander detail
-// of a country, production and re-equipment from the weapon detail dialog and the trade-in
-// value.
+// of a country and production from the weapon detail dialog.
 // Stand-in until the headquarters screens land: each defined in hq_screens_stand_in.cpp.
 #pragma once
 
@@ -19,8 +18,3 @@ int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int country);
 // the campaign money does not cover n times ten times its price. The stand-in charges the money
 // and records the call ("ProduceTroops", n); it makes no troops.
 int ProduceTroops(int count);
-// Re-equips the selected troop with the weapon detail dialog's weapon: 1. The stand-in records
-// the call ("ExecuteReequip").
-int ExecuteReequip();
-// Half of the price times ten of the troop's weapon, the remainder dropped; 0 for an empty row.
-int TradeInValue(int troop);

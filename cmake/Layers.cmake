@@ -98,6 +98,8 @@ set(TZ2_SERVICES_campaign
   level_digit.h
   modification_effects.h
   picture_copies.h
+  reequip_costs.h
+  reequip_tab.h
   screen_pictures.h
   sortie_commanders.h
   system_menu.h
