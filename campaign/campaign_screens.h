@@ -3,10 +3,10 @@
 // chapters the campaign plays.
 #pragma once
 
+#include "campaign/strengthen_frame.h"
 #include "platform/win/win_types.h"
 
-// Re-arms the first-visit hints of the strengthening screens and forgets their selections.
-void ResetStrengthenState();
+// ResetStrengthenState: campaign/strengthen_frame.h.
 // Runs the modal map-clear report over the owner, then adds the map's reward money to country
 // 1's funds (kept at most 999999).
 void ShowClearReport(win::Hwnd owner);

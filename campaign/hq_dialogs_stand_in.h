@@ -11,4 +11,4 @@
 #include "campaign/top_menu.h"
 #include "platform/win/win_types.h"
 
-intptr_t ProductionDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
+#include "campaign/production_tab.h"

@@ -75,8 +75,6 @@ int ShowSectionMenu(win::Hwnd /*owner*/, int value) {
   return answer;
 }
 
-void OpenStrengthenTab(int tab) { RecordStandInCall("OpenStrengthenTab", tab); }
-
 int ShowCorpsOrganization(win::Hwnd /*owner*/) {
   RecordStandInCall("ShowCorpsOrganization");
   return 0;

@@ -9,10 +9,9 @@
 
 #include "platform/win/win_types.h"
 
-// The section menu: 0 (back to the top menu).
-int ShowSectionMenu(win::Hwnd owner, int value);
-// The strengthening section opened on a tab; returns at once.
-void OpenStrengthenTab(int tab);
+#include "campaign/section_menu.h"
+#include "campaign/strengthen_frame.h"
+
 int ShowCorpsOrganization(win::Hwnd owner);
 // The modification screen (template 534): ends at once with 0.
 intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "campaign/production_tab.h"
 #include "core/stand_in_log.h"
 #include "info/weapon_details.h"
 #include "media/sound_effects.h"

@@ -14,7 +14,3 @@ class DibPicture;
 // army). The stand-in records the call ("ShowCommanderDetailForCountry", corps, country) and
 // answers 1.
 int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int country);
-// Produces n troops of the weapon the weapon detail dialog shows: 1, or 0 (sound effect 9) when
-// the campaign money does not cover n times ten times its price. The stand-in charges the money
-// and records the call ("ProduceTroops", n); it makes no troops.
-int ProduceTroops(int count);

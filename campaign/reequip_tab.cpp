@@ -25,6 +25,8 @@ namespace {
 
 using namespace strengthen;
 
+constexpr win::Rect kFaceTileRect{kFaceX, kFaceY, kFaceX + 84, kFaceY + 96};
+
 constexpr int kKey250 = 250;
 constexpr int kSpriteKey = 0;
 // Below this much money the page arrows recolour the prices by the trade-in value as well.
@@ -56,8 +58,7 @@ int WeaponOf(int troop) {
 }
 
 void Sprite(const char* sheet, int sx, int sy, int w, int h, int x, int y, int key, DibPicture* into) {
-  std::unique_ptr<DibPicture> s = LoadDataPicture(sheet);
-  DrawSprite(into, x, y, s.get(), sx, sy, w, h, key);
+  DrawSprite(into, x, y, GetStrengthenSheet(sheet), sx, sy, w, h, key);
 }
 
 void RestoreArea(int x, int y, int w, int h) { RestoreFrom(Working(), Background(), x, y, w, h, kKey250); }
@@ -77,12 +78,11 @@ void DrawModeButton(int mode, bool pressed) {
 // buttons and the inactive page arrows.
 void DrawStaticLooks() {
   DibPicture* bg = Background();
-  Sprite("Op2_bt1.bmp", 376, 0, 48, 24, kPickerButton.left, kPickerButton.top, kKey250, bg);
+  Sprite("Op2_bt1.bmp", 376, 0, 48, 24, kPickerX, kPickerY, kKey250, bg);
   DrawModeButton(REEQUIP_ONE_TROOP, false);
   DrawModeButton(REEQUIP_ALL_TROOPS, false);
-  std::unique_ptr<DibPicture> inactive = LoadDataPicture("Op2_bt3.bmp");
-  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive.get(), 384, 120, 24, 48, kKey250);
-  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive.get(), 360, 120, 24, 48, kKey250);
+  Sprite("Op2_bt3.bmp", 384, 120, 24, 48, weapon_list::kArrowX, weapon_list::kDownArrowY, kKey250, bg);
+  Sprite("Op2_bt3.bmp", 360, 120, 24, 48, weapon_list::kArrowX, weapon_list::kUpArrowY, kKey250, bg);
 }
 
 // A synthetic press choosing the selected troop's class afresh (the only one available).
@@ -215,9 +215,6 @@ void OnLeftButton(win::Hwnd window, int x, int y) {
       g_tab.selected_troop = -1;
       g_tab.selected_cell = -1;
       DrawReequipCorps(window, picked);
-    } else if (picked == g_tab.corps) {
-      RestoreArea(kPickerButton.left, kPickerButton.top, 48, 24);
-      Repaint(window, kPickerButton);
     }
     return;
   }
@@ -231,7 +228,7 @@ void OnLeftButton(win::Hwnd window, int x, int y) {
 }
 
 void OnMouseMove(win::Hwnd window, win::LParam lp) {
-  HoverFaceTile(window, kFaceTile, Working(), lp, g_tab.corps);
+  HoverFaceTile(window, kFaceTileRect, Working(), lp, g_tab.corps);
   const win::Point mouse{win::GetXParam(lp), win::GetYParam(lp)};
   const int hovered = HandleStrengthenHover(window, mouse, -1) & 0xFFFF;
   g_tab.hovered_weapon = hovered == 0xFFFF ? -1 : hovered;
@@ -275,7 +272,7 @@ void DrawReequipCorps(win::Hwnd window, int corps) {
       MarkReequipTargets(window);
     }
   }
-  DrawCorpsPanelHeading(window, corps, kReequipLevelDigit.top);
+  DrawCorpsPanelHeading(window, corps, kReequipLevelTop);
   win::InvalidateRect(window, nullptr, false);
   win::UpdateWindow(window);
   SetStrengthenCorps(corps);
@@ -289,14 +286,12 @@ void MarkReequipTargets(win::Hwnd window) {
   const int reached = g_tab.hovered_weapon >= 0
                           ? ReequipReach(GetCampaignMoney(), trade_in, PriceOf(g_tab.hovered_weapon), count)
                           : count;
-  std::unique_ptr<DibPicture> frames = LoadDataPicture("Op1_bt4.bmp");
-  std::unique_ptr<DibPicture> overlays = LoadDataPicture("Op2_bt4.bmp");
   for (int i = 0; i < count; ++i) {
     const win::Point o = TroopCellOrigin(g_tab.match[i]);
     if (i < reached) {
-      DrawSprite(Working(), o.x, o.y, frames.get(), 84, 20, kCellSize, kCellSize, kSpriteKey);
+      Sprite("Op1_bt4.bmp", 84, 20, kCellSize, kCellSize, o.x, o.y, kSpriteKey, Working());
     } else {
-      DrawSprite(Working(), o.x, o.y, overlays.get(), 308, 0, kCellSize, kCellSize, kSpriteKey);
+      Sprite("Op2_bt4.bmp", 308, 0, kCellSize, kCellSize, o.x, o.y, kSpriteKey, Working());
       g_tab.match[i] = -1;
     }
   }

@@ -16,9 +16,10 @@ constexpr int REEQUIP_ONE_TROOP = 0;
 constexpr int REEQUIP_ALL_TROOPS = 1;
 
 namespace reequip {
-// The mode buttons (100 x 20): one troop at (28, 224), all troops at (28, 244).
-constexpr win::Rect kOneTroopButton{28, 224, 128, 244};
-constexpr win::Rect kAllTroopsButton{28, 244, 128, 264};
+// The mode buttons (100 x 20): one troop at (28, 224), all troops at (28, 244); their hit
+// rectangles as the screen gives them (right and bottom outside).
+constexpr win::Rect kOneTroopButton{28, 224, 127, 243};
+constexpr win::Rect kAllTroopsButton{28, 244, 127, 263};
 // A troop cell takes presses one pixel further right and down than the frame's hover.
 constexpr int kPressCellExtent = 40;
 }  // namespace reequip

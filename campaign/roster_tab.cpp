@@ -22,6 +22,8 @@ namespace {
 
 using namespace strengthen;
 
+constexpr win::Rect kFaceTileRect{kFaceX, kFaceY, kFaceX + 84, kFaceY + 96};
+
 constexpr int kKey250 = 250;
 constexpr int kFirstModifiedWeapon = 500;
 
@@ -42,11 +44,10 @@ void CopyWorkingToWindow(win::Hwnd window) {
 // The picker's normal look and the inactive page arrows, drawn into the background.
 void DrawStaticLooks() {
   DibPicture* bg = Background();
-  std::unique_ptr<DibPicture> normal = LoadDataPicture("Op2_bt1.bmp");
-  DrawSprite(bg, kPickerButton.left, kPickerButton.top, normal.get(), 376, 0, 48, 24, kKey250);
-  std::unique_ptr<DibPicture> inactive = LoadDataPicture("Op2_bt3.bmp");
-  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive.get(), 384, 120, 24, 48, kKey250);
-  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive.get(), 360, 120, 24, 48, kKey250);
+  DrawSprite(bg, kPickerX, kPickerY, GetStrengthenSheet("Op2_bt1.bmp"), 376, 0, 48, 24, kKey250);
+  DibPicture* inactive = GetStrengthenSheet("Op2_bt3.bmp");
+  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive, 384, 120, 24, 48, kKey250);
+  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48, kKey250);
 }
 
 void OnInit(win::Hwnd dialog) {
@@ -119,7 +120,7 @@ intptr_t RosterDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam 
       OnLeftButton(dialog, win::GetXParam(lp), win::GetYParam(lp));
       return 1;
     case win::WM_MOUSEMOVE:
-      HoverFaceTile(dialog, kFaceTile, Working(), lp, g_roster.corps);
+      HoverFaceTile(dialog, kFaceTileRect, Working(), lp, g_roster.corps);
       HandleStrengthenHover(dialog, {win::GetXParam(lp), win::GetYParam(lp)}, g_roster.corps);
       return 1;
     case UM_OPEN_WEAPON_DETAIL:

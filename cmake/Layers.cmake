@@ -91,6 +91,7 @@ set(TZ2_SERVICES_campaign
   commander_drawing.h
   commander_sites.h
   corps_troops.h
+  corps_picker_stand_in.h
   event_messages.h
   hq_dialogs_stand_in.h
   hq_screens_stand_in.h
@@ -100,12 +101,16 @@ set(TZ2_SERVICES_campaign
   picture_copies.h
   reequip_costs.h
   reequip_tab.h
+  production_tab.h
   screen_pictures.h
+  section_menu.h
   sortie_commanders.h
+  strengthen_frame.h
   system_menu.h
   talk_animation.h
   talk_dialogs.h
-  title_screen.h)
+  title_screen.h
+  weapon_list.h)
 set(TZ2_SERVICES_info
   arm_details_window.h
   event_notice.h

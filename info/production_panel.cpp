@@ -3,7 +3,7 @@
 #include "info/production_panel.h"
 
 #include "campaign/corps_troops.h"
-#include "campaign/hq_screens_stand_in.h"
+#include "campaign/production_tab.h"
 #include "info/info_kit.h"
 #include "info/weapon_details.h"
 #include "media/sound_effects.h"

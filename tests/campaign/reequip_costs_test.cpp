@@ -81,7 +81,9 @@ TEST_F(ReequipCostsTest, TheMoneyReachesTroopsOneAfterAnotherAndKeepsItsLastUnit
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReequipReach(c.money, c.trade_in, c.price, c.count), c.reached) << c.what;
-    if (c.reached > 0) EXPECT_GE(MoneyAfterReequip(c.money, c.trade_in, c.price, c.reached), 1) << c.what;
+    if (c.reached > 0) {
+      EXPECT_GE(MoneyAfterReequip(c.money, c.trade_in, c.price, c.reached), 1) << c.what;
+    }
   }
   EXPECT_EQ(MoneyAfterReequip(2500, 500, 1500, 2), 500);
   EXPECT_EQ(MoneyAfterReequip(0, 500, 200, 3), 900);

@@ -10,6 +10,7 @@
 #include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_flow_stand_in.h"
+#include "campaign/reequip_tab.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
@@ -127,6 +128,7 @@ void ResetAreaState() {
   ResetScreenPictures();
   ResetBkFlow();
   ResetHqFlowStandIns();
+  ResetReequipTab();
   SetTopMenuIntroFlag(1);
   ResetClearReport();
   ClearTitleAnswers();
