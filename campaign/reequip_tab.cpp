@@ -192,6 +192,16 @@ void PressTroopCell(win::Hwnd window, int cell) {
     DrawTroopInfoLine(window, cell, troop, 0);
 }
 
+// The grid cell (below `count`) a press at (x, y) finds, or -1.
+int PressedCell(int x, int y, int count) {
+  for (int i = 0; i < count && i < kGridCells; ++i) {
+    const win::Point o = TroopCellOrigin(i);
+    if (win::Rect{o.x, o.y, o.x + reequip::kPressCellWidth, o.y + reequip::kPressCellHeight}.Contains({x, y}))
+      return i;
+  }
+  return -1;
+}
+
 void OnLeftButton(win::Hwnd window, int x, int y) {
   if (HandleStrengthenTabClick(window, x, y, STRENGTHEN_REEQUIP)) return;
   const win::Point p{x, y};
@@ -223,7 +233,7 @@ void OnLeftButton(win::Hwnd window, int x, int y) {
     PressWeapon(window, weapon);
     return;
   }
-  const int cell = TroopCellAt(x, y, CountCorpsTroops(g_tab.corps), reequip::kPressCellExtent);
+  const int cell = PressedCell(x, y, CountCorpsTroops(g_tab.corps));
   if (cell >= 0) PressTroopCell(window, cell);
 }
 

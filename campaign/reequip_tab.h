@@ -20,8 +20,9 @@ namespace reequip {
 // rectangles as the screen gives them (right and bottom outside).
 constexpr win::Rect kOneTroopButton{28, 224, 127, 243};
 constexpr win::Rect kAllTroopsButton{28, 244, 127, 263};
-// A troop cell takes presses one pixel further right and down than the frame's hover.
-constexpr int kPressCellExtent = 40;
+// A troop cell takes presses from its origin to (+39, +40), one row lower than the frame's
+// cells (+39, +39).
+constexpr int kPressCellWidth = 39, kPressCellHeight = 40;
 }  // namespace reequip
 
 // Runs the tab (template 181) modally over the owner: from the section's tab bar and from the

@@ -4,8 +4,9 @@
 // button of the game's message box, and the top menu's buttons in the order a test queued them
 // (without a queued choice the menu is left waiting; a right click first skips its intro) and
 // the question of its title button and the confirmation of the appointed commanders (their
-// three faces' OK unless a test queued a refusal). It remembers every talk
-// it saw.
+// three faces' OK unless a test queued a refusal); the re-equipment and roster tabs are left by
+// their end button, confirmed, after their first-visit hint is clicked away. It remembers every
+// talk it saw.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@
 #include <string>
 
 #include "campaign/exercise_screen.h"
+#include "campaign/reequip_tab.h"
+#include "campaign/roster_tab.h"
+#include "info/game_message.h"
 #include "campaign/talk_dialogs.h"
 #include "campaign/top_menu.h"
 #include "info/three_face_dialog.h"
@@ -74,6 +78,20 @@ class CampaignAnswers {
       if (!ClickIn(dialog, (decline ? 264 : 192) + 10, 200 + 8)) return false;
       decline_title_ = false;
       return true;
+    }
+    // The re-equipment and roster tabs: their first-visit hint clicked away, then the end
+    // button, and its question confirmed.
+    if (proc == ReequipDlgProc || proc == RosterDlgProc) return ClickIn(dialog, 237, 20);
+    if (proc == GameMessageDialogProc || proc == ConfirmDialogProc) {
+      win::Hwnd owner = win::GetWindowOwner(dialog);
+      const auto owner_proc = owner != nullptr && win::GetClassName(owner) == "#32770"
+                                  ? reinterpret_cast<win::DlgProc>(win::GetWindowLong(owner, win::DWL_DLGPROC))
+                                  : nullptr;
+      if (owner_proc == ReequipDlgProc || owner_proc == RosterDlgProc) {
+        if (proc == GameMessageDialogProc) return ClickIn(dialog, 40, 40);
+        win::headless::PressKey(win::VK_RETURN);
+        return true;
+      }
     }
     if (proc == ConfirmDialogProc) {
       // The top menu's question and the appointed commanders' confirmation over BkWindow.

@@ -1,0 +1,123 @@
+// The roster tab played by clicks: a troop deleted through the troop detail dialog's delete
+// question (its trade-in value paid, the grid closing up) or kept when the question is declined;
+// a weapon press that always opens the weapon detail dialog; the tab at three desktop sizes
+// against its reviewed picture.
+#include <gtest/gtest.h>
+
+#include "tests/campaign/reequip_world.h"
+#include "tests/support/golden.h"
+
+namespace campaign_test {
+namespace {
+
+class RosterTabTest : public ReequipWorld {
+ protected:
+  void ThenDeleteFromCell(int cell, bool confirm) {
+    ThenClickCell(RosterDlgProc, cell);
+    ThenIn(TroopDetailDialogProc, [](win::Hwnd d) {
+      EXPECT_EQ(GetTroopDetailMode(), TROOP_DETAIL_DELETE);
+      ClickIn(d, troop_details::kDeployButtonArea.left + 20, troop_details::kDeployButtonArea.top + 20);
+    });
+    ThenConfirm(confirm);
+    if (!confirm) {
+      ThenIn(TroopDetailDialogProc, [](win::Hwnd d) {
+        ClickIn(d, troop_details::kCloseButtonArea.left + 20, troop_details::kCloseButtonArea.top + 20);
+      });
+    }
+  }
+};
+
+TEST_F(RosterTabTest, ADeletedTroopIsPaidAtHalfItsPriceAndTheGridClosesUp) {
+  const std::vector<int> rows = AddTroops({kOld, kNew, kOld});
+  SetCampaignMoney(100);
+  ThenDeleteFromCell(0, true);
+  ThenIn(RosterDlgProc, [rows](win::Hwnd) {
+    EXPECT_EQ(GetCorpsPanelTroop(0), rows[1]);
+    EXPECT_EQ(GetCorpsPanelTroop(1), rows[2]);
+    EXPECT_EQ(GetCorpsPanelTroop(2), -1);
+  });
+  ThenEnd(RosterDlgProc);
+  ShowRoster(GetBkWindow());
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(WeaponOf(rows[0]), TROOP_NONE);
+  EXPECT_EQ(GetCampaignMoney(), 100 + 500);
+  EXPECT_EQ(CountCorpsTroops(corps_), 2);
+}
+
+TEST_F(RosterTabTest, ADeclinedDeletionChangesNeitherThePanelNorTheMoney) {
+  const std::vector<int> rows = AddTroops({kOld, kNew});
+  SetCampaignMoney(100);
+  ThenDeleteFromCell(1, false);
+  ThenIn(RosterDlgProc, [rows](win::Hwnd) {
+    EXPECT_EQ(GetCorpsPanelTroop(0), rows[0]);
+    EXPECT_EQ(GetCorpsPanelTroop(1), rows[1]);
+  });
+  ThenEnd(RosterDlgProc);
+  ShowRoster(GetBkWindow());
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(WeaponOf(rows[1]), kNew);
+  EXPECT_EQ(GetCampaignMoney(), 100);
+}
+
+TEST_F(RosterTabTest, AWeaponPressNeverRefusesAndOpensTheDetailAfter270Ms) {
+  AddTroops({kOld});
+  SetCampaignMoney(0);  // no money: the roster opens the detail all the same
+  int64_t pressed = -1, opened = -1;
+  int mode = -1;
+  ThenIn(RosterDlgProc, [](win::Hwnd d) {
+    // The tank class is chosen by the synthetic press of the opening only when it is the lowest
+    // class listed; choose it by its tab.
+    if (GetSelectedUnitClass() != kTankClass) ClickIn(d, weapon_list::kClassX + 10, weapon_list::kClassY + 24 + 10);
+  });
+  ThenHoverWeapon(RosterDlgProc, kNew);
+  ThenIn(RosterDlgProc, [&pressed](win::Hwnd d) {
+    const win::Point p = WeaponCentre(kNew);
+    pressed = static_cast<int64_t>(os::NowMilliseconds());
+    ClickIn(d, p.x, p.y);
+  });
+  ThenIn(WeaponDetailDialogProc, [&opened, &mode](win::Hwnd) {
+    opened = static_cast<int64_t>(os::NowMilliseconds());
+    mode = GetWeaponDetailMode();
+  });
+  ThenCloseWeaponDetail();
+  ThenEnd(RosterDlgProc);
+  ShowRoster(GetBkWindow());
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(mode, WEAPON_DETAIL_NOT_MODIFIED);
+  EXPECT_GE(opened - pressed, 270);
+  EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 0) << "no refusal";
+}
+
+class RosterPictureTest : public ReequipWorld, public ::testing::WithParamInterface<win::Size> {
+ protected:
+  void SetUp() override { StartAt(GetParam()); }
+};
+
+TEST_P(RosterPictureTest, TheRosterOfACorps) {
+  AddTroops({kOld, kNew, kOld, kCheap});
+  SetCampaignMoney(2500);
+  ThenIn(RosterDlgProc, [](win::Hwnd d) {
+    EXPECT_TRUE(OnDesktop(d));
+    const gdi::Rect r = RectOf(d);
+    EXPECT_EQ(r.right - r.left, 640);
+    EXPECT_EQ(r.bottom - r.top, 480);
+    const win::Point at = Centred(640, 480);
+    EXPECT_EQ(r.left, at.x);
+    EXPECT_EQ(r.top, at.y);
+    const gdi::Surface shot = win::CaptureDesktop();
+    const std::vector<gdi::Rect> text = {{36, 40, 236, 64},    {28, 80, 188, 100},   {128, 104, 248, 200},
+                                         {92, 208, 108, 224},  {28, 267, 248, 287},  {270, 86, 625, 136},
+                                         {280, 148, 590, 420}, {374, 430, 460, 460}};
+    EXPECT_TRUE(golden::MatchesGolden(shot, r, "roster", text));
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 374, r.top + 430, r.left + 460, r.top + 460}, gdi::Rgb(192, 220, 192),
+                               10, 24));
+  });
+  ThenEnd(RosterDlgProc);
+  ShowRoster(GetBkWindow());
+  EXPECT_TRUE(StepsDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RosterPictureTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+
+}  // namespace
+}  // namespace campaign_test
