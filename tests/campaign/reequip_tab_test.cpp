@@ -209,7 +209,7 @@ TEST_F(ReequipTabTest, AnEmptyCorpsListsNothingAndTheHintComesOnTheFirstVisit) {
   ThenReadMessage(&text);
   ThenIn(ReequipDlgProc, [](win::Hwnd) {
     EXPECT_EQ(GetWeaponListCount(), 0);
-    for (int k = 0; k < kUnitClassCount; ++k) EXPECT_EQ(GetUnitClassCount(k), 0) << k;
+    for (int k = 0; k < kWeaponListClasses; ++k) EXPECT_EQ(GetUnitClassCount(k), 0) << k;
     EXPECT_EQ(GetReequipSelectedTroop(), -1);
   });
   ThenEnd(ReequipDlgProc);
