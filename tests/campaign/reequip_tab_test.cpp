@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "campaign/talk_dialogs.h"
 #include "tests/campaign/reequip_world.h"
 #include "tests/support/campaign_answers.h"
 #include "tests/support/golden.h"
@@ -247,6 +248,23 @@ TEST_F(ReequipTabTest, TheCampaignAnswersLeaveBothTabsByTheEndButton) {
   EXPECT_EQ(GetRequestedStrengthenTab(), STRENGTHEN_END);
   EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 2) << "both hints";
   EXPECT_EQ(dialog_log::Count(ConfirmDialogProc), 2);
+}
+
+TEST_F(ReequipTabTest, FromTheReequipmentStageTheTabBarLeadsToTheRosterAndTheEnd) {
+  AddTroops({kOld});
+  ThenIn(ReequipDlgProc, [](win::Hwnd d) { ClickIn(d, strengthen::kTabX + strengthen::kTabPitch * 3 + 20, 20); });
+  // The tab bar opens the section: the strengthening stage's talks come first.
+  ThenWhen([] {
+    if (Shown(RosterDlgProc)) return true;
+    if (Shown(EventDlgProc)) ClickIn(DialogOf(EventDlgProc), 320, 240);
+    return false;
+  });
+  ThenIn(RosterDlgProc, [](win::Hwnd) { EXPECT_EQ(DialogOf(ReequipDlgProc), nullptr) << "one tab on show"; });
+  ThenEnd(RosterDlgProc);
+  ShowReequip(GetBkWindow());
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(DialogOf(RosterDlgProc), nullptr);
+  EXPECT_EQ(GetStrengthenCorps(nullptr), corps_) << "the next visit starts on the first user corps again";
 }
 
 // The tab in all-troops mode with the dear weapon hovered, the third troop out of reach, at each

@@ -59,19 +59,38 @@ TEST_F(RosterTabTest, ADeclinedDeletionChangesNeitherThePanelNorTheMoney) {
   EXPECT_EQ(GetCampaignMoney(), 100);
 }
 
-TEST_F(RosterTabTest, AWeaponPressNeverRefusesAndOpensTheDetailAfter270Ms) {
+// A weapon press never refuses: the detail dialog opens 270 ms later, with the delete button
+// (mode 4) for a modified weapon and without it (mode 5) for a weapon type.
+struct WeaponPressCase {
+  const char* what;
+  bool modified;
+  int mode;
+};
+
+class RosterWeaponPressTest : public RosterTabTest, public ::testing::WithParamInterface<WeaponPressCase> {};
+
+TEST_P(RosterWeaponPressTest, TheDetailOpensAfter270MsWithoutARefusal) {
+  const WeaponPressCase c = GetParam();
   AddTroops({kOld});
   SetCampaignMoney(0);  // no money: the roster opens the detail all the same
+  int weapon = kNew;
+  if (c.modified) {
+    Weapon w;
+    weapon = w.AllocateModified(7);
+    ASSERT_NE(weapon, 0xFFFF);
+    w.SetModifiedBase(static_cast<uint16_t>(kNew));
+    w.SetName("T-10改");
+    CampaignCarryOver().SetWeaponState(weapon, 1);
+  }
   int64_t pressed = -1, opened = -1;
   int mode = -1;
   ThenIn(RosterDlgProc, [](win::Hwnd d) {
-    // The tank class is chosen by the synthetic press of the opening only when it is the lowest
-    // class listed; choose it by its tab.
+    // The opening lists the lowest class with weapons; the tanks are chosen by their tab.
     if (GetSelectedUnitClass() != kTankClass) ClickIn(d, weapon_list::kClassX + 10, weapon_list::kClassY + 24 + 10);
   });
-  ThenHoverWeapon(RosterDlgProc, kNew);
-  ThenIn(RosterDlgProc, [&pressed](win::Hwnd d) {
-    const win::Point p = WeaponCentre(kNew);
+  ThenHoverWeapon(RosterDlgProc, weapon);
+  ThenIn(RosterDlgProc, [&pressed, weapon](win::Hwnd d) {
+    const win::Point p = WeaponCentre(weapon);
     pressed = static_cast<int64_t>(os::NowMilliseconds());
     ClickIn(d, p.x, p.y);
   });
@@ -83,10 +102,14 @@ TEST_F(RosterTabTest, AWeaponPressNeverRefusesAndOpensTheDetailAfter270Ms) {
   ThenEnd(RosterDlgProc);
   ShowRoster(GetBkWindow());
   EXPECT_TRUE(StepsDone());
-  EXPECT_EQ(mode, WEAPON_DETAIL_NOT_MODIFIED);
-  EXPECT_GE(opened - pressed, 270);
+  EXPECT_EQ(mode, c.mode) << c.what;
+  EXPECT_GE(opened - pressed, 270) << c.what;
   EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 0) << "no refusal";
 }
+
+INSTANTIATE_TEST_SUITE_P(Weapons, RosterWeaponPressTest,
+                         ::testing::Values(WeaponPressCase{"a weapon type", false, WEAPON_DETAIL_NOT_MODIFIED},
+                                           WeaponPressCase{"a modified weapon", true, WEAPON_DETAIL_DELETE}));
 
 class RosterPictureTest : public ReequipWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
