@@ -4,7 +4,11 @@
 // against its reviewed picture.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "tests/campaign/reequip_world.h"
+#include "ui/message_box_dialog.h"
 #include "tests/support/golden.h"
 
 namespace campaign_test {
@@ -110,6 +114,46 @@ TEST_P(RosterWeaponPressTest, TheDetailOpensAfter270MsWithoutARefusal) {
 INSTANTIATE_TEST_SUITE_P(Weapons, RosterWeaponPressTest,
                          ::testing::Values(WeaponPressCase{"a weapon type", false, WEAPON_DETAIL_NOT_MODIFIED},
                                            WeaponPressCase{"a modified weapon", true, WEAPON_DETAIL_DELETE}));
+
+// A tab whose background is missing: the file named once, the tab at the full screen's size, and
+// its end button still there.
+struct MissingCase {
+  const char* picture;
+  win::DlgProc tab;
+  int (*show)(win::Hwnd);
+};
+
+class MissingPictureTest : public ReequipWorld, public ::testing::WithParamInterface<MissingCase> {
+ protected:
+  void TearDown() override {
+    if (!moved_.empty()) std::filesystem::rename(moved_ + ".away", moved_);
+    ReequipWorld::TearDown();
+  }
+  std::string moved_;
+};
+
+TEST_P(MissingPictureTest, TheFileIsNamedOnceAndTheTabStillEnds) {
+  const MissingCase c = GetParam();
+  moved_ = InSet(std::string("DATA1/") + c.picture).string();
+  std::filesystem::rename(moved_, moved_ + ".away");
+  AddTroops({kOld});
+  for (int visit = 0; visit < 2; ++visit) {
+    if (visit == 0) ThenClickMessageBoxOk();
+    ThenIn(c.tab, [](win::Hwnd d) {
+      const gdi::Rect r = RectOf(d);
+      EXPECT_EQ(r.right - r.left, 640);
+      EXPECT_EQ(r.bottom - r.top, 480);
+    });
+    ThenEnd(c.tab);
+    EXPECT_EQ(c.show(GetBkWindow()), 1);
+    EXPECT_TRUE(StepsDone());
+  }
+  EXPECT_EQ(dialog_log::Count(MessageBoxDialogProc), 1) << c.picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, MissingPictureTest,
+                         ::testing::Values(MissingCase{"Op2_5.bmp", ReequipDlgProc, ShowReequip},
+                                           MissingCase{"Op2_2.bmp", RosterDlgProc, ShowRoster}));
 
 class RosterPictureTest : public ReequipWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
