@@ -233,6 +233,52 @@ TEST_F(ReequipTabTest, TheClassTabsCannotBeClicked) {
   EXPECT_TRUE(StepsDone());
 }
 
+// Paging with money below 12000 draws the prices again by money and trade-in value together; from
+// 12000 on the list's own red (price above the money) stays.
+struct PagingCase {
+  int money;
+  bool red;
+};
+
+class PagingTest : public ReequipWorld, public ::testing::WithParamInterface<PagingCase> {};
+
+TEST_P(PagingTest, ThePageArrowRecoloursThePricesOnlyBelow12000) {
+  const PagingCase c = GetParam();
+  // Every tank of the sample set listed: more than one page.
+  std::vector<int> tanks;
+  Weapon w;
+  CampaignCarryOver carry;
+  for (int id = 0; id < 500; ++id)
+    if (w.Attach(id) && w.GetUnitClass() == kTankClass && w.GetPrice() != 0) {
+      carry.SetWeaponState(id, 1);
+      tanks.push_back(id);
+    }
+  ASSERT_GE(tanks.size(), 9u);
+  const int ninth = tanks[8];
+  Price(ninth, 12200);  // above the money, within money + 500
+  AddTroops({kOld});
+  SetCampaignMoney(c.money);
+  bool red = false, normal = false;
+  ThenIn(ReequipDlgProc, [](win::Hwnd d) { ClickIn(d, weapon_list::kArrowX + 12, weapon_list::kDownArrowY + 24); });
+  ThenIn(ReequipDlgProc, [&red, &normal, ninth](win::Hwnd d) {
+    ASSERT_EQ(GetWeaponListPageTop(), 8);
+    ASSERT_EQ(GetWeaponListEntry(8), ninth);
+    const win::Rect p = WeaponPriceRect(0);
+    const win::Point o = OnScreen(d, p.left, p.top);
+    const gdi::Rect area{o.x, o.y, o.x + p.Width(), o.y + p.Height()};
+    const gdi::Surface shot = win::CaptureDesktop();
+    red = golden::CountInk(shot, area, gdi::Rgb(255, 0, 0), 40) > 0;
+    normal = golden::CountInk(shot, area, gdi::Rgb(192, 220, 192), 24) > 0;
+  });
+  ThenEnd(ReequipDlgProc);
+  ShowReequip(GetBkWindow());
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(red, c.red) << c.money;
+  EXPECT_EQ(normal, !c.red) << c.money;
+}
+
+INSTANTIATE_TEST_SUITE_P(Money, PagingTest, ::testing::Values(PagingCase{11999, false}, PagingCase{12000, true}));
+
 TEST_F(ReequipTabTest, TheCampaignAnswersLeaveBothTabsByTheEndButton) {
   AddTroops({kOld});
   SetStrengthenHint(STRENGTHEN_HINT_REEQUIP, 1);
