@@ -31,7 +31,6 @@ constexpr int kKey250 = 250;
 constexpr int kSpriteKey = 0;
 // Below this much money the page arrows recolour the prices by the trade-in value as well.
 constexpr int kRecolourMoneyLimit = 12000;
-constexpr int kClassChoiceY = 100;
 constexpr win::Rect kTopBand{0, 0, 640, 83};
 
 struct ReequipTab {
@@ -87,7 +86,7 @@ void DrawStaticLooks() {
 
 // A synthetic press choosing the selected troop's class afresh (the only one available).
 void ChooseTroopClass(win::Hwnd window) {
-  win::SendMessage(window, win::WM_LBUTTONDOWN, 0, win::MakeLParam(kChooseClassX, kClassChoiceY));
+  win::SendMessage(window, win::WM_LBUTTONDOWN, 0, win::MakeLParam(kChooseClassX, kForgetClassY));
 }
 
 void RecolourReequipPrices(win::Hwnd window) {

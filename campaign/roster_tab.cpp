@@ -1,7 +1,5 @@
 #include "campaign/roster_tab.h"
 
-#include <memory>
-
 #include "campaign/corps_troops.h"
 #include "campaign/screen_pictures.h"
 #include "campaign/strengthen_frame.h"
