@@ -10,6 +10,7 @@
 #include "campaign/hq_flow_stand_in.h"
 #include "campaign/operation_briefing.h"
 #include "campaign/operation_select.h"
+#include "campaign/reequip_tab.h"
 #include "info/three_face_dialog.h"
 #include "campaign/screen_pictures.h"
 #include "campaign/sortie_commanders.h"

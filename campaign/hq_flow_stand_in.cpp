@@ -3,16 +3,6 @@
 #include "core/stand_in_log.h"
 #include "platform/win/dialog.h"
 
-int ShowReequip(win::Hwnd /*owner*/) {
-  RecordStandInCall("ShowReequip");
-  return 0;
-}
-
-int ShowRoster(win::Hwnd /*owner*/) {
-  RecordStandInCall("ShowRoster");
-  return 0;
-}
-
 intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam) {
   if (msg != win::WM_INITDIALOG) return 0;
   RecordStandInCall("ModificationDlgProc");

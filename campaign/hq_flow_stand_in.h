@@ -1,6 +1,6 @@
-// The strengthening tabs that are not built yet: re-equipment, roster and modification. Each
-// stand-in records its call and ends at once; the strengthening's visit then ends as well.
-// Stand-ins until the re-equipment, roster and modification tabs land.
+// The strengthening tab that is not built yet: modification. Its stand-in records its call and
+// ends at once; the strengthening's visit then ends as well.
+// Stand-in until the modification tab lands.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,6 @@
 #include "campaign/strengthen_frame.h"
 #include "platform/win/win_types.h"
 
-int ShowReequip(win::Hwnd owner);
-// The roster tab (template 181); ends at once with 0.
-int ShowRoster(win::Hwnd owner);
 // The modification screen (template 534): ends at once with 0.
 intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
 // Nothing to forget (tests between cases).

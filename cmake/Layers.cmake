@@ -95,13 +95,14 @@ set(TZ2_SERVICES_campaign
   deploy_commanders.h
   event_messages.h
   hq_flow_stand_in.h
-  hq_screens_stand_in.h
   hq_services.h
   level_digit.h
   modification_effects.h
   operation_briefing.h
   operation_select.h
   picture_copies.h
+  reequip_costs.h
+  reequip_tab.h
   production_tab.h
   screen_pictures.h
   section_menu.h

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "campaign/commander_detail.h"
-#include "campaign/hq_screens_stand_in.h"
+#include "campaign/reequip_costs.h"
 #include "info/info_kit.h"
 #include "info/info_launchers.h"
 #include "info/weapon_explanation.h"

@@ -3,7 +3,7 @@
 // map-clear report announces a weapon, a click anywhere to go on.
 #include "info/weapon_details.h"
 
-#include "campaign/hq_screens_stand_in.h"
+#include "campaign/reequip_tab.h"
 #include "core/messages.h"
 #include "info/game_message.h"
 #include "info/info_classes.h"

@@ -8,8 +8,10 @@
 // the question of its title button and the confirmation of the appointed commanders (their
 // three faces' OK unless a test queued a refusal); the operation screens with their defaults
 // (the first open operation, the briefing's typing skipped and proceeded, the first corps
-// appointed), the corps organisation executed as it opens, and the commander deployment, HQ
-// site screens and commander detail (see AnswerCommanderScreen). It remembers every talk it saw.
+// appointed), the corps organisation executed as it opens, the commander deployment, HQ site
+// screens and commander detail (see AnswerCommanderScreen), and the re-equipment and roster tabs
+// left by their end button, confirmed, after their first-visit hint is clicked away. It
+// remembers every talk it saw.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,9 @@
 #include "campaign/sortie_commanders.h"
 #include "campaign/production_tab.h"
 #include "campaign/section_menu.h"
+#include "campaign/reequip_tab.h"
+#include "campaign/roster_tab.h"
+#include "info/game_message.h"
 #include "campaign/talk_dialogs.h"
 #include "campaign/top_menu.h"
 #include "info/three_face_dialog.h"
@@ -117,6 +122,20 @@ class CampaignAnswers {
       if (!ClickIn(dialog, (decline ? 264 : 192) + 10, 200 + 8)) return false;
       decline_title_ = false;
       return true;
+    }
+    // The re-equipment and roster tabs: their first-visit hint clicked away, then the end
+    // button, and its question confirmed.
+    if (proc == ReequipDlgProc || proc == RosterDlgProc) return sections_ && ClickIn(dialog, 237, 20);
+    if (sections_ && (proc == GameMessageDialogProc || proc == ConfirmDialogProc)) {
+      win::Hwnd owner = win::GetWindowOwner(dialog);
+      const auto owner_proc = owner != nullptr && win::GetClassName(owner) == "#32770"
+                                  ? reinterpret_cast<win::DlgProc>(win::GetWindowLong(owner, win::DWL_DLGPROC))
+                                  : nullptr;
+      if (owner_proc == ReequipDlgProc || owner_proc == RosterDlgProc) {
+        if (proc == GameMessageDialogProc) return ClickIn(dialog, 40, 40);
+        win::headless::PressKey(win::VK_RETURN);
+        return true;
+      }
     }
     if (proc == ConfirmDialogProc) {
       // The top menu's question and the appointed commanders' confirmation over BkWindow.

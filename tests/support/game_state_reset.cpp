@@ -10,6 +10,7 @@
 #include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
 #include "campaign/hq_flow_stand_in.h"
+#include "campaign/reequip_tab.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
@@ -129,6 +130,7 @@ void ResetAreaState() {
   ResetScreenPictures();
   ResetBkFlow();
   ResetHqFlowStandIns();
+  ResetReequipTab();
   ResetStrengthenFrame();
   ResetWeaponList();
   SetTopMenuIntroFlag(1);

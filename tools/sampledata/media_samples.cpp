@@ -17,6 +17,7 @@
 #include "tools/sampledata/pictures_tables.h"
 #include "tools/sampledata/pictures_lists.h"
 #include "tools/sampledata/pictures_operations.h"
+#include "tools/sampledata/pictures_reequip.h"
 #include "tools/sampledata/pictures_tiles.h"
 #include "tools/sampledata/realfight_samples.h"
 
@@ -49,5 +50,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateCampaignPictures(program_folder) && GenerateTalkPictures(program_folder) &&
          GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder) &&
          GenerateListPictures(program_folder) && GenerateOperationPictures(program_folder) &&
-         GenerateCorpsPictures(program_folder) && GenerateCommanderPictures(program_folder);
+         GenerateCorpsPictures(program_folder) && GenerateCommanderPictures(program_folder) &&
+         GenerateReequipPictures(program_folder);
 }
