@@ -6,6 +6,7 @@
 #include "ai/computer_player.h"
 #include "campaign/exercise_screen.h"
 #include "campaign/hq_flow_stand_in.h"
+#include "campaign/modification_tab.h"
 #include "info/three_face_dialog.h"
 #include "campaign/screen_pictures.h"
 #include "campaign/sortie_commanders.h"

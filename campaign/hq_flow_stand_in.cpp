@@ -90,13 +90,6 @@ int ShowCorpsOrganization(win::Hwnd /*owner*/) {
   return 0;
 }
 
-intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam) {
-  if (msg != win::WM_INITDIALOG) return 0;
-  RecordStandInCall("ModificationDlgProc");
-  win::EndDialog(dialog, 0);
-  return 1;
-}
-
 void BuildOperationTable(win::Hwnd /*window*/) { RecordStandInCall("BuildOperationTable"); }
 
 int ShowSelectOperation(win::Hwnd /*owner*/, int /*value*/) {

@@ -1,5 +1,5 @@
 // The headquarters screens that BkWindow runs and that are not built yet: the section menu, the
-// strengthening section, re-equipment, corps organisation, modification, operation selection,
+// strengthening section, re-equipment, corps organisation, operation selection,
 // briefing and appointment, and the three-face confirmation of the appointed commanders. Each
 // stand-in records its call and answers at once, so that the whole campaign can be walked.
 // Stand-ins until the headquarters screens land.
@@ -9,6 +9,7 @@
 
 #include "platform/win/win_types.h"
 
+#include "campaign/modification_tab.h"  // ModificationDlgProc, built
 #include "campaign/section_menu.h"
 #include "campaign/strengthen_frame.h"
 
@@ -16,8 +17,6 @@ int ShowReequip(win::Hwnd owner);
 // The roster tab (template 181); ends at once with 0.
 int ShowRoster(win::Hwnd owner);
 int ShowCorpsOrganization(win::Hwnd owner);
-// The modification screen (template 534): ends at once with 0.
-intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
 // The operation table the selection screen rebuilds; nothing is built.
 void BuildOperationTable(win::Hwnd window);
 // The first open stage of the current chapter by the selection screen's rules (chapter 5: the

@@ -97,7 +97,9 @@ set(TZ2_SERVICES_campaign
   hq_screens_stand_in.h
   hq_services.h
   level_digit.h
+  mod_tech_dialog.h
   modification_effects.h
+  modification_tab.h
   picture_copies.h
   production_tab.h
   screen_pictures.h

@@ -4,8 +4,8 @@
 // button of the game's message box, and the top menu's buttons in the order a test queued them
 // (without a queued choice the menu is left waiting; a right click first skips its intro) and
 // the question of its title button and the confirmation of the appointed commanders (their
-// three faces' OK unless a test queued a refusal). It remembers every talk
-// it saw.
+// three faces' OK unless a test queued a refusal), and the modification tab's end button with its
+// question. It remembers every talk it saw.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "campaign/exercise_screen.h"
+#include "campaign/modification_tab.h"
 #include "campaign/talk_dialogs.h"
 #include "campaign/top_menu.h"
 #include "info/three_face_dialog.h"
@@ -38,6 +39,9 @@ class CampaignAnswers {
   void HoldTalks(bool held) { talks_held_ = held; }
   // The next question of the top menu or BkWindow is declined.
   void DeclineNextQuestion() { decline_title_ = true; }
+  // While held, the modification tab is left to the test (else its end button is pressed and its
+  // question answered yes).
+  void HoldModificationTab(bool held) { modification_held_ = held; }
 
   // One answer when a screen it knows is on show; true when it gave one.
   bool Step() {
@@ -75,6 +79,12 @@ class CampaignAnswers {
       decline_title_ = false;
       return true;
     }
+    // The modification tab: its end button, then yes to "部隊の強化を終了します".
+    if (proc == ModificationDlgProc) return !modification_held_ && ClickIn(dialog, 236, 20);
+    if (proc == ConfirmDialogProc && !modification_held_ && OwnerRuns(dialog, ModificationDlgProc)) {
+      win::headless::PressKey(win::VK_RETURN);
+      return true;
+    }
     if (proc == ConfirmDialogProc) {
       // The top menu's question and the appointed commanders' confirmation over BkWindow.
       win::Hwnd owner = win::GetWindowOwner(dialog);
@@ -94,6 +104,13 @@ class CampaignAnswers {
 
   int TalksSeen() const { return static_cast<int>(talks_.size()); }
   int NamesEntered() const { return names_entered_; }
+
+  // The dialog's owner is a dialog running that procedure.
+  static bool OwnerRuns(win::Hwnd dialog, win::DlgProc proc) {
+    win::Hwnd owner = win::GetWindowOwner(dialog);
+    return owner != nullptr && win::GetClassName(owner) == "#32770" &&
+           reinterpret_cast<win::DlgProc>(win::GetWindowLong(owner, win::DWL_DLGPROC)) == proc;
+  }
 
   // The topmost visible dialog window.
   static win::Hwnd ShownDialog() {
@@ -120,6 +137,7 @@ class CampaignAnswers {
   win::Hwnd intro_skipped_ = nullptr;
   bool decline_title_ = false;
   bool talks_held_ = false;
+  bool modification_held_ = false;
   std::string army_name_;
   int names_entered_ = 0;
   bool clicked_ = false;

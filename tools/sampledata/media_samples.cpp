@@ -14,6 +14,7 @@
 #include "tools/sampledata/pictures_info.h"
 #include "tools/sampledata/pictures_tables.h"
 #include "tools/sampledata/pictures_lists.h"
+#include "tools/sampledata/pictures_modification.h"
 #include "tools/sampledata/pictures_tiles.h"
 #include "tools/sampledata/realfight_samples.h"
 
@@ -45,5 +46,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
          GenerateCampaignPictures(program_folder) && GenerateTalkPictures(program_folder) &&
          GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder) &&
-         GenerateListPictures(program_folder);
+         GenerateListPictures(program_folder) &&
+         GenerateModificationPictures(program_folder);
 }
