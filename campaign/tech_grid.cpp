@@ -51,11 +51,26 @@ struct Grid {
   int hovered_class = -1;
   int weapon = -1;
   int drawn_class = -1;  // the unit class of the last drawing
+  // The sprite sheets, read once while a screen shows the grid.
+  std::unique_ptr<DibPicture> sprites, parts;
   Grid() { std::fill(std::begin(entries), std::end(entries), kTechNone); }
 };
 Grid g_grid;
 
-std::unique_ptr<DibPicture> Sheet() { return LoadDataPicture("Op2_bt4.bmp"); }
+DibPicture* Sheet() {
+  if (!g_grid.sprites) g_grid.sprites = LoadDataPicture("Op2_bt4.bmp");
+  return g_grid.sprites.get();
+}
+
+// Part icon n (from 1) of "Parts.bmp", twelve to a row, as DrawPartIcon copies it.
+void PartIcon(int icon, int x, int y) {
+  if (!g_grid.parts) g_grid.parts = LoadDataPicture("Parts.bmp");
+  const int place = icon - 1;
+  const int column = place >= 0 ? place % kPartIconsPerRow : -1;
+  const int row = place >= 0 ? place / kPartIconsPerRow : 0;
+  BlitKeyed(g_grid.working, x, y, kPartIconSize, kPartIconSize, g_grid.parts.get(), column * kPartIconSize,
+            row * kPartIconSize, kRestoreKey);
+}
 
 void Repaint(win::Hwnd window, const win::Rect& r) {
   win::InvalidateRect(window, &r, false);
@@ -100,7 +115,11 @@ DibPicture* GetTechGridBackup() { return g_grid.backup.get(); }
 void CreateTechGridBackup(win::Hwnd window) {
   if (!g_grid.backup) g_grid.backup = MakeScreenPicture(window, kTechGridWidth, kTechGridHeight);
 }
-void FreeTechGridBackup() { g_grid.backup.reset(); }
+void FreeTechGridBackup() {
+  g_grid.backup.reset();
+  g_grid.sprites.reset();
+  g_grid.parts.reset();
+}
 
 void DrawTechGridOfClass(win::Hwnd window, int unit_class) {
   if (g_grid.working == nullptr) return;
@@ -123,15 +142,15 @@ void DrawTechGridOfClass(win::Hwnd window, int unit_class) {
     }
     if (place >= 0) {
       const win::Point o = TechGridCell(place);
-      DrawPartIcon(window, g_grid.working, tech.GetIcon(), o.x, o.y);
+      PartIcon(tech.GetIcon(), o.x, o.y);
       g_grid.entries[place] = id;
     }
     ++g_grid.count;
   }
-  std::unique_ptr<DibPicture> sheet = Sheet();
+  DibPicture* sheet = Sheet();
   for (int i = g_grid.count; i < kTechGridPositions; ++i) {
     const win::Point o = TechGridCell(i);
-    BlitKeyed(g_grid.working, o.x, o.y, kTechIconSize, kTechIconSize, sheet.get(), kEmptyCellSprite.x,
+    BlitKeyed(g_grid.working, o.x, o.y, kTechIconSize, kTechIconSize, sheet, kEmptyCellSprite.x,
               kEmptyCellSprite.y, kSpriteKey);
   }
   CreateTechGridBackup(window);
@@ -186,8 +205,7 @@ void HoverTechGrid(win::Hwnd window, win::LParam mouse) {
   CopyPictureRect(g_grid.working, kTechGridX, kTechGridY, kTechGridWidth, kTechGridHeight, g_grid.backup.get(), 0, 0);
   Repaint(window, kHoverRepaint);
   const win::Point o = TechGridCell(i);
-  std::unique_ptr<DibPicture> sheet = Sheet();
-  BlitKeyed(g_grid.working, o.x, o.y, kTechIconSize, kTechIconSize, sheet.get(), kCursorSprite.x, kCursorSprite.y,
+  BlitKeyed(g_grid.working, o.x, o.y, kTechIconSize, kTechIconSize, Sheet(), kCursorSprite.x, kCursorSprite.y,
             kSpriteKey);
   PlayEffect(kSoundHover);
   Repaint(window, {o.x, o.y, o.x + kTechIconSize, o.y + kTechIconSize});
