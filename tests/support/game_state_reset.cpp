@@ -12,6 +12,7 @@
 #include "campaign/hq_flow_stand_in.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
+#include "campaign/tech_grid.h"
 #include "campaign/system_menu.h"
 #include "campaign/title_parts.h"
 #include "campaign/screen_pictures.h"
@@ -134,6 +135,7 @@ void ResetAreaState() {
   ResetOpeningDemo();
   ResetSystemMenu();
   ResetSortieCommanders();
+  ResetTechGrid();
   // info
   ResetWeaponMessages();
   ResetListScrollBars();
