@@ -136,7 +136,7 @@ TEST_F(ModTechDialogTest, TechnologiesGoIntoTheSlotsInTurnAndOkKeepsTheNewWeapon
   EXPECT_TRUE(StepsDone());
 }
 
-TEST_F(ModTechDialogTest, ASlotPressedTakesItsTechnologyOffAndOkWithoutAnyDiscards) {
+TEST_F(ModTechDialogTest, ASlotPressedOrItsTechnologyRightPressedTakesItOffAndOkWithoutAnyDiscards) {
   int fresh = WEAPON_NONE;
   ThenInDialog([&fresh](win::Hwnd) {
     fresh = GetModTechNewWeapon();
@@ -149,10 +149,39 @@ TEST_F(ModTechDialogTest, ASlotPressedTakesItsTechnologyOffAndOkWithoutAnyDiscar
     Weapon w;
     w.Attach(fresh);
     EXPECT_EQ(w.GetTechId(0), TECH_NONE);
+    PressPlace(2);
+  });
+  // A right press on the grid place of the technology applied last takes it off as well.
+  ThenInDialog([](win::Hwnd d) {
+    const win::Point o = TechGridCell(2);
+    ClickAt(d, o.x + 20, o.y + 20, win::input::Button::kRight);
+  });
+  ThenInDialog([&fresh](win::Hwnd) {
+    Weapon w;
+    w.Attach(fresh);
+    EXPECT_EQ(w.GetTechId(0), TECH_NONE);
     PressButton(kModTechOk);
   });
   EXPECT_EQ(Run(10), 0);
   EXPECT_EQ(Owned(), 0);
+  EXPECT_TRUE(StepsDone());
+}
+
+TEST_F(ModTechDialogTest, ATechnologyBelowTheWeaponsLevelIsMarkedAndCannotBePressed) {
+  Type(11, "T-10 ｸﾛｶﾞﾈ", 5, 6, {{12, 1}});  // level 6 above the technologies' 5
+  int fresh = WEAPON_NONE;
+  ThenInDialog([&fresh](win::Hwnd) {
+    fresh = GetModTechNewWeapon();
+    PressPlace(0);
+  });
+  ThenInDialog([&fresh](win::Hwnd) {
+    Weapon w;
+    w.Attach(fresh);
+    EXPECT_EQ(w.GetTechId(0), TECH_NONE);
+    EXPECT_EQ(GetModTechFlashPhase(), 0);
+    PressButton(kModTechCancel);
+  });
+  EXPECT_EQ(Run(11), 0);
   EXPECT_TRUE(StepsDone());
 }
 
