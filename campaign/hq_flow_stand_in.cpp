@@ -69,12 +69,6 @@ int OpenStage(int chapter, int n) {
 
 }  // namespace
 
-int ShowSectionMenu(win::Hwnd /*owner*/, int value) {
-  const int answer = Answer("ShowSectionMenu", 0);
-  RecordStandInCall("ShowSectionMenu", value, answer);
-  return answer;
-}
-
 int ShowReequip(win::Hwnd /*owner*/) {
   RecordStandInCall("ShowReequip");
   return 0;

@@ -93,7 +93,7 @@ set(TZ2_SERVICES_campaign
   corps_troops.h
   corps_picker_stand_in.h
   event_messages.h
-  hq_dialogs_stand_in.h
+  hq_flow_stand_in.h
   hq_screens_stand_in.h
   hq_services.h
   level_digit.h
@@ -110,6 +110,7 @@ set(TZ2_SERVICES_campaign
   talk_animation.h
   talk_dialogs.h
   title_screen.h
+  top_menu.h
   weapon_list.h)
 set(TZ2_SERVICES_info
   arm_details_window.h

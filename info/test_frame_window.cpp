@@ -3,8 +3,10 @@
 // among them are made in the operation's client area, where MDI windows live.
 #include "info/test_frame_window.h"
 
-#include "campaign/hq_dialogs_stand_in.h"
+#include "campaign/hq_flow_stand_in.h"
+#include "campaign/production_tab.h"
 #include "campaign/system_menu.h"
+#include "campaign/top_menu.h"
 #include "core/app_instance.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"

@@ -8,6 +8,8 @@
 
 // The talk dialogs.
 constexpr int IDD_EVENT_TALK = 156;
+// The headquarters' section menu.
+constexpr int IDD_SECTION_MENU = 157;
 // The top menu, the modification screen and the other picture screens take the information
 // windows' picture screen (IDD_PICTURE_SCREEN, 534).
 

@@ -54,8 +54,8 @@ constexpr int kTroopsPerCorps = 22;
 constexpr int kPlayerTroops = 3 * kTroopsPerCorps;
 constexpr int kEnemyTroops = 5;
 constexpr int kFirstEnemyTroop = 100;
-constexpr int kPriceZeroWeapon = 30;
-constexpr int kNoClassWeapon = 31;
+constexpr int kPriceZeroWeapon = 40;  // rows past the sample weapons
+constexpr int kNoClassWeapon = 41;
 constexpr int kMenuBarHeight = 24;
 constexpr uint64_t kVirtualTimeLimitMs = 10 * 60 * 1000;
 

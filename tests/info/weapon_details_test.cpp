@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "campaign/corps_troops.h"
 #include "core/stand_in_log.h"
@@ -16,6 +17,7 @@
 #include "media/sound_effects.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
+#include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/av/sound.h"
 #include "tests/info/info_world.h"
@@ -128,15 +130,18 @@ TEST_F(WeaponDetailsTest, TheUpArrowStopsAtTheRoomInTheCorpsAndAtTheMoney) {
       ClickIn(win::GetParent(produce), kProduceButtonX + 20, kButtonY + 20);
       return true;
     });
-    ClearStandInCalls();
+    std::vector<bool> used(kTroopCount);
+    Troop t;
+    for (int i = 0; i < kTroopCount; ++i) used[i] = t.Attach(i) && t.GetWeaponId() != 0xFFFF;
     av::ClearSoundPlayLog();
     Show(kWarship, WEAPON_DETAIL_PRODUCE);
     EXPECT_TRUE(StepsDone());
     EXPECT_EQ(most, c.most);
     EXPECT_EQ(after_down, c.most - 1);
-    const StandInCall* made = LastCall("ProduceTroops");
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->values[0], c.most - 1);
+    EXPECT_EQ(CountCorpsTroops(0), in_corps + c.most - 1) << "the troops are made in the corps";
+    EXPECT_EQ(GetCampaignMoney(), c.money - (c.most - 1) * PriceTimesTen(kWarship));
+    for (int i = 0; i < kTroopCount; ++i)  // the new troops go again for the next case
+      if (!used[i]) t.Clear(i);
     int refusals = 0;
     for (int s : Sounds()) refusals += s == 9;
     EXPECT_EQ(refusals, 25 - (c.most - 1)) << "each refused press sounds 9";

@@ -19,6 +19,7 @@
 #include "platform/os/profile.h"
 #include "tests/info/list_world.h"
 #include "ui/weapon_spec_chart.h"
+#include "tools/sampledata/data_builders.h"
 
 namespace list_test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(WeaponListTest, ListsEveryProducibleWeaponTypeByCategory) {
   Open();
   EXPECT_FALSE(win::IsWindowEnabled(win::GetDlgItem(window_, kDetails)));  // nothing selected yet
   const std::vector<int> shown = Shown();
-  ASSERT_EQ(shown.size(), 26u);  // the sample weapons; none at price 0, none without a class
+  ASSERT_EQ(shown.size(), static_cast<size_t>(SAMPLE_WEAPON_COUNT));  // the sample weapons; none at price 0, none without a class
   EXPECT_EQ(std::count(shown.begin(), shown.end(), kPriceZeroWeapon), 0);
   EXPECT_EQ(std::count(shown.begin(), shown.end(), kNoClassWeapon), 0);
   Weapon w;

@@ -14,6 +14,7 @@
 #include "realfight/ppp_model.h"
 #include "realfight/scene_building.h"
 #include "tests/realfight/viewer_world.h"
+#include "tools/sampledata/data_builders.h"
 
 namespace {
 
@@ -186,7 +187,9 @@ TEST_F(DevToolsTest, TheRunThroughGoesToWeapon189PassingTheGapsQuietly) {
         return Press(d, win::IDCANCEL);
       },
   });
-  EXPECT_EQ(weapons, (std::vector<int>{21, 22, 23, 24, 25}));
+  std::vector<int> expected;  // weapon 21 to the last sample weapon, past the gaps
+  for (int w = 21; w < SAMPLE_WEAPON_COUNT; ++w) expected.push_back(w);
+  EXPECT_EQ(weapons, expected);
   EXPECT_FALSE(IsRunThroughActive());
   EXPECT_GT(GetRunThroughWeapon(), kRunThroughLastWeapon);
   EXPECT_TRUE(win::MessageBoxLog().empty());

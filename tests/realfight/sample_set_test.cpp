@@ -11,6 +11,7 @@
 #include "realfight/ppp_model.h"
 #include "realfight/viewer_context.h"
 #include "tests/realfight/viewer_world.h"
+#include "tools/sampledata/data_builders.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class SampleSetTest : public ViewerWorld {
 
 TEST_F(SampleSetTest, EveryWeaponAndProjectileHasAModelThatLoads) {
   const std::vector<int> weapons = SampleWeapons();
-  ASSERT_EQ(weapons.size(), 26u);
+  ASSERT_EQ(weapons.size(), static_cast<size_t>(SAMPLE_WEAPON_COUNT));
   ViewerContext& c = GetViewerContext();
   for (int id : weapons) {
     SCOPED_TRACE(id);

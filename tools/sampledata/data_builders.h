@@ -35,7 +35,18 @@ enum SampleWeapon : int {
   W_ENEMY_GUN = 23,
   W_ENEMY_INFANTRY = 24,
   W_ENEMY_ANTI_AIR = 25,
-  SAMPLE_WEAPON_COUNT = 26,
+  // The tank class lists nine weapons at the start, so that its list pages; infantry and scouts
+  // have a second weapon of more than twice the first one's price.
+  W_LIGHT_TANK = 26,
+  W_MEDIUM_TANK = 27,
+  W_TANK_11 = 28,
+  W_TANK_12 = 29,
+  W_TANK_14 = 30,
+  W_TANK_16 = 31,
+  W_TANK_20 = 32,
+  W_HEAVY_INFANTRY = 33,
+  W_HEAVY_RECON = 34,
+  SAMPLE_WEAPON_COUNT = 35,
 };
 
 // Terrain types of the sample maps (1 to 20).

@@ -1,5 +1,6 @@
 // The weapon types of the sample set (unit.prm): one or more of every unit class, with made-up
-// names and figures.
+// names and figures. The tanks list nine at the start, priced on both sides of the starting
+// money (8000, prices are shown times ten).
 #include <cstring>
 
 #include "core/field.h"
@@ -102,6 +103,24 @@ const WeaponSpec kWeapons[] = {
      {{"機関砲", {0, 10, 18, 5, 0}, 14, 1, 8, 14}}},
     {W_ENEMY_ANTI_AIR, "KA-4 ﾓｽﾞ", 2, 6, 6, 1, kGroundFuel, 0, kBoardsShips, 0, 0, 3, 4, {30, 30, 22, 22, 99}, 50, 320, 5,
      {{"対空ﾐｻｲﾙ", {48, 45, 0, 0, 0}, 17, 1, 4, 11}}},
+    {W_LIGHT_TANK, "T-4 ｺｸﾞﾏ", 2, 5, 5, 1, kGroundFuel, 0, kBoardsShips, 0, 0, 2, 6, {20, 25, 32, 30, 99}, 55, 300, 4,
+     {{"軽戦車砲", {0, 5, 40, 20, 0}, 12, 1, 6, 9}, {"機関銃", {0, 15, 15, 5, 0}, 14, 1, 8, 10}}},
+    {W_MEDIUM_TANK, "T-9 ｲｼﾂﾞﾁ", 2, 5, 5, 2, kGroundFuel, 0, kBoardsShips, 0, 0, 2, 5, {26, 31, 43, 36, 99}, 50, 480, 6,
+     {{"戦車砲", {0, 5, 50, 25, 0}, 12, 1, 6, 9}, {"機関銃", {0, 15, 15, 5, 0}, 14, 1, 8, 10}}},
+    {W_TANK_11, "T-11 ﾔﾏﾈｺ", 2, 5, 5, 2, kGroundFuel, 0, kBoardsShips, 0, 0, 2, 5, {28, 32, 46, 38, 99}, 50, 640, 7,
+     {{"戦車砲", {0, 5, 50, 25, 0}, 12, 1, 6, 9}, {"機関銃", {0, 15, 15, 5, 0}, 14, 1, 8, 10}}},
+    {W_TANK_12, "T-12 ﾂﾁｸﾞﾓ", 2, 5, 5, 3, kGroundFuel, 0, kBoardsShips, 0, 0, 2, 5, {30, 34, 48, 40, 99}, 50, 760, 8,
+     {{"戦車砲", {0, 5, 50, 25, 0}, 12, 1, 6, 9}, {"機関銃", {0, 15, 15, 5, 0}, 14, 1, 8, 10}}},
+    {W_TANK_14, "T-14 ﾋｸﾞﾏﾙ", 2, 5, 5, 3, kGroundFuel, 0, kBoardsShips, 0, 0, 2, 4, {32, 36, 52, 42, 99}, 45, 800, 8,
+     {{"重戦車砲", {0, 5, 62, 30, 0}, 12, 1, 6, 9}, {"機関銃", {0, 15, 15, 5, 0}, 14, 1, 8, 10}}},
+    {W_TANK_16, "T-16 ｵﾛﾁﾏﾙ", 2, 5, 5, 4, kGroundFuel, 0, kBoardsShips, 0, 0, 2, 4, {34, 38, 55, 44, 99}, 45, 900, 9,
+     {{"重戦車砲", {0, 5, 66, 32, 0}, 12, 1, 6, 9}, {"機関銃", {0, 15, 15, 5, 0}, 14, 1, 8, 10}}},
+    {W_TANK_20, "T-20 ﾀﾞｲﾀﾞﾗﾎﾞｯﾁ", 2, 5, 5, 5, kGroundFuel, 0, kBoardsShips, 0, 0, 2, 3, {40, 42, 60, 50, 99}, 40, 1050, 12,
+     {{"超重戦車砲", {0, 5, 75, 36, 0}, 12, 1, 6, 9}, {"機関銃", {0, 15, 15, 5, 0}, 14, 1, 8, 10}}},
+    {W_HEAVY_INFANTRY, "IV-5 ｵﾆﾋﾞ", 2, 9, 9, 2, kGroundFuel, 0x01, kBoardsShips | 0x10, 0, 0, 2, 5, {20, 25, 32, 26, 99}, 60, 450, 5,
+     {{"機関砲", {0, 12, 24, 6, 0}, 14, 1, 8, 14}, {"対地ﾛｹｯﾄ", {0, 6, 36, 12, 0}, 15, 1, 4, 15}}},
+    {W_HEAVY_RECON, "RV-4 ﾖﾀｶ", 2, 8, 8, 2, kGroundFuel, 0, kBoardsShips | 0x10, 0, 0x02, 7, 7, {18, 24, 24, 24, 99}, 70, 500, 4,
+     {{"機関砲", {0, 12, 20, 5, 0}, 14, 1, 8, 10}}},
 };
 static_assert(std::size(kWeapons) == SAMPLE_WEAPON_COUNT);
 
@@ -197,6 +216,16 @@ bool IsStartingWeapon(int weapon) {
     case W_INFANTRY:
     case W_SUPPLY:
     case W_TRANSPORT_SHIP:
+    case W_HEAVY_TANK:
+    case W_LIGHT_TANK:
+    case W_MEDIUM_TANK:
+    case W_TANK_11:
+    case W_TANK_12:
+    case W_TANK_14:
+    case W_TANK_16:
+    case W_TANK_20:
+    case W_HEAVY_INFANTRY:
+    case W_HEAVY_RECON:
       return true;
     default:
       return false;

@@ -125,9 +125,9 @@ IndexedArt UnitPicture(int weapon, int category) {
   return art;
 }
 
-// Unit classes of the sample weapon types 0 to 25, in id order.
-constexpr int kSampleWeaponClasses[] = {0, 0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10,
-                                        11, 12, 13, 14, 15, 16, 0, 5, 3, 11, 7, 9, 6};
+// Unit classes of the sample weapon types 0 to 34, in id order.
+constexpr int kSampleWeaponClasses[] = {0, 0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                        16, 0, 5, 3, 11, 7, 9, 6, 5, 5, 5, 5, 5, 5, 5, 9, 8};
 
 }  // namespace
 

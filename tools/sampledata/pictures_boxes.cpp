@@ -9,6 +9,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pictures_strengthen.h"
 #include "tools/sampledata/pixel_font.h"
 
 namespace sample_boxes {
@@ -123,9 +124,11 @@ IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, 
   return art;
 }
 
-// The overlays: focus frames and the unit press look with key 0 inside, and the fuel pieces.
+// The overlays: focus frames and the unit press look with key 0 inside, the fuel pieces and the
+// strengthening screens' pieces.
 IndexedArt OverlaySheet() {
-  IndexedArt art(400, 248, kKey);
+  IndexedArt art(400, 296, kKey);
+  AddStrengthenOverlays(art);
   for (int i = 0; i < 5; ++i) {
     const SheetCell& c = Cell(kOp2OverlayCells, i);
     art.Fill(c.x, c.y, c.w, c.h, kTransparent);
@@ -189,9 +192,10 @@ bool GenerateBoxPictures(const std::string& folder) {
   ok = ok && Write(folder, "Diarog2.bmp", NameBackground());
   ok = ok && Write(folder, "op1_bt1.bmp", ButtonSheet(408, 200, kOp1Cells, false));
   ok = ok && Write(folder, "op1_bt2.bmp", ButtonSheet(408, 200, kOp1Cells, true));
-  ok = ok && Write(folder, "op2_bt1.bmp", ButtonSheet(400, 264, kOp2Cells, false));
-  ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(400, 264, kOp2Cells, true));
+  ok = ok && Write(folder, "op2_bt1.bmp", ButtonSheet(424, 264, kOp2Cells, false));
+  ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(424, 264, kOp2Cells, true));
   ok = ok && Write(folder, "op2_bt4.bmp", OverlaySheet());
+  ok = ok && GenerateStrengthenPictures(folder);
   for (int n = 1; ok && n <= kFaceCount; ++n) {
     char name[24];
     std::snprintf(name, sizeof name, "Face%02d.bmp", n);

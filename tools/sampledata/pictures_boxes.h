@@ -52,16 +52,63 @@ inline constexpr SheetCell kOp1Cells[] = {
     {"1", 160, 176, 24, 16, "situation graph"}, {"2", 184, 176, 24, 16, "situation graph"},
     {"3", 208, 176, 24, 16, "situation graph"}, {"4", 232, 176, 24, 16, "situation graph"},
     {"5", 256, 176, 24, 16, "situation graph"}};
-// Ids 7 to 13 of the op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed).
-inline constexpr SheetCell kOp2Cells[] = {{"7", 200, 0, 68, 44},  {"8", 200, 44, 68, 44},  {"9", 0, 0, 200, 48},
-                                          {"10", 0, 48, 200, 48}, {"11", 0, 168, 200, 48}, {"12", 200, 168, 200, 48},
-                                          {"13", 0, 216, 200, 48}};
+// The op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed), shared: ids 7 to 13 of the bitmap
+// buttons first, then the strengthening screens' pieces: the corps picker, the 17 unit class tabs
+// (class c of row r at (60c, 96 + 24r); available in op2_bt1, selected in op2_bt2), the page
+// arrows, the re-equipment's mode buttons and the modification dialog's name button.
+inline constexpr const char* kStrengthen = "strengthening screens";
+inline constexpr const char* kReequip = "re-equipment tab";
+inline constexpr const char* kModTech = "modification technology dialog";
+inline constexpr SheetCell kOp2Cells[] = {
+    {"7", 200, 0, 68, 44},        {"8", 200, 44, 68, 44},          {"9", 0, 0, 200, 48},
+    {"10", 0, 48, 200, 48},       {"11", 0, 168, 200, 48},         {"12", 200, 168, 200, 48},
+    {"13", 0, 216, 200, 48},      {"CORPS", 376, 0, 48, 24, kStrengthen},
+    {"FGT", 0, 96, 60, 24, kStrengthen},   {"ATK", 60, 96, 60, 24, kStrengthen},
+    {"AIRL", 120, 96, 60, 24, kStrengthen}, {"AHEL", 180, 96, 60, 24, kStrengthen},
+    {"THEL", 240, 96, 60, 24, kStrengthen}, {"TANK", 0, 120, 60, 24, kStrengthen},
+    {"AA", 60, 120, 60, 24, kStrengthen},   {"SPG", 120, 120, 60, 24, kStrengthen},
+    {"SCOUT", 180, 120, 60, 24, kStrengthen}, {"IFV", 240, 120, 60, 24, kStrengthen},
+    {"SUPP", 300, 120, 60, 24, kStrengthen}, {"WAR", 0, 144, 60, 24, kStrengthen},
+    {"CV", 60, 144, 60, 24, kStrengthen},   {"CVH", 120, 144, 60, 24, kStrengthen},
+    {"LST", 180, 144, 60, 24, kStrengthen}, {"LSD", 240, 144, 60, 24, kStrengthen},
+    {"SUB", 300, 144, 60, 24, kStrengthen}, {"UP", 360, 120, 24, 48, kStrengthen},
+    {"DN", 384, 120, 24, 48, kStrengthen},  {"ONE", 200, 216, 100, 20, kReequip},
+    {"ALL", 200, 236, 100, 20, kReequip},   {"NAME", 268, 24, 56, 24, kModTech}};
+// "op2_bt3.bmp": the inactive looks of the class tabs and the page arrows, at their places in
+// the op2 sheets.
+inline constexpr SheetCell kOp2InactiveCells[] = {
+    {"FGT", 0, 96, 60, 24},    {"ATK", 60, 96, 60, 24},    {"AIRL", 120, 96, 60, 24},  {"AHEL", 180, 96, 60, 24},
+    {"THEL", 240, 96, 60, 24}, {"TANK", 0, 120, 60, 24},   {"AA", 60, 120, 60, 24},    {"SPG", 120, 120, 60, 24},
+    {"SCOUT", 180, 120, 60, 24}, {"IFV", 240, 120, 60, 24}, {"SUPP", 300, 120, 60, 24}, {"WAR", 0, 144, 60, 24},
+    {"CV", 60, 144, 60, 24},   {"CVH", 120, 144, 60, 24},  {"LST", 180, 144, 60, 24},  {"LSD", 240, 144, 60, 24},
+    {"SUB", 300, 144, 60, 24}, {"UP", 360, 120, 24, 48},   {"DN", 384, 120, 24, 48}};
 // "op2_bt4.bmp": the focus overlays of ids 9 to 13 (key 0 inside), the unit press overlay
-// (key 0 inside) and the two fuel pieces.
-inline constexpr SheetCell kOp2OverlayCells[] = {{"focus 9", 0, 104, 200, 48},    {"focus 10", 0, 152, 200, 48},
-                                                 {"focus 11", 0, 200, 200, 48},   {"focus 12", 200, 104, 200, 48},
-                                                 {"focus 13", 200, 152, 200, 48}, {"unit press", 228, 0, 80, 60},
-                                                 {"fuel 1", 240, 92, 2, 12},      {"fuel 2", 242, 92, 2, 12}};
+// (key 0 inside) and the two fuel pieces; then the strengthening screens' tab bar (four tabs and
+// the end button, normal in row 0, selected or pressed in row 1), the four tabs' titles, the
+// re-equipment's refusal overlay, the technology grid's cursor frame and empty cell.
+inline constexpr SheetCell kOp2OverlayCells[] = {
+    {"focus 9", 0, 104, 200, 48},    {"focus 10", 0, 152, 200, 48},
+    {"focus 11", 0, 200, 200, 48},   {"focus 12", 200, 104, 200, 48},
+    {"focus 13", 200, 152, 200, 48}, {"unit press", 228, 0, 80, 60},
+    {"fuel 1", 240, 92, 2, 12},      {"fuel 2", 242, 92, 2, 12},
+    {"tabs", 0, 0, 208, 28, kStrengthen},            {"end", 348, 0, 36, 28, kStrengthen},
+    {"tab 0 selected", 0, 28, 52, 28, kStrengthen},  {"tab 1 selected", 52, 28, 52, 28, kStrengthen},
+    {"tab 2 selected", 104, 28, 52, 28, kStrengthen}, {"tab 3 selected", 156, 28, 52, 28, kStrengthen},
+    {"end pressed", 348, 28, 36, 28, kStrengthen},   {"PRODUCTION", 200, 200, 200, 24, kStrengthen},
+    {"MODIFICATION", 200, 224, 200, 24, kStrengthen}, {"RE-EQUIPMENT", 200, 248, 200, 24, kStrengthen},
+    {"ROSTER", 200, 272, 200, 24, kStrengthen},      {"refusal", 308, 0, 40, 40, kReequip},
+    {"cursor frame", 228, 60, 32, 32, "technology grid"}, {"empty cell", 260, 60, 32, 32, "technology grid"}};
+// "op2_bt5.bmp": the modification dialog's delete button (normal, pressed), the roster's press
+// looks of a modified and a base weapon, the overlay of a technology that cannot be applied, the
+// list's hover highlight and the press looks of production, modification and re-equipment (key
+// 0 inside), and the three flashes of an applied technology slot.
+inline constexpr SheetCell kOp2Bt5Cells[] = {
+    {"DEL", 0, 0, 48, 24, kModTech},          {"DEL pressed", 0, 24, 48, 24, kModTech},
+    {"modified press", 48, 0, 80, 60, "roster tab"}, {"base press", 128, 0, 80, 60, "roster tab"},
+    {"not applicable", 208, 0, 32, 32, kModTech}, {"highlight", 0, 72, 152, 60, kStrengthen},
+    {"production press", 0, 132, 152, 60, "production tab"}, {"modification press", 0, 192, 152, 60, "modification tab"},
+    {"re-equipment press", 0, 252, 152, 60, kReequip}, {"flash 0", 152, 60, 192, 64, kModTech},
+    {"flash 1", 152, 124, 192, 64, kModTech}, {"flash 2", 152, 188, 192, 64, kModTech}};
 // A commander's face, key 0 round the bust.
 inline constexpr SheetCell kFaceCells[] = {{"bust", 0, 0, 84, 96}};
 
@@ -71,9 +118,11 @@ inline constexpr PictureSheet kSheets[] = {{"Err.mbm", 320, 120, kErrCells},
                                            {"Diarog2.bmp", 320, 120, kDialog2Cells},
                                            {"op1_bt1.bmp", 408, 200, kOp1Cells},
                                            {"op1_bt2.bmp", 408, 200, kOp1Cells},
-                                           {"op2_bt1.bmp", 400, 264, kOp2Cells},
-                                           {"op2_bt2.bmp", 400, 264, kOp2Cells},
-                                           {"op2_bt4.bmp", 400, 248, kOp2OverlayCells},
+                                           {"op2_bt1.bmp", 424, 264, kOp2Cells},
+                                           {"op2_bt2.bmp", 424, 264, kOp2Cells},
+                                           {"op2_bt3.bmp", 424, 264, kOp2InactiveCells},
+                                           {"op2_bt4.bmp", 400, 296, kOp2OverlayCells},
+                                           {"op2_bt5.bmp", 344, 312, kOp2Bt5Cells},
                                            {"Face01.bmp", 84, 96, kFaceCells}};
 
 // Faces 1 to 60 ("Face%02d.bmp"): every face the commanders of the sample set use.

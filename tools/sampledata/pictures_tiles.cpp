@@ -8,6 +8,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pictures_strengthen.h"
 #include "tools/sampledata/pictures_info.h"
 #include "tools/sampledata/pixel_font.h"
 
@@ -41,6 +42,7 @@ IndexedArt Op1Overlays() {
   IndexedArt art(380, 180, kKey);
   sample_info::AddInfoWindowPieces(art);
   PressOverlay(art, kOp1OverlayCells[0]);
+  AddTroopFrame(art);
   for (int i = 0; i < 6; ++i) {
     const SheetCell& c = kOp1OverlayCells[i + 1];  // the chart's bar pieces
     const PieceColor& p = kPieceColors[i];

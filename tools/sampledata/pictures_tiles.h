@@ -25,7 +25,7 @@ inline constexpr SheetCell kOp1OverlayCells[] = {
     {"defence base", 182, 102, 12, 2, kHelpers},      {"ability icons", 0, 0, 380, 20, "troop window and details"},
     {"strength icons", 84, 92, 80, 12, kTroopDetail}, {"fuel stamp", 164, 92, 2, 12, kTroopDetail},
     {"experience stamp", 170, 92, 2, 12, kTroopDetail}, {"skill lamp on", 0, 116, 80, 20, kTroopDetail},
-    {"skill lamp off", 80, 116, 80, 20, kTroopDetail}};
+    {"skill lamp off", 80, 116, 80, 20, kTroopDetail}, {"troop frame", 84, 20, 40, 40, "strengthening screens"}};
 // "Shosai_m.bmp", shared: the hover frames (key 0 inside) of the helpers' tiles, and the troop
 // window's commander face hovered and pressed.
 inline constexpr SheetCell kHoverFrameCells[] = {{"face frame", 0, 0, 84, 96, kHelpers},
