@@ -137,8 +137,13 @@ TEST_P(ModificationTabTest, AWeaponModifiedByClicksComesBackHighlightedAtTheEndO
     std::vector<gdi::Rect> skip = {{22, 350, 260, 470}, {358, 24, 530, 40},  {479, 132, 502, 152},
                                    {341, 136, 391, 151}, {350, 156, 375, 176}, {476, 156, 496, 176},
                                    {516, 183, 561, 205}, {556, 98, 604, 120},  {374, 431, 461, 462},
-                                   {296, 180, 640, 420}};
+                                   {296, 333, 640, 352}, {304, 356, 626, 420}};
     EXPECT_TRUE(golden::MatchesGolden(Shot(), ShotRect(d), "mod_tech_two_slots_flash", skip));
+    const win::Rect r = RectOf(d);
+    EXPECT_TRUE(golden::HasInk(Shot(), {r.left + 358, r.top + 24, r.left + 530, r.top + 40}, gdi::Rgb(255, 255, 255), 5))
+        << "the new weapon's name in white";
+    EXPECT_TRUE(golden::HasInk(Shot(), {r.left + 308, r.top + 362, r.left + 450, r.top + 375}, gdi::Rgb(192, 220, 192), 5))
+        << "the first effect line";
   });
   ThenWhen([&made] {
     if (Dialog() == nullptr || GetModTechFlashPhase() != 0) return false;
