@@ -60,7 +60,8 @@ struct GridDesk {
       model::SetU16(row, TechnologyRecord::kIcon, static_cast<uint16_t>(1 + id % 24));
       store.SetTechAcquired(id, id < 30);
     }
-    for (int id = 42; id < 1024; ++id) GetTechnologyBlock()[TechnologyRecord::kSize * id + TechnologyRecord::kListKind] = 255;
+    for (int id = 42; id < 1024; ++id)
+      GetTechnologyBlock()[TechnologyRecord::kSize * id + TechnologyRecord::kListKind] = 255;
     win::headless::RunUntilIdle();
   }
   ~GridDesk() {

@@ -56,15 +56,15 @@ constexpr int kSoundDelete = 5;
 constexpr int kSoundOk = 38;
 constexpr int kSoundCancel = 10;
 
-constexpr win::Rect kButtonRects[2] = {{484, 424, 552, 468}, {560, 424, 628, 468}};
-constexpr win::Rect kNameRect{358, 24, 530, 40};
-constexpr win::Rect kLevelRect{479, 132, 502, 152};
-constexpr win::Rect kClassRect{341, 136, 391, 151};
-constexpr win::Rect kMoveRect{350, 156, 375, 176};
-constexpr win::Rect kSightRect{476, 156, 496, 176};
-constexpr win::Rect kFuelRect{516, 183, 561, 205};
-constexpr win::Rect kPriceRect{556, 100, 604, 120};
-constexpr win::Rect kMoneyRect{374, 431, 461, 462};
+constexpr win::Rect kButtonRects[2] = {{484, 424, 551, 467}, {560, 424, 627, 467}};
+constexpr win::Rect kNameRect{358, 24, 529, 39};
+constexpr win::Rect kLevelRect{479, 132, 501, 151};
+constexpr win::Rect kClassRect{341, 136, 390, 150};
+constexpr win::Rect kMoveRect{350, 156, 374, 175};
+constexpr win::Rect kSightRect{476, 156, 495, 175};
+constexpr win::Rect kFuelRect{516, 183, 560, 204};
+constexpr win::Rect kPriceRect{556, 100, 603, 119};
+constexpr win::Rect kMoneyRect{374, 431, 460, 461};
 constexpr win::Rect kStatsArea{290, 130, 630, 420};
 constexpr win::Rect kAbilityGrid{562, 136, 621, 175};
 constexpr win::Rect kDoubleClickArea{36, 100, 247, 275};
@@ -115,7 +115,9 @@ void Sprite(DibPicture* to, const char* sheet, int sx, int sy, int w, int h, int
   BlitKeyed(to, x, y, w, h, sprites.get(), sx, sy, kSpriteKey);
 }
 
-void Restore(ModTechState* s, int x, int y, int w, int h) { RestoreFrom(s->work.get(), s->base.get(), x, y, w, h, kRestoreKey); }
+void Restore(ModTechState* s, int x, int y, int w, int h) {
+  RestoreFrom(s->work.get(), s->base.get(), x, y, w, h, kRestoreKey);
+}
 
 Weapon Fresh(ModTechState* s) {
   Weapon w;
@@ -279,20 +281,25 @@ bool Open(win::Hwnd dialog, ModTechState* s) {
 
 void StartSlotFlash(win::Hwnd dialog, ModTechState* s);
 
+// The three lines in the confirmation box: true for OK.
+bool Confirm(win::Hwnd dialog, const char* a, const char* b, const char* c) {
+  ConfirmationText text{};
+  std::snprintf(text.lines[0], sizeof text.lines[0], "%s", a);
+  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", b);
+  std::snprintf(text.lines[2], sizeof text.lines[2], "%s", c);
+  SetConfirmation(&text);
+  const int yes = RunConfirmationBox(dialog);
+  SetConfirmation(nullptr);
+  return yes != 0;
+}
+
 // Applies technology t of grid position i to the new weapon, after the checks in their order.
 void ApplyTech(win::Hwnd dialog, ModTechState* s, int i) {
   const int t = GetTechGridEntry(i);
   int check = CheckTechApplication(s->fresh, t, false);
   if (check == TECH_CHECK_IN_SLOT || check == TECH_CHECK_NO_FREE_SLOT) return;
   if (check == TECH_CHECK_REPEATS_ABILITY) {
-    ConfirmationText text{};
-    std::snprintf(text.lines[0], sizeof text.lines[0], "%s", "この改造技術の効果はすでに");
-    std::snprintf(text.lines[1], sizeof text.lines[1], "%s", "備わっていますが、改造しま");
-    std::snprintf(text.lines[2], sizeof text.lines[2], "%s", "すか？");
-    SetConfirmation(&text);
-    const int yes = RunConfirmationBox(dialog);
-    SetConfirmation(nullptr);
-    if (!yes) return;
+    if (!Confirm(dialog, "この改造技術の効果はすでに", "備わっていますが、改造しま", "すか？")) return;
     check = CheckTechApplication(s->fresh, t, true);
   }
   if (check != TECH_CHECK_APPLY) {
@@ -304,7 +311,8 @@ void ApplyTech(win::Hwnd dialog, ModTechState* s, int i) {
   SlotIcon(s, j, i);
   Weapon w = Fresh(s);
   w.SetTechId(j, static_cast<uint16_t>(t));
-  Repaint(dialog, kModTechSlotRects[j]);
+  Repaint(dialog, {kModTechSlotRects[j].left, kModTechSlotRects[j].top, kModTechSlotRects[j].left + kTechIconSize,
+                   kModTechSlotRects[j].top + kTechIconSize});
   s->last_slot = j;
   StartSlotFlash(dialog, s);
   DrawPrice(dialog, s);
@@ -330,7 +338,8 @@ bool RemoveTechFromSlot(win::Hwnd dialog, ModTechState* s, int x, int y) {
 
 void PressNameButton(win::Hwnd dialog, ModTechState* s) {
   Sprite(s->work.get(), "Op2_bt2.bmp", 268, 24, 56, 24, kModTechNameButton.left, kModTechNameButton.top);
-  Repaint(dialog, kModTechNameButton);
+  Repaint(dialog, {kModTechNameButton.left, kModTechNameButton.top, kModTechNameButton.left + 56,
+                   kModTechNameButton.top + 24});
   PlayEffect(kSoundName);
   SetNameEntryText(Fresh(s).GetName(), 1);
   OpenNameEntryDialog(dialog);
@@ -344,20 +353,10 @@ void PressNameButton(win::Hwnd dialog, ModTechState* s) {
   DrawName(dialog, s);
 }
 
-bool Confirm(win::Hwnd dialog, const char* a, const char* b, const char* c) {
-  ConfirmationText text{};
-  std::snprintf(text.lines[0], sizeof text.lines[0], "%s", a);
-  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", b);
-  std::snprintf(text.lines[2], sizeof text.lines[2], "%s", c);
-  SetConfirmation(&text);
-  const int yes = RunConfirmationBox(dialog);
-  SetConfirmation(nullptr);
-  return yes != 0;
-}
-
 void DeleteButtonLook(win::Hwnd dialog, ModTechState* s, int sy) {
   Sprite(s->work.get(), "Op2_bt5.bmp", 0, sy, 48, 24, kModTechDeleteButton.left, kModTechDeleteButton.top);
-  Repaint(dialog, kModTechDeleteButton);
+  Repaint(dialog, {kModTechDeleteButton.left, kModTechDeleteButton.top, kModTechDeleteButton.left + 48,
+                   kModTechDeleteButton.top + 24});
 }
 
 // Deletes the modified weapon being changed, and the stored troops that use it once the player
@@ -431,7 +430,8 @@ void OnMouseMove(win::Hwnd dialog, ModTechState* s, win::LParam lp) {
   if (slot >= 0) {
     if (!s->slot_hover) {
       const int i = GridPositionOf(w.GetTechId(slot));
-      CopyPictureRect(s->work.get(), kTechGridX, kTechGridY, kTechGridWidth, kTechGridHeight, GetTechGridBackup(), 0, 0);
+      CopyPictureRect(s->work.get(), kTechGridX, kTechGridY, kTechGridWidth, kTechGridHeight, GetTechGridBackup(), 0,
+                      0);
       if (i >= 0) {
         const win::Point o = TechGridCell(i);
         CursorAt(s, o.x, o.y);

@@ -13,9 +13,11 @@ intptr_t ModTechDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LPa
 int RunModTechDialog(win::Hwnd tab);
 
 // The dialog's places, for the tab's scripts and the tests.
-constexpr win::Rect kModTechSlotRects[3] = {{328, 60, 360, 92}, {368, 72, 400, 104}, {408, 84, 440, 116}};
-constexpr win::Rect kModTechNameButton{292, 20, 348, 44};
-constexpr win::Rect kModTechDeleteButton{568, 20, 616, 44};
+// Rectangles as the screen gives them: right and bottom outside (a slot is hit 31 x 31, its icon
+// is 32 x 32).
+constexpr win::Rect kModTechSlotRects[3] = {{328, 60, 359, 91}, {368, 72, 399, 103}, {408, 84, 439, 115}};
+constexpr win::Rect kModTechNameButton{292, 20, 347, 43};
+constexpr win::Rect kModTechDeleteButton{568, 20, 615, 43};
 constexpr win::Rect kModTechUnitTile{460, 56, 540, 116};
 constexpr win::Point kModTechOk{484, 424};
 constexpr win::Point kModTechCancel{560, 424};
