@@ -4,16 +4,11 @@
 // after two questions.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "campaign/mod_tech_dialog.h"
 #include "campaign/mod_tech_rules.h"
 #include "campaign/weapon_list.h"
-#include "core/data_paths.h"
-#include "core/settings.h"
-#include "platform/os/path.h"
-#include "tests/support/os_test_folder.h"
 #include "info/game_message.h"
 #include "tests/campaign/modification_world.h"
 #include "ui/confirmation_box.h"
@@ -241,23 +236,7 @@ TEST_F(ModTechDialogTest, DeletingAWeaponUsedByStoredTroopsAsksTwiceAndRemovesTh
 }
 
 TEST_F(ModTechDialogTest, WithoutItsPictureTheDialogTakesTheFullScreenAndNamesTheFileOnce) {
-  // The sample set without "Op2_4.bmp".
-  namespace fs = std::filesystem;
-  os_test::TempFolder folder;
-  const fs::path set = std::string(TZ2_BINARY_DIR) + "/bin";
-  for (const fs::directory_entry& e : fs::directory_iterator(set)) {
-    if (e.path().filename() != "DATA1") {
-      fs::create_symlink(e.path(), fs::path(folder.Path()) / e.path().filename());
-      continue;
-    }
-    fs::create_directories(fs::path(folder.Path()) / "DATA1");
-    for (const fs::directory_entry& f : fs::directory_iterator(e.path()))
-      if (f.path().filename() != "Op2_4.bmp")
-        fs::create_symlink(f.path(), fs::path(folder.Path()) / "DATA1" / f.path().filename());
-  }
-  os::SetProgramFolderOverride(folder.Path());
-  InitProgramFolder(nullptr);
-  LoadSettings();
+  UseSampleSetWithout("Op2_4.bmp");
   ThenInDialog([](win::Hwnd d) {
     const win::Rect r = RectOf(d);
     EXPECT_EQ(r.Width(), 640);
@@ -273,9 +252,6 @@ TEST_F(ModTechDialogTest, WithoutItsPictureTheDialogTakesTheFullScreenAndNamesTh
   int boxes = 0;
   for (const win::DialogCall& c : win::DialogLog()) boxes += c.proc == MessageBoxDialogProc;
   EXPECT_EQ(boxes, 1) << "the missing file named once";
-  os::SetProgramFolderOverride(std::string(TZ2_BINARY_DIR) + "/bin/");
-  InitProgramFolder(nullptr);
-  LoadSettings();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "tests/campaign/modification_world.h"
 #include "tests/support/golden.h"
 #include "ui/confirmation_box.h"
+#include "ui/message_box_dialog.h"
 
 namespace campaign_test {
 namespace {
@@ -189,6 +190,20 @@ TEST_P(ModificationTabTest, AClassWithoutOwnedTechnologiesSaysSoAndOneWithoutRow
   RunTab();
   EXPECT_TRUE(StepsDone());
   EXPECT_EQ(text, "改造する技術を所有していません。");
+}
+
+TEST_P(ModificationTabTest, WithoutItsPictureTheTabTakesTheFullScreenAndItsEndButtonStillEndsIt) {
+  UseSampleSetWithout("Op2_3.bmp");
+  ThenInTab([](win::Hwnd tab) {
+    ExpectCentred(tab);
+    EXPECT_EQ(GetSelectedUnitClass(), 5);
+  });
+  ThenEndTheTab();
+  RunTab();
+  EXPECT_TRUE(StepsDone());
+  int boxes = 0;
+  for (const win::DialogCall& c : win::DialogLog()) boxes += c.proc == MessageBoxDialogProc;
+  EXPECT_EQ(boxes, 1) << "the missing file named";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ModificationTabTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());

@@ -3,18 +3,23 @@
 #pragma once
 
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
 #include "campaign/tech_grid.h"
+#include "core/data_paths.h"
 #include "core/debug_flags.h"
+#include "core/settings.h"
 #include "core/field.h"
 #include "model/carry_over.h"
 #include "model/modified_weapon.h"
 #include "model/technology.h"
 #include "model/troop.h"
 #include "model/weapon.h"
+#include "platform/os/path.h"
 #include "tests/campaign/campaign_world.h"
+#include "tests/support/os_test_folder.h"
 
 namespace campaign_test {
 
@@ -29,6 +34,7 @@ class ModificationWorld : public CampaignWorld {
     ClearTables();
   }
   void TearDown() override {
+    UseSampleSet();
     ResetTechGrid();
     ClearDebugFlags();
     CampaignWorld::TearDown();
@@ -128,11 +134,37 @@ class ModificationWorld : public CampaignWorld {
     Troop t;
     t.Create(index, country, corps, weapon);
   }
+  // The program folder becomes the sample set without one picture of its data folder, until the
+  // test ends.
+  void UseSampleSetWithout(const std::string& picture) {
+    namespace fs = std::filesystem;
+    const fs::path set = std::string(TZ2_BINARY_DIR) + "/bin";
+    const fs::path to = without_.Path();
+    for (const fs::directory_entry& e : fs::directory_iterator(set)) {
+      if (e.path().filename() != "DATA1") {
+        fs::create_symlink(e.path(), to / e.path().filename());
+        continue;
+      }
+      fs::create_directories(to / "DATA1");
+      for (const fs::directory_entry& f : fs::directory_iterator(e.path()))
+        if (f.path().filename() != picture) fs::create_symlink(f.path(), to / "DATA1" / f.path().filename());
+    }
+    UseProgramFolder(without_.Path());
+  }
+  static void UseProgramFolder(const std::string& folder) {
+    os::SetProgramFolderOverride(folder);
+    InitProgramFolder(nullptr);
+    LoadSettings();
+  }
+  static void UseSampleSet() { UseProgramFolder(std::string(TZ2_BINARY_DIR) + "/bin/"); }
+
   static std::string NameOf(int weapon) {
     Weapon w;
     w.Attach(weapon);
     return w.GetName();
   }
+
+  os_test::TempFolder without_;
 };
 
 }  // namespace campaign_test
