@@ -208,6 +208,42 @@ TEST_F(ModTechDialogTest, AModifiedWeaponGivenANameOnlyKeepsItsIdAndTechnologies
   EXPECT_TRUE(StepsDone());
 }
 
+TEST_F(ModTechDialogTest, AModifiedWeaponGivenAFurtherTechnologyStaysAndTheNewOneIsAnotherWeapon) {
+  const int m = Modified(10, {1}, "T-8 ｲﾜｵ改");
+  int fresh = WEAPON_NONE;
+  ThenInDialog([&fresh](win::Hwnd) {
+    fresh = GetModTechNewWeapon();
+    Weapon w;
+    w.Attach(fresh);
+    EXPECT_EQ(w.GetTechId(0), 1) << "the pressed weapon's technologies";
+    PressPlace(2);
+  });
+  ThenInDialog([](win::Hwnd) { PressButton(kModTechOk); });
+  EXPECT_EQ(Run(m), 1);
+  Weapon w;
+  w.Attach(m);
+  EXPECT_EQ(w.GetTechId(0), 1);
+  EXPECT_EQ(w.GetTechId(1), TECH_NONE) << "the pressed weapon stays as it was";
+  w.Attach(fresh);
+  EXPECT_EQ(w.GetTechId(0), 1);
+  EXPECT_EQ(w.GetTechId(1), 3);
+  EXPECT_EQ(w.GetModifiedBase(), 10) << "the base of the pressed weapon's base";
+  EXPECT_EQ(Owned(), 2);
+  EXPECT_TRUE(StepsDone());
+}
+
+TEST_F(ModTechDialogTest, TakingOffAModifiedWeaponsLastTechnologyCountsAsUnchanged) {
+  const int m = Modified(10, {1, 3}, "T-8 ｲﾜｵ改");
+  ThenInDialog([](win::Hwnd d) { ClickAt(d, kModTechSlotRects[1].left + 5, kModTechSlotRects[1].top + 5); });
+  ThenInDialog([](win::Hwnd) { PressButton(kModTechOk); });
+  EXPECT_EQ(Run(m), 0);
+  Weapon w;
+  w.Attach(m);
+  EXPECT_EQ(w.GetTechId(1), 3) << "the comparison stops at the new weapon's first empty slot";
+  EXPECT_EQ(Owned(), 1) << "the new weapon is discarded";
+  EXPECT_TRUE(StepsDone());
+}
+
 TEST_F(ModTechDialogTest, DeletingAWeaponUsedByStoredTroopsAsksTwiceAndRemovesThem) {
   const int m = Modified(10, {1}, "T-8 ｲﾜｵ改");
   StoredTroop(0, m);
