@@ -67,9 +67,10 @@ void DrawBand() {
   CopyPictureRect(g_menu.working.get(), 0, kBandY, kBandWidth, kBandHeight, band.get(), 0, 0);
 }
 
+// Each area is painted at once: two areas waiting together would be painted as the rectangle
+// round both, over the buttons between them.
 void Repaint(win::Hwnd dialog, int left, int top, int right, int bottom) {
-  const win::Rect r{left, top, right, bottom};
-  win::InvalidateRect(dialog, &r, false);
+  RepaintArea(dialog, left, top, right - left, bottom - top);
 }
 
 bool OpenMenu(win::Hwnd dialog, const char* picture) {

@@ -39,7 +39,7 @@ constexpr int kColorRed = 2;
 
 struct ListState {
   int selected_class = kNoUnitClass;
-  int counts[kUnitClassCount] = {};
+  int counts[kWeaponListClasses] = {};
   int list[kWeaponListMax];
   int count = 0;
   int page_top = 0;
@@ -171,7 +171,7 @@ int ChooseClass(win::Hwnd window, int x, int y) {
   if (x == kChooseClassX) {
     if (y == kForgetClassY) g_list.selected_class = kNoUnitClass;
     if (g_list.selected_class == kNoUnitClass)
-      for (int c = 0; c < kUnitClassCount; ++c)
+      for (int c = 0; c < kWeaponListClasses; ++c)
         if (g_list.counts[c] != 0) {
           g_list.selected_class = c;
           break;
@@ -229,11 +229,11 @@ void UpdateUnitClassTabs(win::Hwnd /*window*/, int mode) {
     for (int id = 0; id < kWeaponIds; ++id) {
       if (!IsWeaponListable(id)) continue;
       const int c = UnitClassOf(id);
-      if (c < 0 || c >= kUnitClassCount || (only != -1 && c != only)) continue;
+      if (c < 0 || c >= kWeaponListClasses || (only != -1 && c != only)) continue;
       ++g_list.counts[c];
     }
   }
-  for (int c = 0; c < kUnitClassCount; ++c) {
+  for (int c = 0; c < kWeaponListClasses; ++c) {
     int row = 0, column = 0;
     ClassCell(c, &row, &column);
     const win::Point cell = ClassCellOrigin(c);
@@ -349,7 +349,7 @@ int HoverWeaponList(win::Hwnd window, win::Point mouse) {
 int GetSelectedUnitClass() { return g_list.selected_class; }
 void SetSelectedUnitClass(int unit_class) { g_list.selected_class = unit_class; }
 int GetUnitClassCount(int unit_class) {
-  return unit_class >= 0 && unit_class < kUnitClassCount ? g_list.counts[unit_class] : 0;
+  return unit_class >= 0 && unit_class < kWeaponListClasses ? g_list.counts[unit_class] : 0;
 }
 int GetWeaponListCount() { return g_list.count; }
 int GetWeaponListPageTop() { return g_list.page_top; }

@@ -20,7 +20,7 @@ constexpr int WEAPON_LOOK_MODIFICATION = 2;
 constexpr int WEAPON_LOOK_REEQUIP = 3;
 constexpr int WEAPON_LOOK_ROSTER = 4;
 
-constexpr int kUnitClassCount = 17;
+constexpr int kWeaponListClasses = 17;
 constexpr int kNoUnitClass = 255;
 constexpr int kWeaponListMax = 48;
 constexpr int kWeaponListPage = 8;

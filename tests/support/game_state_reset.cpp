@@ -20,6 +20,8 @@
 #include "campaign/talk_faces.h"
 #include "campaign/talk_state.h"
 #include "campaign/top_menu.h"
+#include "campaign/strengthen_frame.h"
+#include "campaign/weapon_list.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
 #include "core/data_file_kind.h"
@@ -128,6 +130,8 @@ void ResetAreaState() {
   ResetScreenPictures();
   ResetBkFlow();
   ResetHqFlowStandIns();
+  ResetStrengthenFrame();
+  ResetWeaponList();
   SetTopMenuIntroFlag(1);
   ResetClearReport();
   ClearTitleAnswers();

@@ -117,7 +117,9 @@ IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, 
       art.Bevel(c.x, c.y, c.w, c.h, Cube(51, 102, 153), Grey(34), Grey(2));
       art.Frame(c.x + 1, c.y + 1, c.w - 2, c.h - 2, Grey(26));
     }
-    const std::string label = c.w >= 200 ? std::string("BUTTON ") + c.what : std::string(c.what);
+    // The large buttons without a name of their own read "BUTTON" and their number.
+    const bool numbered = c.what[0] >= '0' && c.what[0] <= '9';
+    const std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
     const int shift = pressed ? 1 : 0;
     DrawLabel(art, c.x + shift, c.y + shift, c.w, c.h, label.c_str(), pressed ? Grey(30) : kColorWhite);
   }

@@ -60,9 +60,9 @@ inline constexpr const char* kStrengthen = "strengthening screens";
 inline constexpr const char* kReequip = "re-equipment tab";
 inline constexpr const char* kModTech = "modification technology dialog";
 inline constexpr SheetCell kOp2Cells[] = {
-    {"7", 200, 0, 68, 44},        {"8", 200, 44, 68, 44},          {"9", 0, 0, 200, 48},
-    {"10", 0, 48, 200, 48},       {"11", 0, 168, 200, 48},         {"12", 200, 168, 200, 48},
-    {"13", 0, 216, 200, 48},      {"CORPS", 376, 0, 48, 24, kStrengthen},
+    {"7", 200, 0, 68, 44},        {"8", 200, 44, 68, 44},          {"STRENGTHEN", 0, 0, 200, 48},
+    {"10", 0, 48, 200, 48},       {"11", 0, 168, 200, 48},         {"CORPS", 200, 168, 200, 48},
+    {"RETURN", 0, 216, 200, 48},      {"CORPS", 376, 0, 48, 24, kStrengthen},
     {"FGT", 0, 96, 60, 24, kStrengthen},   {"ATK", 60, 96, 60, 24, kStrengthen},
     {"AIRL", 120, 96, 60, 24, kStrengthen}, {"AHEL", 180, 96, 60, 24, kStrengthen},
     {"THEL", 240, 96, 60, 24, kStrengthen}, {"TANK", 0, 120, 60, 24, kStrengthen},
