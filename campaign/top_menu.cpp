@@ -70,7 +70,9 @@ TopMenuState* StateOf(win::Hwnd dialog) {
   return reinterpret_cast<TopMenuState*>(win::GetWindowLong(dialog, win::DWL_USER));
 }
 
-bool Inside(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+// The menu's areas are given by their first and last column and row, both included: a
+// highlight sprite of 236 x 44 at (28, 24) is the area (28, 24)-(263, 67).
+bool Inside(const win::Rect& r, int x, int y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; }
 
 void Repaint(win::Hwnd dialog, const win::Rect* r) {
   win::InvalidateRect(dialog, r, false);

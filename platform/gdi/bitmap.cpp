@@ -56,7 +56,7 @@ uint32_t DibRowPixel(const uint8_t* row, int32_t x, int bit_count, const RgbQuad
 // The DIB section selected into memory DC `dc`, with how many of `count` colours from `start`
 // its table holds in `*copied`; null without one, or when `start` is past its table.
 GdiObject* DibColorRange(Hdc dc, uint32_t start, uint32_t count, uint32_t* copied) {
-  detail::DcState* s = detail::FindDc(dc);
+  detail::DcState* s = detail::FindDcState(dc);
   if (s == nullptr || !s->memory_dc) return nullptr;
   GdiObject* o = FindObject(s->bitmap, ObjectKind::kBitmap);
   if (o == nullptr || !o->dib_section) return nullptr;
@@ -144,7 +144,7 @@ Hbitmap CreateDIBitmap(Hdc /*dc*/, const BitmapInfoHeader* header, uint32_t init
 Hbitmap CreateCompatibleBitmap(Hdc dc, int32_t width, int32_t height) {
   if (!SizeAcceptable(width, height)) return nullptr;
   // As on Windows, a memory DC that still holds its initial 1 x 1 bitmap is monochrome.
-  detail::DcState* s = detail::FindDc(dc);
+  detail::DcState* s = detail::FindDcState(dc);
   bool mono = s != nullptr && s->memory_dc && s->bitmap == detail::Stock(detail::kStockBitmap);
   return RegisterBitmap(Surface(mono ? PixelFormat::kMono1 : PixelFormat::kXrgb32, width, height), false);
 }

@@ -6,6 +6,7 @@ namespace gdi {
 
 using detail::DcState;
 using detail::FindDc;
+using detail::FindDcState;
 using detail::FindObject;
 using detail::GdiObject;
 using detail::ObjectKind;
@@ -20,16 +21,21 @@ Hdc CreateSurfaceDc(Surface* target, Point origin, std::vector<Rect> clip) {
 }
 
 void SetSurfaceDcGeometry(Hdc dc, Point origin, std::vector<Rect> clip) {
-  DcState* s = FindDc(dc);
+  DcState* s = FindDcState(dc);
   if (s == nullptr || s->memory_dc || s->target == nullptr) return;
   s->origin = origin;
   s->clip = detail::NormaliseClip(clip, s->target->bounds());
 }
 
 void DeleteSurfaceDc(Hdc dc) {
-  DcState* s = FindDc(dc);
+  DcState* s = FindDcState(dc);
   if (s == nullptr || s->memory_dc) return;
   detail::EraseDc(dc);
+}
+
+void SetSurfaceDcPixelsHook(Hdc dc, void (*hook)()) {
+  DcState* s = detail::FindDcState(dc);
+  if (s != nullptr && !s->memory_dc) s->before_pixels = hook;
 }
 
 Surface* SurfaceOfDc(Hdc dc) {
@@ -49,14 +55,14 @@ Hdc CreateCompatibleDC(Hdc /*dc*/) {
 }
 
 int DeleteDC(Hdc dc) {
-  DcState* s = FindDc(dc);
+  DcState* s = FindDcState(dc);
   if (s == nullptr || !s->memory_dc) return 0;
   detail::EraseDc(dc);
   return 1;
 }
 
 Hgdiobj SelectObject(Hdc dc, Hgdiobj object) {
-  DcState* s = FindDc(dc);
+  DcState* s = FindDcState(dc);
   GdiObject* o = FindObject(object);
   if (s == nullptr || o == nullptr) return nullptr;
   Hgdiobj* slot = nullptr;
@@ -100,7 +106,7 @@ Hgdiobj GetStockObject(int which) {
 }
 
 Hgdiobj GetCurrentObject(Hdc dc, int kind) {
-  DcState* s = FindDc(dc);
+  DcState* s = FindDcState(dc);
   if (s == nullptr) return nullptr;
   switch (kind) {
     case OBJ_PEN: return s->pen;

@@ -10,6 +10,7 @@ namespace gdi {
 
 using detail::DcState;
 using detail::FindDc;
+using detail::FindDcState;
 using detail::FindObject;
 using detail::GdiObject;
 using detail::ObjectKind;
@@ -112,7 +113,7 @@ ColorRef GetPixel(Hdc dc, int32_t x, int32_t y) {
 }
 
 int MoveToEx(Hdc dc, int32_t x, int32_t y, Point* previous) {
-  DcState* d = FindDc(dc);
+  DcState* d = FindDcState(dc);
   if (d == nullptr) return 0;
   if (previous != nullptr) *previous = d->position;
   d->position = {x, y};

@@ -89,10 +89,16 @@ GdiObject* FindObject(Hgdiobj handle, ObjectKind kind) {
 
 void EraseObject(Hgdiobj handle) { GetTables().objects.erase(reinterpret_cast<uintptr_t>(handle)); }
 
-DcState* FindDc(Hdc dc) {
+DcState* FindDcState(Hdc dc) {
   Tables& t = GetTables();
   auto it = t.dcs.find(reinterpret_cast<uintptr_t>(dc));
   return it == t.dcs.end() ? nullptr : it->second.get();
+}
+
+DcState* FindDc(Hdc dc) {
+  DcState* s = FindDcState(dc);
+  if (s != nullptr && s->before_pixels != nullptr) s->before_pixels();
+  return s;
 }
 
 Hdc RegisterDc(std::unique_ptr<DcState> state) {

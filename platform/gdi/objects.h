@@ -67,9 +67,16 @@ struct DcState {
   int bk_mode = OPAQUE;
   int stretch_mode = BLACKONWHITE;
   Point position;
+  // Called before the DC's pixels are read or drawn (the screen DC composes the desktop then);
+  // null for every other DC.
+  void (*before_pixels)() = nullptr;
 };
 
+// The DC's record for an operation on its pixels: its before-pixels hook runs first.
 DcState* FindDc(Hdc dc);
+// The record for an operation that neither reads nor draws pixels (selections, colours,
+// measures, geometry): no hook runs.
+DcState* FindDcState(Hdc dc);
 // Creates a DC record with the stock pen, brush, font and palette selected.
 Hdc RegisterDc(std::unique_ptr<DcState> state);
 void EraseDc(Hdc dc);

@@ -19,7 +19,7 @@ Hpalette CreatePalette(const LogPalette* palette) {
 }
 
 Hpalette SelectPalette(Hdc dc, Hpalette palette, int /*force_background*/) {
-  detail::DcState* s = detail::FindDc(dc);
+  detail::DcState* s = detail::FindDcState(dc);
   detail::GdiObject* o = FindObject(palette, ObjectKind::kPalette);
   if (s == nullptr || o == nullptr) return nullptr;
   Hpalette previous = s->palette;

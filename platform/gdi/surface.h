@@ -106,6 +106,11 @@ Hdc CreateSurfaceDc(Surface* target, Point origin, std::vector<Rect> clip);
 void SetSurfaceDcGeometry(Hdc dc, Point origin, std::vector<Rect> clip);
 // Ends a surface DC; objects selected into it stay alive and are the caller's to delete.
 void DeleteSurfaceDc(Hdc dc);
+// A function the surface DC calls before any operation that reads or draws its pixels (and
+// before `SurfaceOfDc` hands its surface out), but not for selections, colours, text measures
+// or geometry; null for none. The screen DC composes the desktop there, so that a DC taken
+// from the screen only to make compatible pictures costs no composition.
+void SetSurfaceDcPixelsHook(Hdc dc, void (*hook)());
 
 // The surface a DC draws into (a selected bitmap's, or a surface DC's target); null for an
 // unknown DC.

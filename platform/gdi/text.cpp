@@ -15,6 +15,7 @@ namespace gdi {
 
 using detail::DcState;
 using detail::FindDc;
+using detail::FindDcState;
 using detail::FindObject;
 using detail::FontFace;
 using detail::GdiObject;
@@ -184,12 +185,12 @@ void WrapParagraph(FontFace& face, std::string_view text, int32_t limit, std::ve
 // One of the DC's colours (text or background), and setting it to `color` (red, green and blue
 // only) answering the one before; CLR_INVALID for an unknown DC.
 ColorRef GetDcColor(Hdc dc, ColorRef DcState::*which) {
-  DcState* d = FindDc(dc);
+  DcState* d = FindDcState(dc);
   return d == nullptr ? CLR_INVALID : d->*which;
 }
 
 ColorRef SetDcColor(Hdc dc, ColorRef DcState::*which, ColorRef color) {
-  DcState* d = FindDc(dc);
+  DcState* d = FindDcState(dc);
   if (d == nullptr) return CLR_INVALID;
   ColorRef previous = d->*which;
   d->*which = color & 0xFFFFFF;
@@ -250,7 +251,7 @@ int TextOut(Hdc dc, int32_t x, int32_t y, const char* text, int32_t count) {
 }
 
 int GetTextExtentPoint32(Hdc dc, const char* text, int32_t count, Size* size) {
-  DcState* d = FindDc(dc);
+  DcState* d = FindDcState(dc);
   if (d == nullptr || size == nullptr || count < 0 || (text == nullptr && count > 0)) return 0;
   FontFace* face = FaceOf(*d);
   if (face == nullptr) return 0;
@@ -260,7 +261,7 @@ int GetTextExtentPoint32(Hdc dc, const char* text, int32_t count, Size* size) {
 }
 
 int GetTextMetrics(Hdc dc, TextMetric* metric) {
-  DcState* d = FindDc(dc);
+  DcState* d = FindDcState(dc);
   if (d == nullptr || metric == nullptr) return 0;
   FontFace* face = FaceOf(*d);
   if (face == nullptr) return 0;
@@ -356,7 +357,7 @@ ColorRef SetBkColor(Hdc dc, ColorRef color) { return SetDcColor(dc, &DcState::bk
 ColorRef GetBkColor(Hdc dc) { return GetDcColor(dc, &DcState::bk_color); }
 
 int SetBkMode(Hdc dc, int mode) {
-  DcState* d = FindDc(dc);
+  DcState* d = FindDcState(dc);
   if (d == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
   int previous = d->bk_mode;
   d->bk_mode = mode;
@@ -364,7 +365,7 @@ int SetBkMode(Hdc dc, int mode) {
 }
 
 int GetBkMode(Hdc dc) {
-  DcState* d = FindDc(dc);
+  DcState* d = FindDcState(dc);
   return d == nullptr ? 0 : d->bk_mode;
 }
 

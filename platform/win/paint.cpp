@@ -224,11 +224,15 @@ bool EndPaint(Hwnd hwnd, const PaintStruct* ps) {
 Hdc GetDC(Hwnd hwnd) {
   State& s = S();
   if (!hwnd || hwnd == GetDesktopWindow()) {
-    // A copy from the screen reads what the windows show now: the desktop is composed first
-    // (the backends compose it only when they present, and the headless one never does).
-    if (s.desktop_dirty) ComposeDesktop();
+    // A copy from the screen reads what the windows show now: the desktop is composed before
+    // the DC's pixels are first touched (the backends compose it only when they present, and
+    // the headless one never does). Most screen DCs only make compatible pictures, which
+    // costs no composition.
     if (!s.desktop_dc) {
       s.desktop_dc = gdi::CreateSurfaceDc(&s.desktop, {0, 0}, {s.desktop.bounds()});
+      gdi::SetSurfaceDcPixelsHook(s.desktop_dc, [] {
+        if (S().desktop_dirty) ComposeDesktop();
+      });
     }
     return s.desktop_dc;
   }

@@ -157,6 +157,34 @@ TEST_F(PaintTest, ScreenshotShowsOverlappingWindowsInZOrder) {
   EXPECT_TRUE(headless::Screenshot(std::string(TZ2_BINARY_DIR) + "/win_paint_test.png"));
 }
 
+TEST_F(PaintTest, TheScreenDcReadsWhatTheWindowsShowButMakingPicturesFromItComposesNothing) {
+  Hwnd w = MakeTop(100, 100, 200, 200);
+  Handlers()[w] = FillOnPaint(gdi::Rgb(255, 0, 0));
+  Pump();
+  ASSERT_TRUE(IsDesktopDirty());
+  // A compatible picture made from the screen DC, with a palette and an object selected and
+  // text measured: nothing is read, the desktop waits for its next composition.
+  Hdc screen = GetDC(nullptr);
+  Hdc memory = gdi::CreateCompatibleDC(screen);
+  gdi::Hbitmap bitmap = gdi::CreateCompatibleBitmap(screen, 40, 40);
+  gdi::Hgdiobj old = gdi::SelectObject(memory, bitmap);
+  gdi::Size extent{};
+  gdi::GetTextExtentPoint32(screen, "ab", 2, &extent);
+  EXPECT_TRUE(IsDesktopDirty()) << "no composition for DCs that only make pictures";
+  // A copy from the screen reads the window, then a repaint in another colour is read too.
+  gdi::BitBlt(memory, 0, 0, 40, 40, screen, 120, 120, gdi::SRCCOPY);
+  EXPECT_EQ(gdi::GetPixel(memory, 5, 5), gdi::Rgb(255, 0, 0));
+  EXPECT_FALSE(IsDesktopDirty());
+  Handlers()[w] = FillOnPaint(gdi::Rgb(0, 255, 0));
+  InvalidateRect(w, nullptr, false);
+  Pump();
+  EXPECT_EQ(gdi::GetPixel(screen, 150, 150), gdi::Rgb(0, 255, 0));
+  gdi::SelectObject(memory, old);
+  gdi::DeleteObject(bitmap);
+  gdi::DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
 TEST_F(PaintTest, TopmostWindowsStayInFront) {
   Hwnd tip = MakeTop(0, 0, 50, 50);
   SetWindowPos(tip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

@@ -1,0 +1,208 @@
+// The information windows on the sample set's saved exercise ("GData\INFO.VKG", turn 6) in the
+// frame on a 1024 x 768 headless desktop: the troop window redrawn for a troop (it also runs on
+// the map's ticks while one of its buttons is held), the terrain window's update on a mouse move
+// over the map, the technology list filled from all 1,024 ids with 540 acquired and one page
+// drawn, the load list's redraw with its scan of the weapon types, the situation graph at turn 99
+// of 99 with five countries, and the troop detail dialog opened and drawn once.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/app_instance.h"
+#include "core/chosen_file.h"
+#include "core/data_paths.h"
+#include "core/debug_flags.h"
+#include "core/game_blocks.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/window_registry.h"
+#include "info/info_launchers.h"
+#include "info/info_window_updates.h"
+#include "info/info_windows.h"
+#include "info/map_window_updates.h"
+#include "info/troop_details.h"
+#include "info/troop_window.h"
+#include "model/carry_over.h"
+#include "model/scenario.h"
+#include "model/technology.h"
+#include "model/turn_stats.h"
+#include "platform/headless/headless.h"
+#include "platform/os/path.h"
+#include "platform/win/mdi.h"
+#include "platform/win/message_box.h"
+#include "platform/win/win.h"
+#include "realfight/realfight_classes.h"
+#include "resources/game_resources.h"
+#include "shell/game_flow.h"
+#include "shell/window_classes.h"
+#include "tests/support/dialog_log.h"
+#include "tools/sampledata/data_info_save.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sample set in a folder of its own, the frame made and the saved exercise loaded through
+// the game's load path; the notices of the loaded turn are clicked away as a player does.
+class InfoDesk {
+ public:
+  InfoDesk() {
+    root_ = fs::temp_directory_path() / ("tz2_info_bench_" + std::to_string(getpid()));
+    fs::remove_all(root_);
+    const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
+    std::system((generator + " " + root_.string() + " > /dev/null").c_str());
+    win::SetDesktopSize(1024, 768);
+    win::headless::Init();
+    os::SetProgramFolderOverride(root_.string() + "/");
+    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
+    win::headless::SetIdleScript([] { return dialog_log::ClickAwayANotice(); });
+    RegisterGameResources();
+    RegisterMainWindowClasses();
+    RegisterRealFightClasses(GetAppInstance());
+    InitProgramFolder(nullptr);
+    LoadSettings();
+    frame_ = CreateMainFrame();
+    SetFrameWindow(frame_);
+    win::Message m;
+    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
+    }
+    SetChosenFile((root_ / "GData" / "INFO.VKG").string().c_str());
+    loaded_ = LoadSavedGame() == 1;
+    win::headless::RunFor(100);
+  }
+  ~InfoDesk() {
+    win::headless::SetIdleScript(nullptr);
+    win::headless::Init();
+    fs::remove_all(root_);
+  }
+  bool loaded() const { return loaded_; }
+  win::Hwnd frame() const { return frame_; }
+
+ private:
+  fs::path root_;
+  GameBlocks blocks_;
+  win::Hwnd frame_ = nullptr;
+  bool loaded_ = false;
+};
+
+// One desk for every case of this file: the set is generated once.
+InfoDesk& Desk() {
+  static InfoDesk* desk = new InfoDesk;
+  return *desk;
+}
+
+void BM_TroopWindowRedraw(benchmark::State& state) {
+  InfoDesk& desk = Desk();
+  if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
+  int i = 0;
+  for (auto _ : state) {
+    // The map's selection alternates between two troops so that every update draws anew.
+    UpdateTroopWindow(static_cast<uint16_t>(info_save::kModifiedTroop + (i++ & 1)));
+    RepaintTroopWindow(GetTroopWindow());
+    win::UpdateWindow(GetTroopWindow());
+    win::Message m;  // what the update told the other windows
+    while (win::PeekMessage(&m, nullptr, win::WM_USER, 0xFFFF, win::PM_REMOVE)) win::DispatchMessage(&m);
+  }
+}
+BENCHMARK(BM_TroopWindowRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowHexTerrainInfo(benchmark::State& state) {
+  InfoDesk& desk = Desk();
+  if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
+  win::Hwnd land = GetLandFormWindow();
+  if (land == nullptr) return state.SkipWithError("no terrain window");
+  win::ShowWindow(land, win::SW_SHOWNORMAL);
+  HexInfo hexes[2]{};
+  hexes[0].x = hexes[0].y = 3;
+  hexes[0].terrain_class = 8;  // a hill
+  hexes[0].building_index = 255;
+  hexes[1].x = hexes[1].y = 4;
+  hexes[1].terrain_class = 12;  // a river
+  hexes[1].building_index = 255;
+  int i = 0;
+  for (auto _ : state) {
+    // The mouse moves onto another hex: the name is built, the window told and redrawn.
+    ShowHexTerrainInfo(hexes[i++ & 1]);
+    win::Message m;
+    while (win::PeekMessage(&m, nullptr, win::WM_USER, 0xFFFF, win::PM_REMOVE)) win::DispatchMessage(&m);
+    win::UpdateWindow(land);
+  }
+}
+BENCHMARK(BM_ShowHexTerrainInfo)->Unit(benchmark::kMicrosecond);
+
+void BM_FillTechList1024Ids(benchmark::State& state) {
+  InfoDesk& desk = Desk();
+  if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
+  CampaignCarryOver store;
+  int acquired = 0;
+  for (int id = 0; id < 1024; ++id) {
+    Technology t;
+    t.Attach(id);
+    const int listed = acquired < 540 && t.GetLevel() < 11;
+    store.SetTechAcquired(id, listed);
+    acquired += listed;
+  }
+  win::Hwnd list = GetTechListWindow();
+  if (list == nullptr) return state.SkipWithError("no technology list");
+  for (auto _ : state) {
+    win::SendMessage(list, UM_TECH_LIST_UPDATE, 0, 0);
+    win::UpdateWindow(list);
+  }
+  state.counters["acquired"] = acquired;
+}
+BENCHMARK(BM_FillTechList1024Ids)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadListRedraw(benchmark::State& state) {
+  InfoDesk& desk = Desk();
+  if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
+  ShowLoadList(desk.frame(), info_save::kTransport);
+  win::headless::RunUntilIdle();
+  win::Hwnd list = win::FindWindow("LoadListWindow", "");
+  if (list == nullptr) return state.SkipWithError("no load list");
+  for (auto _ : state) {
+    win::SendMessage(list, UM_LOAD_LIST_UPDATE, 0, info_save::kTransport);
+    win::InvalidateRect(list, nullptr, false);
+    win::UpdateWindow(list);
+  }
+}
+BENCHMARK(BM_LoadListRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_SituationGraph99Turns(benchmark::State& state) {
+  InfoDesk& desk = Desk();
+  if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
+  GetScenarioBlock()[ScenarioHeader::kTurnLimit] = 99;
+  GetScenarioBlock()[ScenarioHeader::kTurn] = 99;
+  for (int turn = 0; turn < 99; ++turn)
+    for (int country = 1; country <= 5; ++country) {
+      TurnStats s;
+      if (!s.Attach(turn, country)) continue;
+      s.SetMachinesDestroyed(0, (turn * 7 + country * 13) % 90);
+      s.SetTroopsLost(0, (turn * 3 + country) % 20);
+      s.SetCityCount(country + turn % 5);
+    }
+  ShowSituationWindow(GetMdiClient());
+  win::headless::RunUntilIdle();
+  win::Hwnd graph = GetSituationWindow();
+  if (graph == nullptr) return state.SkipWithError("no situation graph");
+  for (auto _ : state) {
+    win::SendMessage(graph, UM_SITUATION_UPDATE, 0, 0);
+    win::UpdateWindow(graph);
+  }
+}
+BENCHMARK(BM_SituationGraph99Turns)->Unit(benchmark::kMicrosecond);
+
+void BM_TroopDetailFirstDraw(benchmark::State& state) {
+  InfoDesk& desk = Desk();
+  if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
+  // The dialog is closed as soon as the modal loop waits, after its first drawing.
+  win::headless::SetIdleScript([] { return dialog_log::CloseTheOpenDialog(); });
+  for (auto _ : state) benchmark::DoNotOptimize(ShowTroopDetails(desk.frame(), info_save::kModifiedTroop));
+  win::headless::SetIdleScript([] { return dialog_log::ClickAwayANotice(); });
+}
+BENCHMARK(BM_TroopDetailFirstDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
