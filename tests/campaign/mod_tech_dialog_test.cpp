@@ -4,12 +4,15 @@
 // after two questions.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "campaign/mod_tech_dialog.h"
 #include "campaign/mod_tech_rules.h"
+#include "campaign/screen_pictures.h"
 #include "campaign/weapon_list.h"
 #include "info/game_message.h"
+#include "media/dib_picture.h"
 #include "tests/campaign/modification_world.h"
 #include "ui/confirmation_box.h"
 #include "ui/message_box_dialog.h"
@@ -177,6 +180,30 @@ TEST_F(ModTechDialogTest, ATechnologyBelowTheWeaponsLevelIsMarkedAndCannotBePres
     PressButton(kModTechCancel);
   });
   EXPECT_EQ(Run(11), 0);
+  EXPECT_TRUE(StepsDone());
+}
+
+TEST_F(ModTechDialogTest, RestingOnAFilledSlotFramesItAndItsTechnologyInTheGridUntilTheMouseLeaves) {
+  std::unique_ptr<DibPicture> sheet = LoadDataPicture("Op2_bt4.bmp");
+  const uint8_t frame = *sheet->GetPixelAddress(228, 60);  // the cursor frame's corner
+  const win::Rect& slot = kModTechSlotRects[0];
+  uint8_t icon = 0;
+  ThenInDialog([](win::Hwnd) { PressPlace(0); });
+  ThenInDialog([&](win::Hwnd d) {
+    icon = *GetTechGridWorking()->GetPixelAddress(slot.left, slot.top);
+    MoveTo(d, slot.left + 10, slot.top + 10);
+  });
+  ThenInDialog([&](win::Hwnd d) {
+    EXPECT_EQ(*GetTechGridWorking()->GetPixelAddress(slot.left, slot.top), frame);
+    EXPECT_EQ(*GetTechGridWorking()->GetPixelAddress(kTechGridX, kTechGridY), frame) << "its place in the grid";
+    MoveTo(d, 300, 300);
+  });
+  ThenInDialog([&](win::Hwnd) {
+    EXPECT_EQ(*GetTechGridWorking()->GetPixelAddress(slot.left, slot.top), icon) << "the slot's icon again";
+    PressButton(kModTechCancel);
+  });
+  EXPECT_EQ(Run(10), 0);
+  EXPECT_NE(frame, icon);
   EXPECT_TRUE(StepsDone());
 }
 
