@@ -101,11 +101,6 @@ void Sprite(DibPicture* to, int x, int y, const char* sheet, int sx, int sy, int
   DrawSprite(to, x, y, GetStrengthenSheet(sheet), sx, sy, w, h, key);
 }
 
-void RepaintWhole(win::Hwnd window) {
-  win::InvalidateRect(window, nullptr, false);
-  win::UpdateWindow(window);
-}
-
 // The first corps from 0 upwards whose commander slot is filled and that belongs to the player;
 // corps 0 when there is none.
 int FirstUserCorps() {
@@ -149,35 +144,64 @@ void EndVisit(bool confirmed) {
   g.in_visit = false;
 }
 
-void DrawLevelDigit(int corps, int level_top) {
+// The troop line's pixels: the line area put back, the frame (or the refusal overlay) on the cell.
+void LinePixels(int cell, int troop, int mode) {
+  const win::Point o = TroopCellOrigin(cell);
+  Restore(kGridX, kTroopLineY, 220, 20);
+  bool refused = false;
+  if (mode != 1) {
+    const long long m = static_cast<long long>(GetCampaignMoney()) + TradeInValue(troop) - g.hovered_price;
+    refused = m < 1;
+  }
+  if (refused) {
+    Sprite(g.working.get(), o.x, o.y, "Op2_bt4.bmp", 308, 0, kCellSize, kCellSize, kSpriteKey);
+  } else {
+    Sprite(g.working.get(), o.x, o.y, "Op1_bt4.bmp", 84, 20, kCellSize, kCellSize, kSpriteKey);
+  }
+}
+
+// The troop line's texts: mode 1 the troop's name, other modes its weapon's name; then its level.
+void LineTexts(ScreenTextBatch* batch, int troop, int mode) {
+  Troop t;
+  if (!t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return;
+  if (mode == 1) {
+    batch->Draw(t.GetName(), {36, kTroopLineY, 175, 286}, 0, 16, 1, gdi::DT_LEFT | gdi::DT_SINGLELINE);
+  } else {
+    const char* name = t.GetWeaponName();
+    batch->Draw(name, {30, kTroopLineY, 189, 286}, 0, 16, std::strlen(name) < kNameBoldBelow ? 1 : 0,
+                gdi::DT_LEFT | gdi::DT_SINGLELINE);
+  }
+  const char* digit = FullWidthDigit(t.GetLevel());
+  char level[16];
+  std::snprintf(level, sizeof level, "Lv.%s", digit != nullptr ? digit : "");
+  batch->Draw(level, {195, kTroopLineY, 240, 286}, 0, 16, 1, gdi::DT_RIGHT | gdi::DT_SINGLELINE);
+}
+
+// The commander's name, the level digit and the skills.
+void HeadingTexts(ScreenTextBatch* batch, int corps, int level_top) {
   Corps c;
-  c.Attach(corps);
-  const char* digit = FullWidthDigit(c.GetLevel());
-  DrawScreenText(g.working.get(), digit != nullptr ? digit : "", {92, level_top, 107, level_top + 15}, 0, 16, 1,
-                 gdi::DT_LEFT | gdi::DT_SINGLELINE);
+  Commander commander;
+  if (c.Attach(corps) && commander.Attach(c.GetCommander()))
+    batch->Draw(commander.GetName(), kCommanderName, 0, 16, 1, gdi::DT_LEFT | gdi::DT_SINGLELINE);
+  const char* digit = FullWidthDigit(c.Attach(corps) ? c.GetLevel() : 0);
+  batch->Draw(digit != nullptr ? digit : "", {92, level_top, 107, level_top + 15}, 0, 16, 1,
+              gdi::DT_LEFT | gdi::DT_SINGLELINE);
+  if (batch->dc() != nullptr) DrawCommanderSkillNames(batch->dc(), kSkillsX, kSkillsY, 0, 16, 14, 1, corps);
 }
 
-void DrawSkills(int corps) {
-  if (g.working == nullptr || g.working->GetBitmap() == nullptr) return;
-  win::WindowDc screen(nullptr);
-  gdi::MemoryDc memory(screen.get());
-  if (!memory) return;
-  gdi::Selection picked(memory.get(), g.working->GetBitmap());
-  DrawCommanderSkillNames(memory.get(), kSkillsX, kSkillsY, 0, 16, 14, 1, corps);
-}
-
-// The painter of production and roster.
+// The painter of production and roster: all pixels first, then all texts.
 void DrawPlainCorps(win::Hwnd window, int corps) {
   if (g.working == nullptr) return;
   PlaceCorpsPanel(window, corps);
-  if (g.cells[0] >= 0) {
-    DrawTroopInfoLine(window, 0, g.cells[0], 1);
-    g.selected_cell = 0;
-  } else {
-    g.selected_cell = -1;
+  g.selected_cell = g.cells[0] >= 0 ? 0 : -1;
+  if (g.selected_cell == 0) LinePixels(0, g.cells[0], 1);
+  {
+    ScreenTextBatch batch(g.working.get());
+    if (g.selected_cell == 0) LineTexts(&batch, g.cells[0], 1);
+    HeadingTexts(&batch, corps, kLevelTop);
   }
-  DrawCorpsPanelHeading(window, corps, kLevelTop);
-  RepaintWhole(window);
+  // Only the panel changed: repainting it alone costs a fifth of the whole window.
+  RepaintArea(window, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
   g.corps = corps;
 }
 
@@ -321,35 +345,12 @@ void DrawStrengthenMoney(win::Hwnd window) {
 
 void DrawTroopInfoLine(win::Hwnd window, int cell, int troop, int mode) {
   if (g.working == nullptr) return;
+  LinePixels(cell, troop, mode);
+  {
+    ScreenTextBatch batch(g.working.get());
+    LineTexts(&batch, troop, mode);
+  }
   const win::Point o = TroopCellOrigin(cell);
-  Restore(kGridX, kTroopLineY, 220, 20);
-  Troop t;
-  const bool exists = t.Attach(troop) && t.GetWeaponId() != 0xFFFF;
-  if (mode == 1) {
-    Sprite(g.working.get(), o.x, o.y, "Op1_bt4.bmp", 84, 20, kCellSize, kCellSize, kSpriteKey);
-    if (exists)
-      DrawScreenText(g.working.get(), t.GetName(), {36, kTroopLineY, 175, 286}, 0, 16, 1,
-                     gdi::DT_LEFT | gdi::DT_SINGLELINE);
-  } else {
-    const long long m = static_cast<long long>(GetCampaignMoney()) + TradeInValue(troop) - g.hovered_price;
-    if (m >= 1) {
-      Sprite(g.working.get(), o.x, o.y, "Op1_bt4.bmp", 84, 20, kCellSize, kCellSize, kSpriteKey);
-    } else {
-      Sprite(g.working.get(), o.x, o.y, "Op2_bt4.bmp", 308, 0, kCellSize, kCellSize, kSpriteKey);
-    }
-    if (exists) {
-      const char* name = t.GetWeaponName();
-      DrawScreenText(g.working.get(), name, {30, kTroopLineY, 189, 286}, 0, 16,
-                     std::strlen(name) < kNameBoldBelow ? 1 : 0, gdi::DT_LEFT | gdi::DT_SINGLELINE);
-    }
-  }
-  if (exists) {
-    const char* digit = FullWidthDigit(t.GetLevel());
-    char level[16];
-    std::snprintf(level, sizeof level, "Lv.%s", digit != nullptr ? digit : "");
-    DrawScreenText(g.working.get(), level, {195, kTroopLineY, 240, 286}, 0, 16, 1,
-                   gdi::DT_RIGHT | gdi::DT_SINGLELINE);
-  }
   RepaintArea(window, kGridX, kTroopLineY, 220, 20);
   RepaintArea(window, o.x, o.y, kCellSize, kCellSize);
 }
@@ -414,12 +415,8 @@ int PlaceCorpsPanel(win::Hwnd window, int corps) {
 
 void DrawCorpsPanelHeading(win::Hwnd /*window*/, int corps, int level_top) {
   if (g.working == nullptr) return;
-  Corps c;
-  Commander commander;
-  if (c.Attach(corps) && commander.Attach(c.GetCommander()))
-    DrawScreenText(g.working.get(), commander.GetName(), kCommanderName, 0, 16, 1, gdi::DT_LEFT | gdi::DT_SINGLELINE);
-  DrawLevelDigit(corps, level_top);
-  DrawSkills(corps);
+  ScreenTextBatch batch(g.working.get());
+  HeadingTexts(&batch, corps, level_top);
 }
 
 int GetCorpsPanelTroop(int cell) { return cell >= 0 && cell < kGridCells ? g.cells[cell] : -1; }

@@ -119,8 +119,7 @@ void RebuildList() {
   g_list.page_cursor = 0;
 }
 
-void DrawAdvice() {
-  Restore(kAdvice.left, kAdvice.top, kAdvice.Width(), kAdvice.Height());
+void DrawAdvice(ScreenTextBatch* batch) {
   const char* advice = BuildProductionAdvice(g_list.selected_class);
   if (advice == nullptr) return;
   int start = 0;
@@ -129,15 +128,15 @@ void DrawAdvice() {
     char text[kRowBytes + 1];
     std::snprintf(text, sizeof text, "%.*s", end - start, advice + start);
     const win::Rect rect{272, 88 + 16 * row, 623, 103 + 16 * row};
-    DrawScreenText(Working(), text, rect, kColorNormal, 14, 0, gdi::DT_LEFT | gdi::DT_SINGLELINE);
+    batch->Draw(text, rect, kColorNormal, 14, 0, gdi::DT_LEFT | gdi::DT_SINGLELINE);
     start = end;
   }
 }
 
-void DrawNumber(int value, win::Rect rect, int color) {
+void DrawNumber(ScreenTextBatch* batch, int value, win::Rect rect, int color) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
-  DrawScreenText(Working(), text, rect, color, 18, 1, gdi::DT_RIGHT | gdi::DT_SINGLELINE);
+  batch->Draw(text, rect, color, 18, 1, gdi::DT_RIGHT | gdi::DT_SINGLELINE);
 }
 
 win::Rect TechLevelRect(int slot) {
@@ -145,18 +144,16 @@ win::Rect TechLevelRect(int slot) {
   return {o.x + 95, o.y + 25, o.x + 148, o.y + 43};
 }
 
-void DrawEntry(win::Hwnd window, int slot, int weapon) {
+void EntryTexts(ScreenTextBatch* batch, int slot, int weapon) {
   const win::Point o = WeaponCellOrigin(slot);
-  DrawUnitPicture(window, Working(), weapon, o.x, o.y + 8);
   const char* name = TrimTrailingSpaces(WeaponDisplayName(weapon));
   const int bold = std::strlen(name) < kNameBoldBelow ? 1 : 0;
-  DrawScreenText(Working(), name, {o.x + 3, o.y, o.x + 150, o.y + 13}, kColorNormal, 14, bold,
-                 gdi::DT_LEFT | gdi::DT_SINGLELINE);
+  batch->Draw(name, {o.x + 3, o.y, o.x + 150, o.y + 13}, kColorNormal, 14, bold, gdi::DT_LEFT | gdi::DT_SINGLELINE);
   const int price = PriceTimesTen(weapon);
-  DrawNumber(price, WeaponPriceRect(slot), price > GetCampaignMoney() ? kColorRed : kColorNormal);
+  DrawNumber(batch, price, WeaponPriceRect(slot), price > GetCampaignMoney() ? kColorRed : kColorNormal);
   Weapon w;
   w.Attach(weapon);
-  DrawNumber(w.GetTechLevel(), TechLevelRect(slot), kColorNormal);
+  DrawNumber(batch, w.GetTechLevel(), TechLevelRect(slot), kColorNormal);
 }
 
 void DrawUpArrow(const char* sheet) {
@@ -275,23 +272,35 @@ void DrawWeaponListPage(win::Hwnd window) {
     Repaint(window, 280, 148, 590, 343);
     return;
   }
-  DrawAdvice();
+  Restore(kAdvice.left, kAdvice.top, kAdvice.Width(), kAdvice.Height());
+  // The pixels of the page first (pictures and arrows), then its texts in one batch.
   g_list.page_top = g_list.page_cursor;
+  bool more = false;
+  int last = g_list.page_top;
   for (int k = g_list.page_top; k < g_list.count; ++k) {
     const int slot = k - g_list.page_top;
     if (k == 0) Restore(kArrowX, kUpArrowY, kArrowWidth, kArrowHeight);
     if (slot == 0 && g_list.page_top != 0) DrawUpArrow("Op2_bt1.bmp");
-    DrawEntry(window, slot, g_list.list[k]);
+    const win::Point o = WeaponCellOrigin(slot);
+    DrawUnitPicture(window, Working(), g_list.list[k], o.x, o.y + 8);
+    last = k;
     if (k == g_list.count - 1) {
       Restore(kArrowX, kDownArrowY, kArrowWidth, kArrowHeight);
       g_list.page_cursor = 0;
-      Repaint(window, 270, 86, 625, 415);
-      return;
+      break;
     }
     g_list.page_cursor = k + 1;
-    if (g_list.page_cursor >= g_list.page_top + kWeaponListPage) break;
+    if (g_list.page_cursor >= g_list.page_top + kWeaponListPage) {
+      more = true;
+      break;
+    }
   }
-  DrawDownArrow("Op2_bt1.bmp");
+  if (more) DrawDownArrow("Op2_bt1.bmp");
+  {
+    ScreenTextBatch batch(Working());
+    DrawAdvice(&batch);
+    for (int k = g_list.page_top; k <= last; ++k) EntryTexts(&batch, k - g_list.page_top, g_list.list[k]);
+  }
   Repaint(window, 270, 86, 625, 415);
 }
 
@@ -372,7 +381,10 @@ void DrawWeaponListPrice(win::Hwnd window, int slot, int color) {
   if (slot < 0 || slot >= kWeaponListPage || k >= g_list.count) return;
   const win::Rect rect = WeaponPriceRect(slot);
   Restore(rect.left, rect.top, rect.Width(), rect.Height());
-  DrawNumber(PriceTimesTen(g_list.list[k]), rect, color);
+  {
+    ScreenTextBatch batch(Working());
+    DrawNumber(&batch, PriceTimesTen(g_list.list[k]), rect, color);
+  }
   RepaintArea(window, rect.left, rect.top, rect.Width(), rect.Height());
 }
 

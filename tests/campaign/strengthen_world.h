@@ -40,6 +40,7 @@ class StrengthenWorld : public CampaignScreenWorld {
     CampaignScreenWorld::StartAt(desktop);
     std::shared_ptr<flow_test::Steps> steps = steps_;
     std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
+    answers->AnswerSections(false);
     win::headless::SetIdleScript([steps, answers] { return steps->RunNext() || answers->Step(); });
   }
   void SetUp() override { StartAt({1024, 768}); }

@@ -2,7 +2,9 @@
 // shown talk and in the exercise screen (at most one every 100 virtual milliseconds while a timer
 // can move the clock, so that it runs between the clicks), the army's name typed into the name entry and Enter, the OK
 // button of the game's message box, and the top menu's buttons in the order a test queued them
-// (without a queued choice the menu is left waiting; a right click first skips its intro) and
+// (without a queued choice the menu is left waiting; a right click first skips its intro), the
+// section menu's buttons in the order a test queued them (else its return button), the end of the
+// strengthening (its end button, confirmed), and
 // the question of its title button and the confirmation of the appointed commanders (their
 // three faces' OK unless a test queued a refusal), and the modification tab's end button with its
 // question. It remembers every talk it saw.
@@ -15,6 +17,8 @@
 
 #include "campaign/exercise_screen.h"
 #include "campaign/modification_tab.h"
+#include "campaign/production_tab.h"
+#include "campaign/section_menu.h"
 #include "campaign/talk_dialogs.h"
 #include "campaign/top_menu.h"
 #include "info/three_face_dialog.h"
@@ -42,6 +46,12 @@ class CampaignAnswers {
   // While held, the modification tab is left to the test (else its end button is pressed and its
   // question answered yes).
   void HoldModificationTab(bool held) { modification_held_ = held; }
+  // The section menu: each menu takes the next queued button (SECTION_BUTTON_STRENGTHEN enters
+  // the strengthening, whose production tab is then left by its end button, confirmed); without
+  // one, the return button, the way back to the top menu.
+  void QueueSectionMenu(int button) { section_menu_.push_back(button); }
+  // Off: the section menu and the strengthening are left to the test's own script.
+  void AnswerSections(bool on) { sections_ = on; }
 
   // One answer when a screen it knows is on show; true when it gave one.
   bool Step() {
@@ -72,6 +82,15 @@ class CampaignAnswers {
       top_menu_.pop_front();
       return true;
     }
+    // The section menu and the strengthening section.
+    if (proc == SectionMenuDlgProc && sections_) {
+      const int button = section_menu_.empty() ? SECTION_BUTTON_RETURN : section_menu_.front();
+      const int y = button == SECTION_BUTTON_STRENGTHEN ? 32 : (button == SECTION_BUTTON_CORPS ? 84 : 252);
+      if (!ClickIn(dialog, 464, y + 24)) return false;
+      if (!section_menu_.empty()) section_menu_.pop_front();
+      return true;
+    }
+    if (proc == ProductionDlgProc) return sections_ && ClickIn(dialog, 236, 20);  // the end button
     if (proc == ThreeFaceDialogProc) {
       // The appointed commanders' faces: OK, or Cancel when a test queued a refusal.
       const bool decline = decline_title_;
@@ -88,10 +107,14 @@ class CampaignAnswers {
     if (proc == ConfirmDialogProc) {
       // The top menu's question and the appointed commanders' confirmation over BkWindow.
       win::Hwnd owner = win::GetWindowOwner(dialog);
-      const bool of_top_menu = owner != nullptr && win::GetClassName(owner) == "#32770" &&
-                               reinterpret_cast<win::DlgProc>(win::GetWindowLong(owner, win::DWL_DLGPROC)) ==
-                                   TopMenuDlgProc;
-      if (owner == nullptr || (!of_top_menu && win::GetClassName(owner) != "BkWindow")) return false;
+      const win::DlgProc owner_proc =
+          owner != nullptr && win::GetClassName(owner) == "#32770"
+              ? reinterpret_cast<win::DlgProc>(win::GetWindowLong(owner, win::DWL_DLGPROC))
+              : nullptr;
+      const bool of_top_menu = owner_proc == TopMenuDlgProc;
+      const bool of_strengthening = sections_ && owner_proc == ProductionDlgProc;  // the end of the visit
+      if (owner == nullptr || (!of_top_menu && !of_strengthening && win::GetClassName(owner) != "BkWindow"))
+        return false;
       win::headless::PressKey(decline_title_ ? win::VK_ESCAPE : win::VK_RETURN);
       decline_title_ = false;
       return true;
@@ -134,6 +157,8 @@ class CampaignAnswers {
 
   std::set<win::Hwnd> talks_;
   std::deque<int> top_menu_;
+  std::deque<int> section_menu_;
+  bool sections_ = true;
   win::Hwnd intro_skipped_ = nullptr;
   bool decline_title_ = false;
   bool talks_held_ = false;
