@@ -403,8 +403,10 @@ int PlaceCorpsPanel(win::Hwnd window, int corps) {
     Troop t;
     Weapon w;
     t.Attach(troop);
-    const int icon = w.Attach(t.GetWeaponId()) ? w.GetMapIcon() : 0;
-    DrawSprite(g.working.get(), o.x, o.y, icons, (icon % 5) * kCellSize, (icon / 5) * kCellSize, kCellSize,
+    const int icon = w.Attach(t.GetWeaponId()) ? w.GetMapIcon() : 255;
+    // A weapon without an icon of the 20 (a freed modified weapon) leaves its cell empty.
+    if (icon >= 0 && icon < 20)
+      DrawSprite(g.working.get(), o.x, o.y, icons, (icon % 5) * kCellSize, (icon / 5) * kCellSize, kCellSize,
                kCellSize, kSpriteKey);
     g.cells[i] = troop;
     ++placed;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "campaign/production_tab.h"
+#include "campaign/section_menu.h"
 #include "campaign/system_menu.h"
 #include "campaign/top_menu.h"
 #include "core/debug_flags.h"
@@ -114,12 +116,22 @@ TEST_F(WholeFlowTest, ANewCampaignOpensTheExerciseAndCtrlCGoesBackToTheTitle) {
 
 TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
   QueueTitleAnswer(IDM_TITLE_START);
-  // At the headquarters the player goes to the operations: the first open map is chosen.
-  answers_->QueueTopMenu(TOP_MENU_OPERATIONS);
+  // At the headquarters the player first visits the strengthening (the section menu, the
+  // production tab left by its end button, the section menu again left by its return button),
+  // then goes to the operations: the first open map is chosen.
+  answers_->QueueTopMenu(TOP_MENU_HEADQUARTERS);
+  answers_->QueueSectionMenu(SECTION_BUTTON_STRENGTHEN);
   int exercise_turns = 0;
   ThenWhen([&] {
     if (!InOperation(0)) return false;
     exercise_turns = Play();
+    return true;
+  });
+  // The operations are chosen once the headquarters' menu is gone (a second choice queued at
+  // once would be taken by the first menu while it closes).
+  ThenWhen([&] {
+    if (dialog_log::Count(ProductionDlgProc) == 0) return false;
+    answers_->QueueTopMenu(TOP_MENU_OPERATIONS);
     return true;
   });
   bool won = false;
@@ -136,6 +148,8 @@ TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
   EXPECT_EQ(RunProgram(), 0);
   EXPECT_GT(exercise_turns, 0);
   EXPECT_TRUE(won) << "the clear report came before map101";
+  EXPECT_EQ(dialog_log::Count(SectionMenuDlgProc), 2);
+  EXPECT_EQ(dialog_log::Count(ProductionDlgProc), 1);
   std::string calls;
   for (const StandInCall& c : GetStandInCalls()) calls += c.name + "(" + std::to_string(c.values[0]) + ") ";
   EXPECT_TRUE(StepsDone()) << calls;
