@@ -1,9 +1,13 @@
 // Speed of the computer player's thinking: one sector evaluation with 200 troops, and a whole
 // computer turn from its first phase to its turn-over marker, 100 troops against 100. The turn
 // applies each ready order by marking its troop as having acted, so the figure is the planning
-// alone and does not move with the order executor.
+// alone and does not move with the order executor. Counters: the orders of a turn and the
+// slowest single step (bench/ratios.py holds it to one 20 ms tick).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include "ai/ai_orders.h"
@@ -88,6 +92,13 @@ struct AiWorld {
   GameBlocks blocks;
 };
 
+// The monotonic clock in milliseconds (<chrono> cannot be compiled for the game's CP932 texts).
+double NowMs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 void BM_EvaluateSectors200Troops(benchmark::State& state) {
   AiWorld world;
   for (auto _ : state) {
@@ -101,6 +112,7 @@ void BM_ComputerTurnThinking100Against100(benchmark::State& state) {
   AiWorld world;
   int64_t orders = 0;
   int64_t turns = 0;
+  double slowest_step_ms = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Troop t;
@@ -111,7 +123,11 @@ void BM_ComputerTurnThinking100Against100(benchmark::State& state) {
     ResetComputerPlayer();
     state.ResumeTiming();
     for (int step = 0; step < 100000; ++step) {
-      if (RunComputerTurnStep(2) == 0) continue;
+      // Each step runs inside one idle pass: the slowest must fit a 20 ms tick of the window.
+      const double before = NowMs();
+      const int r = RunComputerTurnStep(2);
+      slowest_step_ms = std::max(slowest_step_ms, NowMs() - before);
+      if (r == 0) continue;
       const AiCurrentOrder& current = GetAiCurrentOrder();
       if (current.turn_over == AI_TURN_OVER) break;
       if (current.order.troop >= 0 && t.Attach(current.order.troop)) {
@@ -122,6 +138,7 @@ void BM_ComputerTurnThinking100Against100(benchmark::State& state) {
     ++turns;
   }
   state.counters["orders_per_turn"] = turns ? static_cast<double>(orders) / static_cast<double>(turns) : 0;
+  state.counters["slowest_step_ms"] = slowest_step_ms;
 }
 BENCHMARK(BM_ComputerTurnThinking100Against100)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "campaign/operation_select.h"
 #include "campaign/sortie_commanders.h"
+#include "core/app_instance.h"
 #include "campaign/system_menu.h"
 #include "core/chosen_file.h"
 #include "core/data_paths.h"
@@ -19,9 +21,11 @@
 #include "model/country.h"
 #include "platform/headless/headless.h"
 #include "platform/os/path.h"
+#include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 #include "resources/game_resources.h"
+#include "resources/operation_templates.h"
 #include "shell/game_flow.h"
 #include "shell/window_classes.h"
 
@@ -86,5 +90,31 @@ void BM_LoadSavedGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadSavedGame)->Unit(benchmark::kMillisecond);
+
+// The operation selection opened and closed: its pictures, the 28 stage overviews and summaries
+// of the table, the region pictures of the done stages.
+void BM_OpenOperationSelection(benchmark::State& state) {
+  FlowBench world;
+  StartNewGame(world.frame());
+  for (auto _ : state) {
+    win::Hwnd d = win::CreateDialogParam(GetAppInstance(), IDD_SELECT_OPERATION, world.frame(), SelectOperationDlgProc, 0);
+    benchmark::DoNotOptimize(d);
+    win::DestroyWindow(d);
+  }
+}
+BENCHMARK(BM_OpenOperationSelection)->Unit(benchmark::kMillisecond);
+
+// One tick of the live selection map: the marker and button sheets read again, the map, the
+// markers, the cross-hair and the texts composed and shown.
+void BM_OperationSelectionTick(benchmark::State& state) {
+  FlowBench world;
+  StartNewGame(world.frame());
+  win::Hwnd d = win::CreateDialogParam(GetAppInstance(), IDD_SELECT_OPERATION, world.frame(), SelectOperationDlgProc, 0);
+  for (int i = 0; i < 6; ++i) win::SendMessage(d, win::WM_TIMER, 1, 0);
+  win::SendMessage(d, win::WM_MOUSEMOVE, 0, win::MakeLParam(300, 200));
+  for (auto _ : state) win::SendMessage(d, win::WM_TIMER, 1, 0);
+  win::DestroyWindow(d);
+}
+BENCHMARK(BM_OperationSelectionTick)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs tz2_bench once and prints the README's performance table: each hot path's time and its
-ratio to its physical reference (bench/reference_bench.cpp), then whether the aims hold.
+ratio to its physical reference (bench/reference_bench.cpp), or its time alone for a case with an
+absolute aim and no reference (the computer player's thinking), then whether the aims hold.
 
     python3 bench/ratios.py [build/bin/tz2_bench] [--repetitions N]
 
@@ -40,6 +41,10 @@ CASES = [
      "BM_ReferencePlainHexDistanceAllPairs", "the textbook distance of shifted columns"),
     ("BM_ResolveCombatSevenDefendersWithAreaHits", "one attacker against seven defenders with area hits",
      "BM_ReferencePlainAreaExchange", "the same sums on plain arrays"),
+    # The computer player's thinking (bench/ai_bench.cpp) has absolute aims, no reference.
+    ("BM_EvaluateSectors200Troops", "the computer's sector evaluation, 200 troops", None, None),
+    ("BM_ComputerTurnThinking100Against100",
+     "a computer country's whole turn of thinking, 100 troops against 100", None, None),
 ]
 
 # (case, largest ratio to its reference or None, largest time in ns or None)
@@ -47,6 +52,12 @@ AIMS = [
     ("BM_MoveRangeOpenMap", 2.0, None),
     ("BM_BlitKeyedMapPicture", 3.0, None),
     ("BM_ResolveCombatSevenDefendersWithAreaHits", None, 5000.0),
+    ("BM_ComputerTurnThinking100Against100", None, 100e6),
+]
+
+# (case, counter, largest value): a counter's worst value over the repetitions.
+COUNTER_AIMS = [
+    ("BM_ComputerTurnThinking100Against100", "slowest_step_ms", 20.0),
 ]
 
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
@@ -65,7 +76,7 @@ def main():
     parser.add_argument("bench", nargs="?", default="build/bin/tz2_bench")
     parser.add_argument("--repetitions", type=int, default=5)
     args = parser.parse_args()
-    names = sorted({c for c, _, r, _ in CASES} | {r for _, _, r, _ in CASES})
+    names = sorted({c for c, _, r, _ in CASES} | {r for _, _, r, _ in CASES if r is not None})
     run = subprocess.run(
         [args.bench, "--benchmark_format=json", f"--benchmark_repetitions={args.repetitions}",
          "--benchmark_enable_random_interleaving=true",
@@ -73,10 +84,14 @@ def main():
         check=True, capture_output=True, text=True, env=dict(os.environ, TZ2_BACKEND="headless"))
     report = json.loads(run.stdout)
     least = {}
+    worst = {}
     for b in report["benchmarks"]:
         if b.get("run_type") == "iteration":
             ns = b["cpu_time"] * UNIT_NS[b["time_unit"]]
             least[b["run_name"]] = min(ns, least.get(b["run_name"], ns))
+            for case, counter, _ in COUNTER_AIMS:
+                if b["run_name"] == case and counter in b:
+                    worst[(case, counter)] = max(b[counter], worst.get((case, counter), b[counter]))
     missing = [n for n in names if n not in least]
     if missing:
         print("missing from the run: " + ", ".join(missing), file=sys.stderr)
@@ -86,6 +101,9 @@ def main():
     print("| case | time | reference | reference time | ratio |")
     print("|---|---|---|---|---|")
     for case, label, ref, ref_label in CASES:
+        if ref is None:
+            print(f"| {label} | {shown(least[case])} | — | — | — |")
+            continue
         print(f"| {label} | {shown(least[case])} | {ref_label} | {shown(least[ref])} | "
               f"{least[case] / least[ref]:.1f}× |")
     ref_of = {c: r for c, _, r, _ in CASES}
@@ -99,6 +117,12 @@ def main():
         else:
             ok = least[case] < ns
             print(f"{'held' if ok else 'MISSED'}: {case} {shown(least[case])} < {shown(ns)}")
+        held = held and ok
+    for case, counter, limit in COUNTER_AIMS:
+        value = worst.get((case, counter))
+        ok = value is not None and value <= limit
+        shown_value = "missing" if value is None else f"{value:.1f}"
+        print(f"{'held' if ok else 'MISSED'}: {case} {counter} {shown_value} <= {limit}")
         held = held and ok
     return 0 if held else 1
 

@@ -4,9 +4,13 @@
 #include <memory>
 
 #include "ai/computer_player.h"
+#include "campaign/corps_organization.h"
 #include "campaign/exercise_screen.h"
+#include "campaign/commander_appoint.h"
 #include "campaign/hq_flow_stand_in.h"
 #include "campaign/modification_tab.h"
+#include "campaign/operation_briefing.h"
+#include "campaign/operation_select.h"
 #include "info/three_face_dialog.h"
 #include "campaign/screen_pictures.h"
 #include "campaign/sortie_commanders.h"

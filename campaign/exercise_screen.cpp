@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "campaign/hq_flow_stand_in.h"
+#include "campaign/operation_select.h"
 #include "campaign/screen_pictures.h"
 #include "core/game_flow_calls.h"
 #include "core/messages.h"

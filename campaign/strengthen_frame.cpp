@@ -10,7 +10,7 @@
 #include <string>
 
 #include "campaign/commander_drawing.h"
-#include "campaign/corps_picker_stand_in.h"
+#include "campaign/corps_picker.h"
 #include "campaign/corps_troops.h"
 #include "campaign/hq_flow_stand_in.h"
 #include "campaign/hq_screens_stand_in.h"

@@ -86,12 +86,11 @@ set(TZ2_SERVICES_ai
 set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
-  briefing_stand_in.h
   campaign_screens.h
+  commander_appoint.h
   commander_drawing.h
   commander_sites.h
   corps_troops.h
-  corps_picker_stand_in.h
   event_messages.h
   hq_flow_stand_in.h
   hq_screens_stand_in.h
@@ -100,6 +99,8 @@ set(TZ2_SERVICES_campaign
   mod_tech_dialog.h
   modification_effects.h
   modification_tab.h
+  operation_briefing.h
+  operation_select.h
   picture_copies.h
   production_tab.h
   screen_pictures.h
@@ -195,6 +196,7 @@ set(TZ2_SERVICES_resources
   info_resources.h
   list_templates.h
   map_dialog_templates.h
+  operation_templates.h
   popup_menu_template.h
   screen_templates.h
   shell_templates.h

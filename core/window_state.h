@@ -7,6 +7,11 @@
 // lives in the window's user value; the guard frees it when the procedure returns from
 // WM_NCDESTROY. Before creation and after destruction `state` is empty.
 //
+// A window destroyed from inside one of its own handlers (a modal screen it runs is closed with
+// the game, say) keeps its state until that outer handler has returned, so code after the
+// modal call never touches freed memory; the window's user value is cleared at once, so no
+// later message finds the state.
+//
 // A dialog procedure opens with
 //     DialogState<MyState> state(hwnd, msg, lp);
 // and the state is made on WM_INITDIALOG from the dialog's parameter (MyState(win::LParam)).
@@ -15,6 +20,13 @@
 #include "platform/win/win.h"
 
 namespace detail {
+
+// The activations of a state's window procedure that are running, and whether the window was
+// destroyed meanwhile: one table for every window of the program.
+void EnterWindowState(const void* state);
+// Ends an activation; true when it was the last one of a state whose window was destroyed,
+// which the caller then frees.
+bool LeaveWindowState(const void* state, bool destroyed);
 
 template <class T, int kIndex>
 class StateGuard {
@@ -27,20 +39,26 @@ class StateGuard {
   StateGuard(const StateGuard&) = delete;
   StateGuard& operator=(const StateGuard&) = delete;
   ~StateGuard() {
-    if (free_at_end_) {
-      win::SetWindowLong(hwnd_, kIndex, 0);
-      delete state_;
-    }
+    if (free_at_end_) win::SetWindowLong(hwnd_, kIndex, 0);
+    if (state_ != nullptr && LeaveWindowState(state_, free_at_end_)) delete state_;
   }
 
  protected:
   StateGuard(win::Hwnd hwnd, win::Msg msg) : hwnd_(hwnd) {
     state_ = reinterpret_cast<T*>(win::GetWindowLong(hwnd, kIndex));
     free_at_end_ = msg == win::WM_NCDESTROY && state_ != nullptr;
+    if (state_ != nullptr) EnterWindowState(state_);
   }
   void Adopt(T* state) {
-    delete reinterpret_cast<T*>(win::SetWindowLong(hwnd_, kIndex, reinterpret_cast<intptr_t>(state)));
+    T* old = reinterpret_cast<T*>(win::SetWindowLong(hwnd_, kIndex, reinterpret_cast<intptr_t>(state)));
+    if (old != nullptr && old == state_) {
+      // Replaced while this activation holds it: freed when its last activation ends.
+      if (LeaveWindowState(old, true)) delete old;
+    } else {
+      delete old;
+    }
     state_ = state;
+    EnterWindowState(state_);
   }
 
  private:

@@ -2,7 +2,7 @@
 // sheets loaded for that drawing, and centre themselves on the desktop.
 #include "info/country_windows.h"
 
-#include "campaign/briefing_stand_in.h"
+#include "campaign/operation_briefing.h"
 #include "core/messages.h"
 #include "info/info_kit.h"
 #include "media/sound_effects.h"
@@ -20,7 +20,6 @@ using namespace country_windows;
 
 constexpr int kCountries = 5;
 constexpr int kDeployedBit = 0x04;
-constexpr int kBriefingAll = 255;
 
 struct CountryInfo {
   Picture background;  // "Table3.bmp"
@@ -115,7 +114,7 @@ void OnStrategyInfoClick(win::Hwnd hwnd, win::LParam lp) {
   BlitKeyed(back, 4, 52, 72, 20, sheet.get(), 0, 160, 0);
   RedrawArea(hwnd, 4, 52, 76, 72);
   g_strategy.clicked = 1;
-  ShowBriefing(kBriefingAll);
+  ShowBriefing(hwnd, kBriefingMapInPlay);
 }
 
 }  // namespace

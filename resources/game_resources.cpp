@@ -8,6 +8,7 @@
 #include "resources/map_dialog_templates.h"
 #include "resources/info_resources.h"
 #include "resources/list_templates.h"
+#include "resources/operation_templates.h"
 #include "resources/popup_menu_template.h"
 #include "resources/screen_templates.h"
 #include "resources/shell_templates.h"
@@ -41,4 +42,5 @@ void RegisterGameResources() {
   RegisterShellTemplates();
   RegisterMapDialogResources();
   RegisterTitleReportTemplates();
+  RegisterOperationTemplates();
 }

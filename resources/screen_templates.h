@@ -10,6 +10,9 @@
 constexpr int IDD_EVENT_TALK = 156;
 // The headquarters' section menu.
 constexpr int IDD_SECTION_MENU = 157;
+// The corps picker, sized to its nine rows, and the corps organisation.
+constexpr int IDD_CORPS_PICKER = 647;
+constexpr int IDD_CORPS_ORGANIZATION = 648;
 // The top menu, the modification screen and the other picture screens take the information
 // windows' picture screen (IDD_PICTURE_SCREEN, 534).
 

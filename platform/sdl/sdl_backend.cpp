@@ -252,11 +252,17 @@ class SdlBackend final : public Backend {
     return input::Button::kLeft;
   }
 
-  // The window that a close of the real window is meant for: the program's main window.
+  // The window that a close of the real window is meant for: the program's main window, the
+  // first window with a caption and no owner that it made and still has (handles grow with
+  // every window made). Other captioned windows, such as the map's framed window, can lie
+  // above it in the z-order.
   static Hwnd MainWindow() {
+    Hwnd main = nullptr;
     for (Hwnd h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
-      if (!GetWindowOwner(h) && (GetWindowLong(h, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) return h;
-    return nullptr;
+      if (!GetWindowOwner(h) && (GetWindowLong(h, GWL_STYLE) & WS_CAPTION) == WS_CAPTION &&
+          (main == nullptr || reinterpret_cast<uintptr_t>(h) < reinterpret_cast<uintptr_t>(main)))
+        main = h;
+    return main;
   }
 
   void Handle(const SDL_Event& e) {

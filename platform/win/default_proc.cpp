@@ -222,12 +222,7 @@ LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
         // The title's pull-down opens under it; the command chosen comes as WM_COMMAND.
         Rect title;
         const int place = MenuBarTitleAt(w, {GetXParam(lp), GetYParam(lp)}, &title);
-        Hmenu bar = reinterpret_cast<Hmenu>(w->menu_or_id);
-        if (place < 0) return 0;
-        if (Hmenu pull_down = GetSubMenu(bar, place))
-          TrackPopupMenu(pull_down, TPM_LEFTALIGN, title.left, title.bottom, 0, hwnd, nullptr);
-        else if (const int id = GetMenuItemID(bar, place); id >= 0)
-          PostMessage(hwnd, WM_COMMAND, static_cast<WParam>(id), 0);
+        if (place >= 0) TrackMenuBar(w, place, title);
         return 0;
       }
       if (hit == HTCAPTION) return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lp), 0;

@@ -263,16 +263,21 @@ bool DrawMenuBar(Hwnd hwnd) {
 
 // ---- Pop-up menus -----------------------------------------------------------------------------
 
-int TrackPopupMenu(Hmenu menu, uint32_t flags, int32_t x, int32_t y, int, Hwnd owner, const Rect*) {
+namespace {
+
+// Shows a menu through the test's policy or the backend's presenter, logs it, and answers the
+// command chosen (0 for none: nothing chosen, or a greyed item).
+int RunPopupMenu(Hmenu menu, uint32_t flags, Point at, Hwnd owner, std::string_view bar_title) {
   MenuData* m = FindMenu(menu);
-  if (!m || !IsWindow(owner)) return 0;
+  if (!m || !IsWindow(owner)) return -1;
   SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WParam>(menu), 0);
   m = FindMenu(menu);
-  if (!m) return 0;
+  if (!m) return -1;
   PopupMenuCall call;
   call.owner = owner;
-  call.screen_point = {x, y};
+  call.screen_point = at;
   call.flags = flags;
+  call.bar_title = std::string(bar_title);
   for (const MenuItem& it : m->items)
     call.items.push_back({it.text, it.id, it.flags, it.submenu != nullptr});
   MenuTables& t = T();
@@ -289,11 +294,26 @@ int TrackPopupMenu(Hmenu menu, uint32_t flags, int32_t x, int32_t y, int, Hwnd o
       detail::Fatal("pop-up menu answered with command %d, which the menu does not have", call.answer);
     if (chosen->flags & (MF_GRAYED | MF_DISABLED)) call.answer = 0;
   }
-  t.log.push_back(call);
-  if (flags & TPM_RETURNCMD) return call.answer;
-  if (call.answer != 0 && !(flags & TPM_NONOTIFY))
-    PostMessage(owner, WM_COMMAND, MakeWParam(call.answer, 0), 0);
+  const int answer = call.answer;
+  t.log.push_back(std::move(call));
+  return answer;
+}
+
+}  // namespace
+
+int TrackPopupMenu(Hmenu menu, uint32_t flags, int32_t x, int32_t y, int, Hwnd owner, const Rect*) {
+  const int answer = RunPopupMenu(menu, flags, {x, y}, owner, {});
+  if (answer < 0) return 0;
+  if (flags & TPM_RETURNCMD) return answer;
+  if (answer != 0 && !(flags & TPM_NONOTIFY))
+    PostMessage(owner, WM_COMMAND, MakeWParam(answer, 0), 0);
   return 1;
+}
+
+int TrackMenuBarPullDown(Hmenu pull_down, int32_t x, int32_t y, Hwnd owner, std::string_view bar_title) {
+  const int answer = RunPopupMenu(pull_down, TPM_LEFTALIGN, {x, y}, owner, bar_title);
+  if (answer > 0) PostMessage(owner, WM_COMMAND, MakeWParam(answer, 0), 0);
+  return answer > 0 ? answer : 0;
 }
 
 void SetPopupMenuPolicy(PopupMenuPolicy policy) { T().policy = std::move(policy); }

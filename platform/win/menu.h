@@ -57,6 +57,7 @@ struct PopupMenuCall {
   uint32_t flags = 0;
   std::vector<PopupMenuItem> items;
   int answer = 0;
+  std::string bar_title;  // the menu-bar title whose pull-down this is (without '&'); empty for a pop-up
 };
 
 // Shows a pop-up menu at a desktop point and waits for a choice. The chosen command is posted
@@ -65,6 +66,10 @@ struct PopupMenuCall {
 // program stops loudly. The interactive backend installs a presenter that shows a real menu.
 int TrackPopupMenu(Hmenu menu, uint32_t flags, int32_t x, int32_t y, int reserved, Hwnd owner,
                    const Rect* ignored);
+// The pull-down of a menu-bar title, dropped under it: shown, answered and logged as a pop-up
+// menu is (with the title in `bar_title`); the choice is posted to `owner` as WM_COMMAND.
+// Closing it without a choice sends nothing.
+int TrackMenuBarPullDown(Hmenu pull_down, int32_t x, int32_t y, Hwnd owner, std::string_view bar_title);
 using PopupMenuPolicy = std::function<int(const PopupMenuCall&)>;
 void SetPopupMenuPolicy(PopupMenuPolicy policy);
 void SetPopupMenuPresenter(PopupMenuPolicy presenter);

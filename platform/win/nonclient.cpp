@@ -9,6 +9,9 @@ namespace {
 
 // The window whose close box the left button holds down right now (only while TrackCloseBox runs).
 Hwnd g_held_close_box = nullptr;
+// The window and bar title whose pull-down is open right now (only while TrackMenuBar runs).
+Hwnd g_held_title_window = nullptr;
+int g_held_title = -1;
 
 gdi::Hfont CaptionFont() {
   static gdi::Hfont font = [] {
@@ -125,6 +128,26 @@ int MenuBarTitleAt(Window* w, Point screen_point, Rect* title) {
   return -1;
 }
 
+void TrackMenuBar(Window* w, int place, const Rect& title) {
+  Hwnd h = w->handle();
+  Hmenu bar = reinterpret_cast<Hmenu>(w->menu_or_id);
+  Hmenu pull_down = GetSubMenu(bar, place);
+  if (!pull_down) {
+    if (const int id = GetMenuItemID(bar, place); id >= 0) PostMessage(h, WM_COMMAND, static_cast<WParam>(id), 0);
+    return;
+  }
+  std::string shown;
+  for (char c : GetMenuItemText(bar, place))
+    if (c != '&') shown.push_back(c);
+  g_held_title_window = h;
+  g_held_title = place;
+  DrawNonClient(w);
+  TrackMenuBarPullDown(pull_down, title.left, title.bottom, h, shown);
+  g_held_title_window = nullptr;
+  g_held_title = -1;
+  if (Window* still = Find(h)) DrawNonClient(still);
+}
+
 bool TrackCloseBox(Hwnd h) {
   if (!Find(h)) return false;
   SetCapture(h);
@@ -183,7 +206,21 @@ void DrawNonClient(Window* w) {
   if (!w->is_child() && w->menu_or_id) {
     int mh = GetSystemMetrics(SM_CYMENU);
     Fill(dc, {b, y, r.right - b, y + mh}, face);
-    for (const MenuBarTitle& t : MenuBarTitles(w, dc)) Text(dc, MenuFont(), t.left + 6, y + 3, t.text, gdi::Rgb(0, 0, 0));
+    const std::vector<MenuBarTitle> titles = MenuBarTitles(w, dc);
+    for (size_t i = 0; i < titles.size(); ++i) {
+      const MenuBarTitle& t = titles[i];
+      // The title whose pull-down is open sinks: dark above and to the left, light below and
+      // to the right, its text one pixel down and to the right.
+      const bool held = g_held_title_window == h && g_held_title == static_cast<int>(i);
+      if (held) {
+        const gdi::ColorRef shadow = gdi::Rgb(128, 128, 128), light = gdi::Rgb(255, 255, 255);
+        Fill(dc, {t.left, y, t.right, y + 1}, shadow);
+        Fill(dc, {t.left, y, t.left + 1, y + mh}, shadow);
+        Fill(dc, {t.left + 1, y + mh - 1, t.right, y + mh}, light);
+        Fill(dc, {t.right - 1, y + 1, t.right, y + mh}, light);
+      }
+      Text(dc, MenuFont(), t.left + 6 + (held ? 1 : 0), y + 3 + (held ? 1 : 0), t.text, gdi::Rgb(0, 0, 0));
+    }
   }
   ReleaseDC(h, dc);
 }

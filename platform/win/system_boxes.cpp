@@ -90,29 +90,69 @@ namespace {
 
 constexpr int kRow = 18;
 constexpr int kSeparatorRow = 8;
+constexpr int kColumnWidth = 160;  // at least; a wider text widens its column
+constexpr int kDividerGap = 4;     // between two columns; the divider line in its middle
 
 struct MenuRun {
   const PopupMenuCall* call = nullptr;
+  std::vector<Rect> rows;      // each item's place in the menu's client area
+  std::vector<int> dividers;   // the x of each divider between two columns
+  Size size;                   // of the whole menu
   int hover = -1;
   int answer = 0;
   bool done = false;
 };
 MenuRun* g_menu = nullptr;
 
-int RowTop(int index) {
-  int y = 2;
-  for (int i = 0; i < index; ++i)
-    y += (g_menu->call->items[static_cast<size_t>(i)].flags & MF_SEPARATOR) ? kSeparatorRow : kRow;
-  return y;
+// Lays the items out in columns: an item marked MF_MENUBARBREAK starts a new column, with a
+// divider before it. Texts are measured with the menu window's font.
+void LayOut(MenuRun* run, Hwnd window) {
+  const auto& items = run->call->items;
+  Hdc dc = GetDC(window);
+  gdi::Hgdiobj old = dc ? gdi::SelectObject(dc, detail::ControlFont(window)) : nullptr;
+  std::vector<int> column_of(items.size(), 0);
+  std::vector<int> widths(1, kColumnWidth);
+  std::vector<int> heights(1, 2);
+  std::vector<int> tops(items.size(), 0);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0 && (items[i].flags & MF_MENUBARBREAK)) {
+      widths.push_back(kColumnWidth);
+      heights.push_back(2);
+    }
+    const int c = static_cast<int>(widths.size()) - 1;
+    column_of[i] = c;
+    tops[i] = heights[static_cast<size_t>(c)];
+    heights[static_cast<size_t>(c)] += (items[i].flags & MF_SEPARATOR) ? kSeparatorRow : kRow;
+    if (dc && !(items[i].flags & MF_SEPARATOR)) {
+      gdi::Size sz;
+      gdi::GetTextExtentPoint32(dc, items[i].text.data(), static_cast<int32_t>(items[i].text.size()), &sz);
+      widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], sz.cx + 28);
+    }
+  }
+  if (old) gdi::SelectObject(dc, old);
+  if (dc) ReleaseDC(window, dc);
+  std::vector<int> lefts(widths.size(), 0);
+  int x = 0;
+  for (size_t c = 0; c < widths.size(); ++c) {
+    if (c > 0) {
+      run->dividers.push_back(x + kDividerGap / 2);
+      x += kDividerGap;
+    }
+    lefts[c] = x;
+    x += widths[c];
+  }
+  run->rows.clear();
+  for (size_t i = 0; i < items.size(); ++i) {
+    const size_t c = static_cast<size_t>(column_of[i]);
+    const int h = (items[i].flags & MF_SEPARATOR) ? kSeparatorRow : kRow;
+    run->rows.push_back({lefts[c], tops[i], lefts[c] + widths[c], tops[i] + h});
+  }
+  run->size = {x, *std::max_element(heights.begin(), heights.end()) + 2};
 }
 
-int ItemAt(int y) {
-  const auto& items = g_menu->call->items;
-  for (size_t i = 0; i < items.size(); ++i) {
-    int top = RowTop(static_cast<int>(i));
-    int h = (items[i].flags & MF_SEPARATOR) ? kSeparatorRow : kRow;
-    if (y >= top && y < top + h) return static_cast<int>(i);
-  }
+int ItemAt(Point p) {
+  for (size_t i = 0; i < g_menu->rows.size(); ++i)
+    if (g_menu->rows[i].Contains(p)) return static_cast<int>(i);
   return -1;
 }
 
@@ -130,24 +170,30 @@ LResult PopupProc(Hwnd h, Msg m, WParam wp, LParam lp) {
       detail::DrawEdge3d(dc, c, false);
       gdi::Hgdiobj old = gdi::SelectObject(dc, detail::ControlFont(h));
       gdi::SetBkMode(dc, gdi::TRANSPARENT);
-      for (size_t i = 0; i < items.size(); ++i) {
-        int top = RowTop(static_cast<int>(i));
+      for (int x : g_menu->dividers) {
+        detail::FillSolid(dc, {x - 1, 3, x, c.bottom - 3}, gdi::Rgb(128, 128, 128));
+        detail::FillSolid(dc, {x, 3, x + 1, c.bottom - 3}, gdi::Rgb(255, 255, 255));
+      }
+      // Nothing is painted before the items are laid out.
+      for (size_t i = 0; i < items.size() && i < g_menu->rows.size(); ++i) {
+        const Rect& row = g_menu->rows[i];
+        const int top = row.top;
         const PopupMenuItem& it = items[i];
         if (it.flags & MF_SEPARATOR) {
-          detail::FillSolid(dc, {4, top + 3, c.right - 4, top + 4}, gdi::Rgb(128, 128, 128));
+          detail::FillSolid(dc, {row.left + 4, top + 3, row.right - 4, top + 4}, gdi::Rgb(128, 128, 128));
           continue;
         }
         bool grey = (it.flags & (MF_GRAYED | MF_DISABLED)) != 0;
         if (static_cast<int>(i) == g_menu->hover && !grey)
-          detail::FillSolid(dc, {2, top, c.right - 2, top + kRow}, gdi::Rgb(0, 0, 128));
+          detail::FillSolid(dc, {row.left + 2, top, row.right - 2, top + kRow}, gdi::Rgb(0, 0, 128));
         gdi::SetTextColor(dc, grey ? gdi::Rgb(128, 128, 128)
                                    : static_cast<int>(i) == g_menu->hover ? gdi::Rgb(255, 255, 255)
                                                                           : gdi::Rgb(0, 0, 0));
-        if (it.flags & MF_CHECKED) gdi::TextOut(dc, 4, top + 3, "v", 1);
+        if (it.flags & MF_CHECKED) gdi::TextOut(dc, row.left + 4, top + 3, "v", 1);
         std::string shown;
         for (char ch : it.text)
           if (ch != '&') shown.push_back(ch);
-        gdi::TextOut(dc, 16, top + 3, shown.data(), static_cast<int32_t>(shown.size()));
+        gdi::TextOut(dc, row.left + 16, top + 3, shown.data(), static_cast<int32_t>(shown.size()));
       }
       if (old) gdi::SelectObject(dc, old);
       EndPaint(h, &ps);
@@ -156,7 +202,7 @@ LResult PopupProc(Hwnd h, Msg m, WParam wp, LParam lp) {
     case WM_MOUSEMOVE: {
       Rect c;
       GetClientRect(h, &c);
-      int i = c.Contains({GetXParam(lp), GetYParam(lp)}) ? ItemAt(GetYParam(lp)) : -1;
+      int i = c.Contains({GetXParam(lp), GetYParam(lp)}) ? ItemAt({GetXParam(lp), GetYParam(lp)}) : -1;
       if (i != g_menu->hover) {
         g_menu->hover = i;
         InvalidateRect(h, nullptr, false);
@@ -170,7 +216,7 @@ LResult PopupProc(Hwnd h, Msg m, WParam wp, LParam lp) {
       GetClientRect(h, &c);
       bool inside = c.Contains({GetXParam(lp), GetYParam(lp)});
       if (m == WM_LBUTTONUP && !inside) return 0;
-      int i = inside && m != WM_RBUTTONDOWN ? ItemAt(GetYParam(lp)) : -1;
+      int i = inside && m != WM_RBUTTONDOWN ? ItemAt({GetXParam(lp), GetYParam(lp)}) : -1;
       if (i >= 0) {
         const PopupMenuItem& it = items[static_cast<size_t>(i)];
         if (it.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) return 0;
@@ -203,17 +249,20 @@ int ShowSystemPopupMenu(const PopupMenuCall& call) {
   run.call = &call;
   MenuRun* outer = g_menu;
   g_menu = &run;
-  int height = RowTop(static_cast<int>(call.items.size())) + 2;
-  int width = 160;
-  Size d = GetDesktopSize();
-  int x = std::min(call.screen_point.x, d.cx - width);
-  int y = call.screen_point.y + height > d.cy ? call.screen_point.y - height : call.screen_point.y;
-  Hwnd h = CreateWindowEx(WS_EX_TOPMOST, "Tz2PopupMenu", "", WS_POPUP, x, std::max(0, y), width,
-                          height, call.owner, nullptr, nullptr, nullptr);
+  Hwnd h = CreateWindowEx(WS_EX_TOPMOST, "Tz2PopupMenu", "", WS_POPUP, call.screen_point.x, call.screen_point.y,
+                          kColumnWidth, kRow, call.owner, nullptr, nullptr, nullptr);
   if (!h) {
     g_menu = outer;
     return 0;
   }
+  // Placed once its columns are measured: kept on the desktop, above the point when it does
+  // not fit below it.
+  LayOut(&run, h);
+  const int width = run.size.cx, height = run.size.cy;
+  Size d = GetDesktopSize();
+  int x = std::max(0, std::min(call.screen_point.x, d.cx - width));
+  int y = call.screen_point.y + height > d.cy ? call.screen_point.y - height : call.screen_point.y;
+  SetWindowPos(h, nullptr, x, std::max(0, y), width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(h, SW_SHOWNOACTIVATE);
   SetCapture(h);
   Message m;

@@ -199,6 +199,10 @@ void DrawNonClient(Window* w);
 // The title of the window's resource menu bar under a desktop point (its place in the menu) and
 // the title's desktop rectangle; -1 when the point is on no title.
 int MenuBarTitleAt(Window* w, Point screen_point, Rect* title);
+// Drops down the pull-down of the bar title at `place` under it, the title shown pressed while
+// it is open; the choice comes to the window as WM_COMMAND. A title without a pull-down sends
+// its own command at once.
+void TrackMenuBar(Window* w, int place, const Rect& title);
 // Holds the caption's close box down while the left button is (the box shows pressed while the
 // pointer is over it); answers true when the button was let go over the box.
 bool TrackCloseBox(Hwnd hwnd);

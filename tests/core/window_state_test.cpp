@@ -42,11 +42,22 @@ bool Watched(win::Msg msg) {
          msg == win::WM_DESTROY || msg == win::WM_NCDESTROY;
 }
 
+constexpr win::Msg kDestroyYourself = win::WM_USER + 2;
+// The states still alive right after a window destroyed itself inside its own handler.
+int g_live_after_destroy = -1;
+
 // A window made with a negative number refuses its creation.
 win::LResult CountedWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   WindowState<Counted> state(hwnd, msg, lp);
   if (Watched(msg)) g_seen.push_back({msg, state ? state->value : -1});
   if (msg == win::WM_CREATE && state->value < 0) return -1;
+  if (msg == kDestroyYourself) {
+    // As a screen closed with the game under a modal loop it runs: the handler goes on after.
+    win::DestroyWindow(hwnd);
+    g_live_after_destroy = Counted::live;
+    state->value = 99;  // still this activation's to use
+    return 0;
+  }
   return win::DefWindowProc(hwnd, msg, wp, lp);
 }
 
@@ -72,6 +83,18 @@ class WindowStateTest : public ShellTest {
                                const_cast<int*>(number));
   }
 };
+
+TEST_F(WindowStateTest, AWindowDestroyedInsideItsOwnHandlerKeepsItsStateUntilThatHandlerReturns) {
+  const int number = 3;
+  win::Hwnd w = Make(&number);
+  ASSERT_NE(w, nullptr);
+  g_live_after_destroy = -1;
+  win::SendMessage(w, kDestroyYourself, 0, 0);
+  EXPECT_EQ(g_live_after_destroy, 1) << "kept while the handler runs";
+  EXPECT_EQ(Counted::live, 0) << "freed once it returned";
+  EXPECT_FALSE(win::IsWindow(w));
+  EXPECT_EQ(win::SendMessage(w, kAsk, 0, 0), 0) << "nothing reaches the state after";
+}
 
 TEST_F(WindowStateTest, MadeFromTheCreationRecordAndFreedAfterTheLastMessage) {
   const int number = 7;

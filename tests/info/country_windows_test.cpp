@@ -1,11 +1,14 @@
 // The country and operation windows: funds colours at their limits, the corps' room, rows of
 // countries out of play closed up, every ally's flag and never the country's own, the hidden
 // window's sound and the close strip; the operation window placed once, its numbers and its
-// briefing button answering once.
+// briefing button opening the briefing of the map in play once.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include <algorithm>
+
+#include "campaign/operation_briefing.h"
 #include "core/stand_in_log.h"
 #include "info/country_windows.h"
 #include "info/info_launchers.h"
@@ -30,6 +33,14 @@ class CountryWindowTest : public InfoWorld {
     const gdi::Surface shot = win::CaptureDesktop();
     const uint8_t* row = shot.Row(p.y) + 4 * p.x;
     return static_cast<uint32_t>(row[0] | row[1] << 8 | row[2] << 16);
+  }
+  // The briefing on show, or null.
+  static win::Hwnd ShownBriefing() {
+    for (win::Hwnd h = win::GetTopWindow(nullptr); h; h = win::GetWindow(h, win::GW_HWNDNEXT))
+      if (win::GetClassName(h) == "#32770" && win::IsWindowVisible(h) &&
+          win::GetWindowLong(h, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(BriefingDlgProc))
+        return h;
+    return nullptr;
   }
   static void SetControl(int country, int control) {
     GetCountryBlock()[CountryRecord::kSize * country + CountryRecord::kControl] = static_cast<uint8_t>(control);
@@ -125,19 +136,26 @@ TEST_F(CountryWindowTest, TheOperationWindowPlacesItselfOnceAndItsButtonOpensThe
   const win::Rect after = ScreenRect(w);
   EXPECT_EQ(after.left, before.left);
   EXPECT_EQ(after.top, before.top);
-  // The button: sound 5 and the briefing of every country, once.
-  ClearStandInCalls();
+  // The button: sound 5 and the briefing of the map in play, once; the map stays as it was.
   av::ClearSoundPlayLog();
+  const std::vector<uint8_t> scenario(GetScenarioBlock(), GetScenarioBlock() + GetGameBlockSize(BLOCK_SCENARIO));
+  int briefings = 0;
+  ThenWhen([&] {
+    win::Hwnd d = ShownBriefing();
+    if (d == nullptr || !IsBriefingIdle(d)) return false;
+    ++briefings;
+    ClickIn(d, 560, 430);  // its return button
+    return true;
+  });
   ClickIn(w, 20, 60);
   win::headless::RunUntilIdle();
-  EXPECT_EQ(SoundsPlayed(), (std::vector<int>{5}));
-  const StandInCall* briefing = LastCall("ShowBriefing");
-  ASSERT_NE(briefing, nullptr);
-  EXPECT_EQ(briefing->values[0], 255);
-  ClearStandInCalls();
+  EXPECT_EQ(briefings, 1);
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(SoundsPlayed().front(), 5);
+  EXPECT_TRUE(std::equal(scenario.begin(), scenario.end(), GetScenarioBlock())) << "the map in play is kept";
   ClickIn(w, 20, 60);
   win::headless::RunUntilIdle();
-  EXPECT_EQ(LastCall("ShowBriefing"), nullptr);
+  EXPECT_EQ(ShownBriefing(), nullptr);
   const win::Point corner = OnScreen(w, 20, 60);
   EXPECT_EQ(win::SendMessage(w, win::WM_NCHITTEST, 0, win::MakeLParam(corner.x, corner.y)), win::HTCAPTION);
 }

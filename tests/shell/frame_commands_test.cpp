@@ -19,6 +19,7 @@
 #include "info/info_window_updates.h"
 #include "info/info_windows.h"
 #include "map/order_code.h"
+#include "map/special_orders.h"
 #include "model/campaign_progress.h"
 #include "model/country.h"
 #include "model/scenario.h"
@@ -29,6 +30,7 @@
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
 #include "tests/support/campaign_player.h"
+#include "tests/support/dialog_log.h"
 
 namespace flow_test {
 namespace {
@@ -57,24 +59,20 @@ class FrameCommandTest : public FlowWorld {
   static bool Visible(win::Hwnd w) { return w != nullptr && win::IsWindowVisible(w); }
 };
 
-// Commands whose whole effect is one stand-in's call.
-struct RecordedCase {
-  int id;
-  const char* call;
-  win::LResult answer;
-};
-
 TEST_F(FrameCommandTest, EachCommandReachesItsScreenAndAnswersAsTheTableSays) {
   SetWeaponExchangeTroop(3);
-  const RecordedCase cases[] = {
-      {IDM_SPECIAL_ORDERS, "ShowSpecialOrders", 0},
-  };
-  for (const RecordedCase& c : cases) {
-    SCOPED_TRACE(c.call);
-    ClearStandInCalls();
-    EXPECT_EQ(Command(c.id), c.answer);
-    EXPECT_EQ(CountCalls(c.call), 1);
-  }
+  // The special orders open over the map; the player closes them with their close button.
+  ThenWhen([] {
+    win::Hwnd orders = dialog_log::Open(SpecialOrderDialogProc);
+    if (orders == nullptr || !win::IsWindowVisible(orders)) return false;
+    win::Point p{special_orders::kCloseX + 20, special_orders::kCloseY + 20};
+    win::ClientToScreen(orders, &p);
+    win::headless::Click(p.x, p.y);
+    return true;
+  });
+  EXPECT_EQ(Command(IDM_SPECIAL_ORDERS), 0);
+  EXPECT_TRUE(StepsDone()) << "the special orders came up";
+  EXPECT_EQ(dialog_log::Count(SpecialOrderDialogProc), 1);
   // The next-troop search finds nothing to select in the set-up turn.
   EXPECT_EQ(Command(IDM_NEXT_TROOP), 1);
   EXPECT_EQ(GetOrderState(), ORDER_IDLE);

@@ -6,8 +6,10 @@
 // section menu's buttons in the order a test queued them (else its return button), the end of the
 // strengthening (its end button, confirmed), and
 // the question of its title button and the confirmation of the appointed commanders (their
-// three faces' OK unless a test queued a refusal), and the modification tab's end button with its
-// question. It remembers every talk it saw.
+// three faces' OK unless a test queued a refusal); the operation screens with their defaults
+// (the first open operation, the briefing's typing skipped and proceeded, the first corps
+// appointed), the corps organisation executed as it opens, and the modification tab's end button
+// with its question. It remembers every talk it saw.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +17,14 @@
 #include <set>
 #include <string>
 
+#include "campaign/commander_appoint.h"
+#include "campaign/corps_organization.h"
+#include "campaign/corps_picker.h"
 #include "campaign/exercise_screen.h"
 #include "campaign/modification_tab.h"
+#include "campaign/operation_briefing.h"
+#include "campaign/operation_select.h"
+#include "campaign/sortie_commanders.h"
 #include "campaign/production_tab.h"
 #include "campaign/section_menu.h"
 #include "campaign/talk_dialogs.h"
@@ -58,6 +66,18 @@ class CampaignAnswers {
     win::Hwnd dialog = ShownDialog();
     if (dialog == nullptr) return false;
     const auto proc = reinterpret_cast<win::DlgProc>(win::GetWindowLong(dialog, win::DWL_DLGPROC));
+    // The corps organisation: execute as it stands, yes to its question; a picker is left with
+    // a right click.
+    if (proc == CorpsOrganizationDlgProc)
+      return ClickIn(dialog, corps_org::kExecute.left + 30, corps_org::kExecute.top + 20);
+    if (proc == CorpsPickerDlgProc) return ClickIn(dialog, 10, 10, win::input::Button::kRight);
+    if (proc == ConfirmDialogProc && win::GetWindowOwner(dialog) != nullptr &&
+        win::GetClassName(win::GetWindowOwner(dialog)) == "#32770" &&
+        reinterpret_cast<win::DlgProc>(win::GetWindowLong(win::GetWindowOwner(dialog), win::DWL_DLGPROC)) ==
+            CorpsOrganizationDlgProc) {
+      win::headless::PressKey(win::VK_RETURN);
+      return true;
+    }
     if (proc == NameEntryDialogProc) {
       if (!army_name_.empty()) {
         for (int i = 0; i < 20; ++i) win::headless::PressKey(win::VK_BACK);
@@ -91,6 +111,7 @@ class CampaignAnswers {
       return true;
     }
     if (proc == ProductionDlgProc) return sections_ && ClickIn(dialog, 236, 20);  // the end button
+    if (OperationScreenStep(dialog, proc)) return true;
     if (proc == ThreeFaceDialogProc) {
       // The appointed commanders' faces: OK, or Cancel when a test queued a refusal.
       const bool decline = decline_title_;
@@ -143,6 +164,37 @@ class CampaignAnswers {
   }
 
  private:
+  // The operation screens: the selection chooses the first open operation once its map is live,
+  // the briefing skips the typing and proceeds, the appointment appoints the first corps it may
+  // (up to three) and proceeds.
+  bool OperationScreenStep(win::Hwnd dialog, win::DlgProc proc) {
+    if (proc == SelectOperationDlgProc) {
+      if (!IsOperationMapLive(dialog)) return false;
+      for (int row = 0; row < kOperationRows; ++row) {
+        const OperationRow& r = GetOperationRow(row);
+        if (r.state == OPERATION_OPEN) return ClickIn(dialog, r.mark_x + 18, r.mark_y + 50);
+      }
+      return ClickIn(dialog, 560, 430);  // nothing to choose: the return button
+    }
+    if (proc == BriefingDlgProc) {
+      if (IsBriefingTyping(dialog)) return ClickIn(dialog, 200, 200);
+      if (!IsBriefingIdle(dialog)) return false;
+      return ClickIn(dialog, 564, 372);
+    }
+    if (proc == AppointCommandersDlgProc) {
+      if (!IsAppointmentReady(dialog)) return false;
+      int appointed = 0;
+      for (int slot = 0; slot < 3; ++slot) appointed += GetSortieCommander(slot) != 255;
+      for (int corps = 0; corps < 9 && appointed < 3; ++corps) {
+        bool in_slot = false;
+        for (int slot = 0; slot < 3; ++slot) in_slot = in_slot || GetSortieCommander(slot) == corps;
+        if (!in_slot && CanAppointCorps(corps)) return ClickIn(dialog, 150, 88 + 24 * corps + 12);
+      }
+      return ClickIn(dialog, 564, 372);
+    }
+    return false;
+  }
+
   bool ClickIn(win::Hwnd dialog, int x, int y, win::input::Button button = win::input::Button::kLeft) {
     // Clicks wait for the clock while a timer can move it; with none, the screen waits for one.
     const uint64_t now = os::NowMilliseconds();

@@ -62,9 +62,9 @@ TEST(BoxSheets, TheGeneratedPicturesHaveTheirSizesAndKeys) {
   const KeyRule rules[] = {
       {"Err.mbm", false, false, false},    {"Err_bt.mbm", true, false, false}, {"Diarog1.bmp", false, false, true},
       {"Diarog2.bmp", false, false, true}, {"op1_bt1.bmp", true, false, true}, {"op1_bt2.bmp", true, false, true},
-      {"op2_bt1.bmp", true, false, true},  {"op2_bt2.bmp", true, false, true}, {"op2_bt3.bmp", true, false, true},
-      {"op2_bt4.bmp", true, true, false},  {"op2_bt5.bmp", true, false, false},
-      {"Face01.bmp", false, false, false},
+      {"op2_bt1.bmp", true, false, true},  {"op2_bt2.bmp", true, false, true},
+      {"op2_bt4.bmp", true, true, false},  {"op2_bt5.bmp", true, false, false}, {"Face01.bmp", false, false, false},
+      {"Name_bt1.mbm", true, false, true}, {"unit40.mbm", false, false, false},
   };
   for (const PictureSheet& sheet : sample_boxes::kSheets) {
     SCOPED_TRACE(sheet.file);

@@ -82,6 +82,11 @@ constexpr int kIncomePerCity = 100;  // one value for every map: only whole read
 // The 28 stages of the campaign in the order of the stage table.
 constexpr int kStageCount = 28;
 int StageCode(int stage_index);
+// The stage's mark on the 608 x 300 campaign map: each chapter's operations on a grid of three by
+// two, apart from each other, inside x 0 to 590 and y 0 to 280.
+void StageMarkOf(int stage_index, int* x, int* y);
+// The stage with two allied human sides (countries 1 and 4), each with a headquarters.
+constexpr int kTwoHumanStageCode = 206;
 
 // Block 6: the weapon types.
 void BuildWeaponTypes();

@@ -278,8 +278,10 @@ void BuildScenario(const MapPlan& p, int enemy_corps) {
   char base[16];
   std::snprintf(base, sizeof(base), "map%03d", p.code);
   Scenario().SetText(base);
-  model::SetS32(header, H::kMarkX, 40 + (p.stage_index * 53) % 560);
-  model::SetS32(header, H::kMarkY, 40 + (p.stage_index * 97) % 400);
+  int mark_x = 0, mark_y = 0;
+  StageMarkOf(p.stage_index, &mark_x, &mark_y);
+  model::SetS32(header, H::kMarkX, mark_x);
+  model::SetS32(header, H::kMarkY, mark_y);
   header[H::kTurnLimit] = static_cast<uint8_t>(p.code == 0 ? 15 : 20 + 2 * p.chapter);
   header[H::kFogOfWar] = p.chapter >= 2 ? 1 : 0;
   model::SetU16(header, H::kStageCode, static_cast<uint16_t>(p.code));
@@ -298,17 +300,38 @@ void BuildScenario(const MapPlan& p, int enemy_corps) {
   AddScenarioEvent(5, 0, 3, 1, 1, advisor, "敵の増援が近づいています。気をつけてください。", -1, -1);
 }
 
+// A text line padded with blanks to the 48 bytes of a summary line.
+std::string SummaryLine(const std::string& text) {
+  std::string line = text.substr(0, 48);
+  line.resize(48, ' ');
+  return line + "\r\n";
+}
+
 void FillTextSlots(const MapPlan& p, int victory) {
   GameImage image;
-  std::string area = kAreaNames[p.stage_index];
-  std::string comment = area + "\r\n" +
-                        (p.code == 0 ? std::string("新しい軍団の力を試す演習です。")
-                                     : "第" + std::to_string(p.chapter) + "章の作戦地域です。");
+  // Slot 0: the area name, CR LF and the comment the briefing types (one map's runs past the ten
+  // lines of the page's first half).
+  std::string comment = std::string(kAreaNames[p.stage_index]) + "\r\n";
+  if (p.code == 0) {
+    comment += "新しい軍団の力を試す演習です。\r\n部隊の動かし方を確かめてください。";
+  } else if (p.code == 102) {
+    for (int line = 1; line <= 12; ++line)
+      comment += "第" + std::to_string(line) + "報：敵部隊に動きあり。\r\n";
+    comment += "以上です。";
+  } else {
+    comment += "第" + std::to_string(p.chapter) + "章の作戦地域です。\r\n";
+    comment += "地形をよく見て部隊を配置してください。";
+    if (p.stage_index % 2 == 0) comment += "\r\n補給線を守ることが勝利への近道です。";
+  }
   std::strncpy(image.GetTextSlot(0), comment.c_str(), GameImageLayout::kTextSlotSize - 1);
+  // Slot 1: the summary in one to three lines of 48 bytes with CR LF.
   const char* goal = victory == 8 ? "作戦目標：敵の司令部をすべて占領せよ。"
                      : victory == 0 ? "作戦目標：目標の拠点を占領せよ。"
                                     : "作戦目標：敵部隊を全滅させよ。";
-  std::strncpy(image.GetTextSlot(1), goal, GameImageLayout::kTextSlotSize - 1);
+  std::string summary = SummaryLine(goal);
+  if (p.stage_index % 3 >= 1) summary += SummaryLine("敵戦力：" + std::to_string(p.enemies) + "か国の軍団が待ち構える。");
+  if (p.stage_index % 3 == 2) summary += SummaryLine("備考：制限ターンに注意すること。");
+  std::strncpy(image.GetTextSlot(1), summary.c_str(), GameImageLayout::kTextSlotSize - 1);
 }
 
 void EmptyCarryOver() {
@@ -391,6 +414,19 @@ void AddStartingArmy() {
 
 int StageCode(int stage_index) { return kStageCodes[stage_index]; }
 
+void StageMarkOf(int stage_index, int* x, int* y) {
+  const int code = kStageCodes[stage_index];
+  if (code == 0) {
+    *x = 280;
+    *y = 120;
+    return;
+  }
+  const int chapter = code / 100, n = code % 10;
+  // Each chapter's grid a little aside of the one before, so that no marker hides another's.
+  *x = 40 + (n - 1) % 3 * 200 + (chapter - 1) * 36;
+  *y = 30 + (n - 1) / 3 * 140 + (chapter - 1) * 24;
+}
+
 void BuildMap(int stage_index) {
   for (GameBlockId id : {BLOCK_BUILDING, BLOCK_MAP_HEX, BLOCK_MODIFIED_WEAPON, BLOCK_TROOP,
                          BLOCK_COUNTRY, BLOCK_TURN_STATS, BLOCK_SCENARIO, BLOCK_CAMPAIGN_CARRY_OVER,
@@ -422,11 +458,21 @@ void BuildMap(int stage_index) {
 
   // Countries: 1 the player, 2 and 3 the computer, 4 and 5 not in this map.
   int victory = p.code == 0 ? 8 : (stage_index % 3 == 0 ? 0 : (stage_index % 3 == 1 ? 8 : 2));
-  SetupCountry(1, 2, 2000 + 500 * p.chapter, victory, 1);
+  // The reward: the player's funds on the map, higher for later operations of the chapter.
+  SetupCountry(1, 2, 2000 + 500 * p.chapter + (p.code == 0 ? 0 : 250 * (p.code % 10 - 1)), victory, 1);
   SetupCountry(2, 3, 3000 + 500 * p.chapter, 1, 2);
   SetupCountry(3, p.enemies == 2 ? 3 : 0, 3000, 1, 3);
-  SetupCountry(4, 0, 1000, 1, 4);
+  const bool two_humans = p.code == kTwoHumanStageCode;
+  SetupCountry(4, two_humans ? 2 : 0, 1000, victory, 4);
   SetupCountry(5, 0, p.code == 0 ? 8000 : 1000, 1, 5);  // the exercise: the campaign's money
+  if (two_humans) {
+    Country blue;
+    blue.Attach(1);
+    blue.AddAllies(AllianceBit(4));
+    Country green;
+    green.Attach(4);
+    green.AddAllies(AllianceBit(1));
+  }
   if (p.enemies == 2) {
     Country red;
     red.Attach(2);
@@ -477,6 +523,7 @@ void BuildMap(int stage_index) {
     AddBuilding(p, 1, 8, 2, 3, Named(area, "ﾚｰﾀﾞｰ", 3).c_str());
     AddBuilding(p, 0, 15, 4, 3, Named(area, "港", 3).c_str());
   }
+  if (two_humans) AddBuilding(p, 14, 36, 0, 4, Named(area, "前線司令部", 4).c_str());
   AddBuilding(p, 18, 22, 1, 6, Named(area, "市", 4).c_str());
   AddBuilding(p, 21, 28, 1, 6, Named(area, "市", 5).c_str());
   AddBuilding(p, 8, 14, 1, 6, Named(area, "市", 6).c_str());

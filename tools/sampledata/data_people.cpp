@@ -98,8 +98,11 @@ void BuildCommanders() {
       model::SetS8(level, LR::kRange, 0);
       model::SetS8(level, LR::kExperience, static_cast<int8_t>(m % 4 == 3 ? 5 + step : 0));
       model::SetS8(level, LR::kCritical, static_cast<int8_t>(step));
-      // A skill is learned at levels 3, 5 and 8.
+      // A skill is learned at levels 3, 5 and 8; the exercise's three commanders, at level 1,
+      // know one each from the start: an all-troops order for one turn, a lasting one-troop
+      // order and a permanent ability.
       int skill = 255;
+      if (k == 0 && m < kStartingArmyCorps) skill = m == 0 ? 1 : (m == 1 ? 2 : 4);
       if (k == 2) skill = m % 4;
       if (k == 4) skill = 4 + m % 2;
       if (k == 7) skill = 6 + m % 2;

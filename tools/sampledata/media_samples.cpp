@@ -11,10 +11,12 @@
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pictures_campaign.h"
+#include "tools/sampledata/pictures_corps.h"
 #include "tools/sampledata/pictures_info.h"
 #include "tools/sampledata/pictures_tables.h"
 #include "tools/sampledata/pictures_lists.h"
 #include "tools/sampledata/pictures_modification.h"
+#include "tools/sampledata/pictures_operations.h"
 #include "tools/sampledata/pictures_tiles.h"
 #include "tools/sampledata/realfight_samples.h"
 
@@ -46,6 +48,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
          GenerateCampaignPictures(program_folder) && GenerateTalkPictures(program_folder) &&
          GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder) &&
-         GenerateListPictures(program_folder) &&
-         GenerateModificationPictures(program_folder);
+         GenerateListPictures(program_folder) && GenerateOperationPictures(program_folder) &&
+         GenerateCorpsPictures(program_folder) && GenerateModificationPictures(program_folder);
 }

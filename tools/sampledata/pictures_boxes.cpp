@@ -9,6 +9,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pictures_strengthen.h"
 #include "tools/sampledata/pixel_font.h"
 
@@ -148,6 +149,7 @@ IndexedArt OverlaySheet() {
   const SheetCell& empty = Cell(kOp2OverlayCells, 7);
   art.Fill(fuel.x, fuel.y, fuel.w, fuel.h, Cube(0, 204, 0));
   art.Fill(empty.x, empty.y, empty.w, empty.h, Cube(204, 0, 0));
+  sample_orders::DrawDeploymentPressLook(art);
   return art;
 }
 
@@ -192,8 +194,8 @@ bool GenerateBoxPictures(const std::string& folder) {
   ok = ok && Write(folder, "Err_bt.mbm", MessageButton());
   ok = ok && Write(folder, "Diarog1.bmp", ConfirmationBackground());
   ok = ok && Write(folder, "Diarog2.bmp", NameBackground());
-  ok = ok && Write(folder, "op1_bt1.bmp", ButtonSheet(408, 200, kOp1Cells, false));
-  ok = ok && Write(folder, "op1_bt2.bmp", ButtonSheet(408, 200, kOp1Cells, true));
+  ok = ok && Write(folder, "op1_bt1.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false));
+  ok = ok && Write(folder, "op1_bt2.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true));
   ok = ok && Write(folder, "op2_bt1.bmp", ButtonSheet(424, 264, kOp2Cells, false));
   ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(424, 264, kOp2Cells, true));
   ok = ok && Write(folder, "op2_bt4.bmp", OverlaySheet());

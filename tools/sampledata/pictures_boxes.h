@@ -35,6 +35,11 @@ inline constexpr const char* kTroopDetail = "troop detail";
 inline constexpr const char* kWeaponDetail = "weapon detail";
 inline constexpr const char* kBothDetails = "troop and weapon details";
 inline constexpr const char* kPanel = "production-count panel";
+// The operation screens: the proceed plate, the return buttons of columns 0 to 2, the briefing's
+// scroll buttons and its country tabs (the situation graph's).
+inline constexpr const char* kOperations = "operation screens";
+inline constexpr int kOp1SheetWidth = 440, kOp1SheetHeight = 276;
+inline constexpr const char* kCorpsOrganisation = "corps organisation";
 inline constexpr SheetCell kOp1Cells[] = {
     {"0", 128, 0, 64, 44, kButtons},          {"OK", 192, 0, 64, 44, kButtons},
     {"CANCEL", 256, 0, 64, 44, kButtons},     {"3", 320, 0, 64, 44, kButtons},
@@ -51,7 +56,12 @@ inline constexpr SheetCell kOp1Cells[] = {
     {"UP", 268, 44, 26, 12, kPanel},          {"DN", 268, 56, 26, 12, kPanel},
     {"1", 160, 176, 24, 16, "situation graph"}, {"2", 184, 176, 24, 16, "situation graph"},
     {"3", 208, 176, 24, 16, "situation graph"}, {"4", 232, 176, 24, 16, "situation graph"},
-    {"5", 256, 176, 24, 16, "situation graph"}};
+    {"5", 256, 176, 24, 16, "situation graph"},
+    {"GO", 288, 116, 120, 40, kOperations},     {"BACK", 0, 216, 120, 60, kOperations},
+    {"BACK", 120, 216, 120, 60, kOperations},   {"BACK", 240, 216, 120, 60, kOperations},
+    {"UP", 0, 136, 32, 80, kOperations},        {"DN", 32, 136, 32, 80, kOperations},
+    {"XCHG", 360, 156, 80, 40, kCorpsOrganisation}, {"RIGHT", 360, 200, 40, 68, kCorpsOrganisation},
+    {"LEFT", 400, 200, 40, 68, kCorpsOrganisation}};
 // The op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed), shared: ids 7 to 13 of the bitmap
 // buttons first, then the strengthening screens' pieces: the corps picker, the 17 unit class tabs
 // (class c of row r at (60c, 96 + 24r); available in op2_bt1, selected in op2_bt2), the page
@@ -62,7 +72,9 @@ inline constexpr const char* kModTech = "modification technology dialog";
 inline constexpr SheetCell kOp2Cells[] = {
     {"7", 200, 0, 68, 44},        {"8", 200, 44, 68, 44},          {"STRENGTHEN", 0, 0, 200, 48},
     {"10", 0, 48, 200, 48},       {"11", 0, 168, 200, 48},         {"CORPS", 200, 168, 200, 48},
-    {"RETURN", 0, 216, 200, 48},      {"CORPS", 376, 0, 48, 24, kStrengthen},
+    {"RETURN", 0, 216, 200, 48},
+    // The corps organisation reads it from x 375, the strengthening tabs' picker button from x 376.
+    {"CORPS", 375, 0, 49, 24, "corps switch and picker button"},
     {"FGT", 0, 96, 60, 24, kStrengthen},   {"ATK", 60, 96, 60, 24, kStrengthen},
     {"AIRL", 120, 96, 60, 24, kStrengthen}, {"AHEL", 180, 96, 60, 24, kStrengthen},
     {"THEL", 240, 96, 60, 24, kStrengthen}, {"TANK", 0, 120, 60, 24, kStrengthen},
@@ -74,14 +86,6 @@ inline constexpr SheetCell kOp2Cells[] = {
     {"SUB", 300, 144, 60, 24, kStrengthen}, {"UP", 360, 120, 24, 48, kStrengthen},
     {"DN", 384, 120, 24, 48, kStrengthen},  {"ONE", 200, 216, 100, 20, kReequip},
     {"ALL", 200, 236, 100, 20, kReequip},   {"NAME", 268, 24, 56, 24, kModTech}};
-// "op2_bt3.bmp": the inactive looks of the class tabs and the page arrows, at their places in
-// the op2 sheets.
-inline constexpr SheetCell kOp2InactiveCells[] = {
-    {"FGT", 0, 96, 60, 24},    {"ATK", 60, 96, 60, 24},    {"AIRL", 120, 96, 60, 24},  {"AHEL", 180, 96, 60, 24},
-    {"THEL", 240, 96, 60, 24}, {"TANK", 0, 120, 60, 24},   {"AA", 60, 120, 60, 24},    {"SPG", 120, 120, 60, 24},
-    {"SCOUT", 180, 120, 60, 24}, {"IFV", 240, 120, 60, 24}, {"SUPP", 300, 120, 60, 24}, {"WAR", 0, 144, 60, 24},
-    {"CV", 60, 144, 60, 24},   {"CVH", 120, 144, 60, 24},  {"LST", 180, 144, 60, 24},  {"LSD", 240, 144, 60, 24},
-    {"SUB", 300, 144, 60, 24}, {"UP", 360, 120, 24, 48},   {"DN", 384, 120, 24, 48}};
 // "op2_bt4.bmp": the focus overlays of ids 9 to 13 (key 0 inside), the unit press overlay
 // (key 0 inside) and the two fuel pieces; then the strengthening screens' tab bar (four tabs and
 // the end button, normal in row 0, selected or pressed in row 1), the four tabs' titles, the
@@ -97,7 +101,8 @@ inline constexpr SheetCell kOp2OverlayCells[] = {
     {"end pressed", 348, 28, 36, 28, kStrengthen},   {"PRODUCTION", 200, 200, 200, 24, kStrengthen},
     {"MODIFICATION", 200, 224, 200, 24, kStrengthen}, {"RE-EQUIPMENT", 200, 248, 200, 24, kStrengthen},
     {"ROSTER", 200, 272, 200, 24, kStrengthen},      {"refusal", 308, 0, 40, 40, kReequip},
-    {"cursor frame", 228, 60, 32, 32, "technology grid"}, {"empty cell", 260, 60, 32, 32, "technology grid"}};
+    {"cursor frame", 228, 60, 32, 32, "technology grid"}, {"empty cell", 260, 60, 32, 32, "technology grid"},
+    {"deployment unit press (from row 228)", 0, 248, 80, 40}};
 // "op2_bt5.bmp": the modification dialog's delete button (normal, pressed), the roster's press
 // looks of a modified and a base weapon, the overlay of a technology that cannot be applied, the
 // list's hover highlight and the press looks of production, modification and re-equipment (key
@@ -109,6 +114,15 @@ inline constexpr SheetCell kOp2Bt5Cells[] = {
     {"production press", 0, 132, 152, 60, "production tab"}, {"modification press", 0, 192, 152, 60, "modification tab"},
     {"re-equipment press", 0, 252, 152, 60, kReequip}, {"flash 0", 152, 60, 192, 64, kModTech},
     {"flash 1", 152, 124, 192, 64, kModTech}, {"flash 2", 152, 188, 192, 64, kModTech}};
+// "Name_bt1.mbm": the corps picker's plates (a user corps, the lit row, a corps that is not the
+// player's).
+inline constexpr SheetCell kNameBt1Cells[] = {{"plate", 0, 0, 184, 24, "corps picker"},
+                                              {"lit plate", 0, 24, 184, 24, "corps picker"},
+                                              {"empty plate", 0, 48, 184, 24, "corps picker"}};
+// "unit40.mbm": the 20 map icons of 40 x 40, five to a row (icon n at (40 x (n mod 5), 40 x
+// (n div 5))); key 0 round each.
+inline constexpr int kUnitIconCount = 20;
+inline constexpr SheetCell kUnit40Cells[] = {{"icons", 0, 0, 200, 160}};
 // A commander's face, key 0 round the bust.
 inline constexpr SheetCell kFaceCells[] = {{"bust", 0, 0, 84, 96}};
 
@@ -116,14 +130,15 @@ inline constexpr PictureSheet kSheets[] = {{"Err.mbm", 320, 120, kErrCells},
                                            {"Err_bt.mbm", 76, 72, kErrButtonCells},
                                            {"Diarog1.bmp", 320, 120, kDialog1Cells},
                                            {"Diarog2.bmp", 320, 120, kDialog2Cells},
-                                           {"op1_bt1.bmp", 408, 200, kOp1Cells},
-                                           {"op1_bt2.bmp", 408, 200, kOp1Cells},
+                                           {"op1_bt1.bmp", kOp1SheetWidth, kOp1SheetHeight, kOp1Cells},
+                                           {"op1_bt2.bmp", kOp1SheetWidth, kOp1SheetHeight, kOp1Cells},
                                            {"op2_bt1.bmp", 424, 264, kOp2Cells},
                                            {"op2_bt2.bmp", 424, 264, kOp2Cells},
-                                           {"op2_bt3.bmp", 424, 264, kOp2InactiveCells},
                                            {"op2_bt4.bmp", 400, 296, kOp2OverlayCells},
                                            {"op2_bt5.bmp", 344, 312, kOp2Bt5Cells},
-                                           {"Face01.bmp", 84, 96, kFaceCells}};
+                                           {"Face01.bmp", 84, 96, kFaceCells},
+                                           {"Name_bt1.mbm", 220, 144, kNameBt1Cells},
+                                           {"unit40.mbm", 200, 160, kUnit40Cells}};
 
 // Faces 1 to 60 ("Face%02d.bmp"): every face the commanders of the sample set use.
 inline constexpr int kFaceCount = 60;

@@ -6,6 +6,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pixel_font.h"
 
 namespace {
@@ -141,5 +142,6 @@ bool GenerateHqPictures(const std::string& folder) {
   ok = ok && Write(folder, "DATA1/kanky_hq.mbm", SettingsBackground());
   ok = ok && Write(folder, "DATA1/basic3.mbm", CommentBackground());
   ok = ok && GenerateOccupationPictures(folder);
+  ok = ok && GenerateOrderPictures(folder);
   return ok;
 }

@@ -10,6 +10,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pixel_font.h"
 #include "tools/sampledata/window_art.h"
 
@@ -202,14 +203,16 @@ IndexedArt TitleSheet() {
     art.Fill(0, y, 244, 24, kClear);
     art.Bevel(0, y, 244, 24, Nation(country), Grey(30), Grey(1));
   }
+  sample_orders::DrawUnitPictureHoverMark(art);
   return art;
 }
 
 IndexedArt DisabledSheet() {
-  IndexedArt art(408, 200, kKey);
-  const SheetCell& c = kOp1Bt3Cells[0];
-  art.Bevel(c.x, c.y, c.w, c.h, Grey(10), Grey(16), Grey(6));
-  DrawLabel(art, c.x, c.y, c.w, c.h, c.what, Grey(16), 2);
+  IndexedArt art(sample_boxes::kOp1SheetWidth, sample_boxes::kOp1SheetHeight, kKey);
+  for (const SheetCell& c : kOp1Bt3Cells) {
+    art.Bevel(c.x, c.y, c.w, c.h, Grey(10), Grey(16), Grey(6));
+    DrawLabel(art, c.x, c.y, c.w, c.h, c.what, Grey(16), 2);
+  }
   return art;
 }
 

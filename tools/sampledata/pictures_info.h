@@ -30,9 +30,15 @@ inline constexpr SheetCell kBasicbt1Cells[] = {
     {"experience stamp", 258, 108, 2, 4, kTroopWindow},
     {"fuel stamp", 258, 112, 2, 4, kTroopWindow},
     {"title bars", 0, 140, 244, 120, kTroopWindow},
+    {"unit picture hover", 244, 188, 68, 48, "deployment dialog"},
 };
 // "Op1_bt3.bmp": the disabled looks.
-inline constexpr SheetCell kOp1Bt3Cells[] = {{"ARMS", 280, 92, 56, 24, "troop and weapon details"}};
+inline constexpr SheetCell kOp1Bt3Cells[] = {
+    {"ARMS", 280, 92, 56, 24, "troop and weapon details"}, {"GO", 288, 116, 120, 40, sample_boxes::kOperations},
+    {"BACK", 0, 216, 120, 60, sample_boxes::kOperations},  {"BACK", 120, 216, 120, 60, sample_boxes::kOperations},
+    {"BACK", 240, 216, 120, 60, sample_boxes::kOperations}, {"UP", 0, 136, 32, 80, sample_boxes::kOperations},
+    {"DN", 32, 136, 32, 80, sample_boxes::kOperations},     {"RIGHT", 360, 200, 40, 68, "corps organisation"},
+    {"LEFT", 400, 200, 40, 68, "corps organisation"}};
 // "Basic_bt.bmp": the troop window's armament-set and multi-attack looks, and the skill mark.
 inline constexpr SheetCell kBasicBtCells[] = {
     {"multi off", 0, 48, 64, 20},   {"multi pressed", 64, 48, 64, 20}, {"set 1", 128, 48, 68, 20},
@@ -56,7 +62,7 @@ inline constexpr SheetCell kBasiChaCells[] = {{"faces", 0, 0, 576, 340}};
 inline constexpr SheetCell kLevelCells[] = {{"emblem", 0, 0, 128, 128}};
 
 inline constexpr PictureSheet kSheets[] = {
-    {"Basicbt1.mbm", 400, 260, kBasicbt1Cells}, {"op1_bt3.bmp", 408, 200, kOp1Bt3Cells},
+    {"Basicbt1.mbm", 400, 260, kBasicbt1Cells}, {"op1_bt3.bmp", sample_boxes::kOp1SheetWidth, sample_boxes::kOp1SheetHeight, kOp1Bt3Cells},
     {"Basic_bt.bmp", 264, 112, kBasicBtCells},  {"Shiko_bt.bmp", 286, 160, kShikoBtCells},
     {"Lvup_bt.bmp", 128, 96, kLvupBtCells},     {"Sta_bt1.bmp", 236, 200, kStaBt1Cells},
     {"Evt2_bt.bmp", 116, 48, kEvt2BtCells},     {"Basi_cha.bmp", 576, 340, kBasiChaCells},

@@ -11,7 +11,6 @@
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_boxes.h"
-#include "tools/sampledata/pictures_tiles.h"
 #include "tools/sampledata/pixel_font.h"
 
 namespace {
@@ -57,31 +56,6 @@ void TabBar(IndexedArt& art, int y, bool selected) {
   }
   art.Bevel(348, y, 36, 28, selected ? Cube(153, 0, 0) : Cube(204, 51, 0), Grey(30), Grey(2));
   DrawLabel(art, 348, y, 36, 28, "END", kColorWhite, 1);
-}
-
-// The troop icons: a badge per map icon in the colour of its kind, its number on it.
-IndexedArt UnitIcons() {
-  using namespace sample_strengthen;
-  IndexedArt art(kUnitIconSize * kUnitIconColumns, kUnitIconSize * kUnitIconRows, kClear);
-  for (int i = 0; i < kUnitIconColumns * kUnitIconRows; ++i) {
-    const int x = (i % kUnitIconColumns) * kUnitIconSize, y = (i / kUnitIconColumns) * kUnitIconSize;
-    const uint8_t face = i < 3 ? Cube(0, 102, 204) : (i < 5 ? Cube(0, 153, 102) : (i < 14 ? Cube(153, 102, 0)
-                                                                                           : Cube(0, 51, 153)));
-    art.Bevel(x + 3, y + 3, 34, 34, face, Grey(30), Grey(2));
-    char number[8];
-    std::snprintf(number, sizeof number, "%d", i);
-    DrawLabel(art, x + 3, y + 3, 34, 34, number, kColorWhite, 2);
-  }
-  return art;
-}
-
-IndexedArt InactiveSheet() {
-  IndexedArt art(424, 264, kKey);
-  for (const SheetCell& c : sample_boxes::kOp2InactiveCells) {
-    art.Bevel(c.x, c.y, c.w, c.h, Grey(8), Grey(14), Grey(3));
-    DrawLabel(art, c.x, c.y, c.w, c.h, c.what, Grey(16), 1);
-  }
-  return art;
 }
 
 IndexedArt Op2Bt5Sheet() {
@@ -177,16 +151,10 @@ void AddStrengthenOverlays(IndexedArt& art) {
   art.Bevel(empty.x, empty.y, empty.w, empty.h, Grey(4), Grey(2), Grey(8));
 }
 
-void AddTroopFrame(IndexedArt& art) {
-  FrameOverKey(art, Find(sample_tiles::kOp1OverlayCells, "troop frame"), 3, Cube(102, 255, 102), Cube(0, 153, 0));
-}
-
 bool GenerateStrengthenPictures(const std::string& folder) {
-  bool ok = Write(folder, "op2_bt3.bmp", InactiveSheet());
-  ok = ok && Write(folder, "op2_bt5.bmp", Op2Bt5Sheet());
+  bool ok = Write(folder, "op2_bt5.bmp", Op2Bt5Sheet());
   ok = ok && Write(folder, "Op2_1.bmp", SectionScreen());
   ok = ok && Write(folder, "Op2_2.bmp", TabScreen());
   ok = ok && Write(folder, "Op2_win.bmp", TalkBand());
-  ok = ok && Write(folder, "unit40.bmp", UnitIcons());
   return ok;
 }

@@ -1,6 +1,6 @@
 // The pictures of the headquarters' strengthening section and section menu in the sample set:
-// the section menu's screen and talk band, the tab screen of production and roster, the troop
-// icons of the corps grid, and the strengthening pieces of the shared sheets (their cells are in
+// the section menu's screen and talk band, the tab screen of production and roster, and the
+// strengthening pieces of the shared sheets (their cells are in
 // pictures_boxes.h and pictures_tiles.h).
 #pragma once
 
@@ -10,9 +10,6 @@ class IndexedArt;
 
 namespace sample_strengthen {
 
-// "unit40.bmp": 20 map icons of 40 x 40, five to a row, key 0 round each.
-inline constexpr int kUnitIconSize = 40;
-inline constexpr int kUnitIconColumns = 5, kUnitIconRows = 4;
 // The section menu's buttons lie at x 364 (200 x 48) at these y; its portrait at (52, 12).
 inline constexpr int kSectionButtonX = 364;
 inline constexpr int kSectionButtonY[3] = {32, 84, 252};
@@ -21,8 +18,5 @@ inline constexpr int kSectionButtonY[3] = {32, 84, 252};
 
 // The strengthening pieces of "op2_bt4.bmp" (its other cells are drawn by the boxes).
 void AddStrengthenOverlays(IndexedArt& op2_bt4);
-// The troop frame of "Op1_bt4.bmp" (84, 20), 40 x 40, key 0 inside.
-void AddTroopFrame(IndexedArt& op1_bt4);
-// Writes "op2_bt3.bmp", "op2_bt5.bmp", "Op2_1.bmp", "Op2_2.bmp", "Op2_win.bmp" and "unit40.bmp"
-// under `folder` (the program folder); false after printing why.
+// Writes "op2_bt5.bmp", "Op2_1.bmp", "Op2_2.bmp" and "Op2_win.bmp" under `folder` (the program folder); false after printing why.
 bool GenerateStrengthenPictures(const std::string& folder);

@@ -8,8 +8,8 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
-#include "tools/sampledata/pictures_strengthen.h"
 #include "tools/sampledata/pictures_info.h"
+#include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pixel_font.h"
 
 namespace sample_tiles {
@@ -38,16 +38,36 @@ void PressOverlay(IndexedArt& art, const SheetCell& c) {
     for (int x = c.x + 3 + (y & 1); x < c.x + c.w - 3; x += 2) art.Set(x, y, Grey(0));
 }
 
+// The selection's markers (a ring blinking in three sizes, the hovered and the done look) on key
+// 0 round them, and the appointment's troop frame with key 0 inside.
+void OperationMarkers(IndexedArt& art) {
+  const uint8_t looks[5] = {Cube(255, 204, 0), Cube(255, 153, 0), Cube(255, 102, 0), Cube(255, 255, 255),
+                            Cube(102, 102, 102)};
+  for (int k = 0; k < 5; ++k) {
+    const SheetCell& c = kOp1OverlayCells[kFirstOperationCell + k];
+    art.Fill(c.x, c.y, c.w, c.h, kTransparent);
+    const int outer = k < 3 ? 13 - 2 * k : 14, inner = outer - 4;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        const int dx = 2 * x - 31, dy = 2 * y - 31, d = dx * dx + dy * dy;
+        if (d <= 4 * outer * outer && d >= 4 * inner * inner) art.Set(c.x + x, c.y + y, looks[k]);
+        else if (d < 16) art.Set(c.x + x, c.y + y, k == 4 ? Grey(20) : Cube(204, 0, 0));
+      }
+  }
+  FrameOverKey(art, kOp1OverlayCells[kFirstOperationCell + 5], 2, Cube(255, 255, 102), Cube(255, 153, 0));
+}
+
 IndexedArt Op1Overlays() {
   IndexedArt art(380, 180, kKey);
   sample_info::AddInfoWindowPieces(art);
   PressOverlay(art, kOp1OverlayCells[0]);
-  AddTroopFrame(art);
+  sample_orders::DrawDeploymentOp1Pieces(art);
   for (int i = 0; i < 6; ++i) {
     const SheetCell& c = kOp1OverlayCells[i + 1];  // the chart's bar pieces
     const PieceColor& p = kPieceColors[i];
     art.Fill(c.x, c.y, c.w, c.h, Cube(p.red, p.green, p.blue));
   }
+  OperationMarkers(art);
   return art;
 }
 

@@ -18,6 +18,7 @@ using sample_boxes::SheetCell;
 // 5 (68 + 16 x country, 92), the bar stamps and the skill lamp of the information windows.
 inline constexpr const char* kHelpers = "info-window helpers";
 inline constexpr const char* kTroopDetail = "troop detail";
+inline constexpr const char* kOperations = "operation screens";
 inline constexpr SheetCell kOp1OverlayCells[] = {
     {"face press", 0, 20, 84, 96, kHelpers},          {"attack gain", 182, 92, 12, 2, kHelpers},
     {"attack loss", 182, 94, 12, 2, kHelpers},        {"attack base", 182, 96, 12, 2, kHelpers},
@@ -25,7 +26,15 @@ inline constexpr SheetCell kOp1OverlayCells[] = {
     {"defence base", 182, 102, 12, 2, kHelpers},      {"ability icons", 0, 0, 380, 20, "troop window and details"},
     {"strength icons", 84, 92, 80, 12, kTroopDetail}, {"fuel stamp", 164, 92, 2, 12, kTroopDetail},
     {"experience stamp", 170, 92, 2, 12, kTroopDetail}, {"skill lamp on", 0, 116, 80, 20, kTroopDetail},
-    {"skill lamp off", 80, 116, 80, 20, kTroopDetail}, {"troop frame", 84, 20, 40, 40, "strengthening screens"}};
+    {"skill lamp off", 80, 116, 80, 20, kTroopDetail},
+    {"marker blink 0", 84, 60, 32, 32, kOperations}, {"marker blink 1", 116, 60, 32, 32, kOperations},
+    {"marker blink 2", 148, 60, 32, 32, kOperations}, {"marker hover", 180, 60, 32, 32, kOperations},
+    {"marker done", 212, 60, 32, 32, kOperations},
+    {"troop frame", 84, 20, 40, 40, "operation screens, deployment dialog and corps organisation"},
+    {"auto deployment", 0, 136, 84, 44, "deployment dialog"},
+    {"auto deployment pressed", 84, 136, 84, 44, "deployment dialog"}};
+// Where the operation screens' cells start in the table above.
+inline constexpr int kFirstOperationCell = 13;
 // "Shosai_m.bmp", shared: the hover frames (key 0 inside) of the helpers' tiles, and the troop
 // window's commander face hovered and pressed.
 inline constexpr SheetCell kHoverFrameCells[] = {{"face frame", 0, 0, 84, 96, kHelpers},

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A new player in the real window, under an X server of its own: the opening is clicked away,
+# the title picture is clicked until its menu opens, and START is pressed; the exercise screen
+# (its dark green stripes in the middle of the screen) or, once a click went through it, the
+# frame with the exercise's map must follow. SIGTERM then ends the game with exit code 0.
+#   start_under_xvfb.sh PROGRAM
+set -u
+program="$1"
+work=$(mktemp -d)
+xvfb=""
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/program_folder.sh"
+copy_program_folder "$program" "$work"
+
+coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null; }
+xvfb=$XVFB_PID
+number=""
+read -r -t 20 -u "${XVFB[0]}" number
+if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
+export DISPLAY=":$number"
+
+SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$work/$(basename "$program")" 2>"$work/stderr" &
+pid=$!
+
+# The colour of one pixel of the screen, as ImageMagick names it.
+pixel() {
+  import -window root "$work/shot.png" 2>/dev/null || return 1
+  convert "$work/shot.png" -crop "1x1+$1+$2" -format '%[pixel:p{0,0}]' info: 2>/dev/null
+}
+exercise="srgb(0,51,0)"  # a stripe of the sample exercise screen at (512, 300)
+frame_bar="srgb(128,128,128)"  # the frame's caption at (512, 3): the exercise was clicked through
+started=0
+seen=""
+for _ in $(seq 20); do
+  kill -0 $pid 2>/dev/null || break
+  # The title picture (or the opening) takes the first click; START lies under the second
+  # once the menu is open, and until then that click advances the title as well. Then the
+  # screen is watched for three seconds before the next clicks.
+  xdotool mousemove 512 384 click 1
+  sleep 0.3
+  xdotool mousemove 430 360 click 1
+  for _ in $(seq 10); do
+    sleep 0.3
+    seen=$(pixel 512 300)
+    if [ "$seen" = "$exercise" ] || [ "$(pixel 512 3)" = "$frame_bar" ]; then started=1; break 2; fi
+  done
+done
+[ -n "${TZ2_SHOT:-}" ] && cp "$work/shot.png" "$TZ2_SHOT"
+
+kill -TERM $pid 2>/dev/null
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+if kill -0 $pid 2>/dev/null; then
+  kill -KILL $pid
+  cat "$work/stderr"
+  echo "FAIL: the program was still running 20 s after SIGTERM"
+  exit 1
+fi
+wait $pid
+code=$?
+cat "$work/stderr"
+if [ $started -ne 1 ]; then echo "FAIL: the exercise screen never followed START (the middle showed $seen)"; exit 1; fi
+if [ $code -ne 0 ]; then echo "FAIL: the program ended with exit code $code"; exit 1; fi
+echo "START on the title led to the exercise screen, and the program closed with exit code 0"

@@ -1,0 +1,282 @@
+// The computer plays every sample map alone. Each map is set up as the game sets up an operation
+// (a new campaign, the stored army carried into the stage, the player's HQ commanders placed),
+// every country in play is handed to the computer, and the turns are played through the main
+// loop's real idle steps on the virtual clock, with the application timer stepping the moves,
+// until the map ends or its turn limit is reached. After each country's turn the order queue is
+// empty, no troop was taken more than five times, every troop on the map stands on its own hex,
+// and reinforcements stopped at 60 troops and funds of -10,000. A second run of the same map
+// ends in the same game state, byte for byte.
+//
+// The whole set is slow and carries the CTest label "soak" (ctest --preset soak, which sets
+// TZ2_SOAK for it); the exercise map, three turns, runs with the other tests.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "ai/ai_orders.h"
+#include "ai/computer_player.h"
+#include "core/game_blocks.h"
+#include "core/messages.h"
+#include "core/stage_table.h"
+#include "map/order_code.h"
+#include "model/country.h"
+#include "model/map_hex.h"
+#include "model/scenario.h"
+#include "model/troop.h"
+#include "platform/os/clock.h"
+#include "platform/win/win.h"
+#include "rules/turn_sequence.h"
+#include "shell/app_main.h"
+#include "shell/app_timer.h"
+#include "tests/rules/playthrough_flow.h"
+#include "tests/rules/playthrough_orders.h"
+#include "tests/rules/playthrough_play.h"
+#include "tests/rules/playthrough_world.h"
+#include "tests/support/game_state_reset.h"
+
+namespace soak {
+namespace {
+
+// Bounds of one country's turn: main-loop passes and virtual time.
+constexpr int kPassesPerTurn = 400000;
+constexpr uint64_t kVirtualMsPerTurn = 30 * 60 * 1000;
+constexpr int kPhases = 31;
+
+struct Outcome {
+  int turn = 0;
+  bool ended = false;
+  int country_turns = 0;
+  int longest_turn_passes = 0;
+  uint64_t hash = 0;
+  std::array<int, kPhases> orders_by_phase{};
+};
+
+uint64_t Fnv(uint64_t h, const uint8_t* p, size_t n) {
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+// The game state a save holds: buildings, hexes, troops, countries, statistics, the scenario,
+// commanders and corps.
+uint64_t GameStateHash() {
+  uint64_t h = 14695981039346656037ull;
+  for (GameBlockId id : {BLOCK_BUILDING, BLOCK_MAP_HEX, BLOCK_TROOP, BLOCK_COUNTRY, BLOCK_TURN_STATS, BLOCK_SCENARIO,
+                         BLOCK_COMMANDER, BLOCK_CORPS})
+    h = Fnv(h, GetGameBlock(id), GetGameBlockSize(id));
+  return h;
+}
+
+int TroopsOnMap(int country) {
+  int n = 0;
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    n += playthrough::OnMap(t) && t.GetCountry() == country;
+  }
+  return n;
+}
+
+int32_t Funds(int country) {
+  Country c;
+  return c.Attach(country) ? c.GetFunds() : 0;
+}
+
+// Every troop on the map has a position inside the map and a hex of its own.
+void CheckPlaces(int country, int turn) {
+  static uint16_t owner[kMapHexCount];
+  std::memset(owner, 0xFF, sizeof owner);
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (!playthrough::OnMap(t)) continue;
+    const uint16_t pos = t.GetPosition();
+    const int x = pos & 0xFF, y = pos >> 8;
+    ASSERT_TRUE(pos != POSITION_NONE && x < kMapGridSize && y < kMapGridSize)
+        << "troop " << i << " of country " << t.GetCountry() << " stands nowhere after country " << country
+        << "'s turn " << turn;
+    const int hex = y * kMapGridSize + x;
+    ASSERT_EQ(owner[hex], 0xFFFF) << "troops " << owner[hex] << " and " << i << " share hex (" << x << ", " << y
+                                  << ") after country " << country << "'s turn " << turn;
+    owner[hex] = static_cast<uint16_t>(i);
+  }
+}
+
+// The operation is over: the map was ended by an elimination, or the turn's end found a winner or
+// reached the turn limit (the game tells its frame so; no frame is open here).
+bool OperationOver() {
+  if (playthrough::MapEnded()) return true;
+  Country c;
+  int in_play = 0;
+  for (int country = 1; country <= kCountryCount; ++country) {
+    if (!c.Attach(country) || c.GetControl() < CONTROL_HUMAN) continue;
+    if (c.GetState() == COUNTRY_WON) return true;
+    in_play += c.GetState() == COUNTRY_IN_PLAY;
+  }
+  return in_play < 2;
+}
+
+class ComputerSoak : public playthrough::SampleSetWorld {
+ protected:
+  void TearDown() override {
+    if (clock_) win::DestroyWindow(clock_);
+    clock_ = nullptr;
+    SampleSetWorld::TearDown();
+  }
+
+  // The operation of the stage set up as the game does, every country in play the computer's.
+  void SetUpOperation(int stage) {
+    ASSERT_EQ(playthrough::StartNewGame(), 1);
+    int sortie[3] = {0, 1, 2};
+    if (stage == 0)
+      for (int s = 0; s < 3; ++s) sortie[s] = playthrough::CountryRow(1).GetCorpsSlot(s);
+    ASSERT_EQ(playthrough::StartOperationFromStage(stage, sortie), 1) << StageMapName(stage);
+    playthrough::PlaceCommanders();
+    Country c;
+    for (int country = 1; country <= kCountryCount; ++country)
+      if (c.Attach(country) && c.GetControl() >= CONTROL_HUMAN)
+        GetCountryBlock()[country * CountryRecord::kSize + CountryRecord::kControl] = CONTROL_COMPUTER;
+    SetOrderCode(0);
+    // The application timer steps the moves, as the frame's timer does in the game.
+    if (!clock_) {
+      win::WndClass wc;
+      wc.lpfnWndProc = win::DefWindowProc;
+      wc.lpszClassName = "SoakClock";
+      win::RegisterClass(wc);
+      clock_ = win::CreateWindowEx(0, "SoakClock", "", win::WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+      ASSERT_NE(clock_, nullptr);
+    }
+    win::SetTimer(clock_, TIMER_MAP_ANIMATION, 20, AppTimerProc);
+  }
+
+  // Plays from the set-up turn until the map ends, its turn limit passes, or `turns` turns have
+  // begun (0: no such limit).
+  void Play(int turns, Outcome* out) {
+    Scenario scenario;
+    ASSERT_EQ(EndTurn(), 1) << "the set-up turn ends";
+    const int limit = scenario.GetTurnLimit();
+    int country = GetCurrentCountry(), turn = scenario.GetTurn();
+    int passes = 0;
+    uint64_t started = os::NowMilliseconds();
+    int on_map_before = TroopsOnMap(country);
+    int32_t funds_before = Funds(country);
+    int code = 0;
+    while (!OperationOver()) {
+      if (turns != 0 && scenario.GetTurn() > turns) break;
+      ASSERT_LE(scenario.GetTurn(), limit + 1) << "the turn limit passed without the map ending";
+      ASSERT_TRUE(IsComputerTurn()) << "no one plays country " << country << "'s turn " << turn;
+      const int phase = GetAiPlannerState().phase;
+      const int queued = CountAiOrders();
+      ASSERT_TRUE(RunMainLoopPass(nullptr, &code)) << "the main loop ended";
+      ++passes;
+      if (CountAiOrders() > queued && phase >= 0 && phase < kPhases) out->orders_by_phase[phase] += CountAiOrders() - queued;
+      if ((passes & 63) == 0 || GetComputerProgress().waiting_for_turn_end) {
+        for (uint8_t taken : GetAiPlannerState().attempts) ASSERT_LE(taken, 5) << "a troop taken more than five times";
+      }
+      if (GetCurrentCountry() == country && scenario.GetTurn() == turn) {
+        ASSERT_LT(passes, kPassesPerTurn) << "country " << country << "'s turn " << turn << " never ends";
+        ASSERT_LT(os::NowMilliseconds() - started, kVirtualMsPerTurn) << "country " << country << "'s turn " << turn;
+        continue;
+      }
+      // One country's turn ended.
+      ++out->country_turns;
+      out->longest_turn_passes = std::max(out->longest_turn_passes, passes);
+      EXPECT_EQ(CountAiOrders(), 0) << "country " << country << "'s turn " << turn << " left orders queued";
+      const int on_map = TroopsOnMap(country);
+      if (on_map > on_map_before) {
+        EXPECT_LE(on_map, 60) << "deployed past 60 troops";
+      }
+      if (Funds(country) < funds_before) {
+        EXPECT_GE(Funds(country), -10000) << "deployed past funds of -10,000";
+      }
+      CheckPlaces(country, turn);
+      if (HasFatalFailure()) return;
+      country = GetCurrentCountry();
+      turn = scenario.GetTurn();
+      passes = 0;
+      started = os::NowMilliseconds();
+      on_map_before = TroopsOnMap(country);
+      funds_before = Funds(country);
+    }
+    out->turn = scenario.GetTurn();
+    out->ended = OperationOver();
+    out->hash = GameStateHash();
+  }
+
+  // The state of a fresh start, for a second run in the same test.
+  void StartAgain() {
+    clock_ = nullptr;  // the window system starts again without it
+    for (int id = 0; id < GAME_BLOCK_COUNT; ++id)
+      std::memset(GetGameBlock(static_cast<GameBlockId>(id)), 0, GetGameBlockSize(static_cast<GameBlockId>(id)));
+    ResetGameState();
+    talks_ = std::make_shared<talk_test::CampaignAnswers>();
+    SampleSetWorld::SetUp();
+  }
+
+  win::Hwnd clock_ = nullptr;
+};
+
+// The exercise map, three turns, every country the computer's: the smoke case of the default run.
+class ComputerSmokeTest : public ComputerSoak {};
+
+TEST_F(ComputerSmokeTest, TheExerciseMapPlaysThreeTurnsAlone) {
+  SetUpOperation(0);
+  if (HasFatalFailure()) return;
+  Outcome out;
+  Play(3, &out);
+  if (HasFatalFailure()) return;
+  EXPECT_GE(out.country_turns, 3 * 2 - 1) << "every country played its turns";
+  int orders = 0;
+  for (int n : out.orders_by_phase) orders += n;
+  EXPECT_GT(orders, 0) << "the computer gave orders";
+}
+
+class ComputerSoakTest : public ComputerSoak, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
+  // Only the soak's own run plays the maps (ctest sets TZ2_SOAK for the cases of its label); a
+  // plain run of the program plays the smoke case alone.
+  if (std::getenv("TZ2_SOAK") == nullptr) GTEST_SKIP() << "the soak runs with ctest --preset soak";
+  const int stage = GetParam();
+  SetUpOperation(stage);
+  if (HasFatalFailure()) return;
+  Outcome first;
+  Play(0, &first);
+  if (HasFatalFailure()) return;
+  std::string phases;
+  int busy_phases = 0;
+  for (int p = 0; p < kPhases; ++p) {
+    if (first.orders_by_phase[p] == 0) continue;
+    ++busy_phases;
+    phases += " " + std::to_string(p) + ":" + std::to_string(first.orders_by_phase[p]);
+  }
+  std::printf("%s: turn %d, %s, %d country turns, longest %d passes, state %016llx; orders by phase%s\n", StageMapName(stage),
+              first.turn, first.ended ? "ended" : "turn limit", first.country_turns, first.longest_turn_passes,
+              static_cast<unsigned long long>(first.hash),
+              phases.c_str());
+  EXPECT_GT(first.country_turns, 0);
+  EXPECT_GE(busy_phases, 2) << "the planners gave orders in several phases";
+
+  StartAgain();
+  SetUpOperation(stage);
+  if (HasFatalFailure()) return;
+  Outcome second;
+  Play(0, &second);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(second.turn, first.turn);
+  EXPECT_EQ(second.country_turns, first.country_turns);
+  EXPECT_EQ(second.orders_by_phase, first.orders_by_phase);
+  EXPECT_EQ(second.hash, first.hash) << "the second run ended in another game state";
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ComputerSoakTest, ::testing::Range(0, kStageCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           std::string name = StageMapName(info.param);
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
+}  // namespace soak
