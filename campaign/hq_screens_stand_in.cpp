@@ -11,11 +11,6 @@
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
 
-int ShowCommanderDetailForCountry(win::Hwnd, int corps, int country) {
-  RecordStandInCall("ShowCommanderDetailForCountry", corps, country);
-  return 1;
-}
-
 int ExecuteReequip() {
   RecordStandInCall("ExecuteReequip");
   return 1;

@@ -1,6 +1,5 @@
-// What the information windows use of the campaign screens not built yet: the commander detail
-// of a country, production and re-equipment from the weapon detail dialog and the trade-in
-// value.
+// What the information windows use of the campaign screens not built yet: production and
+// re-equipment from the weapon detail dialog and the trade-in value.
 // Stand-in until the headquarters screens land: each defined in hq_screens_stand_in.cpp.
 #pragma once
 
@@ -11,10 +10,6 @@
 
 class DibPicture;
 
-// The modal commander detail dialog of the corps listing the country's troops (7: the stored
-// army). The stand-in records the call ("ShowCommanderDetailForCountry", corps, country) and
-// answers 1.
-int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int country);
 // Re-equips the selected troop with the weapon detail dialog's weapon: 1. The stand-in records
 // the call ("ExecuteReequip").
 int ExecuteReequip();

@@ -8,15 +8,13 @@
 // True when the weapon type's technology level is above the level the map-clear report recorded
 // for its unit class when it opened; false for 0xFFFF.
 bool IsAboveBlueprintLevel(uint16_t weapon);
-// The modal commander detail dialog of the corps.
+// The modal commander detail of the corps (campaign/commander_detail.h), listing the troops of
+// country 1 while an operation runs, else those of the stored army: refused with a message
+// while one is open (0), else 1.
 int ShowCommanderDetail(win::Hwnd owner, int corps);
 // True while the map-clear report runs (0 clears the flag).
 bool IsClearReportRunning();
 void SetClearReportRunning(int flag);
 
-// Stand-in record until the dialog lands: the corps whose detail was shown.
-int GetCommanderDetailCount();
-int GetCommanderDetail(int i);
-void ClearCommanderDetails();
-// No detail recorded, as at start (tests between cases).
+// No commander detail open, as at start (tests between cases).
 void ResetHqServices();

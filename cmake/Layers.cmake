@@ -88,9 +88,11 @@ set(TZ2_SERVICES_campaign
   campaign_classes.h
   campaign_screens.h
   commander_appoint.h
+  commander_detail.h
   commander_drawing.h
   commander_sites.h
   corps_troops.h
+  deploy_commanders.h
   event_messages.h
   hq_flow_stand_in.h
   hq_screens_stand_in.h

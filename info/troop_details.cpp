@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "campaign/commander_detail.h"
 #include "campaign/hq_screens_stand_in.h"
 #include "info/info_kit.h"
 #include "info/info_launchers.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "campaign/commander_detail.h"
 #include "campaign/commander_drawing.h"
 #include "campaign/hq_screens_stand_in.h"
 #include "campaign/picture_copies.h"

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int kTemplates[] = {IDD_COMMANDER_LEVEL_UP, IDD_POPUP_SCREEN, IDD_CLEAR_REPORT, IDD_TITLE_MENU,
-                              IDD_PICTURE_SCREEN_EX, IDD_TITLE_WIPE};
+constexpr int kTemplates[] = {IDD_COMMANDER_LEVEL_UP, IDD_POPUP_SCREEN, IDD_COMMANDER_DETAIL, IDD_CLEAR_REPORT,
+                              IDD_TITLE_MENU,         IDD_PICTURE_SCREEN_EX, IDD_TITLE_WIPE};
 
 // An empty pop-up without border or caption; its procedure gives it its size.
 win::DialogTemplate EmptyPopup() {

@@ -6,6 +6,7 @@
 constexpr int IDD_COMMANDER_LEVEL_UP = 150;
 // The full-screen pop-up of the title (and of other screens of the campaign).
 constexpr int IDD_POPUP_SCREEN = 152;
+constexpr int IDD_COMMANDER_DETAIL = 153;
 constexpr int IDD_CLEAR_REPORT = 155;
 constexpr int IDD_TITLE_MENU = 182;
 constexpr int IDD_PICTURE_SCREEN_EX = 536;

@@ -7,6 +7,7 @@
 #include "ai/strategy_map_window.h"
 #include "campaign/bk_window.h"
 #include "campaign/campaign_screens.h"
+#include "campaign/deploy_commanders.h"
 #include "campaign/event_messages.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ai/computer_player.h"
+#include "campaign/commander_detail.h"
 #include "core/debug_flags.h"
 #include "core/stand_in_log.h"
 #include "info/troop_details.h"
@@ -298,12 +299,23 @@ TEST_F(TroopWindowTest, TheUnitPictureOpensTheSheetAndTheFaceTheCommander) {
   Click(kUnitPicture);
   EXPECT_EQ(shown, info_save::kModifiedTroop);
   EXPECT_EQ(dialog_log::Count(TroopDetailDialogProc), 1);
-  ClearStandInCalls();
+  // The commander detail comes up for the troop's corps and country; the player closes it.
+  win::LParam detail = -1;
+  win::headless::SetIdleScript([&] {
+    if (win::Hwnd open = dialog_log::Open(CommanderDetailDlgProc); open != nullptr && detail < 0) {
+      for (const win::DialogCall& call : win::DialogLog())
+        if (call.dialog == open) detail = call.param;
+      win::Point p{kDetailCloseX + 10, kDetailCloseY + 10};
+      win::ClientToScreen(open, &p);
+      win::headless::Click(p.x, p.y);
+      return true;
+    }
+    return false;
+  });
   Click(kCommanderFace);
-  const StandInCall* detail = LastCall("ShowCommanderDetailForCountry");
-  ASSERT_NE(detail, nullptr);
-  EXPECT_EQ(detail->values[0], TroopAt(info_save::kModifiedTroop).GetCorps());
-  EXPECT_EQ(detail->values[1], 1);
+  ASSERT_GE(detail, 0);
+  EXPECT_EQ(detail & 0xFF, TroopAt(info_save::kModifiedTroop).GetCorps());
+  EXPECT_EQ((detail >> 8) & 0xFF, 1);
   EXPECT_EQ(GetHoverState(), -1) << "the move to (40, 40) afterwards clears the hover";
 }
 

@@ -20,6 +20,7 @@
 #include "rules/turn_sequence.h"
 #include "model/building.h"
 #include "tests/rules/playthrough_flow.h"
+#include "tests/rules/playthrough_play.h"
 #include "tests/rules/playthrough_world.h"
 
 namespace playthrough {
@@ -46,13 +47,8 @@ class AutoSaveTest : public SampleSetWorld {
     ASSERT_EQ(StartNewGame(), 1);
     const int sortie[3] = {0, 1, 2};
     ASSERT_EQ(StartOperationFromStage(0, sortie), 1);
-    // The set-up turn: each corps' commander on an HQ of its own.
-    Building b;
-    int slot = 0;
-    for (int i = 0; i < kBuildingCount && slot < 3; ++i) {
-      b.Attach(i);
-      if (b.GetKind() == BUILDING_HEADQUARTERS && b.GetOwner() == 1) b.SetCommanderSlot(0, slot++);
-    }
+    // The set-up turn: each corps' commander on an HQ of its own, through the site screen.
+    PlaceCommanders();
   }
   void TearDown() override {
     fs::remove(autosave_);

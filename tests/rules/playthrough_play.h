@@ -6,27 +6,29 @@
 
 #include <vector>
 
+#include "campaign/commander_sites.h"
+#include "core/window_registry.h"
 #include "model/building.h"
 #include "model/country.h"
 #include "model/scenario.h"
 #include "model/troop.h"
+#include "rules/hex_info.h"
 #include "rules/turn_sequence.h"
 #include "tests/rules/playthrough_orders.h"
 
 namespace playthrough {
 
-// The set-up turn: each sortie corps' commander goes to an HQ of country 1 of its own.
+// The set-up turn: the player clicks country 1's HQs one after the other, and in each site
+// screen picks the next sortie commander and confirms (the campaign answers click it), until
+// every sortie commander is placed.
 inline void PlaceCommanders() {
-  Country player;
-  player.Attach(1);
-  int next_slot = 0;
   Building b;
-  for (int i = 0; i < kBuildingCount && next_slot < CountryRecord::kCorpsSlotCount; ++i) {
+  for (int i = 0; i < kBuildingCount; ++i) {
     b.Attach(i);
-    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1) continue;
-    while (next_slot < CountryRecord::kCorpsSlotCount && player.GetCorpsSlot(next_slot) == 255) ++next_slot;
-    if (next_slot == CountryRecord::kCorpsSlotCount) break;
-    b.SetCommanderSlot(0, player.GetCorpsSlot(next_slot++));
+    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1 || b.GetCommanderSlot(0) != 255) continue;
+    HexInfo hex;
+    GetHexInfo(b.GetPosition() & 0xFF, b.GetPosition() >> 8, &hex);
+    if (PlaceCommanderAtSite(PeekFrameWindow(), hex) != 1) break;
   }
 }
 

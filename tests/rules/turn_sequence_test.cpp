@@ -2,6 +2,7 @@
 // resupply, the autosave gate and the refusal of the first turn.
 #include <gtest/gtest.h>
 
+#include "campaign/sortie_commanders.h"
 #include "ai/computer_player.h"
 #include "rules/turn_sequence.h"
 #include "tests/support/dialog_log.h"
@@ -107,6 +108,7 @@ TEST_F(TurnSequenceTest, CountryWithoutForcesIsSkippedAndDecided) {
 
 TEST_F(TurnSequenceTest, FirstTurnRefusedUntilEverySortieCommanderIsPlaced) {
   GiveCorps(1, 1, 5);  // a second sortie corps without an HQ
+  SetSortieCommander(1, 5);
   AddBuilding(3, BUILDING_HEADQUARTERS, 1, 8, 8);
   EXPECT_EQ(EndTurn(), 0);
   EXPECT_EQ(Turn(), 0);
@@ -114,7 +116,9 @@ TEST_F(TurnSequenceTest, FirstTurnRefusedUntilEverySortieCommanderIsPlaced) {
   MapHex hex;
   hex.Attach(8 * 48 + 8);
   EXPECT_TRUE(hex.HasHighlightMark());
+  // Placed at its site, the commander leaves the sortie slots.
   BuildingAt(3).SetCommanderSlot(0, 5);
+  SetSortieCommander(1, 255);
   EXPECT_EQ(EndTurn(), 1);
   EXPECT_EQ(Turn(), 1);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "campaign/deploy_commanders.h"
 #include "campaign/sortie_commanders.h"
 #include "campaign/system_menu.h"
 #include "platform/headless/file_dialog_player.h"
@@ -163,6 +164,12 @@ TEST_F(GameFlowTest, TheWonExerciseRegistersTheArmyInChapterOne) {
   EXPECT_TRUE(HeadquartersPosted(UM_BK_TOP_MENU));
 }
 
+size_t DeployScreens() {
+  size_t n = 0;
+  for (const win::DialogCall& call : win::DialogLog()) n += call.proc == DeployCommandersDlgProc;
+  return n;
+}
+
 TEST_F(GameFlowTest, AMapWithoutAHumanCountryIsRefusedAndTwoHumansAskForTheDeployment) {
   // A copy of map101 with its human country given to the computer, and one with two humans.
   ASSERT_EQ(StartNewGame(frame_), 1);
@@ -176,11 +183,12 @@ TEST_F(GameFlowTest, AMapWithoutAHumanCountryIsRefusedAndTwoHumansAskForTheDeplo
     ASSERT_EQ(StartNewGame(frame_), 1);
     if (humans == 0) ThenClickMessageBoxOk();
     win::ClearMessageBoxLog();
-    SetDeployCommandersAnswer(0);
+    // The player cancels the deployment screen the first time and confirms it the second.
+    if (humans == 2) answers_->DeclineNextQuestion();
+    const size_t screens_before = DeployScreens();
     EXPECT_EQ(StartOperationFromStage(StageIndexOfCode(102)), 0);
     EXPECT_EQ(GetMapViewWindow(), nullptr) << "no operation window opens";
-    EXPECT_EQ(CountCalls("ShowDeployCommanders"), humans == 2 ? 1 : 0);
-    SetDeployCommandersAnswer(1);
+    EXPECT_EQ(DeployScreens() - screens_before, humans == 2 ? 1u : 0u);
     if (humans == 2) {
       EXPECT_EQ(StartOperationFromStage(StageIndexOfCode(102)), 1);
       EXPECT_NE(GetMapViewWindow(), nullptr);

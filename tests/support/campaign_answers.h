@@ -8,7 +8,8 @@
 // the question of its title button and the confirmation of the appointed commanders (their
 // three faces' OK unless a test queued a refusal); the operation screens with their defaults
 // (the first open operation, the briefing's typing skipped and proceeded, the first corps
-// appointed), the corps organisation executed as it opens, and the modification tab's end button
+// appointed), the corps organisation executed as it opens, the commander deployment, HQ site
+// screens and commander detail (see AnswerCommanderScreen), and the modification tab's end button
 // with its question. It remembers every talk it saw.
 #pragma once
 
@@ -18,8 +19,11 @@
 #include <string>
 
 #include "campaign/commander_appoint.h"
+#include "campaign/commander_detail.h"
+#include "campaign/commander_sites.h"
 #include "campaign/corps_organization.h"
 #include "campaign/corps_picker.h"
+#include "campaign/deploy_commanders.h"
 #include "campaign/exercise_screen.h"
 #include "campaign/modification_tab.h"
 #include "campaign/operation_briefing.h"
@@ -140,6 +144,8 @@ class CampaignAnswers {
       decline_title_ = false;
       return true;
     }
+    if (proc == DeployCommandersDlgProc || proc == SiteCommanderDlgProc || proc == CommanderDetailDlgProc)
+      return AnswerCommanderScreen(dialog, proc);
     if (proc != EventDlgProc && proc != SituationTalkDlgProc && proc != ArmyRegistrationDlgProc) return false;
     talks_.insert(dialog);
     if (talks_held_) return false;
@@ -195,6 +201,36 @@ class CampaignAnswers {
     return false;
   }
 
+  // The commander screens. The deployment screen hands the first two sortie commanders to the
+  // first side and confirms; the site screen takes the first sortie commander still to place and
+  // confirms; a queued refusal presses cancel in either. The commander detail is closed by its
+  // button.
+  bool AnswerCommanderScreen(win::Hwnd dialog, win::DlgProc proc) {
+    if (commander_screen_ != dialog) {
+      commander_screen_ = dialog;
+      commander_step_ = 0;
+    }
+    if (proc == CommanderDetailDlgProc) return ClickIn(dialog, kDetailCloseX + 10, kDetailCloseY + 10);
+    constexpr int kConfirmX = 350, kConfirmY = 280, kCancelY = 330;
+    if (decline_title_) {
+      if (!ClickIn(dialog, kConfirmX, kCancelY)) return false;
+      decline_title_ = false;
+      return true;
+    }
+    const int portraits = proc == DeployCommandersDlgProc ? 2 : 1;
+    int target = -1;
+    for (int s = 0, seen = 0; s < 3 && target < 0; ++s)
+      if (GetSortieCommander(s) != 255 && seen++ == commander_step_) target = s;
+    if (commander_step_ < portraits && target >= 0) {
+      if (!ClickIn(dialog, 50 + 92 * target + 40, 90 + 48)) return false;
+      ++commander_step_;
+      return true;
+    }
+    if (!ClickIn(dialog, kConfirmX, kConfirmY)) return false;
+    commander_step_ = 99;
+    return true;
+  }
+
   bool ClickIn(win::Hwnd dialog, int x, int y, win::input::Button button = win::input::Button::kLeft) {
     // Clicks wait for the clock while a timer can move it; with none, the screen waits for one.
     const uint64_t now = os::NowMilliseconds();
@@ -219,6 +255,8 @@ class CampaignAnswers {
   int names_entered_ = 0;
   bool clicked_ = false;
   uint64_t last_click_ = 0;
+  win::Hwnd commander_screen_ = nullptr;
+  int commander_step_ = 0;
 };
 
 }  // namespace talk_test

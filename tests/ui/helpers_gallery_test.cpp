@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/commander_detail.h"
 #include "core/field.h"
 #include "core/window_registry.h"
 #include "helper_world.h"
@@ -124,7 +125,16 @@ TEST_P(HelpersGallery, FaceAndUnitTilesWithHoverAndPress) {
     record_.after_paint = [&] {
       if (record_.paints.size() == 1) pressed = Shot();
     };
-    win::headless::SetIdleScript(dialog_log::CloseTheOpenDialog);  // the weapon detail is closed
+    // The weapon detail is closed; the commander detail by its close button, as a player does.
+    win::headless::SetIdleScript([] {
+      if (win::Hwnd detail = dialog_log::Open(CommanderDetailDlgProc)) {
+        win::Point p{kDetailCloseX + 10, kDetailCloseY + 10};
+        win::ClientToScreen(detail, &p);
+        win::headless::Click(p.x, p.y);
+        return true;
+      }
+      return dialog_log::CloseTheOpenDialog();
+    });
     if (s.face_tile)
       PressFaceTile(window_, tile, canvas.get(), 6);
     else

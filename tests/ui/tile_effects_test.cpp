@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "campaign/commander_detail.h"
 #include "campaign/hq_services.h"
 #include "core/field.h"
 #include "core/window_registry.h"
@@ -138,10 +139,23 @@ TEST_F(TileTest, APressedFaceTileShowsItsOverlayWhileTheCommanderDetailRuns) {
     for (int y = 40; y < 136; ++y)
       for (int x = 30; x < 114; ++x) at_first_paint.push_back(At(x, y));
   };
-  ClearCommanderDetails();
+  // The player closes the commander detail by its button; its corps is read while it is up.
+  std::vector<int> details;
+  win::headless::SetIdleScript([&details] {
+    for (const win::DialogCall& call : win::DialogLog()) {
+      if (call.proc != CommanderDetailDlgProc || !call.open || call.dialog == nullptr) continue;
+      details.push_back(static_cast<int>(call.param & 0xFF));
+      win::Point p{kDetailCloseX + 10, kDetailCloseY + 10};
+      win::ClientToScreen(call.dialog, &p);
+      win::headless::Click(p.x, p.y);
+      return true;
+    }
+    return false;
+  });
   PressFaceTile(window_, win::Rect{30, 40, 114, 136}, canvas_.get(), 6);
-  ASSERT_EQ(GetCommanderDetailCount(), 1);
-  EXPECT_EQ(GetCommanderDetail(0), 6);
+  win::headless::SetIdleScript(nullptr);
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0], 6);
   ASSERT_EQ(record_.paints.size(), 2u);  // pressed, then put back
   EXPECT_EQ(record_.paints[0], (win::Rect{30, 40, 114, 136}));
   // The overlay's frame at (0, 20) of "Op1_bt4.bmp"; its key 0 lets the face through.

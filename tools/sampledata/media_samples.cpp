@@ -12,6 +12,7 @@
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pictures_campaign.h"
 #include "tools/sampledata/pictures_corps.h"
+#include "tools/sampledata/pictures_commanders.h"
 #include "tools/sampledata/pictures_info.h"
 #include "tools/sampledata/pictures_tables.h"
 #include "tools/sampledata/pictures_lists.h"
@@ -49,5 +50,6 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateCampaignPictures(program_folder) && GenerateTalkPictures(program_folder) &&
          GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder) &&
          GenerateListPictures(program_folder) && GenerateOperationPictures(program_folder) &&
-         GenerateCorpsPictures(program_folder) && GenerateModificationPictures(program_folder);
+         GenerateCorpsPictures(program_folder) && GenerateCommanderPictures(program_folder) &&
+         GenerateModificationPictures(program_folder);
 }

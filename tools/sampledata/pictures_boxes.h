@@ -61,7 +61,9 @@ inline constexpr SheetCell kOp1Cells[] = {
     {"BACK", 120, 216, 120, 60, kOperations},   {"BACK", 240, 216, 120, 60, kOperations},
     {"UP", 0, 136, 32, 80, kOperations},        {"DN", 32, 136, 32, 80, kOperations},
     {"XCHG", 360, 156, 80, 40, kCorpsOrganisation}, {"RIGHT", 360, 200, 40, 68, kCorpsOrganisation},
-    {"LEFT", 400, 200, 40, 68, kCorpsOrganisation}};
+    {"LEFT", 400, 200, 40, 68, kCorpsOrganisation}, {"1", 160, 160, 24, 16, "deployment side tabs"},
+    {"2", 184, 160, 24, 16, "deployment side tabs"}, {"3", 208, 160, 24, 16, "deployment side tabs"},
+    {"4", 232, 160, 24, 16, "deployment side tabs"}, {"5", 256, 160, 24, 16, "deployment side tabs"}};
 // The op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed), shared: ids 7 to 13 of the bitmap
 // buttons first, then the strengthening screens' pieces: the corps picker, the 17 unit class tabs
 // (class c of row r at (60c, 96 + 24r); available in op2_bt1, selected in op2_bt2), the page

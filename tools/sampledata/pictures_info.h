@@ -33,12 +33,15 @@ inline constexpr SheetCell kBasicbt1Cells[] = {
     {"unit picture hover", 244, 188, 68, 48, "deployment dialog"},
 };
 // "Op1_bt3.bmp": the disabled looks.
+inline constexpr const char* kDeployTabs = "deployment side tabs";
 inline constexpr SheetCell kOp1Bt3Cells[] = {
     {"ARMS", 280, 92, 56, 24, "troop and weapon details"}, {"GO", 288, 116, 120, 40, sample_boxes::kOperations},
     {"BACK", 0, 216, 120, 60, sample_boxes::kOperations},  {"BACK", 120, 216, 120, 60, sample_boxes::kOperations},
     {"BACK", 240, 216, 120, 60, sample_boxes::kOperations}, {"UP", 0, 136, 32, 80, sample_boxes::kOperations},
     {"DN", 32, 136, 32, 80, sample_boxes::kOperations},     {"RIGHT", 360, 200, 40, 68, "corps organisation"},
-    {"LEFT", 400, 200, 40, 68, "corps organisation"}};
+    {"LEFT", 400, 200, 40, 68, "corps organisation"},       {"1", 160, 160, 24, 16, kDeployTabs},
+    {"2", 184, 160, 24, 16, kDeployTabs}, {"3", 208, 160, 24, 16, kDeployTabs},
+    {"4", 232, 160, 24, 16, kDeployTabs}, {"5", 256, 160, 24, 16, kDeployTabs}};
 // "Basic_bt.bmp": the troop window's armament-set and multi-attack looks, and the skill mark.
 inline constexpr SheetCell kBasicBtCells[] = {
     {"multi off", 0, 48, 64, 20},   {"multi pressed", 64, 48, 64, 20}, {"set 1", 128, 48, 68, 20},

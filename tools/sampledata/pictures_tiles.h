@@ -15,7 +15,8 @@ using sample_boxes::SheetCell;
 
 // "Op1_bt4.bmp", shared: the face press overlay (key 0 inside) and the 12 x 2 bar pieces at
 // x 182 of the helpers; the ability icons (20 x ability, 0), the strength icons of countries 1 to
-// 5 (68 + 16 x country, 92), the bar stamps and the skill lamp of the information windows.
+// 5 (68 + 16 x country, 92), the bar stamps and the skill lamp of the information windows; the
+// commander detail's frame round a troop icon (key 0 inside).
 inline constexpr const char* kHelpers = "info-window helpers";
 inline constexpr const char* kTroopDetail = "troop detail";
 inline constexpr const char* kOperations = "operation screens";
@@ -30,7 +31,7 @@ inline constexpr SheetCell kOp1OverlayCells[] = {
     {"marker blink 0", 84, 60, 32, 32, kOperations}, {"marker blink 1", 116, 60, 32, 32, kOperations},
     {"marker blink 2", 148, 60, 32, 32, kOperations}, {"marker hover", 180, 60, 32, 32, kOperations},
     {"marker done", 212, 60, 32, 32, kOperations},
-    {"troop frame", 84, 20, 40, 40, "operation screens, deployment dialog and corps organisation"},
+    {"troop frame", 84, 20, 40, 40, "operation screens, deployment dialog, corps organisation and commander detail"},
     {"auto deployment", 0, 136, 84, 44, "deployment dialog"},
     {"auto deployment pressed", 84, 136, 84, 44, "deployment dialog"}};
 // Where the operation screens' cells start in the table above.
