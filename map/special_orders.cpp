@@ -7,7 +7,7 @@
 
 #include "campaign/commander_detail.h"
 #include "campaign/commander_drawing.h"
-#include "campaign/hq_screens_stand_in.h"
+#include "campaign/commander_detail.h"
 #include "campaign/picture_copies.h"
 #include "core/app_instance.h"
 #include "info/game_message.h"

@@ -220,7 +220,10 @@ TEST_F(OperationScreensTest, TheSampleCampaignHasAMapWithTwoAlliedHumanSidesEach
 }
 
 TEST_F(OperationScreensTest, TheScreensPicturesHaveTheirSizesAndCells) {
-  for (const sample_boxes::PictureSheet& sheet : sample_operations::kSheets) {
+  for (const sample_boxes::PictureSheet& sheet : {sample_boxes::PictureSheet{"Name_bt1.mbm", 220, 144,
+                                                                              sample_boxes::kNameBt1Cells},
+                                                 sample_boxes::PictureSheet{"unit40.mbm", 200, 160,
+                                                                              sample_boxes::kUnit40Cells}}) {
     DibPicture picture(InSet(std::string("DATA1/") + sheet.file).string().c_str());
     EXPECT_EQ(picture.GetWidth(), sheet.width) << sheet.file;
     EXPECT_EQ(picture.GetHeight(), sheet.height) << sheet.file;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/commander_detail.h"
 #include "core/game_blocks.h"
 #include "core/settings.h"
 #include "info/game_message.h"
@@ -181,30 +182,26 @@ TEST_F(SpecialOrdersFlowTest, TheCloseButtonReleasedElsewhereAndAClickBelowTheSk
 }
 
 TEST_F(SpecialOrdersFlowTest, APortraitOpensTheCommandersDetailsAndLeavesTheDialogOpen) {
-  ClearStandInCalls();
-  // The commander's details are recorded while they are a stand-in; as a dialog of their own
-  // they are closed as they came.
+  // The commander's details open over the orders; the player closes them by their button.
+  int details_corps = -1;
   bool details_closed = false;
   const int result =
       Run({OnOrders([](win::Hwnd d) { ClickIn(d, kColumnX + kColumnStep + 40, kPortraitY + 40); }),
            [&] {
-             win::Hwnd active = win::GetActiveWindow();
-             if (active != nullptr && active != Orders() && !details_closed) {
-               details_closed = dialog_log::CloseTheOpenDialog();
+             if (win::Hwnd details = dialog_log::Open(CommanderDetailDlgProc); details != nullptr) {
+               if (details_closed) return false;
+               details_corps = static_cast<int>(dialog_log::Of(CommanderDetailDlgProc).back().param);
+               ClickIn(details, kDetailCloseX + 10, kDetailCloseY + 10);
+               details_closed = true;
                return false;
              }
-             if (Orders() == nullptr || active != Orders()) return false;
-             const bool asked =
-                 map_test::CountStandInCalls("ShowCommanderDetailForCountry") == 1 || win::DialogLog().size() > 1;
-             EXPECT_TRUE(asked) << "the commander's details of column 1's corps";
-             if (!GetStandInCalls().empty() && GetStandInCalls().back().name == "ShowCommanderDetailForCountry") {
-               EXPECT_EQ(GetStandInCalls().back().values[0], 1) << "column 1's corps";
-               EXPECT_EQ(GetStandInCalls().back().values[1], 1) << "the country";
-             }
-             return true;
+             return details_closed && Orders() != nullptr && win::GetActiveWindow() == Orders();
            },
            Close()});
   EXPECT_EQ(result, 0);
+  EXPECT_TRUE(details_closed);
+  EXPECT_EQ(details_corps & 0xFF, 1) << "column 1's corps";
+  EXPECT_EQ(details_corps >> 8, 1) << "of country 1";
 }
 
 TEST_F(SpecialOrdersFlowTest, APointedPortraitShowsTheDetailMarkUntilTheMouseLeaves) {

@@ -116,11 +116,15 @@ inline constexpr SheetCell kOp2Bt5Cells[] = {
     {"production press", 0, 132, 152, 60, "production tab"}, {"modification press", 0, 192, 152, 60, "modification tab"},
     {"re-equipment press", 0, 252, 152, 60, kReequip}, {"flash 0", 152, 60, 192, 64, kModTech},
     {"flash 1", 152, 124, 192, 64, kModTech}, {"flash 2", 152, 188, 192, 64, kModTech}};
-// "Name_bt1.mbm": the corps picker's plates (a user corps, the lit row, a corps that is not the
-// player's).
+// "Name_bt1.mbm" (also written as ".bmp"): the corps picker's plates (a user corps, the lit row,
+// a corps that is not the player's) and the appointment's 220 x 24 plates (a user corps, an
+// appointed corps, a corps that is not the player's).
 inline constexpr SheetCell kNameBt1Cells[] = {{"plate", 0, 0, 184, 24, "corps picker"},
                                               {"lit plate", 0, 24, 184, 24, "corps picker"},
-                                              {"empty plate", 0, 48, 184, 24, "corps picker"}};
+                                              {"empty plate", 0, 48, 184, 24, "corps picker"},
+                                              {"user", 0, 72, 220, 24, "appointment"},
+                                              {"appointed", 0, 96, 220, 24, "appointment"},
+                                              {"other", 0, 120, 220, 24, "appointment"}};
 // "unit40.mbm": the 20 map icons of 40 x 40, five to a row (icon n at (40 x (n mod 5), 40 x
 // (n div 5))); key 0 round each.
 inline constexpr int kUnitIconCount = 20;

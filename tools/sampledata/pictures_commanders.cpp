@@ -69,23 +69,6 @@ IndexedArt DetailPage() {
   return art;
 }
 
-// 20 map icons: a roundel in the colour of its group of five with a silhouette and its number,
-// key 0 round it.
-IndexedArt UnitIcons() {
-  IndexedArt art(200, 160, kClear);
-  const uint8_t plates[4] = {Cube(51, 102, 204), Cube(102, 153, 51), Cube(204, 102, 51), Cube(153, 51, 153)};
-  for (int m = 0; m < kUnitIconCount; ++m) {
-    const int x = 40 * (m % 5), y = 40 * (m / 5);
-    art.Bevel(x + 2, y + 2, 36, 36, plates[m / 5], Grey(34), Grey(2));
-    art.Fill(x + 8, y + 20, 24, 6, Grey(6));
-    art.Fill(x + 14, y + 14, 12, 6, Grey(6));
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", m);
-    DrawLabel(art, x + 4, y + 4, 32, 10, number, kColorWhite, 1);
-  }
-  return art;
-}
-
 }  // namespace
 }  // namespace sample_commanders
 
@@ -93,6 +76,5 @@ bool GenerateCommanderPictures(const std::string& folder) {
   using namespace sample_commanders;
   return window_art::Write(folder, "seldis.bmp", DeploymentScreen()) &&
          window_art::Write(folder, "selsiteF.bmp", SiteScreen()) &&
-         window_art::Write(folder, "detail1.bmp", DetailPage()) &&
-         window_art::Write(folder, "unit40.bmp", UnitIcons());
+         window_art::Write(folder, "detail1.bmp", DetailPage());
 }

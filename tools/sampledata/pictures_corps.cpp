@@ -100,8 +100,9 @@ bool CopySheet(const std::string& folder, const char* from, const char* to) {
 
 bool GenerateCorpsPictures(const std::string& folder) {
   bool ok = Write(folder, "op1_6.mbm", OrganisationBackground());
-  ok = ok && Write(folder, "Name_bt1.mbm", NamePlates());
-  ok = ok && Write(folder, "unit40.mbm", UnitIcons());
+  // The plates and the map icons, read by several screens under both names.
+  ok = ok && Write(folder, "Name_bt1.mbm", NamePlates()) && Write(folder, "Name_bt1.bmp", NamePlates());
+  ok = ok && Write(folder, "unit40.mbm", UnitIcons()) && Write(folder, "unit40.bmp", UnitIcons());
   static const char* const kSheets[][2] = {{"op1_bt1.bmp", "Op1_bt1.mbm"}, {"op1_bt2.bmp", "Op1_bt2.mbm"},
                                            {"op1_bt3.bmp", "Op1_bt3.mbm"}, {"op2_bt1.bmp", "Op2_bt1.mbm"},
                                            {"op2_bt2.bmp", "Op2_bt2.mbm"}, {"Op1_bt4.bmp", "Op1_bt4.mbm"}};

@@ -74,29 +74,6 @@ IndexedArt IntroFrame(int n) {
   return art;
 }
 
-IndexedArt NamePlates() {
-  IndexedArt art(220, 144, kKey);
-  const uint8_t faces[3] = {Cube(0, 51, 102), Cube(153, 102, 0), Grey(8)};
-  for (int k = 0; k < 3; ++k) {
-    const SheetCell& c = kNamePlateCells[k];
-    art.Bevel(c.x, c.y, c.w, c.h, faces[k], Grey(30), Grey(2));
-    art.Fill(c.x + 8, c.y + 6, 30, 12, k == 1 ? Cube(255, 204, 0) : Grey(14));
-  }
-  return art;
-}
-
-IndexedArt MapIcons() {
-  IndexedArt art(200, 160, kTransparent);
-  for (int m = 0; m < kMapIconCount; ++m) {
-    const int x = 40 * (m % 5), y = 40 * (m / 5);
-    art.Bevel(x + 2, y + 6, 34, 26, Cube(51 * (m % 3 + 1), 102, 51 * (m % 4)), Grey(30), Grey(2));
-    char number[8];
-    std::snprintf(number, sizeof number, "%d", m);
-    DrawLabel(art, x + 2, y + 6, 34, 26, number, kColorWhite, 2);
-  }
-  return art;
-}
-
 // A done stage's region: a hatched round area about its mark, key 0 outside it.
 IndexedArt Region(int mark_x, int mark_y) {
   IndexedArt art(kMapWidth, kMapHeight, kTransparent);
@@ -144,7 +121,6 @@ bool GenerateOperationPictures(const std::string& folder) {
   for (int frame = 1; ok && frame <= 4; ++frame)
     ok = Write(folder, "DATA1/op1_w" + std::to_string(frame) + ".mbm", OpeningFrame(frame));
   ok = ok && Write(folder, "DATA1/op1_3n1.mbm", IntroFrame(1)) && Write(folder, "DATA1/op1_3n2.mbm", IntroFrame(2));
-  ok = ok && Write(folder, "DATA1/Name_bt1.bmp", NamePlates()) && Write(folder, "DATA1/unit40.bmp", MapIcons());
   for (int stage = 0; ok && stage < kStageCount; ++stage) {
     const int code = StageCode(stage);
     int x = 0, y = 0;

@@ -17,19 +17,6 @@ using sample_boxes::SheetCell;
 inline constexpr int kMapWidth = 608, kMapHeight = 300;
 inline constexpr int kIntroWidth = 368, kIntroHeight = 191;
 
-// "Name_bt1.bmp": the appointment's 220 x 24 plates of a user corps, an appointed corps and a
-// corps that is not the player's.
-inline constexpr SheetCell kNamePlateCells[] = {
-    {"user", 0, 72, 220, 24, "appointment"}, {"appointed", 0, 96, 220, 24, "appointment"},
-    {"other", 0, 120, 220, 24, "appointment"}};
-// "unit40.bmp": 20 map icons of 38 x 38 on a 40-pixel grid, five to a row (icon m at
-// (40 x (m mod 5), 40 x (m div 5))), key 0 round them.
-inline constexpr int kMapIconCount = 20;
-inline constexpr SheetCell kUnit40Cells[] = {{"icons", 0, 0, 200, 160, "appointment"}};
-
-inline constexpr PictureSheet kSheets[] = {{"Name_bt1.bmp", 220, 144, kNamePlateCells},
-                                           {"unit40.bmp", 200, 160, kUnit40Cells}};
-
 }  // namespace sample_operations
 
 // Writes the pictures under `folder` (the program folder); false after printing why.

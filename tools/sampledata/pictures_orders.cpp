@@ -75,24 +75,6 @@ IndexedArt DeploymentBackground() {
   return art;
 }
 
-// "unit40.mbm": a plate per map icon in the colour of its kind (aircraft, helicopters, ground,
-// ships), its silhouette and number, key 0 round the plate.
-IndexedArt MapIcons() {
-  IndexedArt art(200, 160, kClear);
-  for (int n = 0; n < 20; ++n) {
-    const int x = 40 * (n % 5), y = 40 * (n / 5);
-    const uint8_t plate = n < 3    ? Cube(102, 153, 255)
-                          : n < 6  ? Cube(153, 102, 255)
-                          : n < 14 ? Cube(153, 153, 51)
-                                   : Cube(51, 153, 204);
-    art.Fill(x + 3, y + 3, 34, 34, plate);
-    art.Frame(x + 3, y + 3, 34, 34, kColorWhite);
-    art.Fill(x + 8, y + 10, 24, 8, Grey(4));
-    art.Fill(x + 16, y + 6, 8, 16, Grey(4));
-    DrawLabel(art, x + 4, y + 24, 32, 12, std::to_string(n).c_str(), kColorWhite, 1);
-  }
-  return art;
-}
 
 }  // namespace
 
@@ -135,6 +117,5 @@ bool GenerateOrderPictures(const std::string& folder) {
   bool ok = Write(folder, "DATA1/sp_com.mbm", SpecialOrdersBackground());
   ok = ok && Write(folder, "DATA1/Op2_bt3.mbm", ThirdLookSheet());
   ok = ok && Write(folder, "DATA1/haichi1.mbm", DeploymentBackground());
-  ok = ok && Write(folder, "DATA1/unit40.mbm", MapIcons());
   return ok;
 }
