@@ -94,10 +94,11 @@ set(TZ2_SERVICES_campaign
   corps_troops.h
   deploy_commanders.h
   event_messages.h
-  hq_flow_stand_in.h
   hq_services.h
   level_digit.h
+  mod_tech_dialog.h
   modification_effects.h
+  modification_tab.h
   operation_briefing.h
   operation_select.h
   picture_copies.h

@@ -3,7 +3,8 @@
 // among them are made in the operation's client area, where MDI windows live.
 #include "info/test_frame_window.h"
 
-#include "campaign/hq_flow_stand_in.h"
+#include "campaign/modification_tab.h"
+#include "campaign/section_menu.h"
 #include "campaign/production_tab.h"
 #include "campaign/system_menu.h"
 #include "campaign/top_menu.h"

@@ -14,6 +14,7 @@
 #include "ui/message_box_dialog.h"
 #include "ui/troop_collection.h"
 #include "campaign/event_messages.h"
+#include "campaign/modification_tab.h"
 #include "campaign/top_menu.h"
 #include "core/app_instance.h"
 #include "model/country.h"
@@ -311,7 +312,7 @@ TEST_F(StrengthenTest, TheTabBarSwitchesOneTabAtATimeAndTheEndMayBeDeclined) {
   EXPECT_FALSE(production[0].open);
   EXPECT_EQ(production[0].result, 1);
   EXPECT_FALSE(win::IsWindow(production[0].dialog));
-  EXPECT_EQ(CountCalls("ModificationDlgProc"), 1);
+  EXPECT_EQ(dialog_log::Count(ModificationDlgProc), 1) << "the modification tab, ended by its end button";
   EXPECT_EQ(GetStrengthenWindow(), nullptr);
   EXPECT_EQ(GetCellBackup() != nullptr, true);
 }

@@ -206,7 +206,8 @@ TEST_F(TechListTest, ACapturedTechnologyAppearsInTheOpenListOnItsPage) {
   ClickIn(w, 460, 250);  // page down
   win::headless::RunUntilIdle();
   ASSERT_EQ(tech_windows::GetCurrentPage(), 1);
-  CampaignCarryOver().SetTechAcquired(info_save::kMissingTechs[0], 1);
+  // Technology 7 of the missing ones is a developers' entry ("ｄ") that no list shows.
+  CampaignCarryOver().SetTechAcquired(info_save::kMissingTechs[2], 1);
   RefreshTechListIfVisible();
   EXPECT_EQ(tech_windows::GetListedCount(), 62);
   EXPECT_EQ(tech_windows::GetCurrentPage(), 1) << "the page kept";

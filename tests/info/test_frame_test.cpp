@@ -17,6 +17,7 @@
 #include "info/info_window_updates.h"
 #include "info/tech_windows.h"
 #include "info/test_frame_window.h"
+#include "campaign/modification_tab.h"
 #include "campaign/production_tab.h"
 #include "campaign/top_menu.h"
 #include "map/occupation_dialog.h"
@@ -136,7 +137,7 @@ TEST_F(TestFrameTest, TheDialogItemsOpenTheirDialogs) {
                {IDM_TEST_WEAPON_DETAILS, nullptr, nullptr, 534},
                {IDM_TEST_CONFIRMATION, nullptr, nullptr, 535},
                {IDM_TEST_PRODUCTION, nullptr, ProductionDlgProc, 534},
-               {IDM_TEST_MODIFICATION, "ModificationDlgProc", nullptr, 534},
+               {IDM_TEST_MODIFICATION, nullptr, ModificationDlgProc, 534},
                {IDM_TEST_TOP_MENU, nullptr, TopMenuDlgProc, 534},
                {IDM_TEST_OCCUPATION, nullptr, OccupationDialogProc, 0}};
   for (const Case& c : cases) {

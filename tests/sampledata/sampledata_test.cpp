@@ -23,6 +23,7 @@
 #include "model/game_image.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
+#include "model/technology.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/os/path.h"
@@ -250,6 +251,39 @@ TEST_F(SampleDataTest, ExerciseMapHoldsTheStartingArmy) {
   Country black;
   black.Attach(5);
   EXPECT_GT(black.GetFunds(), 0) << "the starting campaign money";
+}
+
+TEST_F(SampleDataTest, TheStartingArmyDrivesAModifiedTankItsTechnologiesAShareOfTheTanksGrid) {
+  ASSERT_EQ(LoadScenarioDataFiles(), 1);
+  ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet("map000.map").c_str()), 1);
+  Weapon modified;
+  ASSERT_TRUE(modified.Attach(500));
+  EXPECT_EQ(modified.GetModifiedBase(), 6) << "the T-8";
+  EXPECT_EQ(modified.GetTechId(0), 0);
+  EXPECT_EQ(modified.GetOwner(), 1);
+  int users = 0;
+  for (int t = 0; t < kTroopCount; ++t) {
+    Troop troop;
+    troop.Attach(t);
+    users += troop.GetWeaponId() == 500 && troop.GetCountry() == 1 && troop.GetCorps() == 0;
+  }
+  EXPECT_EQ(users, 1);
+  // The twelve technologies: five listed for the tanks (a sixth, named "ｄ", never is), two of
+  // them of one group, effects 41 and 70 each once.
+  int tanks = 0, hidden = 0, code41 = 0, code70 = 0;
+  for (int id = 0; id < 12; ++id) {
+    Technology tech;
+    tech.Attach(id);
+    const bool marked = std::string(tech.GetName()).rfind("ｄ", 0) == 0;
+    hidden += marked;
+    tanks += tech.GetListKind() == 5 && !marked;
+    code41 += tech.HasEffect(41);
+    code70 += tech.HasEffect(70);
+  }
+  EXPECT_EQ(tanks, 5);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(code41, 1);
+  EXPECT_EQ(code70, 1);
 }
 
 TEST_F(SampleDataTest, ReadingAndWritingAMapGivesItsBytesBack) {

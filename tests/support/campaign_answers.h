@@ -9,9 +9,9 @@
 // three faces' OK unless a test queued a refusal); the operation screens with their defaults
 // (the first open operation, the briefing's typing skipped and proceeded, the first corps
 // appointed), the corps organisation executed as it opens, the commander deployment, HQ site
-// screens and commander detail (see AnswerCommanderScreen), and the re-equipment and roster tabs
-// left by their end button, confirmed, after their first-visit hint is clicked away. It
-// remembers every talk it saw.
+// screens and commander detail (see AnswerCommanderScreen), the re-equipment and roster tabs
+// left by their end button, confirmed, after their first-visit hint is clicked away, and the
+// modification tab's end button with its question. It remembers every talk it saw.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@
 #include "campaign/corps_picker.h"
 #include "campaign/deploy_commanders.h"
 #include "campaign/exercise_screen.h"
+#include "campaign/modification_tab.h"
 #include "campaign/operation_briefing.h"
 #include "campaign/operation_select.h"
 #include "campaign/sortie_commanders.h"
@@ -58,6 +59,9 @@ class CampaignAnswers {
   void HoldTalks(bool held) { talks_held_ = held; }
   // The next question of the top menu or BkWindow is declined.
   void DeclineNextQuestion() { decline_title_ = true; }
+  // While held, the modification tab is left to the test (else its end button is pressed and its
+  // question answered yes).
+  void HoldModificationTab(bool held) { modification_held_ = held; }
   // The section menu: each menu takes the next queued button (SECTION_BUTTON_STRENGTHEN enters
   // the strengthening, whose production tab is then left by its end button, confirmed); without
   // one, the return button, the way back to the top menu.
@@ -137,6 +141,12 @@ class CampaignAnswers {
         return true;
       }
     }
+    // The modification tab: its end button, then yes to "部隊の強化を終了します".
+    if (proc == ModificationDlgProc) return !modification_held_ && ClickIn(dialog, 236, 20);
+    if (proc == ConfirmDialogProc && !modification_held_ && OwnerRuns(dialog, ModificationDlgProc)) {
+      win::headless::PressKey(win::VK_RETURN);
+      return true;
+    }
     if (proc == ConfirmDialogProc) {
       // The top menu's question and the appointed commanders' confirmation over BkWindow.
       win::Hwnd owner = win::GetWindowOwner(dialog);
@@ -162,6 +172,13 @@ class CampaignAnswers {
 
   int TalksSeen() const { return static_cast<int>(talks_.size()); }
   int NamesEntered() const { return names_entered_; }
+
+  // The dialog's owner is a dialog running that procedure.
+  static bool OwnerRuns(win::Hwnd dialog, win::DlgProc proc) {
+    win::Hwnd owner = win::GetWindowOwner(dialog);
+    return owner != nullptr && win::GetClassName(owner) == "#32770" &&
+           reinterpret_cast<win::DlgProc>(win::GetWindowLong(owner, win::DWL_DLGPROC)) == proc;
+  }
 
   // The topmost visible dialog window.
   static win::Hwnd ShownDialog() {
@@ -251,6 +268,7 @@ class CampaignAnswers {
   win::Hwnd intro_skipped_ = nullptr;
   bool decline_title_ = false;
   bool talks_held_ = false;
+  bool modification_held_ = false;
   std::string army_name_;
   int names_entered_ = 0;
   bool clicked_ = false;

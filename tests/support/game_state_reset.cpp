@@ -9,10 +9,10 @@
 #include "ai/strategy_map_window.h"
 #include "campaign/clear_report.h"
 #include "campaign/event_messages.h"
-#include "campaign/hq_flow_stand_in.h"
 #include "campaign/reequip_tab.h"
 #include "campaign/hq_services.h"
 #include "campaign/sortie_commanders.h"
+#include "campaign/tech_grid.h"
 #include "campaign/system_menu.h"
 #include "campaign/title_parts.h"
 #include "campaign/screen_pictures.h"
@@ -129,7 +129,6 @@ void ResetAreaState() {
   ResetTalkFaces();
   ResetScreenPictures();
   ResetBkFlow();
-  ResetHqFlowStandIns();
   ResetReequipTab();
   ResetStrengthenFrame();
   ResetWeaponList();
@@ -140,6 +139,7 @@ void ResetAreaState() {
   ResetOpeningDemo();
   ResetSystemMenu();
   ResetSortieCommanders();
+  ResetTechGrid();
   // info
   ResetWeaponMessages();
   ResetListScrollBars();

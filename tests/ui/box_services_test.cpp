@@ -1,12 +1,11 @@
 // What the boxes draw with and what later screens will ask of the stand-ins they bring: text
-// into a picture in its colour codes, the commanders' faces, the debug switches, the corps troop
-// count and the modification effect lines.
+// into a picture in its colour codes, the commanders' faces, the debug switches and the corps
+// troop count.
 #include <gtest/gtest.h>
 
 #include "tests/support/golden.h"
 #include "box_world.h"
 #include "campaign/corps_troops.h"
-#include "campaign/modification_effects.h"
 #include "core/field.h"
 #include "media/dib_picture.h"
 #include "model/commander.h"
@@ -94,24 +93,6 @@ TEST_F(StandInTest, CountCorpsTroopsCountsUsedRowsOfTheRememberedCorpsUpToTwenty
   t.Attach(10);
   t.SetWeaponId(0xFFFF);
   EXPECT_EQ(CountCorpsTroops(3), 3);
-}
-
-TEST_F(StandInTest, ModificationEffectLinesStandInTwoColumnsOfAtMostSeven) {
-  EXPECT_EQ(DescribeModificationEffect(nullptr, 3, 2, 1), 1);
-  EXPECT_EQ(DescribeModificationEffect(nullptr, 3, 2, 0), 0);   // listed already
-  EXPECT_EQ(DescribeModificationEffect(nullptr, 0, 2, 0), 0);   // no label
-  EXPECT_EQ(DescribeModificationEffect(nullptr, 30, 2, 0), 0);  // no label
-  for (int kind : {5, 6, 7, 8, 9, 10, 11}) DescribeModificationEffect(nullptr, kind, 2, 0);
-  const std::vector<ModificationEffectLine>& lines = GetModificationEffectLines();
-  ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0].kind, 3);
-  EXPECT_EQ(lines[1].x, 468);
-  EXPECT_EQ(lines[1].y, 362);
-  EXPECT_EQ(lines[6].x, 308);
-  EXPECT_EQ(lines[6].y, 422);
-  EXPECT_FALSE(lines[0].drawn);  // a weapon type has no modification sums: the line stays empty
-  DescribeModificationEffect(nullptr, 12, 2, 1);
-  EXPECT_EQ(GetModificationEffectLines().size(), 1u);
 }
 
 }  // namespace

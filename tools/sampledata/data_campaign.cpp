@@ -24,19 +24,24 @@ struct TechSpec {
   uint8_t group;
 };
 constexpr uint8_t N = 255;
+// The list kind is the unit class whose modification grid shows the technology. The tanks'
+// class holds five (three of them owned from the start, two of one group) and a developers'
+// entry ("ｄ", of a level no list shows) that no grid lists; the fighters' one lies below the
+// F-7's technology level, the infantry's repeats the capture it has, and the self-propelled
+// guns' hits the neighbours (code 41) that their area shells hit already.
 const TechSpec kTechs[] = {
-    {"高出力ｴﾝｼﾞﾝ", 0, 1, {9, N, N, N, N, N}, 30, 1, 0},
-    {"精密照準装置", 1, 1, {3, N, N, N, N, N}, 40, 2, 1},
-    {"複合装甲", 2, 2, {0, 32, N, N, N, N}, 50, 3, 2},
-    {"長距離ﾚｰﾀﾞｰ", 3, 2, {21, N, N, N, N, N}, 30, 4, 3},
-    {"大容量燃料槽", 0, 2, {12, N, N, N, N, N}, 20, 5, 0},
-    {"地形追随装置", 0, 3, {45, N, N, N, N, N}, 60, 6, 0},
-    {"射程延伸弾", 1, 4, {70, N, N, N, N, N}, 80, 7, 1},
-    {"軽量化改装", 2, 3, {29, 115, N, N, N, N}, 0, 8, 2},
-    {"増設弾倉", 1, 2, {24, N, N, N, N, N}, 30, 9, 1},
-    {"先制射撃統制", 1, 5, {38, N, N, N, N, N}, 90, 10, 1},
-    {"対空迎撃ｼｽﾃﾑ", 1, 4, {46, 47, N, N, N, N}, 70, 11, 1},
-    {"自動修復装置", 2, 6, {20, 75, N, N, N, N}, 100, 12, 2},
+    {"高出力ｴﾝｼﾞﾝ", 5, 1, {9, N, N, N, N, N}, 30, 1, 0},
+    {"複合装甲", 5, 2, {0, 32, N, N, N, N}, 50, 2, 2},
+    {"増加装甲板", 5, 3, {1, N, N, N, N, N}, 40, 3, 2},
+    {"長砲身砲", 5, 4, {6, 24, N, N, N, N}, 60, 4, 255},
+    {"射程延伸弾", 5, 4, {70, N, N, N, N, N}, 80, 5, 1},
+    {"精密照準装置", 0, 1, {3, N, N, N, N, N}, 40, 6, 1},
+    {"地形追随装置", 3, 3, {45, N, N, N, N, N}, 60, 7, 0},
+    {"ｄ試験用装置", 5, 12, {21, N, N, N, N, N}, 0, 8, 255},
+    {"散布弾頭", 7, 4, {41, N, N, N, N, N}, 70, 9, 3},
+    {"占領訓練課程", 9, 2, {19, 21, N, N, N, N}, 20, 10, 4},
+    {"大容量燃料槽", 14, 2, {12, N, N, N, N, N}, 20, 11, 0},
+    {"自動修復装置", 11, 6, {20, 75, N, N, N, N}, 100, 12, 2},
 };
 
 uint8_t* Event(int e) { return GetCampaignEventBlock() + ER::kSize * e; }
@@ -100,15 +105,15 @@ void BuildCampaign() {
   // Triggers: 2 after an operation, 3 top menu, 4 operations, 6 corps, 7 HQ menu,
   // 8 strengthening, 9 modification, 10 system menu; 0 with a value: a new chapter (type 12).
   const EventSpec kEvents[] = {
-      {3, 0, 0, 1, 17, "ようこそ司令部へ。ここから各作戦の準備を進めていただきます。", -1, {}, {0, 1}},
+      {3, 0, 0, 1, 17, "ようこそ司令部へ。ここから各作戦の準備を進めていただきます。", -1, {}, {0, 1, 2}},
       {2, 101, 0, 1, 17, "最初の作戦、見事でした。新しい艦艇の配備が決まりました。", 3, {W_WARSHIP, W_LANDING_SHIP}, {}},
-      {4, 102, 0, 1, 3, "艦隊の指揮はお任せください。", -1, {W_SP_GUN, W_SUBMARINE}, {2, 3}},
+      {4, 102, 0, 1, 3, "艦隊の指揮はお任せください。", -1, {W_SP_GUN, W_SUBMARINE}, {3, 5}},
       {0, 0, 2, 0, 17, "第二章に入ります。新たな軍団長が着任しました。", 4, {W_ATTACKER}, {}, 4},
       {13, 0, 0, 0, 4, "着任しました。よろしくお願いします。", -1, {}, {}},
-      {0, 0, 3, 0, 18, "第三章です。輸送機と空母の配備が許可されました。", 5, {W_AIR_TRANSPORT, W_CARRIER, W_CARRIER_FIGHTER}, {4, 5}},
-      {0, 0, 4, 0, 18, "第四章。重戦車の生産が始まります。", 6, {W_HEAVY_TANK, W_HELI_CARRIER}, {6, 7}},
-      {0, 0, 5, 0, 19, "最終作戦の時が来ました。全軍団に召集をかけます。", 7, {}, {8, 9}, 8},
-      {13, 0, 0, 0, 19, "最後の二人も合流します。", 8, {}, {10, 11}},
+      {0, 0, 3, 0, 18, "第三章です。輸送機と空母の配備が許可されました。", 5, {W_AIR_TRANSPORT, W_CARRIER, W_CARRIER_FIGHTER}, {4, 6}},
+      {0, 0, 4, 0, 18, "第四章。重戦車の生産が始まります。", 6, {W_HEAVY_TANK, W_HELI_CARRIER}, {8, 9}},
+      {0, 0, 5, 0, 19, "最終作戦の時が来ました。全軍団に召集をかけます。", 7, {}, {10}, 8},
+      {13, 0, 0, 0, 19, "最後の二人も合流します。", 8, {}, {11}},
       {8, 0, 0, 0, 17, "部隊の補強では兵器を生産して部隊を編成できます。", -1, {}, {}},
       {9, 0, 0, 0, 17, "改造では技術を使って兵器を強化できます。", -1, {}, {}},
       {6, 0, 0, 0, 17, "軍団の編成で部隊を軍団に割り当ててください。", -1, {}, {}},

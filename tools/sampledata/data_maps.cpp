@@ -395,7 +395,14 @@ void AddEnemyCorps(const MapPlan& p, int country, int corps, int hq_x, int hq_y,
 
 // The player's starting army on the exercise map: three corps, all undeployed.
 void AddStartingArmy() {
-  const int kCorps0[] = {W_TANK, W_TANK, W_INFANTRY, W_INFANTRY, W_ANTI_AIR, W_RECON, W_SUPPLY};
+  // One tank of corps 0 drives a modified T-8 with the stronger engine; the army keeps it at
+  // headquarters after the exercise.
+  Weapon modified;
+  const int kModifiedTank = modified.AllocateModified(1);
+  modified.SetModifiedBase(W_TANK);
+  modified.SetTechId(0, 0);
+  modified.SetName("T-8 ｲﾜｵ改");
+  const int kCorps0[] = {W_TANK, kModifiedTank, W_INFANTRY, W_INFANTRY, W_ANTI_AIR, W_RECON, W_SUPPLY};
   const int kCorps1[] = {W_FIGHTER, W_FIGHTER, W_ATTACK_HELI, W_INFANTRY_HELI};
   const int kCorps2[] = {W_TANK, W_INFANTRY, W_SUPPLY, W_TRANSPORT_SHIP};
   for (int w : kCorps0) AddTroop(1, 0, w, 0, 0, 1, true);

@@ -16,6 +16,7 @@
 #include "tools/sampledata/pictures_info.h"
 #include "tools/sampledata/pictures_tables.h"
 #include "tools/sampledata/pictures_lists.h"
+#include "tools/sampledata/pictures_modification.h"
 #include "tools/sampledata/pictures_operations.h"
 #include "tools/sampledata/pictures_reequip.h"
 #include "tools/sampledata/pictures_tiles.h"
@@ -51,5 +52,5 @@ bool GenerateMediaSamples(const std::string& program_folder) {
          GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder) &&
          GenerateListPictures(program_folder) && GenerateOperationPictures(program_folder) &&
          GenerateCorpsPictures(program_folder) && GenerateCommanderPictures(program_folder) &&
-         GenerateReequipPictures(program_folder);
+         GenerateReequipPictures(program_folder) && GenerateModificationPictures(program_folder);
 }
