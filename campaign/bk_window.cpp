@@ -9,6 +9,7 @@
 #include "campaign/commander_appoint.h"
 #include "campaign/modification_tab.h"
 #include "campaign/section_menu.h"
+#include "campaign/strengthen_frame.h"
 #include "campaign/modification_tab.h"
 #include "campaign/operation_briefing.h"
 #include "campaign/operation_select.h"

@@ -5,6 +5,7 @@
 
 #include "campaign/modification_tab.h"
 #include "campaign/section_menu.h"
+#include "campaign/strengthen_frame.h"
 #include "campaign/production_tab.h"
 #include "campaign/system_menu.h"
 #include "campaign/top_menu.h"
