@@ -30,6 +30,10 @@ constexpr win::Point kRowAt[kMaxCarried + 1] = {{16, 17},   {16, 118},  {280, 11
 struct LoadList {
   Picture background;  // "Table8.bmp"
   Picture back;
+  // The sheets every redraw reads, loaded with the window: the close strips ("Tabl_bt4.bmp")
+  // and the carried rows' frames and flags ("Tabl_bt6.bmp").
+  Picture strips;
+  Picture tiles;
 };
 LoadList g_list;
 
@@ -66,8 +70,7 @@ void Redraw(win::Hwnd hwnd, int troop) {
   DibPicture* back = g_list.back.get();
   if (back == nullptr) return;
   CopyWholePicture(back, g_list.background.get());
-  Picture strips = LoadDataPicture("Tabl_bt4.bmp");
-  BlitKeyed(back, 544, 0, 40, 432, strips.get(), 80, 0, SPRITE_KEY_INDEX);
+  BlitKeyed(back, 544, 0, 40, 432, g_list.strips.get(), 80, 0, SPRITE_KEY_INDEX);
   Troop t;
   Weapon w;
   // A troop outside the table or an empty row shows the bare background.
@@ -80,12 +83,12 @@ void Redraw(win::Hwnd hwnd, int troop) {
     const int capacity = w.GetCapacity();
     PictureText(hwnd, back, FullWidthDigit(capacity), {400, 68, 415, 83}, 0, 16, kGothic, 1, kCentre);
     PictureText(hwnd, back, FullWidthDigit(t.GetCarriedCount()), {512, 68, 527, 83}, 0, 16, kGothic, 1, kCentre);
-    Picture tiles = LoadDataPicture("Tabl_bt6.bmp");
+    DibPicture* tiles = g_list.tiles.get();
     const std::vector<int> rows = Rows(troop);
     for (int i = 0; i <= capacity && i <= kMaxCarried; ++i) {
       const win::Point at = kRowAt[i];
-      if (i >= 1) BlitKeyed(back, at.x, at.y, 252, 72, tiles.get(), (i - 1) % 2 * 252, (i - 1) / 2 * 72, SPRITE_KEY_INDEX);
-      if (i < static_cast<int>(rows.size())) DrawRow(hwnd, back, tiles.get(), rows[static_cast<size_t>(i)], at);
+      if (i >= 1) BlitKeyed(back, at.x, at.y, 252, 72, tiles, (i - 1) % 2 * 252, (i - 1) / 2 * 72, SPRITE_KEY_INDEX);
+      if (i < static_cast<int>(rows.size())) DrawRow(hwnd, back, tiles, rows[static_cast<size_t>(i)], at);
     }
   }
   CenterWindowOn(win::GetDesktopWindow(), hwnd, 1);
@@ -96,14 +99,18 @@ void Redraw(win::Hwnd hwnd, int troop) {
 void OnClick(win::Hwnd hwnd, win::LParam lp) {
   if (!Inside(kCloseStrip, MousePoint(lp))) return;
   if (StartAutoClose(hwnd, 0) != 0) return;  // the second click closed it
-  Picture strips = LoadDataPicture("Tabl_bt4.bmp");
-  BlitKeyed(g_list.back.get(), 544, 0, 40, 432, strips.get(), 120, 0, SPRITE_KEY_INDEX);
+  BlitKeyed(g_list.back.get(), 544, 0, 40, 432, g_list.strips.get(), 120, 0, SPRITE_KEY_INDEX);
   RedrawArea(hwnd, 544, 0, 584, 432);
   PlaySoundEffect(10);
 }
 
 win::LResult OnCreate(win::Hwnd hwnd) {
-  return CreateWithPictures(hwnd, "Table8.bmp", &g_list.background, &g_list.back);
+  const win::LResult created = CreateWithPictures(hwnd, "Table8.bmp", &g_list.background, &g_list.back);
+  if (created == 0) {
+    g_list.strips = LoadDataPicture("Tabl_bt4.bmp");
+    g_list.tiles = LoadDataPicture("Tabl_bt6.bmp");
+  }
+  return created;
 }
 
 }  // namespace
