@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "campaign/commander_drawing.h"
 #include "campaign/operation_select.h"
@@ -76,7 +77,8 @@ BriefingState* StateOf(win::Hwnd dialog) {
 
 bool InStageTable(int stage) { return stage >= 0 && stage < kStageCount; }
 
-const char* AdvisorName() {
+// A copy: the name lives in the commander handle, which ends with this function.
+std::string AdvisorName() {
   Corps corps;
   corps.Attach(GameImage().GetAdvisorCorps());
   Commander commander;
@@ -92,7 +94,7 @@ bool InPlay(int country) {
 
 void DrawBriefingTexts(DibPicture* picture, const BriefingState* s) {
   char line[96];
-  std::snprintf(line, sizeof line, "［%s］", AdvisorName());
+  std::snprintf(line, sizeof line, "［%s］", AdvisorName().c_str());
   DrawTextIntoPicture(picture, 124, 360, line, 16, 1, 2);
   DrawTextIntoPicture(picture, 124, 382, "この作戦について入手している情報は上の通", 16, 1, 2);
   DrawTextIntoPicture(picture, 124, 404, "りです。", 16, 1, 2);
