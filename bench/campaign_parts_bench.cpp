@@ -4,67 +4,35 @@
 // appointed commander's skill list with the mark on one skill, as the special orders and the
 // appointment screens draw it on every hover.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/sample_frame_desk.h"
 #include "campaign/commander_drawing.h"
 #include "campaign/screen_pictures.h"
 #include "campaign/start_screen.h"
-#include "core/data_paths.h"
 #include "core/debug_flags.h"
-#include "core/game_blocks.h"
 #include "core/messages.h"
-#include "core/settings.h"
 #include "core/window_registry.h"
 #include "map/hq_thumbnail.h"
 #include "media/dib_picture.h"
 #include "platform/headless/headless.h"
-#include "platform/os/path.h"
-#include "platform/win/message_box.h"
 #include "platform/win/win.h"
-#include "resources/game_resources.h"
 #include "shell/game_flow.h"
-#include "shell/window_classes.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The sample set in a folder of its own and a new campaign in the frame, made once.
-class CampaignDesk {
+// The frame over the sample set with a new campaign started.
+class CampaignDesk : public SampleFrameDesk {
  public:
-  CampaignDesk() {
-    root_ = fs::temp_directory_path() / ("tz2_campaign_bench_" + std::to_string(getpid()));
-    fs::remove_all(root_);
-    const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
-    std::system((generator + " " + root_.string() + " > /dev/null").c_str());
-    win::SetDesktopSize(1024, 768);
-    win::headless::Init();
-    os::SetProgramFolderOverride(root_.string() + "/");
-    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
+  CampaignDesk() : SampleFrameDesk("campaign") {
     SetDebugFlag(3, 1);
-    RegisterGameResources();
-    RegisterMainWindowClasses();
-    InitProgramFolder(nullptr);
-    LoadSettings();
-    frame_ = CreateMainFrame();
-    SetFrameWindow(frame_);
-    win::Message m;
-    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
-    }
-    started_ = StartNewGame(frame_) != 0;
+    started_ = StartNewGame(frame()) != 0;
   }
   bool started() const { return started_; }
-  win::Hwnd frame() const { return frame_; }
 
  private:
-  fs::path root_;
-  GameBlocks blocks_;
-  win::Hwnd frame_ = nullptr;
   bool started_ = false;
 };
 

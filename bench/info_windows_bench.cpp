@@ -5,20 +5,13 @@
 // drawn, the load list's redraw with its scan of the weapon types, the situation graph at turn 99
 // of 99 with five countries, and the troop detail dialog opened and drawn once.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "core/app_instance.h"
+#include "bench/sample_frame_desk.h"
 #include "core/chosen_file.h"
-#include "core/data_paths.h"
-#include "core/debug_flags.h"
-#include "core/game_blocks.h"
 #include "core/messages.h"
-#include "core/settings.h"
 #include "core/window_registry.h"
 #include "info/info_launchers.h"
 #include "info/info_window_updates.h"
@@ -31,61 +24,27 @@
 #include "model/technology.h"
 #include "model/turn_stats.h"
 #include "platform/headless/headless.h"
-#include "platform/os/path.h"
 #include "platform/win/mdi.h"
-#include "platform/win/message_box.h"
 #include "platform/win/win.h"
-#include "realfight/realfight_classes.h"
-#include "resources/game_resources.h"
 #include "shell/game_flow.h"
-#include "shell/window_classes.h"
 #include "tests/support/dialog_log.h"
 #include "tools/sampledata/data_info_save.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The sample set in a folder of its own, the frame made and the saved exercise loaded through
-// the game's load path; the notices of the loaded turn are clicked away as a player does.
-class InfoDesk {
+// The frame over the sample set with the saved exercise loaded through the game's load path;
+// the notices of the loaded turn are clicked away as a player does.
+class InfoDesk : public SampleFrameDesk {
  public:
-  InfoDesk() {
-    root_ = fs::temp_directory_path() / ("tz2_info_bench_" + std::to_string(getpid()));
-    fs::remove_all(root_);
-    const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
-    std::system((generator + " " + root_.string() + " > /dev/null").c_str());
-    win::SetDesktopSize(1024, 768);
-    win::headless::Init();
-    os::SetProgramFolderOverride(root_.string() + "/");
-    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
+  InfoDesk() : SampleFrameDesk("info") {
     win::headless::SetIdleScript([] { return dialog_log::ClickAwayANotice(); });
-    RegisterGameResources();
-    RegisterMainWindowClasses();
-    RegisterRealFightClasses(GetAppInstance());
-    InitProgramFolder(nullptr);
-    LoadSettings();
-    frame_ = CreateMainFrame();
-    SetFrameWindow(frame_);
-    win::Message m;
-    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
-    }
-    SetChosenFile((root_ / "GData" / "INFO.VKG").string().c_str());
+    SetChosenFile((root() / "GData" / "INFO.VKG").string().c_str());
     loaded_ = LoadSavedGame() == 1;
     win::headless::RunFor(100);
   }
-  ~InfoDesk() {
-    win::headless::SetIdleScript(nullptr);
-    win::headless::Init();
-    fs::remove_all(root_);
-  }
   bool loaded() const { return loaded_; }
-  win::Hwnd frame() const { return frame_; }
 
  private:
-  fs::path root_;
-  GameBlocks blocks_;
-  win::Hwnd frame_ = nullptr;
   bool loaded_ = false;
 };
 

@@ -1,6 +1,6 @@
 // The effect list of the weapon-modification screens: one line per effect kind of a modified
-// weapon, in two columns under the spec bars, written into the working picture of the screen
-// that shows the technology grid.
+// weapon, in two columns under the weapon's performance bars, written into the working picture
+// of the screen that shows the technology grid.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The modification screens' rules: the technology grid of a class (owned, not owned, hidden,
-// the debug list, the 42 places), the effect lines under the spec bars, the checks of a
+// the debug list, the 42 places), the effect lines under the performance bars, the checks of a
 // technology pressed in the dialog in their order, the default name and the troops removed with
 // a deleted weapon.
 #include <gtest/gtest.h>

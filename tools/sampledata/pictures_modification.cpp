@@ -53,7 +53,7 @@ IndexedArt ModificationTab() {
 }
 
 // "Op2_4.bmp": the grid and details on the left; the slots, the weapon's tile, its name and
-// values, the abilities, the spec chart and effect list, the money and the OK and Cancel places.
+// values, the abilities, the performance chart and effect list, the money and the OK and Cancel places.
 IndexedArt TechnologyDialog() {
   IndexedArt art = Panel(640, 480);
   TitleBar(art);
