@@ -1,0 +1,288 @@
+#!/usr/bin/env bash
+# The exercise played in the real window by a person's mouse, under an X server of its own:
+# the opening and the title clicked through, START, the exercise screen, the set-up turn (the
+# three sortie commanders placed on country 1's HQs through the site screen, found with the HQ
+# overview), the talk and the boxes of the first turn answered, troops deployed next to an HQ
+# through the deployment dialog and the troop detail, the turn ended from the command menu and
+# its question, the computer's turn, and country 1's next turn: a troop selected (its reach
+# marked), moved (its trail left), the move taken back with a right click, moved again and
+# confirmed, and the turn ended once more.
+#   exercise_turn_under_xvfb.sh PROGRAM POINTS_PROGRAM
+# The clicks on the map come from POINTS_PROGRAM (exercise_points), which asks the map view's
+# own geometry; dialogs are centred on the desktop. TZ2_SCREEN (1024x768 by default) sets the
+# desktop, and the X screen is made the same size. TZ2_SHOT_DIR=dir keeps a screenshot of each
+# step there.
+set -u
+program="$1" points="$2"
+screen="${TZ2_SCREEN:-1024x768}"
+W=${screen%x*} H=${screen#*x}
+cx=$((W / 2)) cy=$((H / 2))
+work=$(mktemp -d)
+xvfb="" pid=""
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+source "$(dirname "$0")/program_folder.sh"
+copy_program_folder "$program" "$work"
+cp "$points" "$work/"
+run_points() { (cd "$work" && TZ2_SCREEN="$screen" "./$(basename "$points")" "$@"); }
+
+coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${W}x${H}x24" -nolisten tcp 2>/dev/null; }
+xvfb=$XVFB_PID
+number=""
+read -r -t 20 -u "${XVFB[0]}" number
+if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
+export DISPLAY=":$number"
+
+SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl TZ2_SCREEN="$screen" "$work/$(basename "$program")" 2>"$work/stderr" &
+pid=$!
+start=$SECONDS
+step="start"
+
+fail() {
+  echo "FAIL at step '$step' ($((SECONDS - start)) s): $*"
+  [ -n "${TZ2_SHOT_DIR:-}" ] && cp "$work/shot.png" "$TZ2_SHOT_DIR/failed.png" 2>/dev/null
+  cat "$work/stderr"
+  exit 1
+}
+# A fresh screenshot of the whole screen.
+snap() { import -window root "$work/shot.png" 2>/dev/null; }
+# The colour of one pixel of the last screenshot, as ImageMagick names it.
+at() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info: 2>/dev/null; }
+# Keeps the last screenshot under a name when TZ2_SHOT_DIR is set.
+keep() {
+  [ -n "${TZ2_SHOT_DIR:-}" ] || return 0
+  mkdir -p "$TZ2_SHOT_DIR"
+  cp "$work/shot.png" "$TZ2_SHOT_DIR/$1.png"
+}
+# Polls the screen until the test (a shell command over `at`) holds, up to the seconds given.
+await() {
+  local seconds="$1"
+  shift
+  local until=$((SECONDS + seconds))
+  while [ $SECONDS -le $until ]; do
+    kill -0 $pid 2>/dev/null || fail "the program ended"
+    snap && eval "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+click() { xdotool mousemove "$1" "$2" click 1; }
+right_click() { xdotool mousemove "$1" "$2" click 3; }
+# The mouse out of the way of what is looked at (the map's tooltips open under it).
+park() { xdotool mousemove $((W - 2)) $((H - 2)); }
+
+button="srgb(51,102,170)"        # the face of the game's labelled buttons
+box_text="srgb(30,30,30)"         # the text panel of the face message box, in the desktop's middle
+caption_active="srgb(0,0,128)"    # the frame's caption while no modal box is up
+caption_inactive="srgb(128,128,128)"
+
+# Centre-relative places of the boxes (all are centred on the desktop).
+ok_x=$((cx + 135)) ok_y=$((cy + 56))          # OK of the face message box
+next_x=$((cx + 205)) next_y=$((cy + 223))     # NEXT of a talk
+ask_ok_x=$((cx + 47)) ask_ok_y=$((cy + 37))   # OK of the question box
+idle() { [ "$(at $cx 3)" = "$caption_active" ]; }
+modal() { [ "$(at $cx 3)" = "$caption_inactive" ]; }
+message_box() { modal && [ "$(at $cx $cy)" = "$box_text" ] && [ "$(at $ok_x $ok_y)" = "$button" ]; }
+talk() { modal && [ "$(at $next_x $next_y)" = "$button" ]; }
+
+# Answers talks and face message boxes until the frame is idle again.
+answer_boxes() {
+  local until=$((SECONDS + $1)) answered=0
+  while [ $SECONDS -le $until ]; do
+    kill -0 $pid 2>/dev/null || fail "the program ended"
+    snap
+    if idle; then
+      sleep 0.5
+      snap
+      idle && return 0
+    elif message_box; then
+      keep "$step-box$answered"
+      click $ok_x $ok_y
+      answered=$((answered + 1))
+      sleep 0.4
+    elif talk; then
+      keep "$step-talk$answered"
+      click $next_x $next_y
+      answered=$((answered + 1))
+      sleep 0.4
+    else
+      sleep 0.2
+    fi
+  done
+  fail "the boxes did not end"
+}
+
+# --- The opening, the title and START, as start_under_xvfb.sh clicks them. -----------------
+step="title"
+exercise="srgb(0,51,0)"  # a dark stripe of the exercise screen, 84 pixels above the middle
+started=0
+for _ in $(seq 20); do
+  click $cx $cy
+  sleep 0.3
+  click $((cx - 82)) $((cy - 24))  # START, once the title's menu is open
+  if await 3 '[ "$(at $cx $((cy - 84)))" = "$exercise" ]'; then started=1; break; fi
+done
+[ $started -eq 1 ] || fail "the exercise screen never followed START"
+keep 01-exercise-screen
+
+# --- The exercise screen leads to the map and its first box. -------------------------------
+step="exercise"
+await 20 'click $cx $((cy + 16)); sleep 0.5; snap; message_box' || fail "no set-up message on the map"
+keep 02-setup-message
+click $ok_x $ok_y
+await 5 idle || fail "the set-up message did not close"
+
+# --- The set-up turn: each HQ found with the HQ overview, clicked, and given a commander. --
+step="setup"
+portrait=0
+for hq in 3,24 4,30 9,33; do
+  eval "$(run_points @$hq $hq)" || fail "exercise_points failed"
+  var="HEX_${hq/,/_}"
+  read -r hq_x hq_y <<<"${!var}"
+  read -r ov_x ov_y <<<"$HQ_CLICK"
+  click $ov_x $ov_y
+  sleep 0.6
+  park
+  await 3 idle || fail "the view did not settle"
+  keep "03-setup-view-$hq"
+  click $hq_x $hq_y
+  await 5 modal || fail "no site screen for the HQ at $hq"
+  sleep 0.5
+  click $((cx - 119 + 92 * portrait)) $((cy - 43))
+  sleep 0.5
+  snap
+  keep "04-site-screen-$hq"
+  click $((cx + 141)) $((cy + 99))
+  portrait=$((portrait + 1))
+  [ $portrait -lt 3 ] && { await 5 idle || fail "the site screen did not close"; }
+done
+
+# --- The first turn: its talk, the victory conditions, the turn notice, the deploy message. -
+step="turn1"
+answer_boxes 40
+keep 05-turn1
+
+# --- Troops deployed next to the last HQ: the hex, the corps' grid, the troop detail. -----
+step="deploy"
+eval "$(run_points @9,33 9,33 10,33 8,33 10,32 9,32 8,34 9,34 11,32 12,31 11,31 12,32 12,33 11,33)" ||
+  fail "exercise_points failed"
+read -r view_left view_top view_right view_bottom <<<"$VIEW"
+# The turn opened on the first HQ; the player looks at the last one through the HQ overview.
+read -r ov_x ov_y <<<"$HQ_CLICK"
+click $ov_x $ov_y
+sleep 0.6
+park
+await 3 idle || fail "the view did not settle"
+hex() { local var="HEX_$1_$2"; echo "${!var}"; }
+deploy_at() {
+  local x y
+  read -r x y <<<"$(hex $1 $2)"
+  click $x $y
+  await 5 modal || fail "no deployment dialog at $1,$2"
+  sleep 0.5
+  xdotool mousemove $((cx - 214)) $((cy + 44))
+  sleep 0.4
+  snap
+  keep "$3-deployment-dialog"
+  click $((cx - 214)) $((cy + 44))
+  await 5 '[ "$(at $((cx + 167)) $((cy + 249)))" = "$button" ]' || fail "no troop detail"
+  keep "$3-troop-detail"
+  click $((cx + 167)) $((cy + 249))
+  await 5 idle || fail "the deployment did not end"
+  park
+  sleep 0.3
+  snap
+  keep "$3-deployed"
+}
+deploy_at 10 33 06
+deploy_at 8 33 07
+
+# Ends the turn from the command menu opened by a right click on the map, and its question.
+end_turn() {
+  local mx=$((view_left + 40)) my=$((view_top + 30))
+  right_click $mx $my
+  sleep 0.6
+  snap
+  keep "$1-command-menu"
+  click $((mx + 50)) $((my + 9))
+  await 5 '[ "$(at $ask_ok_x $ask_ok_y)" = "$button" ]' || fail "no question before the turn ends"
+  keep "$1-end-turn-question"
+  click $ask_ok_x $ask_ok_y
+}
+# The country plate under the map: country 1's blue, the computer's red.
+plate_x=$((view_right - 392)) plate_y=$((view_bottom + 15))
+blue="srgb(0,51,170)" red="srgb(153,0,0)"
+step="end turn 1"
+end_turn 08
+await 20 '[ "$(at $plate_x $plate_y)" = "$red" ]' && keep 09-computer-turn || echo "the computer's turn was not seen (too short)"
+step="turn 2"
+await 60 '[ "$(at $plate_x $plate_y)" = "$blue" ]' || fail "country 1's turn did not come back"
+answer_boxes 30
+keep 10-turn2
+
+# --- Country 1's second turn: a troop selected, moved, taken back, moved again. -----------
+step="select"
+eval "$(run_points @9,33 = 10,33 12,29 10,30)" ||
+  fail "exercise_points failed"
+read -r tx ty <<<"$(hex 10 33)"
+click $tx $ty
+sleep 0.6
+park
+sleep 0.3
+snap
+keep 11-selected
+read -r fx fy <<<"$(hex 12 29)"
+read -r gx gy <<<"$(hex 10 30)"
+marked_far=$(at $fx $fy)
+marked_near=$(at $gx $gy)
+[ "$(at $tx $ty)" != "$(at $((tx - 64)) $ty)" ] || fail "no selection at the troop"
+
+# A move, then taken back: the troop is selected again at its start, the far hex as it was.
+step="move"
+click $fx $fy
+sleep 0.25
+snap
+keep 12-moving
+await 5 '[ "$(at $fx $fy)" != "$marked_far" ]' || fail "the troop did not reach 12,29"
+sleep 0.8
+snap
+keep 13-moved
+step="take back"
+right_click $fx $fy
+sleep 0.8
+park
+snap
+keep 14-taken-back
+[ "$(at $fx $fy)" = "$marked_far" ] || fail "the far hex did not read back after the take-back"
+
+# Moved again, nearer, and confirmed on its new hex.
+step="move again"
+click $gx $gy
+await 5 '[ "$(at $gx $gy)" != "$marked_near" ]' || fail "the troop did not reach 10,30"
+sleep 0.8
+click $gx $gy
+sleep 0.8
+park
+snap
+keep 15-confirmed
+
+step="end turn 2"
+end_turn 16
+await 60 '[ "$(at $plate_x $plate_y)" = "$red" ]' && keep 17-computer-turn || echo "the computer's turn was not seen (too short)"
+step="turn 3"
+await 60 '[ "$(at $plate_x $plate_y)" = "$blue" ]' || fail "country 1's third turn did not come"
+answer_boxes 30
+keep 18-turn3
+echo "country 1's third turn began after $((SECONDS - start)) s"
+
+kill -TERM $pid
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+wait $pid
+code=$?
+pid=""
+[ $code -eq 0 ] || fail "the program ended with exit code $code"
+echo "the exercise was played in the real window: ok"
