@@ -104,6 +104,12 @@ int main(int argc, char** argv) {
       HexToPixelAtSize(x, y, &bx, &by, 32);
       win::Point click{hq_layout::kMapX + (bx + 32) / 14, hq_layout::kMapY + (by + 32) / 14};
       win::ClientToScreen(GetHqWindow(), &click);
+      // At 640 x 480 the overview starts hidden (and would lie below the screen): no click.
+      const win::Size desk = win::GetDesktopSize();
+      if (!win::IsWindowVisible(GetHqWindow()) || click.x >= desk.cx || click.y >= desk.cy) {
+        std::fprintf(stderr, "exercise_points: the HQ overview is not on the %dx%d screen\n", desk.cx, desk.cy);
+        return 3;
+      }
       std::printf("HQ_CLICK=\"%d %d\"\n", click.x, click.y);
       win::headless::Click(click.x, click.y);
     } else if (arg[0] == '^' && ParseHex(arg + 1, &x, &y)) {

@@ -140,7 +140,8 @@ await 5 idle || fail "the set-up message did not close"
 step="setup"
 portrait=0
 for hq in 3,24 4,30 9,33; do
-  eval "$(run_points @$hq $hq)" || fail "exercise_points failed"
+  points_out=$(run_points @$hq $hq 2>&1) || fail "$points_out"
+  eval "$points_out"
   var="HEX_${hq/,/_}"
   read -r hq_x hq_y <<<"${!var}"
   read -r ov_x ov_y <<<"$HQ_CLICK"
@@ -219,7 +220,7 @@ blue="srgb(0,51,170)" red="srgb(153,0,0)"
 step="end turn 1"
 end_turn 08
 await 20 '[ "$(at $plate_x $plate_y)" = "$red" ]' && keep 09-computer-turn || echo "the computer's turn was not seen (too short)"
-step="turn 2"
+step="turn2"
 await 60 '[ "$(at $plate_x $plate_y)" = "$blue" ]' || fail "country 1's turn did not come back"
 answer_boxes 30
 keep 10-turn2
@@ -273,7 +274,7 @@ keep 15-confirmed
 step="end turn 2"
 end_turn 16
 await 60 '[ "$(at $plate_x $plate_y)" = "$red" ]' && keep 17-computer-turn || echo "the computer's turn was not seen (too short)"
-step="turn 3"
+step="turn3"
 await 60 '[ "$(at $plate_x $plate_y)" = "$blue" ]' || fail "country 1's third turn did not come"
 answer_boxes 30
 keep 18-turn3
