@@ -15,6 +15,7 @@
 #include "info/detail_sheet_parts.h"
 #include "media/sound_effects.h"
 #include "model/campaign_progress.h"
+#include "model/carry_over.h"
 #include "model/troop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
@@ -39,7 +40,6 @@ using namespace troop_details;
 
 constexpr int kCloseButton = 0, kDeleteButton = 4, kDeployButton = 5;
 constexpr int kNameEntryMode = 3;
-constexpr int kStoredArmy = 7;
 
 struct TroopDetail {
   int mode = TROOP_DETAIL_CLOSE_ONLY;
@@ -246,7 +246,7 @@ void OnLeftButton(win::Hwnd dialog, win::WParam keys, win::LParam lp) {
   if (!troop) return;
   if (Inside(kCommanderButton, p)) return PressButton(dialog, kCommanderButton, 0, 92, 56, 24, false, OpenCommanderDetail);
   if (Inside(kRenameButton, p)) {
-    if (t.GetCountry() != 1 && t.GetCountry() != kStoredArmy) {
+    if (t.GetCountry() != 1 && t.GetCountry() != COUNTRY_STORED_ARMY) {
       ShowMessageBox(dialog, "自国以外の部隊名を変更することはできません!!");
       return;
     }

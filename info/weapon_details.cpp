@@ -35,7 +35,6 @@ using namespace weapon_details;
 
 constexpr int kCloseButton = 0, kDeleteButton = 4, kReequipButton = 6;
 constexpr int kLastWeaponId = 599;
-constexpr int kStoredArmy = 7;
 
 struct WeaponDetail {
   int mode = WEAPON_DETAIL_PLAIN;
@@ -211,11 +210,11 @@ void DeleteModifiedWeapon(win::Hwnd dialog) {
   Troop t;
   int users = 0;
   for (int i = 0; i < kTroopCount; ++i)
-    if (t.Attach(i) && t.GetCountry() == kStoredArmy && t.GetWeaponId() == id) ++users;
+    if (t.Attach(i) && t.GetCountry() == COUNTRY_STORED_ARMY && t.GetWeaponId() == id) ++users;
   if (users > 0) {
     if (!Confirm(dialog, "この兵器を使っている部隊も", "削除されます｡", "よろしいですか？")) return;
     for (int i = 0; i < kTroopCount; ++i)
-      if (t.Attach(i) && t.GetCountry() == kStoredArmy && t.GetWeaponId() == id) t.Clear(i);
+      if (t.Attach(i) && t.GetCountry() == COUNTRY_STORED_ARMY && t.GetWeaponId() == id) t.Clear(i);
   }
   if (id >= kWeaponTypeCount) {
     CampaignCarryOver().SetWeaponState(id, 0);
