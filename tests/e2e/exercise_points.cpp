@@ -9,9 +9,15 @@
 //   @X,Y  the HQ overview clicked where hex (X, Y) lies: HQ_CLICK="x y" (the view centres there)
 //   =     a turn ended and country 1's next one begun: the end keeps the scroll origin and the
 //         next turn's start sets it again, which keeps the view inside the map picture
+//   H     the view scrolled to country 1's HQ as the set-up turn's message and the first
+//         turn's start scroll it
 //   ^X,Y  the view centred on hex (X, Y), as selecting a troop there centres it
+//   ~X,Y  the map dragged with the left button until hex (X, Y) lies near the view's middle,
+//         each drag pressed on a hex where a press starts nothing else (no building, no troop,
+//         not beside an HQ): DRAGS=n and DRAG_1 to DRAG_n="x1 y1 x2 y2"
 //   X,Y   HEX_X_Y="x y": the hex's centre as the view is scrolled now
 // VIEW="left top right bottom" is the map picture's part of the desktop.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +35,10 @@
 #include "map/map_view_state.h"
 #include "map/show_hex.h"
 #include "map/view_commands.h"
+#include "model/building.h"
+#include "model/map_hex.h"
+#include "rules/hex_neighbour.h"
+#include "rules/turn_sequence.h"
 #include "platform/headless/headless.h"
 #include "platform/win/desktop.h"
 #include "platform/win/win.h"
@@ -54,6 +64,79 @@ win::Point HexCentre(int x, int y) {
   win::Point p{bx + s - ox, by + s - oy};
   win::ClientToScreen(MapPictureWindow(), &p);
   return p;
+}
+
+// The desktop rectangle of the map picture's window.
+win::Rect ViewOnDesktop() {
+  win::Rect rc;
+  win::GetClientRect(MapPictureWindow(), &rc);
+  win::Point tl{0, 0}, br{rc.right, rc.bottom};
+  win::ClientToScreen(MapPictureWindow(), &tl);
+  win::ClientToScreen(MapPictureWindow(), &br);
+  return {tl.x, tl.y, br.x, br.y};
+}
+
+bool IsHq(int x, int y) {
+  MapHex hex;
+  Building b;
+  return x >= 0 && hex.AttachPos(static_cast<uint16_t>(x | (y << 8))) && hex.GetBuildingIndex() != 0xFF &&
+         b.Attach(hex.GetBuildingIndex()) && b.GetKind() == BUILDING_HEADQUARTERS;
+}
+
+// A press there only grabs the map: no building, no troop and no HQ beside it (whose
+// neighbours may be deployment places).
+bool OnlyGrabsTheMap(win::Point p) {
+  win::Point client = p;
+  win::ScreenToClient(MapPictureWindow(), &client);
+  const uint16_t at = HexUnderPoint(client.x, client.y);
+  if (at == kNoHexAtPixel) return false;
+  const int x = at & 0xFF, y = at >> 8;
+  MapHex hex;
+  if (!hex.AttachPos(at) || hex.GetBuildingIndex() != 0xFF || hex.GetTroop() != 0xFFFF) return false;
+  for (int d = 0; d < 6; ++d) {
+    int nx = 0, ny = 0;
+    HexNeighbour(x, y, d, &nx, &ny);
+    if (IsHq(nx, ny)) return false;
+  }
+  return true;
+}
+
+// Drags the map until the hex lies within a drag step of the view's middle. Answers the drags.
+int DragHexToMiddle(int x, int y) {
+  const win::Rect v = ViewOnDesktop();
+  const int inset = 12;
+  int drags = 0;
+  for (int n = 0; n < 16; ++n) {
+    const win::Point now = HexCentre(x, y);
+    const int dx = (v.left + v.right) / 2 - now.x, dy = (v.top + v.bottom) / 2 - now.y;
+    if (std::abs(dx) < 64 && std::abs(dy) < 32) break;
+    const auto origin = SendViewCommand(VIEWCMD_GET_ORIGIN, 1);
+    // From one side of the view towards the other, as far as the view reaches.
+    win::Point from{dx > 0 ? v.left + inset : v.right - inset, dy > 0 ? v.top + inset : v.bottom - inset};
+    bool found = false;
+    for (int k = 0; k < 40 && !found; ++k) {
+      const win::Point p{from.x + (dx > 0 ? 1 : -1) * 16 * (k % 5), from.y + (dy > 0 ? 1 : -1) * 16 * (k / 5)};
+      if (OnlyGrabsTheMap(p)) {
+        from = p;
+        found = true;
+      }
+    }
+    if (!found) break;
+    const win::Point to{std::clamp(from.x + dx, v.left + inset, v.right - inset),
+                        std::clamp(from.y + dy, v.top + inset, v.bottom - inset)};
+    win::headless::MoveMouse(from.x, from.y);
+    win::headless::MouseDown(from.x, from.y);
+    win::headless::RunUntilIdle();
+    win::headless::MoveMouse(to.x, to.y);
+    win::headless::RunUntilIdle();
+    win::headless::MouseUp(to.x, to.y);
+    win::headless::RunUntilIdle();
+    ++drags;
+    std::printf("DRAG_%d=\"%d %d %d %d\"\n", drags, from.x, from.y, to.x, to.y);
+    if (SendViewCommand(VIEWCMD_GET_ORIGIN, 1) == origin) break;  // the view reached its edge
+  }
+  std::printf("DRAGS=%d\n", drags);
+  return drags;
 }
 
 }  // namespace
@@ -95,7 +178,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     int x = 0, y = 0;
-    if (std::strcmp(arg, "=") == 0) {
+    if (std::strcmp(arg, "H") == 0) {
+      ScrollToPlayerHq(0);
+    } else if (std::strcmp(arg, "=") == 0) {
       const auto origin = static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1));
       SendViewCommand(VIEWCMD_SET_ORIGIN, static_cast<win::LParam>((origin & 0xFF) | (((origin >> 16) & 0xFF) << 16)));
     } else if (arg[0] == '@' && ParseHex(arg + 1, &x, &y)) {
@@ -112,6 +197,8 @@ int main(int argc, char** argv) {
       }
       std::printf("HQ_CLICK=\"%d %d\"\n", click.x, click.y);
       win::headless::Click(click.x, click.y);
+    } else if (arg[0] == '~' && ParseHex(arg + 1, &x, &y)) {
+      DragHexToMiddle(x, y);
     } else if (arg[0] == '^' && ParseHex(arg + 1, &x, &y)) {
       ShowHexInView(x, y, VIEWCMD_CENTER_HEX);
     } else if (ParseHex(arg, &x, &y)) {
@@ -123,5 +210,6 @@ int main(int argc, char** argv) {
     }
     win::headless::RunUntilIdle();
   }
+  if (const char* shot = std::getenv("TZ2_POINTS_SHOT")) win::headless::Screenshot(shot);
   return 0;
 }

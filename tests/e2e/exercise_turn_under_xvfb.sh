@@ -2,11 +2,11 @@
 # The exercise played in the real window by a person's mouse, under an X server of its own:
 # the opening and the title clicked through, START, the exercise screen, the set-up turn (the
 # three sortie commanders placed on country 1's HQs through the site screen, found with the HQ
-# overview), the talk and the boxes of the first turn answered, troops deployed next to an HQ
+# overview or, where it starts hidden (640 x 480), by dragging the map), the talk and the boxes of the first turn answered, troops deployed next to an HQ
 # through the deployment dialog and the troop detail, the turn ended from the command menu and
 # its question, the computer's turn, and country 1's next turn: a troop selected (its reach
 # marked), moved (its trail left), the move taken back with a right click, moved again and
-# confirmed, and the turn ended once more.
+# confirmed, and the turn ended once more; the computer's turn again, and country 1's third.
 #   exercise_turn_under_xvfb.sh PROGRAM POINTS_PROGRAM
 # The clicks on the map come from POINTS_PROGRAM (exercise_points), which asks the map view's
 # own geometry; dialogs are centred on the desktop. TZ2_SCREEN (1024x768 by default) sets the
@@ -29,6 +29,10 @@ source "$(dirname "$0")/program_folder.sh"
 copy_program_folder "$program" "$work"
 cp "$points" "$work/"
 run_points() { (cd "$work" && TZ2_SCREEN="$screen" "./$(basename "$points")" "$@"); }
+# The ways the view was scrolled so far, replayed by exercise_points before it answers, and
+# whether the HQ overview is on the screen (it starts hidden at 640 x 480: the map is dragged).
+history=""
+overview=1
 
 coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${W}x${H}x24" -nolisten tcp 2>/dev/null; }
 xvfb=$XVFB_PID
@@ -87,18 +91,20 @@ ask_ok_x=$((cx + 47)) ask_ok_y=$((cy + 37))   # OK of the question box
 idle() { [ "$(at $cx 3)" = "$caption_active" ]; }
 modal() { [ "$(at $cx 3)" = "$caption_inactive" ]; }
 message_box() { modal && [ "$(at $cx $cy)" = "$box_text" ] && [ "$(at $ok_x $ok_y)" = "$button" ]; }
-talk() { modal && [ "$(at $next_x $next_y)" = "$button" ]; }
+talk() { ! idle && [ "$(at $next_x $next_y)" = "$button" ]; }  # it may cover the caption
 
-# Answers talks and face message boxes until the frame is idle again.
+# The menu bar's TURN item is greyed while the computer plays (its face at (340, 36)).
+computer_turn() { [ "$(at 340 36)" = "srgb(80,80,80)" ]; }
+# Answers talks and face message boxes until the frame is idle again in country 1's hands.
 answer_boxes() {
   local until=$((SECONDS + $1)) answered=0
   while [ $SECONDS -le $until ]; do
     kill -0 $pid 2>/dev/null || fail "the program ended"
     snap
-    if idle; then
+    if idle && ! computer_turn; then
       sleep 0.5
       snap
-      idle && return 0
+      idle && ! computer_turn && return 0
     elif message_box; then
       keep "$step-box$answered"
       click $ok_x $ok_y
@@ -135,20 +141,54 @@ await 20 'click $cx $((cy + 16)); sleep 0.5; snap; message_box' || fail "no set-
 keep 02-setup-message
 click $ok_x $ok_y
 await 5 idle || fail "the set-up message did not close"
+history="H"  # the message's end scrolled the view to country 1's HQ
+
+# Brings hex $1 into the view as a player does: a click on the HQ overview where it lies, or,
+# without the overview, drags of the map; then sets HEX_X_Y for the hexes that follow.
+look_at() {
+  local target="$1" out
+  shift
+  [ $overview -eq 1 ] && out=$(run_points $history @$target "$@" 2>&1) || {
+    overview=0
+    out=$(run_points $history ~$target "$@" 2>&1) || fail "$out"
+  }
+  eval "$out"
+  if [ $overview -eq 1 ]; then
+    history="$history @$target"
+    read -r ov_x ov_y <<<"$HQ_CLICK"
+    click $ov_x $ov_y
+  else
+    history="$history ~$target"
+    local n from
+    for n in $(seq 1 $DRAGS); do
+      from="DRAG_$n"
+      read -r x1 y1 x2 y2 <<<"${!from}"
+      xdotool mousemove $x1 $y1 mousedown 1
+      sleep 0.2
+      xdotool mousemove $x2 $y2
+      sleep 0.2
+      xdotool mouseup 1
+      sleep 0.3
+    done
+  fi
+  sleep 0.6
+  park
+  await 3 idle || fail "the view did not settle"
+}
+# Sets HEX_X_Y for the hexes as the view stands now.
+points_now() {
+  local out
+  out=$(run_points $history "$@" 2>&1) || fail "$out"
+  eval "$out"
+}
 
 # --- The set-up turn: each HQ found with the HQ overview, clicked, and given a commander. --
 step="setup"
 portrait=0
 for hq in 3,24 4,30 9,33; do
-  points_out=$(run_points @$hq $hq 2>&1) || fail "$points_out"
-  eval "$points_out"
+  look_at $hq $hq
   var="HEX_${hq/,/_}"
   read -r hq_x hq_y <<<"${!var}"
-  read -r ov_x ov_y <<<"$HQ_CLICK"
-  click $ov_x $ov_y
-  sleep 0.6
-  park
-  await 3 idle || fail "the view did not settle"
   keep "03-setup-view-$hq"
   click $hq_x $hq_y
   await 5 modal || fail "no site screen for the HQ at $hq"
@@ -169,15 +209,10 @@ keep 05-turn1
 
 # --- Troops deployed next to the last HQ: the hex, the corps' grid, the troop detail. -----
 step="deploy"
-eval "$(run_points @9,33 9,33 10,33 8,33 10,32 9,32 8,34 9,34 11,32 12,31 11,31 12,32 12,33 11,33)" ||
-  fail "exercise_points failed"
+# The turn opened centred on country 1's first HQ; the player looks at the last one.
+history="$history H"
+look_at 9,33 9,33 10,33 8,33
 read -r view_left view_top view_right view_bottom <<<"$VIEW"
-# The turn opened on the first HQ; the player looks at the last one through the HQ overview.
-read -r ov_x ov_y <<<"$HQ_CLICK"
-click $ov_x $ov_y
-sleep 0.6
-park
-await 3 idle || fail "the view did not settle"
 hex() { local var="HEX_$1_$2"; echo "${!var}"; }
 deploy_at() {
   local x y
@@ -190,9 +225,12 @@ deploy_at() {
   snap
   keep "$3-deployment-dialog"
   click $((cx - 214)) $((cy + 44))
-  await 5 '[ "$(at $((cx + 167)) $((cy + 249)))" = "$button" ]' || fail "no troop detail"
+  # The detail's deploy button; at 640 x 480 only its top rows are on the screen.
+  local dy=$((cy + 249))
+  [ $dy -gt $((H - 5)) ] && dy=$((H - 5))
+  await 5 '[ "$(at $((cx + 167)) $dy)" = "$button" ]' || fail "no troop detail"
   keep "$3-troop-detail"
-  click $((cx + 167)) $((cy + 249))
+  click $((cx + 167)) $dy
   await 5 idle || fail "the deployment did not end"
   park
   sleep 0.3
@@ -214,21 +252,19 @@ end_turn() {
   keep "$1-end-turn-question"
   click $ask_ok_x $ask_ok_y
 }
-# The country plate under the map: country 1's blue, the computer's red.
-plate_x=$((view_right - 392)) plate_y=$((view_bottom + 15))
-blue="srgb(0,51,170)" red="srgb(153,0,0)"
 step="end turn 1"
 end_turn 08
-await 20 '[ "$(at $plate_x $plate_y)" = "$red" ]' && keep 09-computer-turn || echo "the computer's turn was not seen (too short)"
+await 20 computer_turn || fail "the computer's turn did not come"
+keep 09-computer-turn
 step="turn2"
-await 60 '[ "$(at $plate_x $plate_y)" = "$blue" ]' || fail "country 1's turn did not come back"
-answer_boxes 30
+answer_boxes 90  # the computer's turn, then country 1's with its boxes
 keep 10-turn2
 
 # --- Country 1's second turn: a troop selected, moved, taken back, moved again. -----------
 step="select"
-eval "$(run_points @9,33 = 10,33 12,29 10,30)" ||
-  fail "exercise_points failed"
+# The turn's end kept the view, and this turn set it again.
+history="$history ="
+points_now 10,33 7,31 9,31
 read -r tx ty <<<"$(hex 10 33)"
 click $tx $ty
 sleep 0.6
@@ -236,8 +272,8 @@ park
 sleep 0.3
 snap
 keep 11-selected
-read -r fx fy <<<"$(hex 12 29)"
-read -r gx gy <<<"$(hex 10 30)"
+read -r fx fy <<<"$(hex 7 31)"
+read -r gx gy <<<"$(hex 9 31)"
 marked_far=$(at $fx $fy)
 marked_near=$(at $gx $gy)
 [ "$(at $tx $ty)" != "$(at $((tx - 64)) $ty)" ] || fail "no selection at the troop"
@@ -248,7 +284,7 @@ click $fx $fy
 sleep 0.25
 snap
 keep 12-moving
-await 5 '[ "$(at $fx $fy)" != "$marked_far" ]' || fail "the troop did not reach 12,29"
+await 5 '[ "$(at $fx $fy)" != "$marked_far" ]' || fail "the troop did not reach 7,31"
 sleep 0.8
 snap
 keep 13-moved
@@ -263,7 +299,7 @@ keep 14-taken-back
 # Moved again, nearer, and confirmed on its new hex.
 step="move again"
 click $gx $gy
-await 5 '[ "$(at $gx $gy)" != "$marked_near" ]' || fail "the troop did not reach 10,30"
+await 5 '[ "$(at $gx $gy)" != "$marked_near" ]' || fail "the troop did not reach 9,31"
 sleep 0.8
 click $gx $gy
 sleep 0.8
@@ -273,10 +309,10 @@ keep 15-confirmed
 
 step="end turn 2"
 end_turn 16
-await 60 '[ "$(at $plate_x $plate_y)" = "$red" ]' && keep 17-computer-turn || echo "the computer's turn was not seen (too short)"
+await 20 computer_turn || fail "the computer's turn did not come"
+keep 17-computer-turn
 step="turn3"
-await 60 '[ "$(at $plate_x $plate_y)" = "$blue" ]' || fail "country 1's third turn did not come"
-answer_boxes 30
+answer_boxes 90
 keep 18-turn3
 echo "country 1's third turn began after $((SECONDS - start)) s"
 
