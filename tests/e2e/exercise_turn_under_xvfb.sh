@@ -6,7 +6,8 @@
 # through the deployment dialog and the troop detail, the turn ended from the command menu and
 # its question, the computer's turn, and country 1's next turn: a troop selected (its reach
 # marked), moved (its trail left), the move taken back with a right click, moved again and
-# confirmed, and the turn ended once more; the computer's turn again, and country 1's third.
+# confirmed, and the turn ended once more; the computer's turn again, and in country 1's third
+# the special orders opened from the command menu and closed.
 #   exercise_turn_under_xvfb.sh PROGRAM POINTS_PROGRAM
 # The clicks on the map come from POINTS_PROGRAM (exercise_points), which asks the map view's
 # own geometry; dialogs are centred on the desktop. TZ2_SCREEN (1024x768 by default) sets the
@@ -315,6 +316,20 @@ step="turn3"
 answer_boxes 90
 keep 18-turn3
 echo "country 1's third turn began after $((SECONDS - start)) s"
+
+# --- The commanders' special orders from the command menu, closed by their button. --------
+step="special orders"
+right_click $((view_left + 40)) $((view_top + 30))
+sleep 0.6
+click $((view_left + 90)) $((view_top + 170))  # 特殊命令, the fifth item
+await 5 modal || fail "no special orders"
+sleep 0.5
+snap
+keep 19-special-orders
+# The 432 x 392 board is centred on the desktop; its close button acts on release.
+click $(((W - 432) / 2 + 394)) $(((H - 392) / 2 + 370))
+await 5 idle || fail "the special orders did not close"
+keep 20-orders-closed
 
 kill -TERM $pid
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
