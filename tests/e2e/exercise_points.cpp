@@ -210,6 +210,5 @@ int main(int argc, char** argv) {
     }
     win::headless::RunUntilIdle();
   }
-  if (const char* shot = std::getenv("TZ2_POINTS_SHOT")) win::headless::Screenshot(shot);
   return 0;
 }
