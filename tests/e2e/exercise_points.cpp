@@ -11,7 +11,6 @@
 //         next turn's start sets it again, which keeps the view inside the map picture
 //   H     the view scrolled to country 1's HQ as the set-up turn's message and the first
 //         turn's start scroll it
-//   ^X,Y  the view centred on hex (X, Y), as selecting a troop there centres it
 //   ~X,Y  the map dragged with the left button until hex (X, Y) lies near the view's middle,
 //         each drag pressed on a hex where a press starts nothing else (no building, no troop,
 //         not beside an HQ): DRAGS=n and DRAG_1 to DRAG_n="x1 y1 x2 y2"
@@ -33,7 +32,6 @@
 #include "map/map_graphics.h"
 #include "map/map_render.h"
 #include "map/map_view_state.h"
-#include "map/show_hex.h"
 #include "map/view_commands.h"
 #include "model/building.h"
 #include "model/map_hex.h"
@@ -143,7 +141,7 @@ int DragHexToMiddle(int x, int y) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: exercise_points [@X,Y | = | ^X,Y | X,Y] ...\n");
+    std::fprintf(stderr, "usage: exercise_points [@X,Y | = | H | ~X,Y | X,Y] ...\n");
     return 2;
   }
   setenv("TZ2_BACKEND", "headless", 1);
@@ -199,8 +197,6 @@ int main(int argc, char** argv) {
       win::headless::Click(click.x, click.y);
     } else if (arg[0] == '~' && ParseHex(arg + 1, &x, &y)) {
       DragHexToMiddle(x, y);
-    } else if (arg[0] == '^' && ParseHex(arg + 1, &x, &y)) {
-      ShowHexInView(x, y, VIEWCMD_CENTER_HEX);
     } else if (ParseHex(arg, &x, &y)) {
       const win::Point p = HexCentre(x, y);
       std::printf("HEX_%d_%d=\"%d %d\"\n", x, y, p.x, p.y);
