@@ -253,7 +253,6 @@ class HqCaptureTest : public TurnPassingTest {
     SetChosenFile(InSet(std::string("GData/") + hotseat::kFileName).string().c_str());
     ASSERT_EQ(LoadSavedGame(), 1);
     win::headless::RunFor(100);
-    if (const char* shot = std::getenv("HD_SHOT")) win::headless::Screenshot(shot);
     uint8_t* eliminated = Event(40, TRIGGER_COUNTRY_ELIMINATED, kEliminatedFlag);
     eliminated[ScenarioEventRecord::kCountryA] = 1;  // country 1's side left alone
     eliminated[ScenarioEventRecord::kCountryB] = COUNTRY_NONE;

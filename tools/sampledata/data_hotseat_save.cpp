@@ -57,7 +57,7 @@ void ClearCountryTwo() {
 
 // The set-up turn as the players ended it: each of country 1's HQs holds the commander of its
 // corps, and the corps stand round it, all but the transport ship, which no inland HQ can put
-// to sea.
+// to sea, and corps 2's supply vehicle, left waiting so that there is a troop to deploy.
 void DeployCountryOne() {
   Building b;
   for (int i = 0; i < kBuildingCount; ++i) {
@@ -69,7 +69,7 @@ void DeployCountryOne() {
     for (int row = 0; row < kTroopCount; ++row) {
       t.Attach(row);
       if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != kFirst || t.GetCorps() != corps) continue;
-      if (t.GetWeaponId() == W_TRANSPORT_SHIP) continue;
+      if (t.GetWeaponId() == W_TRANSPORT_SHIP || (corps == 2 && t.GetWeaponId() == W_SUPPLY)) continue;
       DeployMapTroop(row, b.GetPosition() & 0xFF, b.GetPosition() >> 8);
     }
   }
