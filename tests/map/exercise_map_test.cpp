@@ -1,10 +1,10 @@
 // The exercise map and the hot-seat game as the sample set writes them, checked for what a new
-// player tries within two or three turns of the army's headquarters: on the exercise, a troop
-// that captures and a neutral city to take, country 2's troops and an enemy in stealth beside
-// the road; in the hot-seat game, countries 1 and 4 and no computer, each country's corps round
-// its own HQ and the other's HQ within reach, a carrier that infantry board and leave at an own
-// airport, and a troop with the multi-attack ability. A turn's reach is the weapon's move in
-// hexes.
+// player tries within two or three turns of the army's headquarters. On the exercise: a troop
+// that captures and a neutral city to take, country 2's troops, one of them with the
+// multi-attack ability, and an enemy in stealth beside the road. In the hot-seat game:
+// countries 1 and 4 and no computer, each country's corps round its own HQ and the other's HQ
+// within reach, a carrier that infantry board and leave at an own airport, and a troop of the
+// army with the multi-attack ability. A turn's reach is the weapon's move in hexes.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -110,8 +110,8 @@ TEST_F(ExerciseMapTest, ATroopThatCapturesHasANeutralCityWithinReach) {
   EXPECT_GE(pairs, 1);
 }
 
-TEST_F(ExerciseMapTest, CountryTwoHasTroopsAStealthyOneBesideTheRoadWithinReach) {
-  int near = 0, hidden_by_road = 0;
+TEST_F(ExerciseMapTest, CountryTwoHasTroopsAStealthyOneBesideTheRoadAndOneOfTheMultiAttackWithinReach) {
+  int near = 0, hidden_by_road = 0, multi_attack = 0;
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
@@ -120,6 +120,7 @@ TEST_F(ExerciseMapTest, CountryTwoHasTroopsAStealthyOneBesideTheRoadWithinReach)
     if (FromHqs(at) > kTurns * Move(t)) continue;
     ++near;
     EXPECT_EQ(Hex(at.x, at.y).GetTroop(), i) << "the hex holds the troop";
+    multi_attack += t.HasMultiAttack();
     if (!t.HasStealth()) continue;
     for (int d = 0; d < 6; ++d) {
       int nx = 0, ny = 0;
@@ -134,6 +135,7 @@ TEST_F(ExerciseMapTest, CountryTwoHasTroopsAStealthyOneBesideTheRoadWithinReach)
   }
   EXPECT_GE(near, 3);
   EXPECT_EQ(hidden_by_road, 1);
+  EXPECT_EQ(multi_attack, 1);
 }
 
 // The hot-seat game's blocks, as its load reads them.

@@ -104,8 +104,8 @@ void BuildCampaignEvents(bool ending);
 // Every block of the game image for the map of a stage, and the image's own fields.
 void BuildMap(int stage_index);
 // The exercise's drill pieces, added to the exercise map just built (BuildMap(0)) before it is
-// written: country 2's forward party two or three turns from the army's HQs, with a tank in
-// stealth beside the road north. The saved games built on the exercise leave them out. (The
+// written: country 2's forward party two or three turns from the army's HQs, with a gun of the
+// multi-attack and a tank in stealth beside the road north. The saved games built on the exercise leave them out. (The
 // army's own pieces stay as they are: the exercise's corps are the campaign's starting army.)
 void AddExerciseDrill();
 namespace exercise_drill {

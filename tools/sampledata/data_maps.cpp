@@ -562,15 +562,21 @@ void AddExerciseDrill() {
   using namespace exercise_drill;
   const MapPlan& p = g_plan;
   // The sparring partner's forward party, two or three turns from the army's HQs: two tanks and
-  // a gun by the river south of the road, and a tank in optical camouflage lying in wait beside
-  // the road the army takes north. None of them can take a building.
+  // a rocket gun firing the scatter warhead at several targets at once, by the river south of
+  // the road, and a tank in optical camouflage lying in wait beside the road the army takes
+  // north. None of them can take a building.
   Country red;
   red.Attach(2);
   const int corps = red.GetCorpsSlot(0);
   const int level = 1 + p.chapter;
+  Weapon gun;
+  const int kScatterGun = gun.AllocateModified(2);
+  gun.SetModifiedBase(W_ENEMY_GUN);
+  gun.SetTechId(0, kScatterWarheadTech);
+  gun.SetName("KS-2 ｶﾐﾅﾘ改");
   AddTroop(2, corps, W_ENEMY_TANK, kForwardPartyX, kForwardPartyY, level, false);
   AddTroop(2, corps, W_ENEMY_TANK, kForwardPartyX, kForwardPartyY, level, false);
-  AddTroop(2, corps, W_ENEMY_GUN, kForwardPartyX, kForwardPartyY, level, false);
+  AddTroop(2, corps, kScatterGun, kForwardPartyX, kForwardPartyY, level, false);
   Weapon camouflaged;
   const int kCamouflagedTank = camouflaged.AllocateModified(2);
   camouflaged.SetModifiedBase(W_ENEMY_TANK);
