@@ -36,6 +36,14 @@ constexpr uint64_t kShownFor = 3000;
 const gdi::Rect kLabelRow{kTalkLabelX - 2, kTalkLabelY - 2, 600, kTalkLabelY + kTalkTextSize + 2};
 gdi::Rect TextRow(int row) { return {kTalkLabelX - 2, kTalkTextY[row] - 2, 600, kTalkTextY[row] + kTalkTextSize + 2}; }
 
+// A click that turns the page, at once: what the talk shows next follows from the clock alone
+// (the pages' clicks are seconds apart, never a double click).
+void TurnPage(win::Hwnd talk) {
+  win::Point p{320, 240};
+  win::ClientToScreen(talk, &p);
+  win::headless::Click(p.x, p.y);
+}
+
 class TalkGoldenTest : public CampaignScreenWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override {
@@ -71,7 +79,7 @@ class TalkGoldenTest : public CampaignScreenWorld, public ::testing::WithParamIn
         EXPECT_TRUE(golden::HasInk(shot, on_desktop(TextRow(row)),
                                    row == 1 && proc == SituationTalkDlgProc ? kYellow : kWhite, 20, 20))
             << name << ": text row " << row;
-      ClickIn(talk, 320, 240);
+      TurnPage(talk);
       return true;
     });
   }
@@ -136,7 +144,7 @@ TEST_P(TalkGoldenTest, TheRegistrationsNameEntryOverItsFirstPage) {
     if (!Shown(ArmyRegistrationDlgProc)) return false;
     if (*closed_at == 0) *closed_at = os::NowMilliseconds();
     if (os::NowMilliseconds() < *closed_at + 1000) return false;
-    ClickIn(DialogOf(ArmyRegistrationDlgProc), 320, 240);
+    TurnPage(DialogOf(ArmyRegistrationDlgProc));
     return true;
   });
   EXPECT_EQ(ShowArmyRegistration(GetBkWindow(), "op0_1.mbm", 0), 0);
