@@ -6,7 +6,8 @@
 //   sparkles);
 // - one tick of the ending (the big picture stretched onto the screen, the credits scrolled and
 //   the screen updated);
-// - a mouse move over the title menu (the buttons drawn again and the menu updated);
+// - a mouse move over the title menu (the buttons drawn again and the menu updated), and one
+//   over the top menu from one button to another (the highlight moved);
 // - a tick of the report's reward count-up (page 2 drawn again and the page updated).
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "campaign/screen_pictures.h"
 #include "campaign/talk_dialogs.h"
 #include "campaign/title_parts.h"
+#include "campaign/top_menu.h"
 #include "core/app_instance.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
@@ -32,6 +34,7 @@
 #include "platform/headless/headless.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "resources/info_resources.h"
 #include "resources/screen_templates.h"
 #include "resources/title_report_templates.h"
 #include "shell/game_flow.h"
@@ -113,6 +116,24 @@ void BM_TitleMenuMouseMove(benchmark::State& state) {
   win::DestroyWindow(menu);
 }
 BENCHMARK(BM_TitleMenuMouseMove)->Unit(benchmark::kMicrosecond);
+
+void BM_TopMenuMouseMove(benchmark::State& state) {
+  CampaignScreensDesk& desk = Desk();
+  if (!desk.started()) return state.SkipWithError("no campaign");
+  SetTopMenuIntroFlag(0);  // the short intro
+  win::Hwnd menu = win::CreateDialogParam(GetAppInstance(), IDD_PICTURE_SCREEN, desk.frame(), TopMenuDlgProc, 0);
+  if (menu == nullptr) return state.SkipWithError("no menu");
+  win::headless::RunFor(5000);  // the intro played out
+  // From the first button to the second and back: the highlight moves each time.
+  const win::LParam at[2] = {win::MakeLParam(100, 40), win::MakeLParam(120, 90)};
+  int i = 0;
+  for (auto _ : state) {
+    win::SendMessage(menu, win::WM_MOUSEMOVE, 0, at[i]);
+    i ^= 1;
+  }
+  win::DestroyWindow(menu);
+}
+BENCHMARK(BM_TopMenuMouseMove)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportCountUpTick(benchmark::State& state) {
   CampaignScreensDesk& desk = Desk();
