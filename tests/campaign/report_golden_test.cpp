@@ -93,6 +93,8 @@ class ReportGoldenTest : public CampaignScreenWorld, public ::testing::WithParam
     ASSERT_EQ(StartOperationFromStage(0), 1);
     win::headless::RunUntilIdle();
     CampaignProgress().SetChapter(1);
+    player.SetState(COUNTRY_WON);
+    player.SetStateTurn(6);
     player.SetFunds(1000);
     GameImage().SetRewardMoney(8000);
     // The report over BkWindow, as the frame runs it after a won operation.
