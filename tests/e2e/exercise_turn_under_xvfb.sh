@@ -241,24 +241,69 @@ deploy_at() {
 deploy_at 10 33 06
 deploy_at 8 33 07
 
-# Ends the turn from the command menu opened by a right click on the map, and its question.
-end_turn() {
-  local mx=$((view_left + 40)) my=$((view_top + 30))
-  right_click $mx $my
-  sleep 0.6
+# The command menu, opened by a right click near the map's top-left corner: it opens there.
+mx=0 my=0
+open_command_menu() {
+  local before
+  mx=$((view_left + 40)) my=$((view_top + 30))
   snap
+  before=$(at $((mx + 150)) $((my + 9)))
+  right_click $mx $my
+  await 5 '[ "$(at $((mx + 150)) $((my + 9)))" != "$before" ]' || fail "no command menu"
+  sleep 0.3
+  snap
+}
+# Ends the turn from the command menu and its question.
+end_turn() {
+  open_command_menu
   keep "$1-command-menu"
   click $((mx + 50)) $((my + 9))
-  await 5 '[ "$(at $ask_ok_x $ask_ok_y)" = "$button" ]' || fail "no question before the turn ends"
+  await 5 question || fail "no question before the turn ends"
   keep "$1-end-turn-question"
   click $ask_ok_x $ask_ok_y
 }
-step="end turn 1"
+# The question box: its OK and its CANCEL (where the face message box has its OK).
+question() { modal && [ "$(at $ask_ok_x $ask_ok_y)" = "$button" ] && [ "$(at $ok_x $ok_y)" = "$button" ]; }
+# After the question: the computer's turn (kept as $1), then country 1's next turn with its
+# boxes answered. A question still up (its OK pressed before it took input) is answered again.
+pass_turn() {
+  local until=$((SECONDS + 150)) seen=0 answered=0
+  while [ $SECONDS -le $until ]; do
+    kill -0 $pid 2>/dev/null || fail "the program ended"
+    snap
+    if [ $seen -eq 0 ] && question; then
+      sleep 1
+      snap
+      question && click $ask_ok_x $ask_ok_y
+    elif message_box; then
+      keep "$step-box$answered"
+      click $ok_x $ok_y
+      answered=$((answered + 1))
+      sleep 0.4
+    elif talk; then  # the computer's commanders talk too
+      keep "$step-talk$answered"
+      click $next_x $next_y
+      answered=$((answered + 1))
+      sleep 0.4
+    elif computer_turn; then
+      [ $seen -eq 0 ] && keep "$1"
+      seen=1
+      sleep 0.5
+    elif [ $seen -eq 1 ] && idle; then
+      sleep 0.5
+      snap
+      idle && ! computer_turn && return 0
+    else
+      sleep 0.2
+    fi
+  done
+  [ $seen -eq 1 ] || fail "the computer's turn did not come"
+  fail "country 1's turn did not come back"
+}
+step="end-turn-1"
 end_turn 08
-await 20 computer_turn || fail "the computer's turn did not come"
-keep 09-computer-turn
+pass_turn 09-computer-turn
 step="turn2"
-answer_boxes 90  # the computer's turn, then country 1's with its boxes
 keep 10-turn2
 
 # --- Country 1's second turn: a troop selected, moved, taken back, moved again. -----------
@@ -289,7 +334,7 @@ await 5 '[ "$(at $fx $fy)" != "$marked_far" ]' || fail "the troop did not reach 
 sleep 0.8
 snap
 keep 13-moved
-step="take back"
+step="take-back"
 right_click $fx $fy
 sleep 0.8
 park
@@ -298,7 +343,7 @@ keep 14-taken-back
 [ "$(at $fx $fy)" = "$marked_far" ] || fail "the far hex did not read back after the take-back"
 
 # Moved again, nearer, and confirmed on its new hex.
-step="move again"
+step="move-again"
 click $gx $gy
 await 5 '[ "$(at $gx $gy)" != "$marked_near" ]' || fail "the troop did not reach 9,31"
 sleep 0.8
@@ -308,20 +353,17 @@ park
 snap
 keep 15-confirmed
 
-step="end turn 2"
+step="end-turn-2"
 end_turn 16
-await 20 computer_turn || fail "the computer's turn did not come"
-keep 17-computer-turn
+pass_turn 17-computer-turn
 step="turn3"
-answer_boxes 90
 keep 18-turn3
 echo "country 1's third turn began after $((SECONDS - start)) s"
 
 # --- The commanders' special orders from the command menu, closed by their button. --------
-step="special orders"
-right_click $((view_left + 40)) $((view_top + 30))
-sleep 0.6
-click $((view_left + 90)) $((view_top + 170))  # 特殊命令, the fifth item
+step="special-orders"
+open_command_menu
+click $((mx + 50)) $((my + 140))  # 特殊命令, the fifth item
 await 5 modal || fail "no special orders"
 sleep 0.5
 snap
