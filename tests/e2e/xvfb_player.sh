@@ -10,6 +10,7 @@
 #                            before the call (say `mark` first), then keeps the shot as NAME
 #   await_still X Y W H SECONDS   polls until that area stays the same for half a second
 #   click X Y [BUTTON]       moves the mouse there and clicks (1 left, 3 right)
+#   key NAME                 presses a key (xdotool's names: Return, Escape, End)
 #   finish                   ends the game with SIGTERM and wants exit code 0
 #   fail MESSAGE             keeps the screen, ends the game and fails the walk
 # Every wait polls against a time limit; none sleeps long on a guess.
@@ -47,7 +48,11 @@ keep() {
   cp "$work/shot.png" "$TZ2_SHOT_DIR/$(printf '%02d' $step)-$1.png"
 }
 
-pixel() { convert "$work/shot.png" -crop "1x1+$1+$2" -format '%[pixel:p{0,0}]' info: 2>/dev/null; }
+# As "srgb(R,G,B)" always (ImageMagick names a grey "gray(N)" in a picture without other colours).
+pixel() {
+  convert "$work/shot.png" -crop "1x1+$1+$2" -format '%[pixel:p{0,0}]' info: 2>/dev/null |
+    sed -E 's/^gray\(([0-9]+)\)$/srgb(\1,\1,\1)/'
+}
 
 fail() {
   shot
@@ -84,6 +89,7 @@ shows() {
 }
 
 click() { xdotool mousemove "$1" "$2" sleep 0.1 click "${3:-1}"; }
+key() { xdotool key "$1"; }
 
 # A talk is read by a click on its picture; a new technology's notice by its OK button. The talk's
 # click falls where no headquarters screen has anything to press, should the talk have just gone.
@@ -171,8 +177,8 @@ finish() {
 # A returning player's start: the settings file of a player who has registered an army (the title
 # then offers LOAD), the opening and the title picture clicked away until the menu opens, LOAD,
 # and the save at ROW of the load dialog's list opened.
-screen title_menu 560 350 "srgb(51,102,170)" 430 350 "srgb(51,102,170)" 200 150 "srgb(0,0,170)"
-screen load_dialog 300 212 "gray(192)" 600 212 "gray(192)"
+screen title_menu 430 350 "srgb(51,102,170)" 430 410 "srgb(51,102,170)" 200 150 "srgb(0,0,170)"
+screen load_dialog 262 580 "srgb(192,192,192)" 760 205 "srgb(192,192,192)"
 returning_player_settings() {
   printf '[\x83\x94\x83\x40\x83\x8b\x83\x52\x83\x93 Terzane2]\r\nRunningCamp=1\r\n' >"$work/VKTZ2.INI"
 }
@@ -186,6 +192,7 @@ load_from_title() {
     sleep 0.5
   done
   keep title_menu
+  [ "$(pixel 560 350)" = "srgb(51,102,170)" ] || fail "the title's LOAD is not offered to a returning player"
   click 610 360
   advance_to load_dialog 10
   click 340 $((233 + 16 * row))

@@ -13,6 +13,7 @@
 #include "model/corps.h"
 #include "model/country.h"
 #include "model/data_file.h"
+#include "model/game_image.h"
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "platform/os/path.h"
@@ -92,6 +93,9 @@ TEST_F(ShellSamplesTest, TheHeadquartersSaveFollowsTheExerciseWithTheThreeCorps)
     if (t.GetCorps() < 3) ++stored[t.GetCorps()];
   }
   for (int corps = 0; corps < 3; ++corps) EXPECT_GT(stored[corps], 0) << "corps " << corps;
+  // The registration after the exercise always names the army; the operations take it as the
+  // player's country name.
+  EXPECT_NE(std::string(GameImage().GetArmyName()), "");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The country colour tiles "clr_bt1.bmp" and two saved games: one inside the first operation of
 // chapter 1 (map101, turn 3, the player and one computer country), and one at the headquarters
 // after the exercise (one map with turns, the three starting corps the player's, their troops the
-// stored army). Both are written through the game's own writer under the names the save dialog
+// stored army, the army named). Both are written through the game's own writer under the names the save dialog
 // proposes.
 #include "tools/sampledata/shell_samples.h"
 
@@ -13,6 +13,7 @@
 #include "model/carry_over.h"
 #include "model/corps.h"
 #include "model/data_file.h"
+#include "model/game_image.h"
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "platform/win/message_box.h"
@@ -98,6 +99,8 @@ bool WriteHeadquartersSave(const std::string& folder) {
     t.ClearStatus();
     t.AddStatus(TROOP_UNDEPLOYED);
   }
+  // The registration after the exercise named the army: the name it proposes, taken.
+  GameImage().SetArmyName("新国連委任派遣軍");
   g_headquarters_name = ProposedSaveName();
   return WriteSave(folder, g_headquarters_name);
 }
