@@ -15,8 +15,7 @@ prepare_folder "$1"
 returning_player_settings
 start_game
 
-# The load list: [..], INFO.VKG, last_map.vkg, the headquarters save, the operation save.
-load_from_title 3
+load_from_title "「作戦画面」ｸﾘｱﾏｯﾌﾟ1.vkg"
 screen top_menu 650 560 "srgb(60,60,60)" 230 200 "srgb(70,70,70)"
 screen system_menu 261 177 "srgb(51,102,170)" 377 177 "srgb(51,102,170)" 757 585 "srgb(51,102,170)" \
   300 300 "srgb(0,51,85)"
@@ -57,7 +56,7 @@ advance_to system_menu 10
 [ -f "$work/GData/walk1.vkg" ] || fail "the save did not write GData/walk1.vkg"
 click 377 177
 advance_to load_dialog 10
-click 340 281  # walk1.vkg, after last_map.vkg
+click 340 $((233 + 16 * $(row_of walk1.vkg)))  # walk1.vkg
 sleep 0.3
 shot
 keep load_chosen
@@ -86,7 +85,7 @@ click 732 582
 screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(35,35,35)"
 advance_to question 10
 click 559 421
-load_from_title 2
+load_from_title last_map.vkg
 screen map 512 3 "srgb(0,0,128)" 300 78 "srgb(255,255,170)"
 advance_to map 40
 

@@ -16,7 +16,7 @@ prepare_folder "$1"
 returning_player_settings
 start_game
 
-load_from_title 2
+load_from_title "「作戦画面」ｸﾘｱﾏｯﾌﾟ1.vkg"
 
 # The headquarters' top menu, with its buttons at (28, 24), (44, 72), (60, 120).
 screen top_menu 650 560 "srgb(60,60,60)" 230 200 "srgb(70,70,70)"

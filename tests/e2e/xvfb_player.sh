@@ -176,14 +176,32 @@ finish() {
 
 # A returning player's start: the settings file of a player who has registered an army (the title
 # then offers LOAD), the opening and the title picture clicked away until the menu opens, LOAD,
-# and the save at ROW of the load dialog's list opened.
+# and the save NAME (as it is named in GData) opened from the load dialog's list.
 screen title_menu 430 350 "srgb(51,102,170)" 430 410 "srgb(51,102,170)" 200 150 "srgb(0,0,170)"
 screen load_dialog 262 580 "srgb(192,192,192)" 760 205 "srgb(192,192,192)"
 returning_player_settings() {
   printf '[\x83\x94\x83\x40\x83\x8b\x83\x52\x83\x93 Terzane2]\r\nRunningCamp=1\r\n' >"$work/VKTZ2.INI"
 }
+# The row of a save in the load dialog's list of GData: "[..]" first, then the *.vkg files in the
+# dialog's order (their CP932 bytes, A to Z folded to a to z).
+row_of() {
+  local want="$1" f i=1 name
+  while IFS= read -r name; do
+    [ "$name" = "$want" ] && { echo $i; return 0; }
+    i=$((i + 1))
+  done < <(for f in "$work"/GData/*; do
+    f=$(basename "$f")
+    case "$f" in .*) continue ;; esac
+    [ -f "$work/GData/$f" ] || continue
+    case "$(printf '%s' "$f" | tr 'A-Z' 'a-z')" in *.vkg) ;; *) continue ;; esac
+    printf '%s\t%s\n' "$(printf '%s' "$f" | iconv -f UTF-8 -t CP932 | LC_ALL=C tr 'A-Z' 'a-z' | od -An -tx1 | tr -d ' \n')" "$f"
+  done | LC_ALL=C sort | cut -f2)
+  fail "no save $want in GData"
+}
+
 load_from_title() {
-  local row="$1" end=$((SECONDS + 60))
+  local row end=$((SECONDS + 60))
+  row=$(row_of "$1") || exit 1
   while :; do
     alive
     shot && shows title_menu && break
