@@ -19,6 +19,7 @@ work=$(mktemp -d)
 xvfb=""
 pid=""
 trap 'kill $pid 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 1' TERM INT  # a walk stopped from outside (a test's time limit) still cleans up
 source "$(dirname "${BASH_SOURCE[0]}")/program_folder.sh"
 step=0
 declare -A screens
