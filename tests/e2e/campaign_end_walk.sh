@@ -6,7 +6,8 @@
 # final chapter's map with every enemy troop destroyed (made by walk_saves as the game's start
 # makes an operation). Ending the turn from the map's command menu wins the map: the map-clear
 # report is read page by page, with its level-up notices, and the ending follows.
-#   campaign_end_walk.sh PROGRAM WALK_SAVES     (TZ2_SHOT_DIR=folder keeps the screens)
+#   campaign_end_walk.sh PROGRAM WALK_SAVES     (TZ2_SHOT_DIR=folder keeps the screens;
+#                                               TZ2_SCREEN=WxH the desktop, 1024x768 by default)
 set -u
 source "$(dirname "$0")/xvfb_player.sh"
 prepare_folder "$1"
@@ -86,15 +87,15 @@ screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "s
 advance_to question 10
 click 559 421
 load_from_title last_map.vkg
-screen map 512 3 "srgb(0,0,128)" 300 78 "srgb(255,255,170)"
+raw_screen map 512 3 "srgb(0,0,128)" 300 78 "srgb(255,255,170)"
 advance_to map 40
 
 # The turn ended from the command menu opened by a right click on the map, and its question.
-click 330 125 3
+raw_click 330 125 3
 sleep 0.6
 shot
 keep command_menu
-click 400 133
+raw_click 400 133
 advance_to question 10
 click 559 421
 
@@ -104,7 +105,7 @@ screen level_up 650 457 "srgb(51,102,170)" 718 607 "srgb(70,70,70)"
 advance_to report 30
 # The white pixels of an area of the last shot.
 white_in() {
-  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -fill black +opaque white -fill white -opaque white \
+  convert "$work/shot.png" -crop "$3x$4+$(($1 + ox))+$(($2 + oy))" +repage -fill black +opaque white -fill white -opaque white \
     -format '%[fx:int(mean*w*h)]' info: 2>/dev/null || echo 0
 }
 pages=0

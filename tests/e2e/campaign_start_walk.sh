@@ -3,7 +3,8 @@
 # music switched off, the next wallpaper) and kept with OK, START pressed, the exercise screen
 # clicked through to the exercise's map and its first word. SIGTERM then ends the game, and the
 # settings file holds the changed settings.
-#   campaign_start_walk.sh PROGRAM     (TZ2_SHOT_DIR=folder keeps the screens)
+#   campaign_start_walk.sh PROGRAM     (TZ2_SHOT_DIR=folder keeps the screens; TZ2_SCREEN=WxH
+#                                      the desktop, 1024x768 by default)
 set -u
 source "$(dirname "$0")/xvfb_player.sh"
 prepare_folder "$1"

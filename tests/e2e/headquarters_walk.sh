@@ -10,6 +10,8 @@
 # begins. Each step waits for what the screen must show, against a time limit.
 #   headquarters_walk.sh PROGRAM WALK_SAVES     (TZ2_SHOT_DIR=folder keeps the screens)
 set -u
+# The set-up turn's clicks are the map's own places on a 1024 x 768 desktop.
+export TZ2_SCREEN=1024x768
 source "$(dirname "$0")/xvfb_player.sh"
 prepare_folder "$1"
 "$2" "$work" headquarters 30000 || fail "the walk's save could not be made"
@@ -159,9 +161,9 @@ screen site 672 490 "srgb(51,102,170)" 672 534 "srgb(51,102,170)" 320 235 "srgb(
 site_row() { area_of "$work/shot.png" 566 $((475 + 15 * $1)) 26 15; }
 for hq in "541 412 544 383 392" "751 527 752 495 484"; do
   set -- $hq
-  screen unmanned_hq "$3" "$4" "srgb(0,255,255)"
+  raw_screen unmanned_hq "$3" "$4" "srgb(0,255,255)"
   advance_to unmanned_hq 10
-  click "$1" "$2"  # the headquarters
+  raw_click "$1" "$2"  # the headquarters
   advance_to site 10
   mark
   click "$5" 342  # the first commander still to place: the troops of the corps by kind

@@ -9,7 +9,8 @@
 #   await_change X Y W H SECONDS NAME   polls until that area differs from the last shot taken
 #                            before the call (say `mark` first), then keeps the shot as NAME
 #   await_still X Y W H SECONDS   polls until that area stays the same for half a second
-#   click X Y [BUTTON]       moves the mouse there and clicks (1 left, 3 right)
+#   click X Y [BUTTON]       moves the mouse there and clicks (1 left, 3 right); raw_click,
+#                            raw_pixel and raw_screen take the frame's own places
 #   key NAME                 presses a key (xdotool's names: Return, Escape, End)
 #   finish                   ends the game with SIGTERM and wants exit code 0
 #   fail MESSAGE             keeps the screen, ends the game and fails the walk
@@ -23,6 +24,13 @@ trap 'exit 1' TERM INT  # a walk stopped from outside (a test's time limit) stil
 source "$(dirname "${BASH_SOURCE[0]}")/program_folder.sh"
 step=0
 declare -A screens
+# The desktop (TZ2_SCREEN, 1024x768 unless set) is the X screen. The walks give the places of the
+# full screens and of the dialogs centred on the desktop as they lie on 1024 x 768, where the
+# 640 x 480 screens stand at (192, 144); on another desktop they move with the screens' corner.
+# The frame's own places (the map and its bars) are given as they are ("raw").
+desktop="${TZ2_SCREEN:-1024x768}"
+desktop_w=${desktop%x*} desktop_h=${desktop#*x}
+ox=$(((desktop_w - 640) / 2 - 192)) oy=$(((desktop_h - 480) / 2 - 144))
 
 prepare_folder() {
   copy_program_folder "$1" "$work"
@@ -30,13 +38,13 @@ prepare_folder() {
 }
 
 start_game() {
-  coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null; }
+  coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${desktop}x24" -nolisten tcp 2>/dev/null; }
   xvfb=$XVFB_PID
   local number=""
   read -r -t 20 -u "${XVFB[0]}" number
   if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
   export DISPLAY=":$number"
-  SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$game" 2>"$work/stderr" &
+  TZ2_SCREEN="$desktop" SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$game" 2>"$work/stderr" &
   pid=$!
 }
 
@@ -50,7 +58,8 @@ keep() {
 }
 
 # As "srgb(R,G,B)" always (ImageMagick names a grey "gray(N)" in a picture without other colours).
-pixel() {
+pixel() { raw_pixel $(($1 + ox)) $(($2 + oy)); }
+raw_pixel() {
   convert "$work/shot.png" -crop "1x1+$1+$2" -format '%[pixel:p{0,0}]' info: 2>/dev/null |
     sed -E 's/^gray\(([0-9]+)\)$/srgb(\1,\1,\1)/'
 }
@@ -79,17 +88,25 @@ screen() {
   shift
   screens[$name]="$*"
 }
+# The same for a screen of the frame's own places.
+raw_screen() {
+  local name="$1"
+  shift
+  screens[$name]="raw $*"
+}
 
 # True when the last shot shows the named screen.
 shows() {
   local -a sig=(${screens[$1]})
-  local i
-  for ((i = 0; i < ${#sig[@]}; i += 3)); do
-    [ "$(pixel "${sig[i]}" "${sig[i + 1]}")" = "${sig[i + 2]}" ] || return 1
+  local i from=0 read=pixel
+  [ "${sig[0]}" = raw ] && from=1 read=raw_pixel
+  for ((i = from; i < ${#sig[@]}; i += 3)); do
+    [ "$($read "${sig[i]}" "${sig[i + 1]}")" = "${sig[i + 2]}" ] || return 1
   done
 }
 
-click() { xdotool mousemove "$1" "$2" sleep 0.1 click "${3:-1}"; }
+click() { raw_click $(($1 + ox)) $(($2 + oy)) "${3:-1}"; }
+raw_click() { xdotool mousemove "$1" "$2" sleep 0.1 click "${3:-1}"; }
 key() { xdotool key "$1"; }
 
 # A talk is read by a click on its picture; a new technology's notice by its OK button. The talk's
@@ -124,7 +141,7 @@ mark() {
   cp "$work/shot.png" "$work/marked.png"
 }
 
-area_of() { convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 rgb:- 2>/dev/null | md5sum; }
+area_of() { convert "$1" -crop "$4x$5+$(($2 + ox))+$(($3 + oy))" +repage -depth 8 rgb:- 2>/dev/null | md5sum; }
 
 await_change() {
   local x="$1" y="$2" w="$3" h="$4" end=$((SECONDS + $5)) name="$6" before
