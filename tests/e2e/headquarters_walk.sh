@@ -8,10 +8,9 @@
 # appointment of two commanders with one commander's detail; the three faces confirmed, and in
 # the set-up turn both commanders placed at headquarters sites, after which the operation
 # begins. Each step waits for what the screen must show, against a time limit.
-#   headquarters_walk.sh PROGRAM WALK_SAVES     (TZ2_SHOT_DIR=folder keeps the screens)
+#   headquarters_walk.sh PROGRAM WALK_SAVES     (TZ2_SHOT_DIR=folder keeps the screens;
+#                                               TZ2_SCREEN=WxH the desktop, 1024x768 by default)
 set -u
-# The set-up turn's clicks are the map's own places on a 1024 x 768 desktop.
-export TZ2_SCREEN=1024x768
 source "$(dirname "$0")/xvfb_player.sh"
 prepare_folder "$1"
 "$2" "$work" headquarters 30000 || fail "the walk's save could not be made"
@@ -119,7 +118,7 @@ advance_to top_menu 20
 click 337 190
 screen selection 755 574 "srgb(51,102,170)" 400 163 "srgb(50,50,50)"
 advance_to selection 20
-xdotool mousemove 250 213
+hover 250 213
 mark
 await_change 310 496 300 90 10 selection_hover
 click 250 213
@@ -143,7 +142,7 @@ screen commander_detail 690 560 "srgb(51,102,170)" 200 150 "srgb(0,51,85)" 450 3
 click 541 240  # the selected commander's portrait
 advance_to commander_detail 10
 mark
-xdotool mousemove 507 433  # the first troop's icon: its name and level
+hover 507 433  # the first troop's icon: its name and level
 await_change 446 388 304 24 10 commander_detail_troop
 click 704 572  # closed by its button
 advance_to appointment_ready 10
@@ -156,17 +155,38 @@ click 571 481
 screen map_message 648 440 "srgb(51,102,170)" 330 340 "srgb(30,30,30)"
 advance_to map_message 30
 click 648 440
-# In the set-up turn the headquarters still without a commander are marked in cyan.
+# In the set-up turn the headquarters still without a commander are marked in cyan: the topmost
+# mark's top corner is found in the map's part of the frame, and its hex clicked below it.
 screen site 672 490 "srgb(51,102,170)" 672 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
 site_row() { area_of "$work/shot.png" 566 $((475 + 15 * $1)) 26 15; }
-for hq in "541 412 544 383 392" "751 527 752 495 484"; do
-  set -- $hq
-  raw_screen unmanned_hq "$3" "$4" "srgb(0,255,255)"
-  advance_to unmanned_hq 10
-  raw_click "$1" "$2"  # the headquarters
+map_left=290 map_top=96 map_w=$((desktop_w - 330)) map_h=$((desktop_h - 170))
+# The cyan pixels' box in an area of the shot, "W H X Y" (W 0: none).
+cyan_box() {
+  convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -fill black +opaque '#00FFFF' -format '%@' info: 2>/dev/null |
+    sed -E 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\1 \2 \3 \4/'
+}
+# The top corner of the topmost mark, on the map's part of the desktop; nothing when none shows
+# (the marks blink).
+unmanned_hq() {
+  local -a all row
+  all=($(cyan_box $map_w $map_h $map_left $map_top))
+  [ "${#all[@]}" -eq 4 ] && [ "${all[0]}" -gt 0 ] || return 0
+  row=($(cyan_box $map_w 2 $map_left $((map_top + all[3]))))
+  [ "${#row[@]}" -eq 4 ] && echo "$((map_left + row[2] + row[0] / 2)) $((map_top + all[3]))"
+}
+for n in 1 2; do
+  end=$((SECONDS + 10)) corner=""
+  until shot && ! shows talk && corner=$(unmanned_hq) && [ -n "$corner" ]; do
+    alive
+    [ $SECONDS -ge $end ] && fail "no headquarters marked for commander $n within 10 s"
+    sleep 0.2
+  done
+  keep unmanned_hq
+  set -- $corner
+  raw_click "$1" $(($2 + 29))  # the headquarters
   advance_to site 10
   mark
-  click "$5" 342  # the first commander still to place: the troops of the corps by kind
+  click $((392 + 92 * (n - 1))) 342  # the first commander still to place: the corps' troops by kind
   await_change 446 456 186 96 10 site_commander
   [ "$(site_row 2)" != "$(site_row 4)" ] || fail "the site screen counts as many ground troops as submarines"
   click 672 490  # placed

@@ -11,6 +11,7 @@
 #   await_still X Y W H SECONDS   polls until that area stays the same for half a second
 #   click X Y [BUTTON]       moves the mouse there and clicks (1 left, 3 right); raw_click,
 #                            raw_pixel and raw_screen take the frame's own places
+#   hover X Y                moves the mouse there
 #   key NAME                 presses a key (xdotool's names: Return, Escape, End)
 #   finish                   ends the game with SIGTERM and wants exit code 0
 #   fail MESSAGE             keeps the screen, ends the game and fails the walk
@@ -107,6 +108,7 @@ shows() {
 
 click() { raw_click $(($1 + ox)) $(($2 + oy)) "${3:-1}"; }
 raw_click() { xdotool mousemove "$1" "$2" sleep 0.1 click "${3:-1}"; }
+hover() { xdotool mousemove $(($1 + ox)) $(($2 + oy)); }
 key() { xdotool key "$1"; }
 
 # A talk is read by a click on its picture; a new technology's notice by its OK button. The talk's
