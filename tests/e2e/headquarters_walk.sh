@@ -118,9 +118,21 @@ advance_to top_menu 20
 click 337 190
 screen selection 755 574 "srgb(51,102,170)" 400 163 "srgb(50,50,50)"
 advance_to selection 20
-hover 250 213
+# Once the scan has drawn the campaign map, its first mark: the mouse on it shows its stage.
+screen selection_live 755 574 "srgb(51,102,170)" 400 163 "srgb(50,50,50)" 250 213 "srgb(204,0,0)"
+advance_to selection_live 20
 mark
-await_change 310 496 300 90 10 selection_hover
+end=$((SECONDS + 10)) wiggle=0
+until shot && [ "$(area_of "$work/shot.png" 310 496 300 90)" != "$(area_of "$work/marked.png" 310 496 300 90)" ]; do
+  alive
+  [ $SECONDS -ge $end ] && fail "the first mark's stage was not shown within 10 s"
+  hover $((250 + wiggle)) $((213 + wiggle))
+  wiggle=$((2 - wiggle))
+  sleep 0.3
+done
+sleep 0.3
+shot
+keep selection_hover
 click 250 213
 
 screen briefing 755 516 "srgb(51,102,170)" 450 170 "srgb(255,255,255)"
