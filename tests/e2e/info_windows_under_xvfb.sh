@@ -27,12 +27,8 @@ trap finish EXIT
 source "$(dirname "$0")/program_folder.sh"
 copy_program_folder "$program" "$work"
 
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null; }
-xvfb=$XVFB_PID
-number=""
-read -r -t 20 -u "${XVFB[0]}" number
-if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
-export DISPLAY=":$number"
+start_x_server
+export DISPLAY="$display"
 
 (cd "$work" && SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl exec "./$(basename "$program")" 2>"$work/stderr") &
 pid=$!
@@ -112,19 +108,9 @@ list_windows() {
 }
 
 # ---- The title, START and the exercise screen -----------------------------------------------
-exercise="srgb(0,51,0)"  # a stripe of the sample exercise screen at (512, 300)
-for _ in $(seq 20); do
-  kill -0 $pid 2>/dev/null || break
-  # The opening and the title take clicks until the title's menu is open; START lies under the
-  # second click once it is.
-  xdotool mousemove 512 384 click 1
-  sleep 0.3
-  xdotool mousemove 430 360 click 1
-  for _ in $(seq 10); do
-    sleep 0.3
-    shoot && [ "$(convert "$work/shot.png" -format '%[pixel:p{512,300}]' info:)" = "$exercise" ] && break 2
-  done
-done
+# The exercise screen's dark green stripe in the middle of the screen.
+exercise_shown() { holds "512,300=003300"; }
+click_to_exercise exercise_shown || fail "the exercise screen never followed START"
 wait_for exercise_screen 5 "512,300=003300"
 # The map, with its first notice: place the corps commanders at the headquarters.
 step first_notice 20 "click 512 400" "620,440=3366AA" "330,340=1E1E1E" "512,300!003300"
