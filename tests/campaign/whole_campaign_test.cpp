@@ -1,0 +1,274 @@
+// The whole campaign played from the program's entry point on the generated set, by scripted
+// input: the opening and the title, a new campaign and its exercise, every chapter's
+// headquarters (the strengthening and the corps organisation on the chapter's first visit) and
+// its operations, chosen on the selection, briefed and appointed; the final chapter's choices as
+// many as the corps grade asks; the ending with its credits on the virtual clock, and a click
+// back to the title with the full opening.
+//
+// Each operation begins with the set-up turn, the commanders placed on the HQs through the site
+// screen, and is played by the rules playthrough's orders. The sample maps are not all won by
+// those orders (the scripted army cannot reach ships and helicopters, and the computer's two
+// corps hold some HQs to the turn limit): an operation still undecided at kPlayedTurns is won
+// there through the rules' own declaration of the winner, so that every chapter ends after a
+// known number of turns.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "campaign/commander_sites.h"
+#include "campaign/deploy_commanders.h"
+#include "campaign/commander_appoint.h"
+#include "campaign/talk_dialogs.h"
+#include "info/three_face_dialog.h"
+#include "info/game_message.h"
+#include "ui/confirmation_box.h"
+#include "ui/message_box_dialog.h"
+#include "campaign/bk_window.h"
+#include "campaign/sortie_commanders.h"
+#include "campaign/corps_organization.h"
+#include "campaign/operation_briefing.h"
+#include "campaign/operation_select.h"
+#include "campaign/production_tab.h"
+#include "campaign/section_menu.h"
+#include "campaign/top_menu.h"
+#include "core/debug_flags.h"
+#include "core/messages.h"
+#include "core/stage_table.h"
+#include "core/window_registry.h"
+#include "map/order_code.h"
+#include "model/campaign_progress.h"
+#include "model/country.h"
+#include "model/corps.h"
+#include "model/scenario.h"
+#include "platform/os/clock.h"
+#include "rules/victory.h"
+#include "shell/app_main.h"
+#include "tests/rules/playthrough_play.h"
+#include "tests/shell/flow_world.h"
+#include "tests/support/campaign_player.h"
+#include "tests/support/dialog_log.h"
+
+namespace flow_test {
+namespace {
+
+// The turn at which an operation the orders have not decided is won.
+constexpr int kPlayedTurns = 6;
+// The credits run 158 lines of 7 ticks of 150 ms; the label follows within five ticks.
+constexpr uint64_t kCreditsMs = 158 * 7 * 150 + 10 * 150;
+
+// The stage code of a row of the operation table (rows past the stage table have none).
+int CodeOfStage(int stage_index) {
+  const char* name = StageMapName(stage_index);
+  return name != nullptr ? std::atoi(name + 3) : -1;
+}
+
+bool Runs(win::Hwnd dialog, win::DlgProc proc) {
+  return dialog != nullptr && win::GetWindowLong(dialog, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(proc);
+}
+
+void ClickIn(win::Hwnd dialog, int x, int y) {
+  win::Point p{x, y};
+  win::ClientToScreen(dialog, &p);
+  win::headless::Click(p.x, p.y);
+}
+
+class WholeCampaignTest : public FlowWorld {
+ protected:
+  struct Operation {
+    int code;
+    int chapter;
+    bool won_by_orders;
+  };
+
+  // The operation on the map, from its set-up turn: the playthrough's orders to kPlayedTurns,
+  // then the win declared when the map is still open.
+  void PlayOperation() {
+    SetOrderCode(0);  // a new map: no order of the last one pending
+    Operation op{Scenario().GetStageCode(), CampaignProgress().GetChapter(), false};
+    SetDebugFlag(3, 1);
+    playthrough::PlayOperation(kPlayedTurns, false);
+    SetDebugFlag(3, 0);
+    for (int s = 0; s < 3; ++s) placed_all_ = placed_all_ && GetSortieCommander(s) == 255;
+    if (!playthrough::MapEnded()) {
+      DeclareWinner(1, COUNTRY_ELIMINATED);
+      SetOrderCode(ORDER_MAP_ENDED);
+    } else {
+      op.won_by_orders = PlayerHasWon();
+    }
+    operations_.push_back(op);
+    win::Message pending;
+    if (!win::PeekMessage(&pending, PeekFrameWindow(), UM_GAME_FLOW, UM_GAME_FLOW, win::PM_NOREMOVE))
+      win::PostMessage(PeekFrameWindow(), UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
+  }
+
+  // One thing a player does at an idle moment; true when something was done.
+  bool PlayerStep() {
+    if (playing_) return false;  // the modal screens of an operation's set-up answer themselves
+    win::Hwnd shown = talk_test::CampaignAnswers::ShownDialog();
+    // The set-up turn, once its notice to place the commanders has been clicked away.
+    if (shown == nullptr && PeekFrameWindow() && GetMapViewWindow() && GetBkWindow() == nullptr &&
+        Scenario().GetTurn() == 0 && GetMapViewWindow() != last_view_) {
+      last_view_ = GetMapViewWindow();
+      playing_ = true;
+      PlayOperation();
+      playing_ = false;
+      return true;
+    }
+    if (Runs(shown, TopMenuDlgProc) && shown != last_menu_) {
+      // A new top menu: the chapter's first visit goes to the headquarters first.
+      last_menu_ = shown;
+      const int chapter = CampaignProgress().GetChapter();
+      if (visited_.insert(chapter).second) {
+        answers_->QueueTopMenu(TOP_MENU_HEADQUARTERS);
+        answers_->QueueSectionMenu(SECTION_BUTTON_STRENGTHEN);
+        answers_->QueueSectionMenu(SECTION_BUTTON_CORPS);
+        if (chapter == 5) {
+          // The troops left to the last corps are shared out, so that each final operation has a
+          // corps to appoint: the right side switched to that corps, one troop moved to the
+          // left's corps, the left switched on, another moved; executed.
+          using namespace corps_org;
+          org_script_ = {{kRightSwitch.left + 20, kRightSwitch.top + 10}, {kToLeft.left + 10, kToLeft.top + 30},
+                         {kLeftSwitch.left + 20, kLeftSwitch.top + 10}, {kToLeft.left + 10, kToLeft.top + 30}};
+        }
+      } else {
+        answers_->QueueTopMenu(TOP_MENU_OPERATIONS);
+      }
+      return false;
+    }
+    if (Runs(shown, SelectOperationDlgProc) && IsOperationMapLive(shown)) return ChooseOperation(shown);
+    if (Runs(shown, CorpsOrganizationDlgProc) && !org_script_.empty()) {
+      if (os::NowMilliseconds() < last_choice_ + 300) return false;
+      last_choice_ = os::NowMilliseconds();
+      ClickIn(shown, org_script_.front().x, org_script_.front().y);
+      org_script_.erase(org_script_.begin());
+      return true;
+    }
+    if (Runs(shown, AppointCommandersDlgProc) && IsAppointmentReady(shown) && CampaignProgress().GetChapter() == 5)
+      return AppointOneCorps(shown);
+    if (win::Hwnd end = win::FindWindow("EndWindow", "")) {
+      if (ending_seen_at_ == 0) ending_seen_at_ = os::NowMilliseconds();
+      if (os::NowMilliseconds() < ending_seen_at_ + kCreditsMs || ending_clicked_) return false;
+      ending_clicked_ = true;
+      QueueTitleAnswer(IDM_TITLE_EXIT);
+      ClickIn(end, 320, 240);
+      return true;
+    }
+    return false;
+  }
+
+  // The selection: the chapter's bonus map once it is offered (in chapter 2 the map of the two
+  // human sides), else the first open operation; a click a tick after the last.
+  bool ChooseOperation(win::Hwnd dialog) {
+    if (os::NowMilliseconds() < last_choice_ + 200) return false;
+    int row = -1;
+    for (int r = 0; r < kOperationRows; ++r) {
+      if (GetOperationRow(r).state != OPERATION_OPEN) continue;
+      if (row < 0 || CodeOfStage(r) % 100 == 6) row = r;
+    }
+    if (row < 0) return false;
+    last_choice_ = os::NowMilliseconds();
+    const OperationRow& r = GetOperationRow(row);
+    win::Point p{r.mark_x + 18, r.mark_y + 50};
+    win::ClientToScreen(dialog, &p);
+    // The marker takes the mouse at the screen's next tick; the press then chooses it.
+    if (hovering_ != dialog || hover_row_ != row) {
+      hovering_ = dialog;
+      hover_row_ = row;
+      win::headless::MoveMouse(p.x, p.y);
+      return true;
+    }
+    win::headless::Click(p.x, p.y);
+    return true;
+  }
+
+  // The final chapter: one corps for each chosen operation, so that the corps with troops go round
+  // all of them.
+  bool AppointOneCorps(win::Hwnd dialog) {
+    if (os::NowMilliseconds() < last_choice_ + 200) return false;
+    last_choice_ = os::NowMilliseconds();
+    for (int slot = 0; slot < 3; ++slot) {
+      if (GetSortieCommander(slot) == 255) continue;
+      ClickIn(dialog, 564, 372);  // proceed
+      return true;
+    }
+    for (int corps = 0; corps < 9; ++corps) {
+      if (!CanAppointCorps(corps)) continue;
+      ClickIn(dialog, 150, 88 + 24 * corps + 12);
+      ++final_appointed_;
+      return true;
+    }
+    // No corps with troops is left to appoint: the final operations cannot be staffed.
+    if (!starved_) {
+      starved_ = true;
+      final_needed_ = GetChosenOperationCount();
+      starved_chapter_ = CampaignProgress().GetChapter();
+      win::PostMessage(PeekFrameWindow(), win::WM_CLOSE, 1, 0);
+    }
+    return false;
+  }
+
+  void SetUp() override {
+    FlowWorld::SetUp();
+    win::headless::SetVirtualTimeLimit(4ull * 3600 * 1000);
+    std::shared_ptr<Steps> steps = steps_;
+    std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
+    win::headless::SetIdleScript([this, steps, answers] {
+      if (PlayerStep()) return true;
+      // The selection is the player's own: the default answers would take the first open map.
+      win::Hwnd shown = talk_test::CampaignAnswers::ShownDialog();
+      if (Runs(shown, SelectOperationDlgProc)) return false;
+      if (Runs(shown, CorpsOrganizationDlgProc) && !org_script_.empty()) return false;
+      if (Runs(shown, AppointCommandersDlgProc) && CampaignProgress().GetChapter() == 5) return false;
+      return steps->RunNext() || campaign_player::Step() || answers->Step() || dialog_log::ClickAwayANotice();
+    });
+  }
+
+  std::vector<Operation> operations_;
+  std::set<int> visited_;
+  bool playing_ = false;
+  bool placed_all_ = true;
+  win::Hwnd last_view_ = nullptr;
+  win::Hwnd last_menu_ = nullptr;
+  uint64_t last_choice_ = 0;
+  std::vector<win::Point> org_script_;
+  int final_appointed_ = 0;
+  int final_needed_ = 0;
+  bool starved_ = false;
+  int starved_chapter_ = -1;
+  win::Hwnd hovering_ = nullptr;
+  int hover_row_ = -1;
+  uint64_t ending_seen_at_ = 0;
+  bool ending_clicked_ = false;
+};
+
+// Chapters 1 to 4 each end after their fifth or sixth cleared map (the bonus map taken as soon as
+// it is offered, the two human sides' map 206 in chapter 2); chapter 5 asks for as many final
+// operations as the corps grade. The orders of the playthrough cost the army its troops, and with
+// nothing bought the last corps with troops goes to the first final operation: the second finds
+// none to appoint, and the game is closed there.
+TEST_F(WholeCampaignTest, FromTheTitleThroughEveryChapterToTheFinalAppointments) {
+  QueueTitleAnswer(IDM_TITLE_START);
+  EXPECT_EQ(WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL), 0);
+  std::string played;
+  for (const Operation& op : operations_) played += std::to_string(op.code) + " ";
+  std::vector<int> per_chapter(6, 0);
+  for (const Operation& op : operations_) ++per_chapter[op.chapter];
+  EXPECT_EQ(played, "0 101 102 103 106 104 201 202 203 206 204 205 301 302 303 306 304 401 402 403 406 ");
+  EXPECT_EQ(per_chapter, (std::vector<int>{1, 5, 6, 5, 4, 0}));
+  EXPECT_TRUE(placed_all_) << "every sortie commander was placed through the site screen";
+  EXPECT_EQ(campaign_player::ReportsSeen(), static_cast<int>(operations_.size())) << "a clear report after each";
+  EXPECT_EQ(dialog_log::Count(DeployCommandersDlgProc), 1) << "the map of two human sides asked for the deployment";
+  EXPECT_EQ(dialog_log::Count(ProductionDlgProc), 5) << "the strengthening on each chapter's first visit";
+  EXPECT_EQ(dialog_log::Count(CorpsOrganizationDlgProc), 5) << "the organisation on each chapter's first visit";
+  EXPECT_EQ(starved_chapter_, 5);
+  EXPECT_EQ(final_needed_, 3) << "nine corps: three final operations to choose";
+  EXPECT_EQ(final_appointed_, 1) << "one corps had troops left";
+  EXPECT_TRUE(starved_);
+  EXPECT_EQ(campaign_player::TitleModes(), (std::vector<int>{0}));
+}
+
+}  // namespace
+}  // namespace flow_test
