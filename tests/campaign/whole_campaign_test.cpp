@@ -19,6 +19,11 @@
 #include <vector>
 
 #include "campaign/commander_sites.h"
+#include "campaign/corps_picker.h"
+#include "campaign/strengthen_frame.h"
+#include "campaign/weapon_list.h"
+#include "info/production_panel.h"
+#include "info/weapon_details.h"
 #include "campaign/deploy_commanders.h"
 #include "campaign/commander_appoint.h"
 #include "campaign/talk_dialogs.h"
@@ -126,12 +131,21 @@ class WholeCampaignTest : public FlowWorld {
         answers_->QueueSectionMenu(SECTION_BUTTON_STRENGTHEN);
         answers_->QueueSectionMenu(SECTION_BUTTON_CORPS);
         if (chapter == 5) {
-          // The troops left to the last corps are shared out, so that each final operation has a
-          // corps to appoint: the right side switched to that corps, one troop moved to the
-          // left's corps, the left switched on, another moved; executed.
-          using namespace corps_org;
-          org_script_ = {{kRightSwitch.left + 20, kRightSwitch.top + 10}, {kToLeft.left + 10, kToLeft.top + 30},
-                         {kLeftSwitch.left + 20, kLeftSwitch.top + 10}, {kToLeft.left + 10, kToLeft.top + 30}};
+          // The orders have cost the army most of its troops: a troop bought for each of the
+          // first two corps (the production tab's own, then the next through the corps
+          // picker), so that each final operation has a corps to appoint.
+          const win::Point cell = WeaponCellOrigin(0);
+          const win::Point produce{kProductionPanelX + production_panel::kProduceButtonX + 20,
+                                   kProductionPanelY + production_panel::kButtonY + 20};
+          for (int corps = 0; corps < 2; ++corps) {
+            if (corps == 1) {
+              script_.push_back({ProductionDlgProc, strengthen::kPickerHit.left + 20, strengthen::kPickerHit.top + 10});
+              script_.push_back({CorpsPickerDlgProc, 90, kCorpsPickerRowHeight * 1 + 12});
+            }
+            script_.push_back({ProductionDlgProc, cell.x + 70, cell.y + 30, true});
+            script_.push_back({ProductionDlgProc, cell.x + 70, cell.y + 30});
+            script_.push_back({WeaponDetailDialogProc, produce.x, produce.y});
+          }
         }
       } else {
         answers_->QueueTopMenu(TOP_MENU_OPERATIONS);
@@ -139,11 +153,18 @@ class WholeCampaignTest : public FlowWorld {
       return false;
     }
     if (Runs(shown, SelectOperationDlgProc) && IsOperationMapLive(shown)) return ChooseOperation(shown);
-    if (Runs(shown, CorpsOrganizationDlgProc) && !org_script_.empty()) {
+    if (!script_.empty() && Runs(shown, script_.front().proc)) {
       if (os::NowMilliseconds() < last_choice_ + 300) return false;
       last_choice_ = os::NowMilliseconds();
-      ClickIn(shown, org_script_.front().x, org_script_.front().y);
-      org_script_.erase(org_script_.begin());
+      const Act act = script_.front();
+      script_.erase(script_.begin());
+      win::Point p{act.x, act.y};
+      win::ClientToScreen(shown, &p);
+      if (act.move_only) {
+        win::headless::MoveMouse(p.x, p.y);
+      } else {
+        win::headless::Click(p.x, p.y);
+      }
       return true;
     }
     if (Runs(shown, AppointCommandersDlgProc) && IsAppointmentReady(shown) && CampaignProgress().GetChapter() == 5)
@@ -198,13 +219,14 @@ class WholeCampaignTest : public FlowWorld {
       if (!CanAppointCorps(corps)) continue;
       ClickIn(dialog, 150, 88 + 24 * corps + 12);
       ++final_appointed_;
+      final_needed_ = GetChosenOperationCount();
       return true;
     }
-    // No corps with troops is left to appoint: the final operations cannot be staffed.
+    // No corps with troops is left to appoint: the final operations cannot be staffed, and the
+    // game is closed from outside.
     if (!starved_) {
       starved_ = true;
-      final_needed_ = GetChosenOperationCount();
-      starved_chapter_ = CampaignProgress().GetChapter();
+      ADD_FAILURE() << "no corps with troops left for final operation " << final_appointed_ + 1;
       win::PostMessage(PeekFrameWindow(), win::WM_CLOSE, 1, 0);
     }
     return false;
@@ -220,7 +242,9 @@ class WholeCampaignTest : public FlowWorld {
       // The selection is the player's own: the default answers would take the first open map.
       win::Hwnd shown = talk_test::CampaignAnswers::ShownDialog();
       if (Runs(shown, SelectOperationDlgProc)) return false;
-      if (Runs(shown, CorpsOrganizationDlgProc) && !org_script_.empty()) return false;
+      if (!script_.empty() && (Runs(shown, ProductionDlgProc) || Runs(shown, CorpsPickerDlgProc) ||
+                               Runs(shown, WeaponDetailDialogProc)))
+        return false;
       if (Runs(shown, AppointCommandersDlgProc) && CampaignProgress().GetChapter() == 5) return false;
       return steps->RunNext() || campaign_player::Step() || answers->Step() || dialog_log::ClickAwayANotice();
     });
@@ -233,11 +257,16 @@ class WholeCampaignTest : public FlowWorld {
   win::Hwnd last_view_ = nullptr;
   win::Hwnd last_menu_ = nullptr;
   uint64_t last_choice_ = 0;
-  std::vector<win::Point> org_script_;
+  // A click (or a move) in a screen once it is on show.
+  struct Act {
+    win::DlgProc proc;
+    int x, y;
+    bool move_only = false;
+  };
+  std::vector<Act> script_;
   int final_appointed_ = 0;
   int final_needed_ = 0;
   bool starved_ = false;
-  int starved_chapter_ = -1;
   win::Hwnd hovering_ = nullptr;
   int hover_row_ = -1;
   uint64_t ending_seen_at_ = 0;
@@ -246,28 +275,28 @@ class WholeCampaignTest : public FlowWorld {
 
 // Chapters 1 to 4 each end after their fifth or sixth cleared map (the bonus map taken as soon as
 // it is offered, the two human sides' map 206 in chapter 2); chapter 5 asks for as many final
-// operations as the corps grade. The orders of the playthrough cost the army its troops, and with
-// nothing bought the last corps with troops goes to the first final operation: the second finds
-// none to appoint, and the game is closed there.
-TEST_F(WholeCampaignTest, FromTheTitleThroughEveryChapterToTheFinalAppointments) {
+// operations as the corps grade (nine corps: three), each chosen, briefed and appointed in turn,
+// then played 501, 502, 503. The ending follows the last, its credits run out on the virtual
+// clock, and a click brings the title back with the full opening.
+TEST_F(WholeCampaignTest, FromTheTitleThroughEveryChapterToTheEndingAndBackToTheOpening) {
   QueueTitleAnswer(IDM_TITLE_START);
   EXPECT_EQ(WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL), 0);
   std::string played;
   for (const Operation& op : operations_) played += std::to_string(op.code) + " ";
   std::vector<int> per_chapter(6, 0);
   for (const Operation& op : operations_) ++per_chapter[op.chapter];
-  EXPECT_EQ(played, "0 101 102 103 106 104 201 202 203 206 204 205 301 302 303 306 304 401 402 403 406 ");
-  EXPECT_EQ(per_chapter, (std::vector<int>{1, 5, 6, 5, 4, 0}));
+  EXPECT_EQ(played, "0 101 102 103 106 104 201 202 203 206 204 205 301 302 303 306 304 401 402 403 406 501 502 503 ");
+  EXPECT_EQ(per_chapter, (std::vector<int>{1, 5, 6, 5, 4, 3}));
   EXPECT_TRUE(placed_all_) << "every sortie commander was placed through the site screen";
   EXPECT_EQ(campaign_player::ReportsSeen(), static_cast<int>(operations_.size())) << "a clear report after each";
   EXPECT_EQ(dialog_log::Count(DeployCommandersDlgProc), 1) << "the map of two human sides asked for the deployment";
   EXPECT_EQ(dialog_log::Count(ProductionDlgProc), 5) << "the strengthening on each chapter's first visit";
   EXPECT_EQ(dialog_log::Count(CorpsOrganizationDlgProc), 5) << "the organisation on each chapter's first visit";
-  EXPECT_EQ(starved_chapter_, 5);
   EXPECT_EQ(final_needed_, 3) << "nine corps: three final operations to choose";
-  EXPECT_EQ(final_appointed_, 1) << "one corps had troops left";
-  EXPECT_TRUE(starved_);
-  EXPECT_EQ(campaign_player::TitleModes(), (std::vector<int>{0}));
+  EXPECT_EQ(final_appointed_, 3) << "a corps for each";
+  EXPECT_GT(campaign_player::LevelUpsSeen(), 0) << "commanders rose on the reports' third page";
+  EXPECT_TRUE(ending_clicked_) << "the ending came and its credits ran out";
+  EXPECT_EQ(campaign_player::TitleModes(), (std::vector<int>{0, 0})) << "the full opening after the ending";
 }
 
 }  // namespace
