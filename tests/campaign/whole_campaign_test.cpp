@@ -14,11 +14,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "campaign/commander_sites.h"
+#include "campaign/mod_tech_dialog.h"
+#include "campaign/modification_tab.h"
+#include "campaign/reequip_tab.h"
+#include "campaign/roster_tab.h"
+#include "campaign/tech_grid.h"
+#include "model/weapon.h"
 #include "campaign/corps_picker.h"
 #include "campaign/strengthen_frame.h"
 #include "campaign/weapon_list.h"
@@ -130,22 +137,16 @@ class WholeCampaignTest : public FlowWorld {
         answers_->QueueTopMenu(TOP_MENU_HEADQUARTERS);
         answers_->QueueSectionMenu(SECTION_BUTTON_STRENGTHEN);
         answers_->QueueSectionMenu(SECTION_BUTTON_CORPS);
+        // Each chapter a troop bought for the production tab's corps.
+        ScriptABuy();
+        if (chapter == 1) ScriptEveryTab();
         if (chapter == 5) {
-          // The orders have cost the army most of its troops: a troop bought for each of the
-          // first two corps (the production tab's own, then the next through the corps
-          // picker), so that each final operation has a corps to appoint.
-          const win::Point cell = WeaponCellOrigin(0);
-          const win::Point produce{kProductionPanelX + production_panel::kProduceButtonX + 20,
-                                   kProductionPanelY + production_panel::kButtonY + 20};
-          for (int corps = 0; corps < 2; ++corps) {
-            if (corps == 1) {
-              script_.push_back({ProductionDlgProc, strengthen::kPickerHit.left + 20, strengthen::kPickerHit.top + 10});
-              script_.push_back({CorpsPickerDlgProc, 90, kCorpsPickerRowHeight * 1 + 12});
-            }
-            script_.push_back({ProductionDlgProc, cell.x + 70, cell.y + 30, true});
-            script_.push_back({ProductionDlgProc, cell.x + 70, cell.y + 30});
-            script_.push_back({WeaponDetailDialogProc, produce.x, produce.y});
-          }
+          // The orders have cost the army most of its troops: a troop bought for the next corps
+          // too (through the corps picker), so that each final operation has a corps to appoint.
+          script_.push_back(
+              Click(ProductionDlgProc, strengthen::kPickerHit.left + 20, strengthen::kPickerHit.top + 10));
+          script_.push_back(Click(CorpsPickerDlgProc, 90, kCorpsPickerRowHeight * 1 + 12));
+          ScriptABuy();
         }
       } else {
         answers_->QueueTopMenu(TOP_MENU_OPERATIONS);
@@ -156,15 +157,8 @@ class WholeCampaignTest : public FlowWorld {
     if (!script_.empty() && Runs(shown, script_.front().proc)) {
       if (os::NowMilliseconds() < last_choice_ + 300) return false;
       last_choice_ = os::NowMilliseconds();
-      const Act act = script_.front();
+      if (!script_.front().act(shown)) return false;
       script_.erase(script_.begin());
-      win::Point p{act.x, act.y};
-      win::ClientToScreen(shown, &p);
-      if (act.move_only) {
-        win::headless::MoveMouse(p.x, p.y);
-      } else {
-        win::headless::Click(p.x, p.y);
-      }
       return true;
     }
     if (Runs(shown, AppointCommandersDlgProc) && IsAppointmentReady(shown) && CampaignProgress().GetChapter() == 5)
@@ -232,6 +226,32 @@ class WholeCampaignTest : public FlowWorld {
     return false;
   }
 
+  // Chapter 1: from production every tab through the bar, the modal depth one each time; in the
+  // modification tab the tanks' class, a weapon and a technology make a modified weapon.
+  void ScriptEveryTab() {
+    ScriptTab(ProductionDlgProc, STRENGTHEN_MODIFICATION, ModificationDlgProc);
+    script_.push_back(Click(ModificationDlgProc, 268 + 10, 8 + 24 + 10));  // the tanks' class tab
+    const win::Point cell = WeaponCellOrigin(0);
+    script_.push_back(Click(ModificationDlgProc, cell.x + 40, cell.y + 30));
+    const win::Point tech = TechGridCell(0);
+    script_.push_back(Click(ModTechDlgProc, tech.x + 10, tech.y + 10));
+    script_.push_back({ModTechDlgProc, [this](win::Hwnd d) {
+                         if (GetModTechFlashPhase() != 0) return false;
+                         modified_ = GetModTechNewWeapon();
+                         ClickIn(d, kModTechOk.x + 20, kModTechOk.y + 20);
+                         return true;
+                       }});
+    script_.push_back({ModificationDlgProc, [this](win::Hwnd) {
+                         if (GetModificationInputFlag() == 0) return false;
+                         Weapon w;
+                         modified_base_ = w.Attach(modified_) ? w.GetModifiedBase() : -1;
+                         return true;
+                       }});
+    ScriptTab(ModificationDlgProc, STRENGTHEN_REEQUIP, ReequipDlgProc);
+    ScriptTab(ReequipDlgProc, STRENGTHEN_ROSTER, RosterDlgProc);
+    ScriptTab(RosterDlgProc, STRENGTHEN_PRODUCTION, ProductionDlgProc);
+  }
+
   void SetUp() override {
     FlowWorld::SetUp();
     win::headless::SetVirtualTimeLimit(4ull * 3600 * 1000);
@@ -242,9 +262,11 @@ class WholeCampaignTest : public FlowWorld {
       // The selection is the player's own: the default answers would take the first open map.
       win::Hwnd shown = talk_test::CampaignAnswers::ShownDialog();
       if (Runs(shown, SelectOperationDlgProc)) return false;
-      if (!script_.empty() && (Runs(shown, ProductionDlgProc) || Runs(shown, CorpsPickerDlgProc) ||
-                               Runs(shown, WeaponDetailDialogProc)))
-        return false;
+      // While the player's own script runs, the strengthening's screens are its own.
+      if (!script_.empty())
+        for (win::DlgProc proc : {ProductionDlgProc, ModificationDlgProc, ModTechDlgProc, ReequipDlgProc,
+                                  RosterDlgProc, WeaponDetailDialogProc, CorpsPickerDlgProc})
+          if (Runs(shown, proc)) return false;
       if (Runs(shown, AppointCommandersDlgProc) && CampaignProgress().GetChapter() == 5) return false;
       return steps->RunNext() || campaign_player::Step() || answers->Step() || dialog_log::ClickAwayANotice();
     });
@@ -257,14 +279,49 @@ class WholeCampaignTest : public FlowWorld {
   win::Hwnd last_view_ = nullptr;
   win::Hwnd last_menu_ = nullptr;
   uint64_t last_choice_ = 0;
-  // A click (or a move) in a screen once it is on show.
+  // One act of the player's own script: done in the screen of `proc` once it is on show and
+  // `act` answers true (false: not ready yet, asked again later).
   struct Act {
     win::DlgProc proc;
-    int x, y;
-    bool move_only = false;
+    std::function<bool(win::Hwnd)> act;
   };
   std::vector<Act> script_;
+  static Act Click(win::DlgProc proc, int x, int y) {
+    return {proc, [x, y](win::Hwnd d) {
+              ClickIn(d, x, y);
+              return true;
+            }};
+  }
+  static Act Move(win::DlgProc proc, int x, int y) {
+    return {proc, [x, y](win::Hwnd d) {
+              win::Point p{x, y};
+              win::ClientToScreen(d, &p);
+              win::headless::MoveMouse(p.x, p.y);
+              return true;
+            }};
+  }
+  // The production tab's first weapon bought for the corps on show.
+  void ScriptABuy() {
+    const win::Point cell = WeaponCellOrigin(0);
+    script_.push_back(Move(ProductionDlgProc, cell.x + 70, cell.y + 30));
+    script_.push_back(Click(ProductionDlgProc, cell.x + 70, cell.y + 30));
+    script_.push_back(Click(WeaponDetailDialogProc, kProductionPanelX + production_panel::kProduceButtonX + 20,
+                            kProductionPanelY + production_panel::kButtonY + 20));
+  }
+  // A tab of the bar pressed, and the tab it opens seen to be owned by BkWindow alone.
+  void ScriptTab(win::DlgProc from, int tab, win::DlgProc to) {
+    script_.push_back(Click(from, strengthen::kTabX + strengthen::kTabPitch * tab + 20, 20));
+    script_.push_back({to, [this](win::Hwnd d) {
+                         ++tabs_seen_;
+                         tabs_owned_by_bk_ += win::GetWindowOwner(d) == GetBkWindow();
+                         return true;
+                       }});
+  }
   int final_appointed_ = 0;
+  int tabs_seen_ = 0;
+  int tabs_owned_by_bk_ = 0;
+  int modified_ = -1;
+  int modified_base_ = -1;
   int final_needed_ = 0;
   bool starved_ = false;
   win::Hwnd hovering_ = nullptr;
@@ -290,7 +347,12 @@ TEST_F(WholeCampaignTest, FromTheTitleThroughEveryChapterToTheEndingAndBackToThe
   EXPECT_TRUE(placed_all_) << "every sortie commander was placed through the site screen";
   EXPECT_EQ(campaign_player::ReportsSeen(), static_cast<int>(operations_.size())) << "a clear report after each";
   EXPECT_EQ(dialog_log::Count(DeployCommandersDlgProc), 1) << "the map of two human sides asked for the deployment";
-  EXPECT_EQ(dialog_log::Count(ProductionDlgProc), 5) << "the strengthening on each chapter's first visit";
+  EXPECT_EQ(dialog_log::Count(ProductionDlgProc), 6) << "each chapter's first visit, and once more from the bar";
+  EXPECT_EQ(tabs_seen_, 4);
+  EXPECT_EQ(tabs_owned_by_bk_, 4) << "each tab opened by the bar is owned by BkWindow: the modal depth stays one";
+  EXPECT_GE(modified_, 500) << "a modified weapon was made";
+  EXPECT_EQ(modified_base_, 6) << "on the tanks' first weapon";
+  EXPECT_TRUE(script_.empty()) << "the player's own script ran to its end";
   EXPECT_EQ(dialog_log::Count(CorpsOrganizationDlgProc), 5) << "the organisation on each chapter's first visit";
   EXPECT_EQ(final_needed_, 3) << "nine corps: three final operations to choose";
   EXPECT_EQ(final_appointed_, 3) << "a corps for each";
