@@ -20,11 +20,15 @@
 #include <vector>
 
 #include "campaign/commander_sites.h"
+#include "campaign/corps_troops.h"
+#include "info/troop_details.h"
+#include "model/carry_over.h"
 #include "campaign/mod_tech_dialog.h"
 #include "campaign/modification_tab.h"
 #include "campaign/reequip_tab.h"
 #include "campaign/roster_tab.h"
 #include "campaign/tech_grid.h"
+#include "model/troop.h"
 #include "model/weapon.h"
 #include "campaign/corps_picker.h"
 #include "campaign/strengthen_frame.h"
@@ -116,6 +120,12 @@ class WholeCampaignTest : public FlowWorld {
       win::PostMessage(PeekFrameWindow(), UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
   }
 
+  // A player leaves a little time between two acts while a timer can move the clock; with none,
+  // the screen waits for the act.
+  bool TooSoon(uint64_t ms) const {
+    return os::NowMilliseconds() < last_choice_ + ms && win::GetNextTimerDue() != UINT64_MAX;
+  }
+
   // One thing a player does at an idle moment; true when something was done.
   bool PlayerStep() {
     if (playing_) return false;  // the modal screens of an operation's set-up answer themselves
@@ -154,8 +164,15 @@ class WholeCampaignTest : public FlowWorld {
       return false;
     }
     if (Runs(shown, SelectOperationDlgProc) && IsOperationMapLive(shown)) return ChooseOperation(shown);
+    // A press on the selected troop's cell opens its detail: closed again.
+    if (!script_.empty() && script_.front().proc == ReequipDlgProc && Runs(shown, TroopDetailDialogProc)) {
+      if (TooSoon(300)) return false;
+      last_choice_ = os::NowMilliseconds();
+      ClickIn(shown, troop_details::kCloseButtonArea.left + 20, troop_details::kCloseButtonArea.top + 20);
+      return true;
+    }
     if (!script_.empty() && Runs(shown, script_.front().proc)) {
-      if (os::NowMilliseconds() < last_choice_ + 300) return false;
+      if (TooSoon(300)) return false;
       last_choice_ = os::NowMilliseconds();
       if (!script_.front().act(shown)) return false;
       script_.erase(script_.begin());
@@ -177,7 +194,7 @@ class WholeCampaignTest : public FlowWorld {
   // The selection: the chapter's bonus map once it is offered (in chapter 2 the map of the two
   // human sides), else the first open operation; a click a tick after the last.
   bool ChooseOperation(win::Hwnd dialog) {
-    if (os::NowMilliseconds() < last_choice_ + 200) return false;
+    if (TooSoon(200)) return false;
     int row = -1;
     for (int r = 0; r < kOperationRows; ++r) {
       if (GetOperationRow(r).state != OPERATION_OPEN) continue;
@@ -202,7 +219,7 @@ class WholeCampaignTest : public FlowWorld {
   // The final chapter: one corps for each chosen operation, so that the corps with troops go round
   // all of them.
   bool AppointOneCorps(win::Hwnd dialog) {
-    if (os::NowMilliseconds() < last_choice_ + 200) return false;
+    if (TooSoon(200)) return false;
     last_choice_ = os::NowMilliseconds();
     for (int slot = 0; slot < 3; ++slot) {
       if (GetSortieCommander(slot) == 255) continue;
@@ -248,7 +265,74 @@ class WholeCampaignTest : public FlowWorld {
                          return true;
                        }});
     ScriptTab(ModificationDlgProc, STRENGTHEN_REEQUIP, ReequipDlgProc);
+    // Re-equipment for all troops: a tank troop's cell (its class lists nine weapons), the mode
+    // button, a weapon of the list, its re-equip button.
+    script_.push_back({ReequipDlgProc, [this](win::Hwnd d) {
+                         Troop t;
+                         Weapon w;
+                         if (t.Attach(GetReequipSelectedTroop()) && w.Attach(t.GetWeaponId()) && w.GetUnitClass() == 5)
+                           return true;
+                         if (reequip_cell_ >= strengthen::kGridCells) return true;  // no tank: the test says so
+                         const win::Point o = TroopCellOrigin(reequip_cell_++);
+                         ClickIn(d, o.x + 20, o.y + 20);
+                         last_choice_ = os::NowMilliseconds();
+                         return false;
+                       }});
+    script_.push_back(Click(ReequipDlgProc, reequip::kAllTroopsButton.left + 50, 254));
+    script_.push_back({ReequipDlgProc, [this](win::Hwnd) {
+                         reequip_mode_ = GetReequipMode();
+                         money_before_reequip_ = GetCampaignMoney();
+                         return true;
+                       }});
+    // The cheapest weapon of the page other than the selected troop's, hovered, then pressed.
+    script_.push_back({ReequipDlgProc, [this](win::Hwnd d) {
+                         Troop t;
+                         const int own = t.Attach(GetReequipSelectedTroop()) ? t.GetWeaponId() : -1;
+                         const int top = GetWeaponListPageTop();
+                         int cheapest = 1 << 30;
+                         for (int slot = 0; slot < kWeaponListPage && top + slot < GetWeaponListCount(); ++slot) {
+                           Weapon w;
+                           const int id = GetWeaponListEntry(top + slot);
+                           if (id == own || !w.Attach(id) || w.GetPrice() >= cheapest) continue;
+                           cheapest = w.GetPrice();
+                           reequip_slot_ = slot;
+                         }
+                         const win::Point o = WeaponCellOrigin(reequip_slot_);
+                         win::Point p{o.x + 76, o.y + 30};
+                         win::ClientToScreen(d, &p);
+                         win::headless::MoveMouse(p.x, p.y);
+                         return true;
+                       }});
+    script_.push_back({ReequipDlgProc, [this](win::Hwnd d) {
+                         const win::Point o = WeaponCellOrigin(reequip_slot_);
+                         ClickIn(d, o.x + 76, o.y + 30);
+                         return true;
+                       }});
+    script_.push_back({WeaponDetailDialogProc, [this](win::Hwnd d) {
+                         reequip_detail_mode_ = GetWeaponDetailMode();
+                         const win::Rect& b = weapon_details::kButtonAreas[reequip_detail_mode_ == WEAPON_DETAIL_REEQUIP ? 0 : 1];
+                         ClickIn(d, b.left + 20, b.top + 20);
+                         return true;
+                       }});
+    script_.push_back({ReequipDlgProc, [this](win::Hwnd) {
+                         money_after_reequip_ = GetCampaignMoney();
+                         return true;
+                       }});
     ScriptTab(ReequipDlgProc, STRENGTHEN_ROSTER, RosterDlgProc);
+    // The roster: the first troop's detail, its delete button, the question confirmed.
+    script_.push_back({RosterDlgProc, [this](win::Hwnd d) {
+                         roster_before_ = CountCorpsTroops(GetStrengthenCorps(nullptr));
+                         const win::Point o = TroopCellOrigin(0);
+                         ClickIn(d, o.x + 20, o.y + 20);
+                         return true;
+                       }});
+    script_.push_back(Click(TroopDetailDialogProc, troop_details::kDeployButtonArea.left + 20,
+                            troop_details::kDeployButtonArea.top + 20));
+    script_.push_back(Click(ConfirmDialogProc, kConfirmOkX + 20, kConfirmButtonY + 20));
+    script_.push_back({RosterDlgProc, [this](win::Hwnd) {
+                         roster_after_ = CountCorpsTroops(GetStrengthenCorps(nullptr));
+                         return true;
+                       }});
     ScriptTab(RosterDlgProc, STRENGTHEN_PRODUCTION, ProductionDlgProc);
   }
 
@@ -265,7 +349,8 @@ class WholeCampaignTest : public FlowWorld {
       // While the player's own script runs, the strengthening's screens are its own.
       if (!script_.empty())
         for (win::DlgProc proc : {ProductionDlgProc, ModificationDlgProc, ModTechDlgProc, ReequipDlgProc,
-                                  RosterDlgProc, WeaponDetailDialogProc, CorpsPickerDlgProc})
+                                  RosterDlgProc, WeaponDetailDialogProc, CorpsPickerDlgProc, TroopDetailDialogProc,
+                                  ConfirmDialogProc})
           if (Runs(shown, proc)) return false;
       if (Runs(shown, AppointCommandersDlgProc) && CampaignProgress().GetChapter() == 5) return false;
       return steps->RunNext() || campaign_player::Step() || answers->Step() || dialog_log::ClickAwayANotice();
@@ -322,6 +407,9 @@ class WholeCampaignTest : public FlowWorld {
   int tabs_owned_by_bk_ = 0;
   int modified_ = -1;
   int modified_base_ = -1;
+  int reequip_mode_ = -1, reequip_detail_mode_ = -1, reequip_slot_ = 0, reequip_cell_ = 1;
+  int64_t money_before_reequip_ = 0, money_after_reequip_ = 0;
+  int roster_before_ = -1, roster_after_ = -1;
   int final_needed_ = 0;
   bool starved_ = false;
   win::Hwnd hovering_ = nullptr;
@@ -353,6 +441,10 @@ TEST_F(WholeCampaignTest, FromTheTitleThroughEveryChapterToTheEndingAndBackToThe
   EXPECT_GE(modified_, 500) << "a modified weapon was made";
   EXPECT_EQ(modified_base_, 6) << "on the tanks' first weapon";
   EXPECT_TRUE(script_.empty()) << "the player's own script ran to its end";
+  EXPECT_EQ(reequip_mode_, REEQUIP_ALL_TROOPS);
+  EXPECT_EQ(reequip_detail_mode_, WEAPON_DETAIL_REEQUIP) << "the weapon offered for all troops";
+  EXPECT_NE(money_after_reequip_, money_before_reequip_) << "the re-equipment was paid";
+  EXPECT_EQ(roster_after_, roster_before_ - 1) << "the roster lost the deleted troop";
   EXPECT_EQ(dialog_log::Count(CorpsOrganizationDlgProc), 5) << "the organisation on each chapter's first visit";
   EXPECT_EQ(final_needed_, 3) << "nine corps: three final operations to choose";
   EXPECT_EQ(final_appointed_, 3) << "a corps for each";
