@@ -139,6 +139,9 @@ class WholeCampaignTest : public FlowWorld {
       playing_ = false;
       return true;
     }
+    // The organisation executed: the corps as they now stand.
+    if (!corps_before_.empty() && corps_after_.empty() && script_.empty() && Runs(shown, SectionMenuDlgProc))
+      corps_after_ = {CountCorpsTroops(0), CountCorpsTroops(1)};
     if (Runs(shown, TopMenuDlgProc) && shown != last_menu_) {
       // A new top menu: the chapter's first visit goes to the headquarters first.
       last_menu_ = shown;
@@ -149,7 +152,10 @@ class WholeCampaignTest : public FlowWorld {
         answers_->QueueSectionMenu(SECTION_BUTTON_CORPS);
         // Each chapter a troop bought for the production tab's corps.
         ScriptABuy();
-        if (chapter == 1) ScriptEveryTab();
+        if (chapter == 1) {
+          ScriptEveryTab();
+          ScriptOrganisation();
+        }
         if (chapter == 5) {
           // The orders have cost the army most of its troops: a troop bought for the next corps
           // too (through the corps picker), so that each final operation has a corps to appoint.
@@ -336,6 +342,20 @@ class WholeCampaignTest : public FlowWorld {
     ScriptTab(RosterDlgProc, STRENGTHEN_PRODUCTION, ProductionDlgProc);
   }
 
+  // Chapter 1's organisation: the left corps' first troop moved to the right, the moved troop
+  // exchanged with the left's new first; executed, its question confirmed.
+  void ScriptOrganisation() {
+    using namespace corps_org;
+    script_.push_back({CorpsOrganizationDlgProc, [this](win::Hwnd d) {
+                         corps_before_ = {CountCorpsTroops(0), CountCorpsTroops(1)};
+                         ClickIn(d, kToRight.left + 10, kToRight.top + 30);
+                         return true;
+                       }});
+    script_.push_back(Click(CorpsOrganizationDlgProc, kExchange.left + 40, kExchange.top + 20));
+    script_.push_back(Click(CorpsOrganizationDlgProc, kExecute.left + 30, kExecute.top + 20));
+    script_.push_back(Click(ConfirmDialogProc, kConfirmOkX + 20, kConfirmButtonY + 20));
+  }
+
   void SetUp() override {
     FlowWorld::SetUp();
     win::headless::SetVirtualTimeLimit(4ull * 3600 * 1000);
@@ -346,12 +366,16 @@ class WholeCampaignTest : public FlowWorld {
       // The selection is the player's own: the default answers would take the first open map.
       win::Hwnd shown = talk_test::CampaignAnswers::ShownDialog();
       if (Runs(shown, SelectOperationDlgProc)) return false;
-      // While the player's own script runs, the strengthening's screens are its own.
+      // The screen the player's own script acts in next is its own, and so is the screen on show
+      // while the script waits for a dialog that screen opens.
+      if (!script_.empty() && Runs(shown, script_.front().proc)) return false;
       if (!script_.empty())
-        for (win::DlgProc proc : {ProductionDlgProc, ModificationDlgProc, ModTechDlgProc, ReequipDlgProc,
-                                  RosterDlgProc, WeaponDetailDialogProc, CorpsPickerDlgProc, TroopDetailDialogProc,
-                                  ConfirmDialogProc})
-          if (Runs(shown, proc)) return false;
+        for (win::DlgProc opened : {WeaponDetailDialogProc, TroopDetailDialogProc, ModTechDlgProc, ConfirmDialogProc,
+                                    CorpsPickerDlgProc})
+          if (script_.front().proc == opened)
+            for (win::DlgProc opener : {ProductionDlgProc, ModificationDlgProc, ReequipDlgProc, RosterDlgProc,
+                                        CorpsOrganizationDlgProc, TroopDetailDialogProc})
+              if (Runs(shown, opener)) return false;
       if (Runs(shown, AppointCommandersDlgProc) && CampaignProgress().GetChapter() == 5) return false;
       return steps->RunNext() || campaign_player::Step() || answers->Step() || dialog_log::ClickAwayANotice();
     });
@@ -410,6 +434,7 @@ class WholeCampaignTest : public FlowWorld {
   int reequip_mode_ = -1, reequip_detail_mode_ = -1, reequip_slot_ = 0, reequip_cell_ = 1;
   int64_t money_before_reequip_ = 0, money_after_reequip_ = 0;
   int roster_before_ = -1, roster_after_ = -1;
+  std::vector<int> corps_before_, corps_after_;
   int final_needed_ = 0;
   bool starved_ = false;
   win::Hwnd hovering_ = nullptr;
@@ -445,6 +470,9 @@ TEST_F(WholeCampaignTest, FromTheTitleThroughEveryChapterToTheEndingAndBackToThe
   EXPECT_EQ(reequip_detail_mode_, WEAPON_DETAIL_REEQUIP) << "the weapon offered for all troops";
   EXPECT_NE(money_after_reequip_, money_before_reequip_) << "the re-equipment was paid";
   EXPECT_EQ(roster_after_, roster_before_ - 1) << "the roster lost the deleted troop";
+  ASSERT_EQ(corps_before_.size(), 2u);
+  EXPECT_EQ(corps_after_, (std::vector<int>{corps_before_[0] - 1, corps_before_[1] + 1}))
+      << "the organisation moved one troop and exchanged two";
   EXPECT_EQ(dialog_log::Count(CorpsOrganizationDlgProc), 5) << "the organisation on each chapter's first visit";
   EXPECT_EQ(final_needed_, 3) << "nine corps: three final operations to choose";
   EXPECT_EQ(final_appointed_, 3) << "a corps for each";
