@@ -14,12 +14,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "campaign/commander_sites.h"
+#include "campaign/system_menu.h"
+#include "core/game_blocks.h"
+#include "platform/headless/file_dialog_player.h"
+#include "platform/os/host_names.h"
+#include "platform/win/file_dialog.h"
 #include "campaign/corps_troops.h"
 #include "info/troop_details.h"
 #include "model/carry_over.h"
@@ -146,7 +153,10 @@ class WholeCampaignTest : public FlowWorld {
       // A new top menu: the chapter's first visit goes to the headquarters first.
       last_menu_ = shown;
       const int chapter = CampaignProgress().GetChapter();
-      if (visited_.insert(chapter).second) {
+      if (!menu_plan_.empty() && visited_.count(chapter) != 0) {
+        answers_->QueueTopMenu(menu_plan_.front());
+        menu_plan_.pop_front();
+      } else if (visited_.insert(chapter).second) {
         answers_->QueueTopMenu(TOP_MENU_HEADQUARTERS);
         answers_->QueueSectionMenu(SECTION_BUTTON_STRENGTHEN);
         answers_->QueueSectionMenu(SECTION_BUTTON_CORPS);
@@ -395,6 +405,7 @@ class WholeCampaignTest : public FlowWorld {
     std::function<bool(win::Hwnd)> act;
   };
   std::vector<Act> script_;
+  std::deque<int> menu_plan_;  // the top menus' choices after a chapter's first visit
   static Act Click(win::DlgProc proc, int x, int y) {
     return {proc, [x, y](win::Hwnd d) {
               ClickIn(d, x, y);
@@ -479,6 +490,90 @@ TEST_F(WholeCampaignTest, FromTheTitleThroughEveryChapterToTheEndingAndBackToThe
   EXPECT_GT(campaign_player::LevelUpsSeen(), 0) << "commanders rose on the reports' third page";
   EXPECT_TRUE(ending_clicked_) << "the ending came and its credits ran out";
   EXPECT_EQ(campaign_player::TitleModes(), (std::vector<int>{0, 0})) << "the full opening after the ending";
+}
+
+// What a headquarters save carries of the strengthening: the troop table (the stored army's
+// troops), the weapon table (the modified weapons) and the campaign's money.
+struct HeadquartersState {
+  std::vector<uint8_t> troops, weapons;
+  int32_t money = 0;
+  static HeadquartersState Now() {
+    return {std::vector<uint8_t>(GetTroopBlock(), GetTroopBlock() + kGameBlockSize[BLOCK_TROOP]),
+            std::vector<uint8_t>(GetWeaponBlock(), GetWeaponBlock() + kGameBlockSize[BLOCK_WEAPON]),
+            GetCampaignMoney()};
+  }
+  bool operator==(const HeadquartersState&) const = default;
+};
+
+// Chapter 1's first visit buys a troop and makes a modified weapon; the system menu of the top
+// menu saves the game. The money and a troop then change, and the system menu's load brings back
+// the saved troops, weapons and money, and the top menu (the save was made at headquarters).
+TEST_F(WholeCampaignTest, AHeadquartersSaveAfterBuyingAndModifyingLoadsBackTheTroopsTheWeaponsAndTheMoney) {
+  using win::headless::FileDialogAction;
+  QueueTitleAnswer(IDM_TITLE_START);
+  menu_plan_ = {TOP_MENU_SYSTEM, TOP_MENU_SYSTEM, TOP_MENU_TITLE};
+  constexpr win::Point kSave{16 + 54, 16 + 18}, kLoad{132 + 54, 16 + 18}, kClose{512 + 54, 424 + 18};
+  HeadquartersState saved, changed, loaded;
+  std::string save_name;
+  auto menu = [] {
+    win::Hwnd d = talk_test::CampaignAnswers::ShownDialog();
+    return Runs(d, SystemMenuDlgProc) && win::headless::PendingFileDialogActions() == 0 ? d : nullptr;
+  };
+  ThenWhen([&] {
+    win::Hwnd m = menu();
+    if (m == nullptr) return false;
+    win::headless::PlayFileDialog({FileDialogAction::Ok()});
+    ClickIn(m, kSave.x, kSave.y);
+    return true;
+  });
+  ThenWhen([&] {
+    win::Hwnd m = menu();
+    // The save's steps run on their pauses: done once the file is there.
+    if (m == nullptr || GetSavePath()[0] == 0 ||
+        !std::filesystem::exists(InSet("GData") / os::HostNameOfGameName(GetSavePath())))
+      return false;
+    save_name = GetSavePath();
+    saved = HeadquartersState::Now();
+    ClickIn(m, kClose.x, kClose.y);
+    return true;
+  });
+  ThenWhen([&] {
+    if (!Runs(talk_test::CampaignAnswers::ShownDialog(), TopMenuDlgProc)) return false;
+    // The campaign changes after the save: the money, and the first stored troop is gone.
+    SetCampaignMoney(1);
+    Troop t;
+    for (int i = 0; i < kTroopCount; ++i)
+      if (t.Attach(i) && t.GetWeaponId() != 0xFFFF) {
+        t.Clear(i);
+        break;
+      }
+    changed = HeadquartersState::Now();
+    return true;
+  });
+  ThenWhen([&] {
+    win::Hwnd m = menu();
+    if (m == nullptr) return false;
+    win::headless::PlayFileDialog({FileDialogAction::Select(save_name), FileDialogAction::Ok()});
+    ClickIn(m, kLoad.x, kLoad.y);
+    return true;
+  });
+  ThenWhen([&] {
+    if (!Runs(talk_test::CampaignAnswers::ShownDialog(), TopMenuDlgProc) || !menu_plan_.empty()) return false;
+    loaded = HeadquartersState::Now();
+    QueueTitleAnswer(IDM_TITLE_EXIT);
+    return true;
+  });
+
+  EXPECT_EQ(WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL), 0);
+  EXPECT_TRUE(StepsDone());
+  EXPECT_TRUE(script_.empty()) << "the troop bought and the weapon modified";
+  EXPECT_GE(modified_, 500);
+  EXPECT_FALSE(save_name.empty());
+  EXPECT_TRUE(std::filesystem::exists(InSet("GData") / os::HostNameOfGameName(save_name)));
+  EXPECT_FALSE(changed == saved);
+  EXPECT_TRUE(loaded == saved) << "the saved troops, weapons and money came back";
+  EXPECT_EQ(loaded.money, saved.money);
+  EXPECT_EQ(operations_.size(), 1u) << "only the exercise was played";
 }
 
 }  // namespace
