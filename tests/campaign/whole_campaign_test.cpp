@@ -67,6 +67,7 @@
 #include "model/corps.h"
 #include "model/scenario.h"
 #include "platform/os/clock.h"
+#include "platform/win/desktop.h"
 #include "rules/victory.h"
 #include "shell/app_main.h"
 #include "tests/rules/playthrough_play.h"
@@ -459,7 +460,18 @@ class WholeCampaignTest : public FlowWorld {
 // operations as the corps grade (nine corps: three), each chosen, briefed and appointed in turn,
 // then played 501, 502, 503. The ending follows the last, its credits run out on the virtual
 // clock, and a click brings the title back with the full opening.
-TEST_F(WholeCampaignTest, FromTheTitleThroughEveryChapterToTheEndingAndBackToTheOpening) {
+// At each of the three desktop sizes.
+class WholeCampaignAtSizeTest : public WholeCampaignTest, public ::testing::WithParamInterface<win::Size> {
+ protected:
+  void SetUp() override {
+    win::SetDesktopSize(GetParam().cx, GetParam().cy);
+    win::headless::Init();
+    WholeCampaignTest::SetUp();
+  }
+};
+
+TEST_P(WholeCampaignAtSizeTest, FromTheTitleThroughEveryChapterToTheEndingAndBackToTheOpening) {
+  ASSERT_EQ(win::GetDesktopSize().cx, GetParam().cx);
   QueueTitleAnswer(IDM_TITLE_START);
   EXPECT_EQ(WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL), 0);
   std::string played;
@@ -491,6 +503,12 @@ TEST_F(WholeCampaignTest, FromTheTitleThroughEveryChapterToTheEndingAndBackToThe
   EXPECT_TRUE(ending_clicked_) << "the ending came and its credits ran out";
   EXPECT_EQ(campaign_player::TitleModes(), (std::vector<int>{0, 0})) << "the full opening after the ending";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WholeCampaignAtSizeTest,
+                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768}),
+                         [](const ::testing::TestParamInfo<win::Size>& info) {
+                           return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
+                         });
 
 // What a headquarters save carries of the strengthening: the troop table (the stored army's
 // troops), the weapon table (the modified weapons) and the campaign's money.
