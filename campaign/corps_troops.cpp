@@ -7,7 +7,7 @@ constexpr int kCorpsTroopsMax = 20;
 int g_corps = 0;
 }  // namespace
 
-// Stand-in until the headquarters screens land; it counts as they do.
+// The troops of a corps, at most 20; the corps is remembered so that -1 counts it again.
 int CountCorpsTroops(int corps) {
   if (corps != -1) g_corps = corps;
   int count = 0;

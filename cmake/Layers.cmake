@@ -125,7 +125,6 @@ set(TZ2_SERVICES_info
   info_launchers.h
   info_window_updates.h
   info_windows.h
-  later_windows_stand_in.h
   level_up_notice.h
   load_list_window.h
   launcher_services.h

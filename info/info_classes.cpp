@@ -5,7 +5,6 @@
 #include "info/country_windows.h"
 #include "info/formation_window.h"
 #include "info/info_windows.h"
-#include "info/later_windows_stand_in.h"
 #include "info/list_scroll_bar.h"
 #include "info/list_windows.h"
 #include "info/load_list_window.h"
@@ -22,6 +21,12 @@
 #include "resources/info_resources.h"
 
 namespace {
+
+// The fade class is registered with the information windows, but no window of it is ever opened:
+// its procedure is the default one.
+win::LResult FadeWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return win::DefWindowProc(hwnd, msg, wp, lp);
+}
 
 using B = InfoWindowBrush;
 using K = InfoWindowKind;

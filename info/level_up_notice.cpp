@@ -16,7 +16,6 @@
 #include "resources/info_resources.h"
 #include "rules/combat_resolution.h"
 #include "ui/blink.h"
-#include "ui/deferred_actions.h"
 #include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
@@ -110,10 +109,7 @@ void Compose(win::Hwnd dialog, int troop) {
 intptr_t LevelUpDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
   switch (msg) {
     case win::WM_INITDIALOG:
-      if (!OpenNoticePictures(dialog, "levelup.bmp", &g_notice.pictures)) {
-        win::EndDialog(dialog, 0);
-        return 1;
-      }
+      if (!OpenNoticePicturesOrEnd(dialog, "levelup.bmp", &g_notice.pictures)) return 1;
       Compose(dialog, static_cast<int>(lp));
       CentreOnScreen(dialog);
       return 1;
@@ -121,10 +117,7 @@ intptr_t LevelUpDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LPa
       PaintFromPicture(dialog, g_notice.pictures.back.get());
       return 1;
     case win::WM_LBUTTONDOWN:
-      if (StartAutoClose(dialog, 500) == 0) {
-        PressOkStrip(dialog, g_notice.pictures.back.get(), kOkX, kOkY);
-        PlaySoundEffect(42);
-      }
+      ClickToClose(dialog, g_notice.pictures.back.get(), kOkX, kOkY);
       return 1;
     case win::WM_CLOSE:
       StopBlink(dialog);

@@ -1,6 +1,9 @@
 #include "info/notice_kit.h"
 
+#include "media/sound_effects.h"
+#include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "ui/deferred_actions.h"
 #include "ui/center_window.h"
 
 bool OpenNoticePictures(win::Hwnd dialog, const char* name, NoticePictures* pictures) {
@@ -8,6 +11,12 @@ bool OpenNoticePictures(win::Hwnd dialog, const char* name, NoticePictures* pict
   win::SetWindowPos(dialog, nullptr, 0, 0, pictures->background->GetWidth(), pictures->background->GetHeight(),
                     win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   return true;
+}
+
+bool OpenNoticePicturesOrEnd(win::Hwnd dialog, const char* name, NoticePictures* pictures) {
+  if (OpenNoticePictures(dialog, name, pictures)) return true;
+  win::EndDialog(dialog, 0);
+  return false;
 }
 
 void FreeNoticePictures(NoticePictures* pictures) {
@@ -26,4 +35,10 @@ void DrawOkStrip(DibPicture* into, int x, int y, bool pressed) {
 void PressOkStrip(win::Hwnd dialog, DibPicture* back, int x, int y) {
   DrawOkStrip(back, x, y, true);
   RedrawArea(dialog, x, y, x + kOkStripWidth, y + kOkStripHeight);
+}
+
+void ClickToClose(win::Hwnd dialog, DibPicture* back, int ok_x, int ok_y) {
+  if (StartAutoClose(dialog, 500) != 0) return;
+  PressOkStrip(dialog, back, ok_x, ok_y);
+  PlaySoundEffect(42);
 }

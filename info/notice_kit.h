@@ -14,6 +14,8 @@ struct NoticePictures {
 // sizes the dialog to it without moving it. False when the background has no pixels: the caller
 // ends the dialog at once with its cancel value.
 bool OpenNoticePictures(win::Hwnd dialog, const char* name, NoticePictures* pictures);
+// The same, ending the dialog with 0 when the background has no pixels.
+bool OpenNoticePicturesOrEnd(win::Hwnd dialog, const char* name, NoticePictures* pictures);
 void FreeNoticePictures(NoticePictures* pictures);
 // Centres the dialog on the screen (CenterWindowOn the desktop, mode 1).
 void CentreOnScreen(win::Hwnd dialog);
@@ -24,3 +26,6 @@ constexpr int kOkStripHeight = 16;
 void DrawOkStrip(DibPicture* into, int x, int y, bool pressed);
 // Draws the pressed strip into the back buffer and redraws only the strip.
 void PressOkStrip(win::Hwnd dialog, DibPicture* back, int x, int y);
+// A click on a notice closed by a click: the first presses the strip (with its sound) and closes
+// the notice half a second later; a second click before that closes it at once.
+void ClickToClose(win::Hwnd dialog, DibPicture* back, int ok_x, int ok_y);

@@ -9,7 +9,6 @@
 #include "model/technology.h"
 #include "platform/win/dialog.h"
 #include "resources/info_resources.h"
-#include "ui/deferred_actions.h"
 #include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
@@ -52,10 +51,7 @@ void Compose(win::Hwnd dialog, int id) {
 intptr_t TechAcquiredDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
   switch (msg) {
     case win::WM_INITDIALOG:
-      if (!OpenNoticePictures(dialog, "Partget.bmp", &g_notice.pictures)) {
-        win::EndDialog(dialog, 0);
-        return 1;
-      }
+      if (!OpenNoticePicturesOrEnd(dialog, "Partget.bmp", &g_notice.pictures)) return 1;
       Compose(dialog, static_cast<int>(lp));
       CentreOnScreen(dialog);
       PlaySoundEffect(53);
@@ -64,12 +60,7 @@ intptr_t TechAcquiredDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win
       PaintFromPicture(dialog, g_notice.pictures.back.get());
       return 1;
     case win::WM_LBUTTONDOWN:
-      // The first click presses the strip and closes the notice half a second later; a second
-      // click before that closes it at once.
-      if (StartAutoClose(dialog, 500) == 0) {
-        PressOkStrip(dialog, g_notice.pictures.back.get(), kOkX, kOkY);
-        PlaySoundEffect(42);
-      }
+      ClickToClose(dialog, g_notice.pictures.back.get(), kOkX, kOkY);
       return 1;
     case win::WM_CLOSE:
       win::EndDialog(dialog, 1);

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/messages.h"
+#include "info/close_strip.h"
+#include "info/details_window.h"
 #include "info/info_kit.h"
 #include "info/info_launchers.h"
 #include "info/info_window_updates.h"
@@ -183,13 +185,10 @@ void TurnPage(win::Hwnd hwnd, int step) {
 void OnTechListClick(win::Hwnd hwnd, win::LParam lp) {
   const win::Point p = MousePoint(lp);
   if (Inside(kListCloseStrip, p)) {
-    if (StartAutoClose(hwnd, 0) != 0) return;  // the second click closed it
-    win::Hwnd details = GetTechDetailsWindow();
-    if (details != nullptr && win::IsWindowVisible(details)) win::ShowWindow(details, win::SW_HIDE);
-    Picture sheet = LoadDataPicture("Tabl_bt3.bmp");
-    BlitKeyed(g_list.back.get(), 488, 0, 40, 304, sheet.get(), 40, 0, SPRITE_KEY_INDEX);
-    RedrawArea(hwnd, 488, 0, 528, 304);
-    PlaySoundEffect(10);
+    ClickCloseStrip(hwnd, g_list.back.get(), kListCloseStrip, "Tabl_bt3.bmp", 40, 0, [] {
+      win::Hwnd details = GetTechDetailsWindow();
+      if (details != nullptr && win::IsWindowVisible(details)) win::ShowWindow(details, win::SW_HIDE);
+    });
   } else if (Inside(kPanelIcon, p)) {
     Technology t;
     if (g_list.selected == -1 || !t.Attach(g_list.selected)) return;
@@ -247,15 +246,6 @@ void UpdateTechDetailsWindow(win::Hwnd hwnd, int technology) {
   win::ShowWindow(hwnd, win::SW_SHOWNORMAL);
 }
 
-void OnTechDetailsClick(win::Hwnd hwnd, win::LParam lp) {
-  if (!Inside(win::Rect{184, 184, 248, 228}, MousePoint(lp))) return;
-  if (StartAutoClose(hwnd, 0) != 0) return;  // the second click closed it
-  Picture pressed = LoadDataPicture("Op1_bt2.bmp");
-  BlitKeyed(g_details.back.get(), 184, 184, 64, 44, pressed.get(), 128, 0, SPRITE_KEY_INDEX);
-  RedrawArea(hwnd, 184, 184, 248, 228);
-  PlaySoundEffect(10);
-}
-
 }  // namespace
 
 win::LResult TechListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
@@ -300,23 +290,12 @@ win::LResult TechDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
       g_details.background.reset();
       g_details.back.reset();
       return 0;
-    case win::WM_PAINT:
-      PaintFromPicture(hwnd, g_details.back.get());
-      return 0;
-    case win::WM_CLOSE:
-      win::ShowWindow(hwnd, win::SW_HIDE);
-      return 1;
-    case win::WM_NCHITTEST:
-      return BodyHitTest(hwnd, lp, {win::Rect{184, 184, 248, 228}});
-    case win::WM_LBUTTONDOWN:
-      OnTechDetailsClick(hwnd, lp);
-      return 0;
-    case UM_TECH_DETAILS_UPDATE:
-      PlaySoundEffect(49);
-      UpdateTechDetailsWindow(hwnd, static_cast<int>(lp));
-      return 0;
-    default:
-      return win::DefWindowProc(hwnd, msg, wp, lp);
+    default: {
+      static const DetailsWindowKind kKind{
+          &g_details.back, {184, 184, 248, 228}, "Op1_bt2.bmp", 128, 0, UM_TECH_DETAILS_UPDATE,
+          UpdateTechDetailsWindow};
+      return DetailsWindowMessage(kKind, hwnd, msg, wp, lp);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/app_timer_slot.h"
 #include "core/messages.h"
+#include "info/details_window.h"
 #include "core/options.h"
 #include "core/settings.h"
 #include "core/window_registry.h"
@@ -19,7 +20,6 @@
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
 #include "ui/center_window.h"
-#include "ui/deferred_actions.h"
 #include "ui/full_width_number.h"
 #include "ui/window_snapping.h"
 
@@ -177,15 +177,6 @@ void UpdateLFDetailsWindow(win::Hwnd hwnd, int weapon) {
   RedrawWhole(hwnd);
 }
 
-void OnLFDetailsClick(win::Hwnd hwnd, win::LParam lp) {
-  if (!Inside(kDetailsCloseStrip, MousePoint(lp))) return;
-  if (StartAutoClose(hwnd, 0) != 0) return;  // the second click closed it
-  Picture strip = LoadDataPicture("Tabl_bt3.bmp");
-  BlitKeyed(g_details.back.get(), 600, 100, 40, 304, strip.get(), 40, 0, SPRITE_KEY_INDEX);
-  RedrawArea(hwnd, 600, 100, 640, 404);
-  PlaySoundEffect(10);
-}
-
 }  // namespace
 
 win::LResult LandFormWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
@@ -237,23 +228,11 @@ win::LResult LFDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
     case win::WM_DESTROY:
       g_details = Details{};
       return 0;
-    case win::WM_PAINT:
-      PaintFromPicture(hwnd, g_details.back.get());
-      return 0;
-    case win::WM_CLOSE:
-      win::ShowWindow(hwnd, win::SW_HIDE);
-      return 1;
-    case win::WM_NCHITTEST:
-      return BodyHitTest(hwnd, lp, {kDetailsCloseStrip});
-    case win::WM_LBUTTONDOWN:
-      OnLFDetailsClick(hwnd, lp);
-      return 0;
-    case UM_LFDETAILS_UPDATE:
-      PlaySoundEffect(49);
-      UpdateLFDetailsWindow(hwnd, static_cast<int>(lp));
-      return 0;
-    default:
-      return win::DefWindowProc(hwnd, msg, wp, lp);
+    default: {
+      static const DetailsWindowKind kKind{
+          &g_details.back, kDetailsCloseStrip, "Tabl_bt3.bmp", 40, 0, UM_LFDETAILS_UPDATE, UpdateLFDetailsWindow};
+      return DetailsWindowMessage(kKind, hwnd, msg, wp, lp);
+    }
   }
 }
 

@@ -12,9 +12,10 @@
 #include "info/weapon_explanation.h"
 #include "info/weapon_messages.h"
 #include "core/messages.h"
+#include "info/detail_sheet_parts.h"
 #include "media/sound_effects.h"
 #include "model/campaign_progress.h"
-#include "model/technology.h"
+#include "model/carry_over.h"
 #include "model/troop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
@@ -23,7 +24,6 @@
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
-#include "ui/deferred_actions.h"
 #include "ui/full_width_number.h"
 #include "ui/icon_grid.h"
 #include "ui/list_labels.h"
@@ -39,10 +39,7 @@ namespace {
 using namespace troop_details;
 
 constexpr int kCloseButton = 0, kDeleteButton = 4, kDeployButton = 5;
-constexpr int kMaxAbilityIcons = 6;
-constexpr int kExplanationBytes = 40;
 constexpr int kNameEntryMode = 3;
-constexpr int kStoredArmy = 7;
 
 struct TroopDetail {
   int mode = TROOP_DETAIL_CLOSE_ONLY;
@@ -50,9 +47,7 @@ struct TroopDetail {
   Picture back;
   int armed_sets = 0;
   int set_column[4] = {-1, -1, -1, -1};
-  int ability_count = 0;
-  int ability_ids[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  int hovered = -1;
+  detail_sheet::AbilityIcons abilities;
   ConfirmationText confirmation{};
 };
 TroopDetail g_detail;
@@ -74,20 +69,6 @@ void Text(win::Hwnd dialog, DibPicture* into, const char* text, win::Rect r, int
 
 void Number(win::Hwnd dialog, DibPicture* into, long long value, win::Rect r, int height, int color = 0) {
   PictureNumber(dialog, into, value, r, color, height, kGothic, 1, kRight);
-}
-
-void DrawCargoLabels(DibPicture* bg, DibPicture* normal, int unit_class) {
-  switch (unit_class) {
-    case 2:
-    case 14:
-    case 15: Piece(bg, 84, 232, 60, 20, normal, 0, 44); break;
-    case 12:
-      Piece(bg, 152, 232, 60, 20, normal, 120, 44);
-      Piece(bg, 84, 232, 60, 20, normal, 60, 44);
-      break;
-    case 13: Piece(bg, 84, 232, 60, 20, normal, 60, 44); break;
-    default: break;
-  }
 }
 
 void DrawBars(DibPicture* bg, DibPicture* icons, Troop& t) {
@@ -121,11 +102,7 @@ void DrawStaticTexts(win::Hwnd dialog, DibPicture* bg, Troop& t) {
   Text(dialog, bg, UnitClassLabel(w.GetUnitClass()), {76, 72, 125, 86}, 15, kCentre);
   if (t.GetActiveSkillEffect() != SKILL_NONE) Text(dialog, bg, t.GetSkillEffectName(), {96, 424, 221, 437}, 14, kLeft);
   LoadWeaponExplanation(BaseWeaponId(t.GetWeaponId()));
-  for (int i = 0; i < 3; ++i) {
-    char line[kExplanationBytes + 1];
-    CutWholeCharacters(line, WeaponExplanationLine(i), kExplanationBytes);
-    Text(dialog, bg, line, {232, 204 + 16 * i, 515, 217 + 16 * i}, 14, kLeft, 0, 0);
-  }
+  detail_sheet::DrawExplanationLines(dialog, bg, 204);
   FreeExplanationFile();
   Number(dialog, bg, TimesTen(w.GetPrice()), {430, 320, 475, 335}, 16);
   Number(dialog, bg, t.GetDeployCost(), {432, 344, 475, 359}, 16);
@@ -160,19 +137,12 @@ void DrawStatic(win::Hwnd dialog, Troop& t) {
   }
   if (w.IsTransport()) {
     Piece(bg, 24, 228, 56, 24, normal.get(), 336, 92);
-    DrawCargoLabels(bg, normal.get(), w.LoadsAsCarrier() ? 12 : w.GetUnitClass());
+    detail_sheet::DrawCargoLabels(bg, normal.get(), w.LoadsAsCarrier() ? 12 : w.GetUnitClass(), 232);
   }
-  g_detail.ability_count = 0;
-  for (int a = 0; a <= 18 && g_detail.ability_count < kMaxAbilityIcons; ++a) {
-    if (!t.HasAbility(a)) continue;
-    const int n = g_detail.ability_count++;
-    Piece(bg, 324 + 20 * (n % 3), 48 + 20 * (n / 3), 20, 20, icons.get(), 20 * a, 0);
-    g_detail.ability_ids[n] = a;
-  }
-  for (int i = 0; i < 3 && w.GetTechId(i) != 0xFFFF; ++i) {
-    Technology tech;
-    if (tech.Attach(w.GetTechId(i))) DrawPartIcon(dialog, bg, tech.GetIcon(), kTechIconX + kTechIconPitch * i, 276);
-  }
+  detail_sheet::DrawAbilityIcons(bg, icons.get(), 48, [&t](int a) { return t.HasAbility(a) != 0; },
+                                 &g_detail.abilities);
+  // The troop's sheet draws its icons four pixels below where their clicks are taken.
+  detail_sheet::DrawTechIcons(dialog, bg, w, kTechIconX, 276, kTechIconPitch);
   DrawStaticTexts(dialog, bg, t);
   DrawBars(bg, icons.get(), t);
   BlitKeyed(Back(), 0, 0, bg->GetWidth(), bg->GetHeight(), bg, 0, 0, SPRITE_KEY_INDEX);
@@ -214,17 +184,11 @@ void Draw(win::Hwnd dialog, bool first) {
 // The pressed look of a button, its action, then its normal look again (at once, or 200 ms later
 // for the buttons that open a window, so that the press is seen).
 void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, int h, bool delayed, void (*action)(win::Hwnd)) {
-  Picture pressed = LoadDataPicture("Op1_bt2.bmp");
-  Piece(Back(), r.left, r.top, w, h, pressed.get(), sx, sy);
-  RedrawArea(dialog, r.left, r.top, r.left + w, r.top + h);
+  detail_sheet::ShowButtonPressed(dialog, Back(), r, sx, sy, w, h);
   PlaySoundEffect(5);
   action(dialog);
   if (!win::IsWindow(dialog) || !g_detail.back) return;
-  BlitKeyed(Back(), r.left, r.top, w, h, Bg(), r.left, r.top, SPRITE_KEY_INDEX);
-  if (delayed)
-    InvalidateDelayed(dialog, 200, r.left, r.top, r.left + w, r.top + h);
-  else
-    RedrawArea(dialog, r.left, r.top, r.left + w, r.top + h);
+  detail_sheet::ShowButtonReleased(dialog, Back(), Bg(), r, w, h, delayed);
 }
 
 void OpenCommanderDetail(win::Hwnd dialog) {
@@ -282,7 +246,7 @@ void OnLeftButton(win::Hwnd dialog, win::WParam keys, win::LParam lp) {
   if (!troop) return;
   if (Inside(kCommanderButton, p)) return PressButton(dialog, kCommanderButton, 0, 92, 56, 24, false, OpenCommanderDetail);
   if (Inside(kRenameButton, p)) {
-    if (t.GetCountry() != 1 && t.GetCountry() != kStoredArmy) {
+    if (t.GetCountry() != 1 && t.GetCountry() != COUNTRY_STORED_ARMY) {
       ShowMessageBox(dialog, "自国以外の部隊名を変更することはできません!!");
       return;
     }
@@ -310,13 +274,7 @@ void OnLeftButton(win::Hwnd dialog, win::WParam keys, win::LParam lp) {
     PressButton(dialog, kExplanationButton, 384, 0, 24, 60, false, OpenExplanation);
     return;
   }
-  for (int i = 0; i < 3 && weapon.GetTechId(i) != 0xFFFF; ++i) {
-    const win::Rect icon{kTechIconX + kTechIconPitch * i, kTechIconY, 443 + kTechIconPitch * i, 303};
-    if (!Inside(icon, p)) continue;
-    PlaySoundEffect(42);
-    ShowTechDetails(dialog, weapon.GetTechId(i));
-    return;
-  }
+  detail_sheet::OpenTechDetailsAt(dialog, weapon, p, kTechIconX, kTechIconY, kTechIconPitch);
 }
 
 void DeleteTroop(win::Hwnd dialog) {
@@ -392,11 +350,10 @@ intptr_t TroopDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, w
       OnLeftButton(dialog, wp, lp);
       return 1;
     case win::WM_MOUSEMOVE:
-      g_detail.hovered = IconGridHitTest(dialog, lp, kAbilityGrid, g_detail.ability_count);
+      g_detail.abilities.hovered = IconGridHitTest(dialog, lp, kAbilityGrid, g_detail.abilities.count);
       return 1;
     case UM_TOOLTIP_PAINT:
-      if (wp == 1 && g_detail.hovered >= 0 && g_detail.hovered < 10 && g_detail.ability_ids[g_detail.hovered] >= 0)
-        DrawListRowBackground(reinterpret_cast<gdi::Hdc>(lp), g_detail.ability_ids[g_detail.hovered]);
+      detail_sheet::PaintAbilityHint(g_detail.abilities, wp, lp);
       return 1;
     case UM_TROOP_UPDATE:
       if (g_detail.back) Draw(dialog, false);

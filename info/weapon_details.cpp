@@ -5,6 +5,7 @@
 
 #include "campaign/reequip_tab.h"
 #include "core/messages.h"
+#include "info/detail_sheet_parts.h"
 #include "info/game_message.h"
 #include "info/info_classes.h"
 #include "info/info_kit.h"
@@ -14,7 +15,6 @@
 #include "info/production_panel.h"
 #include "media/sound_effects.h"
 #include "model/carry_over.h"
-#include "model/technology.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
@@ -22,7 +22,6 @@
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
-#include "ui/deferred_actions.h"
 #include "ui/icon_grid.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
@@ -36,18 +35,13 @@ using namespace weapon_details;
 
 constexpr int kCloseButton = 0, kDeleteButton = 4, kReequipButton = 6;
 constexpr int kLastWeaponId = 599;
-constexpr int kExplanationBytes = 40;
-constexpr int kMaxAbilityIcons = 6;
-constexpr int kStoredArmy = 7;
 
 struct WeaponDetail {
   int mode = WEAPON_DETAIL_PLAIN;
   Picture background;  // "Detail2.bmp" with the picture pieces drawn in
   Picture back;
   int arms_count = 0;
-  int ability_count = 0;
-  int ability_ids[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  int hovered = -1;
+  detail_sheet::AbilityIcons abilities;
   int opening = 0;  // a dialog or window it opened runs: the announcement leaves the mouse alone
   ConfirmationText confirmation{};
 };
@@ -92,40 +86,18 @@ void DrawPieces(win::Hwnd dialog, Weapon& w) {
   }
   if (w.IsTransport()) {
     Piece(bg, 184, 20, 64, 20, normal.get(), 180, 44, 0);
-    switch (w.LoadsAsCarrier() ? 12 : w.GetUnitClass()) {
-      case 2:
-      case 14:
-      case 15: Piece(bg, 84, 184, 60, 20, normal.get(), 0, 44); break;
-      case 12:
-        Piece(bg, 152, 184, 60, 20, normal.get(), 120, 44);
-        Piece(bg, 84, 184, 60, 20, normal.get(), 60, 44);
-        break;
-      case 13: Piece(bg, 84, 184, 60, 20, normal.get(), 60, 44); break;
-      default: break;
-    }
+    detail_sheet::DrawCargoLabels(bg, normal.get(), w.LoadsAsCarrier() ? 12 : w.GetUnitClass(), 184);
   }
   Picture icons = LoadDataPicture("Op1_bt4.bmp");
-  g_detail.ability_count = 0;
-  for (int a = 0; a <= 18 && g_detail.ability_count < kMaxAbilityIcons; ++a) {
-    if (!w.HasAbility(a)) continue;
-    const int k = g_detail.ability_count++;
-    Piece(bg, 324 + 20 * (k % 3), 20 + 20 * (k / 3), 20, 20, icons.get(), 20 * a, 0);
-    g_detail.ability_ids[k] = a;
-  }
-  for (int i = 0; i < 3 && w.GetTechId(i) != 0xFFFF; ++i) {
-    Technology t;
-    if (t.Attach(w.GetTechId(i))) DrawPartIcon(dialog, bg, t.GetIcon(), kTechIconX + kTechIconPitch * i, kTechIconY);
-  }
+  detail_sheet::DrawAbilityIcons(bg, icons.get(), 20, [&w](int a) { return w.HasAbility(a) != 0; },
+                                 &g_detail.abilities);
+  detail_sheet::DrawTechIcons(dialog, bg, w, kTechIconX, kTechIconY, kTechIconPitch);
 }
 
 void DrawTexts(win::Hwnd dialog, Weapon& w) {
   Text(dialog, WeaponDisplayName(Subject()), {77, 20, 241, 35}, 15, 1, kLeft);
   Text(dialog, UnitClassLabel(w.GetUnitClass()), {77, 43, 125, 58}, 15, 1, kCentre);
-  for (int i = 0; i < 3; ++i) {
-    char line[kExplanationBytes + 1];
-    CutWholeCharacters(line, WeaponExplanationLine(i), kExplanationBytes);
-    Text(dialog, line, {232, 156 + 16 * i, 515, 169 + 16 * i}, 14, 0, kLeft);
-  }
+  detail_sheet::DrawExplanationLines(dialog, Back(), 156);
   Number(dialog, TimesTen(w.GetPrice()), {430, 272, 475, 287}, 16);
   Number(dialog, TimesTen(w.GetDeployValue()), {432, 296, 475, 311}, 16);
   Number(dialog, w.GetMove(), {91, 68, 113, 88}, 20);
@@ -187,20 +159,14 @@ void LeaveTheMouseToOpenedWindows(win::Hwnd dialog) {
 // the windows that stay up, so that the press is seen; at once after a modal dialog).
 void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, int h, int sound, bool delayed,
                  void (*action)(win::Hwnd)) {
-  Picture pressed = LoadDataPicture("Op1_bt2.bmp");
-  Piece(Back(), r.left, r.top, w, h, pressed.get(), sx, sy);
-  RedrawArea(dialog, r.left, r.top, r.left + w, r.top + h);
+  detail_sheet::ShowButtonPressed(dialog, Back(), r, sx, sy, w, h);
   PlaySoundEffect(sound);
   ++g_detail.opening;
   action(dialog);
   --g_detail.opening;
   if (!win::IsWindow(dialog) || !g_detail.back) return;
   RetakeCapture(dialog);
-  BlitKeyed(Back(), r.left, r.top, w, h, Bg(), r.left, r.top, SPRITE_KEY_INDEX);
-  if (delayed)
-    InvalidateDelayed(dialog, 200, r.left, r.top, r.left + w, r.top + h);
-  else
-    RedrawArea(dialog, r.left, r.top, r.left + w, r.top + h);
+  detail_sheet::ShowButtonReleased(dialog, Back(), Bg(), r, w, h, delayed);
 }
 
 void OnLeftButton(win::Hwnd dialog, win::LParam lp) {
@@ -219,15 +185,8 @@ void OnLeftButton(win::Hwnd dialog, win::LParam lp) {
     return PressButton(dialog, kExplanationButton, 384, 0, 24, 60, 5, false,
                        [](win::Hwnd d) { ShowWeaponExplanation(d, BaseWeaponId(Subject())); });
   Weapon w;
-  if (w.Attach(Subject())) {
-    for (int i = 0; i < 3 && w.GetTechId(i) != 0xFFFF; ++i) {
-      const win::Rect icon{kTechIconX + kTechIconPitch * i, kTechIconY, 443 + kTechIconPitch * i, 259};
-      if (!Inside(icon, p)) continue;
-      PlaySoundEffect(42);
-      ShowTechDetails(dialog, w.GetTechId(i));
-      return;
-    }
-  }
+  if (w.Attach(Subject()) && detail_sheet::OpenTechDetailsAt(dialog, w, p, kTechIconX, kTechIconY, kTechIconPitch))
+    return;
   if (g_detail.mode == WEAPON_DETAIL_ANNOUNCE) win::PostMessage(dialog, win::WM_COMMAND, kCloseButton, 0);
 }
 
@@ -251,11 +210,11 @@ void DeleteModifiedWeapon(win::Hwnd dialog) {
   Troop t;
   int users = 0;
   for (int i = 0; i < kTroopCount; ++i)
-    if (t.Attach(i) && t.GetCountry() == kStoredArmy && t.GetWeaponId() == id) ++users;
+    if (t.Attach(i) && t.GetCountry() == COUNTRY_STORED_ARMY && t.GetWeaponId() == id) ++users;
   if (users > 0) {
     if (!Confirm(dialog, "この兵器を使っている部隊も", "削除されます｡", "よろしいですか？")) return;
     for (int i = 0; i < kTroopCount; ++i)
-      if (t.Attach(i) && t.GetCountry() == kStoredArmy && t.GetWeaponId() == id) t.Clear(i);
+      if (t.Attach(i) && t.GetCountry() == COUNTRY_STORED_ARMY && t.GetWeaponId() == id) t.Clear(i);
   }
   if (id >= kWeaponTypeCount) {
     CampaignCarryOver().SetWeaponState(id, 0);
@@ -286,12 +245,11 @@ intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
       OnLeftButton(dialog, lp);
       return 1;
     case win::WM_MOUSEMOVE:
-      g_detail.hovered = IconGridHitTest(dialog, lp, kAbilityGrid, g_detail.ability_count);
+      g_detail.abilities.hovered = IconGridHitTest(dialog, lp, kAbilityGrid, g_detail.abilities.count);
       RetakeCapture(dialog);
       return 1;
     case UM_TOOLTIP_PAINT:
-      if (wp == 1 && g_detail.hovered >= 0 && g_detail.hovered < 10 && g_detail.ability_ids[g_detail.hovered] >= 0)
-        DrawListRowBackground(reinterpret_cast<gdi::Hdc>(lp), g_detail.ability_ids[g_detail.hovered]);
+      detail_sheet::PaintAbilityHint(g_detail.abilities, wp, lp);
       return 1;
     case win::WM_CAPTURECHANGED:
       if (reinterpret_cast<win::Hwnd>(lp) != dialog) RetakeCapture(dialog);
@@ -334,8 +292,8 @@ intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
       ReleaseBitmapButtons(dialog);
       g_detail.background.reset();
       g_detail.back.reset();
-      g_detail.ability_count = 0;
-      g_detail.hovered = -1;
+      g_detail.abilities.count = 0;
+      g_detail.abilities.hovered = -1;
       return 1;
     default:
       return 0;

@@ -1,6 +1,7 @@
 #include "map/reaction_notice.h"
 
-// Stand-in until the comment window lands: the flag alone.
+// Whether the one-time re-action notice is still to be shown: set whenever play restarts, cleared
+// once the notice has been shown.
 namespace {
 int32_t g_pending = 0;
 }

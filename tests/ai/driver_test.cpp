@@ -11,6 +11,7 @@
 #include "ai_world.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"
+#include "core/options.h"
 #include "core/settings.h"
 #include "info/info_classes.h"
 #include "info/info_windows.h"
@@ -222,6 +223,8 @@ class ThinkingWaitTest : public DriverTest {
     os::SetProgramFolderOverride(std::string(TZ2_BINARY_DIR) + "/bin/");
     ASSERT_EQ(InitProgramFolder(nullptr), 1);
     LoadSettings();
+    // The sample folder is shared by every test: the turn ends here write no automatic save into it.
+    Options().SetAutoSave(0);
     Reserve(20, 2, kTank, 1);
     RegisterGameResources();
     ASSERT_EQ(RegisterInfoWindowClasses(), 1);

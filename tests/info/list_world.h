@@ -1,8 +1,8 @@
-// The world of the list tests: the headless desktop on virtual time with a plain frame window and
-// an MDI client that takes its children's own styles (as the game's), a program folder of the
-// test's own that reaches the sample set's data folders (so the lists' settings files are the
-// test's), the resources and the list classes registered, the sample weapon types and
-// commanders, and an operation in progress built in code:
+// The world of the list tests: the scripted headless desktop (tests/support/scripted_desktop.h)
+// with a plain frame window and an MDI client that takes its children's own styles (as the
+// game's), a program folder of the test's own that reaches the sample set's data folders (so the
+// lists' settings files are the test's), the list classes registered, the sample weapon types
+// and commanders, and an operation in progress built in code:
 //   country 1 with corps 0, 1 and 2 of 22 troops each (66 in all, more than the list's 64 rows)
 //   at strengths 2, 4 and 10, fuel below a third, below a half and full, levels 1 to 10 and
 //   every status; country 3 its ally; country 2 its enemy with troops of its own; weapon type
@@ -14,21 +14,17 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
-#include "core/settings.h"
 #include "core/window_registry.h"
 #include "info/info_classes.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
 #include "platform/win/dialog.h"
-#include "media/game_palette.h"
 #include "model/corps.h"
 #include "model/country.h"
 #include "model/data_file.h"
@@ -36,17 +32,13 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/surface.h"
 #include "platform/headless/headless.h"
-#include "platform/os/path.h"
 #include "platform/win/desktop.h"
 #include "platform/win/mdi.h"
-#include "platform/win/message_box.h"
-#include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "realfight/realfight_classes.h"
-#include "resources/game_resources.h"
 #include "tests/support/os_test_folder.h"
+#include "tests/support/scripted_desktop.h"
 
 namespace list_test {
 
@@ -62,23 +54,6 @@ constexpr uint64_t kVirtualTimeLimitMs = 10 * 60 * 1000;
 inline win::LResult ListFrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
   return win::DefFrameProc(h, GetMdiClient(), m, wp, lp);
 }
-
-// Steps run one at a time, each when the window system has nothing left to do (so inside modal
-// loops too).
-class Steps {
- public:
-  void Add(std::function<void()> step) { steps_.push_back(std::move(step)); }
-  bool RunNext() {
-    if (next_ >= steps_.size()) return false;
-    steps_[next_++]();
-    return true;
-  }
-  size_t Done() const { return next_; }
-
- private:
-  std::vector<std::function<void()>> steps_;
-  size_t next_ = 0;
-};
 
 // The statuses the troops take in turn.
 inline constexpr int kStatuses[6] = {0, TROOP_UNDEPLOYED, TROOP_DONE, TROOP_ABOARD, TROOP_CARRYING, TROOP_TRANSPORTING};
@@ -119,53 +94,33 @@ inline void ClearTroopDetails() { Sheets().troops.clear(); }
 inline int GetTroopDetailCount() { return static_cast<int>(Sheets().troops.size()); }
 inline int GetTroopDetail(int i) { return Sheets().troops.at(static_cast<size_t>(i)); }
 
-class ListWorld : public ::testing::Test {
+class ListWorld : public scripted_desktop::ScriptedDesktop {
  protected:
   void SetUp() override { Start(); }
   void TearDown() override {
-    win::headless::SetIdleScript(nullptr);
-    win::headless::Init();
-    win::SetMessageBoxPolicy(nullptr);
-    os::SetProgramFolderOverride("");
+    StopScript();
+    StopDesktop();
   }
 
   // Starts the window system (again), keeping the program folder and the game blocks: a second
   // start of the game finds the settings files the first one wrote.
   void Start() {
-    win::headless::Init();
-    win::headless::SetVirtualTimeLimit(kVirtualTimeLimitMs);
-    win::ClearResources();
-    RegisterGameResources();
     if (!folder_ready_) MakeProgramFolder();
-    os::SetProgramFolderOverride(folder_.Path());
-    InitProgramFolder(nullptr);
-    LoadSettings();
-    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
-    win::ClearMessageBoxLog();
+    StartDesktop(kVirtualTimeLimitMs, folder_.Path());
     ASSERT_EQ(RegisterListWindowClasses(), 1);
     ASSERT_NE(RegisterRealFightClasses(GetAppInstance()), 0);  // the explanation's model view
-    win::WndClass wc;
-    wc.lpfnWndProc = ListFrameProc;
-    wc.hbrBackground = gdi::GetStockObject(gdi::BLACK_BRUSH);
-    wc.lpszClassName = "ListTestFrame";
-    win::RegisterClass(wc);
-    const win::Size desktop = win::GetDesktopSize();
-    frame_ = win::CreateWindow("ListTestFrame", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0, desktop.cx, desktop.cy,
-                               nullptr, nullptr, nullptr, nullptr);
+    frame_ = CreateDesktopWindow("ListTestFrame", "frame", ListFrameProc, gdi::GetStockObject(gdi::BLACK_BRUSH));
     SetFrameWindow(frame_);
+    const win::Size desktop = win::GetDesktopSize();
     win::ClientCreateStruct ccs;
     ccs.idFirstChild = 6100;
     client_ = win::CreateWindowEx(0, "MDICLIENT", "",
                                   win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0,
                                   kMenuBarHeight, desktop.cx, desktop.cy - kMenuBarHeight, frame_, 6000, nullptr, &ccs);
     SetMdiClient(client_);
-    char palette[kPathBytes];
-    LoadGamePalette(frame_, MakeProgramPath("palette.mbm", palette));
+    LoadProgramPalette(frame_);
     if (!content_ready_) BuildContent();
-    win::headless::RunUntilIdle();
-    steps_ = std::make_shared<Steps>();
-    std::shared_ptr<Steps> steps = steps_;
-    win::headless::SetIdleScript([steps] { return EndADetailSheet() || steps->RunNext(); });
+    StartScript(EndADetailSheet);
   }
 
   // A program folder of the test's own: the sample set's files and folders reached through
@@ -228,20 +183,6 @@ class ListWorld : public ::testing::Test {
     content_ready_ = true;
   }
 
-  void Then(std::function<void()> step) { steps_->Add(std::move(step)); }
-
-  static gdi::Surface Shot() { return win::CaptureDesktop(); }
-  static gdi::ColorRef DesktopPixel(int x, int y) { return gdi::ReadPixel(win::ComposeDesktop(), x, y); }
-  static win::Rect DesktopRectOf(win::Hwnd w) {
-    win::Rect r;
-    win::GetWindowRect(w, &r);
-    return r;
-  }
-  static win::Point OnDesktop(win::Hwnd w, int x, int y) {
-    win::Point p{x, y};
-    win::ClientToScreen(w, &p);
-    return p;
-  }
   static void ClickAt(win::Hwnd w, int x, int y) {
     const win::Point p = OnDesktop(w, x, y);
     win::headless::Click(p.x, p.y);
@@ -260,8 +201,6 @@ class ListWorld : public ::testing::Test {
     if (twice) win::headless::Click(p.x, p.y);
     win::headless::RunUntilIdle();
   }
-  static std::string ShotPath(const std::string& name) { return std::string(TZ2_BINARY_DIR) + "/" + name + ".png"; }
-
   std::string SettingsText(const std::string& file) const { return folder_.Get(file); }
   void PutSettings(const std::string& file, const std::string& text) const { folder_.Put(file, text); }
 
@@ -271,7 +210,6 @@ class ListWorld : public ::testing::Test {
   GameBlocks blocks_;
   win::Hwnd frame_ = nullptr;
   win::Hwnd client_ = nullptr;
-  std::shared_ptr<Steps> steps_;
 };
 
 }  // namespace list_test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -287,6 +288,14 @@ class EveryWindowClassTest : public screens_test::SizedScreenWorld,
       win::MoveWindow(hosts_.map_view, 0, 0, rc.Width(), rc.Height(), true);
     }
     win::headless::RunUntilIdle();
+  }
+
+  void TearDown() override {
+    SizedScreenWorld::TearDown();
+    // The lists keep their size in the program folder when they close; that folder is the sample
+    // set every test shares, so the files go with the test that wrote them.
+    for (const char* name : {"blist.ini", "heiki.ini"})
+      std::filesystem::remove(std::filesystem::path(TZ2_BINARY_DIR) / "bin" / name);
   }
 
   const std::string& Class() const { return std::get<0>(GetParam()); }

@@ -122,7 +122,6 @@ TEST_P(MenuBarAtEachSize, TitlesFillerAndEndTilesAcrossTheWholeWidth) {
   EXPECT_TRUE(golden::MatchesGolden(Shot(), bar, "menu_bar_" + SizeName()));
 }
 
-#if TZ2_REAL_POPUP_MENU
 // The lists' pull-down open under its pressed title, the unit list checked: the menu on the
 // desktop against its reviewed picture, the item texts left to the ink probe.
 TEST_P(MenuBarAtEachSize, AnOpenPullDownBelowItsPressedTitle) {
@@ -154,11 +153,6 @@ TEST_P(MenuBarAtEachSize, AnOpenPullDownBelowItsPressedTitle) {
   EXPECT_EQ(StepsDone(), 1u);
   EXPECT_EQ(ShownState(40066), POPUP_ITEM_CHECKED);
 }
-#else
-TEST_P(MenuBarAtEachSize, AnOpenPullDownBelowItsPressedTitle) {
-  GTEST_SKIP() << "the pull-down is drawn by the pop-up menu toolkit; this build holds its stand-in";
-}
-#endif
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuBarAtEachSize,
                          ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768}),

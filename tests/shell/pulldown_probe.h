@@ -1,7 +1,5 @@
-// What the menu bar's tests see of its pull-downs, whichever pop-up menu the build holds: the
-// toolkit's own menu (a modal menu on the desktop, answered by a click of the test's script), or
-// the stand-in that shows nothing and posts the choice it was given. The tests ask only through
-// these functions.
+// What the menu bar's tests see of its pull-downs: the toolkit's own menu, a modal menu on the
+// desktop, answered by a click of the test's script. The tests ask only through these functions.
 #pragma once
 
 #include <functional>
@@ -11,17 +9,10 @@
 #include "platform/win/win.h"
 #include "ui/popup_menu.h"
 
-#if __has_include("ui/popup_menu_list.h")
 #include "ui/popup_menu_list.h"
-#define TZ2_REAL_POPUP_MENU 1
-#else
-#include "ui/popup_menu_stand_in.h"
-#define TZ2_REAL_POPUP_MENU 0
-#endif
 
 namespace shell_test {
 
-#if TZ2_REAL_POPUP_MENU
 
 inline int PulldownItemCount() { return ThePopupMenu().shown; }
 inline const PopupMenuItem& PulldownItem(int i) { return ThePopupMenu().items[i]; }
@@ -59,17 +50,5 @@ inline void AnswerShownPulldown(int command) {
 inline void AnswerNextPulldown(const std::function<void(std::function<void()>)>& then, int command) {
   then([command] { AnswerShownPulldown(command); });
 }
-
-#else
-
-inline int PulldownItemCount() { return GetPopupMenuStandInItemCount(); }
-inline const PopupMenuItem& PulldownItem(int i) { return GetPopupMenuStandInItem(i); }
-inline std::string PulldownPicture() { return GetPopupMenuStandInPicture(); }
-inline win::Point PulldownPoint(win::Hwnd) { return GetPopupMenuStandInPoint(); }
-inline void AnswerNextPulldown(const std::function<void(std::function<void()>)>&, int command) {
-  SetPopupMenuStandInChoice(command);
-}
-
-#endif
 
 }  // namespace shell_test

@@ -1,38 +1,24 @@
-// The world of the pop-up menu and hint tests: the headless desktop on virtual time with a plain
-// host window over it that stands for the frame, the sample set as the program folder, the
-// resources registered, and a script of steps that answers the modal menus the way a player
+// The world of the pop-up menu and hint tests: the scripted headless desktop
+// (tests/support/scripted_desktop.h) with a plain host window over it that stands for the frame,
+// the sample set as the program folder, and steps that answer the modal menus the way a player
 // does, with the mouse at the places the menus show on the desktop. The host records the
 // commands it receives and whether a menu was still open when each arrived.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "core/data_paths.h"
 #include "core/game_blocks.h"
-#include "core/settings.h"
 #include "core/window_registry.h"
-#include "media/game_palette.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/surface.h"
 #include "platform/headless/headless.h"
-#include "platform/os/path.h"
-#include "platform/win/desktop.h"
-#include "platform/win/message_box.h"
-#include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "resources/game_resources.h"
+#include "tests/support/scripted_desktop.h"
 #include "ui/popup_menu.h"
 
 namespace menu_test {
 
 // No modal test may run the virtual clock past this.
 constexpr uint64_t kVirtualTimeLimitMs = 60 * 1000;
-constexpr uint64_t kDefaultTimeLimitMs = 24ull * 3600 * 1000;
 constexpr gdi::ColorRef kHostColor = gdi::Rgb(0, 0, 128);
 
 // The styled-text inks of the menu items: normal, lit and greyed.
@@ -61,65 +47,23 @@ inline win::LResult HostProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LPara
   return win::DefWindowProc(h, m, wp, lp);
 }
 
-// Steps run one at a time, each when the modal loop has nothing left to do.
-class Steps {
- public:
-  void Add(std::function<void()> step) { steps_.push_back(std::move(step)); }
-  bool RunNext() {
-    if (next_ >= steps_.size()) return false;
-    steps_[next_++]();
-    return true;
-  }
-  size_t Done() const { return next_; }
-
- private:
-  std::vector<std::function<void()>> steps_;
-  size_t next_ = 0;
-};
-
-class MenuWorld : public ::testing::Test {
+class MenuWorld : public scripted_desktop::ScriptedDesktop {
  protected:
   void SetUp() override {
-    win::headless::Init();
-    win::headless::SetVirtualTimeLimit(kVirtualTimeLimitMs);
-    win::ClearResources();
-    RegisterGameResources();
-    os::SetProgramFolderOverride(std::string(TZ2_BINARY_DIR) + "/bin/");
-    InitProgramFolder(nullptr);
-    LoadSettings();
-    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
-    win::ClearMessageBoxLog();
+    StartDesktop(kVirtualTimeLimitMs, SampleSetFolder());
     Log() = HostLog{};
     ClearPopupMenu();
-    win::WndClass wc;
-    wc.lpfnWndProc = HostProc;
-    wc.hbrBackground = gdi::CreateSolidBrush(kHostColor);
-    wc.lpszClassName = "MenuTestHost";
-    win::RegisterClass(wc);
-    const win::Size desktop = win::GetDesktopSize();
-    host_ = win::CreateWindow("MenuTestHost", "host", win::WS_POPUP | win::WS_VISIBLE, 0, 0, desktop.cx, desktop.cy,
-                              nullptr, nullptr, nullptr, nullptr);
+    host_ = CreateDesktopWindow("MenuTestHost", "host", HostProc, gdi::CreateSolidBrush(kHostColor));
     SetFrameWindow(host_);
-    char palette[kPathBytes];
-    LoadGamePalette(host_, MakeProgramPath("palette.mbm", palette));
-    win::headless::RunUntilIdle();
-    steps_ = std::make_shared<Steps>();
-    std::shared_ptr<Steps> steps = steps_;
-    win::headless::SetIdleScript([steps] { return steps->RunNext(); });
+    LoadProgramPalette(host_);
+    StartScript();
   }
   void TearDown() override {
-    win::headless::SetIdleScript(nullptr);
-    win::headless::SetVirtualTimeLimit(kDefaultTimeLimitMs);
+    StopScript();
     ForgetAllWindows();
     ClearPopupMenu();
-    win::headless::Init();
-    win::SetMessageBoxPolicy(nullptr);
-    os::SetProgramFolderOverride("");
+    StopDesktop();
   }
-
-  // The next step of the script.
-  void Then(std::function<void()> step) { steps_->Add(std::move(step)); }
-  size_t StepsDone() const { return steps_->Done(); }
 
   // Shows the menu of the items added at (x, y) of the host and lets the command it posted
   // arrive.
@@ -135,17 +79,8 @@ class MenuWorld : public ::testing::Test {
     win::Hwnd menu = win::FindWindow("#32770", "");
     return menu != nullptr && win::IsWindowVisible(menu) ? menu : nullptr;
   }
-  static win::Rect DesktopRectOf(win::Hwnd w) {
-    win::Rect r;
-    win::GetWindowRect(w, &r);
-    return r;
-  }
   // A point of the menu on show, on the desktop.
-  static win::Point InMenu(int x, int y) {
-    win::Point p{x, y};
-    win::ClientToScreen(ShownMenu(), &p);
-    return p;
-  }
+  static win::Point InMenu(int x, int y) { return OnDesktop(ShownMenu(), x, y); }
   static void ClickInMenu(int x, int y, win::input::Button button = win::input::Button::kLeft) {
     const win::Point p = InMenu(x, y);
     win::headless::Click(p.x, p.y, button);
@@ -154,9 +89,6 @@ class MenuWorld : public ::testing::Test {
     const win::Point p = InMenu(x, y);
     win::headless::MoveMouse(p.x, p.y);
   }
-  static gdi::Surface Shot() { return win::CaptureDesktop(); }
-  static gdi::ColorRef DesktopPixel(int x, int y) { return gdi::ReadPixel(win::ComposeDesktop(), x, y); }
-
   // The one command the host received, after the menu closed.
   static void ExpectCommand(win::WParam id) {
     ASSERT_EQ(Log().commands.size(), 1u);
@@ -167,7 +99,6 @@ class MenuWorld : public ::testing::Test {
 
   GameBlocks blocks_;
   win::Hwnd host_ = nullptr;
-  std::shared_ptr<Steps> steps_;
 };
 
 // The rows of item i of a menu laid out from the top, in menu coordinates: framed items start

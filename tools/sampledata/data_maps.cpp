@@ -75,6 +75,8 @@ struct MapPlan {
   int river[40];
 };
 
+MapPlan g_plan{};  // the last map built, for the exercise's drill pieces
+
 int CoastOf(const MapPlan& p, int y) { return p.coast[y < 0 ? 0 : (y > 39 ? 39 : y)]; }
 
 MapHex HexAt(int x, int y) {
@@ -209,15 +211,13 @@ bool CanStand(int weapon, int x, int y) {
   return w.GetMoveCost(hex.GetTerrainClass()) != 0;
 }
 
-// Places a new troop on the first free hex it can stand on, spiralling out from (x, y); a troop
-// that finds none, or `reserve`, stays undeployed.
-void AddTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve) {
-  int index = g_troop_count++;
+// Stands the troop of the row on the first free hex it can stand on, spiralling out from (x, y),
+// or with `exact` on (x, y) itself; false when it finds none.
+bool StandTroop(int index, int x, int y, bool exact) {
   Troop troop;
-  troop.Create(index, country, corps, weapon);
-  troop.SetLevel(level);
-  if (reserve) return;
-  for (int r = 1; r < 12; ++r) {
+  troop.Attach(index);
+  const int weapon = troop.GetWeaponId();
+  for (int r = exact ? 0 : 1; r < (exact ? 1 : 12); ++r) {
     for (int dy = -r; dy <= r; ++dy) {
       for (int dx = -r; dx <= r; ++dx) {
         if (std::abs(dx) != r && std::abs(dy) != r) continue;
@@ -229,12 +229,23 @@ void AddTroop(int country, int corps, int weapon, int x, int y, int level, bool 
         hex.SetTroop(static_cast<uint16_t>(index));
         hex.SetTroopWeapon(static_cast<uint16_t>(weapon));
         hex.AddTroopStatus(troop.GetStatus());
-        hex.SetTroopCountry(country);
+        hex.SetTroopCountry(troop.GetCountry());
         hex.SetTroopStrength(troop.GetStrength());
-        return;
+        return true;
       }
     }
   }
+  return false;
+}
+
+// Places a new troop as StandTroop does; a troop that finds no hex, or `reserve`, stays
+// undeployed.
+void AddTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve, bool exact = false) {
+  int index = g_troop_count++;
+  Troop troop;
+  troop.Create(index, country, corps, weapon);
+  troop.SetLevel(level);
+  if (!reserve) StandTroop(index, x, y, exact);
 }
 
 void SetupCountry(int c, int control, int32_t funds, int victory, int music) {
@@ -544,4 +555,44 @@ void BuildMap(int stage_index) {
   GameImage image;
   image.SetArmyName("");
   model::SetS32(image.GetImage(), GameImageLayout::kIncomePerCity, kIncomePerCity);
+  g_plan = p;
+}
+
+void AddExerciseDrill() {
+  using namespace exercise_drill;
+  const MapPlan& p = g_plan;
+  // The sparring partner's forward party, two or three turns from the army's HQs: two tanks and
+  // a rocket gun firing the scatter warhead at several targets at once, by the river south of
+  // the road, and a tank in optical camouflage lying in wait beside the road the army takes
+  // north. None of them can take a building.
+  Country red;
+  red.Attach(2);
+  const int corps = red.GetCorpsSlot(0);
+  const int level = 1 + p.chapter;
+  Weapon gun;
+  const int kScatterGun = gun.AllocateModified(2);
+  gun.SetModifiedBase(W_ENEMY_GUN);
+  gun.SetTechId(0, kScatterWarheadTech);
+  gun.SetName("KS-2 ｶﾐﾅﾘ改");
+  AddTroop(2, corps, W_ENEMY_TANK, kForwardPartyX, kForwardPartyY, level, false);
+  AddTroop(2, corps, W_ENEMY_TANK, kForwardPartyX, kForwardPartyY, level, false);
+  AddTroop(2, corps, kScatterGun, kForwardPartyX, kForwardPartyY, level, false);
+  Weapon camouflaged;
+  const int kCamouflagedTank = camouflaged.AllocateModified(2);
+  camouflaged.SetModifiedBase(W_ENEMY_TANK);
+  camouflaged.SetTechId(0, kCamouflageTech);
+  camouflaged.SetName("KT-5 ｸﾏ迷彩");
+  AddTroop(2, corps, kCamouflagedTank, kAmbushX, kAmbushY, level, false, true);
+}
+
+int AddMapBuilding(int x, int y, int kind, int owner, const char* name) {
+  return AddBuilding(g_plan, x, y, kind, owner, name);
+}
+
+bool DeployMapTroop(int index, int x, int y, bool exact) { return StandTroop(index, x, y, exact); }
+
+int AddMapTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve, bool exact) {
+  const int index = g_troop_count;
+  AddTroop(country, corps, weapon, x, y, level, reserve, exact);
+  return index;
 }

@@ -9,6 +9,7 @@
 #include "model/data_file_io.h"
 #include "platform/win/message_box.h"
 #include "tools/sampledata/data_builders.h"
+#include "tools/sampledata/data_hotseat_save.h"
 #include "tools/sampledata/data_info_save.h"
 #include "tools/sampledata/data_explanations.h"
 #include "tools/sampledata/map_sheets.h"
@@ -104,11 +105,12 @@ bool GenerateGameData(const std::string& program_folder) {
 
   for (int stage = 0; ok && stage < kStageCount; ++stage) {
     BuildMap(stage);
+    if (StageCode(stage) == 0) AddExerciseDrill();
     char name[16];
     std::snprintf(name, sizeof(name), "map%03d.map", StageCode(stage));
     ok = Write(DATA_KIND_MAP, program_folder + name) && GenerateMapPictures(program_folder, StageCode(stage));
   }
-  ok = ok && WriteInfoSave(program_folder);
+  ok = ok && WriteInfoSave(program_folder) && WriteHotSeatSave(program_folder);
   win::SetMessageBoxPolicy(nullptr);
   return ok;
 }

@@ -17,15 +17,7 @@
 namespace sample_info {
 namespace {
 
-using window_art::Caption;
-using window_art::Cube;
-using window_art::Grey;
-using window_art::kClear;
-using window_art::kKey;
-using window_art::Nation;
-using window_art::Panel;
-using window_art::Well;
-using window_art::Write;
+using namespace window_art;
 
 // A slash between two values, centred in its box (the pixel font has none).
 void Slash(IndexedArt& art, int x, int y, int w, int h) {
@@ -159,7 +151,7 @@ IndexedArt TurnStartBackground() {
 
 // A button face in a cell, raised for the normal looks, with its label.
 void Button(IndexedArt& art, const SheetCell& c, uint8_t face, const char* label, bool pressed = false) {
-  art.Bevel(c.x, c.y, c.w, c.h, face, pressed ? Grey(2) : Grey(34), pressed ? Grey(34) : Grey(2));
+  Raised(art, c.x, c.y, c.w, c.h, face, pressed);
   DrawLabel(art, c.x + (pressed ? 1 : 0), c.y + (pressed ? 1 : 0), c.w, c.h, label, kColorWhite, 2);
 }
 
@@ -172,13 +164,7 @@ void Ring(IndexedArt& art, int x, int y, int w, int h, uint8_t color) {
 
 IndexedArt TitleSheet() {
   IndexedArt art(400, 260, kKey);
-  for (int country = 1; country <= 5; ++country) {
-    const int y = (country - 1) * 20;
-    art.Fill(0, y, 80, 20, kClear);
-    art.Fill(0, y, 80, 3, Nation(country));
-    art.Fill(0, y + 3, 14, 9, Nation(country));
-    art.Frame(0, y + 3, 14, 9, kColorWhite);
-  }
+  CountryTags(art, 0);
   static const char* const kClassByOrder[17] = {"IH", "TANK", "SP", "AH", "IV", "AT", "SUP", "F", "A",
                                                "C", "DD", "SS", "CV", "CVH", "LSD", "RV", "LST"};
   for (int order = 0; order < 17; ++order) {

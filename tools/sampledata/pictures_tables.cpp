@@ -15,15 +15,7 @@
 namespace sample_tables {
 namespace {
 
-using window_art::Caption;
-using window_art::Cube;
-using window_art::Grey;
-using window_art::kClear;
-using window_art::kKey;
-using window_art::Nation;
-using window_art::Panel;
-using window_art::Well;
-using window_art::Write;
+using namespace window_art;
 
 // The ground colour of a terrain class: greens and browns for the land, blues for the water,
 // greys for the buildings (classes 21 to 25).
@@ -137,8 +129,7 @@ IndexedArt OperationBackground() {
 }
 
 void Strip(IndexedArt& art, int x, int w, int h, bool pressed, const char* label) {
-  art.Bevel(x, 0, w, h, pressed ? Cube(102, 0, 0) : Cube(153, 51, 51), pressed ? Grey(2) : Grey(34),
-            pressed ? Grey(34) : Grey(2));
+  Raised(art, x, 0, w, h, pressed ? Cube(102, 0, 0) : Cube(153, 51, 51), pressed);
   DrawLabel(art, x + (pressed ? 1 : 0), h / 2 - 10 + (pressed ? 1 : 0), w, 20, label, kColorWhite, 2);
 }
 
@@ -261,10 +252,8 @@ IndexedArt SetTabs() {
     art.Bevel(0, 256 + 32 * i, 80, 32, Grey(8), Grey(12), Grey(4));
     DrawLabel(art, 0, 256 + 32 * i, 80, 32, label, Grey(14), 2);
   }
-  art.Bevel(80, 0, 40, 432, Cube(153, 51, 51), Grey(34), Grey(2));
-  DrawLabel(art, 80, 196, 40, 40, "X", kColorWhite, 2);
-  art.Bevel(120, 0, 40, 432, Cube(102, 0, 0), Grey(2), Grey(34));
-  DrawLabel(art, 121, 197, 40, 40, "X", kColorWhite, 2);
+  Strip(art, 80, 40, 432, false, "X");
+  Strip(art, 120, 40, 432, true, "X");
   return art;
 }
 
@@ -285,13 +274,7 @@ IndexedArt SlotTiles() {
     std::snprintf(label, sizeof label, "%d", i + 1);
     DrawLabel(art, x + 236, y + 56, 14, 14, label, Grey(20), 1);
   }
-  for (int country = 1; country <= 5; ++country) {
-    const int y = 268 + 20 * country;
-    art.Fill(0, y, 80, 20, kClear);
-    art.Fill(0, y, 80, 3, Nation(country));
-    art.Fill(0, y + 3, 14, 9, Nation(country));
-    art.Frame(0, y + 3, 14, 9, kColorWhite);
-  }
+  CountryTags(art, 288);
   return art;
 }
 

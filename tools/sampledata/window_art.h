@@ -1,6 +1,7 @@
 // What the information windows' sample pictures share: the game colours by name, the
-// countries' colours, the window face with its raised edge, the sunken wells where values are
-// drawn, small captions, and writing a picture into the data folder.
+// countries' colours and tags, the window face with its raised edge, the sunken wells where
+// values are drawn, raised and pressed faces, small captions, and writing a picture into the data
+// folder.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,23 @@ inline IndexedArt Panel(int w, int h) {
 
 // A sunken well where values are drawn.
 inline void Well(IndexedArt& art, int x, int y, int w, int h) { art.Bevel(x, y, w, h, Grey(2), Grey(1), Grey(14)); }
+
+// A face raised from the ground, or pressed into it (its light and shadow swapped).
+inline void Raised(IndexedArt& art, int x, int y, int w, int h, uint8_t face, bool pressed) {
+  art.Bevel(x, y, w, h, face, pressed ? Grey(2) : Grey(34), pressed ? Grey(34) : Grey(2));
+}
+
+// The tags of countries 1 to 5, 80 x 20 each down from (0, top), clear but for a bar along the
+// top and a flag at the left in the country's colour.
+inline void CountryTags(IndexedArt& art, int top) {
+  for (int country = 1; country <= 5; ++country) {
+    const int y = top + 20 * (country - 1);
+    art.Fill(0, y, 80, 20, kClear);
+    art.Fill(0, y, 80, 3, Nation(country));
+    art.Fill(0, y + 3, 14, 9, Nation(country));
+    art.Frame(0, y + 3, 14, 9, kColorWhite);
+  }
+}
 
 // A caption in the pixel font, small and light.
 inline void Caption(IndexedArt& art, int x, int y, int w, int h, const char* text) {
