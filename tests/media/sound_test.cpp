@@ -127,8 +127,12 @@ TEST_F(SoundTest, TheSlotReadsAnUnchangedFileOnceAndPlaysItEveryTime) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(PlaySoundEffect(12), 1) << i;  // CLEAR.WAV, one second
   PlaySoundEffect(0);  // the slot is released
   EXPECT_EQ(PlaySoundEffect(12), 1);
+  // A hard link to the file (a copied program folder) changes its status time, not the sound.
+  const std::filesystem::path file = std::filesystem::path(Program()) / "Data6/CLEAR.WAV";
+  std::filesystem::create_hard_link(file, std::filesystem::path(Program()) / "CLEAR_LINK.WAV");
+  EXPECT_EQ(PlaySoundEffect(12), 1);
   EXPECT_EQ(GetWavePlayer().CountFileReads() - before, 1);
-  ASSERT_EQ(av::SoundPlayLog().size(), 4u);
+  ASSERT_EQ(av::SoundPlayLog().size(), 5u);
   for (const av::SoundPlayRecord& r : av::SoundPlayLog()) EXPECT_EQ(r.duration_ms, 1000u);
 
   dir_.Put("Data6/CLEAR.WAV", Wave(11025, 2205));  // a fifth of a second
@@ -138,7 +142,6 @@ TEST_F(SoundTest, TheSlotReadsAnUnchangedFileOnceAndPlaysItEveryTime) {
 
   // The same size at another rate, told apart by its write time alone.
   dir_.Put("Data6/CLEAR.WAV", Wave(22050, 2205));
-  const std::filesystem::path file = std::filesystem::path(Program()) / "Data6/CLEAR.WAV";
   std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
   EXPECT_EQ(PlaySoundEffect(12), 1);
   EXPECT_EQ(GetWavePlayer().CountFileReads() - before, 3);
