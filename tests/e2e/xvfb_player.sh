@@ -39,12 +39,8 @@ prepare_folder() {
 }
 
 start_game() {
-  coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${desktop}x24" -nolisten tcp 2>/dev/null; }
-  xvfb=$XVFB_PID
-  local number=""
-  read -r -t 20 -u "${XVFB[0]}" number
-  if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
-  export DISPLAY=":$number"
+  start_x_server "$desktop"
+  export DISPLAY="$display"
   TZ2_SCREEN="$desktop" SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$game" 2>"$work/stderr" &
   pid=$!
 }
