@@ -16,12 +16,13 @@ copy_program_folder() {
   rm -f "$work"/VKTZ2.INI "$work"/*.lock
 }
 
-#   start_x_server
-# starts an X server of 1024 x 768 on a display it chooses itself (-displayfd), so that two runs
-# never meet, and sets xvfb (its process id) and display (":N"); the run fails when the server
-# does not answer within 20 s.
+#   start_x_server [WxH]
+# starts an X server of WxH (1024 x 768 when not given) on a display it chooses itself
+# (-displayfd), so that two runs never meet, and sets xvfb (its process id) and display (":N");
+# the run fails when the server does not answer within 20 s.
 start_x_server() {
-  coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null; }
+  local size="${1:-1024x768}"
+  coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null; }
   xvfb=$XVFB_PID
   local number=""
   read -r -t 20 -u "${XVFB[0]}" number
