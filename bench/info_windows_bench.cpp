@@ -2,7 +2,8 @@
 // frame on a 1024 x 768 headless desktop: the troop window redrawn for a troop (it also runs on
 // the map's ticks while one of its buttons is held), the terrain window's update on a mouse move
 // over the map, the technology list filled from all 1,024 ids with 540 acquired and one page
-// drawn, the load list's redraw with its scan of the weapon types, the situation graph at turn 99
+// drawn, the load list's redraw with its scan of the weapon types and the sound of its paint
+// (counted: played on every paint, its file read once), the situation graph at turn 99
 // of 99 with five countries, and the troop detail dialog opened and drawn once.
 #include <benchmark/benchmark.h>
 
@@ -19,10 +20,12 @@
 #include "info/map_window_updates.h"
 #include "info/troop_details.h"
 #include "info/troop_window.h"
+#include "media/wave_player.h"
 #include "model/carry_over.h"
 #include "model/scenario.h"
 #include "model/technology.h"
 #include "model/turn_stats.h"
+#include "platform/av/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
@@ -122,11 +125,19 @@ void BM_LoadListRedraw(benchmark::State& state) {
   win::headless::RunUntilIdle();
   win::Hwnd list = win::FindWindow("LoadListWindow", "");
   if (list == nullptr) return state.SkipWithError("no load list");
+  // Every paint plays the list's sound (each text drawn repaints its rectangle, so a redraw
+  // paints 13 times here); the effect slot reads its file only when it changed.
+  const int reads = GetWavePlayer().CountFileReads();
+  av::ClearSoundPlayLog();
   for (auto _ : state) {
     win::SendMessage(list, UM_LOAD_LIST_UPDATE, 0, info_save::kTransport);
     win::InvalidateRect(list, nullptr, false);
     win::UpdateWindow(list);
   }
+  state.counters["sound_file_reads"] = GetWavePlayer().CountFileReads() - reads;
+  state.counters["sounds_per_paint"] =
+      benchmark::Counter(static_cast<double>(av::SoundPlayLog().size()), benchmark::Counter::kAvgIterations);
+  av::ClearSoundPlayLog();
 }
 BENCHMARK(BM_LoadListRedraw)->Unit(benchmark::kMicrosecond);
 

@@ -375,8 +375,10 @@ void RunStage(win::Hwnd hwnd, BkState* s) {
       Post(hwnd, UM_BK_HQ_MENU);
       break;
     case BK_STAGE_MODIFY:
+      // The modification tab opens as the strengthening's visit does, so that a tab chosen on
+      // its bar follows it rather than opening over it.
       RunCampaignEvents(hwnd, kTriggerModify);
-      RunScreen(hwnd, IDD_PICTURE_SCREEN, ModificationDlgProc);
+      OpenStrengthenTab(STRENGTHEN_MODIFICATION);
       Post(hwnd, UM_BK_HQ_MENU);
       break;
     case BK_STAGE_BRIEFING:
@@ -389,7 +391,7 @@ void RunStage(win::Hwnd hwnd, BkState* s) {
       StartSequence(hwnd, s);
       break;
     case BK_STAGE_REEQUIP:
-      ShowReequip(hwnd);
+      OpenStrengthenTab(STRENGTHEN_REEQUIP);  // as the modification stage, one tab at a time
       Post(hwnd, UM_BK_HQ_MENU);
       break;
     default:

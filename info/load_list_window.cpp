@@ -34,6 +34,8 @@ struct LoadList {
   // and the carried rows' frames and flags ("Tabl_bt6.bmp").
   Picture strips;
   Picture tiles;
+  // The carried troops' machines, read once while the window lives.
+  UnitPictures machines;
 };
 LoadList g_list;
 
@@ -57,7 +59,7 @@ bool MayBoard(int transport_class, const Weapon& w) {
 void DrawRow(win::Hwnd hwnd, DibPicture* back, DibPicture* tiles, int troop, win::Point at) {
   Troop t;
   if (!t.Attach(troop) || t.GetWeaponId() == TROOP_NONE) return;
-  DrawUnitPicture(hwnd, back, t.GetWeaponId(), at.x + 8, at.y + 4);
+  g_list.machines.Draw(back, t.GetWeaponId(), at.x + 8, at.y + 4);
   BlitKeyed(back, at.x + 8, at.y + 4, 80, 20, tiles, 0, 268 + 20 * CountryFlagIndex(t.GetCountry()), 0);
   PictureText(hwnd, back, t.GetName(), {at.x + 100, at.y + 8, at.x + 239, at.y + 21}, 0, 13, kGothic, 1, kLeft);
   PictureText(hwnd, back, WeaponDisplayName(t.GetWeaponId()), {at.x + 100, at.y + 28, at.x + 239, at.y + 41}, 0, 13,

@@ -51,7 +51,10 @@ int WavePlayer::Init(win::Hwnd) {
 }
 
 void WavePlayer::ReleaseAll() {
-  for (int i = 0; i < WAVE_SLOT_COUNT; ++i) ReleaseSlot(i);
+  for (int i = 0; i < WAVE_SLOT_COUNT; ++i) {
+    ReleaseSlot(i);
+    loaded_[i] = LoadedWave{};
+  }
   if (started_) av::StopSoundOutput();
   started_ = false;
 }
@@ -60,12 +63,29 @@ int WavePlayer::LoadWave(int slot, const char* path) {
   if (slot < 0 || slot >= WAVE_SLOT_COUNT || path == nullptr) return 0;
   char name[kPathBytes];
   std::snprintf(name, sizeof name, "%s", path);
-  if (!FileExists(name)) SwapMediaExtension(1, name);
+  // A missing file is looked for under the other extension. The stamp of the file found tells
+  // whether it is the one the slot read last, unchanged: then the slot's sound (or a new one
+  // made from the samples kept) serves without reading the disk.
+  av::HostFileStamp stamp;
+  bool stamped = av::StampHostFile(name, &stamp);
+  if (!stamped) {
+    SwapMediaExtension(1, name);
+    stamped = av::StampHostFile(name, &stamp);
+  }
+  LoadedWave& kept = loaded_[slot];
+  if (stamped && !kept.samples.empty() && kept.path == name && kept.stamp == stamp) {
+    if (slots_[slot] != 0) return 1;
+    av::Hsound sound = av::CreateSoundBuffer(kept.format, kept.samples.data(), kept.samples.size(), name);
+    if (sound == 0) return 0;
+    slots_[slot] = sound;
+    return 1;
+  }
   std::vector<uint8_t> file;
   WaveData wave;
   // A file that is not a WAV, or one in a format the mixer does not play, shows the format box.
   // The new sound is made before the old one goes, so that a refused file (or a mixer that is
   // not running) leaves the slot with the sound it had.
+  ++file_reads_;
   if (!ReadWholeFile(name, &file) || !FindWaveData(file.data(), file.size(), &wave) ||
       !av::IsPlayableFormat(wave.format) || wave.bytes == 0) {
     ShowRealFightErrorBox("Wave Format Error!!", name);
@@ -75,6 +95,15 @@ int WavePlayer::LoadWave(int slot, const char* path) {
   if (sound == 0) return 0;
   ReleaseSlot(slot);
   slots_[slot] = sound;
+  // Kept only with a stamp taken before the read: a file changed meanwhile is read again.
+  if (stamped) {
+    kept.path = name;
+    kept.stamp = stamp;
+    kept.format = wave.format;
+    kept.samples.assign(wave.samples, wave.samples + wave.bytes);
+  } else {
+    kept = LoadedWave{};
+  }
   return 1;
 }
 

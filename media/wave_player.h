@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "media/sound_effects.h"
+#include "platform/av/host_file.h"
 #include "platform/av/sound.h"
 #include "platform/win/win_types.h"
 
@@ -17,15 +20,29 @@ class WavePlayer {
   void ReleaseAll();
   // Loads a WAV file into a slot (0 to 41): 1, or 0 with the slot as it was. A file that cannot
   // be read, is no WAV or holds a format the mixer does not play shows the format-error box.
+  // The slot keeps the samples of the file it last loaded: the same file, unchanged on disk, is
+  // not read again (the effect slot takes the same sound on every paint of some windows).
   int LoadWave(int slot, const char* path);
   // Mode 0 stops, 1 plays once from the start, 2 loops; frequency 0 is the sound's own.
   void Play(int slot, int mode, uint32_t frequency);
+  // Stops and frees the slot's sound; the samples it was made from stay for the next load.
   void ReleaseSlot(int slot);
   uint32_t GetStatus(int slot);
+  // How many times a slot read its file from disk (tests and benchmarks).
+  int CountFileReads() const { return file_reads_; }
 
  private:
+  // The file a slot's sound came from as it stood on disk, with its samples.
+  struct LoadedWave {
+    std::string path;
+    av::HostFileStamp stamp;
+    av::WaveFormat format;
+    std::vector<uint8_t> samples;
+  };
   bool started_ = false;
   av::Hsound slots_[WAVE_SLOT_COUNT] = {};
+  LoadedWave loaded_[WAVE_SLOT_COUNT];
+  int file_reads_ = 0;
 };
 
 WavePlayer& GetWavePlayer();

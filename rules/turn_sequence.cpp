@@ -16,6 +16,7 @@
 #include "info/rule_notices.h"
 #include "map/hex_marks.h"
 #include "map/map_troop_lists.h"
+#include "map/order_context.h"
 #include "map/show_hex.h"
 #include "map/view_commands.h"
 #include "media/sound_effects.h"
@@ -237,6 +238,9 @@ int EndTurn() {
   Scenario scenario;
   ClearTrailsAndCombatMarks();
   UpdateTroopWindow(0xFFFF);
+  // A troop the player chose without giving it an order is let go with the turn: the next
+  // country (the computer's too, which carries on any order in progress) starts with none.
+  ResetOrderContext();
 
   // First-turn set-up.
   if (scenario.GetTurn() == 0) {

@@ -115,6 +115,9 @@ intptr_t NameEntryDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
       }
       PlayEffect(kSoundOpen);
       DrawNameEntryDialog(dialog, s);
+      // The player types at once: the edit line takes the keys, the caret after the proposed
+      // name (the answer 0 says the focus is set here).
+      win::SetFocus(s->edit);
       return 0;
     case win::WM_CTLCOLOREDIT:
       return reinterpret_cast<intptr_t>(ColorNameEntryEdit(s, reinterpret_cast<gdi::Hdc>(wp)));

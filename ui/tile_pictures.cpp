@@ -26,10 +26,28 @@ void CopyTile(char* (*make_path)(const char*, char*), const char* pattern, int n
 }  // namespace
 
 int DrawUnitPicture(win::Hwnd /*window*/, DibPicture* canvas, int weapon, int x, int y) {
+  UnitPictures once;
+  return once.Draw(canvas, weapon, x, y);
+}
+
+UnitPictures::UnitPictures() = default;
+UnitPictures::~UnitPictures() = default;
+UnitPictures::UnitPictures(UnitPictures&&) noexcept = default;
+UnitPictures& UnitPictures::operator=(UnitPictures&&) noexcept = default;
+
+int UnitPictures::Draw(DibPicture* canvas, int weapon, int x, int y) {
   // 16-bit, as the records keep it: a free modified row's base 0xFFFF gives number 0.
   const int number = weapon >= 500 ? static_cast<uint16_t>(BaseWeaponId(weapon) + 1) : weapon + 1;
   if (number < 0 || number > 999) return 0;
-  CopyTile(MakeUnitPath, "Unit_%03d.bmp", number, canvas, x, y, kUnitTileWidth, kUnitTileHeight);
+  std::unique_ptr<DibPicture>& picture = read_[number];
+  if (!picture) {
+    char name[24];
+    std::snprintf(name, sizeof name, "Unit_%03d.bmp", number);
+    char path[kPathBytes];
+    MakeUnitPath(name, path);
+    picture = std::make_unique<DibPicture>(path);
+  }
+  BlitKeyed(canvas, x, y, kUnitTileWidth, kUnitTileHeight, picture.get(), 0, 0, 0);
   return 1;
 }
 

@@ -32,4 +32,16 @@ bool ReadHostFile(const std::string& game_path, std::vector<uint8_t>* out, size_
   return ok;
 }
 
+bool StampHostFile(const std::string& game_path, HostFileStamp* out) {
+  if (out == nullptr || game_path.empty()) return false;
+  std::optional<std::string> host = os::ResolvePath(game_path);
+  struct stat st;
+  if (!host || ::stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  out->device = static_cast<uint64_t>(st.st_dev);
+  out->inode = static_cast<uint64_t>(st.st_ino);
+  out->size = static_cast<uint64_t>(st.st_size);
+  out->written_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  return true;
+}
+
 }  // namespace av

@@ -26,6 +26,10 @@ struct SoundState {
   std::map<Hsound, Buffer> buffers;
   std::vector<SoundPlayRecord> log;
   Hsound snd_sound = 0;  // the sndPlaySound voice
+  // The file the voice's sound was read from, as it stood: played again unchanged, it is not
+  // read again.
+  std::string snd_path;
+  HostFileStamp snd_stamp;
 };
 
 SoundState& State() {
@@ -144,12 +148,19 @@ bool SndPlaySound(const char* path, uint32_t flags) {
   }
   if (!StartSoundOutput()) return false;
   if ((flags & SND_NOSTOP) && s.snd_sound != 0 && GetSoundStatus(s.snd_sound) != 0) return false;
+  HostFileStamp stamp;
+  const bool stamped = StampHostFile(path, &stamp);
+  if (stamped && s.snd_sound != 0 && s.snd_path == path && s.snd_stamp == stamp)
+    return PlaySoundBuffer(s.snd_sound, 0);
   std::vector<uint8_t> file;
   if (!ReadHostFile(path, &file, 64u << 20)) return false;
   WaveView view;
   if (!ParseWaveFile(file.data(), file.size(), &view)) return false;
   if (s.snd_sound != 0) ReleaseSoundBuffer(s.snd_sound);
   s.snd_sound = CreateSoundBuffer(view.format, view.samples, view.sample_bytes, path);
+  // Remembered only with a stamp taken before the read, so a file changed meanwhile is read again.
+  s.snd_path = stamped && s.snd_sound != 0 ? path : "";
+  s.snd_stamp = stamp;
   return s.snd_sound != 0 && PlaySoundBuffer(s.snd_sound, 0);
 }
 

@@ -186,6 +186,21 @@ TEST_F(DriverTest, ATroopLeftWithoutAPlaceBecomesUndeployedAtTheTurnsEnd) {
   EXPECT_EQ(Row(waiting).GetPosition(), POSITION_NONE);
 }
 
+// The player ends the turn with a troop chosen and no order given: the choice ends with the
+// turn, so the computer starts with no order in progress and its turn ends.
+TEST_F(DriverTest, ATroopTheHumanLeftChosenDoesNotHoldUpTheComputersTurn) {
+  Unit(10, 2, kTank, 35, 35, 1);
+  ASSERT_EQ(EndTurn(), 1);  // the set-up turn
+  ASSERT_EQ(Current(), 1);
+  ExecuteOrder(0x0304, 900);  // the player's click on the tank at (4, 3)
+  ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
+  ASSERT_EQ(EndTurn(), 1);
+  ASSERT_EQ(Current(), 2);
+  EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+  EXPECT_GT(PlayComputerTurn(), 0) << "the computer's turn never ended";
+  EXPECT_EQ(Row(900).GetPosition(), 0x0304) << "the player's tank stays where it stood";
+}
+
 TEST_F(DriverTest, AStoppedComputerNeverEndsTheTurn) {
   Unit(10, 2, kTank, 35, 35, 1);
   BeginComputerTurn();

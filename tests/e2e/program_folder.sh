@@ -1,4 +1,5 @@
-# Sourced by the end-to-end scripts: a fresh program folder for one run.
+# Sourced by the end-to-end scripts: a fresh program folder for one run, an X server of its own
+# and a new player's clicks from the opening to the exercise screen.
 #   copy_program_folder PROGRAM WORK
 # copies PROGRAM's folder (the sample data set beside it) into WORK, without the other programs
 # built there and without a settings file or lock left by an earlier run. The data files are
@@ -13,4 +14,38 @@ copy_program_folder() {
     cp -rl "$entry" "$work/" 2>/dev/null || cp -r "$entry" "$work/"
   done
   rm -f "$work"/VKTZ2.INI "$work"/*.lock
+}
+
+#   start_x_server [WxH]
+# starts an X server of WxH (1024 x 768 when not given) on a display it chooses itself
+# (-displayfd), so that two runs never meet, and sets xvfb (its process id) and display (":N");
+# the run fails when the server does not answer within 20 s.
+start_x_server() {
+  local size="${1:-1024x768}"
+  coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null; }
+  xvfb=$XVFB_PID
+  local number=""
+  read -r -t 20 -u "${XVFB[0]}" number
+  if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
+  display=":$number"
+}
+
+#   click_to_exercise CHECK...
+# a new player's clicks in the running program ($pid): the title picture (or the opening) takes
+# the first click; START lies under the second once the title's menu is open, and until then
+# that click advances the title as well. The screen is watched for three seconds (CHECK, a
+# command, run every 0.3 s) before the next clicks, for at most 20 rounds. Fails when CHECK never
+# held or the program ended.
+click_to_exercise() {
+  for _ in $(seq 20); do
+    kill -0 $pid 2>/dev/null || return 1
+    xdotool mousemove 512 384 click 1
+    sleep 0.3
+    xdotool mousemove 430 360 click 1
+    for _ in $(seq 10); do
+      sleep 0.3
+      "$@" && return 0
+    done
+  done
+  return 1
 }

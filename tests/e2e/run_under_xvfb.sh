@@ -18,12 +18,7 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "$0")/program_folder.sh"
 copy_program_folder "$program" "$work"
 
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null; }
-xvfb=$XVFB_PID
-number=""
-read -r -t 20 -u "${XVFB[0]}" number
-if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
-display=":$number"
+start_x_server
 
 DISPLAY="$display" SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$work/$(basename "$program")" 2>"$work/stderr" &
 pid=$!

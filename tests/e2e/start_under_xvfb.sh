@@ -12,12 +12,8 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "$0")/program_folder.sh"
 copy_program_folder "$program" "$work"
 
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null; }
-xvfb=$XVFB_PID
-number=""
-read -r -t 20 -u "${XVFB[0]}" number
-if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
-export DISPLAY=":$number"
+start_x_server
+export DISPLAY="$display"
 
 SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$work/$(basename "$program")" 2>"$work/stderr" &
 pid=$!
@@ -31,20 +27,11 @@ exercise="srgb(0,51,0)"  # a stripe of the sample exercise screen at (512, 300)
 frame_bar="srgb(128,128,128)"  # the frame's caption at (512, 3): the exercise was clicked through
 started=0
 seen=""
-for _ in $(seq 20); do
-  kill -0 $pid 2>/dev/null || break
-  # The title picture (or the opening) takes the first click; START lies under the second
-  # once the menu is open, and until then that click advances the title as well. Then the
-  # screen is watched for three seconds before the next clicks.
-  xdotool mousemove 512 384 click 1
-  sleep 0.3
-  xdotool mousemove 430 360 click 1
-  for _ in $(seq 10); do
-    sleep 0.3
-    seen=$(pixel 512 300)
-    if [ "$seen" = "$exercise" ] || [ "$(pixel 512 3)" = "$frame_bar" ]; then started=1; break 2; fi
-  done
-done
+shown() {
+  seen=$(pixel 512 300)
+  [ "$seen" = "$exercise" ] || [ "$(pixel 512 3)" = "$frame_bar" ]
+}
+click_to_exercise shown && started=1
 [ -n "${TZ2_SHOT:-}" ] && cp "$work/shot.png" "$TZ2_SHOT"
 
 kill -TERM $pid 2>/dev/null

@@ -15,6 +15,7 @@
 #include "info/load_list_window.h"
 #include "map/hex_marks.h"
 #include "map/order_context.h"
+#include "media/wave_player.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "model/weapon.h"
@@ -93,9 +94,14 @@ TEST_F(CarriedWindowsTest, TheLoadListPlaysItsSoundOnEveryPaintAndClosesByItsStr
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), 49);
   av::ClearSoundPlayLog();
-  win::InvalidateRect(w, nullptr, false);
-  win::UpdateWindow(w);
-  EXPECT_EQ(SoundsPlayed(), (std::vector<int>{49})) << "every paint";
+  ASSERT_TRUE(IsDirectSoundActive());
+  const int reads = GetWavePlayer().CountFileReads();
+  for (int i = 0; i < 3; ++i) {
+    win::InvalidateRect(w, nullptr, false);
+    win::UpdateWindow(w);
+  }
+  EXPECT_EQ(SoundsPlayed(), (std::vector<int>{49, 49, 49})) << "every paint";
+  EXPECT_EQ(GetWavePlayer().CountFileReads(), reads) << "the sound's file, unchanged, is not read again";
   av::ClearSoundPlayLog();
   ClickIn(w, 560, 200);
   win::headless::RunUntilIdle();

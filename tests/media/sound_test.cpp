@@ -1,5 +1,7 @@
 // Sound effects and the wave player on the headless mixer: slot 28 is cut off by the next
 // effect, the options silence, the WAV reader takes the format where it is and clamps the data.
+#include <filesystem>
+
 #include "core/options.h"
 #include "media/wave_player.h"
 #include "media_fixture.h"
@@ -115,6 +117,52 @@ TEST_F(SoundTest, AFileTheMixerRefusesKeepsTheSlotsSound) {
   GetWavePlayer().Play(3, 1, 0);
   ASSERT_EQ(av::SoundPlayLog().size(), 1u);
   EXPECT_NE(av::SoundPlayLog()[0].label.find("BAD.WAV"), std::string::npos);
+}
+
+// The effect slot keeps the file it read: an unchanged file plays on every call without being
+// read again, also after the slot was released; a file changed on disk (its size, or only its
+// write time) is read again and its new sound plays.
+TEST_F(SoundTest, TheSlotReadsAnUnchangedFileOnceAndPlaysItEveryTime) {
+  const int before = GetWavePlayer().CountFileReads();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(PlaySoundEffect(12), 1) << i;  // CLEAR.WAV, one second
+  PlaySoundEffect(0);  // the slot is released
+  EXPECT_EQ(PlaySoundEffect(12), 1);
+  // A hard link to the file (a copied program folder) changes its status time, not the sound.
+  const std::filesystem::path file = std::filesystem::path(Program()) / "Data6/CLEAR.WAV";
+  std::filesystem::create_hard_link(file, std::filesystem::path(Program()) / "CLEAR_LINK.WAV");
+  EXPECT_EQ(PlaySoundEffect(12), 1);
+  EXPECT_EQ(GetWavePlayer().CountFileReads() - before, 1);
+  ASSERT_EQ(av::SoundPlayLog().size(), 5u);
+  for (const av::SoundPlayRecord& r : av::SoundPlayLog()) EXPECT_EQ(r.duration_ms, 1000u);
+
+  dir_.Put("Data6/CLEAR.WAV", Wave(11025, 2205));  // a fifth of a second
+  EXPECT_EQ(PlaySoundEffect(12), 1);
+  EXPECT_EQ(GetWavePlayer().CountFileReads() - before, 2);
+  EXPECT_EQ(av::SoundPlayLog().back().duration_ms, 200u);
+
+  // The same size at another rate, told apart by its write time alone.
+  dir_.Put("Data6/CLEAR.WAV", Wave(22050, 2205));
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+  EXPECT_EQ(PlaySoundEffect(12), 1);
+  EXPECT_EQ(GetWavePlayer().CountFileReads() - before, 3);
+  EXPECT_EQ(av::SoundPlayLog().back().duration_ms, 100u);
+  EXPECT_EQ(av::SoundPlayLog().back().rate, 22050u);
+}
+
+// Without the mixer's slots the fallback player does the same: an unchanged file plays again
+// once the last play ended, a changed one is read again.
+TEST_F(SoundTest, TheFallbackPlayerReadsAChangedFileAgain) {
+  ShutdownDirectSound();
+  EXPECT_EQ(PlaySoundEffect(13), 1);  // CLICK01.WAV, a tenth of a second
+  os::AdvanceVirtualClock(150);
+  EXPECT_EQ(PlaySoundEffect(13), 1);
+  os::AdvanceVirtualClock(150);
+  dir_.Put("Data6/CLICK01.WAV", Wave(11025, 3308));  // three tenths
+  EXPECT_EQ(PlaySoundEffect(13), 1);
+  ASSERT_EQ(av::SoundPlayLog().size(), 3u);
+  EXPECT_EQ(av::SoundPlayLog()[0].duration_ms, 101u);
+  EXPECT_EQ(av::SoundPlayLog()[1].duration_ms, 101u);
+  EXPECT_EQ(av::SoundPlayLog()[2].duration_ms, 301u);
 }
 
 TEST_F(SoundTest, BattleSoundsFollowTheirSwitchAndSlots) {

@@ -9,10 +9,13 @@
 #include "core/game_blocks.h"
 #include "media/dib_picture.h"
 #include "model/campaign_progress.h"
+#include "model/carry_over.h"
 #include "model/corps.h"
 #include "model/country.h"
 #include "model/data_file.h"
+#include "model/game_image.h"
 #include "model/scenario.h"
+#include "model/troop.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
 #include "ui/save_load_dialogs.h"
@@ -77,6 +80,22 @@ TEST_F(ShellSamplesTest, TheHeadquartersSaveFollowsTheExerciseWithTheThreeCorps)
     EXPECT_NE(corps.GetCommander(), 255) << i;
   }
   EXPECT_EQ(std::string(ProposedSaveName()), name);
+  // Back at the headquarters the army is the stored army off the map, which the next operation's
+  // start takes its sortie corps from; troops still of country 1 would leave every corps empty.
+  int stored[3] = {};
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() == TROOP_NONE) continue;
+    EXPECT_NE(t.GetCountry(), 1) << "troop " << i << " is still on the exercise map";
+    if (t.GetCountry() != COUNTRY_STORED_ARMY) continue;
+    EXPECT_NE(t.GetStatus() & TROOP_UNDEPLOYED, 0) << "troop " << i;
+    if (t.GetCorps() < 3) ++stored[t.GetCorps()];
+  }
+  for (int corps = 0; corps < 3; ++corps) EXPECT_GT(stored[corps], 0) << "corps " << corps;
+  // The registration after the exercise always names the army; the operations take it as the
+  // player's country name.
+  EXPECT_NE(std::string(GameImage().GetArmyName()), "");
 }
 
 }  // namespace

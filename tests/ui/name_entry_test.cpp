@@ -78,6 +78,21 @@ TEST_F(NameEntryTest, EnterTakesTheNameAndEscapeCancels) {
   EXPECT_EQ(GetEnteredName(), nullptr);
 }
 
+// The keys go to the edit line as the entry opens, without a click into it first: the caret
+// stands after the proposed name, so the player takes it back or types on.
+TEST_F(NameEntryTest, TheKeysGoToTheFieldAsTheEntryOpens) {
+  SetNameEntryText("第一軍", 1);
+  Then([] {
+    EXPECT_EQ(win::GetFocus(), Edit());
+    win::headless::PressKey(win::VK_BACK);
+    win::headless::TypeText("団");
+  });
+  Then([] { win::headless::PressKey(win::VK_RETURN); });
+  OpenNameEntryDialog(host_);
+  ASSERT_NE(GetEnteredName(), nullptr);
+  EXPECT_STREQ(GetEnteredName(), "第一団");
+}
+
 TEST_F(NameEntryTest, TheInitialTextIsShownWithoutItsTrailingBlanksInTheModesWidth) {
   struct WidthCase {
     int mode;

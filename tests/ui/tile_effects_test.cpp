@@ -97,6 +97,25 @@ TEST_F(TileTest, UnitPicturesAreNumberedByTheWeaponTypeAndTheBaseOfAModifiedWeap
   }
 }
 
+// A window's kept machines draw what DrawUnitPicture draws and read each picture once: the
+// base type's picture serves a modified weapon too, and a missing one is not looked for again.
+TEST_F(TileTest, KeptUnitPicturesDrawAsEachCallDoesAndReadEachPictureOnce) {
+  UseProgramFolderWith({"Data4/Data4.dir", "Data4/Unit_008.mbm"});
+  Weapon w;
+  w.Attach(503);
+  w.SetModifiedBase(7);
+  UnitPictures kept;
+  for (int weapon : {7, 503, 7, 3, 999}) {
+    auto once = MakeCanvas(100, 80, kGround);
+    auto from_kept = MakeCanvas(100, 80, kGround);
+    EXPECT_EQ(kept.Draw(from_kept.get(), weapon, 10, 10), DrawUnitPicture(window_, once.get(), weapon, 10, 10))
+        << weapon;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 100; ++x) ASSERT_EQ(IndexAt(from_kept.get(), x, y), IndexAt(once.get(), x, y)) << weapon;
+  }
+  EXPECT_EQ(kept.CountRead(), 2) << "Unit_008 and the missing Unit_004";
+}
+
 TEST_F(TileTest, PartIconsComeFromTheirPlaceInTheSheetAndIconZeroDrawsNothing) {
   struct Case {
     int icon;

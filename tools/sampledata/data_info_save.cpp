@@ -112,6 +112,7 @@ void FillStatistics() {
     for (int turn = 1; turn <= info_save::kTurn; ++turn) {
       TurnStats s;
       s.Attach(turn, country);
+      s.SetTroopCount(country == 1 ? 8 + 2 * turn : 12 / country + turn);  // the troops on the map
       s.SetExperience(120 * turn * country);
       s.SetMachinesDestroyed(2, turn * (4 - country));
       s.SetTroopsDestroyed(2, turn / 2);

@@ -1,7 +1,8 @@
 // The country colour tiles "clr_bt1.bmp" and two saved games: one inside the first operation of
 // chapter 1 (map101, turn 3, the player and one computer country), and one at the headquarters
-// after the exercise (one map with turns, the three starting corps the player's). Both are
-// written through the game's own writer under the names the save dialog proposes.
+// after the exercise (one map with turns, the three starting corps the player's, their troops the
+// stored army, the army named). Both are written through the game's own writer under the names the save dialog
+// proposes.
 #include "tools/sampledata/shell_samples.h"
 
 #include <cstdio>
@@ -9,9 +10,12 @@
 #include "core/data_file_kind.h"
 #include "core/game_blocks.h"
 #include "model/campaign_progress.h"
+#include "model/carry_over.h"
 #include "model/corps.h"
 #include "model/data_file.h"
+#include "model/game_image.h"
 #include "model/scenario.h"
+#include "model/troop.h"
 #include "platform/win/message_box.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
@@ -85,6 +89,18 @@ bool WriteHeadquartersSave(const std::string& folder) {
     c.Attach(corps);
     c.SetState(CORPS_USER);
   }
+  // Back at the headquarters the player's troops are the stored army, waiting off the map, as the
+  // end of an operation leaves them: the next operation takes its sortie corps from them.
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != 1) continue;
+    t.SetCountry(COUNTRY_STORED_ARMY);
+    t.ClearStatus();
+    t.AddStatus(TROOP_UNDEPLOYED);
+  }
+  // The registration after the exercise named the army: the name it proposes, taken.
+  GameImage().SetArmyName("新国連委任派遣軍");
   g_headquarters_name = ProposedSaveName();
   return WriteSave(folder, g_headquarters_name);
 }
