@@ -26,6 +26,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' TERM INT  # stopped from outside (a time limit): still cleaned up
 source "$(dirname "$0")/program_folder.sh"
 copy_program_folder "$program" "$work"
 cp "$points" "$work/"
