@@ -558,10 +558,13 @@ void MessageBeep(uint32_t) {}
 
 void InitCommonControls() {}
 
+// There is no help viewer here: a request to show help says so on the error stream and fails;
+// closing the viewer (the frame does it at every exit) has nothing to close and says nothing.
 bool WinHelp(Hwnd, std::string_view help_file, uint32_t command, uintptr_t) {
+  if (command == HELP_QUIT) return true;
   std::fprintf(stderr, "help: %.*s (command %u) is not available on this system\n",
                static_cast<int>(help_file.size()), help_file.data(), command);
-  return true;
+  return false;
 }
 
 }  // namespace win

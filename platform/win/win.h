@@ -274,7 +274,8 @@ Hicon LoadIcon(Hinstance instance, int id);
 // index fails loudly.
 int GetSystemMetrics(int index);
 void InitCommonControls();  // nothing to do
-// The help viewer does not exist here: the request is logged and answered true.
+// The help viewer does not exist here: a request to show help is reported on the error stream and
+// answered false; HELP_QUIT has nothing to close and is answered true in silence.
 bool WinHelp(Hwnd hwnd, std::string_view help_file, uint32_t command, uintptr_t data);
 void MessageBeep(uint32_t type);
 

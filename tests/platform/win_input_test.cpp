@@ -166,3 +166,14 @@ TEST_F(InputTest, ClassCursorIsShownOverTheClientArea) {
 }
 
 }  // namespace
+
+// No help viewer exists here: asking for help fails and says so; closing the viewer, as the frame
+// does at every exit, is silent.
+TEST(WinHelpTest, ARequestFailsAloudAndTheQuitIsSilent) {
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(win::WinHelp(nullptr, "tz2.hlp", win::HELP_QUIT, 0));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(win::WinHelp(nullptr, "tz2.hlp", win::HELP_FORCEFILE, 0));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("tz2.hlp"), std::string::npos);
+}
