@@ -179,6 +179,9 @@ void Draw(win::Hwnd dialog, bool first) {
   Number(dialog, Back(), t.GetMovePoints(t.HasUnlimitedFuel()), {90, 97, 115, 117}, 20);
   RedrawWhole(dialog);
   CenterWindowOn(win::GetParent(dialog), dialog, 1);
+  // Centred on a smaller owner (the deployment dialog) the 444-high sheet would reach below a
+  // 640 x 480 screen, its buttons out of reach: it is kept inside the desktop.
+  KeepWindowInsideDesktop(dialog);
 }
 
 // The pressed look of a button, its action, then its normal look again (at once, or 200 ms later

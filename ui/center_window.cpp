@@ -1,5 +1,8 @@
 #include "ui/center_window.h"
 
+#include <algorithm>
+
+#include "platform/win/desktop.h"
 #include "platform/win/win.h"
 
 void CenterWindowOn(win::Hwnd a, win::Hwnd b, int mode) {
@@ -32,4 +35,14 @@ void CenterWindowOn(win::Hwnd a, win::Hwnd b, int mode) {
       break;
   }
   win::SetWindowPos(b, win::HWND_TOP, left, top, 0, 0, win::SWP_NOSIZE);
+}
+
+void KeepWindowInsideDesktop(win::Hwnd window) {
+  win::Rect r;
+  if (!win::GetWindowRect(window, &r)) return;
+  const win::Size desktop = win::GetDesktopSize();
+  const int left = std::max(0, std::min(static_cast<int>(r.left), desktop.cx - (r.right - r.left)));
+  const int top = std::max(0, std::min(static_cast<int>(r.top), desktop.cy - (r.bottom - r.top)));
+  if (left == r.left && top == r.top) return;
+  win::SetWindowPos(window, nullptr, left, top, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
 }

@@ -246,3 +246,37 @@ TEST_F(TroopDetailsTest, TheBarsStayWithinTheirEightyStamps) {
 
 }  // namespace
 }  // namespace info_test
+
+namespace info_test {
+namespace {
+
+// The sheet is centred on its owner; on a smaller owner near the bottom of a 640 x 480 desktop
+// (the deployment dialog) that would put its lower part, and its buttons, below the screen: it is
+// moved back inside, and its close button answers.
+class TroopDetailsOnASmallDesktop : public TroopDetailsTest {
+ protected:
+  void SetUp() override { StartAt(win::Size{640, 480}); }
+};
+
+TEST_F(TroopDetailsOnASmallDesktop, TheSheetLiesInsideTheDesktopAndClosesByItsButton) {
+  win::Hwnd owner = win::CreateWindow("STATIC", "dialog", win::WS_POPUP | win::WS_VISIBLE, 100, 300, 318, 186, frame_,
+                                      nullptr, nullptr, nullptr);
+  win::Rect shown{};
+  ThenWhen([&shown] {
+    win::Hwnd sheet = Sheet();
+    if (sheet == nullptr || !win::IsWindowVisible(sheet)) return false;
+    win::GetWindowRect(sheet, &shown);
+    return true;
+  });
+  ThenClose();
+  SetTroopDetailMode(TROOP_DETAIL_CLOSE_ONLY);
+  EXPECT_EQ(ShowTroopDetails(owner, info_save::kModifiedTroop), 0);
+  EXPECT_EQ(IsTroopDetailOpen(), nullptr) << "closed by its button";
+  EXPECT_EQ(shown.left, 100) << "at its owner's corner where it fits";
+  EXPECT_EQ(shown.bottom, 480);
+  EXPECT_EQ(shown.bottom - shown.top, 444);
+  win::DestroyWindow(owner);
+}
+
+}  // namespace
+}  // namespace info_test
