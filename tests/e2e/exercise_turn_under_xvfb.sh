@@ -36,12 +36,8 @@ run_points() { (cd "$work" && TZ2_SCREEN="$screen" "./$(basename "$points")" "$@
 history=""
 overview=1
 
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${W}x${H}x24" -nolisten tcp 2>/dev/null; }
-xvfb=$XVFB_PID
-number=""
-read -r -t 20 -u "${XVFB[0]}" number
-if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
-export DISPLAY=":$number"
+start_x_server "${W}x${H}"
+export DISPLAY="$display"
 
 SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl TZ2_SCREEN="$screen" "$work/$(basename "$program")" 2>"$work/stderr" &
 pid=$!

@@ -18,12 +18,8 @@ copy_program_folder "$program" "$work"
 # The settings of a player who has begun a campaign (the section name is the game's, in CP932).
 printf '[ヴァルコン Terzane2]\r\nRunningCamp=1\r\n' | iconv -f UTF-8 -t CP932 >"$work/VKTZ2.INI"
 
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null; }
-xvfb=$XVFB_PID
-number=""
-read -r -t 20 -u "${XVFB[0]}" number
-if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
-export DISPLAY=":$number"
+start_x_server
+export DISPLAY="$display"
 
 SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$work/$(basename "$program")" 2>"$work/stderr" &
 pid=$!

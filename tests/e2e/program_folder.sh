@@ -18,16 +18,31 @@ copy_program_folder() {
 
 #   start_x_server [WxH]
 # starts an X server of WxH (1024 x 768 when not given) on a display it chooses itself
-# (-displayfd), so that two runs never meet, and sets xvfb (its process id) and display (":N");
-# the run fails when the server does not answer within 20 s.
+# (-displayfd), so that two runs never meet, and sets xvfb (its process id) and display (":N").
+# The server must also take a client within 5 s (with many servers coming and going beside it, one
+# has been seen to name a display nobody could open); otherwise it is stopped and another started,
+# three times at most, and the run fails.
 start_x_server() {
-  local size="${1:-1024x768}"
-  coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null; }
-  xvfb=$XVFB_PID
-  local number=""
-  read -r -t 20 -u "${XVFB[0]}" number
-  if [ -z "$number" ]; then echo "FAIL: the X server did not start"; exit 1; fi
-  display=":$number"
+  local size="${1:-1024x768}" attempt number
+  for attempt in 1 2 3; do
+    coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null; }
+    xvfb=$XVFB_PID
+    number=""
+    read -r -t 20 -u "${XVFB[0]}" number
+    if [ -n "$number" ]; then
+      for _ in $(seq 25); do
+        if DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+          display=":$number"
+          return 0
+        fi
+        sleep 0.2
+      done
+    fi
+    kill $xvfb 2>/dev/null
+    wait $xvfb 2>/dev/null
+  done
+  echo "FAIL: the X server did not start"
+  exit 1
 }
 
 #   click_to_exercise CHECK...
