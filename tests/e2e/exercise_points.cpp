@@ -39,6 +39,7 @@
 #include "rules/turn_sequence.h"
 #include "platform/headless/headless.h"
 #include "platform/win/desktop.h"
+#include "platform/win/message_box.h"
 #include "platform/win/win.h"
 #include "realfight/realfight_classes.h"
 #include "resources/game_resources.h"
@@ -206,5 +207,10 @@ int main(int argc, char** argv) {
     }
     win::headless::RunUntilIdle();
   }
+  // The frame and every window under it go, so that nothing the windows hold is left behind (a
+  // box its closing may ask for is answered unseen).
+  win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
+  win::DestroyWindow(frame);
+  win::headless::RunUntilIdle();
   return 0;
 }

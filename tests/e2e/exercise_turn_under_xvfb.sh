@@ -30,7 +30,9 @@ trap 'exit 1' TERM INT  # stopped from outside (a time limit): still cleaned up
 source "$(dirname "$0")/program_folder.sh"
 copy_program_folder "$program" "$work"
 cp "$points" "$work/"
-run_points() { (cd "$work" && TZ2_SCREEN="$screen" "./$(basename "$points")" "$@"); }
+# Its answers are on its standard output (read by eval); what it says besides (a refusal, or the
+# sanitizer build's report) goes to points.err, shown when it fails.
+run_points() { (cd "$work" && TZ2_SCREEN="$screen" "./$(basename "$points")" "$@" 2>"$work/points.err"); }
 # The ways the view was scrolled so far, replayed by exercise_points before it answers, and
 # whether the HQ overview is on the screen (it starts hidden at 640 x 480: the map is dragged).
 history=""
@@ -146,9 +148,9 @@ history="H"  # the message's end scrolled the view to country 1's HQ
 look_at() {
   local target="$1" out
   shift
-  [ $overview -eq 1 ] && out=$(run_points $history @$target "$@" 2>&1) || {
+  [ $overview -eq 1 ] && out=$(run_points $history @$target "$@") || {
     overview=0
-    out=$(run_points $history ~$target "$@" 2>&1) || fail "$out"
+    out=$(run_points $history ~$target "$@") || fail "$(cat "$work/points.err")"
   }
   eval "$out"
   if [ $overview -eq 1 ]; then
@@ -176,7 +178,7 @@ look_at() {
 # Sets HEX_X_Y for the hexes as the view stands now.
 points_now() {
   local out
-  out=$(run_points $history "$@" 2>&1) || fail "$out"
+  out=$(run_points $history "$@") || fail "$(cat "$work/points.err")"
   eval "$out"
 }
 
