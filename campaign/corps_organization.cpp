@@ -40,7 +40,6 @@ using namespace corps_org;
 
 namespace {
 
-constexpr int kStoredArmy = 7;
 constexpr int kSoundSwitch = 3, kSoundConfirm = 4, kSoundAction = 35, kSoundSelect = 42, kSoundDetail = 48;
 constexpr int kLookNormal = 0, kLookPressed = 1, kLookInactive = 2;
 constexpr int kTextGothic = 1, kTextStyle = 8;
@@ -429,7 +428,7 @@ int MoveOrExchangeTroops(win::Hwnd /*window*/, uint16_t left, uint16_t right, in
                          int* message) {
   Troop t;
   auto move = [&](uint16_t troop, int into) {
-    if (CountUndeployedTroops(kStoredArmy, into) >= kOrgTroopsPerCorps) {
+    if (CountUndeployedTroops(COUNTRY_STORED_ARMY, into) >= kOrgTroopsPerCorps) {
       *message = ORG_MESSAGE_CORPS_FULL;
       return 0;
     }

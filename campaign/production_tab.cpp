@@ -35,7 +35,6 @@ constexpr int kSerialCountry = 1;
 constexpr int kCorpsFull = 20;
 constexpr int kSoundRefused = 9;
 constexpr int kSoundProduced = 60;
-constexpr int kAreaKey = 250;
 
 struct ProductionTab {
   win::Hwnd window = nullptr;
@@ -53,10 +52,10 @@ int PriceTimesTen(int weapon) {
 void DrawStaticLooks() {
   DibPicture* background = GetStrengthenBackground();
   DrawSprite(background, strengthen::kPickerX, strengthen::kPickerY, GetStrengthenSheet("Op2_bt1.bmp"), 376, 0,
-             strengthen::kPickerWidth, strengthen::kPickerHeight, kAreaKey);
+             strengthen::kPickerWidth, strengthen::kPickerHeight, SPRITE_KEY_INDEX);
   DibPicture* inactive = GetStrengthenSheet("Op2_bt3.bmp");
-  DrawSprite(background, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive, 384, 120, 24, 48, kAreaKey);
-  DrawSprite(background, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48, kAreaKey);
+  DrawSprite(background, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive, 384, 120, 24, 48, SPRITE_KEY_INDEX);
+  DrawSprite(background, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48, SPRITE_KEY_INDEX);
 }
 
 bool OpenTab(win::Hwnd dialog) {

@@ -27,7 +27,6 @@ using namespace strengthen;
 
 constexpr win::Rect kFaceTileRect{kFaceX, kFaceY, kFaceX + 84, kFaceY + 96};
 
-constexpr int kKey250 = 250;
 constexpr int kSpriteKey = 0;
 // Below this much money the page arrows recolour the prices by the trade-in value as well.
 constexpr int kRecolourMoneyLimit = 12000;
@@ -60,7 +59,7 @@ void Sprite(const char* sheet, int sx, int sy, int w, int h, int x, int y, int k
   DrawSprite(into, x, y, GetStrengthenSheet(sheet), sx, sy, w, h, key);
 }
 
-void RestoreArea(int x, int y, int w, int h) { RestoreFrom(Working(), Background(), x, y, w, h, kKey250); }
+void RestoreArea(int x, int y, int w, int h) { RestoreFrom(Working(), Background(), x, y, w, h, SPRITE_KEY_INDEX); }
 void Repaint(win::Hwnd window, const win::Rect& r) { RepaintArea(window, r.left, r.top, r.Width(), r.Height()); }
 
 // The troop grid without any frame or overlay, from the backup the painter made.
@@ -69,7 +68,7 @@ void RestoreGrid() { CopyPictureRect(Working(), kGridX, kGridY, kGridWidth, kGri
 void DrawModeButton(int mode, bool pressed) {
   const int sy = mode == REEQUIP_ONE_TROOP ? 216 : 236;
   const win::Rect& r = mode == REEQUIP_ONE_TROOP ? reequip::kOneTroopButton : reequip::kAllTroopsButton;
-  Sprite(pressed ? "Op2_bt2.bmp" : "Op2_bt1.bmp", 200, sy, 100, 20, r.left, r.top, kKey250,
+  Sprite(pressed ? "Op2_bt2.bmp" : "Op2_bt1.bmp", 200, sy, 100, 20, r.left, r.top, SPRITE_KEY_INDEX,
          pressed ? Working() : Background());
 }
 
@@ -77,11 +76,11 @@ void DrawModeButton(int mode, bool pressed) {
 // buttons and the inactive page arrows.
 void DrawStaticLooks() {
   DibPicture* bg = Background();
-  Sprite("Op2_bt1.bmp", 376, 0, 48, 24, kPickerX, kPickerY, kKey250, bg);
+  Sprite("Op2_bt1.bmp", 376, 0, 48, 24, kPickerX, kPickerY, SPRITE_KEY_INDEX, bg);
   DrawModeButton(REEQUIP_ONE_TROOP, false);
   DrawModeButton(REEQUIP_ALL_TROOPS, false);
-  Sprite("Op2_bt3.bmp", 384, 120, 24, 48, weapon_list::kArrowX, weapon_list::kDownArrowY, kKey250, bg);
-  Sprite("Op2_bt3.bmp", 360, 120, 24, 48, weapon_list::kArrowX, weapon_list::kUpArrowY, kKey250, bg);
+  Sprite("Op2_bt3.bmp", 384, 120, 24, 48, weapon_list::kArrowX, weapon_list::kDownArrowY, SPRITE_KEY_INDEX, bg);
+  Sprite("Op2_bt3.bmp", 360, 120, 24, 48, weapon_list::kArrowX, weapon_list::kUpArrowY, SPRITE_KEY_INDEX, bg);
 }
 
 // A synthetic press choosing the selected troop's class afresh (the only one available).

@@ -10,6 +10,7 @@
 #include "info/weapon_details.h"
 #include "media/dib_picture.h"
 #include "model/game_image.h"
+#include "model/modified_weapon.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/info_resources.h"
@@ -22,8 +23,6 @@ using namespace strengthen;
 
 constexpr win::Rect kFaceTileRect{kFaceX, kFaceY, kFaceX + 84, kFaceY + 96};
 
-constexpr int kKey250 = 250;
-constexpr int kFirstModifiedWeapon = 500;
 
 struct RosterTab {
   win::Hwnd window = nullptr;
@@ -42,10 +41,10 @@ void CopyWorkingToWindow(win::Hwnd window) {
 // The picker's normal look and the inactive page arrows, drawn into the background.
 void DrawStaticLooks() {
   DibPicture* bg = Background();
-  DrawSprite(bg, kPickerX, kPickerY, GetStrengthenSheet("Op2_bt1.bmp"), 376, 0, 48, 24, kKey250);
+  DrawSprite(bg, kPickerX, kPickerY, GetStrengthenSheet("Op2_bt1.bmp"), 376, 0, 48, 24, SPRITE_KEY_INDEX);
   DibPicture* inactive = GetStrengthenSheet("Op2_bt3.bmp");
-  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive, 384, 120, 24, 48, kKey250);
-  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48, kKey250);
+  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive, 384, 120, 24, 48, SPRITE_KEY_INDEX);
+  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48, SPRITE_KEY_INDEX);
 }
 
 void OnInit(win::Hwnd dialog) {

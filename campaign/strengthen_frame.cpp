@@ -53,7 +53,6 @@ namespace {
 
 using namespace strengthen;
 
-constexpr int kAreaKey = 250;
 constexpr int kSpriteKey = 0;
 constexpr int kStrengthenMessage = 1045;
 constexpr int kModifyMessage = 1046;
@@ -63,7 +62,6 @@ constexpr int kSoundTab = 38;
 constexpr int kSoundTroopHover = 42;
 constexpr int kSoundPicker = 3;
 constexpr int kNameBoldBelow = 19;
-constexpr int kCorpsRows = 60;
 
 const char* const kHintTexts[kStrengthenHintCount] = {
     "削除した部隊の兵器は、生産費の半額で下取りされます。",
@@ -98,7 +96,7 @@ struct FrameState {
 
 FrameState g;
 
-void Restore(int x, int y, int w, int h) { RestoreFrom(g.working.get(), g.background.get(), x, y, w, h, kAreaKey); }
+void Restore(int x, int y, int w, int h) { RestoreFrom(g.working.get(), g.background.get(), x, y, w, h, SPRITE_KEY_INDEX); }
 
 void Sprite(DibPicture* to, int x, int y, const char* sheet, int sx, int sy, int w, int h, int key) {
   DrawSprite(to, x, y, GetStrengthenSheet(sheet), sx, sy, w, h, key);
@@ -108,7 +106,7 @@ void Sprite(DibPicture* to, int x, int y, const char* sheet, int sx, int sy, int
 // corps 0 when there is none.
 int FirstUserCorps() {
   Corps corps;
-  for (int c = 0; c < kCorpsRows; ++c)
+  for (int c = 0; c < static_cast<int>(CorpsRecord::kRows); ++c)
     if (corps.Attach(c) && corps.GetCommander() != Commander::kNone && corps.GetState() == CORPS_USER) return c;
   return 0;
 }
@@ -446,7 +444,7 @@ int HandleCorpsPanelPress(win::Hwnd window, int x, int y, int corps) {
     return 255;
   }
   if (!kPickerHit.Contains({x, y})) return -1;
-  Sprite(g.working.get(), kPickerX, kPickerY, "Op2_bt2.bmp", 376, 0, kPickerWidth, kPickerHeight, kAreaKey);
+  Sprite(g.working.get(), kPickerX, kPickerY, "Op2_bt2.bmp", 376, 0, kPickerWidth, kPickerHeight, SPRITE_KEY_INDEX);
   RepaintArea(window, kPickerX, kPickerY, kPickerWidth, kPickerHeight);
   PlayEffect(kSoundPicker);
   win::Point at{kPickerOpenX, kPickerHit.bottom + 3};

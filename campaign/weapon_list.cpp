@@ -29,7 +29,6 @@ using namespace weapon_list;
 constexpr int kWeaponIds = 600;
 constexpr int kSoundArrow = 13;
 constexpr int kSoundClass = 4;
-constexpr int kAreaKey = 250;
 constexpr int kSpriteKey = 0;
 constexpr int kRowBytes = 46;
 constexpr int kNameBoldBelow = 19;
@@ -58,7 +57,7 @@ ListState g_list;
 DibPicture* Working() { return GetStrengthenWorking(); }
 DibPicture* Background() { return GetStrengthenBackground(); }
 
-void Restore(int x, int y, int w, int h) { RestoreFrom(Working(), Background(), x, y, w, h, kAreaKey); }
+void Restore(int x, int y, int w, int h) { RestoreFrom(Working(), Background(), x, y, w, h, SPRITE_KEY_INDEX); }
 
 // Repaints (left, top)-(right, bottom) of the window.
 void Repaint(win::Hwnd window, int left, int top, int right, int bottom) {
@@ -157,10 +156,10 @@ void EntryTexts(ScreenTextBatch* batch, int slot, int weapon) {
 }
 
 void DrawUpArrow(const char* sheet) {
-  Sprite(Working(), kArrowX, kUpArrowY, sheet, 360, 120, kArrowWidth, kArrowHeight, kAreaKey);
+  Sprite(Working(), kArrowX, kUpArrowY, sheet, 360, 120, kArrowWidth, kArrowHeight, SPRITE_KEY_INDEX);
 }
 void DrawDownArrow(const char* sheet) {
-  Sprite(Working(), kArrowX, kDownArrowY, sheet, 384, 120, kArrowWidth, kArrowHeight, kAreaKey);
+  Sprite(Working(), kArrowX, kDownArrowY, sheet, 384, 120, kArrowWidth, kArrowHeight, SPRITE_KEY_INDEX);
 }
 
 int ChooseClass(win::Hwnd window, int x, int y) {
@@ -193,7 +192,7 @@ int ChooseClass(win::Hwnd window, int x, int y) {
   int row = 0, column = 0;
   ClassCell(chosen, &row, &column);
   Sprite(Working(), cell.x, cell.y, "Op2_bt2.bmp", kClassWidth * column, 96 + kClassHeight * row, kClassWidth,
-         kClassHeight, kAreaKey);
+         kClassHeight, SPRITE_KEY_INDEX);
   Repaint(window, 268, 8, 627, 83);
   if (!synthetic) PlayEffect(kSoundClass);
   RebuildList();
@@ -235,7 +234,7 @@ void UpdateUnitClassTabs(win::Hwnd /*window*/, int mode) {
     ClassCell(c, &row, &column);
     const win::Point cell = ClassCellOrigin(c);
     Sprite(Background(), cell.x, cell.y, g_list.counts[c] != 0 ? "Op2_bt1.bmp" : "Op2_bt3.bmp", kClassWidth * column,
-           96 + kClassHeight * row, kClassWidth, kClassHeight, kAreaKey);
+           96 + kClassHeight * row, kClassWidth, kClassHeight, SPRITE_KEY_INDEX);
   }
 }
 
@@ -320,7 +319,7 @@ int WeaponListHitTest(win::Hwnd window, int x, int y, int look) {
     }
     RepaintArea(window, o.x, o.y, kCellWidth, kCellHeight);
     g_list.highlighted = kPressedHighlight;
-    DrawSprite(Working(), o.x, o.y, GetCellBackup(), 0, 0, kCellWidth, kCellHeight, kAreaKey);
+    DrawSprite(Working(), o.x, o.y, GetCellBackup(), 0, 0, kCellWidth, kCellHeight, SPRITE_KEY_INDEX);
     InvalidateDelayed(window, kHighlightDelayMs, o.x, o.y, o.x + kCellWidth, o.y + kCellHeight);
     return weapon;
   }

@@ -16,6 +16,7 @@
 #include "map/view_commands.h"
 #include "model/corps.h"
 #include "model/map_hex.h"
+#include "model/modified_weapon.h"
 #include "model/troop.h"
 #include "platform/win/win.h"
 #include "rules/capture.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr int kDistanceExperience = 24;  // modification kind: experience for distance moved
-constexpr int kFirstModifiedWeapon = 500;
 
 OrderContext& Ctx() { return *GetOrderContext(); }
 uint16_t Selected() { return static_cast<uint16_t>(Ctx().troop); }

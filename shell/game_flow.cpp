@@ -60,7 +60,7 @@
 
 namespace {
 
-constexpr int kCorpsRows = 60;
+constexpr int kCorpsRows = static_cast<int>(CorpsRecord::kRows);
 constexpr int kMapViewPlacement = 31;
 constexpr int kCommentPlacement = 18;
 constexpr int kHqPlacement = 28;
