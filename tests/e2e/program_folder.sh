@@ -64,3 +64,21 @@ click_to_exercise() {
   done
   return 1
 }
+
+#   await_end WHAT
+# waits for the program ($pid) to end and sets `code`, then shows what it wrote to
+# $work/stderr; a program still running twenty seconds after WHAT (a hang: ending at once is the
+# point) is killed and fails the run.
+await_end() {
+  local _
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+  if kill -0 $pid 2>/dev/null; then
+    kill -KILL $pid
+    cat "$work/stderr"
+    echo "FAIL: the program was still running 20 s after $1"
+    exit 1
+  fi
+  wait $pid
+  code=$?
+  cat "$work/stderr"
+}

@@ -33,21 +33,6 @@ for _ in $(seq 100); do
 done
 [ -n "${TZ2_SHOT:-}" ] && cp "$work/shot.png" "$TZ2_SHOT"
 
-# Waits for the program to end and sets `code`; a program still running after twenty seconds
-# (a hang: ending at once is the point) is killed and fails the test.
-await_end() {
-  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-  if kill -0 $pid 2>/dev/null; then
-    kill -KILL $pid
-    cat "$work/stderr"
-    echo "FAIL: the program was still running 20 s after $1"
-    exit 1
-  fi
-  wait $pid
-  code=$?
-  cat "$work/stderr"
-}
-
 if [ "$ending" = lose-display ]; then
   kill $xvfb 2>/dev/null
   wait $xvfb 2>/dev/null

@@ -35,16 +35,7 @@ click_to_exercise shown && started=1
 [ -n "${TZ2_SHOT:-}" ] && cp "$work/shot.png" "$TZ2_SHOT"
 
 kill -TERM $pid 2>/dev/null
-for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-if kill -0 $pid 2>/dev/null; then
-  kill -KILL $pid
-  cat "$work/stderr"
-  echo "FAIL: the program was still running 20 s after SIGTERM"
-  exit 1
-fi
-wait $pid
-code=$?
-cat "$work/stderr"
+await_end SIGTERM
 if [ $started -ne 1 ]; then echo "FAIL: the exercise screen never followed START (the middle showed $seen)"; exit 1; fi
 if [ $code -ne 0 ]; then echo "FAIL: the program ended with exit code $code"; exit 1; fi
 echo "START on the title led to the exercise screen, and the program closed with exit code 0"

@@ -176,17 +176,8 @@ await_still() {
 
 finish() {
   kill -TERM $pid 2>/dev/null
-  local _
-  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-  if kill -0 $pid 2>/dev/null; then
-    kill -KILL $pid
-    cat "$work/stderr"
-    echo "FAIL: the program was still running 20 s after SIGTERM"
-    exit 1
-  fi
-  wait $pid
-  local code=$?
-  cat "$work/stderr"
+  local code
+  await_end SIGTERM
   if [ $code -ne 0 ]; then echo "FAIL: the program ended with exit code $code"; exit 1; fi
 }
 
