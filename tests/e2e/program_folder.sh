@@ -17,15 +17,16 @@ copy_program_folder() {
 }
 
 #   start_x_server [WxH]
-# starts an X server of WxH (1024 x 768 when not given) on a display it chooses itself
-# (-displayfd), so that two runs never meet, and sets xvfb (its process id) and display (":N").
-# The server must also take a client within 5 s (with many servers coming and going beside it, one
-# has been seen to name a display nobody could open); otherwise it is stopped and another started,
-# three times at most, and the run fails.
+# starts an X server of WxH (1024 x 768 when not given) and sets xvfb (its process id) and
+# display (":N"). The display number is drawn at random from 200 to 999, not the lowest free one:
+# many servers come and go beside each other in a test run, and a server still shutting down was
+# seen to take away the display a new one had just been given under the same number. A number
+# already taken (the server ends at once) or a server that takes no client within 5 s is
+# replaced, five times at most; then the run fails.
 start_x_server() {
   local size="${1:-1024x768}" attempt number
-  for attempt in 1 2 3; do
-    coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null; }
+  for attempt in 1 2 3 4 5; do
+    coproc XVFB { exec Xvfb ":$((200 + RANDOM % 800))" -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null; }
     xvfb=$XVFB_PID
     number=""
     read -r -t 20 -u "${XVFB[0]}" number
