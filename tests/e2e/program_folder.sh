@@ -22,11 +22,13 @@ copy_program_folder() {
 # many servers come and go beside each other in a test run, and a server still shutting down was
 # seen to take away the display a new one had just been given under the same number. A number
 # already taken (the server ends at once) or a server that takes no client within 5 s is
-# replaced, five times at most; then the run fails.
+# replaced, five times at most; then the run fails. The server never resets (-noreset): by
+# default it resets when its last client leaves, here the check's own xdotool, and a game
+# connecting in that moment was seen to be dropped ("cannot open the display").
 start_x_server() {
   local size="${1:-1024x768}" attempt number
   for attempt in 1 2 3 4 5; do
-    coproc XVFB { exec Xvfb ":$((200 + RANDOM % 800))" -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null; }
+    coproc XVFB { exec Xvfb ":$((200 + RANDOM % 800))" -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset 2>/dev/null; }
     xvfb=$XVFB_PID
     number=""
     read -r -t 20 -u "${XVFB[0]}" number
