@@ -3,9 +3,8 @@
 step="operation"
 save="$work/GData/AUTOSAVE.VKG"
 [ -f "$save" ] || fail "the game wrote no automatic save at the turn's start"
-cp "$save" /tmp/ex_auto3.vkg
 points_now "<$save" T A C
-set | grep -E '^(TROOP|ATTACK|CAPTURE)'
+echo "country 1 sees $TROOPS troops; the attack (from, to, target): $ATTACK; the capture's way: ${CAPTURE:-none}"
 # A small area round a point of the last screenshot, to compare with later ones.
 area() { convert "$work/shot.png" -crop "24x24+$(($1 - 12))+$(($2 - 12))" +repage -depth 8 rgb:- 2>/dev/null | md5sum; }
 
@@ -20,12 +19,13 @@ read -r ex ey <<<"$ATTACK_TARGET"
 park
 snap
 target_before=$(area $ex $ey)
+to_before=$(area $tox $toy)
 click $fx $fy
 sleep 0.6
 park
 if [ "$a_tx,$a_ty" != "$a_x,$a_y" ]; then
-  await 5 '[ "$(area $tox $toy)" != "$(cp "$work/shot.png" "$work/sel.png"; echo)" ]' >/dev/null
-  snap
+  # Selected: the hex it moves to carries its reach mark.
+  await 5 '[ "$(area $tox $toy)" != "$to_before" ]' || fail "the attacker at $a_x,$a_y was not selected"
   keep 21-attacker-selected
   marked=$(area $tox $toy)
   click $tox $toy
