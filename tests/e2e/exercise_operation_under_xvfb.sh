@@ -1,5 +1,18 @@
 # Sourced by exercise_turn_under_xvfb.sh (its argument `operation`) in country 1's third turn:
-# the operation played on to its end.
+# the exercise played on to its end against the computer in the real window.
+#   - The computer's troops move: where they stand is read from the automatic save the game
+#     writes at each of country 1's turns (GData\AUTOSAVE.VKG in the run's folder) by
+#     exercise_points, which also finds, by the game's own range and target rules, the attack
+#     to make and the capturer's way.
+#   - An attack: the attacker selected (its reach marked) and moved, the target's forecast mark,
+#     the weapon dialog (both formations, the forecast), a weapon picked by its row, MAP, the
+#     battle's frames on the map round the target (screenshots taken side by side, as the
+#     frames come 20 ms apart), the result box, and the notices, level-up and talks after it.
+#   - The troop that can capture led a move a turn towards the nearest neutral city (a city or
+#     HQ of the other side it reaches is taken instead), and the occupation announcement when
+#     it takes one; while the capturer lives.
+#   - The turns ended from the command menu until the game ends the operation: the box that
+#     tells it, the title, and the title's menu at a click.
 step="operation"
 save="$work/GData/AUTOSAVE.VKG"
 [ -f "$save" ] || fail "the game wrote no automatic save at the turn's start"
