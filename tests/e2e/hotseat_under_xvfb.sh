@@ -48,6 +48,25 @@ around() {
 }
 # Waits until the area round hex X,Y differs from the marked shot; the shot is kept as NAME.
 hex_changes() { await_change $(around "$1" "$2") "${3:-10}" "$4"; }
+# The pixels of one colour in the 40 x 40 square round hex X,Y of a shot.
+colour_count() {
+  local x y
+  read -r x y <<<"$(hex "$2" "$3")"
+  convert "$1" -crop "40x40+$((x - 20))+$((y - 20))" +repage -depth 8 txt:- 2>/dev/null | grep -ci " $4 "
+}
+# Waits until hex X,Y shows at least MIN pixels of a mark's colour that it did not show in the
+# marked shot; the shot is kept as NAME.
+await_mark() {
+  local x="$1" y="$2" colour="$3" min="$4" name="$6" end=$((SECONDS + $5))
+  [ "$(colour_count "$work/marked.png" "$x" "$y" "$colour")" -lt "$min" ] || fail "$name: hex $x,$y was marked before"
+  while :; do
+    alive
+    shot && [ "$(colour_count "$work/shot.png" "$x" "$y" "$colour")" -ge "$min" ] && { keep "$name"; return 0; }
+    [ $SECONDS -ge $end ] && fail "$name: no mark of $colour on hex $x,$y within $5 s"
+    sleep 0.2
+  done
+}
+board_mark="#0099FF" forecast_favourable="#00FF00" capture_mark="#FFCC00"
 # An order completed: the troop window at the left lets the troop go (its name bar empties).
 order_done() { await_change 8 172 236 22 5 "$1"; }
 
@@ -58,6 +77,7 @@ raw_screen idle 512 3 "srgb(0,0,128)" 667 724 "srgb(0,102,255)"
 raw_screen idle_4 512 3 "srgb(0,0,128)" 667 724 "srgb(0,204,0)"
 screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(35,35,35)"
 screen advisor_box 610 440 "srgb(51,102,170)"
+screen resupply 630 430 "srgb(51,102,170)" 345 345 "srgb(50,50,50)" 470 395 "srgb(30,30,30)"
 
 start_game
 load_from_title HOTSEAT.VKG
@@ -100,6 +120,10 @@ await_turn() {
       if shows advisor_box; then
         click 648 439
         sleep 0.4
+      elif shows resupply; then  # a troop resupplied on its airfield at the turn's start
+        keep "$want-resupply"
+        click 630 430
+        sleep 0.4
       elif shows talk; then  # a commander's remark at the turn's start
         keep "$want-talk"
         click 717 607
@@ -111,10 +135,38 @@ await_turn() {
   done
 }
 
+# The battle's result, the notices (a level gained) and the commander's remark after it, each
+# closed with its OK or NEXT, until the map is the side's again (screen $1) and stays still;
+# the shot is kept as $2.
+close_battle() {
+  local end=$((SECONDS + 40))
+  while :; do
+    alive
+    shot
+    if shows "$1"; then
+      cp "$work/shot.png" "$work/before.png"
+      sleep 1
+      shot
+      shows "$1" && [ "$(area_of "$work/shot.png" 288 95 704 615)" = "$(area_of "$work/before.png" 288 95 704 615)" ] && break
+    elif [ "$(raw_pixel 705 497)" = "srgb(51,102,170)" ]; then
+      keep "$2-notice"
+      raw_click 705 497
+      sleep 0.4
+    elif shows talk; then
+      keep "$2-talk"
+      click 717 607
+      sleep 0.4
+    fi
+    [ $SECONDS -ge $end ] && fail "the map did not come back after the battle within 40 s"
+    sleep 0.2
+  done
+  keep "$2"
+}
+
 # --- Country 1, turn 1: the infantry boards the air transport, which flies over the river. ----
 mark
 click_hex 11 31
-hex_changes 12 32 5 infantry_selected   # the transport carries the board mark
+await_mark 12 32 $board_mark 100 5 infantry_selected  # the transport carries the board mark
 mark
 click_hex 12 32
 hex_changes 11 31 5 infantry_on_the_carrier  # the infantry has left its hex
@@ -178,13 +230,14 @@ mark
 click_hex 18 33
 order_done infantry_beside_the_hq
 
-# The attack helicopter chosen: the tank over the river carries its forecast mark.
+# The attack helicopter chosen (its reach marked) and moved next to the tank over the river,
+# which then carries its forecast mark (a favourable fight).
 mark
 click_hex 10 32
-hex_changes 12 33 5 helicopter_selected
+hex_changes 11 32 5 helicopter_selected
 mark
 click_hex 11 32
-hex_changes 11 32 10 helicopter_closing_in
+await_mark 12 33 $forecast_favourable 100 10 helicopter_closing_in
 # The tank next to it, attacked: the battle dialog (the 576 x 428 picture in the middle of the
 # screen) with both sides' formations and the forecast losses.
 mark
@@ -197,32 +250,29 @@ mark
 click 668 564          # MAP: the battle on the map, then its result
 await_change 288 95 704 615 10 battle_on_the_map
 keep battle_effects
-# The battle's result, the notices (a level gained) and the commander's remark after it, each
-# closed with its OK or NEXT, until the map is country 1's again and stays still.
-end=$((SECONDS + 40))
-while :; do
-  alive
-  shot
-  if shows idle; then
-    cp "$work/shot.png" "$work/before.png"
-    sleep 1
-    shot
-    shows idle && [ "$(area_of "$work/shot.png" 288 95 704 615)" = "$(area_of "$work/before.png" 288 95 704 615)" ] && break
-  elif [ "$(raw_pixel 705 497)" = "srgb(51,102,170)" ]; then
-    keep battle_notice
-    raw_click 705 497
-    sleep 0.4
-  elif shows talk; then
-    keep commander_talk
-    click 717 607
-    sleep 0.4
-  fi
-  [ $SECONDS -ge $end ] && fail "the map did not come back after the battle within 40 s"
-  sleep 0.2
-done
-keep battle_over
+close_battle idle battle_over
 end_turn 2-turn
 await_turn idle_4
+# --- Country 4, turn 2: its attack helicopter closes in on the empty transport and attacks it,
+# the battle shown in the 3-D viewer. The view is where country 1's turn left it.
+points '~14,32' S R '^11,32' S R 17,32 17,33 17,34
+mark
+click_hex 17 32
+hex_changes 17 33 5 enemy_helicopter_selected
+mark
+click_hex 17 33
+hex_changes 17 33 10 enemy_helicopter_closing_in
+mark
+click_hex 17 34
+await_change 300 200 424 368 10 battle_dialog_of_country_4
+mark
+click 588 564          # VIEW: the battle in the 3-D viewer, in the dialog's place
+await_change 224 190 576 390 10 viewer
+sleep 1
+shot
+keep viewer_later
+click 512 384          # seen enough: a click on the scene ends it
+close_battle idle_4 viewer_over
 end_turn 4-turn-2
 await_turn idle
 # The view as country 1's turns left it: its first turn's end kept the view over the river and
@@ -233,7 +283,7 @@ points '~14,32' S R '^11,32' S R 17,31 18,33
 # --- Country 1, turn 3: the infantry takes country 4's HQ. -------------------------------------
 mark
 click_hex 18 33
-hex_changes 17 31 5 infantry_selected_by_the_hq  # the HQ carries the capture mark
+await_mark 17 31 $capture_mark 30 5 infantry_selected_by_the_hq  # the HQ carries the capture mark
 mark
 click_hex 17 31
 hex_changes 17 31 10 infantry_on_the_hq
