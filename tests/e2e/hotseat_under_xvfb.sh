@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# The sample hot-seat game played in the real window, under an X server of its own, as two
-# people at one machine play it. A player who has begun a campaign before loads
-# GData\HOTSEAT.VKG from the title. Country 1, turn 1: its infantry beside the airport boards the
-# air transport there, and the transport (chosen from its drop menu) flies across the river.
-# Each side ends its turn from the map's command menu. Country 4 sends a tank over the river.
-# Country 1, turn 2: the transport lands on the forward airfield, and the infantry is unloaded
-# from the drop menu next to country 4's HQ; the attack helicopter is chosen (the tank carries
-# its forecast mark), closes in and attacks: the battle dialog with both sides, the weapon
-# picked, MAP, the battle and its effects on the map. The infantry's capture of the HQ in turn 3
-# and what follows the victory are not played here yet (tests/shell/turn_passing_test.cpp plays
-# the capture headless). Every step is checked by pixels of the screen that change with it;
-# every wait polls the screen with a time limit. SIGTERM then ends the game with exit code 0.
+# The sample hot-seat game played to its end in the real window, under an X server of its own,
+# as two people at one machine play it. A player who has begun a campaign before loads
+# GData\HOTSEAT.VKG from the title and drags the map over the river.
+# Country 1, turn 1: its infantry boards the air transport on the airport (the board mark), and
+#   the transport, chosen from its drop menu, flies to the far bank.
+# Country 4, turn 1: a tank crosses the river to country 1's airport.
+# Country 1, turn 2: the transport lands on the forward airfield and the infantry is unloaded
+#   from the drop menu beside country 4's HQ; the attack helicopter closes in on the tank (its
+#   forecast mark), attacks: the battle dialog with both sides' formations and forecast losses,
+#   the weapon picked, MAP, the battle and its effects on the map, the notices after it.
+# Country 4, turn 2: its attack helicopter attacks the empty transport, the battle shown in the
+#   3-D viewer (a click ends the scene).
+# Country 1, turn 3: the infantry takes country 4's only HQ: the occupation is announced, the
+#   operation is won, and the won exercise leads through the report, the army's registration
+#   (its offered name kept) and the talks to the headquarters' top menu.
+# Each turn is ended from the map's command menu and its question. Every step is checked by
+# pixels of the screen that change with it (marks by their colours); every wait polls the screen
+# with a time limit. SIGTERM then ends the game with exit code 0.
 #   hotseat_under_xvfb.sh PROGRAM POINTS_PROGRAM
 # The map's points come from POINTS_PROGRAM (exercise_points on the same save), which asks the
 # map view's own geometry. TZ2_SHOT_DIR=dir keeps a screenshot of each step there.
@@ -70,9 +76,8 @@ board_mark="#0099FF" forecast_favourable="#00FF00" capture_mark="#FFCC00"
 # An order completed: the troop window at the left lets the troop go (its name bar empties).
 order_done() { await_change 8 172 236 22 5 "$1"; }
 
-raw_screen turn_of_1 667 724 "srgb(0,102,255)"  # the map window's country box in country 1's turn
-raw_screen turn_of_4 667 724 "srgb(0,204,0)"    # the same box in country 4's turn
-# The frame's caption while nothing modal is up.
+# The frame's caption while nothing modal is up, and the map window's country box in country 1's
+# turn (blue) or country 4's (green).
 raw_screen idle 512 3 "srgb(0,0,128)" 667 724 "srgb(0,102,255)"
 raw_screen idle_4 512 3 "srgb(0,0,128)" 667 724 "srgb(0,204,0)"
 screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(35,35,35)"
@@ -86,6 +91,7 @@ advance_to idle 40
 # The view dragged over the river, where the whole game is played: every hex the walk clicks
 # lies in view from here on (no move leaves it, and each turn of country 1 keeps its view).
 points '~14,32'
+mark
 for n in $(seq 1 "$DRAGS"); do
   v="DRAG_$n"
   read -r x1 y1 x2 y2 <<<"${!v}"
@@ -93,20 +99,21 @@ for n in $(seq 1 "$DRAGS"); do
   sleep 0.3
 done
 park
+await_change 288 95 704 615 5 view_over_the_river
 points '~14,32' 10,32 11,31 11,32 12,32 12,33 15,33 16,30 17,31 17,34 18,33 14,32
-mark
-await_still 288 95 704 615 10
-shot
-keep view_over_the_river
 
 # Ends the turn of the side in play from the command menu of a right click on the map (its
 # first item, 自勢力ターン終了, lies 84 right of the click and 6 below it) and its question.
 end_turn() {
   mark
   raw_click 620 400 3
-  await_change 620 386 200 40 5 "$1-command-menu"
+  await_change 620 386 200 40 10 "$1-command-menu"
+  # The item lit under the mouse before it is clicked: the menu takes input by then.
+  mark
+  xdotool mousemove 704 406
+  await_change 630 396 150 20 10 "$1-end-turn-item"
   raw_click 704 406
-  advance_to question 10
+  advance_to question 20
   click 559 421
 }
 # The other side's turn: its advisor boxes (the victory conditions, the call to deploy) closed
@@ -206,6 +213,8 @@ end_turn 4
 await_turn idle
 
 # --- Country 1, turn 2: the transport lands on the forward airfield, the infantry is dropped. --
+# The view as country 1's first turn left it (its end kept the view, this turn set it again).
+points '~14,32' S R 10,32 11,32 12,33 15,33 17,34 18,33
 mark
 click_hex 15 33
 hex_changes 17 34 5 transport_selected_again
