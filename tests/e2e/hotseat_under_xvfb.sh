@@ -308,6 +308,7 @@ screen level_up 650 457 "srgb(51,102,170)" 718 607 "srgb(70,70,70)"
 screen name_entry 545 430 "srgb(51,102,170)" 620 430 "srgb(51,102,170)" 380 350 "srgb(45,45,45)"
 screen top_menu 650 560 "srgb(60,60,60)" 230 200 "srgb(70,70,70)"
 declare -A seen=()
+movie_colours=0
 end=$((SECONDS + 90))
 while :; do
   alive
@@ -319,7 +320,9 @@ while :; do
       break
     done
     if shows top_menu; then break
-    elif shows occupation; then :  # it closes by itself
+    elif shows occupation; then  # it closes by itself; its movie plays in the picture area
+      c=$(convert "$work/shot.png" -crop 280x160+375+300 +repage -unique-colors -format '%w' info: 2>/dev/null || echo 0)
+      [ "$c" -gt "$movie_colours" ] && { movie_colours=$c; keep occupation_movie; }
     elif shows tech_notice; then click 578 510; sleep 0.4
     elif shows report; then click 718 607; sleep 0.6
     elif shows level_up; then click 650 457; sleep 0.6
@@ -333,5 +336,6 @@ done
 for name in occupation report name_entry; do
   [ -n "${seen[$name]:-}" ] || fail "the $name screen never showed between the capture and the top menu"
 done
+[ "$movie_colours" -ge 3 ] || fail "the occupation's movie was never seen in its picture area"
 finish
 echo "the hot-seat game was played in the real window to its end: boarding, the flight and the drop, country 4's turns, an attack shown on the map, the HQ taken, the report, the registration and the headquarters ($((SECONDS - started)) s)"
