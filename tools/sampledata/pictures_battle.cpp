@@ -68,12 +68,23 @@ IndexedArt Buttons() {
   return art;
 }
 
+// The kind of machine each of the 20 map icons shows (the icons of the map's troop sprites):
+// 0 aircraft (fighters, attackers, transports), 1 helicopter, 2 ground vehicle or infantry,
+// 3 ship, 4 submarine.
+int MachineKind(int icon) {
+  if (icon <= 2) return 0;
+  if (icon <= 4) return 1;
+  if (icon <= 13) return 2;
+  if (icon <= 18) return 3;
+  return 4;
+}
+
 // "batl_uni.mbm", 480 x 640: a machine per map icon (rows of 32) and country (columns of 32),
 // the defender's at x 0, the attacker's (facing the other way) at +160 and a wreck at +320.
 IndexedArt Machines() {
   IndexedArt art(480, 640, kColorBlack);
   for (int icon = 0; icon < 20; ++icon) {
-    const int category = icon % 5;
+    const int category = MachineKind(icon);
     for (int country = 1; country <= 5; ++country) {
       const int x = 32 * (country - 1), y = 32 * icon;
       Machine(art, x + 2, y + 4, 28, 24, category, CountryColor(country), Grey(34));
@@ -90,7 +101,9 @@ IndexedArt Machines() {
 }
 
 // "batl_mk1.mbm", 980 x 500: terrain pictures 1 to 21 (196 x 100 at (196 (i mod 5), 100 (i div
-// 5)), i = picture - 1), each a band of ground under sky and labelled; the last is the sky.
+// 5)), i = picture - 1), each a band of ground under sky; the last is the sky. The dialog draws
+// the formation over the whole picture and writes the terrain's name under it, so the picture
+// carries no text of its own.
 IndexedArt Terrain() {
   IndexedArt art(980, 500, kColorBlack);
   for (int i = 0; i < 21; ++i) {
@@ -100,7 +113,6 @@ IndexedArt Terrain() {
       const uint8_t ground = i >= 12 && i <= 14 ? Cube(0, 51, 153) : static_cast<uint8_t>(kColorTerrainFirst + i % 12);
       art.Fill(x, y + 60, 196, 40, ground);
     }
-    DrawLabel(art, x + 4, y + 4, 188, 20, i == 20 ? "SKY" : ("GROUND " + std::to_string(i + 1)).c_str(), kColorWhite, 2);
   }
   return art;
 }
