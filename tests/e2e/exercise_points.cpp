@@ -15,19 +15,39 @@
 //         each drag pressed on a hex where a press starts nothing else (no building, no troop,
 //         not beside an HQ): DRAGS=n and DRAG_1 to DRAG_n="x1 y1 x2 y2"
 //   X,Y   HEX_X_Y="x y": the hex's centre as the view is scrolled now
+//   ^X,Y  the view centred on hex (X, Y) as an attack centres it on the attacker's hex (with the
+//         computer's thinking shown, as the options are by default)
+//   <FILE the game's state read from a saved game (the automatic save the game writes at a
+//         turn's start, GData\AUTOSAVE.VKG, or one saved from its menu): the troops as they
+//         stand there; the view's scroll is kept
+//   T     the troops on the map that country 1 sees, its own and the others': TROOPS=n and
+//         TROOP_1 to TROOP_n="country x y screen_x screen_y weapon capture stealth multi" (the
+//         hex, the desktop point of its centre as the view is scrolled now, whether the troop
+//         can capture, has stealth, has the multi-attack round); troops aboard are left out
+//   N     the turn: TURN=n (after <FILE, the saved game's)
+//   A     an attack the player can make this turn, by the rules' own range and targets: the
+//         troop of country 1 with the most strength that can reach a place from which it can
+//         fire at a troop it sees (its own place first, else the reached hex nearest the
+//         target): ATTACK="troop_x troop_y to_x to_y target_x target_y", with the desktop points
+//         ATTACK_FROM, ATTACK_TO and ATTACK_TARGET="x y"; ATTACK="" when none can
+//   C     the way of a troop that can capture to the nearest neutral city: CAPTURE="troop_x
+//         troop_y to_x to_y city_x city_y reached" (to is the city when it is reached this
+//         turn, reached 1; else a city or HQ of another country it reaches this turn, reached
+//         1; else the reached hex nearest the city, reached 0), with the desktop points
+//         CAPTURE_FROM and CAPTURE_TO; CAPTURE="" when no such troop or city is left
 // VIEW="left top right bottom" is the map picture's part of the desktop.
 // Added for the walks on a saved game (the hot-seat game):
-//   <NAME  as the first step: the save GData\NAME loaded as the title's load opens it, in place
+//   +NAME as the first step: the save GData\NAME loaded as the title's load opens it, in place
 //         of the new exercise (its turn resumed, the view on country 1's HQ)
 //   S     country 1's turn ended: the view's scroll origin is kept for its next turn
 //   R     country 1's next turn begun: the kept origin set again (the other side's turns between
 //         may have scrolled the view anywhere)
-//   ^X,Y  the view centred on hex (X, Y), as a troop chosen from a list (the cargo menu) centres it
 //   ?     the troops and buildings on the map, as comment lines ("# ...")
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -38,14 +58,22 @@
 #include "core/window_registry.h"
 #include "map/hex_geometry.h"
 #include "map/hq_window.h"
+#include "map/show_hex.h"
 #include "map/map_graphics.h"
 #include "map/map_render.h"
 #include "map/map_view_state.h"
+#include "map/display_sight.h"
 #include "map/view_commands.h"
 #include "model/building.h"
-#include "model/map_hex.h"
+#include "model/data_file.h"
 #include "model/troop.h"
+#include "model/weapon.h"
+#include "model/map_hex.h"
+#include "model/scenario.h"
+#include "rules/hex_distance.h"
 #include "rules/hex_neighbour.h"
+#include "rules/movement.h"
+#include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
 #include "platform/headless/headless.h"
 #include "platform/win/desktop.h"
@@ -148,6 +176,179 @@ int DragHexToMiddle(int x, int y) {
   return drags;
 }
 
+// Prints the troops on the map that country 1 sees (as the map paints them: in its sight, and
+// not hidden by stealth or below the sea), with their hexes and screen points.
+void PrintTroops() {
+  const uint8_t seen_mask = GetDisplaySightMask(1);
+  int n = 0;
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() == TROOP_NONE || (t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD))) continue;
+    const int x = t.GetPosition() & 0xFF, y = t.GetPosition() >> 8;
+    MapHex hex;
+    if (!hex.AttachPos(t.GetPosition()) || hex.GetTroop() != i) continue;
+    if (t.GetCountry() != 1 &&
+        ((hex.GetSightBits() & seen_mask) == 0 || (hex.GetSightBits() & (SIGHT_STEALTH | SIGHT_SUBMERGED)) != 0))
+      continue;
+    Weapon w;
+    const bool capture = w.Attach(t.GetWeaponId()) && w.CanCapture();
+    const win::Point p = HexCentre(x, y);
+    ++n;
+    std::printf("TROOP_%d=\"%d %d %d %d %d %d %d %d %d\"\n", n, t.GetCountry(), x, y, p.x, p.y, t.GetWeaponId(),
+                capture ? 1 : 0, t.HasStealth() ? 1 : 0, t.HasMultiAttack() ? 1 : 0);
+  }
+  std::printf("TROOPS=%d\n", n);
+}
+
+struct Spot {
+  int x = -1, y = -1;
+};
+
+// Country 1's troops on the map that have not acted this turn.
+std::vector<uint16_t> IdleTroopsOfCountry1() {
+  std::vector<uint16_t> out;
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != 1 ||
+        (t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD | TROOP_DONE)))
+      continue;
+    out.push_back(static_cast<uint16_t>(i));
+  }
+  return out;
+}
+
+// The hexes the troop reaches this turn with nothing standing there, its own place first.
+std::vector<Spot> Reached(uint16_t troop) {
+  Troop t;
+  t.Attach(troop);
+  const int tx = t.GetPosition() & 0xFF, ty = t.GetPosition() >> 8;
+  std::vector<Spot> out{{tx, ty}};
+  ComputeMoveRange(troop, tx, ty, 1);
+  RouteCell* grid = GetRouteGrid();
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const RouteCell* cell = RouteCellAt(grid, x, y);
+      if (cell->mark != ROUTE_MARK_REACH && cell->mark != ROUTE_MARK_ZOC) continue;
+      MapHex hex;
+      if ((x == tx && y == ty) || !hex.AttachPos(static_cast<uint16_t>(x | (y << 8))) || hex.GetTroop() != 0xFFFF)
+        continue;
+      out.push_back({x, y});
+    }
+  return out;
+}
+
+bool SeenEnemy(int x, int y) {
+  MapHex hex;
+  if (!hex.AttachPos(static_cast<uint16_t>(x | (y << 8))) || hex.GetTroop() == 0xFFFF || hex.GetTroopCountry() == 1)
+    return false;
+  return (hex.GetSightBits() & GetDisplaySightMask(1)) != 0 &&
+         (hex.GetSightBits() & (SIGHT_STEALTH | SIGHT_SUBMERGED)) == 0;
+}
+
+void PrintPoint(const char* name, Spot s) {
+  const win::Point p = HexCentre(s.x, s.y);
+  std::printf("%s=\"%d %d\"\n", name, p.x, p.y);
+}
+
+void PrintAttack() {
+  int best_strength = -1;
+  Spot from, to, target;
+  for (uint16_t troop : IdleTroopsOfCountry1()) {
+    Troop t;
+    t.Attach(troop);
+    if (t.GetStrength() <= best_strength) continue;
+    const std::vector<Spot> places = Reached(troop);
+    bool found = false;
+    int best_distance = 1000;
+    for (const Spot& place : places) {
+      ComputeTargetMarks(troop, place.x, place.y, 0);
+      RouteCell* grid = GetRouteGrid();
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+          if (RouteCellAt(grid, x, y)->mark != ROUTE_MARK_ENEMY || !SeenEnemy(x, y)) continue;
+          const int d = (&place == &places[0]) ? -1 : HexDistance(place.x, place.y, x, y);
+          if (d >= best_distance) continue;
+          best_distance = d;
+          found = true;
+          from = places[0];
+          to = place;
+          target = {x, y};
+        }
+      if (found && best_distance < 0) break;  // fires from where it stands
+    }
+    if (found) best_strength = t.GetStrength();
+  }
+  if (best_strength < 0) {
+    std::printf("ATTACK=\"\"\n");
+    return;
+  }
+  std::printf("ATTACK=\"%d %d %d %d %d %d\"\n", from.x, from.y, to.x, to.y, target.x, target.y);
+  PrintPoint("ATTACK_FROM", from);
+  PrintPoint("ATTACK_TO", to);
+  PrintPoint("ATTACK_TARGET", target);
+}
+
+// A building the capturer may take where it stands or moves: not country 1's.
+bool Takeable(Spot s) {
+  MapHex hex;
+  Building b;
+  return hex.AttachPos(static_cast<uint16_t>(s.x | (s.y << 8))) && hex.GetBuildingIndex() != 0xFF &&
+         b.Attach(hex.GetBuildingIndex()) && b.GetOwner() != 1 &&
+         (b.GetKind() == BUILDING_CITY || b.GetKind() == BUILDING_HEADQUARTERS);
+}
+
+void PrintCapture() {
+  std::vector<Spot> cities;
+  Building b;
+  for (int i = 0; i < kBuildingCount; ++i) {
+    b.Attach(i);
+    if (b.GetKind() == BUILDING_CITY && b.GetOwner() == 6)
+      cities.push_back({b.GetPosition() & 0xFF, b.GetPosition() >> 8});
+  }
+  int best = 1000;
+  Spot from, to, city;
+  bool reached = false;
+  for (uint16_t troop : IdleTroopsOfCountry1()) {
+    if (CanTroopCapture(troop) == 0) continue;
+    const std::vector<Spot> places = Reached(troop);
+    for (const Spot& c : cities) {
+      MapHex hex;
+      if (hex.AttachPos(static_cast<uint16_t>(c.x | (c.y << 8))) && hex.GetTroop() != 0xFFFF) continue;
+      for (const Spot& place : places) {
+        const int d = HexDistance(place.x, place.y, c.x, c.y);
+        if (d >= best) continue;
+        best = d;
+        from = places[0];
+        to = place;
+        city = c;
+        reached = d == 0;
+      }
+    }
+    // Not at a neutral city this turn: a city or HQ of the other side it reaches now is taken
+    // instead (the computer takes the army's own as it comes).
+    if (!reached) {
+      for (std::size_t k = 1; k < places.size(); ++k) {
+        if (!Takeable(places[k])) continue;
+        best = 0;
+        from = places[0];
+        to = city = places[k];
+        reached = true;
+        break;
+      }
+    }
+    if (reached) break;
+  }
+  if (best == 1000) {
+    std::printf("CAPTURE=\"\"\n");
+    return;
+  }
+  std::printf("CAPTURE=\"%d %d %d %d %d %d %d\"\n", from.x, from.y, to.x, to.y, city.x, city.y, reached ? 1 : 0);
+  PrintPoint("CAPTURE_FROM", from);
+  PrintPoint("CAPTURE_TO", to);
+}
+
 // The troops and the buildings of the map, for the one who writes a walk.
 void ListTheMap() {
   Troop t;
@@ -169,7 +370,7 @@ void ListTheMap() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: exercise_points [@X,Y | = | H | ~X,Y | X,Y] ...\n");
+    std::fprintf(stderr, "usage: exercise_points [@X,Y | = | H | ~X,Y | X,Y | ^X,Y | <FILE | N | T | A | C] ...\n");
     return 2;
   }
   setenv("TZ2_BACKEND", "headless", 1);
@@ -190,7 +391,7 @@ int main(int argc, char** argv) {
   while (win::PeekMessage(&flow, frame, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
   }
   int first_step = 1;
-  if (argv[1][0] == '<') {
+  if (argv[1][0] == '+') {
     // The title's load: the save chosen in GData, read, its windows opened and its turn resumed.
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
     char name[kPathBytes], path[kPathBytes];
@@ -225,8 +426,6 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(arg, "R") == 0) {
       SendViewCommand(VIEWCMD_SET_ORIGIN,
                       static_cast<win::LParam>((kept_origin & 0xFF) | (((kept_origin >> 16) & 0xFF) << 16)));
-    } else if (arg[0] == '^' && ParseHex(arg + 1, &x, &y)) {
-      SendViewCommand(VIEWCMD_CENTER_HEX, static_cast<win::LParam>((x & 0xFF) | ((y & 0xFF) << 16)));
     } else if (std::strcmp(arg, "?") == 0) {
       ListTheMap();
     } else if (std::strcmp(arg, "H") == 0) {
@@ -250,6 +449,21 @@ int main(int argc, char** argv) {
       win::headless::Click(click.x, click.y);
     } else if (arg[0] == '~' && ParseHex(arg + 1, &x, &y)) {
       DragHexToMiddle(x, y);
+    } else if (arg[0] == '^' && ParseHex(arg + 1, &x, &y)) {
+      ShowHexInView(x, y, VIEWCMD_CENTER_HEX);
+    } else if (arg[0] == '<') {
+      if (ReadDataFile(DATA_KIND_SAVE, arg + 1) != 1) {
+        std::fprintf(stderr, "exercise_points: the saved game '%s' was not read\n", arg + 1);
+        return 3;
+      }
+    } else if (std::strcmp(arg, "T") == 0) {
+      PrintTroops();
+    } else if (std::strcmp(arg, "N") == 0) {
+      std::printf("TURN=%d\n", Scenario().GetTurn());
+    } else if (std::strcmp(arg, "A") == 0) {
+      PrintAttack();
+    } else if (std::strcmp(arg, "C") == 0) {
+      PrintCapture();
     } else if (ParseHex(arg, &x, &y)) {
       const win::Point p = HexCentre(x, y);
       std::printf("HEX_%d_%d=\"%d %d\"\n", x, y, p.x, p.y);

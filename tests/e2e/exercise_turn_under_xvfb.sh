@@ -8,7 +8,8 @@
 # marked), moved (its trail left), the move taken back with a right click, moved again and
 # confirmed, and the turn ended once more; the computer's turn again, and in country 1's third
 # the special orders opened from the command menu and closed.
-#   exercise_turn_under_xvfb.sh PROGRAM POINTS_PROGRAM
+#   exercise_turn_under_xvfb.sh PROGRAM POINTS_PROGRAM [operation]
+# With `operation`, exercise_operation_under_xvfb.sh then plays the operation on to its end.
 # The clicks on the map come from POINTS_PROGRAM (exercise_points), which asks the map view's
 # own geometry; dialogs are centred on the desktop. TZ2_SCREEN (1024x768 by default) sets the
 # desktop, and the X screen is made the same size. TZ2_SHOT_DIR=dir keeps a screenshot of each
@@ -371,6 +372,11 @@ keep 19-special-orders
 click $(((W - 432) / 2 + 394)) $(((H - 392) / 2 + 370))
 await 5 idle || fail "the special orders did not close"
 keep 20-orders-closed
+
+# With the argument `operation`, the operation is played on to its end from here.
+if [ "${3:-}" = operation ]; then
+  source "$(dirname "$0")/exercise_operation_under_xvfb.sh"
+fi
 
 kill -TERM $pid
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done

@@ -32,7 +32,7 @@ started=$SECONDS
 # The points of hexes as the view stands after the steps given (the save loaded first).
 points() {
   local out
-  out=$(cd "$work" && ./points "<HOTSEAT.VKG" "$@" 2>"$work/points.err") || fail "points: $(cat "$work/points.err")"
+  out=$(cd "$work" && ./points "+HOTSEAT.VKG" "$@" 2>"$work/points.err") || fail "points: $(cat "$work/points.err")"
   eval "$out"
 }
 hex() { local v="HEX_$1_$2"; echo "${!v}"; }
