@@ -44,6 +44,7 @@ struct Occupation {
   std::unique_ptr<DibPicture> strips;      // "Senry_bt.bmp", kept while a movie plays
   int country = 0;
   bool recapturing = false;
+  bool movie_raised = false;  // the movie window brought above the box once it is shown
 };
 Occupation g_box;
 int g_tick = 9;
@@ -169,6 +170,7 @@ void PrepareOccupationContent(win::Hwnd box, win::LParam param) {
   const int country = static_cast<int>((param >> 16) & 0xFFFF);
   const int building = static_cast<int>(param & 0xFFFF);
   g_box.country = country;
+  g_box.movie_raised = false;
   CopyPixels(g_box.back.get(), g_box.background.get());
   g_box.strips = LoadMapPicture("Senry_bt.bmp");
   if (const int row = PieceRow(country); row >= 0) {
@@ -201,6 +203,13 @@ void OccupationTimerProc(win::Hwnd box, win::Msg /*msg*/, uintptr_t /*id*/, uint
     PlaySoundEffect(CaptureSound(g_box.country));
   }
   if (g_box.back && g_box.strips) DrawStrips(kStripLeftMovie, g_tick % 4);
+  // The movie window above the box: the box comes to the top when its dialog is shown, after
+  // the movie was opened in its set-up, and would hide the movie.
+  if (!g_box.movie_raised) {
+    g_box.movie_raised = true;
+    if (win::Hwnd movie = GetMovieWindow())
+      win::SetWindowPos(movie, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+  }
   ++g_tick;
   // Everything but the movie's area, which the movie window paints.
   win::Rect r;

@@ -36,6 +36,13 @@
 //         1; else the reached hex nearest the city, reached 0), with the desktop points
 //         CAPTURE_FROM and CAPTURE_TO; CAPTURE="" when no such troop or city is left
 // VIEW="left top right bottom" is the map picture's part of the desktop.
+// Added for the walks on a saved game (the hot-seat game):
+//   +NAME as the first step: the save GData\NAME loaded as the title's load opens it, in place
+//         of the new exercise (its turn resumed, the view on country 1's HQ)
+//   S     country 1's turn ended: the view's scroll origin is kept for its next turn
+//   R     country 1's next turn begun: the kept origin set again (the other side's turns between
+//         may have scrolled the view anywhere)
+//   ?     the troops and buildings on the map, as comment lines ("# ...")
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +50,7 @@
 #include <vector>
 
 #include "core/app_instance.h"
+#include "core/chosen_file.h"
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
@@ -341,6 +349,23 @@ void PrintCapture() {
   PrintPoint("CAPTURE_TO", to);
 }
 
+// The troops and the buildings of the map, for the one who writes a walk.
+void ListTheMap() {
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    if (!t.Attach(i) || t.GetWeaponId() == TROOP_NONE) continue;
+    std::printf("# troop %d country %d corps %d weapon %d at %d,%d status %#x strength %d\n", i, t.GetCountry(),
+                t.GetCorps(), t.GetWeaponId(), t.GetPosition() & 0xFF, t.GetPosition() >> 8,
+                static_cast<unsigned>(t.GetStatus()), t.GetStrength());
+  }
+  Building b;
+  for (int i = 0; i < kBuildingCount; ++i) {
+    if (!b.Attach(i) || b.GetKind() == BUILDING_NONE) continue;
+    std::printf("# building %d kind %d owner %d at %d,%d\n", i, b.GetKind(), b.GetOwner(), b.GetPosition() & 0xFF,
+                b.GetPosition() >> 8);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -365,7 +390,22 @@ int main(int argc, char** argv) {
   win::Message flow;
   while (win::PeekMessage(&flow, frame, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
   }
-  if (!StartNewGame(frame) || !OpenOperationWindows(frame)) return 1;
+  int first_step = 1;
+  if (argv[1][0] == '+') {
+    // The title's load: the save chosen in GData, read, its windows opened and its turn resumed.
+    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
+    char name[kPathBytes], path[kPathBytes];
+    std::snprintf(name, sizeof name, "GData/%s", argv[1] + 1);
+    MakeProgramPath(name, path);
+    SetChosenFile(path);
+    if (LoadSavedGame() != 1) {
+      std::fprintf(stderr, "exercise_points: cannot load %s\n", path);
+      return 1;
+    }
+    first_step = 2;
+  } else if (!StartNewGame(frame) || !OpenOperationWindows(frame)) {
+    return 1;
+  }
   win::headless::RunUntilIdle();
   if (GetMapViewWindow() == nullptr || GetHqWindow() == nullptr || GetMapViewState()->graphics == nullptr ||
       MapPictureWindow() == nullptr)
@@ -377,10 +417,18 @@ int main(int argc, char** argv) {
   win::ClientToScreen(MapPictureWindow(), &tl);
   win::ClientToScreen(MapPictureWindow(), &br);
   std::printf("VIEW=\"%d %d %d %d\"\n", tl.x, tl.y, br.x, br.y);
-  for (int i = 1; i < argc; ++i) {
+  uint32_t kept_origin = 0;
+  for (int i = first_step; i < argc; ++i) {
     const char* arg = argv[i];
     int x = 0, y = 0;
-    if (std::strcmp(arg, "H") == 0) {
+    if (std::strcmp(arg, "S") == 0) {
+      kept_origin = static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1));
+    } else if (std::strcmp(arg, "R") == 0) {
+      SendViewCommand(VIEWCMD_SET_ORIGIN,
+                      static_cast<win::LParam>((kept_origin & 0xFF) | (((kept_origin >> 16) & 0xFF) << 16)));
+    } else if (std::strcmp(arg, "?") == 0) {
+      ListTheMap();
+    } else if (std::strcmp(arg, "H") == 0) {
       ScrollToPlayerHq(0);
     } else if (std::strcmp(arg, "=") == 0) {
       const auto origin = static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1));

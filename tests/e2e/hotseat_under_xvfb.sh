@@ -1,102 +1,341 @@
 #!/usr/bin/env bash
-# The sample hot-seat game in the real window, under an X server of its own, played as two
-# people at one machine play it: a player who has begun a campaign before (the title's load is
-# open to them) clicks through the title to LOAD, opens GData\HOTSEAT.VKG in the load dialog,
-# and country 1's turn comes up (its colour in the map window's country box); a right click on
-# the map opens the command menu, 自勢力ターン終了 is chosen and the question answered with Enter;
-# country 4's turn must follow (its colour in the box). Every wait polls the screen with a time
-# limit. SIGTERM then ends the game with exit code 0.
-#   hotseat_under_xvfb.sh PROGRAM
-set -u
-program="$1"
-work=$(mktemp -d)
-xvfb=""
-pid=""
-trap 'kill $pid $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-source "$(dirname "$0")/program_folder.sh"
-copy_program_folder "$program" "$work"
-# The settings of a player who has begun a campaign (the section name is the game's, in CP932).
-printf '[ヴァルコン Terzane2]\r\nRunningCamp=1\r\n' | iconv -f UTF-8 -t CP932 >"$work/VKTZ2.INI"
+# The sample hot-seat game played to its end in the real window, under an X server of its own,
+# as two people at one machine play it. A player who has begun a campaign before loads
+# GData\HOTSEAT.VKG from the title and drags the map over the river.
+# Country 1, turn 1: its infantry boards the air transport on the airport (the board mark), and
+#   the transport, chosen from its drop menu, flies to the far bank.
+# Country 4, turn 1: a tank crosses the river to country 1's airport.
+# Country 1, turn 2: the transport lands on the forward airfield and the infantry is unloaded
+#   from the drop menu beside country 4's HQ; the attack helicopter closes in on the tank (its
+#   forecast mark), attacks: the battle dialog with both sides' formations and forecast losses,
+#   the weapon picked, MAP, the battle and its effects on the map, the notices after it.
+# Country 4, turn 2: its attack helicopter attacks the empty transport, the battle shown in the
+#   3-D viewer (a click ends the scene).
+# Country 1, turn 3: the infantry takes country 4's only HQ: the occupation is announced, the
+#   operation is won, and the won exercise leads through the report, the army's registration
+#   (its offered name kept) and the talks to the headquarters' top menu.
+# Each turn is ended from the map's command menu and its question. Every step is checked by
+# pixels of the screen that change with it (marks by their colours); every wait polls the screen
+# with a time limit. SIGTERM then ends the game with exit code 0.
+#   hotseat_under_xvfb.sh PROGRAM POINTS_PROGRAM
+# The map's points come from POINTS_PROGRAM (exercise_points on the same save), which asks the
+# map view's own geometry. TZ2_SHOT_DIR=dir keeps a screenshot of each step there.
+source "$(dirname "$0")/xvfb_player.sh"
+prepare_folder "$1"
+cp "$2" "$work/points"
+returning_player_settings
+# This player has turned the blinking of the map's marks off in the settings: the pixel probes
+# below then see the marks as they are drawn, not in a colour of the cycle.
+printf 'BlinkEf=0\r\n' >>"$work/VKTZ2.INI"
+started=$SECONDS
 
-start_x_server
-export DISPLAY="$display"
-
-SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$work/$(basename "$program")" 2>"$work/stderr" &
-pid=$!
-
-# The colour of one pixel of the screen as "red,green,blue".
-pixel() {
-  import -window root "$work/shot.png" 2>/dev/null || return 1
-  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info: 2>/dev/null
+# The points of hexes as the view stands after the steps given (the save loaded first).
+points() {
+  local out
+  out=$(cd "$work" && ./points "+HOTSEAT.VKG" "$@" 2>"$work/points.err") || fail "points: $(cat "$work/points.err")"
+  eval "$out"
 }
-# Waits up to $1 seconds for the pixel ($2, $3) to show colour $4; true when it did.
-wait_for() {
-  local limit=$(($(date +%s) + $1))
-  while [ "$(date +%s)" -le $limit ]; do
-    kill -0 $pid 2>/dev/null || return 1
-    [ "$(pixel "$2" "$3")" = "$4" ] && return 0
-    sleep 0.3
+hex() { local v="HEX_$1_$2"; echo "${!v}"; }
+# The mouse away from the map (its tooltips open under it) and from the view's edges.
+park() { xdotool mousemove 1020 764; }
+# A click on hex X,Y of the map.
+click_hex() {
+  local p
+  p=$(hex "$1" "$2")
+  [ -n "$p" ] || fail "no point for hex $1,$2"
+  raw_click $p "${3:-1}"
+  park
+}
+# The area of 24 x 24 pixels round a hex's centre, for await_change.
+around() {
+  local x y
+  read -r x y <<<"$(hex "$1" "$2")"
+  echo "$((x - 12)) $((y - 12)) 24 24"
+}
+# Waits until the area round hex X,Y differs from the marked shot; the shot is kept as NAME.
+hex_changes() { await_change $(around "$1" "$2") "${3:-10}" "$4"; }
+# The pixels of one colour in the 40 x 40 square round hex X,Y of a shot.
+colour_count() {
+  local x y
+  read -r x y <<<"$(hex "$2" "$3")"
+  convert "$1" -crop "40x40+$((x - 20))+$((y - 20))" +repage -depth 8 txt:- 2>/dev/null | grep -ci " $4 "
+}
+# Waits until hex X,Y shows at least MIN pixels of a mark's colour that it did not show in the
+# marked shot; the shot is kept as NAME.
+await_mark() {
+  local x="$1" y="$2" colour="$3" min="$4" name="$6" end=$((SECONDS + $5))
+  [ "$(colour_count "$work/marked.png" "$x" "$y" "$colour")" -lt "$min" ] || fail "$name: hex $x,$y was marked before"
+  while :; do
+    alive
+    shot && [ "$(colour_count "$work/shot.png" "$x" "$y" "$colour")" -ge "$min" ] && { keep "$name"; return 0; }
+    [ $SECONDS -ge $end ] && fail "$name: no mark of $colour on hex $x,$y within $5 s"
+    sleep 0.2
   done
-  return 1
 }
-fail() {
-  [ -n "${TZ2_SHOT:-}" ] && cp "$work/shot.png" "$TZ2_SHOT"
-  kill -KILL $pid 2>/dev/null
-  cat "$work/stderr"
-  echo "FAIL: $1"
-  exit 1
-}
+board_mark="#0099FF" forecast_favourable="#00FF00" capture_mark="#FFCC00"
+# An order completed: the troop window at the left lets the troop go (its name bar empties).
+order_done() { await_change 8 172 236 22 5 "$1"; }
 
-menu_face="51,102,170"      # the title menu's LOAD button at (605, 359), open to the player
-dialog_grey="192,192,192"   # the load dialog's face at (300, 500)
-country_one="0,102,255"     # the map window's country box at (667, 724) in country 1's turn
-country_four="0,204,0"      # the same box in country 4's turn
-ok_blue="51,102,170"        # the OK button of the advisor's box at (610, 440)
+# The frame's caption while nothing modal is up, and the map window's country box in country 1's
+# turn (blue) or country 4's (green).
+raw_screen idle 512 3 "srgb(0,0,128)" 667 724 "srgb(0,102,255)"
+raw_screen idle_4 512 3 "srgb(0,0,128)" 667 724 "srgb(0,204,0)"
+screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(35,35,35)"
+screen advisor_box 610 440 "srgb(51,102,170)"
+screen resupply 630 430 "srgb(51,102,170)" 345 345 "srgb(50,50,50)" 470 395 "srgb(30,30,30)"
 
-# The opening and the title picture take clicks until the title's menu is open.
-opened=0
-for _ in $(seq 40); do
-  kill -0 $pid 2>/dev/null || break
-  if [ "$(pixel 605 359)" = "$menu_face" ]; then opened=1; break; fi
-  xdotool mousemove 512 384 click 1
-  sleep 0.5
-done
-[ $opened -eq 1 ] || fail "the title's menu with its load never opened"
-xdotool mousemove 605 359 click 1
-wait_for 20 300 500 "$dialog_grey" || fail "the load dialog never opened"
-xdotool mousemove 505 382 click 1
-xdotool type --delay 20 "HOTSEAT.VKG"
-xdotool mousemove 548 426 click 1
-wait_for 30 667 724 "$country_one" || fail "country 1's turn of the hot-seat game never came up"
+start_game
+load_from_title HOTSEAT.VKG
+advance_to idle 40
 
-# The command menu of a right click on the map (it opens 14 pixels above the click), its first
-# item, and Enter for the question.
-xdotool mousemove 620 400 click 3
-sleep 0.5
-xdotool mousemove 704 406
-sleep 0.2
-xdotool click 1
-sleep 0.5
-xdotool key Return
-# Country 4's turn opens with the advisor's boxes (the victory conditions, the call to deploy):
-# each is closed with its OK button until the country box shows country 4.
-limit=$(($(date +%s) + 30))
-turned=0
-while [ "$(date +%s)" -le $limit ] && kill -0 $pid 2>/dev/null; do
-  seen=$(pixel 667 724)
-  if [ "$seen" = "$country_four" ]; then turned=1; break; fi
-  [ "$(pixel 610 440)" = "$ok_blue" ] && xdotool mousemove 648 439 click 1
+# The view dragged over the river, where the whole game is played: every hex the walk clicks
+# lies in view from here on (no move leaves it, and each turn of country 1 keeps its view).
+points '~14,32'
+mark
+for n in $(seq 1 "$DRAGS"); do
+  v="DRAG_$n"
+  read -r x1 y1 x2 y2 <<<"${!v}"
+  xdotool mousemove "$x1" "$y1" sleep 0.2 mousedown 1 sleep 0.2 mousemove "$x2" "$y2" sleep 0.2 mouseup 1
   sleep 0.3
 done
-[ $turned -eq 1 ] || fail "country 4's turn never followed country 1's (the country box showed $seen)"
-[ -n "${TZ2_SHOT:-}" ] && cp "$work/shot.png" "$TZ2_SHOT"
+park
+await_change 288 95 704 615 5 view_over_the_river
+points '~14,32' 10,32 11,31 11,32 12,32 12,33 15,33 16,30 17,31 17,34 18,33 14,32
 
-kill -TERM $pid 2>/dev/null
-for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-if kill -0 $pid 2>/dev/null; then fail "the program was still running 20 s after SIGTERM"; fi
-wait $pid
-code=$?
-pid=""
-cat "$work/stderr"
-if [ $code -ne 0 ]; then echo "FAIL: the program ended with exit code $code"; exit 1; fi
-echo "The hot-seat game loaded from the title, country 1 ended its turn and country 4's began; exit code 0"
+# Ends the turn of the side in play from the command menu of a right click on the map (its
+# first item, 自勢力ターン終了, lies 84 right of the click and 6 below it) and its question.
+end_turn() {
+  mark
+  raw_click 620 400 3
+  await_change 620 386 200 40 10 "$1-command-menu"
+  # The item lit under the mouse before it is clicked: the menu takes input by then.
+  mark
+  xdotool mousemove 704 406
+  await_change 630 396 150 20 10 "$1-end-turn-item"
+  raw_click 704 406
+  advance_to question 20
+  click 559 421
+}
+# The other side's turn: its advisor boxes (the victory conditions, the call to deploy) closed
+# with their OK until the country box shows it and nothing modal is up.
+await_turn() {
+  local want="$1" end=$((SECONDS + 40))
+  while :; do
+    alive
+    if shot; then
+      shows "$want" && { keep "$want"; return 0; }
+      if shows advisor_box; then
+        click 648 439
+        sleep 0.4
+      elif shows resupply; then  # a troop resupplied on its airfield at the turn's start
+        keep "$want-resupply"
+        click 630 430
+        sleep 0.4
+      elif shows talk; then  # a commander's remark at the turn's start
+        keep "$want-talk"
+        click 717 607
+        sleep 0.4
+      fi
+    fi
+    [ $SECONDS -ge $end ] && fail "the $want screen did not come within 40 s"
+    sleep 0.2
+  done
+}
+
+# The battle's result, the notices (a level gained) and the commander's remark after it, each
+# closed with its OK or NEXT, until the map is the side's again (screen $1) and stays still;
+# the shot is kept as $2.
+close_battle() {
+  local end=$((SECONDS + 40))
+  while :; do
+    alive
+    shot
+    if shows "$1"; then
+      cp "$work/shot.png" "$work/before.png"
+      sleep 1
+      shot
+      shows "$1" && [ "$(area_of "$work/shot.png" 288 95 704 615)" = "$(area_of "$work/before.png" 288 95 704 615)" ] && break
+    elif [ "$(raw_pixel 705 497)" = "srgb(51,102,170)" ]; then
+      keep "$2-notice"
+      raw_click 705 497
+      sleep 0.4
+    elif shows talk; then
+      keep "$2-talk"
+      click 717 607
+      sleep 0.4
+    fi
+    [ $SECONDS -ge $end ] && fail "the map did not come back after the battle within 40 s"
+    sleep 0.2
+  done
+  keep "$2"
+}
+
+# --- Country 1, turn 1: the infantry boards the air transport, which flies over the river. ----
+mark
+click_hex 11 31
+await_mark 12 32 $board_mark 100 5 infantry_selected  # the transport carries the board mark
+mark
+click_hex 12 32
+hex_changes 11 31 5 infantry_on_the_carrier  # the infantry has left its hex
+mark
+click_hex 12 32
+order_done infantry_aboard
+# The loaded transport on its own airport: a click opens its drop menu (the carrier itself
+# first, then its cargo, 未 for a troop that may still act).
+mark
+read -r tx ty <<<"$(hex 12 32)"
+click_hex 12 32
+await_change $((tx - 4)) $((ty - 10)) 180 40 5 drop_menu_at_home
+mark
+raw_click $((tx + 60)) $((ty + 8))   # its first entry: the transport itself
+park
+hex_changes 15 33 5 transport_selected  # the far bank is in its reach
+mark
+click_hex 15 33
+hex_changes 15 33 10 transport_flying
+mark
+click_hex 15 33
+order_done transport_landed_by_the_river
+end_turn 1
+
+# --- Country 4, turn 1: a tank crosses the river towards country 1's airfield. ---------------
+await_turn idle_4
+mark
+click_hex 16 30
+hex_changes 12 33 5 tank_selected
+mark
+click_hex 12 33
+hex_changes 12 33 10 tank_moving
+mark
+click_hex 12 33
+order_done tank_over_the_river
+end_turn 4
+await_turn idle
+
+# --- Country 1, turn 2: the transport lands on the forward airfield, the infantry is dropped. --
+# The view as country 1's first turn left it (its end kept the view, this turn set it again).
+points '~14,32' S R 10,32 11,32 12,33 15,33 17,34 18,33
+mark
+click_hex 15 33
+hex_changes 17 34 5 transport_selected_again
+mark
+click_hex 17 34
+hex_changes 17 34 10 transport_on_the_airfield
+mark
+click_hex 17 34
+order_done transport_landed
+mark
+read -r ax ay <<<"$(hex 17 34)"
+click_hex 17 34
+await_change $((ax - 4)) $((ay - 10)) 180 40 5 drop_menu
+mark
+raw_click $((ax + 60)) $((ay + 32))   # its second entry: the infantry
+park
+hex_changes 18 33 5 infantry_out_of_the_carrier
+mark
+click_hex 18 33
+hex_changes 18 33 10 infantry_unloaded
+mark
+click_hex 18 33
+order_done infantry_beside_the_hq
+
+# The attack helicopter chosen (its reach marked) and moved next to the tank over the river,
+# which then carries its forecast mark (a favourable fight).
+mark
+click_hex 10 32
+hex_changes 11 32 5 helicopter_selected
+mark
+click_hex 11 32
+await_mark 12 33 $forecast_favourable 100 10 helicopter_closing_in
+# The tank next to it, attacked: the battle dialog (the 576 x 428 picture in the middle of the
+# screen) with both sides' formations and the forecast losses.
+mark
+click_hex 12 33
+await_change 300 200 424 368 10 battle_dialog
+# The first weapon row (the missile, already lit as the best choice) picked again.
+click 374 516
+[ "$(pixel 300 516)" != "$(raw_pixel 300 540)" ] || fail "no weapon row lit in the battle dialog"
+mark
+click 668 564          # MAP: the battle on the map, then its result
+await_change 288 95 704 615 10 battle_on_the_map
+keep battle_effects
+close_battle idle battle_over
+end_turn 2-turn
+await_turn idle_4
+# --- Country 4, turn 2: its attack helicopter closes in on the empty transport and attacks it,
+# the battle shown in the 3-D viewer. The view is where country 1's turn left it.
+points '~14,32' S R '^11,32' S R 17,32 17,33 17,34
+mark
+click_hex 17 32
+hex_changes 17 33 5 enemy_helicopter_selected
+mark
+click_hex 17 33
+hex_changes 17 33 10 enemy_helicopter_closing_in
+mark
+click_hex 17 34
+await_change 300 200 424 368 10 battle_dialog_of_country_4
+mark
+click 588 564          # VIEW: the battle in the 3-D viewer, in the dialog's place
+await_change 224 190 576 390 10 viewer
+sleep 1
+shot
+keep viewer_later
+click 512 384          # seen enough: a click on the scene ends it
+close_battle idle_4 viewer_over
+end_turn 4-turn-2
+await_turn idle
+# The view as country 1's turns left it: its first turn's end kept the view over the river and
+# its second turn began there again; the attack centred it on the helicopter, the second turn's
+# end kept that, and this turn began there.
+points '~14,32' S R '^11,32' S R 17,31 18,33
+
+# --- Country 1, turn 3: the infantry takes country 4's HQ. -------------------------------------
+mark
+click_hex 18 33
+await_mark 17 31 $capture_mark 30 5 infantry_selected_by_the_hq  # the HQ carries the capture mark
+mark
+click_hex 17 31
+hex_changes 17 31 10 infantry_on_the_hq
+mark
+click_hex 17 31
+# The HQ taken: its occupation announced (the box with its picture and the line naming it),
+# the new technologies it yields, then the operation won: the report with its pages, and, the
+# exercise won, the army's registration (its name entry kept as offered) and the headquarters'
+# top menu. Talks are read by a click on their picture.
+screen occupation 352 330 "srgb(0,51,170)" 512 505 "srgb(0,0,85)" 675 350 "srgb(102,204,255)"
+screen report 718 607 "srgb(51,102,170)" 195 147 "srgb(90,90,90)"
+screen level_up 650 457 "srgb(51,102,170)" 718 607 "srgb(70,70,70)"
+screen name_entry 545 430 "srgb(51,102,170)" 620 430 "srgb(51,102,170)" 380 350 "srgb(45,45,45)"
+screen top_menu 650 560 "srgb(60,60,60)" 230 200 "srgb(70,70,70)"
+declare -A seen=()
+movie_colours=0
+end=$((SECONDS + 90))
+while :; do
+  alive
+  if shot; then
+    for name in occupation tech_notice report level_up name_entry top_menu talk; do
+      shows $name || continue
+      [ -z "${seen[$name]:-}" ] && keep $name
+      seen[$name]=$((${seen[$name]:-0} + 1))
+      break
+    done
+    if shows top_menu; then break
+    elif shows occupation; then  # it closes by itself; its movie plays in the picture area
+      c=$(convert "$work/shot.png" -crop 280x160+375+300 +repage -unique-colors -format '%w' info: 2>/dev/null || echo 0)
+      [ "$c" -gt "$movie_colours" ] && { movie_colours=$c; keep occupation_movie; }
+    elif shows tech_notice; then click 578 510; sleep 0.4
+    elif shows report; then click 718 607; sleep 0.6
+    elif shows level_up; then click 650 457; sleep 0.6
+    elif shows name_entry; then click 559 421; sleep 0.6
+    elif shows talk; then click 792 444; sleep 0.4
+    fi
+  fi
+  [ $SECONDS -ge $end ] && fail "the headquarters' top menu did not come within 90 s of the capture (seen: ${!seen[*]})"
+  sleep 0.2
+done
+for name in occupation report name_entry; do
+  [ -n "${seen[$name]:-}" ] || fail "the $name screen never showed between the capture and the top menu"
+done
+[ "$movie_colours" -ge 3 ] || fail "the occupation's movie was never seen in its picture area"
+finish
+echo "the hot-seat game was played in the real window to its end: boarding, the flight and the drop, country 4's turns, an attack shown on the map, the HQ taken, the report, the registration and the headquarters ($((SECONDS - started)) s)"

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "core/options.h"
+#include "media/game_music.h"
 #include "core/settings.h"
 #include "map/occupation_dialog.h"
 #include "model/building.h"
@@ -79,6 +81,28 @@ TEST_P(OccupationTest, AStillPictureClosesAfterTwoSecondsOrSoonerByAClick) {
     win::headless::Click(r.left + 100, r.top + 100);
   });
   EXPECT_LT(clicked, 1000u);
+}
+
+// The box comes to the top when its dialog is shown, after its set-up opened the movie: the
+// movie window must still lie above it, or the player sees the box's empty picture area.
+TEST_P(OccupationTest, TheMovieIsSeenInThePictureAreaWhileItPlays) {
+  Options().SetOccupatMovie(1);
+  win::Hwnd on_top = nullptr, movie = nullptr;
+  std::set<gdi::ColorRef> colours;
+  Run([&](win::Hwnd box) {
+    win::headless::RunFor(300);
+    win::Rect r;
+    win::GetWindowRect(box, &r);
+    movie = GetMovieWindow();
+    on_top = win::WindowFromPoint(win::Point{r.left + 36 + 150, r.top + 16 + 90});
+    const gdi::Surface shot = win::CaptureDesktop();
+    for (int y = r.top + 24; y < r.top + 190; y += 4)
+      for (int x = r.left + 44; x < r.left + 330; x += 4) colours.insert(gdi::ReadPixel(shot, x, y));
+    win::PostMessage(box, win::WM_CLOSE, 0, 0);
+  });
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(on_top, movie) << "the movie window lies above the box";
+  EXPECT_GE(colours.size(), 3u) << "the movie's frame, not the box's plain picture area";
 }
 
 TEST_P(OccupationTest, AMovieClosesTheBoxWhenItEndsAndAMissingOneOnItsFailure) {

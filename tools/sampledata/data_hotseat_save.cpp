@@ -86,9 +86,11 @@ void DeployCountryOne() {
     b.Attach(i);
     if (b.GetKind() == BUILDING_AIRPORT && b.GetOwner() == kFirst) {
       AddMapTroop(kFirst, 1, W_AIR_TRANSPORT, b.GetPosition() & 0xFF, b.GetPosition() >> 8, 1, false, true);
+      AddMapTroop(kFirst, 1, W_INFANTRY, b.GetPosition() & 0xFF, b.GetPosition() >> 8, 1, false);
       break;
     }
   }
+  AddMapBuilding(kForwardAirportX, kForwardAirportY, BUILDING_AIRPORT, kFirst, "渡河前進飛行場");
 }
 
 // Country 4 plays beside country 1 but against it: its HQ with the commander of corps 3 a few
