@@ -74,7 +74,7 @@ await_mark() {
 }
 board_mark="#0099FF" forecast_favourable="#00FF00" capture_mark="#FFCC00"
 # An order completed: the troop window at the left lets the troop go (its name bar empties).
-order_done() { await_change 8 172 236 22 5 "$1"; }
+order_done() { await_change 8 172 236 22 20 "$1"; }
 
 # The frame's caption while nothing modal is up, and the map window's country box in country 1's
 # turn (blue) or country 4's (green).
@@ -99,7 +99,7 @@ for n in $(seq 1 "$DRAGS"); do
   sleep 0.3
 done
 park
-await_change 288 95 704 615 5 view_over_the_river
+await_change 288 95 704 615 20 view_over_the_river
 points '~14,32' 10,32 11,31 11,32 12,32 12,33 15,33 16,30 17,31 17,34 18,33 14,32
 
 # Ends the turn of the side in play from the command menu of a right click on the map (its
@@ -107,11 +107,11 @@ points '~14,32' 10,32 11,31 11,32 12,32 12,33 15,33 16,30 17,31 17,34 18,33 14,3
 end_turn() {
   mark
   raw_click 620 400 3
-  await_change 620 386 200 40 10 "$1-command-menu"
+  await_change 620 386 200 40 30 "$1-command-menu"
   # The item lit under the mouse before it is clicked: the menu takes input by then.
   mark
   xdotool mousemove 704 406
-  await_change 630 396 150 20 10 "$1-end-turn-item"
+  await_change 630 396 150 20 30 "$1-end-turn-item"
   raw_click 704 406
   advance_to question 20
   click 559 421
@@ -176,7 +176,7 @@ click_hex 11 31
 await_mark 12 32 $board_mark 100 5 infantry_selected  # the transport carries the board mark
 mark
 click_hex 12 32
-hex_changes 11 31 5 infantry_on_the_carrier  # the infantry has left its hex
+hex_changes 11 31 20 infantry_on_the_carrier  # the infantry has left its hex
 mark
 click_hex 12 32
 order_done infantry_aboard
@@ -185,14 +185,14 @@ order_done infantry_aboard
 mark
 read -r tx ty <<<"$(hex 12 32)"
 click_hex 12 32
-await_change $((tx - 4)) $((ty - 10)) 180 40 5 drop_menu_at_home
+await_change $((tx - 4)) $((ty - 10)) 180 40 20 drop_menu_at_home
 mark
 raw_click $((tx + 60)) $((ty + 8))   # its first entry: the transport itself
 park
-hex_changes 15 33 5 transport_selected  # the far bank is in its reach
+hex_changes 15 33 20 transport_selected  # the far bank is in its reach
 mark
 click_hex 15 33
-hex_changes 15 33 10 transport_flying
+hex_changes 15 33 30 transport_flying
 mark
 click_hex 15 33
 order_done transport_landed_by_the_river
@@ -202,10 +202,10 @@ end_turn 1
 await_turn idle_4
 mark
 click_hex 16 30
-hex_changes 12 33 5 tank_selected
+hex_changes 12 33 20 tank_selected
 mark
 click_hex 12 33
-hex_changes 12 33 10 tank_moving
+hex_changes 12 33 30 tank_moving
 mark
 click_hex 12 33
 order_done tank_over_the_river
@@ -217,24 +217,24 @@ await_turn idle
 points '~14,32' S R 10,32 11,32 12,33 15,33 17,34 18,33
 mark
 click_hex 15 33
-hex_changes 17 34 5 transport_selected_again
+hex_changes 17 34 20 transport_selected_again
 mark
 click_hex 17 34
-hex_changes 17 34 10 transport_on_the_airfield
+hex_changes 17 34 30 transport_on_the_airfield
 mark
 click_hex 17 34
 order_done transport_landed
 mark
 read -r ax ay <<<"$(hex 17 34)"
 click_hex 17 34
-await_change $((ax - 4)) $((ay - 10)) 180 40 5 drop_menu
+await_change $((ax - 4)) $((ay - 10)) 180 40 20 drop_menu
 mark
 raw_click $((ax + 60)) $((ay + 32))   # its second entry: the infantry
 park
-hex_changes 18 33 5 infantry_out_of_the_carrier
+hex_changes 18 33 20 infantry_out_of_the_carrier
 mark
 click_hex 18 33
-hex_changes 18 33 10 infantry_unloaded
+hex_changes 18 33 30 infantry_unloaded
 mark
 click_hex 18 33
 order_done infantry_beside_the_hq
@@ -243,7 +243,7 @@ order_done infantry_beside_the_hq
 # which then carries its forecast mark (a favourable fight).
 mark
 click_hex 10 32
-hex_changes 11 32 5 helicopter_selected
+hex_changes 11 32 20 helicopter_selected
 mark
 click_hex 11 32
 await_mark 12 33 $forecast_favourable 100 10 helicopter_closing_in
@@ -251,13 +251,13 @@ await_mark 12 33 $forecast_favourable 100 10 helicopter_closing_in
 # screen) with both sides' formations and the forecast losses.
 mark
 click_hex 12 33
-await_change 300 200 424 368 10 battle_dialog
+await_change 300 200 424 368 30 battle_dialog
 # The first weapon row (the missile, already lit as the best choice) picked again.
 click 374 516
 [ "$(pixel 300 516)" != "$(raw_pixel 300 540)" ] || fail "no weapon row lit in the battle dialog"
 mark
 click 668 564          # MAP: the battle on the map, then its result
-await_change 288 95 704 615 10 battle_on_the_map
+await_change 288 95 704 615 30 battle_on_the_map
 keep battle_effects
 close_battle idle battle_over
 end_turn 2-turn
@@ -267,16 +267,16 @@ await_turn idle_4
 points '~14,32' S R '^11,32' S R 17,32 17,33 17,34
 mark
 click_hex 17 32
-hex_changes 17 33 5 enemy_helicopter_selected
+hex_changes 17 33 20 enemy_helicopter_selected
 mark
 click_hex 17 33
-hex_changes 17 33 10 enemy_helicopter_closing_in
+hex_changes 17 33 30 enemy_helicopter_closing_in
 mark
 click_hex 17 34
-await_change 300 200 424 368 10 battle_dialog_of_country_4
+await_change 300 200 424 368 30 battle_dialog_of_country_4
 mark
 click 588 564          # VIEW: the battle in the 3-D viewer, in the dialog's place
-await_change 224 190 576 390 10 viewer
+await_change 224 190 576 390 30 viewer
 sleep 1
 shot
 keep viewer_later
@@ -295,7 +295,7 @@ click_hex 18 33
 await_mark 17 31 $capture_mark 30 5 infantry_selected_by_the_hq  # the HQ carries the capture mark
 mark
 click_hex 17 31
-hex_changes 17 31 10 infantry_on_the_hq
+hex_changes 17 31 30 infantry_on_the_hq
 mark
 click_hex 17 31
 # The HQ taken: its occupation announced (the box with its picture and the line naming it),
