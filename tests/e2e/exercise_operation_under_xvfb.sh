@@ -89,8 +89,6 @@ notice() {
 result_box() {
   modal && [ "$(at $((dx + 414)) $((dy + 394)))" != "srgb(90,90,90)" ] && ! notice && ! message_box && ! level_up
 }
-# A troop's new level: its OK at the box's bottom right.
-level_up() { modal && [ "$(at $((cx + 170)) $((cy + 115)))" = "$button" ]; }
 frames="$work/frames"
 mkdir -p "$frames"
 click $((dx + 444)) $((dy + 394))
@@ -253,53 +251,16 @@ capture_turn || leading=0
 # The title the defeat leads to: its picture (a blue board on black), then its menu once clicked.
 title_picture() { [ "$(at 100 100)" = "srgb(0,0,0)" ] && [ "$(at 200 150)" = "srgb(0,0,170)" ]; }
 title_menu() { title_picture && [ "$(at 430 350)" = "srgb(51,102,170)" ] && [ "$(at 430 410)" = "srgb(51,102,170)" ]; }
-turn=3 ended=0 end_message=0
+turn=3 ended=0 box_answered=0
 while [ $turn -le 20 ] && [ $ended -eq 0 ]; do
   step="end-turn-$turn"
   end_turn "t$turn"
-  until=$((SECONDS + 120)) seen=0 answered=0
-  while :; do
-    [ $SECONDS -le $until ] || fail "turn $turn did not pass"
-    kill -0 $pid 2>/dev/null || fail "the program ended"
-    snap
-    if title_picture; then
-      [ $end_message -eq 1 ] || fail "the title came back without the operation's end told"
-      ended=1
-      keep 40-title-after-the-exercise
-      break
-    elif [ $seen -eq 0 ] && question; then
-      sleep 1
-      snap
-      question && click $ask_ok_x $ask_ok_y
-    elif message_box; then
-      keep "t$turn-box$answered"
-      # The last box before the title tells the end; each is kept until one is the last.
-      cp "$work/shot.png" "$work/last-box.png"
-      end_message=1
-      click $ok_x $ok_y
-      answered=$((answered + 1))
-      sleep 0.4
-    elif level_up; then
-      keep "t$turn-level$answered"
-      click $((cx + 193)) $((cy + 115))
-      answered=$((answered + 1))
-      sleep 0.4
-    elif talk; then
-      keep "t$turn-talk$answered"
-      click $next_x $next_y
-      answered=$((answered + 1))
-      sleep 0.4
-    elif computer_turn; then
-      seen=1
-      sleep 0.3
-    elif [ $seen -eq 1 ] && idle; then
-      sleep 0.5
-      snap
-      idle && ! computer_turn && break
-    else
-      sleep 0.2
-    fi
-  done
+  # The last face message box before the title tells the end.
+  if ! pass_turn "t$turn-computer-turn" title_picture; then
+    [ $box_answered -eq 1 ] || fail "the title came back without the operation's end told"
+    ended=1
+    keep 40-title-after-the-exercise
+  fi
   [ $ended -eq 1 ] && break
   history="$history ="
   points_now "<$save" N

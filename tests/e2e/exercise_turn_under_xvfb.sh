@@ -92,6 +92,8 @@ ask_ok_x=$((cx + 47)) ask_ok_y=$((cy + 37))   # OK of the question box
 idle() { [ "$(at $cx 3)" = "$caption_active" ]; }
 modal() { [ "$(at $cx 3)" = "$caption_inactive" ]; }
 message_box() { modal && [ "$(at $cx $cy)" = "$box_text" ] && [ "$(at $ok_x $ok_y)" = "$button" ]; }
+# A troop's new level: its OK at the box's bottom right.
+level_up() { modal && [ "$(at $((cx + 170)) $((cy + 115)))" = "$button" ]; }
 talk() { ! idle && [ "$(at $next_x $next_y)" = "$button" ]; }  # it may cover the caption
 
 # The menu bar's TURN item is greyed while the computer plays (its face at (340, 36)).
@@ -266,18 +268,30 @@ end_turn() {
 question() { modal && [ "$(at $ask_ok_x $ask_ok_y)" = "$button" ] && [ "$(at $ok_x $ok_y)" = "$button" ]; }
 # After the question: the computer's turn (kept as $1), then country 1's next turn with its
 # boxes answered. A question still up (its OK pressed before it took input) is answered again.
+# With a second argument, a test of the screen that ends the operation's walk, the wait stops
+# when it holds and answers 1. Each face message box answered is kept as $work/last-box.png,
+# and box_answered becomes 1.
 pass_turn() {
   local until=$((SECONDS + 150)) seen=0 answered=0
   while [ $SECONDS -le $until ]; do
     kill -0 $pid 2>/dev/null || fail "the program ended"
     snap
-    if [ $seen -eq 0 ] && question; then
+    if [ -n "${2:-}" ] && $2; then
+      return 1
+    elif [ $seen -eq 0 ] && question; then
       sleep 1
       snap
       question && click $ask_ok_x $ask_ok_y
     elif message_box; then
       keep "$step-box$answered"
+      cp "$work/shot.png" "$work/last-box.png"
+      box_answered=1
       click $ok_x $ok_y
+      answered=$((answered + 1))
+      sleep 0.4
+    elif level_up; then
+      keep "$step-level$answered"
+      click $((cx + 193)) $((cy + 115))
       answered=$((answered + 1))
       sleep 0.4
     elif talk; then  # the computer's commanders talk too

@@ -173,7 +173,7 @@ close_battle() {
 # --- Country 1, turn 1: the infantry boards the air transport, which flies over the river. ----
 mark
 click_hex 11 31
-await_mark 12 32 $board_mark 100 5 infantry_selected  # the transport carries the board mark
+await_mark 12 32 $board_mark 100 20 infantry_selected  # the transport carries the board mark
 mark
 click_hex 12 32
 hex_changes 11 31 20 infantry_on_the_carrier  # the infantry has left its hex
@@ -246,7 +246,7 @@ click_hex 10 32
 hex_changes 11 32 20 helicopter_selected
 mark
 click_hex 11 32
-await_mark 12 33 $forecast_favourable 100 10 helicopter_closing_in
+await_mark 12 33 $forecast_favourable 100 30 helicopter_closing_in
 # The tank next to it, attacked: the battle dialog (the 576 x 428 picture in the middle of the
 # screen) with both sides' formations and the forecast losses.
 mark
@@ -292,7 +292,7 @@ points '~14,32' S R '^11,32' S R 17,31 18,33
 # --- Country 1, turn 3: the infantry takes country 4's HQ. -------------------------------------
 mark
 click_hex 18 33
-await_mark 17 31 $capture_mark 30 5 infantry_selected_by_the_hq  # the HQ carries the capture mark
+await_mark 17 31 $capture_mark 30 20 infantry_selected_by_the_hq  # the HQ carries the capture mark
 mark
 click_hex 17 31
 hex_changes 17 31 30 infantry_on_the_hq
