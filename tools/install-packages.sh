@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libx11-dev timgm6mb-soundfont
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libpng-dev libavformat-dev libavcodec-dev libswscale-dev
-  xvfb xauth imagemagick xdotool
+  xvfb xauth libxtst-dev libxext-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -23,7 +23,7 @@ screen system_menu 261 177 "srgb(51,102,170)" 377 177 "srgb(51,102,170)" 757 585
 screen settings 630 470 "srgb(51,102,170)" 700 470 "srgb(51,102,170)" 262 204 "srgb(0,0,85)" 500 437 "srgb(0,0,85)"
 screen name_entry 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(45,45,45)"
 field="409 359 219 20"
-advance_to top_menu 40
+advance_to_still top_menu 40
 click 369 286
 advance_to system_menu 20
 
@@ -35,7 +35,7 @@ click 381 459
 advance_to name_entry 10
 mark
 for _ in $(seq 20); do key BackSpace; done
-xdotool type --delay 40 "Blue Lancers"
+type_text "Blue Lancers"
 await_change $field 5 army_name_typed
 key Return
 advance_to settings 10
@@ -48,21 +48,20 @@ advance_to load_dialog 10
 click 500 382
 key End
 for _ in $(seq 40); do key BackSpace; done
-xdotool type --delay 40 "walk1"
-sleep 0.3
-shot
-keep save_name_typed
+mark
+type_text "walk1"
+await_change 340 374 330 18 5 save_name_typed
 click 548 426
 advance_to system_menu 10
 [ -f "$work/GData/walk1.vkg" ] || fail "the save did not write GData/walk1.vkg"
 click 377 177
 advance_to load_dialog 10
-click 340 $((233 + 16 * $(row_of walk1.vkg)))  # walk1.vkg
-sleep 0.3
-shot
-keep load_chosen
+row=$(row_of walk1.vkg)
+mark
+click 340 $((233 + 16 * row))  # walk1.vkg
+await_change 270 $((225 + 16 * row)) 200 16 10 load_chosen
 click 548 426
-advance_to top_menu 30
+advance_to_still top_menu 30
 
 # The name came back with the save.
 click 369 286
@@ -71,7 +70,7 @@ click 533 177
 advance_to settings 10
 click 381 459
 advance_to name_entry 10
-[ "$(area_of "$work/shot.png" $field)" = "$(area_of "$work/marked.png" $field)" ] &&
+[ "$(area_of shot $field)" = "$(area_of marked $field)" ] &&
   fail "the loaded game's army has its old name"
 keep army_name_loaded
 key Escape
@@ -79,7 +78,7 @@ advance_to settings 10
 click 717 476  # cancel
 advance_to system_menu 10
 click 757 585  # close
-advance_to top_menu 20
+advance_to_still top_menu 20
 
 # The title button, its question confirmed, and the last map loaded from the title.
 click 732 582
@@ -91,11 +90,7 @@ raw_screen map 512 3 "srgb(0,0,128)" 300 78 "srgb(255,255,170)"
 advance_to map 40
 
 # The turn ended from the command menu opened by a right click on the map, and its question.
-raw_click 330 125 3
-sleep 0.6
-shot
-keep command_menu
-raw_click 400 133
+end_turn_from_menu 330 125 command_menu
 advance_to question 10
 click 559 421
 
@@ -104,38 +99,36 @@ screen report 718 607 "srgb(51,102,170)" 195 147 "srgb(90,90,90)"
 screen level_up 650 457 "srgb(51,102,170)" 718 607 "srgb(70,70,70)"
 advance_to report 30
 # The white pixels of an area of the last shot.
-white_in() {
-  convert "$work/shot.png" -crop "$3x$4+$(($1 + ox))+$(($2 + oy))" +repage -fill black +opaque white -fill white -opaque white \
-    -format '%[fx:int(mean*w*h)]' info: 2>/dev/null || echo 0
-}
+white_in() { raw_count shot $(($1 + ox)) $(($2 + oy)) "$3" "$4" FFFFFF; }
+# A page of the report, or a notice over it, is answered when the next look shows the page's
+# body (or the notice) changed.
+report_body="$((192 + ox)) $((144 + oy)) 640 440"
 pages=0
-end=$((SECONDS + 60))
+end=$((SECONDS + $(limit 60)))
 while :; do
   alive
   if shot; then
     if shows report; then
       pages=$((pages + 1))
       keep "report_page_$pages"
-      click 718 607
-      sleep 0.6
+      press 718 607 $report_body
     elif shows level_up; then
       keep level_up
-      click 650 457
-      sleep 0.6
+      press 650 457 $report_body
     elif shows talk; then
-      click 792 444
-      sleep 0.6
+      answer_talk
     elif [ $pages -gt 0 ] && [ "$(pixel 195 147)" != "srgb(90,90,90)" ] && [ "$(white_in 480 150 300 470)" -gt 300 ]; then
       break  # the ending: its picture drawn closer and closer, the staff's names rising over it
+    else
+      poll
     fi
   fi
-  [ $SECONDS -ge $end ] && fail "no ending within 60 s of the report ($pages pages read)"
-  sleep 0.3
+  [ $SECONDS -ge $end ] && fail "no ending within $(limit 60) s of the report ($pages pages read)"
 done
 [ $pages -ge 2 ] || fail "the report showed $pages pages"
 keep ending_credits
-sleep 3
-shot
-keep ending_later
+# The staff's names go on rising.
+mark
+await_change 480 150 300 470 10 ending_later
 finish
 echo "the army was named, saved and loaded, the last map won, its report read, and the ending reached"

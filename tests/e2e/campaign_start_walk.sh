@@ -11,24 +11,16 @@ prepare_folder "$1"
 start_game
 
 # The opening's first card comes in: the studio's name on a dark blue band with grey rules.
-end=$((SECONDS + 20))
+end=$((SECONDS + $(limit 20)))
 until shot && [ "$(pixel 300 231)" != "srgb(0,0,0)" ] && [ "$(pixel 512 260)" != "srgb(0,0,0)" ]; do
   alive
-  [ $SECONDS -ge $end ] && fail "no opening within 20 s"
-  sleep 0.2
+  [ $SECONDS -ge $end ] && fail "no opening within $(limit 20) s"
+  poll
 done
-sleep 1  # the card fully in
-shot
+# The card fully in: its band no longer moves.
+await_still 192 200 640 80 10
 keep opening
-end=$((SECONDS + 60))
-while :; do
-  alive
-  shot && shows title_menu && break
-  [ $SECONDS -ge $end ] && fail "the title menu did not open within 60 s"
-  click 512 200
-  sleep 0.5
-done
-keep title_menu
+open_title_menu
 
 # The settings from the title: placed at the title's corner plus (66, 56).
 screen settings 630 470 "srgb(51,102,170)" 700 470 "srgb(51,102,170)" 262 204 "srgb(0,0,85)" 500 437 "srgb(0,0,85)"
@@ -48,16 +40,9 @@ click 430 360  # START
 # advisor's word on the set-up.
 screen exercise 512 300 "srgb(0,51,0)"
 advance_to exercise 20
+click_away exercise 512 384 30
 screen map_message 648 440 "srgb(51,102,170)" 330 340 "srgb(30,30,30)"
-end=$((SECONDS + 30))
-while :; do
-  alive
-  shot && shows map_message && break
-  [ $SECONDS -ge $end ] && fail "the exercise's map did not open within 30 s"
-  shows talk && click 792 444
-  shows exercise && click 512 384
-  sleep 0.5
-done
+advance_to map_message 30
 keep exercise_map
 finish
 settings=$(tr -d '\r' <"$work/VKTZ2.INI")

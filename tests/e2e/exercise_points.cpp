@@ -35,7 +35,8 @@
 //         turn, reached 1; else a city or HQ of another country it reaches this turn, reached
 //         1; else the reached hex nearest the city, reached 0), with the desktop points
 //         CAPTURE_FROM and CAPTURE_TO; CAPTURE="" when no such troop or city is left
-// VIEW="left top right bottom" is the map picture's part of the desktop.
+// VIEW="left top right bottom" is the map picture's part of the desktop; ORIGIN="x y" the view's
+// scroll origin after the steps.
 // Added for the walks on a saved game (the hot-seat game):
 //   +NAME as the first step: the save GData\NAME loaded as the title's load opens it, in place
 //         of the new exercise (its turn resumed, the view on country 1's HQ)
@@ -473,6 +474,10 @@ int main(int argc, char** argv) {
     }
     win::headless::RunUntilIdle();
   }
+  // The view's scroll origin after every step: a walk that sees it change waits for the view to
+  // move before it clicks the hexes.
+  const auto origin = static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1));
+  std::printf("ORIGIN=\"%u %u\"\n", origin & 0xFFFF, origin >> 16);
   // The frame and every window under it go, so that nothing the windows hold is left behind (a
   // box its closing may ask for is answered unseen).
   win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));

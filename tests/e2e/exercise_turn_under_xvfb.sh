@@ -16,20 +16,11 @@
 # step there.
 set -u
 program="$1" points="$2"
-screen="${TZ2_SCREEN:-1024x768}"
-W=${screen%x*} H=${screen#*x}
+source "$(dirname "$0")/xvfb_player.sh"
+screen="$desktop"
+W=$desktop_w H=$desktop_h
 cx=$((W / 2)) cy=$((H / 2))
-work=$(mktemp -d)
-xvfb="" pid=""
-cleanup() {
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' TERM INT  # stopped from outside (a time limit): still cleaned up
-source "$(dirname "$0")/program_folder.sh"
-copy_program_folder "$program" "$work"
+prepare_folder "$program"
 cp "$points" "$work/"
 # Its answers are on its standard output (read by eval); what it says besides (a refusal, or the
 # sanitizer build's report) goes to points.err, shown when it fails.
@@ -39,46 +30,32 @@ run_points() { (cd "$work" && TZ2_SCREEN="$screen" "./$(basename "$points")" "$@
 history=""
 overview=1
 
-start_x_server "${W}x${H}"
-export DISPLAY="$display"
-
-SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl TZ2_SCREEN="$screen" "$work/$(basename "$program")" 2>"$work/stderr" &
-pid=$!
+start_game
 start=$SECONDS
-step="start"
+where="start"
 
-fail() {
-  echo "FAIL at step '$step' ($((SECONDS - start)) s): $*"
-  [ -n "${TZ2_SHOT_DIR:-}" ] && cp "$work/shot.png" "$TZ2_SHOT_DIR/failed.png" 2>/dev/null
-  cat "$work/stderr"
-  exit 1
-}
-# A fresh screenshot of the whole screen.
-snap() { import -window root "$work/shot.png" 2>/dev/null; }
-# The colour of one pixel of the last screenshot, as ImageMagick names it.
-at() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info: 2>/dev/null; }
-# Keeps the last screenshot under a name when TZ2_SHOT_DIR is set.
-keep() {
-  [ -n "${TZ2_SHOT_DIR:-}" ] || return 0
-  mkdir -p "$TZ2_SHOT_DIR"
-  cp "$work/shot.png" "$TZ2_SHOT_DIR/$1.png"
-}
-# Polls the screen until the test (a shell command over `at`) holds, up to the seconds given.
+# The walk's own failure names the step it was at.
+fail_at() { fail "at step '$where' ($((SECONDS - start)) s): $*"; }
+# The colour of one pixel of the last look.
+at() { raw_pixel "$1" "$2"; }
+snap() { shot; }
+# Looks until the test (a shell command over `at`) holds, up to the seconds given (stretched by
+# TZ2_WALK_TIME_SCALE).
 await() {
-  local seconds="$1"
+  local until=$((SECONDS + $(limit $1)))
   shift
-  local until=$((SECONDS + seconds))
   while [ $SECONDS -le $until ]; do
-    kill -0 $pid 2>/dev/null || fail "the program ended"
+    alive
     snap && eval "$@" && return 0
-    sleep 0.2
+    poll
   done
   return 1
 }
-click() { xdotool mousemove "$1" "$2" click 1; }
-right_click() { xdotool mousemove "$1" "$2" click 3; }
+right_click() { raw_click "$1" "$2" 3; }
 # The mouse out of the way of what is looked at (the map's tooltips open under it).
-park() { xdotool mousemove $((W - 2)) $((H - 2)); }
+park() { raw_hover $((W - 2)) $((H - 2)); }
+# The map's part of the frame, where the view scrolls and the troops move.
+map_area="288 95 $((W - 320)) $((H - 153))"
 
 button="srgb(51,102,170)"        # the face of the game's labelled buttons
 box_text="srgb(30,30,30)"         # the text panel of the face message box, in the desktop's middle
@@ -98,146 +75,156 @@ talk() { ! idle && [ "$(at $next_x $next_y)" = "$button" ]; }  # it may cover th
 
 # The menu bar's TURN item is greyed while the computer plays (its face at (340, 36)).
 computer_turn() { [ "$(at 340 36)" = "srgb(80,80,80)" ]; }
+# The frame in country 1's hands: idle, and not the computer's turn.
+players_turn() { idle && ! computer_turn; }
+# The boxes answered by their buttons; each answer waits until the box's panel has changed (the
+# box gone, or its next page), so that the next look sees what the click did.
+box_area="$((cx - 100)) $((cy - 40)) 260 110"
+talk_area="$((cx - 300)) $((cy + 120)) 480 100"
+level_area="$((cx - 150)) $((cy - 100)) 360 230"
+answer_message_box() { raw_press $ok_x $ok_y $box_area; }
+answer_talk_next() { raw_press $next_x $next_y $talk_area; }
+answer_level_up() { raw_press $((cx + 193)) $((cy + 115)) $level_area; }
 # Answers talks and face message boxes until the frame is idle again in country 1's hands.
 answer_boxes() {
-  local until=$((SECONDS + $1)) answered=0
+  local until=$((SECONDS + $(limit $1))) answered=0
   while [ $SECONDS -le $until ]; do
-    kill -0 $pid 2>/dev/null || fail "the program ended"
+    alive
     snap
-    if idle && ! computer_turn; then
-      sleep 0.5
-      snap
-      idle && ! computer_turn && return 0
+    if players_turn; then
+      holds_for_a_while players_turn && return 0
     elif message_box; then
-      keep "$step-box$answered"
-      click $ok_x $ok_y
+      keep "$where-box$answered"
+      answer_message_box
       answered=$((answered + 1))
-      sleep 0.4
     elif talk; then
-      keep "$step-talk$answered"
-      click $next_x $next_y
+      keep "$where-talk$answered"
+      answer_talk_next
       answered=$((answered + 1))
-      sleep 0.4
     else
-      sleep 0.2
+      poll
     fi
   done
-  fail "the boxes did not end"
+  fail_at "the boxes did not end"
 }
 
 # --- The opening, the title and START, as start_under_xvfb.sh clicks them. -----------------
-step="title"
+where="title"
 exercise="srgb(0,51,0)"  # a dark stripe of the exercise screen, 84 pixels above the middle
-started=0
-for _ in $(seq 20); do
-  click $cx $cy
-  sleep 0.3
-  click $((cx - 82)) $((cy - 24))  # START, once the title's menu is open
-  if await 3 '[ "$(at $cx $((cy - 84)))" = "$exercise" ]'; then started=1; break; fi
-done
-[ $started -eq 1 ] || fail "the exercise screen never followed START"
+open_title_menu
+raw_click $((cx - 82)) $((cy - 24))  # START
+await 20 '[ "$(at $cx $((cy - 84)))" = "$exercise" ]' || fail_at "the exercise screen never followed START"
 keep 01-exercise-screen
 
 # --- The exercise screen leads to the map and its first box. -------------------------------
-step="exercise"
-await 20 'click $cx $((cy + 16)); sleep 0.5; snap; message_box' || fail "no set-up message on the map"
+# The exercise screen takes its click once it has come in: clicked until it goes.
+where="exercise"
+screen exercise 512 300 "$exercise"  # (cx, cy - 84) on every desktop
+click_away exercise 512 400 20
+await 20 message_box || fail_at "no set-up message on the map"
 keep 02-setup-message
-click $ok_x $ok_y
-await 5 idle || fail "the set-up message did not close"
+answer_message_box
+await 5 idle || fail_at "the set-up message did not close"
 history="H"  # the message's end scrolled the view to country 1's HQ
 
 # Brings hex $1 into the view as a player does: a click on the HQ overview where it lies, or,
-# without the overview, drags of the map; then sets HEX_X_Y for the hexes that follow.
+# without the overview, drags of the map; then sets HEX_X_Y for the hexes that follow. When the
+# view's origin moves (exercise_points tells where it ends), the map is watched until it has
+# moved and come to rest, so that the hexes clicked next lie where they are said to.
 look_at() {
-  local target="$1" out
+  local target="$1" out before
   shift
+  before=$(run_points $history | grep '^ORIGIN=') || fail_at "$(cat "$work/points.err")"
   [ $overview -eq 1 ] && out=$(run_points $history @$target "$@") || {
     overview=0
-    out=$(run_points $history ~$target "$@") || fail "$(cat "$work/points.err")"
+    out=$(run_points $history ~$target "$@") || fail_at "$(cat "$work/points.err")"
   }
   eval "$out"
+  mark
   if [ $overview -eq 1 ]; then
     history="$history @$target"
     read -r ov_x ov_y <<<"$HQ_CLICK"
-    click $ov_x $ov_y
+    raw_click $ov_x $ov_y
   else
     history="$history ~$target"
     local n from
     for n in $(seq 1 $DRAGS); do
       from="DRAG_$n"
       read -r x1 y1 x2 y2 <<<"${!from}"
-      xdotool mousemove $x1 $y1 mousedown 1
-      sleep 0.2
-      xdotool mousemove $x2 $y2
-      sleep 0.2
-      xdotool mouseup 1
-      sleep 0.3
+      drag $x1 $y1 $x2 $y2
     done
   fi
-  sleep 0.6
   park
-  await 3 idle || fail "the view did not settle"
+  [ "ORIGIN=\"$ORIGIN\"" != "$before" ] && await_change $map_area 10 "view-moved-to-$target"
+  await_settled $map_area 10
+  await 3 idle || fail_at "the view did not settle"
 }
 # Sets HEX_X_Y for the hexes as the view stands now.
 points_now() {
   local out
-  out=$(run_points $history "$@") || fail "$(cat "$work/points.err")"
+  out=$(run_points $history "$@") || fail_at "$(cat "$work/points.err")"
   eval "$out"
 }
 
+# The site screen of an HQ in the set-up turn, and its commanders' portraits.
+screen site 672 490 "srgb(51,102,170)" 672 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
+
 # --- The set-up turn: each HQ found with the HQ overview, clicked, and given a commander. --
-step="setup"
+where="setup"
 portrait=0
 for hq in 3,24 4,30 9,33; do
   look_at $hq $hq
   var="HEX_${hq/,/_}"
   read -r hq_x hq_y <<<"${!var}"
   keep "03-setup-view-$hq"
-  click $hq_x $hq_y
-  await 5 modal || fail "no site screen for the HQ at $hq"
-  sleep 0.5
-  click $((cx - 119 + 92 * portrait)) $((cy - 43))
-  sleep 0.5
-  snap
-  keep "04-site-screen-$hq"
-  click $((cx + 141)) $((cy + 99))
+  raw_click $hq_x $hq_y
+  await 5 'modal && shows site' || fail_at "no site screen for the HQ at $hq"
+  # The commander chosen: the corps' troops by kind are counted below the portraits.
+  mark
+  raw_click $((cx - 119 + 92 * portrait)) $((cy - 43))
+  await_change 446 456 186 96 10 "04-site-screen-$hq"
+  raw_click $((cx + 141)) $((cy + 99))
   portrait=$((portrait + 1))
-  [ $portrait -lt 3 ] && { await 5 idle || fail "the site screen did not close"; }
+  [ $portrait -lt 3 ] && { await 5 idle || fail_at "the site screen did not close"; }
 done
 
 # --- The first turn: its talk, the victory conditions, the turn notice, the deploy message. -
-step="turn1"
+where="turn1"
 answer_boxes 40
 keep 05-turn1
 
 # --- Troops deployed next to the last HQ: the hex, the corps' grid, the troop detail. -----
-step="deploy"
+where="deploy"
 # The turn opened centred on country 1's first HQ; the player looks at the last one.
 history="$history H"
 look_at 9,33 9,33 10,33 8,33
 read -r view_left view_top view_right view_bottom <<<"$VIEW"
 hex() { local var="HEX_$1_$2"; echo "${!var}"; }
+# The deployment dialog: its AUTO button and the corps' grid.
+screen deployment 600 524 "srgb(51,102,170)" 298 410 "srgb(0,51,0)"
 deploy_at() {
   local x y
   read -r x y <<<"$(hex $1 $2)"
-  click $x $y
-  await 5 modal || fail "no deployment dialog at $1,$2"
-  sleep 0.5
-  xdotool mousemove $((cx - 214)) $((cy + 44))
-  sleep 0.4
-  snap
-  keep "$3-deployment-dialog"
-  click $((cx - 214)) $((cy + 44))
-  # The detail's deploy button; at 640 x 480 only its top rows are on the screen.
-  local dy=$((cy + 249))
+  raw_click $x $y
+  await 5 'modal && shows deployment' || fail_at "no deployment dialog at $1,$2"
+  # The first troop of the grid pointed at (its weapon shown above the grid), then clicked for
+  # its detail; the dialog takes the click once it is up, and is clicked again until the
+  # detail shows. The detail's deploy button; at 640 x 480 only its top rows are on the screen.
+  local dy=$((cy + 249)) tries
   [ $dy -gt $((H - 5)) ] && dy=$((H - 5))
-  await 5 '[ "$(at $((cx + 167)) $dy)" = "$button" ]' || fail "no troop detail"
+  raw_hover $((cx - 214)) $((cy + 44))
+  for tries in 1 2 3 4 5; do
+    snap
+    [ $tries -eq 1 ] && keep "$3-deployment-dialog"
+    raw_click $((cx - 214)) $((cy + 44))
+    await 3 '[ "$(at $((cx + 167)) $dy)" = "$button" ]' && break
+    [ $tries -eq 5 ] && fail_at "no troop detail"
+  done
   keep "$3-troop-detail"
-  click $((cx + 167)) $dy
-  await 5 idle || fail "the deployment did not end"
+  raw_click $((cx + 167)) $dy
+  await 5 idle || fail_at "the deployment did not end"
   park
-  sleep 0.3
-  snap
+  await_settled $map_area 10
   keep "$3-deployed"
 }
 deploy_at 10 33 06
@@ -249,20 +236,23 @@ open_command_menu() {
   local before
   mx=$((view_left + 40)) my=$((view_top + 30))
   snap
-  before=$(at $((mx + 150)) $((my + 9)))
+  before=$(raw_area_of shot $mx $my 200 160)
   right_click $mx $my
-  await 5 '[ "$(at $((mx + 150)) $((my + 9)))" != "$before" ]' || fail "no command menu"
-  sleep 0.3
-  snap
+  await 5 '[ "$(raw_area_of shot $mx $my 200 160)" != "$before" ]' || fail_at "no command menu"
+  # The menu drawn to its end, and its first item lit under the mouse: it takes input then.
+  await_still $((mx - ox)) $((my - oy)) 200 160 5
+  mark
+  raw_hover $((mx + 50)) $((my + 9))
+  await_change $((mx - ox)) $((my - 4 - oy)) 200 24 10 command-menu-item-lit
 }
 # Ends the turn from the command menu and its question.
 end_turn() {
   open_command_menu
   keep "$1-command-menu"
-  click $((mx + 50)) $((my + 9))
-  await 5 question || fail "no question before the turn ends"
+  raw_click $((mx + 50)) $((my + 9))
+  await 5 question || fail_at "no question before the turn ends"
   keep "$1-end-turn-question"
-  click $ask_ok_x $ask_ok_y
+  raw_press $ask_ok_x $ask_ok_y $box_area
 }
 # The question box: its OK and its CANCEL (where the face message box has its OK).
 question() { modal && [ "$(at $ask_ok_x $ask_ok_y)" = "$button" ] && [ "$(at $ok_x $ok_y)" = "$button" ]; }
@@ -272,119 +262,118 @@ question() { modal && [ "$(at $ask_ok_x $ask_ok_y)" = "$button" ] && [ "$(at $ok
 # when it holds and answers 1. Each face message box answered is kept as $work/last-box.png,
 # and box_answered becomes 1.
 pass_turn() {
-  local until=$((SECONDS + 150)) seen=0 answered=0
+  local until=$((SECONDS + $(limit 150))) seen=0 answered=0
   while [ $SECONDS -le $until ]; do
-    kill -0 $pid 2>/dev/null || fail "the program ended"
+    alive
     snap
     if [ -n "${2:-}" ] && $2; then
       return 1
     elif [ $seen -eq 0 ] && question; then
-      sleep 1
-      snap
-      question && click $ask_ok_x $ask_ok_y
+      raw_press $ask_ok_x $ask_ok_y $box_area
     elif message_box; then
-      keep "$step-box$answered"
-      cp "$work/shot.png" "$work/last-box.png"
+      keep "$where-box$answered"
+      probe save shot "$work/last-box.png"
       box_answered=1
-      click $ok_x $ok_y
+      answer_message_box
       answered=$((answered + 1))
-      sleep 0.4
     elif level_up; then
-      keep "$step-level$answered"
-      click $((cx + 193)) $((cy + 115))
+      keep "$where-level$answered"
+      answer_level_up
       answered=$((answered + 1))
-      sleep 0.4
     elif talk; then  # the computer's commanders talk too
-      keep "$step-talk$answered"
-      click $next_x $next_y
+      keep "$where-talk$answered"
+      answer_talk_next
       answered=$((answered + 1))
-      sleep 0.4
     elif computer_turn; then
       [ $seen -eq 0 ] && keep "$1"
       seen=1
-      sleep 0.5
-    elif [ $seen -eq 1 ] && idle; then
-      sleep 0.5
-      snap
-      idle && ! computer_turn && return 0
+      poll
+    elif [ $seen -eq 1 ] && players_turn; then
+      holds_for_a_while players_turn && return 0
     else
-      sleep 0.2
+      poll
     fi
   done
-  [ $seen -eq 1 ] || fail "the computer's turn did not come"
-  fail "country 1's turn did not come back"
+  [ $seen -eq 1 ] || fail_at "the computer's turn did not come"
+  fail_at "country 1's turn did not come back"
 }
-step="end-turn-1"
+where="end-turn-1"
 end_turn 08
 pass_turn 09-computer-turn
-step="turn2"
+where="turn2"
 keep 10-turn2
 
 # --- Country 1's second turn: a troop selected, moved, taken back, moved again. -----------
-step="select"
+where="select"
 # The turn's end kept the view, and this turn set it again.
 history="$history ="
 points_now 10,33 7,31 9,31
 read -r tx ty <<<"$(hex 10 33)"
-click $tx $ty
-sleep 0.6
+# The area of 24 x 24 pixels round a point of the frame, for await_change.
+round() { echo "$(($1 - 12 - ox)) $(($2 - 12 - oy)) 24 24"; }
+mark
+raw_click $tx $ty
+await_change $(round $tx $ty) 10 selection-drawn
 park
-sleep 0.3
-snap
+await_settled $map_area 10  # the reach marks drawn
 keep 11-selected
 read -r fx fy <<<"$(hex 7 31)"
 read -r gx gy <<<"$(hex 9 31)"
 marked_far=$(at $fx $fy)
 marked_near=$(at $gx $gy)
-[ "$(at $tx $ty)" != "$(at $((tx - 64)) $ty)" ] || fail "no selection at the troop"
+[ "$(at $tx $ty)" != "$(at $((tx - 64)) $ty)" ] || fail_at "no selection at the troop"
 
 # A move, then taken back: the troop is selected again at its start, the far hex as it was.
-step="move"
-click $fx $fy
-sleep 0.25
+where="move"
+raw_click $fx $fy
 snap
 keep 12-moving
-await 5 '[ "$(at $fx $fy)" != "$marked_far" ]' || fail "the troop did not reach 7,31"
-sleep 0.8
-snap
+await 10 '[ "$(at $fx $fy)" != "$marked_far" ]' || fail_at "the troop did not reach 7,31"
+await_settled $map_area 10
 keep 13-moved
-step="take-back"
+where="take-back"
 right_click $fx $fy
-sleep 0.8
 park
-snap
+await 10 '[ "$(at $fx $fy)" = "$marked_far" ]' || fail_at "the far hex did not read back after the take-back"
 keep 14-taken-back
-[ "$(at $fx $fy)" = "$marked_far" ] || fail "the far hex did not read back after the take-back"
 
 # Moved again, nearer, and confirmed on its new hex.
-step="move-again"
-click $gx $gy
-await 5 '[ "$(at $gx $gy)" != "$marked_near" ]' || fail "the troop did not reach 9,31"
-sleep 0.8
-click $gx $gy
-sleep 0.8
-park
-snap
+where="move-again"
+raw_click $gx $gy
+await 10 '[ "$(at $gx $gy)" != "$marked_near" ]' || fail_at "the troop did not reach 9,31"
+await_settled $map_area 10
+# Confirmed on its hex: the troop window lets the troop go (its name bar empties); a click while
+# the move is still being drawn to its end goes unanswered, and is made again.
+name_bar="8 172 236 22"
+for tries in 1 2 3 4 5; do
+  mark
+  raw_click $gx $gy
+  park
+  await 3 '[ "$(raw_area_of shot $name_bar)" != "$(raw_area_of marked $name_bar)" ]' && break
+  [ $tries -eq 5 ] && fail_at "the move was not confirmed"
+done
+await_settled $map_area 10
 keep 15-confirmed
 
-step="end-turn-2"
+where="end-turn-2"
 end_turn 16
 pass_turn 17-computer-turn
-step="turn3"
+where="turn3"
 keep 18-turn3
 echo "country 1's third turn began after $((SECONDS - start)) s"
 
 # --- The commanders' special orders from the command menu, closed by their button. --------
-step="special-orders"
+where="special-orders"
 open_command_menu
-click $((mx + 50)) $((my + 140))  # 特殊命令, the fifth item
-await 5 modal || fail "no special orders"
-sleep 0.5
-snap
+raw_click $((mx + 50)) $((my + 140))  # 特殊命令, the fifth item
+await 5 modal || fail_at "no special orders"
+# The board drawn to its end.
+board_left=$(((W - 432) / 2)) board_top=$(((H - 392) / 2))
+await_still $((board_left - ox)) $((board_top - oy)) 432 392 10
 keep 19-special-orders
 # The 432 x 392 board is centred on the desktop; its close button acts on release.
-click $(((W - 432) / 2 + 394)) $(((H - 392) / 2 + 370))
-await 5 idle || fail "the special orders did not close"
+raw_click $(((W - 432) / 2 + 394)) $(((H - 392) / 2 + 370))
+await 5 idle || fail_at "the special orders did not close"
 keep 20-orders-closed
 
 # With the argument `operation`, the operation is played on to its end from here.
@@ -392,10 +381,5 @@ if [ "${3:-}" = operation ]; then
   source "$(dirname "$0")/exercise_operation_under_xvfb.sh"
 fi
 
-kill -TERM $pid
-for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-wait $pid
-code=$?
-pid=""
-[ $code -eq 0 ] || fail "the program ended with exit code $code"
+finish
 echo "the exercise was played in the real window: ok"

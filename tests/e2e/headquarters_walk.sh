@@ -21,11 +21,11 @@ load_from_title "「作戦画面」ｸﾘｱﾏｯﾌﾟ1.vkg"
 
 # The headquarters' top menu, with its buttons at (28, 24), (44, 72), (60, 120).
 screen top_menu 650 560 "srgb(60,60,60)" 230 200 "srgb(70,70,70)"
-advance_to top_menu 40
+advance_to_still top_menu 40
 click 352 238
 
 screen section_menu 580 200 "srgb(51,102,170)" 200 300 "srgb(0,51,85)"
-advance_to section_menu 20
+advance_to_still section_menu 20
 click 656 200
 
 # The strengthening's tabs: the active tab's button is gold.
@@ -63,6 +63,8 @@ mark
 click 710 588
 advance_to modification 10
 await_change 472 292 312 268 10 modification_new_weapon
+# The new weapon's card is lit for a moment, and the tab takes no click until it is drawn plain.
+await_no_colour 400 292 400 268 FFCC00 10
 
 click 333 166
 advance_to reequipment 10
@@ -91,7 +93,7 @@ await_change $funds 10 roster_removed
 click 429 166  # the end of the strengthening, confirmed
 advance_to confirmation 10
 click 559 421
-advance_to section_menu 20
+advance_to_still section_menu 20
 click 656 252
 
 screen organisation 511 303 "srgb(51,102,170)" 783 533 "srgb(51,102,170)"
@@ -111,10 +113,10 @@ await_change 208 288 250 30 10 organisation_exchanged
 click 783 533
 advance_to confirmation 10
 click 559 421
-advance_to section_menu 20
+advance_to_still section_menu 20
 click 656 420
 
-advance_to top_menu 20
+advance_to_still top_menu 20
 click 337 190
 screen selection 755 574 "srgb(51,102,170)" 400 163 "srgb(50,50,50)"
 advance_to selection 20
@@ -122,16 +124,15 @@ advance_to selection 20
 screen selection_live 755 574 "srgb(51,102,170)" 400 163 "srgb(50,50,50)" 250 213 "srgb(204,0,0)"
 advance_to selection_live 20
 mark
-end=$((SECONDS + 10)) wiggle=0
-until shot && [ "$(area_of "$work/shot.png" 310 496 300 90)" != "$(area_of "$work/marked.png" 310 496 300 90)" ]; do
+end=$((SECONDS + $(limit 10))) wiggle=0 stage=$(area_of marked 310 496 300 90)
+until shot && [ "$(area_of shot 310 496 300 90)" != "$stage" ]; do
   alive
-  [ $SECONDS -ge $end ] && fail "the first mark's stage was not shown within 10 s"
+  [ $SECONDS -ge $end ] && fail "the first mark's stage was not shown within $(limit 10) s"
   hover $((250 + wiggle)) $((213 + wiggle))
   wiggle=$((2 - wiggle))
-  sleep 0.3
+  poll
 done
-sleep 0.3
-shot
+settle $((310 + ox)) $((496 + oy)) 300 90
 keep selection_hover
 click 250 213
 
@@ -170,31 +171,34 @@ click 648 440
 # In the set-up turn the headquarters still without a commander are marked in cyan: the topmost
 # mark's top corner is found in the map's part of the frame, and its hex clicked below it.
 screen site 672 490 "srgb(51,102,170)" 672 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
-site_row() { area_of "$work/shot.png" 566 $((475 + 15 * $1)) 26 15; }
+site_row() { area_of shot 566 $((475 + 15 * $1)) 26 15; }
 map_left=290 map_top=96 map_w=$((desktop_w - 330)) map_h=$((desktop_h - 170))
 # The cyan pixels' box in an area of the shot, "W H X Y" (W 0: none).
-cyan_box() {
-  convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -fill black +opaque '#00FFFF' -format '%@' info: 2>/dev/null |
-    sed -E 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\1 \2 \3 \4/'
-}
-# The top corner of the topmost mark, on the map's part of the desktop; nothing when none shows
-# (the marks blink).
+cyan_box() { probe box shot "$3" "$4" "$1" "$2" 00FFFF && echo "$reply"; }
+# The top corner of the topmost mark on the map's part of the desktop below the frame's row
+# TOP; nothing when none shows (the marks blink).
 unmanned_hq() {
+  local top="$1"
   local -a all row
-  all=($(cyan_box $map_w $map_h $map_left $map_top))
+  all=($(cyan_box $map_w $((map_h - top + map_top)) $map_left $top))
   [ "${#all[@]}" -eq 4 ] && [ "${all[0]}" -gt 0 ] || return 0
-  row=($(cyan_box $map_w 2 $map_left $((map_top + all[3]))))
-  [ "${#row[@]}" -eq 4 ] && echo "$((map_left + row[2] + row[0] / 2)) $((map_top + all[3]))"
+  row=($(cyan_box $map_w 2 $map_left $((top + all[3]))))
+  [ "${#row[@]}" -eq 4 ] && echo "$((map_left + row[2] + row[0] / 2)) $((top + all[3]))"
 }
+# The marks are looked for below the last one taken: the map redraws a placed commander's HQ
+# without its mark a moment after the site screen has closed, and the next topmost mark lies
+# below it.
+top=$map_top
 for n in 1 2; do
-  end=$((SECONDS + 10)) corner=""
-  until shot && ! shows talk && corner=$(unmanned_hq) && [ -n "$corner" ]; do
+  end=$((SECONDS + $(limit 10))) corner=""
+  until shot && ! shows talk && ! shows site && corner=$(unmanned_hq $top) && [ -n "$corner" ]; do
     alive
-    [ $SECONDS -ge $end ] && fail "no headquarters marked for commander $n within 10 s"
-    sleep 0.2
+    [ $SECONDS -ge $end ] && fail "no headquarters marked for commander $n within $(limit 10) s"
+    poll
   done
   keep unmanned_hq
   set -- $corner
+  top=$(($2 + 50))
   raw_click "$1" $(($2 + 29))  # the headquarters
   advance_to site 10
   mark
@@ -202,11 +206,14 @@ for n in 1 2; do
   await_change 446 456 186 96 10 site_commander
   [ "$(site_row 2)" != "$(site_row 4)" ] || fail "the site screen counts as many ground troops as submarines"
   click 672 490  # placed
+  end=$((SECONDS + $(limit 10)))
+  while shot && shows site; do
+    alive
+    [ $SECONDS -ge $end ] && fail "the site screen did not close within $(limit 10) s"
+    poll
+  done
 done
 # The last commander placed ends the set-up turn: the operation begins with the advisor's talk.
 advance_to talk 20
-sleep 1.5  # the talk's window comes in over the map
-shot
-keep operation_begins
 finish
 echo "every headquarters screen answered its clicks in the real window"

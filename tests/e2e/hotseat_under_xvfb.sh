@@ -37,7 +37,7 @@ points() {
 }
 hex() { local v="HEX_$1_$2"; echo "${!v}"; }
 # The mouse away from the map (its tooltips open under it) and from the view's edges.
-park() { xdotool mousemove 1020 764; }
+park() { raw_hover 1020 764; }
 # A click on hex X,Y of the map.
 click_hex() {
   local p
@@ -54,22 +54,22 @@ around() {
 }
 # Waits until the area round hex X,Y differs from the marked shot; the shot is kept as NAME.
 hex_changes() { await_change $(around "$1" "$2") "${3:-10}" "$4"; }
-# The pixels of one colour in the 40 x 40 square round hex X,Y of a shot.
+# The pixels of one colour in the 40 x 40 square round hex X,Y of a look (shot or marked).
 colour_count() {
   local x y
   read -r x y <<<"$(hex "$2" "$3")"
-  convert "$1" -crop "40x40+$((x - 20))+$((y - 20))" +repage -depth 8 txt:- 2>/dev/null | grep -ci " $4 "
+  raw_count "$1" $((x - 20)) $((y - 20)) 40 40 "${4#\#}"
 }
 # Waits until hex X,Y shows at least MIN pixels of a mark's colour that it did not show in the
 # marked shot; the shot is kept as NAME.
 await_mark() {
-  local x="$1" y="$2" colour="$3" min="$4" name="$6" end=$((SECONDS + $5))
-  [ "$(colour_count "$work/marked.png" "$x" "$y" "$colour")" -lt "$min" ] || fail "$name: hex $x,$y was marked before"
+  local x="$1" y="$2" colour="$3" min="$4" name="$6" end=$((SECONDS + $(limit $5)))
+  [ "$(colour_count marked "$x" "$y" "$colour")" -lt "$min" ] || fail "$name: hex $x,$y was marked before"
   while :; do
     alive
-    shot && [ "$(colour_count "$work/shot.png" "$x" "$y" "$colour")" -ge "$min" ] && { keep "$name"; return 0; }
-    [ $SECONDS -ge $end ] && fail "$name: no mark of $colour on hex $x,$y within $5 s"
-    sleep 0.2
+    shot && [ "$(colour_count shot "$x" "$y" "$colour")" -ge "$min" ] && { keep "$name"; return 0; }
+    [ $SECONDS -ge $end ] && fail "$name: no mark of $colour on hex $x,$y within $(limit $5) s"
+    poll
   done
 }
 board_mark="#0099FF" forecast_favourable="#00FF00" capture_mark="#FFCC00"
@@ -95,8 +95,7 @@ mark
 for n in $(seq 1 "$DRAGS"); do
   v="DRAG_$n"
   read -r x1 y1 x2 y2 <<<"${!v}"
-  xdotool mousemove "$x1" "$y1" sleep 0.2 mousedown 1 sleep 0.2 mousemove "$x2" "$y2" sleep 0.2 mouseup 1
-  sleep 0.3
+  drag "$x1" "$y1" "$x2" "$y2"
 done
 park
 await_change 288 95 704 615 20 view_over_the_river
@@ -105,40 +104,35 @@ points '~14,32' 10,32 11,31 11,32 12,32 12,33 15,33 16,30 17,31 17,34 18,33 14,3
 # Ends the turn of the side in play from the command menu of a right click on the map (its
 # first item, 自勢力ターン終了, lies 84 right of the click and 6 below it) and its question.
 end_turn() {
-  mark
-  raw_click 620 400 3
-  await_change 620 386 200 40 30 "$1-command-menu"
-  # The item lit under the mouse before it is clicked: the menu takes input by then.
-  mark
-  xdotool mousemove 704 406
-  await_change 630 396 150 20 30 "$1-end-turn-item"
-  raw_click 704 406
+  end_turn_from_menu 620 400 "$1-command-menu"
   advance_to question 20
-  click 559 421
+  press 559 421 $((380 + ox)) $((350 + oy)) 260 110
 }
-# The other side's turn: its advisor boxes (the victory conditions, the call to deploy) closed
-# with their OK until the country box shows it and nothing modal is up.
+# The other side's turn: its advisor boxes (the victory conditions, the call to deploy), the
+# resupply notices and the commanders' remarks closed until the country box shows it and nothing
+# modal has come up for a while.
 await_turn() {
-  local want="$1" end=$((SECONDS + 40))
+  local want="$1" end=$((SECONDS + $(limit 40)))
+  local box="$((330 + ox)) $((330 + oy)) 360 130"
   while :; do
     alive
     if shot; then
-      shows "$want" && { keep "$want"; return 0; }
-      if shows advisor_box; then
-        click 648 439
-        sleep 0.4
+      # The side's map for a second and a half: the boxes of the turn's start are over.
+      if shows "$want"; then
+        holds_for_a_while shows "$want" && { keep "$want"; return 0; }
+      elif shows advisor_box; then
+        press 648 439 $box
       elif shows resupply; then  # a troop resupplied on its airfield at the turn's start
         keep "$want-resupply"
-        click 630 430
-        sleep 0.4
+        press 630 430 $box
       elif shows talk; then  # a commander's remark at the turn's start
         keep "$want-talk"
-        click 717 607
-        sleep 0.4
+        press 717 607 $((195 + ox)) $((147 + oy)) 600 440
+      else
+        poll
       fi
     fi
-    [ $SECONDS -ge $end ] && fail "the $want screen did not come within 40 s"
-    sleep 0.2
+    [ $SECONDS -ge $end ] && fail "the $want screen did not come within $(limit 40) s"
   done
 }
 
@@ -146,26 +140,26 @@ await_turn() {
 # closed with its OK or NEXT, until the map is the side's again (screen $1) and stays still;
 # the shot is kept as $2.
 close_battle() {
-  local end=$((SECONDS + 40))
+  local end=$((SECONDS + $(limit 40)))
   while :; do
     alive
     shot
     if shows "$1"; then
-      cp "$work/shot.png" "$work/before.png"
-      sleep 1
-      shot
-      shows "$1" && [ "$(area_of "$work/shot.png" 288 95 704 615)" = "$(area_of "$work/before.png" 288 95 704 615)" ] && break
+      # The side's map for a second and a half: no box is still to come; then at rest.
+      if holds_for_a_while shows "$1"; then
+        await_settled 288 95 704 615 10
+        break
+      fi
     elif [ "$(raw_pixel 705 497)" = "srgb(51,102,170)" ]; then
       keep "$2-notice"
-      raw_click 705 497
-      sleep 0.4
+      raw_press 705 497 330 330 380 200
     elif shows talk; then
       keep "$2-talk"
-      click 717 607
-      sleep 0.4
+      press 717 607 $((195 + ox)) $((147 + oy)) 600 440
+    else
+      poll
     fi
-    [ $SECONDS -ge $end ] && fail "the map did not come back after the battle within 40 s"
-    sleep 0.2
+    [ $SECONDS -ge $end ] && fail "the map did not come back after the battle within $(limit 40) s"
   done
   keep "$2"
 }
@@ -274,12 +268,25 @@ hex_changes 17 33 30 enemy_helicopter_closing_in
 mark
 click_hex 17 34
 await_change 300 200 424 368 30 battle_dialog_of_country_4
-mark
 click 588 564          # VIEW: the battle in the 3-D viewer, in the dialog's place
-await_change 224 190 576 390 30 viewer
-sleep 1
-shot
-keep viewer_later
+# A good position of the attacker is told first, when it has one (a notice that a click on it
+# closes); then the 3-D viewer shows the battle, its sky across the top of the scene.
+screen position_notice 600 429 "srgb(51,102,170)" 512 384 "srgb(30,30,30)"
+raw_screen viewer 300 200 "srgb(51,102,255)" 700 200 "srgb(51,102,255)"
+end=$((SECONDS + $(limit 30)))
+until shot && shows viewer; do
+  alive
+  [ $SECONDS -ge $end ] && fail "the 3-D viewer did not show within $(limit 30) s"
+  if shows position_notice; then
+    keep position_notice
+    press 612 429 $((330 + ox)) $((320 + oy)) 370 170
+  else
+    poll
+  fi
+done
+keep viewer
+mark
+await_change 212 185 600 400 10 viewer_later  # the scene goes on
 click 512 384          # seen enough: a click on the scene ends it
 close_battle idle_4 viewer_over
 end_turn 4-turn-2
@@ -309,7 +316,7 @@ screen name_entry 545 430 "srgb(51,102,170)" 620 430 "srgb(51,102,170)" 380 350 
 screen top_menu 650 560 "srgb(60,60,60)" 230 200 "srgb(70,70,70)"
 declare -A seen=()
 movie_colours=0
-end=$((SECONDS + 90))
+end=$((SECONDS + $(limit 90)))
 while :; do
   alive
   if shot; then
@@ -321,17 +328,18 @@ while :; do
     done
     if shows top_menu; then break
     elif shows occupation; then  # it closes by itself; its movie plays in the picture area
-      c=$(convert "$work/shot.png" -crop 280x160+375+300 +repage -unique-colors -format '%w' info: 2>/dev/null || echo 0)
-      [ "$c" -gt "$movie_colours" ] && { movie_colours=$c; keep occupation_movie; }
-    elif shows tech_notice; then click 578 510; sleep 0.4
-    elif shows report; then click 718 607; sleep 0.6
-    elif shows level_up; then click 650 457; sleep 0.6
-    elif shows name_entry; then click 559 421; sleep 0.6
-    elif shows talk; then click 792 444; sleep 0.4
+      probe colours shot 375 300 280 160
+      [ "$reply" -gt "$movie_colours" ] && { movie_colours=$reply; keep occupation_movie; }
+      poll
+    elif shows tech_notice; then answer_tech_notice
+    elif shows report; then press 718 607 $((192 + ox)) $((144 + oy)) 640 440
+    elif shows level_up; then press 650 457 $((192 + ox)) $((144 + oy)) 640 440
+    elif shows name_entry; then press 559 421 $((192 + ox)) $((144 + oy)) 640 440
+    elif shows talk; then answer_talk
+    else poll
     fi
   fi
-  [ $SECONDS -ge $end ] && fail "the headquarters' top menu did not come within 90 s of the capture (seen: ${!seen[*]})"
-  sleep 0.2
+  [ $SECONDS -ge $end ] && fail "the headquarters' top menu did not come within $(limit 90) s of the capture (seen: ${!seen[*]})"
 done
 for name in occupation report name_entry; do
   [ -n "${seen[$name]:-}" ] || fail "the $name screen never showed between the capture and the top menu"

@@ -14,45 +14,17 @@
 # there as a PNG.
 #   info_windows_under_xvfb.sh PROGRAM
 set -u
-program="$1"
-work=$(mktemp -d)
-xvfb=""
-pid=""
-finish() {
-  [ -n "$pid" ] && kill -KILL $pid 2>/dev/null && wait $pid 2>/dev/null
-  kill $xvfb 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
-source "$(dirname "$0")/program_folder.sh"
-copy_program_folder "$program" "$work"
-
-start_x_server
-export DISPLAY="$display"
-
-(cd "$work" && SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl exec "./$(basename "$program")" 2>"$work/stderr") &
-pid=$!
+source "$(dirname "$0")/xvfb_player.sh"
+prepare_folder "$1"
+start_game
 started=$SECONDS
 
-fail() {
-  echo "FAIL: $*"
-  [ -n "${TZ2_SHOT_DIR:-}" ] && mkdir -p "$TZ2_SHOT_DIR" && cp "$work/shot.png" "$TZ2_SHOT_DIR/failed.png" 2>/dev/null
-  cat "$work/stderr"
-  exit 1
-}
-shoot() { import -window root "$work/shot.png" 2>/dev/null; }
-# The colours of the pixels "x,y ..." of the last shot, as RRGGBB, one a line.
-colours() {
-  local format="" point
-  for point in "$@"; do format+="%[hex:p{$point}]\n"; done
-  convert "$work/shot.png" -format "$format" info: 2>/dev/null
-}
-# True when every "x,y=RRGGBB" (or "x,y!RRGGBB": any colour but that) holds in a new shot.
+# True when every "x,y=RRGGBB" (or "x,y!RRGGBB": any colour but that) holds in a new look.
 holds() {
   local probe points=() wanted=() got i
   for probe in "$@"; do points+=("${probe%[=!]*}"); wanted+=("${probe:${#points[-1]}}"); done
-  shoot || return 1
-  mapfile -t got < <(colours "${points[@]}")
+  shot || return 1
+  mapfile -t got < <(raw_hex_colours "${points[@]}")
   seen="${got[*]:-nothing}"
   for i in "${!points[@]}"; do
     case "${wanted[$i]}" in
@@ -61,16 +33,17 @@ holds() {
     esac
   done
 }
-# Shoots until the probes hold, for at most LIMIT seconds; the shot is kept as NAME.png.
+# Looks until the probes hold, for at most LIMIT seconds; the look is kept as NAME.
 wait_for() {
-  local name="$1" limit="$2" deadline=$((SECONDS + $2))
+  local name="$1" seconds=$(limit $2)
+  local deadline=$((SECONDS + seconds))
   shift 2
   until holds "$@"; do
-    kill -0 $pid 2>/dev/null || fail "the program ended while waiting for $name"
-    [ $SECONDS -ge $deadline ] && fail "$name did not show within $limit s (probes $*, seen $seen)"
-    sleep 0.2
+    alive
+    [ $SECONDS -ge $deadline ] && fail "$name did not show within $seconds s (probes $*, seen $seen)"
+    poll
   done
-  if [ -n "${TZ2_SHOT_DIR:-}" ]; then mkdir -p "$TZ2_SHOT_DIR" && cp "$work/shot.png" "$TZ2_SHOT_DIR/$name.png"; fi
+  keep "$name"
   echo "  $name after $((SECONDS - started)) s"
 }
 # A player's action and what it must show: the probes may not hold before the action (so that
@@ -83,11 +56,12 @@ step() {
   eval "$action"
   wait_for "$name" "$limit" "$@"
 }
-click() { xdotool mousemove "$1" "$2" click 1; }
+click() { raw_click "$1" "$2"; }
 # A title of the frame's menu bar (at x), then the item at y of its pull-down once the pull-down
 # is open (PROBE, a pixel of its background).
 #   menu NAME X Y PROBE
 menu() {
+  await_frame_idle 10
   step "pulldown_$1_$3" 10 "click $2 30" "$4=3C3C3C"
   click "$2" "$3"
 }
@@ -109,11 +83,14 @@ list_windows() {
 
 # ---- The title, START and the exercise screen -----------------------------------------------
 # The exercise screen's dark green stripe in the middle of the screen.
-exercise_shown() { holds "512,300=003300"; }
-click_to_exercise exercise_shown || fail "the exercise screen never followed START"
-wait_for exercise_screen 5 "512,300=003300"
-# The map, with its first notice: place the corps commanders at the headquarters.
-step first_notice 20 "click 512 400" "620,440=3366AA" "330,340=1E1E1E" "512,300!003300"
+open_title_menu
+click 430 360  # START
+wait_for exercise_screen 20 "512,300=003300"
+# The map, with its first notice: place the corps commanders at the headquarters. The exercise
+# screen takes its click once it has come in: clicked until it goes.
+screen exercise 512 300 "srgb(0,51,0)"
+click_away exercise 512 400 20
+wait_for first_notice 20 "620,440=3366AA" "330,340=1E1E1E" "512,300!003300"
 step first_notice_closed 10 "click 648 440" "620,440!3366AA"
 
 # ---- LISTS: the country, situation and technology windows -------------------------------------
@@ -142,8 +119,7 @@ place_commander 495 140 577
 # The briefing's talk, page by page, until the victory conditions' notice.
 for _ in $(seq 12); do
   holds "620,440=3366AA" "330,340=1E1E1E" && break
-  click 717 607
-  sleep 0.8
+  raw_press 717 607 195 147 640 460
 done
 wait_for victory_notice 5 "620,440=3366AA" "330,340=1E1E1E"
 step turn_banner 10 "click 648 440" "420,290=3366FF" "620,440!3366AA"
@@ -156,7 +132,7 @@ menu record 50 101 160,125
 wait_for load_dialog 10 "600,470=C0C0C0" "700,300=C0C0C0" "300,470=C0C0C0"
 # The file's name typed into the dialog's name field (the list also holds the autosave).
 click 500 382
-xdotool type --delay 30 "INFO.VKG"
+type_text "INFO.VKG"
 step saved_exercise 20 "click 548 426" "700,380=669900" "698,378=99CC55" "600,470!C0C0C0"
 # The same windows with the saved turn's countries, statistics and technologies.
 list_windows _turn6
@@ -168,15 +144,16 @@ step terrain_table 10 "click 297 272" "810,300=993355"
 step terrain_table_closed 10 "click 810 425" "700,450=1E1E1E"
 step arm_details 10 "click 300 373" "440,192=FF9900"
 step arm_details_closed 10 "click 738 591" "440,192!FF9900"
-step formation_window 10 "xdotool keydown shift mousemove 251 163 click 1 keyup shift" "440,310=FF9900" "600,300=3366AA"
+step formation_window 10 "keydown shift; click 251 163; keyup shift" "440,310=FF9900" "600,300=3366AA"
 step formation_window_closed 10 "click 680 499" "440,310!FF9900"
 step troop_detail_closed 10 "click 740 583" "753,243!3366AA"
 
 # ---- The transport and its load list ---------------------------------------------------------
 # A right click lets the tank go; the map's overview brings the coast into view.
-step troop_window_empty 10 "xdotool mousemove 600 400 click 3" "120,182=232323"
+step troop_window_empty 10 "raw_click 600 400 3" "120,182=232323"
+mark
 click 118 575
-sleep 1
+await_change 288 95 704 615 10 coast_in_view
 step transport_in_troop_window 10 "click 652 655" "120,182=3366FF"
 step transport_detail 10 "click 45 255" "753,243=3366AA" "290,401=3366AA"
 step load_list 10 "click 300 400" "783,300=993355" "500,470=323232"
@@ -191,4 +168,5 @@ step thinking_window 20 "click 559 421" "40,414=FF3300"
 wait_for next_turn_banner 60 "420,290=3366FF" "40,414!FF3300"
 wait_for next_turn_banner_gone 10 "420,290!3366FF"
 
+finish
 echo "PASS: the information windows opened and closed in the real window in $((SECONDS - started)) s"

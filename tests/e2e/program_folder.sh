@@ -1,12 +1,14 @@
-# Sourced by the end-to-end scripts: a fresh program folder for one run, an X server of its own
-# and a new player's clicks from the opening to the exercise screen.
+# Sourced by the end-to-end scripts: a fresh program folder for one run and an X server of its
+# own.
 #   copy_program_folder PROGRAM WORK
 # copies PROGRAM's folder (the sample data set beside it) into WORK, without the other programs
 # built there and without a settings file or lock left by an earlier run. The data files are
-# linked where the file system allows it (the ending's pictures alone are 30 MB): the runs only
-# add files of their own.
+# linked where the file system allows it (the ending's pictures alone are 30 MB), and copied
+# where it does not (WORK on another file system): the runs only add files of their own. Sets
+# xprobe_program, the screen probe built beside PROGRAM (or TZ2_XPROBE).
 copy_program_folder() {
   local program="$1" work="$2" entry
+  xprobe_program="${TZ2_XPROBE:-$(dirname "$program")/xprobe}"
   for entry in "$(dirname "$program")"/*; do
     if [ -f "$entry" ] && [ -x "$entry" ] && [ "$(basename "$entry")" != "$(basename "$program")" ]; then
       continue
@@ -16,6 +18,12 @@ copy_program_folder() {
   rm -f "$work"/VKTZ2.INI "$work"/*.lock
 }
 
+#   limit SECONDS
+# the seconds of a time limit, stretched by TZ2_WALK_TIME_SCALE (1 unless set; 2.5 allows two and
+# a half times as long) for a machine slower than the ones the limits were measured on.
+walk_scale_percent=$(awk -v s="${TZ2_WALK_TIME_SCALE:-1}" 'BEGIN { p = int(s * 100 + 0.5); print (p > 0 ? p : 100) }')
+limit() { echo $((($1 * walk_scale_percent + 99) / 100)); }
+
 #   start_x_server [WxH]
 # starts an X server of WxH (1024 x 768 when not given) and sets xvfb (its process id) and
 # display (":N"). The display number is drawn at random from 200 to 999, not the lowest free one:
@@ -23,7 +31,7 @@ copy_program_folder() {
 # seen to take away the display a new one had just been given under the same number. A number
 # already taken (the server ends at once) or a server that takes no client within 5 s is
 # replaced, five times at most; then the run fails. The server never resets (-noreset): by
-# default it resets when its last client leaves, here the check's own xdotool, and a game
+# default it resets when its last client leaves, here the check's own probe, and a game
 # connecting in that moment was seen to be dropped ("cannot open the display").
 start_x_server() {
   local size="${1:-1024x768}" attempt number
@@ -33,8 +41,8 @@ start_x_server() {
     number=""
     read -r -t 20 -u "${XVFB[0]}" number
     if [ -n "$number" ]; then
-      for _ in $(seq 25); do
-        if DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      for _ in $(seq $((5 * $(limit 5)))); do
+        if DISPLAY=":$number" "$xprobe_program" <<<size >/dev/null 2>&1; then
           display=":$number"
           return 0
         fi
@@ -48,37 +56,17 @@ start_x_server() {
   exit 1
 }
 
-#   click_to_exercise CHECK...
-# a new player's clicks in the running program ($pid): the title picture (or the opening) takes
-# the first click; START lies under the second once the title's menu is open, and until then
-# that click advances the title as well. The screen is watched for three seconds (CHECK, a
-# command, run every 0.3 s) before the next clicks, for at most 20 rounds. Fails when CHECK never
-# held or the program ended.
-click_to_exercise() {
-  for _ in $(seq 20); do
-    kill -0 $pid 2>/dev/null || return 1
-    xdotool mousemove 512 384 click 1
-    sleep 0.3
-    xdotool mousemove 430 360 click 1
-    for _ in $(seq 10); do
-      sleep 0.3
-      "$@" && return 0
-    done
-  done
-  return 1
-}
-
 #   await_end WHAT
 # waits for the program ($pid) to end and sets `code`, then shows what it wrote to
 # $work/stderr; a program still running twenty seconds after WHAT (a hang: ending at once is the
 # point) is killed and fails the run.
 await_end() {
   local _
-  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+  for _ in $(seq $((20 * $(limit 20)))); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
   if kill -0 $pid 2>/dev/null; then
     kill -KILL $pid
     cat "$work/stderr"
-    echo "FAIL: the program was still running 20 s after $1"
+    echo "FAIL: the program was still running $(limit 20) s after $1"
     exit 1
   fi
   wait $pid

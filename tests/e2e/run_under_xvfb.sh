@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a program of ours in its real window, under an X server of its own, until a screenshot
+# Runs a program of ours in its real window, under an X server of its own, until the screen
 # shows what it should; then ends it one of two ways and checks how it ends.
 #   run_under_xvfb.sh PROGRAM GEOMETRY MIN_COLOURS [close|lose-display]
 # GEOMETRY (WxH+X+Y) is the part of the 1024 x 768 screen to look at; it must show at least
@@ -12,43 +12,45 @@
 # The X server chooses a free display itself (-displayfd), so that two runs never meet.
 set -u
 program="$1" geometry="$2" min_colours="$3" ending="${4:-close}"
-work=$(mktemp -d)
-xvfb=""
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-source "$(dirname "$0")/program_folder.sh"
-copy_program_folder "$program" "$work"
+source "$(dirname "$0")/xvfb_player.sh"
+prepare_folder "$program"
+start_game
+game_display="$display"
 
-start_x_server
-
-DISPLAY="$display" SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$work/$(basename "$program")" 2>"$work/stderr" &
-pid=$!
-ok=0
-for _ in $(seq 100); do
-  sleep 0.2
-  if DISPLAY="$display" import -window root "$work/shot.png" 2>/dev/null; then
-    colours=$(convert "$work/shot.png" -crop "$geometry" +repage -format '%k' info: 2>/dev/null)
-    if [ -n "$colours" ] && [ "$colours" -ge "$min_colours" ]; then ok=1; break; fi
-  fi
+read -r gw gh gx gy <<<"$(sed -E 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\1 \2 \3 \4/' <<<"$geometry")"
+ok=0 colours=0
+end=$((SECONDS + $(limit 20)))
+while [ $SECONDS -lt $end ]; do
   kill -0 $pid 2>/dev/null || break
+  if shot && probe colours shot "$gx" "$gy" "$gw" "$gh"; then
+    colours=$reply
+    [ "$colours" -ge "$min_colours" ] && { ok=1; break; }
+  fi
+  poll
 done
-[ -n "${TZ2_SHOT:-}" ] && cp "$work/shot.png" "$TZ2_SHOT"
+[ -n "${TZ2_SHOT:-}" ] && probe save shot "$TZ2_SHOT"
 
 if [ "$ending" = lose-display ]; then
+  kill $probe_pid 2>/dev/null
+  probe_pid=""
   kill $xvfb 2>/dev/null
   wait $xvfb 2>/dev/null
   await_end "its display went away"
-  if [ $ok -ne 1 ]; then echo "FAIL: $geometry never showed $min_colours colours"; exit 1; fi
+  pid=""
+  if [ $ok -ne 1 ]; then echo "FAIL: $geometry never showed $min_colours colours (it showed $colours)"; exit 1; fi
   if [ $code -ne 1 ]; then echo "FAIL: the program ended with exit code $code, not 1"; exit 1; fi
-  if ! grep -q "display '$display'" "$work/stderr"; then
-    echo "FAIL: no message named the display $display"
+  if ! grep -q "display '$game_display'" "$work/stderr"; then
+    echo "FAIL: no message named the display $game_display"
     exit 1
   fi
   echo "the window showed what it should and the program ended with code 1 when its display went away"
   exit 0
 fi
 
-kill -TERM $pid 2>/dev/null
-await_end "SIGTERM"
-if [ $ok -ne 1 ]; then echo "FAIL: $geometry never showed $min_colours colours"; exit 1; fi
-if [ $code -ne 0 ]; then echo "FAIL: the program ended with exit code $code"; exit 1; fi
+if [ $ok -ne 1 ]; then
+  kill -KILL $pid 2>/dev/null
+  echo "FAIL: $geometry never showed $min_colours colours (it showed $colours)"
+  exit 1
+fi
+finish
 echo "the window showed what it should and the program closed with exit code 0"

@@ -3,39 +3,23 @@
 # the title picture is clicked until its menu opens, and START is pressed; the exercise screen
 # (its dark green stripes in the middle of the screen) or, once a click went through it, the
 # frame with the exercise's map must follow. SIGTERM then ends the game with exit code 0.
-#   start_under_xvfb.sh PROGRAM
+#   start_under_xvfb.sh PROGRAM       (TZ2_SHOT=path keeps the last look)
 set -u
-program="$1"
-work=$(mktemp -d)
-xvfb=""
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-source "$(dirname "$0")/program_folder.sh"
-copy_program_folder "$program" "$work"
+source "$(dirname "$0")/xvfb_player.sh"
+prepare_folder "$1"
+start_game
 
-start_x_server
-export DISPLAY="$display"
-
-SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$work/$(basename "$program")" 2>"$work/stderr" &
-pid=$!
-
-# The colour of one pixel of the screen, as ImageMagick names it.
-pixel() {
-  import -window root "$work/shot.png" 2>/dev/null || return 1
-  convert "$work/shot.png" -crop "1x1+$1+$2" -format '%[pixel:p{0,0}]' info: 2>/dev/null
-}
 exercise="srgb(0,51,0)"  # a stripe of the sample exercise screen at (512, 300)
 frame_bar="srgb(128,128,128)"  # the frame's caption at (512, 3): the exercise was clicked through
-started=0
-seen=""
-shown() {
-  seen=$(pixel 512 300)
-  [ "$seen" = "$exercise" ] || [ "$(pixel 512 3)" = "$frame_bar" ]
-}
-click_to_exercise shown && started=1
-[ -n "${TZ2_SHOT:-}" ] && cp "$work/shot.png" "$TZ2_SHOT"
-
-kill -TERM $pid 2>/dev/null
-await_end SIGTERM
-if [ $started -ne 1 ]; then echo "FAIL: the exercise screen never followed START (the middle showed $seen)"; exit 1; fi
-if [ $code -ne 0 ]; then echo "FAIL: the program ended with exit code $code"; exit 1; fi
+shown() { shot && { [ "$(raw_pixel 512 300)" = "$exercise" ] || [ "$(raw_pixel 512 3)" = "$frame_bar" ]; }; }
+open_title_menu
+click 430 360  # START
+end=$((SECONDS + $(limit 20)))
+until shown; do
+  alive
+  [ $SECONDS -ge $end ] && fail "the exercise screen never followed START (the middle showed $(raw_pixel 512 300))"
+  poll
+done
+[ -n "${TZ2_SHOT:-}" ] && probe save shot "$TZ2_SHOT"
+finish
 echo "START on the title led to the exercise screen, and the program closed with exit code 0"
