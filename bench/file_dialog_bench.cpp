@@ -1,6 +1,6 @@
 // Listing a folder of 500 saves with Japanese names: the folder read alone, and the open dialog
 // filling its list with them and closing.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +42,7 @@ void BM_ListFolderOf500Saves(benchmark::State& state) {
     benchmark::DoNotOptimize(entries);
   }
 }
-BENCHMARK(BM_ListFolderOf500Saves)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_ListFolderOf500Saves)->Unit(benchmark::kMillisecond);
 
 void BM_OpenDialogOn500Saves(benchmark::State& state) {
   const std::string& folder = SaveFolder();
@@ -63,6 +63,6 @@ void BM_OpenDialogOn500Saves(benchmark::State& state) {
   win::headless::ClearFileDialogActions();
   win::ShutdownPlatform();
 }
-BENCHMARK(BM_OpenDialogOn500Saves)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_OpenDialogOn500Saves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
