@@ -3,7 +3,7 @@
 // applies each ready order by marking its troop as having acted, so the figure is the planning
 // alone and does not move with the order executor. Counters: the orders of a turn and the
 // slowest single step (bench/ratios.py holds it to one 20 ms tick).
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <time.h>
 
@@ -106,7 +106,7 @@ void BM_EvaluateSectors200Troops(benchmark::State& state) {
     benchmark::DoNotOptimize(GetSectorTable()[0].danger);
   }
 }
-BENCHMARK(BM_EvaluateSectors200Troops)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_EvaluateSectors200Troops)->Unit(benchmark::kMicrosecond);
 
 void BM_ComputerTurnThinking100Against100(benchmark::State& state) {
   AiWorld world;
@@ -140,6 +140,6 @@ void BM_ComputerTurnThinking100Against100(benchmark::State& state) {
   state.counters["orders_per_turn"] = turns ? static_cast<double>(orders) / static_cast<double>(turns) : 0;
   state.counters["slowest_step_ms"] = slowest_step_ms;
 }
-BENCHMARK(BM_ComputerTurnThinking100Against100)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_ComputerTurnThinking100Against100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

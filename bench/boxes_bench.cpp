@@ -1,6 +1,7 @@
 // The game's own message box: from the call to its first paint, with four typed lines, on the
 // sample set next to the program (headless desktop, 1024 x 768).
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
+
 #include <time.h>
 
 #include "core/data_paths.h"
@@ -57,6 +58,6 @@ void BM_MessageBoxFourLinesToFirstPaint(benchmark::State& state) {
   win::headless::SetIdleScript(nullptr);
   win::ShutdownPlatform();
 }
-BENCHMARK(BM_MessageBoxFourLinesToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_MessageBoxFourLinesToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,7 +3,7 @@
 // operation's mark, the map thumbnail in its frame, the line and the start plate) and the
 // appointed commander's skill list with the mark on one skill, as the special orders and the
 // appointment screens draw it on every hover.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +26,7 @@ namespace {
 // The frame over the sample set with a new campaign started.
 class CampaignDesk : public SampleFrameDesk {
  public:
-  CampaignDesk() : SampleFrameDesk("campaign") {
+  CampaignDesk() {
     SetDebugFlag(3, 1);
     started_ = StartNewGame(frame()) != 0;
   }
@@ -36,13 +36,8 @@ class CampaignDesk : public SampleFrameDesk {
   bool started_ = false;
 };
 
-CampaignDesk& Desk() {
-  static CampaignDesk* desk = new CampaignDesk;
-  return *desk;
-}
-
 void BM_DrawStartScreenFrame(benchmark::State& state) {
-  CampaignDesk& desk = Desk();
+  CampaignDesk desk;
   if (!desk.started()) return state.SkipWithError("no campaign");
   MakeHqThumbnail(desk.frame(), 0);
   std::unique_ptr<DibPicture> picture = MakeScreenPicture(desk.frame(), 640, 480);
@@ -53,10 +48,10 @@ void BM_DrawStartScreenFrame(benchmark::State& state) {
     frame = (frame + 1) % 6;
   }
 }
-BENCHMARK(BM_DrawStartScreenFrame)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_DrawStartScreenFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawSkillListWithMark(benchmark::State& state) {
-  CampaignDesk& desk = Desk();
+  CampaignDesk desk;
   if (!desk.started()) return state.SkipWithError("no campaign");
   std::unique_ptr<DibPicture> picture = MakeScreenPicture(desk.frame(), 640, 480);
   if (!picture) return state.SkipWithError("no picture");
@@ -76,6 +71,6 @@ void BM_DrawSkillListWithMark(benchmark::State& state) {
     marked = (marked + 1) % 2;
   }
 }
-BENCHMARK(BM_DrawSkillListWithMark)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_DrawSkillListWithMark)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

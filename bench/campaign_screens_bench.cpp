@@ -9,7 +9,7 @@
 // - a mouse move over the title menu (the buttons drawn again and the menu updated), and one
 //   over the top menu from one button to another (the highlight moved);
 // - a tick of the report's reward count-up (page 2 drawn again and the page updated).
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <memory>
 
@@ -43,7 +43,7 @@ namespace {
 
 class CampaignScreensDesk : public SampleFrameDesk {
  public:
-  CampaignScreensDesk() : SampleFrameDesk("campaign_screens") {
+  CampaignScreensDesk() {
     SetDebugFlag(3, 1);
     started_ = StartNewGame(frame()) != 0;
   }
@@ -53,13 +53,8 @@ class CampaignScreensDesk : public SampleFrameDesk {
   bool started_ = false;
 };
 
-CampaignScreensDesk& Desk() {
-  static CampaignScreensDesk* desk = new CampaignScreensDesk;
-  return *desk;
-}
-
 void BM_TalkTick640x480(benchmark::State& state) {
-  CampaignScreensDesk& desk = Desk();
+  CampaignScreensDesk desk;
   if (!desk.started()) return state.SkipWithError("no campaign");
   ClearEventMessages();
   AddEventMessage(17, 1, 0, 1, 0, 0, "演習の準備が整いました。\r\n全軍、配置についてください。");
@@ -71,10 +66,10 @@ void BM_TalkTick640x480(benchmark::State& state) {
   for (auto _ : state) win::SendMessage(talk, UM_TALK_ANIMATE, 0, 0);
   win::DestroyWindow(talk);
 }
-BENCHMARK(BM_TalkTick640x480)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_TalkTick640x480)->Unit(benchmark::kMicrosecond);
 
 void BM_OpeningStepWithSparkles(benchmark::State& state) {
-  CampaignScreensDesk& desk = Desk();
+  CampaignScreensDesk desk;
   if (!desk.started()) return state.SkipWithError("no campaign");
   std::unique_ptr<DibPicture> work = LoadDataPicture("Opnbass.mbm");
   if (work == nullptr || !work->HasPixels()) return state.SkipWithError("no opening");
@@ -88,10 +83,10 @@ void BM_OpeningStepWithSparkles(benchmark::State& state) {
     step = step == 140 ? 100 : step + 1;
   }
 }
-BENCHMARK(BM_OpeningStepWithSparkles)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_OpeningStepWithSparkles)->Unit(benchmark::kMicrosecond);
 
 void BM_EndingTick(benchmark::State& state) {
-  CampaignScreensDesk& desk = Desk();
+  CampaignScreensDesk desk;
   if (!desk.started()) return state.SkipWithError("no campaign");
   CreateEndWindow(desk.frame());
   win::Hwnd ending = win::FindWindow("EndWindow", "");
@@ -99,10 +94,10 @@ void BM_EndingTick(benchmark::State& state) {
   for (auto _ : state) win::SendMessage(ending, win::WM_TIMER, 16013, 0);
   win::DestroyWindow(ending);
 }
-BENCHMARK(BM_EndingTick)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_EndingTick)->Unit(benchmark::kMicrosecond);
 
 void BM_TitleMenuMouseMove(benchmark::State& state) {
-  CampaignScreensDesk& desk = Desk();
+  CampaignScreensDesk desk;
   if (!desk.started()) return state.SkipWithError("no campaign");
   win::Hwnd menu = win::CreateDialogParam(GetAppInstance(), IDD_TITLE_MENU, desk.frame(), TitleMenuDlgProc, 0);
   if (menu == nullptr) return state.SkipWithError("no menu");
@@ -115,10 +110,10 @@ void BM_TitleMenuMouseMove(benchmark::State& state) {
   }
   win::DestroyWindow(menu);
 }
-BENCHMARK(BM_TitleMenuMouseMove)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_TitleMenuMouseMove)->Unit(benchmark::kMicrosecond);
 
 void BM_TopMenuMouseMove(benchmark::State& state) {
-  CampaignScreensDesk& desk = Desk();
+  CampaignScreensDesk desk;
   if (!desk.started()) return state.SkipWithError("no campaign");
   SetTopMenuIntroFlag(0);  // the short intro
   win::Hwnd menu = win::CreateDialogParam(GetAppInstance(), IDD_PICTURE_SCREEN, desk.frame(), TopMenuDlgProc, 0);
@@ -133,10 +128,10 @@ void BM_TopMenuMouseMove(benchmark::State& state) {
   }
   win::DestroyWindow(menu);
 }
-BENCHMARK(BM_TopMenuMouseMove)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_TopMenuMouseMove)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportCountUpTick(benchmark::State& state) {
-  CampaignScreensDesk& desk = Desk();
+  CampaignScreensDesk desk;
   if (!desk.started()) return state.SkipWithError("no campaign");
   Country player;
   player.Attach(1);
@@ -154,6 +149,6 @@ void BM_ReportCountUpTick(benchmark::State& state) {
   }
   win::DestroyWindow(report);
 }
-BENCHMARK(BM_ReportCountUpTick)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_ReportCountUpTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

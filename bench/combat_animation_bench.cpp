@@ -4,7 +4,7 @@
 // of war and hex lines on). The frames of the effect and the explosion step on from one
 // iteration to the next, as they do from one tick to the next; the wait for the next tick is
 // not part of the frame.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include "bench/map_bench_world.h"
 #include "map/combat_animation.h"
@@ -52,6 +52,6 @@ void BM_CombatAnimationFrame(benchmark::State& state) {
   defender_hex.SetDamageMark(0);
   defender_hex.SetDestroyedMark(0);
 }
-BENCHMARK(BM_CombatAnimationFrame)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_CombatAnimationFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Combat resolution of one gun against seven defender slots, its area shell hitting the six
 // troops around the first target: the work of one attack forecast.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstring>
 
@@ -89,6 +89,6 @@ void BM_ResolveCombatSevenDefendersWithAreaHits(benchmark::State& state) {
   }
   os::UseRealClock();
 }
-BENCHMARK(BM_ResolveCombatSevenDefendersWithAreaHits);
+TZ2_BENCHMARK(BM_ResolveCombatSevenDefendersWithAreaHits);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The corps organisation: one composition of the screen (both panels with their troops,
 // frames, troop lines, message and buttons, shown in the window) on a new campaign of the sample
 // set next to the program (headless desktop, 1024 x 768).
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include "campaign/corps_organization.h"
 #include "core/data_paths.h"
@@ -53,6 +53,6 @@ void BM_CorpsOrganizationComposition(benchmark::State& state) {
   win::headless::SetIdleScript(nullptr);
   win::headless::Init();
 }
-BENCHMARK(BM_CorpsOrganizationComposition)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_CorpsOrganizationComposition)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Listing a folder of 500 saves with Japanese names: the folder read alone, and the open dialog
 // filling its list with them and closing.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,35 +17,42 @@
 namespace {
 
 // A folder of 500 saves named like the game's proposals, stored in UTF-8, removed at exit.
-const std::string& SaveFolder() {
-  static const std::string folder = [] {
+struct SavesFolder {
+  SavesFolder() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "tz2-bench-XXXXXX").string();
-    std::string made = mkdtemp(tmpl.data()) ? tmpl : std::string(".");
+    if (mkdtemp(tmpl.data()) == nullptr) return;
+    path = tmpl;
     for (int i = 0; i < 500; ++i) {
       char name[64];
       std::snprintf(name, sizeof name, "「作戦%03d」%dﾀｰﾝ.vkg", i, i % 30 + 1);
-      std::ofstream(made + "/" + plat::Cp932ToUtf8(name)) << "save";
+      std::ofstream(path + "/" + plat::Cp932ToUtf8(name)) << "save";
     }
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(SaveFolder(), ec);
-    });
-    return made;
-  }();
-  return folder;
+  }
+  ~SavesFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+
+const std::string& SaveFolder() {
+  static const SavesFolder folder;
+  return folder.path;
 }
 
 void BM_ListFolderOf500Saves(benchmark::State& state) {
   const std::string& folder = SaveFolder();
+  if (folder.empty()) return state.SkipWithError("no folder of saves");
   for (auto _ : state) {
     auto entries = os::ListFolder(folder);
     benchmark::DoNotOptimize(entries);
   }
 }
-BENCHMARK(BM_ListFolderOf500Saves)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_ListFolderOf500Saves)->Unit(benchmark::kMillisecond);
 
 void BM_OpenDialogOn500Saves(benchmark::State& state) {
   const std::string& folder = SaveFolder();
+  if (folder.empty()) return state.SkipWithError("no folder of saves");
   win::headless::Init();
   char file[260];
   for (auto _ : state) {
@@ -63,6 +70,6 @@ void BM_OpenDialogOn500Saves(benchmark::State& state) {
   win::headless::ClearFileDialogActions();
   win::ShutdownPlatform();
 }
-BENCHMARK(BM_OpenDialogOn500Saves)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_OpenDialogOn500Saves)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Speed of the game flow on the sample set: a new campaign from the base data and the exercise
 // map (the title's start), and a saved game of the exercise loaded back into its windows.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -74,7 +75,7 @@ void BM_StartNewGame(benchmark::State& state) {
   FlowBench world;
   for (auto _ : state) benchmark::DoNotOptimize(StartNewGame(world.frame()));
 }
-BENCHMARK(BM_StartNewGame)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_StartNewGame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSavedGame(benchmark::State& state) {
   FlowBench world;
@@ -89,7 +90,7 @@ void BM_LoadSavedGame(benchmark::State& state) {
     benchmark::DoNotOptimize(LoadSavedGame());
   }
 }
-BENCHMARK(BM_LoadSavedGame)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_LoadSavedGame)->Unit(benchmark::kMillisecond);
 
 // The operation selection opened and closed: its pictures, the 28 stage overviews and summaries
 // of the table, the region pictures of the done stages.
@@ -102,7 +103,7 @@ void BM_OpenOperationSelection(benchmark::State& state) {
     win::DestroyWindow(d);
   }
 }
-BENCHMARK(BM_OpenOperationSelection)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_OpenOperationSelection)->Unit(benchmark::kMillisecond);
 
 // One tick of the live selection map: the marker and button sheets read again, the map, the
 // markers, the cross-hair and the texts composed and shown.
@@ -115,6 +116,6 @@ void BM_OperationSelectionTick(benchmark::State& state) {
   for (auto _ : state) win::SendMessage(d, win::WM_TIMER, 1, 0);
   win::DestroyWindow(d);
 }
-BENCHMARK(BM_OperationSelectionTick)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_OperationSelectionTick)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Hot paths of the graphics layer: showing a full-screen 8-bit picture on the true-colour
 // desktop, plain 8-bit copies of a large map picture, and lines of CP932 text.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstring>
 
@@ -49,7 +49,7 @@ void BM_IndexedToTrueColour1024x768(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1024 * 768);
   gdi::DeleteSurfaceDc(dc);
 }
-BENCHMARK(BM_IndexedToTrueColour1024x768);
+TZ2_BENCHMARK(BM_IndexedToTrueColour1024x768);
 
 // Copies a width x height 8-bit picture onto another whose colour table is made with
 // `target_seed` (0: the source's own table).
@@ -67,10 +67,10 @@ void BM_IndexedCopy1680x1680(benchmark::State& state) {
   // Both pictures share one colour table, as every game picture does: indices copy unchanged.
   IndexedCopy(state, 1680, 1680, 0);
 }
-BENCHMARK(BM_IndexedCopy1680x1680);
+TZ2_BENCHMARK(BM_IndexedCopy1680x1680);
 
 void BM_IndexedCopyOtherTable1024x768(benchmark::State& state) { IndexedCopy(state, 1024, 768, 1); }
-BENCHMARK(BM_IndexedCopyOtherTable1024x768);
+TZ2_BENCHMARK(BM_IndexedCopyOtherTable1024x768);
 
 void BM_FortyLinesOfText(benchmark::State& state) {
   IndexedPicture canvas(640, 640, 0);
@@ -94,6 +94,6 @@ void BM_FortyLinesOfText(benchmark::State& state) {
   gdi::SelectObject(canvas.dc, old);
   gdi::DeleteObject(font);
 }
-BENCHMARK(BM_FortyLinesOfText);
+TZ2_BENCHMARK(BM_FortyLinesOfText);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The info-window helpers on the headless desktop: one tick of each wipe on a 640 x 480 picture
 // (rows of 641 cells included), the weapon chart, and the snapping of a moved window with five
 // neighbours.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstring>
 #include <memory>
@@ -102,17 +102,17 @@ void BM_WipeTick(benchmark::State& state, WipeCase c) {
     state.ResumeTiming();
   }
 }
-BENCHMARK_CAPTURE(BM_WipeTick, centre_last_tick, WipeCase{1, 160, 120, 0, 0, 78, WipeCentreStep})
+TZ2_BENCHMARK_CAPTURE(BM_WipeTick, centre_last_tick, WipeCase{1, 160, 120, 0, 0, 78, WipeCentreStep})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WipeTick, rows_of_641_cells, WipeCase{2, 640, 8, 0, 0, 3, WipeRowsStep})
+TZ2_BENCHMARK_CAPTURE(BM_WipeTick, rows_of_641_cells, WipeCase{2, 640, 8, 0, 0, 3, WipeRowsStep})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WipeTick, sweep_of_64_columns, WipeCase{3, 64, 1, 0, 0, 10, WipeSweepStep})
+TZ2_BENCHMARK_CAPTURE(BM_WipeTick, sweep_of_64_columns, WipeCase{3, 64, 1, 0, 0, 10, WipeSweepStep})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WipeTick, lattice_of_1x1_cells_3x2, WipeCase{4, 640, 480, 3, 2, 2, WipeLatticeStep})
+TZ2_BENCHMARK_CAPTURE(BM_WipeTick, lattice_of_1x1_cells_3x2, WipeCase{4, 640, 480, 3, 2, 2, WipeLatticeStep})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WipeTick, blinds_both_ways, WipeCase{5, 320, 240, 8, 8, 1, WipeBlindsStep})
+TZ2_BENCHMARK_CAPTURE(BM_WipeTick, blinds_both_ways, WipeCase{5, 320, 240, 8, 8, 1, WipeBlindsStep})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WipeTick, blocks, WipeCase{6, 40, 30, 64, 48, 3, WipeBlocksStep})
+TZ2_BENCHMARK_CAPTURE(BM_WipeTick, blocks, WipeCase{6, 40, 30, 64, 48, 3, WipeBlocksStep})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_WeaponSpecChart(benchmark::State& state) {
@@ -130,7 +130,7 @@ void BM_WeaponSpecChart(benchmark::State& state) {
   for (int k = 0; k < 5; ++k) row[WeaponRecord::kDefence + k] = static_cast<uint8_t>(60 + 20 * k);
   for (auto _ : state) DrawWeaponSpecChart(desk.window, desk.destination.get(), 20, 40, 300);
 }
-BENCHMARK(BM_WeaponSpecChart)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_WeaponSpecChart)->Unit(benchmark::kMicrosecond);
 
 void BM_SnapWithFiveNeighbours(benchmark::State& state, int x) {
   Desk desk;
@@ -156,7 +156,7 @@ void BM_SnapWithFiveNeighbours(benchmark::State& state, int x) {
 }
 // Within reach of no edge: every neighbour is looked at. Then within reach of the last one's
 // right edge (720), where the window is moved (to where it already is).
-BENCHMARK_CAPTURE(BM_SnapWithFiveNeighbours, no_edge_in_reach, 300)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SnapWithFiveNeighbours, snapping_to_the_fifth, 720)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK_CAPTURE(BM_SnapWithFiveNeighbours, no_edge_in_reach, 300)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK_CAPTURE(BM_SnapWithFiveNeighbours, snapping_to_the_fifth, 720)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,7 +5,7 @@
 // drawn, the load list's redraw with its scan of the weapon types and the sound of its paint
 // (counted: played on every paint, its file read once), the situation graph at turn 99
 // of 99 with five countries, and the troop detail dialog opened and drawn once.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +39,7 @@ namespace {
 // the notices of the loaded turn are clicked away as a player does.
 class InfoDesk : public SampleFrameDesk {
  public:
-  InfoDesk() : SampleFrameDesk("info") {
+  InfoDesk() {
     win::headless::SetIdleScript([] { return dialog_log::ClickAwayANotice(); });
     SetChosenFile((root() / "GData" / "INFO.VKG").string().c_str());
     loaded_ = LoadSavedGame() == 1;
@@ -51,14 +51,8 @@ class InfoDesk : public SampleFrameDesk {
   bool loaded_ = false;
 };
 
-// One desk for every case of this file: the set is generated once.
-InfoDesk& Desk() {
-  static InfoDesk* desk = new InfoDesk;
-  return *desk;
-}
-
 void BM_TroopWindowRedraw(benchmark::State& state) {
-  InfoDesk& desk = Desk();
+  InfoDesk desk;
   if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
   int i = 0;
   for (auto _ : state) {
@@ -70,10 +64,10 @@ void BM_TroopWindowRedraw(benchmark::State& state) {
     while (win::PeekMessage(&m, nullptr, win::WM_USER, 0xFFFF, win::PM_REMOVE)) win::DispatchMessage(&m);
   }
 }
-BENCHMARK(BM_TroopWindowRedraw)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_TroopWindowRedraw)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowHexTerrainInfo(benchmark::State& state) {
-  InfoDesk& desk = Desk();
+  InfoDesk desk;
   if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
   win::Hwnd land = GetLandFormWindow();
   if (land == nullptr) return state.SkipWithError("no terrain window");
@@ -94,10 +88,10 @@ void BM_ShowHexTerrainInfo(benchmark::State& state) {
     win::UpdateWindow(land);
   }
 }
-BENCHMARK(BM_ShowHexTerrainInfo)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_ShowHexTerrainInfo)->Unit(benchmark::kMicrosecond);
 
 void BM_FillTechList1024Ids(benchmark::State& state) {
-  InfoDesk& desk = Desk();
+  InfoDesk desk;
   if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
   CampaignCarryOver store;
   int acquired = 0;
@@ -116,10 +110,10 @@ void BM_FillTechList1024Ids(benchmark::State& state) {
   }
   state.counters["acquired"] = acquired;
 }
-BENCHMARK(BM_FillTechList1024Ids)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_FillTechList1024Ids)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadListRedraw(benchmark::State& state) {
-  InfoDesk& desk = Desk();
+  InfoDesk desk;
   if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
   ShowLoadList(desk.frame(), info_save::kTransport);
   win::headless::RunUntilIdle();
@@ -139,10 +133,10 @@ void BM_LoadListRedraw(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(av::SoundPlayLog().size()), benchmark::Counter::kAvgIterations);
   av::ClearSoundPlayLog();
 }
-BENCHMARK(BM_LoadListRedraw)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_LoadListRedraw)->Unit(benchmark::kMicrosecond);
 
 void BM_SituationGraph99Turns(benchmark::State& state) {
-  InfoDesk& desk = Desk();
+  InfoDesk desk;
   if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
   GetScenarioBlock()[ScenarioHeader::kTurnLimit] = 99;
   GetScenarioBlock()[ScenarioHeader::kTurn] = 99;
@@ -163,16 +157,16 @@ void BM_SituationGraph99Turns(benchmark::State& state) {
     win::UpdateWindow(graph);
   }
 }
-BENCHMARK(BM_SituationGraph99Turns)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_SituationGraph99Turns)->Unit(benchmark::kMicrosecond);
 
 void BM_TroopDetailFirstDraw(benchmark::State& state) {
-  InfoDesk& desk = Desk();
+  InfoDesk desk;
   if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
   // The dialog is closed as soon as the modal loop waits, after its first drawing.
   win::headless::SetIdleScript([] { return dialog_log::CloseTheOpenDialog(); });
   for (auto _ : state) benchmark::DoNotOptimize(ShowTroopDetails(desk.frame(), info_save::kModifiedTroop));
   win::headless::SetIdleScript([] { return dialog_log::ClickAwayANotice(); });
 }
-BENCHMARK(BM_TroopDetailFirstDraw)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_TroopDetailFirstDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

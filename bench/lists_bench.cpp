@@ -2,7 +2,7 @@
 // client gives it: its full re-sort and redraw by every key both ways with all 1,200 troop rows
 // filled and 520 of them passing the filter; the weapon list with 500 listed types by every
 // key; one step of a thumb drag; and a short message read from the last of 600 records.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -129,14 +129,8 @@ struct ListDesk {
   win::Hwnd frame = nullptr, client = nullptr;
 };
 
-ListDesk& Desk() {
-  static ListDesk desk;
-  return desk;
-}
-
 win::Hwnd OpenTallUnitList() {
-  Desk();
-  if (GetUnitListWindow() == nullptr) OpenUnitListWindow(GetAppInstance());
+  OpenUnitListWindow(GetAppInstance());
   const win::Hwnd w = GetUnitListWindow();
   win::MoveWindow(w, 0, 0, 688, 744, true);
   win::headless::RunUntilIdle();
@@ -145,6 +139,7 @@ win::Hwnd OpenTallUnitList() {
 
 // The rows rebuilt by the key and direction, sorted and repainted, and the frame drawn again.
 void BM_UnitListResortAndRedraw(benchmark::State& state) {
+  ListDesk desk;
   const win::Hwnd window = OpenTallUnitList();
   unit_list::State* s = unit_list::Current();
   s->sort_key = static_cast<int>(state.range(0));
@@ -156,21 +151,22 @@ void BM_UnitListResortAndRedraw(benchmark::State& state) {
   }
   state.counters["rows"] = s->rows->GetCount();
 }
-BENCHMARK(BM_UnitListResortAndRedraw)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_UnitListResortAndRedraw)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // A header pressed: the weapon list refilled by its key (each press turns the order), sorted and
 // repainted.
 void BM_WeaponListResort(benchmark::State& state) {
-  Desk();
-  if (GetWeaponListWindow() == nullptr) OpenWeaponListWindow(GetAppInstance());
+  ListDesk desk;
+  OpenWeaponListWindow(GetAppInstance());
   const win::Hwnd window = GetWeaponListWindow();
   const auto header = static_cast<win::WParam>(40113 + state.range(0));
   for (auto _ : state) win::SendMessage(window, win::WM_COMMAND, header, 0);
 }
-BENCHMARK(BM_WeaponListResort)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_WeaponListResort)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
 
 // One mouse move of a thumb drag: the thumb moved, the list's top row set, the list repainted.
 void BM_ThumbDragStep(benchmark::State& state) {
+  ListDesk desk;
   OpenTallUnitList();
   const win::Hwnd thumb = GetScrollThumb(SCROLL_SET_UNIT_LIST);
   const win::Hwnd list = win::GetDlgItem(GetUnitListWindow(), kListControlId);
@@ -188,16 +184,16 @@ void BM_ThumbDragStep(benchmark::State& state) {
   }
   win::SendMessage(thumb, win::WM_LBUTTONUP, 0, win::MakeLParam(10, 10));
 }
-BENCHMARK(BM_ThumbDragStep)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_ThumbDragStep)->Unit(benchmark::kMicrosecond);
 
 void BM_ShortMessageOfTheLastRecord(benchmark::State& state) {
-  Desk();
+  ListDesk desk;
   for (auto _ : state) {
     benchmark::DoNotOptimize(LoadWeaponExplanation(599));
     for (int n = 0; n < 3; ++n) benchmark::DoNotOptimize(WeaponExplanationLine(n));
     FreeExplanationFile();
   }
 }
-BENCHMARK(BM_ShortMessageOfTheLastRecord)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_ShortMessageOfTheLastRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

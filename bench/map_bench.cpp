@@ -3,7 +3,7 @@
 // about 40 troops in view: the full render at both hex sizes, the render while dragging, one
 // edge-scroll step and one palette frame end to end, the pixel search for a miss, and the
 // orders: a selection click, the attack marks of a troop among enemies, one step of a move.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include "bench/map_bench_world.h"
 
@@ -23,14 +23,14 @@ void BM_PaintMapView(benchmark::State& state) {
   for (auto _ : state) PaintMapView(world.child, g);
   SetHexSize(32);
 }
-BENCHMARK(BM_PaintMapView)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_PaintMapView)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintMapViewWhileDragging(benchmark::State& state) {
   MapBenchWorld world;
   MapGraphics* g = GetMapViewState()->graphics;
   for (auto _ : state) PaintMapViewWhileDragging(world.child, g);
 }
-BENCHMARK(BM_PaintMapViewWhileDragging)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_PaintMapViewWhileDragging)->Unit(benchmark::kMicrosecond);
 
 // A press on the left border and one on the right by turns: each scrolls one column, renders,
 // copies the view to the window and composes the desktop.
@@ -46,7 +46,7 @@ void BM_EdgeScrollStep(benchmark::State& state) {
     left = !left;
   }
 }
-BENCHMARK(BM_EdgeScrollStep)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_EdgeScrollStep)->Unit(benchmark::kMicrosecond);
 
 // One frame of the palette animation: the cycled colours into every picture, the render, the
 // copy to the window and the desktop composed.
@@ -60,7 +60,7 @@ void BM_PaletteFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(win::ComposeDesktop());
   }
 }
-BENCHMARK(BM_PaletteFrame)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_PaletteFrame)->Unit(benchmark::kMicrosecond);
 
 // The pixel search for a pixel no hex holds (the top left corner of hex space): the answer of a
 // mouse move over the map's margin.
@@ -68,7 +68,7 @@ void BM_FindHexAtPixelMiss(benchmark::State& state) {
   ResetHexSize();
   for (auto _ : state) benchmark::DoNotOptimize(FindHexAtPixel(5, 2));
 }
-BENCHMARK(BM_FindHexAtPixelMiss)->Unit(benchmark::kNanosecond);
+TZ2_BENCHMARK(BM_FindHexAtPixelMiss)->Unit(benchmark::kNanosecond);
 
 // The same miss by the whole scan in order, for comparison.
 void BM_FindHexAtPixelMissByFullScan(benchmark::State& state) {
@@ -87,7 +87,7 @@ void BM_FindHexAtPixelMissByFullScan(benchmark::State& state) {
     benchmark::DoNotOptimize(found);
   }
 }
-BENCHMARK(BM_FindHexAtPixelMissByFullScan)->Unit(benchmark::kNanosecond);
+TZ2_BENCHMARK(BM_FindHexAtPixelMissByFullScan)->Unit(benchmark::kNanosecond);
 
 // A troop of country 1 in the middle of the placed troops, and its hex.
 
@@ -109,7 +109,7 @@ void BM_SelectionClickAndTakeBack(benchmark::State& state) {
     CancelOrder();
   }
 }
-BENCHMARK(BM_SelectionClickAndTakeBack)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_SelectionClickAndTakeBack)->Unit(benchmark::kMicrosecond);
 
 // The marks and forecasts of a troop's range among the placed enemies.
 void BM_MarkAttackTargets(benchmark::State& state) {
@@ -146,7 +146,7 @@ void BM_MarkAttackTargets(benchmark::State& state) {
   }
   state.counters["attack_marks"] = enemies;
 }
-BENCHMARK(BM_MarkAttackTargets)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_MarkAttackTargets)->Unit(benchmark::kMicrosecond);
 
 // One step of a move with its hex repaints: the troop selected, sent to the farthest reached
 // hex, stepped; at the end of the way the move is taken back and started again (not timed).
@@ -184,6 +184,6 @@ void BM_StepMoveAnimation(benchmark::State& state) {
     StepMoveAnimation();
   }
 }
-BENCHMARK(BM_StepMoveAnimation)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_StepMoveAnimation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
+#include "core/debug_flags.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/options.h"
@@ -46,6 +47,9 @@ struct MapBenchWorld {
   MapBenchWorld() {
     win::SetDesktopSize(1024, 768);
     win::headless::Init();
+    // No face messages: nobody clicks them away (a selection taken back on the first turn of
+    // the exercise, with nothing left to deploy, tells the player to end the turn).
+    SetDebugFlag(3, 1);
     RegisterGameResources();
     InitProgramFolder(nullptr);
     LoadSettings();

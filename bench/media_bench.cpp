@@ -1,6 +1,6 @@
 // Speed of the two hottest media paths: a keyed copy of a whole map picture and one line of
 // styled text.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstring>
 
@@ -20,7 +20,7 @@ void BM_BlitKeyedMapPicture(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BlitKeyed(&dst, 0, 0, 1680, 1680, &src, 0, 0, 250));
   state.SetBytesProcessed(state.iterations() * 1680LL * 1680LL);
 }
-BENCHMARK(BM_BlitKeyedMapPicture);
+TZ2_BENCHMARK(BM_BlitKeyedMapPicture);
 
 void BM_DrawStyledTextLine(benchmark::State& state) {
   win::headless::Init();
@@ -32,6 +32,6 @@ void BM_DrawStyledTextLine(benchmark::State& state) {
   gdi::SelectObject(dc, old);
   gdi::DeleteDC(dc);
 }
-BENCHMARK(BM_DrawStyledTextLine);
+TZ2_BENCHMARK(BM_DrawStyledTextLine);
 
 }  // namespace

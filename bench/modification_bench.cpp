@@ -1,7 +1,7 @@
 // The modification screens' technology grid on the sample set's pictures (headless desktop,
 // 1024 x 768): a whole drawing of a class with 30 of its 42 technologies owned, and the hover
 // moving from one grid place to the next (cursor frame and details).
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstring>
 #include <memory>
@@ -82,7 +82,7 @@ void BM_DrawTechGrid(benchmark::State& state) {
     win::headless::RunUntilIdle();
   }
 }
-BENCHMARK(BM_DrawTechGrid)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_DrawTechGrid)->Unit(benchmark::kMicrosecond);
 
 void BM_TechGridHoverToTheNextPlace(benchmark::State& state) {
   GridDesk desk;
@@ -95,6 +95,6 @@ void BM_TechGridHoverToTheNextPlace(benchmark::State& state) {
     win::headless::RunUntilIdle();
   }
 }
-BENCHMARK(BM_TechGridHoverToTheNextPlace)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_TechGridHoverToTheNextPlace)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

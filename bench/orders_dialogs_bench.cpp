@@ -1,7 +1,7 @@
 // The special orders and deployment dialogs' work on a mouse move, on the sample set next to
 // the program: a skill row pointed at (the column drawn again with its line and description
 // over the restored background), the skill line alone, and a hovered troop's unit picture.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <memory>
 
@@ -62,13 +62,8 @@ struct OrdersBenchWorld {
   std::unique_ptr<DibPicture> background, back, unit;
 };
 
-OrdersBenchWorld& World() {
-  static OrdersBenchWorld world;
-  return world;
-}
-
 void BM_SpecialOrdersSkillHover(benchmark::State& state) {
-  OrdersBenchWorld& w = World();
+  OrdersBenchWorld w;
   const win::Point p{special_orders::kColumnX + 20, special_orders::kRowsTop + 4};
   for (auto _ : state) {
     CopyPixels(w.back.get(), w.background.get());
@@ -76,18 +71,18 @@ void BM_SpecialOrdersSkillHover(benchmark::State& state) {
         DrawCommanderSkillColumn(w.frame, w.back.get(), special_orders::kColumnX, special_orders::kPortraitY, 0, &p));
   }
 }
-BENCHMARK(BM_SpecialOrdersSkillHover);
+TZ2_BENCHMARK(BM_SpecialOrdersSkillHover);
 
 void BM_FormatSpecialOrderLine(benchmark::State& state) {
-  World();
+  OrdersBenchWorld world;
   for (auto _ : state) benchmark::DoNotOptimize(FormatSpecialOrderLine(1));
 }
-BENCHMARK(BM_FormatSpecialOrderLine);
+TZ2_BENCHMARK(BM_FormatSpecialOrderLine);
 
 void BM_DeploymentTroopPicture(benchmark::State& state) {
-  OrdersBenchWorld& w = World();
+  OrdersBenchWorld w;
   for (auto _ : state) DrawTroopWeaponPicture(w.frame, w.unit.get(), 0, 0, 1100);
 }
-BENCHMARK(BM_DeploymentTroopPicture);
+TZ2_BENCHMARK(BM_DeploymentTroopPicture);
 
 }  // namespace

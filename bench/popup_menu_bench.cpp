@@ -1,6 +1,6 @@
 // One mouse move over an open 24-item framed pop-up menu, from one item to the next: the move
 // taken from the queue, the items drawn again with the new one lit, and the menu repainted.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -90,6 +90,6 @@ void BM_PopupMenuMouseMove(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(BM_PopupMenuMouseMove)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_PopupMenuMouseMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // the build generates it): one 600 x 400 battle frame of ten textured tanks against ten with
 // shots, explosions and the present; a model-view frame; rendering the largest sample model; and
 // the polygon filler in each pixel format, a 200 x 200 textured quad and many small triangles.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <algorithm>
 #include <vector>
@@ -100,7 +100,7 @@ void BM_BattleFrame600x400(benchmark::State& state) {
     StepBattleFrame(GetViewerContext(), GetSceneCounts().n);
   }
 }
-BENCHMARK(BM_BattleFrame600x400)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_BattleFrame600x400)->Unit(benchmark::kMicrosecond);
 
 void BM_ModelViewFrameCarrier(benchmark::State& state) {
   ViewerBench bench;
@@ -117,7 +117,7 @@ void BM_ModelViewFrameCarrier(benchmark::State& state) {
   SetDrawingEnabled(1);
   for (auto _ : state) DrawScreen(GetViewerContext());
 }
-BENCHMARK(BM_ModelViewFrameCarrier)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_ModelViewFrameCarrier)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderModelLargest(benchmark::State& state) {
   ViewerBench bench;
@@ -136,7 +136,7 @@ void BM_RenderModelLargest(benchmark::State& state) {
   }
   state.counters["polygons"] = BucketPolygonCount();
 }
-BENCHMARK(BM_RenderModelLargest)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_RenderModelLargest)->Unit(benchmark::kMicrosecond);
 
 // The filler aimed at a 600 x 400 buffer of the depth with a converted texture.
 struct FillTarget {
@@ -170,7 +170,7 @@ void BM_FillTexturedQuad200(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 200 * 200);
 }
-BENCHMARK(BM_FillTexturedQuad200)->Arg(8)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_FillTexturedQuad200)->Arg(8)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 // 1000 triangles of about 60 pixels each, spread over the buffer.
 void BM_FillSmallTriangles(benchmark::State& state) {
@@ -189,6 +189,6 @@ void BM_FillSmallTriangles(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 1000 * 60);
 }
-BENCHMARK(BM_FillSmallTriangles)->Arg(8)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_FillSmallTriangles)->Arg(8)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

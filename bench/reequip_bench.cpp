@@ -2,7 +2,8 @@
 // of one tank: opening the tab to its first paint, a hover that enters a weapon cell in
 // all-troops mode (the grid put back and every matching cell marked), and the re-equipment of
 // the whole corps with its redraw.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
+
 #include <time.h>
 #include <unistd.h>
 
@@ -114,7 +115,7 @@ void BM_ReequipTabOpenToFirstPaint(benchmark::State& state) {
     state.SetIterationTime(painted - start);
   }
 }
-BENCHMARK(BM_ReequipTabOpenToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_ReequipTabOpenToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReequipAllTroopsHover(benchmark::State& state) {
   ReequipBench world;
@@ -135,7 +136,7 @@ void BM_ReequipAllTroopsHover(benchmark::State& state) {
   });
   ShowReequip(world.frame());
 }
-BENCHMARK(BM_ReequipAllTroopsHover)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_ReequipAllTroopsHover)->Unit(benchmark::kMicrosecond);
 
 void BM_ReequipWholeCorps(benchmark::State& state) {
   ReequipBench world;
@@ -164,7 +165,7 @@ void BM_ReequipWholeCorps(benchmark::State& state) {
   });
   ShowReequip(world.frame());
 }
-BENCHMARK(BM_ReequipWholeCorps)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_ReequipWholeCorps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // work (copy the same bytes, visit the same cells, paint the same glyph pixels). Each game case
 // is reported as its time over its reference's time from one run (bench/ratios.py), so the
 // figures say how far a path is from what the machine does anyway, whatever the machine.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,14 +28,14 @@ void CopyBytes(benchmark::State& state, size_t bytes) {
 
 // A whole 1680 x 1680 map picture: the reference of the plain and the keyed copies.
 void BM_ReferenceMemcpy1680x1680(benchmark::State& state) { CopyBytes(state, 1680 * 1680); }
-BENCHMARK(BM_ReferenceMemcpy1680x1680);
+TZ2_BENCHMARK(BM_ReferenceMemcpy1680x1680);
 
 // A 1024 x 768 true-colour desktop: the reference of composing and presenting one, and of
 // showing an 8-bit picture on it (the bytes written are the same).
 void BM_ReferenceMemcpyDesktop1024x768(benchmark::State& state) {
   CopyBytes(state, 1024 * 768 * 4);
 }
-BENCHMARK(BM_ReferenceMemcpyDesktop1024x768);
+TZ2_BENCHMARK(BM_ReferenceMemcpyDesktop1024x768);
 
 // Each 8-bit index mapped through a 256-entry table of indices (two colour tables).
 void BM_ReferenceIndexRemap1024x768(benchmark::State& state) {
@@ -51,7 +51,7 @@ void BM_ReferenceIndexRemap1024x768(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ReferenceIndexRemap1024x768);
+TZ2_BENCHMARK(BM_ReferenceIndexRemap1024x768);
 
 // ---- Glyphs ---------------------------------------------------------------------------------
 
@@ -98,13 +98,13 @@ void PaintGlyphMasks(benchmark::State& state, int lines, int wide, int narrow, i
 void BM_ReferenceGlyphMasksFortyLines(benchmark::State& state) {
   PaintGlyphMasks(state, 40, 21, 8, 14);
 }
-BENCHMARK(BM_ReferenceGlyphMasksFortyLines);
+TZ2_BENCHMARK(BM_ReferenceGlyphMasksFortyLines);
 
 // 26 full-width characters at 16 pixels.
 void BM_ReferenceGlyphMasksOneLine(benchmark::State& state) {
   PaintGlyphMasks(state, 1, 26, 0, 16);
 }
-BENCHMARK(BM_ReferenceGlyphMasksOneLine);
+TZ2_BENCHMARK(BM_ReferenceGlyphMasksOneLine);
 
 // ---- Hex grids ------------------------------------------------------------------------------
 
@@ -170,7 +170,7 @@ void BM_ReferencePlainHexSearch40x40(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ReferencePlainHexSearch40x40)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_ReferencePlainHexSearch40x40)->Unit(benchmark::kMicrosecond);
 
 // One country's sight: the 48 x 48 sight bytes cleared, then for each of 200 observers a plain
 // search out to its sight range (4 for one, 3 for the others) that sets the country's bit.
@@ -194,7 +194,7 @@ void BM_ReferencePlainSight200Observers(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ReferencePlainSight200Observers)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_ReferencePlainSight200Observers)->Unit(benchmark::kMicrosecond);
 
 // The textbook distance of a hex grid with shifted columns (through cube coordinates) for all
 // 2.56 million pairs of a 40 x 40 grid.
@@ -215,7 +215,7 @@ void BM_ReferencePlainHexDistanceAllPairs(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_ReferencePlainHexDistanceAllPairs)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_ReferencePlainHexDistanceAllPairs)->Unit(benchmark::kMillisecond);
 
 // ---- Combat ---------------------------------------------------------------------------------
 
@@ -283,6 +283,6 @@ void BM_ReferencePlainAreaExchange(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ReferencePlainAreaExchange);
+TZ2_BENCHMARK(BM_ReferencePlainAreaExchange);
 
 }  // namespace

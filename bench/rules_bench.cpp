@@ -1,5 +1,5 @@
 // Speed of the map rules: the movement range, the sight rebuild and the hex distance.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstring>
 
@@ -99,7 +99,7 @@ void BM_MoveRangeOpenMap(benchmark::State& state) {
     benchmark::DoNotOptimize(GetRouteGrid()[0]);
   }
 }
-BENCHMARK(BM_MoveRangeOpenMap)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_MoveRangeOpenMap)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveRangeCrowdedMap(benchmark::State& state) {
   World world(300);
@@ -108,13 +108,13 @@ void BM_MoveRangeCrowdedMap(benchmark::State& state) {
     benchmark::DoNotOptimize(GetRouteGrid()[0]);
   }
 }
-BENCHMARK(BM_MoveRangeCrowdedMap)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_MoveRangeCrowdedMap)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildSightOneCountry200Troops(benchmark::State& state) {
   World world(0, 199);
   for (auto _ : state) RebuildSight();
 }
-BENCHMARK(BM_RebuildSightOneCountry200Troops)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_RebuildSightOneCountry200Troops)->Unit(benchmark::kMicrosecond);
 
 void BM_HexDistanceAllPairs(benchmark::State& state) {
   for (auto _ : state) {
@@ -125,6 +125,6 @@ void BM_HexDistanceAllPairs(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_HexDistanceAllPairs)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_HexDistanceAllPairs)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The game's frame on a 1024 x 768 headless desktop over a sample set generated into a folder
 // of its own, as the benchmarks of whole screens need it: resources, window classes, folders and
 // settings as the program starts them, and the title the frame asks for taken off the queue.
-// The folder goes with the desk.
+// The set is generated once for the whole program (it takes seconds) and removed at exit; each
+// case makes its own desk on it, and the desk's windows go with it.
 #pragma once
 
 #include <unistd.h>
@@ -25,14 +26,30 @@
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
 
+// The sample set generated into a folder of its own, which goes when the program ends.
+struct GeneratedSampleSet {
+  GeneratedSampleSet()
+      : folder(std::filesystem::temp_directory_path() / ("tz2_bench_sample_set_" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(folder);
+    const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
+    std::system((generator + " " + folder.string() + " > /dev/null").c_str());
+  }
+  ~GeneratedSampleSet() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  std::filesystem::path folder;
+};
+
+// The folder of the sample set, generated on the first call.
+inline const std::filesystem::path& SampleSetFolder() {
+  static const GeneratedSampleSet set;
+  return set.folder;
+}
+
 class SampleFrameDesk {
  public:
-  // `name` tells the folders of two benchmark files apart.
-  explicit SampleFrameDesk(const std::string& name) {
-    root_ = std::filesystem::temp_directory_path() / ("tz2_" + name + "_bench_" + std::to_string(getpid()));
-    std::filesystem::remove_all(root_);
-    const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
-    std::system((generator + " " + root_.string() + " > /dev/null").c_str());
+  SampleFrameDesk() : root_(SampleSetFolder()) {
     win::SetDesktopSize(1024, 768);
     win::headless::Init();
     os::SetProgramFolderOverride(root_.string() + "/");
@@ -48,10 +65,10 @@ class SampleFrameDesk {
     while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
     }
   }
+  // The windows get their last messages while the game blocks are still there.
   ~SampleFrameDesk() {
     win::headless::SetIdleScript(nullptr);
     win::headless::Init();
-    std::filesystem::remove_all(root_);
   }
   SampleFrameDesk(const SampleFrameDesk&) = delete;
   SampleFrameDesk& operator=(const SampleFrameDesk&) = delete;

@@ -1,7 +1,7 @@
 // The shell's screens on the sample set next to the program (headless desktop, 1024 x 768): one
 // mouse move over the drawn menu bar, one rebuild of the MDI client's wallpaper picture, and one
 // preview of the saved-game panel on a selection change, each with the repaint it asks for.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include <cstdio>
 #include <cstring>
@@ -79,7 +79,7 @@ void BM_MenuBarMouseMove(benchmark::State& state) {
   win::ReleaseCapture();
   StopDesktop();
 }
-BENCHMARK(BM_MenuBarMouseMove)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_MenuBarMouseMove)->Unit(benchmark::kMicrosecond);
 
 // The client-area picture of a 1024 x 768 screen composed from the large wallpaper and painted.
 void BM_WallpaperRebuild1024(benchmark::State& state) {
@@ -100,7 +100,7 @@ void BM_WallpaperRebuild1024(benchmark::State& state) {
   if (!HasWallpaper()) state.SkipWithError("the sample wallpaper was not loaded");
   StopDesktop();
 }
-BENCHMARK(BM_WallpaperRebuild1024)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_WallpaperRebuild1024)->Unit(benchmark::kMicrosecond);
 
 // The file dialog as the panel's hook meets it: it answers the folder and the selected name.
 std::string g_folder;
@@ -140,6 +140,6 @@ void BM_PreviewOnSelectionChange(benchmark::State& state) {
   win::DestroyWindow(dialog);
   StopDesktop();
 }
-BENCHMARK(BM_PreviewOnSelectionChange)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_PreviewOnSelectionChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // open on a new campaign's first corps and the tank list (nine weapons): one page of the weapon
 // list drawn, a hover that moves the highlight to another cell, a switch of tabs (the open tab
 // closed and the next one opened and drawn), and twenty troops produced at once.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include "campaign/production_tab.h"
 #include "campaign/strengthen_frame.h"
@@ -89,22 +89,17 @@ class StrengthenDesk {
   win::Hwnd tab_ = nullptr;
 };
 
-StrengthenDesk& Desk() {
-  static StrengthenDesk desk;
-  return desk;
-}
-
 void BM_DrawWeaponListPage(benchmark::State& state) {
-  StrengthenDesk& desk = Desk();
+  StrengthenDesk desk;
   for (auto _ : state) {
     SetWeaponListPageCursor(0);
     DrawWeaponListPage(desk.tab());
   }
 }
-BENCHMARK(BM_DrawWeaponListPage)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_DrawWeaponListPage)->Unit(benchmark::kMicrosecond);
 
 void BM_WeaponListHover(benchmark::State& state) {
-  StrengthenDesk& desk = Desk();
+  StrengthenDesk desk;
   const win::Point a = WeaponCellOrigin(0), b = WeaponCellOrigin(3);
   bool first = true;
   for (auto _ : state) {
@@ -113,19 +108,19 @@ void BM_WeaponListHover(benchmark::State& state) {
     first = !first;
   }
 }
-BENCHMARK(BM_WeaponListHover)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_WeaponListHover)->Unit(benchmark::kMicrosecond);
 
 void BM_TabSwitch(benchmark::State& state) {
-  StrengthenDesk& desk = Desk();
+  StrengthenDesk desk;
   for (auto _ : state) {
     desk.Close();
     desk.Open();
   }
 }
-BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond);
 
 void BM_ProduceTroops20(benchmark::State& state) {
-  StrengthenDesk& desk = Desk();
+  StrengthenDesk desk;
   const int corps = GetStrengthenCorps(nullptr);
   Troop t;
   for (auto _ : state) {
@@ -138,6 +133,6 @@ void BM_ProduceTroops20(benchmark::State& state) {
   }
   (void)desk;
 }
-BENCHMARK(BM_ProduceTroops20)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_ProduceTroops20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The window system's hot path: composing and presenting a 1024 x 768 desktop.
-#include <benchmark/benchmark.h>
+#include "bench/bench_case.h"
 
 #include "platform/gdi/gdi.h"
 #include "platform/headless/headless.h"
@@ -43,6 +43,6 @@ void BM_PresentFrameHeadless(benchmark::State& state) {
   }
   win::ShutdownPlatform();
 }
-BENCHMARK(BM_PresentFrameHeadless)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_PresentFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,8 +26,13 @@ Settings& Config() {
   return settings;
 }
 
+// Who gives the backend its input: a test (or a tool) that scripts it, or nobody, when the
+// program was started with TZ2_BACKEND=headless and no script can ever be installed.
+enum class Driver : uint8_t { kScript, kNobody };
+
 class HeadlessBackend final : public Backend {
  public:
+  explicit HeadlessBackend(Driver driver) : driver_(driver) {}
   std::string_view Name() const override { return "headless"; }
   bool UsesVirtualClock() const override { return true; }
   bool IsInteractive() const override { return false; }
@@ -38,6 +43,15 @@ class HeadlessBackend final : public Backend {
     if (c.script && c.script()) return true;
     if (deadline_ms == UINT64_MAX) return false;
     if (deadline_ms > c.time_limit) {
+      // Nobody can give input, and the timers alone have not ended the wait in all that time:
+      // nothing that could end it is left to arrive, and the caller says what waits in vain.
+      if (driver_ == Driver::kNobody && !c.script) {
+        std::fprintf(stderr,
+                     "headless: no script gives this program input, and its timers alone have "
+                     "not ended the wait in %llu virtual ms\n",
+                     static_cast<unsigned long long>(c.time_limit));
+        return false;
+      }
       std::fprintf(stderr,
                    "headless: a wait would run the virtual clock past %llu ms: a loop that "
                    "nothing ends\n",
@@ -48,6 +62,9 @@ class HeadlessBackend final : public Backend {
     return true;
   }
   void Present(const gdi::Surface&) override {}
+
+ private:
+  Driver driver_;
 };
 
 void Pump(bool* quit) {
@@ -66,7 +83,7 @@ void Pump(bool* quit) {
 }  // namespace
 
 void Init() {
-  StartPlatform(std::make_unique<HeadlessBackend>(), true);
+  StartPlatform(std::make_unique<HeadlessBackend>(Driver::kScript), true);
   ClearMessageBoxLog();
   ClearPopupMenuLog();
   ClearDialogLog();
@@ -149,7 +166,7 @@ namespace win {
 
 void RegisterHeadlessBackend() {
   RegisterBackendFactory("headless", []() -> std::unique_ptr<Backend> {
-    return std::make_unique<headless::HeadlessBackend>();
+    return std::make_unique<headless::HeadlessBackend>(headless::Driver::kNobody);
   });
 }
 

@@ -14,7 +14,10 @@
 namespace win {
 
 // Makes the "headless" backend known to InitPlatform (TZ2_BACKEND=headless): the program runs on
-// the virtual clock without a display, and ends with code 1 as soon as nothing can arrive.
+// the virtual clock without a display, and ends with code 1 as soon as nothing can arrive. Nobody
+// scripts a program started that way, so no input can ever come: a wait that its timers alone
+// would run past the virtual time limit counts as one for which nothing can arrive (the waiting
+// loop ends the program with code 1 and says what waited), not as a loop nobody ends.
 void RegisterHeadlessBackend();
 
 }  // namespace win
@@ -34,7 +37,8 @@ void SetIdleScript(std::function<bool()> script);
 // Virtual milliseconds that pass on each PeekMessage that finds nothing (default 1).
 void SetEmptyPollStep(uint32_t ms);
 // A wait that would take the clock past this many virtual milliseconds after Init stops the
-// program loudly (default one virtual day): a modal loop nobody ends.
+// program loudly (default one virtual day): a modal loop nobody ends. (On the backend that
+// InitPlatform starts, with no idle script, such a wait ends as one for which nothing can arrive.)
 void SetVirtualTimeLimit(uint64_t ms);
 // No idle script, a poll step of 1 and the limit of one virtual day again (tests between cases).
 void ResetSettings();

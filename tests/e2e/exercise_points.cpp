@@ -374,9 +374,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: exercise_points [@X,Y | = | H | ~X,Y | X,Y | ^X,Y | <FILE | N | T | A | C] ...\n");
     return 2;
   }
-  setenv("TZ2_BACKEND", "headless", 1);
-  win::RegisterHeadlessBackend();
-  if (!win::InitPlatform()) return 1;
+  // The scripted headless start, as the tests have it: a wait that nothing ends stops loudly.
+  win::headless::Init();
   GameBlocks blocks;
   SetAppInstance(reinterpret_cast<win::Hinstance>(uintptr_t{0x400000}));
   RegisterGameResources();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game where it cannot run and checks that each start ends at once with a message that
-# says why (exit code 1; headless, the title's wait is stopped); and that an invisible display asked for by name is taken.
+# says why (exit code 1; headless, started by hand, the title's wait is stopped); and that an
+# invisible display asked for by name is taken.
 #   start_refusals.sh PROGRAM
 set -u
 program="$1"
@@ -38,22 +39,35 @@ expect_refusal "a display that is not there" "display ':$free'" "${no_display[@]
 expect_refusal "a screen size that is no size" "TZ2_SCREEN='abc'" TZ2_BACKEND=headless TZ2_SCREEN=abc
 expect_refusal "a screen size too large" "TZ2_SCREEN='5000x5000'" TZ2_BACKEND=headless TZ2_SCREEN=5000x5000
 expect_refusal "a backend the program does not have" "backend 'none'" TZ2_BACKEND=none
-# Headless, where no input can ever arrive: the opening plays to its end on the virtual clock,
-# then the title waits for a choice nobody can make, and the window system ends the program at
-# once with code 1, saying so. The music is switched off in the settings, or the title's music
-# would play on for ever.
-rm -f "$work"/*.lock
-printf '[\x83\x94\x83\x40\x83\x8b\x83\x52\x83\x93 Terzane2]\r\nBgm=0\r\n' >"$work/VKTZ2.INI"
-timeout 20 env TZ2_BACKEND=headless "$game" >"$work/out" 2>&1
-code=$?
-rm -f "$work/VKTZ2.INI"
-if [ $code -ne 1 ] || ! grep -qF "waits for input that can never come" "$work/out"; then
-  echo "FAIL: headless, where no input can ever arrive: exit code $code (not 1), or no message in:"
-  sed 's/^/    /' "$work/out"
-  failures=$((failures + 1))
-else
-  echo "ok: headless, where no input can ever arrive: the title's wait is refused at once"
-fi
+# Headless, started by hand: no script can give input. The opening plays to its end on the
+# virtual clock, then the title waits for a choice nobody can make, and the program ends with
+# code 1, saying so. With the music on (no settings file: a first start) the title's music keeps
+# timers running; once they alone would run the clock a virtual day on, the wait ends all the
+# same, with the reason, and without the abort a test's endless loop gets. With the music off no
+# timer is left, and the title's wait ends at once.
+# expect_headless_end NAME SETTINGS MESSAGE...: SETTINGS is the VKTZ2.INI to start with (empty:
+# none); every MESSAGE must be on stderr.
+expect_headless_end() {
+  local name="$1" settings="$2"
+  shift 2
+  rm -f "$work"/*.lock "$work/VKTZ2.INI"
+  [ -n "$settings" ] && printf '%b' "$settings" >"$work/VKTZ2.INI"
+  timeout 20 env TZ2_BACKEND=headless "$game" >"$work/out" 2>&1
+  local code=$? missing=""
+  rm -f "$work/VKTZ2.INI"
+  for message in "$@"; do grep -qF "$message" "$work/out" || missing="$message"; done
+  if [ $code -ne 1 ] || [ -n "$missing" ]; then
+    echo "FAIL: headless by hand, $name: exit code $code (not 1), or no \"$missing\" in:"
+    sed 's/^/    /' "$work/out"
+    failures=$((failures + 1))
+  else
+    echo "ok: headless by hand, $name: the title's wait ends with code 1 and its reason"
+  fi
+}
+expect_headless_end "no settings file" "" \
+  "no script gives this program input" "a modal dialog waits for input that can never come"
+expect_headless_end "the music off" '[\x83\x94\x83\x40\x83\x8b\x83\x52\x83\x93 Terzane2]\r\nBgm=0\r\n' \
+  "a modal dialog waits for input that can never come"
 
 # SDL's off-screen driver asked for by name runs the game (in a window nobody sees); SIGTERM
 # ends it from outside without the closing question, with exit code 0.

@@ -12,7 +12,10 @@
 
 #include "platform/av/audio_backend.h"
 #include "platform/headless/headless.h"
+#include "platform/os/clock.h"
 #include "platform/win/desktop.h"
+#include "platform/win/dialog.h"
+#include "platform/win/win.h"
 
 namespace {
 
@@ -132,6 +135,67 @@ TEST_F(BackendRegistryTest, TheBackendIsTornDownByTheShutdownAndNeverByExitHandl
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), ::testing::Not(::testing::HasSubstr("display torn down")));
+}
+
+// A dialog whose one-second timer ticks for ever and never ends it, as the title's music keeps
+// the clock going while the title waits for a choice.
+intptr_t TicksForEver(Hwnd dlg, Msg m, WParam, LParam) {
+  if (m == WM_INITDIALOG) SetTimer(dlg, 1, 1000, nullptr);
+  return m == WM_INITDIALOG ? 1 : 0;
+}
+
+DialogTemplate PlainBox() {
+  DialogTemplate box;
+  box.style = WS_POPUP;
+  box.cx = 100;
+  box.cy = 50;
+  return box;
+}
+
+// The program started with TZ2_BACKEND=headless has no script: a wait that only its timers feed
+// ends, once it would run past the time limit, as one for which nothing can arrive (the program
+// ends with code 1 and says so) instead of stopping loudly as a test's endless loop does.
+TEST_F(BackendRegistryTest, StartedByNameAWaitOnlyTimersFeedEndsAsOneNothingCanArriveFor) {
+  ASSERT_TRUE(Init("headless"));
+  headless::SetVirtualTimeLimit(10'000);
+  Hwnd w = CreateWindow("MDICLIENT", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  SetTimer(w, 1, 1000, nullptr);
+  int ticks = 0;
+  Message m;
+  testing::internal::CaptureStderr();
+  for (;;) {
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) ticks += m.message == WM_TIMER;
+    if (!WaitMessage()) break;
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_GE(ticks, 9);
+  EXPECT_LT(os::NowMilliseconds(), 11'000u);  // the tick past the limit is not waited for
+  EXPECT_THAT(said, ::testing::HasSubstr("no script gives this program input"));
+}
+
+TEST_F(BackendRegistryTest, StartedByNameAModalDialogOnlyTimersFeedEndsTheProgramWithCode1) {
+  EXPECT_EXIT(
+      {
+        ScopedEnv b("TZ2_BACKEND", "headless");
+        InitPlatform();
+        headless::SetVirtualTimeLimit(10'000);
+        DialogBoxIndirectParam(nullptr, PlainBox(), nullptr, TicksForEver, 0);
+      },
+      ::testing::ExitedWithCode(1),
+      ::testing::AllOf(::testing::HasSubstr("no script gives this program input"),
+                       ::testing::HasSubstr("a modal dialog waits for input that can never come")));
+}
+
+// The backend the tests start scripts its input: there the same wait is a loop nobody ends.
+TEST_F(BackendRegistryTest, StartedForAScriptAModalDialogOnlyTimersFeedStopsLoudly) {
+  EXPECT_DEATH(
+      {
+        headless::Init();
+        headless::SetVirtualTimeLimit(10'000);
+        DialogBoxIndirectParam(nullptr, PlainBox(), nullptr, TicksForEver, 0);
+      },
+      "a loop that nothing ends");
 }
 
 struct Refusal {
