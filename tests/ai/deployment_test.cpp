@@ -8,7 +8,7 @@
 #include "tests/support/dialog_log.h"
 
 namespace ai_test {
-namespace {
+namespace deployment_test_cases {
 
 class DeploymentTest : public AiWorld {
  protected:
@@ -132,5 +132,5 @@ TEST_F(DeploymentTest, OnlyThePlayersAutomaticDeploymentIsAnnounced) {
   win::headless::SetIdleScript(nullptr);
 }
 
-}  // namespace
+}  // namespace deployment_test_cases
 }  // namespace ai_test

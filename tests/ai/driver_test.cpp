@@ -25,7 +25,7 @@
 #include "shell/app_main.h"
 
 namespace ai_test {
-namespace {
+namespace driver_test_cases {
 
 class DriverTest : public AiWorld {
  protected:
@@ -312,5 +312,5 @@ TEST_F(DriverTest, ReinforcementsStandBesideTheirHeadquartersPaidFor) {
   EXPECT_EQ(Funds(2), funds - 1000);
 }
 
-}  // namespace
+}  // namespace driver_test_cases
 }  // namespace ai_test

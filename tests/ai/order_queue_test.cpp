@@ -5,7 +5,7 @@
 #include "ai_world.h"
 
 namespace ai_test {
-namespace {
+namespace order_queue_test_cases {
 
 class OrderQueueTest : public AiWorld {
  protected:
@@ -164,5 +164,5 @@ TEST_F(OrderQueueTest, NewlySpottedEnemiesAreCountedOnce) {
   (void)enemy;
 }
 
-}  // namespace
+}  // namespace order_queue_test_cases
 }  // namespace ai_test

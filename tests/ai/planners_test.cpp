@@ -7,7 +7,7 @@
 #include "ai_world.h"
 
 namespace ai_test {
-namespace {
+namespace planners_test_cases {
 
 class PlannersTest : public AiWorld {
  protected:
@@ -223,11 +223,11 @@ TEST_F(PlannersTest, ASelfPropelledGunAvoidsAFrontATankDoesNot) {
   }
 }
 
-}  // namespace
+}  // namespace planners_test_cases
 }  // namespace ai_test
 
 namespace ai_test {
-namespace {
+namespace planners_test_cases {
 
 class KeptRulesTest : public AiWorld {
  protected:
@@ -268,5 +268,5 @@ TEST_F(KeptRulesTest, ALaterTroopWinsTiesInSectorPriority) {
   (void)first;
 }
 
-}  // namespace
+}  // namespace planners_test_cases
 }  // namespace ai_test

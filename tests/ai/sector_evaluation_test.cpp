@@ -4,7 +4,7 @@
 #include "ai_world.h"
 
 namespace ai_test {
-namespace {
+namespace sector_evaluation_test_cases {
 
 class SectorEvaluationTest : public AiWorld {
  protected:
@@ -99,5 +99,5 @@ TEST_F(SectorEvaluationTest, TheSpreadingEndsAndReachesEverySector) {
   EXPECT_GT(S(4, 4).enemy_direction, S(0, 0).enemy_direction);
 }
 
-}  // namespace
+}  // namespace sector_evaluation_test_cases
 }  // namespace ai_test

@@ -21,7 +21,7 @@
 #include "platform/win/win.h"
 
 namespace ai_test {
-namespace {
+namespace strategy_map_flows_test_cases {
 
 constexpr int kEnemyTroops = 690;  // "敵部隊"
 
@@ -186,5 +186,5 @@ TEST_F(StrategyMapClicksTest, ACellClickMarksItsSectorAndCentresTheMapViewARight
   SetMapViewWindow(nullptr);
 }
 
-}  // namespace
+}  // namespace strategy_map_flows_test_cases
 }  // namespace ai_test

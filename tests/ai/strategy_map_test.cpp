@@ -10,7 +10,7 @@
 #include "platform/win/win.h"
 
 namespace ai_test {
-namespace {
+namespace strategy_map_test_cases {
 
 class StrategyMapTest : public AiWorld {
  protected:
@@ -160,5 +160,5 @@ TEST_F(StrategyMapTest, ClicksMarkTheSectorBorderAndARightClickClears) {
   EXPECT_EQ(HighlightedHexes(), 0) << "beyond the eighth column and row nothing happens";
 }
 
-}  // namespace
+}  // namespace strategy_map_test_cases
 }  // namespace ai_test

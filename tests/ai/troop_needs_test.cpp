@@ -4,7 +4,7 @@
 #include "ai_world.h"
 
 namespace ai_test {
-namespace {
+namespace troop_needs_test_cases {
 
 class TroopNeedsTest : public AiWorld {};
 
@@ -112,5 +112,5 @@ TEST_F(TroopNeedsTest, TransportsAndSight) {
   EXPECT_EQ(HexesBeyondSight(tank, lifter), 0);
 }
 
-}  // namespace
+}  // namespace troop_needs_test_cases
 }  // namespace ai_test

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/stage_table.h"
 #include "core/window_registry.h"
 #include "media/sound_effects.h"
 #include "platform/av/sound.h"
+#include "platform/gdi/gdi_types.h"
 #include "platform/headless/headless.h"
 #include "platform/os/clock.h"
 #include "platform/win/desktop.h"
@@ -21,15 +23,22 @@
 #include "platform/win/win.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
+#include "tests/support/desktop_sizes.h"
 
 namespace campaign_test {
 
-inline const win::Size kDesktopSizes[] = {{640, 480}, {800, 600}, {1024, 768}};
+using test_sizes::kDesktopSizes;
+using test_sizes::SizeName;
+using test_sizes::SizeParamName;
 
-inline std::string SizeName(const win::Size& s) { return std::to_string(s.cx) + "x" + std::to_string(s.cy); }
-struct SizeParamName {
-  std::string operator()(const ::testing::TestParamInfo<win::Size>& info) const { return SizeName(info.param); }
-};
+// The colours, sounds and stages the screens' tests look for: white and yellow text (yellow marks
+// a skill of a limited time), the title's wipe and picture sounds.
+inline constexpr gdi::ColorRef kWhite = gdi::Rgb(255, 255, 255);
+inline constexpr gdi::ColorRef kYellow = gdi::Rgb(255, 255, 0);
+inline constexpr int kTitleWipeSound = 52;
+inline constexpr int kTitlePictureSound = 19;
+// The stage table's index of a stage code.
+inline int Stage(int code) { return StageIndexOfCode(static_cast<uint16_t>(code)); }
 
 class CampaignScreenWorld : public flow_test::FlowWorld {
  protected:

@@ -29,16 +29,14 @@
 #include "platform/win/win.h"
 #include "resources/game_resources.h"
 #include "tests/support/campaign_answers.h"
+#include "tests/support/desktop_sizes.h"
 
 namespace campaign_test {
 
 constexpr uint64_t kVirtualTimeLimitMs = 10 * 60 * 1000;
-inline const win::Size kDesktopSizes[] = {{640, 480}, {800, 600}, {1024, 768}};
-
-inline std::string SizeName(const win::Size& s) { return std::to_string(s.cx) + "x" + std::to_string(s.cy); }
-struct SizeParamName {
-  std::string operator()(const ::testing::TestParamInfo<win::Size>& info) const { return SizeName(info.param); }
-};
+using test_sizes::kDesktopSizes;
+using test_sizes::SizeName;
+using test_sizes::SizeParamName;
 
 inline win::LResult PlainFrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
   return win::DefWindowProc(h, m, wp, lp);

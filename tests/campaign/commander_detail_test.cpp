@@ -21,7 +21,7 @@
 #include "ui/troop_collection.h"
 
 namespace campaign_test {
-namespace {
+namespace commander_detail_test_cases {
 
 constexpr int kSevenTroopCorps = 0;  // the exercise's first corps: seven troops in the stored army
 
@@ -204,5 +204,5 @@ TEST_P(CommanderDetailSizesTest, ThePageWithItsBiorhythmAndSevenIconsLiesCentred
 
 INSTANTIATE_TEST_SUITE_P(Desktops, CommanderDetailSizesTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace commander_detail_test_cases
 }  // namespace campaign_test

@@ -23,7 +23,7 @@
 #include "ui/message_box_dialog.h"
 
 namespace campaign_test {
-namespace {
+namespace commander_screens_test_cases {
 
 // A click of the script: a point of the screen, the button (the right one ends the screen).
 struct Press {
@@ -423,5 +423,5 @@ TEST_P(CommanderScreenSizesTest, TheDeploymentAndSiteScreensLieCentredOnTheDeskt
 
 INSTANTIATE_TEST_SUITE_P(Desktops, CommanderScreenSizesTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace commander_screens_test_cases
 }  // namespace campaign_test

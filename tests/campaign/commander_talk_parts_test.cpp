@@ -21,7 +21,7 @@
 #include "tests/campaign/campaign_world.h"
 
 namespace campaign_test {
-namespace {
+namespace commander_talk_parts_test_cases {
 
 class CommanderPartsTest : public CampaignWorld {
  protected:
@@ -175,5 +175,5 @@ TEST(TalkLines, RowsPastTheThirdTextRowAndColumnsPastTheBufferAreDropped) {
   ResetTalkState();
 }
 
-}  // namespace
+}  // namespace commander_talk_parts_test_cases
 }  // namespace campaign_test

@@ -10,7 +10,7 @@
 #include "ui/confirmation_box.h"
 
 namespace campaign_test {
-namespace {
+namespace corps_organization_golden_test_cases {
 
 using namespace corps_org;
 
@@ -60,5 +60,5 @@ TEST_P(CorpsOrganizationGoldenTest, AfterAnExchangeWithThePickerOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CorpsOrganizationGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace corps_organization_golden_test_cases
 }  // namespace campaign_test

@@ -32,7 +32,7 @@
 #include "ui/troop_collection.h"
 
 namespace campaign_test {
-namespace {
+namespace corps_organization_test_cases {
 
 using namespace corps_org;
 
@@ -465,5 +465,5 @@ TEST_F(CorpsOrganizationTest, ThePlayersDefaultAnswersLeaveThePickerAndExecute) 
   EXPECT_EQ(TroopTable(), before);
 }
 
-}  // namespace
+}  // namespace corps_organization_test_cases
 }  // namespace campaign_test

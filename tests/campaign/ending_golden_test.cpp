@@ -12,7 +12,7 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace ending_golden_test_cases {
 
 constexpr int kTickMs = 150;
 // The label comes in over five ticks from the 158th credit line, added on tick 1 + 7 x 157.
@@ -67,5 +67,5 @@ TEST_P(EndingGoldenTest, TheFirstTickAndTheLabelOverTheWholePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, EndingGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace ending_golden_test_cases
 }  // namespace campaign_test

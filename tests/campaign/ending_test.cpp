@@ -15,7 +15,7 @@
 #include "tests/campaign/campaign_world.h"
 
 namespace campaign_test {
-namespace {
+namespace ending_test_cases {
 
 void SetCorps(int n, int level, int kills) {
   Corps c;
@@ -139,5 +139,5 @@ TEST_F(EndingWindowTest, AClickBeforeTheFirstTickIsIgnoredAndOneAfterGoesBackToT
   EXPECT_EQ(g_flow_requests, std::vector<win::WParam>{8}) << "the title with the whole opening";
 }
 
-}  // namespace
+}  // namespace ending_test_cases
 }  // namespace campaign_test

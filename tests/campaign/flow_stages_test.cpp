@@ -24,7 +24,7 @@
 int StageIndexOfCode(uint16_t code);
 
 namespace campaign_test {
-namespace {
+namespace flow_stages_test_cases {
 
 class FlowStagesTest : public StrengthenWorld {
  protected:
@@ -213,5 +213,5 @@ TEST_F(FlowStagesTest, TheFinalChapterSetUpTakesAsManyOperationsAsTheCorpsGrade)
   }
 }
 
-}  // namespace
+}  // namespace flow_stages_test_cases
 }  // namespace campaign_test

@@ -19,7 +19,7 @@
 #include "ui/name_entry_dialog.h"
 
 namespace campaign_test {
-namespace {
+namespace mod_tech_dialog_test_cases {
 
 class ModTechDialogTest : public ModificationWorld {
  protected:
@@ -317,5 +317,5 @@ TEST_F(ModTechDialogTest, WithoutItsPictureTheDialogTakesTheFullScreenAndNamesTh
   EXPECT_EQ(boxes, 1) << "the missing file named once";
 }
 
-}  // namespace
+}  // namespace mod_tech_dialog_test_cases
 }  // namespace campaign_test

@@ -18,7 +18,7 @@
 #include "ui/confirmation_box.h"
 
 namespace campaign_test {
-namespace {
+namespace modification_live_test_cases {
 
 constexpr int kTank = 6;  // "T-8 ｲﾜｵ" of the sample set
 
@@ -86,5 +86,5 @@ TEST_P(ModificationLiveTest, TheTanksGridShowsThreeOfFiveAndAModifiedT8JoinsItsL
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ModificationLiveTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace modification_live_test_cases
 }  // namespace campaign_test

@@ -15,7 +15,7 @@
 #include "tests/campaign/modification_world.h"
 
 namespace campaign_test {
-namespace {
+namespace modification_rules_test_cases {
 
 class TechGridTest : public ModificationWorld {
  protected:
@@ -255,5 +255,5 @@ TEST_F(TechChecksTest, RemovingAWeaponEmptiesEveryStoredTroopThatUsesItPastOneHu
   EXPECT_EQ(t.GetWeaponId(), 10);
 }
 
-}  // namespace
+}  // namespace modification_rules_test_cases
 }  // namespace campaign_test

@@ -21,7 +21,7 @@
 #include "ui/message_box_dialog.h"
 
 namespace campaign_test {
-namespace {
+namespace modification_tab_test_cases {
 
 class ModificationTabTest : public ModificationWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
@@ -208,5 +208,5 @@ TEST_P(ModificationTabTest, WithoutItsPictureTheTabTakesTheFullScreenAndItsEndBu
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ModificationTabTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace modification_tab_test_cases
 }  // namespace campaign_test

@@ -14,7 +14,7 @@
 #include "tools/sampledata/campaign_sheets.h"
 
 namespace campaign_test {
-namespace {
+namespace opening_demo_test_cases {
 
 using OpeningDemoTest = CampaignScreenWorld;
 
@@ -140,5 +140,5 @@ TEST(SparklesTest, TheRectangleTurnsBlackUnderAtMostCountSquaresOfWhite) {
   }
 }
 
-}  // namespace
+}  // namespace opening_demo_test_cases
 }  // namespace campaign_test

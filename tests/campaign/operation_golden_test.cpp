@@ -15,12 +15,10 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace operation_golden_test_cases {
 
-constexpr gdi::ColorRef kWhite = gdi::Rgb(255, 255, 255);
 constexpr gdi::ColorRef kPale = gdi::Rgb(192, 220, 192);
 
-int Stage(int code) { return StageIndexOfCode(static_cast<uint16_t>(code)); }
 
 class OperationGoldenTest : public CampaignScreenWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
@@ -97,5 +95,5 @@ TEST_P(OperationGoldenTest, TheAppointmentWithTwoAppointed) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, OperationGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace operation_golden_test_cases
 }  // namespace campaign_test

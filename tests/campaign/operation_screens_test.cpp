@@ -37,11 +37,10 @@
 #include "tools/sampledata/pictures_operations.h"
 
 namespace campaign_test {
-namespace {
+namespace operation_screens_test_cases {
 
 using OperationScreensTest = CampaignScreenWorld;
 
-int Stage(int code) { return StageIndexOfCode(static_cast<uint16_t>(code)); }
 // The stage code of a stage index, from its map file's name ("map%03d.map").
 int StageCodeOf(int stage) { return std::atoi(StageMapName(stage) + 3); }
 int StateOf(int code) { return GetOperationRow(Stage(code)).state; }
@@ -481,5 +480,5 @@ TEST_F(OperationScreensTest, TheMapInPlayIsBriefedWithoutChangingItsImage) {
   EXPECT_TRUE(StepsDone());
 }
 
-}  // namespace
+}  // namespace operation_screens_test_cases
 }  // namespace campaign_test

@@ -11,7 +11,7 @@
 #include "model/weapon.h"
 #include "tests/model/weapon_fixture.h"
 
-namespace {
+namespace reequip_costs_test_cases {
 
 using weapon_fixture::MakeArm;
 using weapon_fixture::MakeType;
@@ -154,4 +154,4 @@ TEST_F(ReequipCostsTest, TheTroopTakesTheNewWeaponFullyArmedAndFuelledAndKeepsTh
   EXPECT_EQ(t.GetWeaponId(), 11);
 }
 
-}  // namespace
+}  // namespace reequip_costs_test_cases

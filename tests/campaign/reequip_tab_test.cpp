@@ -13,7 +13,7 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace reequip_tab_test_cases {
 
 class ReequipTabTest : public ReequipWorld {};
 
@@ -350,5 +350,5 @@ TEST_P(ReequipPictureTest, AllTroopsModeWithRefusalOverlays) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReequipPictureTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace reequip_tab_test_cases
 }  // namespace campaign_test

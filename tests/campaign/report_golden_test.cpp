@@ -28,13 +28,11 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace report_golden_test_cases {
 
 using win::headless::FileDialogAction;
 
-constexpr gdi::ColorRef kWhite = gdi::Rgb(255, 255, 255);
 constexpr gdi::ColorRef kGreen = gdi::Rgb(0, 255, 128);   // the figures' style
-constexpr gdi::ColorRef kYellow = gdi::Rgb(255, 255, 0);  // a skill of a limited time
 
 // When the voice was last heard (virtual ms), -1 when it was not.
 int64_t VoiceAt(int voice) {
@@ -203,5 +201,5 @@ TEST_P(ReportGoldenTest, ResultsRewardCountUpLevelUpAndClosingWords) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ReportGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace report_golden_test_cases
 }  // namespace campaign_test

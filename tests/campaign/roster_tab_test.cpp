@@ -12,7 +12,7 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace roster_tab_test_cases {
 
 class RosterTabTest : public ReequipWorld {
  protected:
@@ -186,5 +186,5 @@ TEST_P(RosterPictureTest, TheRosterOfACorps) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RosterPictureTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace roster_tab_test_cases
 }  // namespace campaign_test

@@ -20,7 +20,7 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace settings_dialog_test_cases {
 
 // The option byte behind each position (none for 17 to 24).
 constexpr int kOptionOf[kSettingPositions] = {0,  1,  2,  3,  4,  5,  6,  28, 7,  8,  9,  10, 11, 13,
@@ -254,5 +254,5 @@ TEST_P(SettingsDialogSizes, ItOpensAtTheOwnersCornerInsideTheDesktopWithItsMenuU
 
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsDialogSizes, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace settings_dialog_test_cases
 }  // namespace campaign_test

@@ -17,7 +17,7 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace start_screen_test_cases {
 
 constexpr win::Point kAt{192, 144};  // the screen's place on the 1024 x 768 desktop
 
@@ -91,5 +91,5 @@ TEST_F(StartScreenTest, TheThumbnailSitsOnTheHalfAwayFromTheMark) {
                                     "start_screen_mark_left_frame2"));
 }
 
-}  // namespace
+}  // namespace start_screen_test_cases
 }  // namespace campaign_test

@@ -8,7 +8,7 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace strengthen_golden_test_cases {
 
 class StrengthenGoldenTest : public StrengthenWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
@@ -93,5 +93,5 @@ TEST_P(StrengthenGoldenTest, TheSectionMenuWithTheStrengtheningButtonUnderTheMou
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StrengthenGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace strengthen_golden_test_cases
 }  // namespace campaign_test

@@ -21,7 +21,7 @@
 #include "resources/screen_templates.h"
 
 namespace campaign_test {
-namespace {
+namespace strengthen_test_cases {
 
 class StrengthenTest : public StrengthenWorld {
  protected:
@@ -461,5 +461,5 @@ TEST_F(StrengthenTest, FromTheSectionMenuAPurchaseThroughTheProductionPanel) {
   EXPECT_EQ(GetStrengthenCorps(nullptr), corps);
 }
 
-}  // namespace
+}  // namespace strengthen_test_cases
 }  // namespace campaign_test

@@ -23,10 +23,8 @@
 #include "ui/name_entry_dialog.h"
 
 namespace campaign_test {
-namespace {
+namespace talk_golden_test_cases {
 
-constexpr gdi::ColorRef kWhite = gdi::Rgb(255, 255, 255);
-constexpr gdi::ColorRef kYellow = gdi::Rgb(255, 255, 0);
 constexpr gdi::ColorRef kFieldInk = gdi::Rgb(192, 220, 192);
 constexpr int kSpeaker = 17;  // the headquarters' advisor corps
 // Past the opening wipe and the portrait's four opening frames, on the talk's own timer.
@@ -153,5 +151,5 @@ TEST_P(TalkGoldenTest, TheRegistrationsNameEntryOverItsFirstPage) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TalkGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace talk_golden_test_cases
 }  // namespace campaign_test

@@ -14,7 +14,7 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace talk_screen_test_cases {
 
 class TalkScreenTest : public CampaignWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
@@ -55,5 +55,5 @@ TEST_P(TalkScreenTest, AFaceSpeaksOverTheStagePictureAndAClickEndsTheTalk) {
 
 INSTANTIATE_TEST_SUITE_P(Desktop, TalkScreenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace talk_screen_test_cases
 }  // namespace campaign_test

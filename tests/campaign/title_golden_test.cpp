@@ -10,10 +10,9 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace title_golden_test_cases {
 
 constexpr int kTitleWipeSound = 52;
-constexpr int kTitlePictureSound = 19;
 
 class TitleGoldenTest : public CampaignScreenWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
@@ -82,5 +81,5 @@ TEST_P(TitleGoldenTest, TheTitleWipeHalfWay) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TitleGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
 
-}  // namespace
+}  // namespace title_golden_test_cases
 }  // namespace campaign_test

@@ -22,11 +22,9 @@
 #include "tools/sampledata/campaign_sheets.h"
 
 namespace campaign_test {
-namespace {
+namespace title_screen_test_cases {
 
 constexpr int kOpeningSound = 63;
-constexpr int kTitleWipeSound = 52;
-constexpr int kTitlePictureSound = 19;
 constexpr int kPressSound = 41;
 
 class TitleTest : public CampaignScreenWorld {
@@ -228,5 +226,5 @@ TEST(TitlePaletteTest, OnlyAnEightBitPictureWithAFullTableGivesTheTitleColours) 
   fs::remove_all(folder);
 }
 
-}  // namespace
+}  // namespace title_screen_test_cases
 }  // namespace campaign_test

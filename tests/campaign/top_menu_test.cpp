@@ -19,7 +19,7 @@
 #include "tests/support/golden.h"
 
 namespace campaign_test {
-namespace {
+namespace top_menu_test_cases {
 
 class TopMenuTest : public CampaignWorld {
  protected:
@@ -170,5 +170,5 @@ TEST_F(TopMenuTest, ARightClickSkipsTheIntroAndTheFirstButtonChoosesTheOperation
   EXPECT_TRUE(StepsDone());
 }
 
-}  // namespace
+}  // namespace top_menu_test_cases
 }  // namespace campaign_test

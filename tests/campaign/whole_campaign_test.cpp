@@ -76,7 +76,7 @@
 #include "tests/support/dialog_log.h"
 
 namespace flow_test {
-namespace {
+namespace whole_campaign_test_cases {
 
 // The turn at which an operation the orders have not decided is won.
 constexpr int kPlayedTurns = 6;
@@ -594,5 +594,5 @@ TEST_F(WholeCampaignTest, AHeadquartersSaveAfterBuyingAndModifyingLoadsBackTheTr
   EXPECT_EQ(operations_.size(), 1u) << "only the exercise was played";
 }
 
-}  // namespace
+}  // namespace whole_campaign_test_cases
 }  // namespace flow_test

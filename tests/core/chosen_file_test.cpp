@@ -6,7 +6,7 @@
 
 #include "core/chosen_file.h"
 
-namespace {
+namespace chosen_file_test_cases {
 
 class ChosenFileTest : public ::testing::Test {
  protected:
@@ -104,4 +104,4 @@ TEST(SplitFilePath, GivesTheFourPartsAndASlashAfterTheDrive) {
   EXPECT_STREQ(ext, "");
 }
 
-}  // namespace
+}  // namespace chosen_file_test_cases

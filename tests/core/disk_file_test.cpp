@@ -8,7 +8,7 @@
 #include "core/disk_file.h"
 #include "settings_test_env.h"
 
-namespace {
+namespace disk_file_test_cases {
 
 int OpenDescriptors() {
   int n = 0;
@@ -159,4 +159,4 @@ TEST_F(DiskFileTest, FileExistsTestsForAReadableFile) {
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
-}  // namespace
+}  // namespace disk_file_test_cases

@@ -21,7 +21,7 @@
 #include "platform/win/message_box.h"
 #include "tests/support/os_test_folder.h"
 
-namespace {
+namespace game_file_dialog_test_cases {
 
 using win::headless::FileDialogAction;
 using Act = FileDialogAction;
@@ -284,4 +284,4 @@ TEST_F(GameFileDialogTest, AHookWithoutATemplateGetsOnlyTheNotifications) {
   EXPECT_EQ(ChooseGameFileHookProc(nullptr, win::WM_NOTIFY, 0, 0), 0);
 }
 
-}  // namespace
+}  // namespace game_file_dialog_test_cases

@@ -6,7 +6,7 @@
 #include "core/game_blocks.h"
 #include "core/options.h"
 
-namespace {
+namespace options_test_cases {
 
 TEST(Options, SetLandFormChangesItsByteOnly) {
   GameBlocks blocks;
@@ -68,4 +68,4 @@ TEST(Options, WithoutTheBlockNothingIsTouched) {
   EXPECT_EQ(opt.GetBgm(), 0);
 }
 
-}  // namespace
+}  // namespace options_test_cases

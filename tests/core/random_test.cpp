@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace random_test_cases {
 
 TEST(Random, SeedOneGivesTheKnownSequence) {
   SeedRandom(1);
@@ -39,4 +39,4 @@ TEST(Random, RangeReachesBothEnds) {
   EXPECT_TRUE(seen3 && seen7);
 }
 
-}  // namespace
+}  // namespace random_test_cases

@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "settings_test_env.h"
 
-namespace {
+namespace settings_file_faults_test_cases {
 
 class SettingsFileFaultsTest : public ProgramFolderTest {
  protected:
@@ -96,4 +96,4 @@ TEST_F(SettingsFileFaultsTest, AProgramFolderTooLongForTheRecordsIsRefusedWithAB
   InitProgramFolder(nullptr);
 }
 
-}  // namespace
+}  // namespace settings_file_faults_test_cases

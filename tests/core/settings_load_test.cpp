@@ -11,7 +11,7 @@
 #include "platform/win/win.h"
 #include "settings_test_env.h"
 
-namespace {
+namespace settings_load_test_cases {
 
 class SettingsLoadTest : public ProgramFolderTest {
  protected:
@@ -196,4 +196,4 @@ TEST(SettingsWithoutBlocks, GettersAnswerNothing) {
   EXPECT_EQ(Options().GetBgm(), 0);
 }
 
-}  // namespace
+}  // namespace settings_load_test_cases

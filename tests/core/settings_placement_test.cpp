@@ -5,7 +5,7 @@
 #include "platform/win/win.h"
 #include "settings_test_env.h"
 
-namespace {
+namespace settings_placement_test_cases {
 
 class SettingsPlacementTest : public ProgramFolderTest {
  protected:
@@ -91,4 +91,4 @@ TEST_F(SettingsPlacementTest, MapViewEntryReachingPastTheScreenIsCut) {
   EXPECT_TRUE(win::MessageBoxLog().empty());  // no frame: the desktop bounds, no box
 }
 
-}  // namespace
+}  // namespace settings_placement_test_cases

@@ -10,7 +10,7 @@
 #include "core/settings.h"
 #include "settings_test_env.h"
 
-namespace {
+namespace settings_save_test_cases {
 
 class SettingsSaveTest : public ProgramFolderTest {
  protected:
@@ -130,4 +130,4 @@ TEST_F(SettingsSaveTest, PathBuildersJoinTheFolderAndRefuseWhatDoesNotFit) {
   EXPECT_STREQ(copy, GetBDataFolder());
 }
 
-}  // namespace
+}  // namespace settings_save_test_cases

@@ -6,7 +6,7 @@
 #include "platform/os/clock.h"
 #include "tests/support/shell_fixture.h"
 
-namespace {
+namespace waits_test_cases {
 
 class WaitTest : public ShellTest {
  protected:
@@ -72,4 +72,4 @@ TEST_F(WaitTest, TimerWrappers) {
   EXPECT_EQ(SendMessageIfAny(nullptr, win::WM_USER, 0, 0), 0);
 }
 
-}  // namespace
+}  // namespace waits_test_cases

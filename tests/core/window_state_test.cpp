@@ -10,7 +10,7 @@
 #include "platform/win/dialog.h"
 #include "tests/support/shell_fixture.h"
 
-namespace {
+namespace window_state_test_cases {
 
 // A state that counts its live copies and keeps the number it was made from.
 struct Counted {
@@ -153,4 +153,4 @@ TEST_F(WindowStateTest, DialogStateIsMadeFromTheDialogsParameterAndFreedWithTheD
   EXPECT_EQ(g_seen, expected);
 }
 
-}  // namespace
+}  // namespace window_state_test_cases

@@ -25,7 +25,7 @@
 #include "tools/sampledata/data_builders.h"
 
 namespace info_test {
-namespace {
+namespace carried_windows_test_cases {
 
 class CarriedWindowsTest : public InfoWorld {
  protected:
@@ -253,5 +253,5 @@ TEST_F(CarriedWindowsTest, AWeaponTypeShowsItsDefaultSetAndTabsChangeNoTroop) {
   EXPECT_FALSE(win::IsWindowVisible(w));
 }
 
-}  // namespace
+}  // namespace carried_windows_test_cases
 }  // namespace info_test

@@ -20,7 +20,7 @@
 #include "tests/info/info_world.h"
 
 namespace info_test {
-namespace {
+namespace country_windows_test_cases {
 
 using namespace country_windows;
 
@@ -160,5 +160,5 @@ TEST_F(CountryWindowTest, TheOperationWindowPlacesItselfOnceAndItsButtonOpensThe
   EXPECT_EQ(win::SendMessage(w, win::WM_NCHITTEST, 0, win::MakeLParam(corner.x, corner.y)), win::HTCAPTION);
 }
 
-}  // namespace
+}  // namespace country_windows_test_cases
 }  // namespace info_test

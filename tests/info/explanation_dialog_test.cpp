@@ -18,7 +18,7 @@
 #include "tools/sampledata/data_explanations.h"
 
 namespace list_test {
-namespace {
+namespace explanation_dialog_test_cases {
 
 class ExplanationDialogTest : public ListWorld {
  protected:
@@ -169,5 +169,5 @@ TEST_F(ExplanationDialogTest, AMissingExplanationFileGetsTheDiskBoxThenCloses) {
   EXPECT_EQ(GetViewerContext().viewer_window, nullptr);
 }
 
-}  // namespace
+}  // namespace explanation_dialog_test_cases
 }  // namespace list_test

@@ -25,7 +25,7 @@
 #include "tests/support/os_test_folder.h"
 #include "tools/sampledata/data_explanations.h"
 
-namespace {
+namespace explanation_reader_test_cases {
 
 using explanation::BuildFile;
 using explanation::Entry;
@@ -280,4 +280,4 @@ TEST_F(ExplanationFiles, TenThousandMutationsAreReadInsideTheFile) {
   EXPECT_GT(found, 1000);  // most mutations leave most records readable
 }
 
-}  // namespace
+}  // namespace explanation_reader_test_cases

@@ -31,7 +31,7 @@
 #include "ui/message_box_dialog.h"
 
 namespace info_test {
-namespace {
+namespace facade_test_cases {
 
 class FacadeTest : public InfoWorld {
  protected:
@@ -311,5 +311,5 @@ TEST_F(FacadeTest, TheOperationsWindowsGoAndTheirPlacementsAreKept) {
   EXPECT_EQ(corner.y, 111);
 }
 
-}  // namespace
+}  // namespace facade_test_cases
 }  // namespace info_test

@@ -25,7 +25,7 @@
 #include "tests/support/golden.h"
 
 namespace info_test {
-namespace {
+namespace graph_and_tech_test_cases {
 
 using namespace situation_window;
 
@@ -233,5 +233,5 @@ TEST_F(TechListTest, EveryIdAcquiredKeepsAPageForEachSixty) {
   EXPECT_EQ(tech_windows::GetSelectedTechnology(), tech_windows::ListedId(tech_windows::GetLastPage() * 60));
 }
 
-}  // namespace
+}  // namespace graph_and_tech_test_cases
 }  // namespace info_test

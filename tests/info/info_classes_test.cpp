@@ -20,7 +20,7 @@
 #include "tests/info/info_world.h"
 
 namespace info_test {
-namespace {
+namespace info_classes_test_cases {
 
 std::vector<std::string> Added(const std::vector<std::string>& before) {
   std::vector<std::string> added;
@@ -166,5 +166,5 @@ TEST_F(CreatorTest, AMissingBackgroundRefusesTheCreationUntilThePictureIsBack) {
   win::DestroyWindow(w);
 }
 
-}  // namespace
+}  // namespace info_classes_test_cases
 }  // namespace info_test

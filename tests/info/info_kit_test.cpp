@@ -7,7 +7,7 @@
 #include "info/info_kit.h"
 
 namespace info_test {
-namespace {
+namespace info_kit_test_cases {
 
 // Two-byte characters written as bytes: "軍" (0x8C 0x52), the ideographic space (0x81 0x40) and a
 // character whose second byte is 0x81, so that it ends in what looks like the space's first byte.
@@ -58,5 +58,5 @@ TEST(InfoKitTexts, TrailingBlanksGoButNotHalvesOfCharacters) {
   EXPECT_EQ(std::string(small), "ab" ARMY);
 }
 
-}  // namespace
+}  // namespace info_kit_test_cases
 }  // namespace info_test

@@ -23,7 +23,7 @@
 #include "tests/support/golden.h"
 
 namespace info_test {
-namespace {
+namespace info_screens_test_cases {
 
 constexpr gdi::ColorRef kPale = gdi::Rgb(192, 220, 192);
 constexpr gdi::ColorRef kWhite = gdi::Rgb(255, 255, 255);
@@ -180,5 +180,5 @@ INSTANTIATE_TEST_SUITE_P(Desktops, InfoScreensTest,
                          ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768}),
                          [](const auto& info) { return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy); });
 
-}  // namespace
+}  // namespace info_screens_test_cases
 }  // namespace info_test

@@ -18,7 +18,7 @@
 #include "tests/info/list_world.h"
 
 namespace list_test {
-namespace {
+namespace list_flows_test_cases {
 
 class ListFlows : public ListWorld {
  protected:
@@ -129,5 +129,5 @@ TEST_F(ListFlows, TheWeaponListOpensTheExplanationAndTheDetails) {
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
-}  // namespace
+}  // namespace list_flows_test_cases
 }  // namespace list_test

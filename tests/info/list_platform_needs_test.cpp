@@ -14,7 +14,7 @@
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
 
-namespace {
+namespace list_platform_needs_test_cases {
 
 constexpr int kListId = 40111;
 constexpr gdi::ColorRef kBrushColor = gdi::Rgb(0x12, 0x1C, 0x06);
@@ -263,4 +263,4 @@ TEST(SubclassedButton, GetsTheTimersOfItsOwnWindow) {
   win::headless::Init();
 }
 
-}  // namespace
+}  // namespace list_platform_needs_test_cases

@@ -20,7 +20,7 @@
 #include "tools/sampledata/data_explanations.h"
 
 namespace list_test {
-namespace {
+namespace list_screens_test_cases {
 
 const win::Size kDesktops[] = {{640, 480}, {800, 600}, {1024, 768}};
 
@@ -166,5 +166,5 @@ TEST_P(ListScreens, TheExplanationDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ListScreens, ::testing::ValuesIn(kDesktops), SizeName());
 
-}  // namespace
+}  // namespace list_screens_test_cases
 }  // namespace list_test

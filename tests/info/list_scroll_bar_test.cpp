@@ -10,7 +10,7 @@
 #include "tests/info/list_world.h"
 
 namespace list_test {
-namespace {
+namespace list_scroll_bar_test_cases {
 
 class ScrollBarOnTheUnitList : public ListWorld {
  protected:
@@ -155,5 +155,5 @@ TEST_F(ScrollBarOnTheUnitList, TheDownArrowStopsAtTheLastFullPage) {
   EXPECT_EQ(ThumbY(), 20 + Travel());
 }
 
-}  // namespace
+}  // namespace list_scroll_bar_test_cases
 }  // namespace list_test

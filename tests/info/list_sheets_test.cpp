@@ -15,7 +15,7 @@
 #include "platform/headless/headless.h"
 #include "tools/sampledata/pictures_lists.h"
 
-namespace {
+namespace list_sheets_test_cases {
 
 using sample_lists::ListSheet;
 using sample_lists::SheetCell;
@@ -71,4 +71,4 @@ TEST(ListSheets, ThePicturesHaveTheirSizesAndLoad) {
   EXPECT_EQ(bytes.size(), 14u + 12 + 256 * 3 + 60 * 60);
 }
 
-}  // namespace
+}  // namespace list_sheets_test_cases

@@ -21,7 +21,7 @@
 #include "platform/win/dialog.h"
 #include "tests/support/os_test_folder.h"
 
-namespace {
+namespace list_toolkit_test_cases {
 
 // A BMP file of 2 x 2 pixels: colour i of the table is (10 i, 20 i, 30 i); the pixel at (x, y)
 // (top-down) holds index 1 + x + 2 y.
@@ -381,4 +381,4 @@ TEST_F(ImageButtons, ALatchedPressShowsThePressedImageWhateverTheMouseDoes) {
   EXPECT_EQ(Drawn(win::ODA_DRAWENTIRE, 0, false), -1);
 }
 
-}  // namespace
+}  // namespace list_toolkit_test_cases

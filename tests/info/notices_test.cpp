@@ -25,7 +25,7 @@
 #include "ui/full_width_number.h"
 
 namespace info_test {
-namespace {
+namespace notices_test_cases {
 
 class NoticesTest : public InfoWorld {
  protected:
@@ -247,5 +247,5 @@ TEST_F(NoticesTest, WithoutItsPictureEachNoticeEndsAtOnce) {
   }
 }
 
-}  // namespace
+}  // namespace notices_test_cases
 }  // namespace info_test

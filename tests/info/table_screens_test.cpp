@@ -19,7 +19,7 @@
 #include "tests/support/golden.h"
 
 namespace info_test {
-namespace {
+namespace table_screens_test_cases {
 
 constexpr gdi::ColorRef kPale = gdi::Rgb(192, 220, 192);
 constexpr gdi::ColorRef kWhite = gdi::Rgb(255, 255, 255);
@@ -171,5 +171,5 @@ INSTANTIATE_TEST_SUITE_P(Desktops, TableScreensTest,
                            return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
                          });
 
-}  // namespace
+}  // namespace table_screens_test_cases
 }  // namespace info_test

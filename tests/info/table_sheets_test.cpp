@@ -10,7 +10,7 @@
 #include "tools/sampledata/map_sheets.h"
 #include "tools/sampledata/pictures_tables.h"
 
-namespace {
+namespace table_sheets_test_cases {
 
 using sample_boxes::PictureSheet;
 using sample_boxes::SheetCell;
@@ -73,4 +73,4 @@ TEST(TableSheets, TheFilesHaveTheirSizesAndKeys) {
   EXPECT_EQ(panels->height, 180);
 }
 
-}  // namespace
+}  // namespace table_sheets_test_cases

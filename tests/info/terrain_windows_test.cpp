@@ -20,7 +20,7 @@
 #include "tests/support/golden.h"
 
 namespace info_test {
-namespace {
+namespace terrain_windows_test_cases {
 
 using namespace terrain_windows;
 
@@ -194,5 +194,5 @@ TEST_F(TerrainWindowTest, ShownPastTheClientAreaItComesBackInside) {
   EXPECT_EQ(r.right - r.left, 100) << "its size kept";
 }
 
-}  // namespace
+}  // namespace terrain_windows_test_cases
 }  // namespace info_test

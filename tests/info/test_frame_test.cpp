@@ -31,7 +31,7 @@
 #include "tests/support/dialog_log.h"
 
 namespace info_test {
-namespace {
+namespace test_frame_test_cases {
 
 class TestFrameTest : public InfoWorld {
  protected:
@@ -169,5 +169,5 @@ TEST_F(TestFrameTest, ClosingHidesTheFrameAndItShowsTheTerrainChips) {
   EXPECT_FALSE(win::IsWindowVisible(test_));
 }
 
-}  // namespace
+}  // namespace test_frame_test_cases
 }  // namespace info_test

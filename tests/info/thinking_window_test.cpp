@@ -17,7 +17,7 @@
 #include "tests/support/golden.h"
 
 namespace info_test {
-namespace {
+namespace thinking_window_test_cases {
 
 using namespace thinking_window;
 
@@ -150,5 +150,5 @@ TEST_F(ThinkingWindowTest, AClosedWindowStaysClosedWhenTheFrameComesBack) {
             win::HTCAPTION);
 }
 
-}  // namespace
+}  // namespace thinking_window_test_cases
 }  // namespace info_test

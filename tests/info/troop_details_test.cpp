@@ -22,7 +22,7 @@
 #include "ui/name_entry_dialog.h"
 
 namespace info_test {
-namespace {
+namespace troop_details_test_cases {
 
 using namespace troop_details;
 
@@ -244,11 +244,11 @@ TEST_F(TroopDetailsTest, TheBarsStayWithinTheirEightyStamps) {
   for (const Case& c : cases) EXPECT_EQ(BarStamps(c.value, c.maximum), c.stamps) << c.value << " of " << c.maximum;
 }
 
-}  // namespace
+}  // namespace troop_details_test_cases
 }  // namespace info_test
 
 namespace info_test {
-namespace {
+namespace troop_details_test_cases {
 
 // The sheet is centred on its owner; on a smaller owner near the bottom of a 640 x 480 desktop
 // (the deployment dialog) that would put its lower part, and its buttons, below the screen: it is
@@ -278,5 +278,5 @@ TEST_F(TroopDetailsOnASmallDesktop, TheSheetLiesInsideTheDesktopAndClosesByItsBu
   win::DestroyWindow(owner);
 }
 
-}  // namespace
+}  // namespace troop_details_test_cases
 }  // namespace info_test

@@ -21,7 +21,7 @@
 #include "tests/support/golden.h"
 
 namespace info_test {
-namespace {
+namespace troop_window_test_cases {
 
 using namespace troop_window;
 
@@ -319,5 +319,5 @@ TEST_F(TroopWindowTest, TheUnitPictureOpensTheSheetAndTheFaceTheCommander) {
   EXPECT_EQ(GetHoverState(), -1) << "the move to (40, 40) afterwards clears the hover";
 }
 
-}  // namespace
+}  // namespace troop_window_test_cases
 }  // namespace info_test

@@ -23,7 +23,7 @@
 #include "ui/name_entry_dialog.h"
 
 namespace list_test {
-namespace {
+namespace unit_list_test_cases {
 
 using namespace unit_list;
 
@@ -386,5 +386,5 @@ TEST_F(UnitListTest, GarbledSettingsOpenWithSoundValues) {
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
-}  // namespace
+}  // namespace unit_list_test_cases
 }  // namespace list_test

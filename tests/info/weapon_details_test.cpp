@@ -26,7 +26,7 @@
 #include "ui/confirmation_box.h"
 
 namespace info_test {
-namespace {
+namespace weapon_details_test_cases {
 
 using namespace weapon_details;
 using production_panel::kButtonY;
@@ -341,5 +341,5 @@ TEST_F(WeaponDetailsTest, AWeaponWithoutArmsHasTheGreyedButtonThatDoesNothing) {
   EXPECT_TRUE(GetArmDetailsWindow() == nullptr || !win::IsWindowVisible(GetArmDetailsWindow()));
 }
 
-}  // namespace
+}  // namespace weapon_details_test_cases
 }  // namespace info_test

@@ -22,7 +22,7 @@
 #include "tools/sampledata/data_builders.h"
 
 namespace list_test {
-namespace {
+namespace weapon_list_test_cases {
 
 constexpr int kDetails = 40133;
 constexpr int kExplanation = 40134;
@@ -214,5 +214,5 @@ TEST_F(NarrowScreenTest, TheWideColumnsStartHiddenAndAreWrittenOff) {
   EXPECT_EQ(os::GetPrivateProfileInt("Disp", "heikimei", -1, folder_.Path() + "blist.ini"), 0);
 }
 
-}  // namespace
+}  // namespace weapon_list_test_cases
 }  // namespace list_test

@@ -24,7 +24,7 @@
 #include "tests/support/dialog_log.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace battle_weapon_dialog_test_cases {
 
 using namespace battle_layout;
 
@@ -227,4 +227,4 @@ TEST(BattlePreviewTables, TheShownTargetCyclesBothWaysOverFilledSlots) {
   *s = BattlePreviewState{};
 }
 
-}  // namespace
+}  // namespace battle_weapon_dialog_test_cases

@@ -16,7 +16,7 @@
 #include "tests/map/map_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace comment_window_test_cases {
 
 using namespace comment_layout;
 
@@ -179,4 +179,4 @@ TEST_F(CommentTextsWorld, TheForecastCutsKillsAndLossesToTheMachinesThere) {
   EXPECT_EQ(ComposeAttackForecast(0xFFFF), nullptr);
 }
 
-}  // namespace
+}  // namespace comment_window_test_cases

@@ -31,7 +31,7 @@
 #include "tests/support/golden.h"
 #include "ui/confirmation_box.h"
 
-namespace {
+namespace deployment_dialog_test_cases {
 
 using namespace deployment;
 using dialog_script::ChangedPixels;
@@ -386,4 +386,4 @@ TEST_F(DeploymentAnnounceTest, TheCorpsIsAnnouncedDeployedOnceNothingOfItWaits) 
   win::headless::SetIdleScript(nullptr);
 }
 
-}  // namespace
+}  // namespace deployment_dialog_test_cases

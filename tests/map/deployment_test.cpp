@@ -12,7 +12,7 @@
 #include "platform/win/desktop.h"
 #include "tests/map/map_world.h"
 
-namespace {
+namespace deployment_test_cases {
 
 constexpr uint16_t kPlace = 14 | (9 << 8);
 constexpr uint8_t kCorps = 20;
@@ -74,4 +74,4 @@ TEST_F(DeploymentTest, WithoutItsPictureTheChoiceEndsAtOnceWithNoCorps) {
   std::snprintf(folder, kSettingsTextBytes, "%s", kept.c_str());
 }
 
-}  // namespace
+}  // namespace deployment_test_cases

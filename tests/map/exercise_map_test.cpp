@@ -23,7 +23,7 @@
 #include "tests/map/map_world.h"
 #include "tools/sampledata/data_hotseat_save.h"
 
-namespace {
+namespace exercise_map_test_cases {
 
 constexpr int kTurns = 3;
 
@@ -226,4 +226,4 @@ TEST_F(HotSeatMapTest, TheArmyHasATroopWithTheMultiAttackAbility) {
   EXPECT_EQ(found, 1);
 }
 
-}  // namespace
+}  // namespace exercise_map_test_cases

@@ -5,7 +5,7 @@
 #include "core/game_blocks.h"
 #include "core/hex_size_setting.h"
 
-namespace {
+namespace hex_geometry_test_cases {
 
 struct PixelCase {
   int x, y, px, py;
@@ -152,9 +152,9 @@ TEST_F(HexGeometryTest, ConvertToHexAxes) {
   }
 }
 
-}  // namespace
+}  // namespace hex_geometry_test_cases
 
-namespace {
+namespace hex_geometry_test_cases {
 
 // The search as the map has always done it: every hex in scan order, the first that holds the
 // pixel.
@@ -204,4 +204,4 @@ TEST_P(HexSearchTest, TheSearchFindsWhatAFullScanFindsEdgesAndMissesIncluded) {
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, HexSearchTest, ::testing::Values(32, 16));
 
-}  // namespace
+}  // namespace hex_geometry_test_cases

@@ -23,7 +23,7 @@
 #include "tests/map/fixture_sheets.h"
 #include "tests/rules/rules_world.h"
 
-namespace {
+namespace hex_painters_test_cases {
 
 using map_test::CellOf;
 using map_test::Drawn;
@@ -394,4 +394,4 @@ TEST(DisplaySightMaskTest, FollowsTheHumanSideOrTheWatchFlag) {
   DebugFlags::SetWatchAi(0);
 }
 
-}  // namespace
+}  // namespace hex_painters_test_cases

@@ -22,7 +22,7 @@
 #include "tests/map/map_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace hq_window_test_cases {
 
 constexpr int kSeen = 0x01;  // country 1's sight bit
 
@@ -353,4 +353,4 @@ TEST(HqDisplayMenuTest, TheItemsInMenuOrderAndTheirIdentifiers) {
 INSTANTIATE_TEST_SUITE_P(Desktops, HqWindowTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
-}  // namespace
+}  // namespace hq_window_test_cases

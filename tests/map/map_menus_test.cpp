@@ -16,7 +16,7 @@
 #include "ui/popup_menu.h"
 #include "ui/popup_menu_list.h"
 
-namespace {
+namespace map_menus_test_cases {
 
 class MapMenusTest : public map_test::MapWorld {
  protected:
@@ -114,4 +114,4 @@ TEST_F(MapMenusTest, ShiftOnTheDeveloperSpotOpensTheTestMenuAndJustOutsideItTheP
   SetShellCalls(ShellCalls{});
 }
 
-}  // namespace
+}  // namespace map_menus_test_cases

@@ -17,7 +17,7 @@
 #include "tests/support/dialog_log.h"
 #include "ui/tooltip.h"
 
-namespace {
+namespace map_mouse_test_cases {
 
 using map_test::CountStandInCalls;
 using map_test::HqMessages;
@@ -222,4 +222,4 @@ TEST_F(MapMouseTest, ARightClickCancelsAPendingOrderAndOtherwiseOpensTheCommandM
   win::headless::SetIdleScript(nullptr);
 }
 
-}  // namespace
+}  // namespace map_mouse_test_cases

@@ -11,7 +11,7 @@
 #include "tests/map/map_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace map_screens_test_cases {
 
 constexpr gdi::ColorRef kWhiteInk = gdi::Rgb(255, 255, 255);
 
@@ -116,4 +116,4 @@ TEST_F(MapScreensTest, TheFramedWindow1100PixelsWide) {
   ExpectGolden("map_frame_1100");
 }
 
-}  // namespace
+}  // namespace map_screens_test_cases

@@ -18,7 +18,7 @@
 #include "tests/map/map_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace occupation_test_cases {
 
 class OccupationTest : public map_test::MapWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
@@ -184,4 +184,4 @@ TEST_F(OccupationTexts, TheCaptureCannotBounceForEverAgainstAnotherGrabber) {
   win::DestroyWindow(grabber);
 }
 
-}  // namespace
+}  // namespace occupation_test_cases

@@ -31,7 +31,7 @@
 #include "tests/support/campaign_answers.h"
 #include "tests/support/dialog_log.h"
 
-namespace {
+namespace order_flow_test_cases {
 
 constexpr int kTankX = 14, kTankY = 9;
 constexpr uint16_t kTank = 1000;
@@ -543,4 +543,4 @@ TEST_F(AmbushTest, AHiddenEnemyBesideTheWayStopsTheMoveOnlyWithFogOfWar) {
   }
 }
 
-}  // namespace
+}  // namespace order_flow_test_cases

@@ -16,7 +16,7 @@
 #include "tests/support/dialog_log.h"
 #include "ui/message_box_dialog.h"
 
-namespace {
+namespace setup_sites_test_cases {
 
 class SetUpSitesTest : public map_test::MapWorld {
  protected:
@@ -100,4 +100,4 @@ TEST_F(SetUpSitesTest, ClickedHqsTakeTheSortieCommandersThroughTheSiteScreen) {
   EXPECT_EQ(ConvertUnmannedHQs(), 1) << "every sortie commander is placed";
 }
 
-}  // namespace
+}  // namespace setup_sites_test_cases

@@ -25,7 +25,7 @@
 #include "tests/support/golden.h"
 #include "ui/confirmation_box.h"
 
-namespace {
+namespace special_orders_test_cases {
 
 using namespace special_orders;
 using dialog_script::ChangedPixels;
@@ -263,4 +263,4 @@ TEST(SpecialOrderLine, NamesTheCategoriesTheKindAndTheDuration) {
   EXPECT_EQ(FormatSpecialOrderLine(255), nullptr);
 }
 
-}  // namespace
+}  // namespace special_orders_test_cases

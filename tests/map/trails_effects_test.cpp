@@ -12,7 +12,7 @@
 #include "tests/map/fixture_sheets.h"
 #include "tests/rules/rules_world.h"
 
-namespace {
+namespace trails_effects_test_cases {
 
 using namespace map_test;
 
@@ -270,4 +270,4 @@ TEST_F(SelectionFrameTest, DuringACombatTheSecondPassDrawsEffectsDamageAndTheCom
   EXPECT_EQ(f.Probe(px, py, 32, 32), CellOf(kTagDamage0 + 3, f.damage, 32, 0));
 }
 
-}  // namespace
+}  // namespace trails_effects_test_cases

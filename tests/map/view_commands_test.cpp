@@ -16,7 +16,7 @@
 #include "tests/map/map_world.h"
 #include "ui/message_box_dialog.h"
 
-namespace {
+namespace view_commands_test_cases {
 
 using map_test::HqMessages;
 
@@ -307,4 +307,4 @@ TEST_F(ViewCommandsTest, CargoMenuCommandsAskForTheChosenTroopAndOtherCommandsAr
   for (const Case& c : cases) EXPECT_EQ(TakeCargoMenuChoice(c.id), c.troop) << c.id;
 }
 
-}  // namespace
+}  // namespace view_commands_test_cases

@@ -8,7 +8,7 @@
 #include "tests/map/map_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace view_frame_test_cases {
 
 constexpr gdi::ColorRef kWhiteInk = gdi::Rgb(255, 255, 255);
 constexpr gdi::ColorRef kRedInk = gdi::Rgb(255, 0, 0);
@@ -226,4 +226,4 @@ TEST_F(LargeDesktopFrameTest, AtSize16TheWindowGrowsToNoMoreThan920By940) {
   EXPECT_EQ(mmi.ptMaxTrackSize.y, 1024 + 20);
 }
 
-}  // namespace
+}  // namespace view_frame_test_cases

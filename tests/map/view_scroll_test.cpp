@@ -12,7 +12,7 @@
 #include "map/map_graphics.h"
 #include "platform/win/win.h"
 
-namespace {
+namespace view_scroll_test_cases {
 
 class ViewScrollTest : public ::testing::Test {
  protected:
@@ -163,4 +163,4 @@ TEST_F(ViewScrollTest, EveryScrollKeepsTheOriginRowEven) {
   }
 }
 
-}  // namespace
+}  // namespace view_scroll_test_cases

@@ -9,7 +9,7 @@
 #include "platform/os/clock.h"
 #include "platform/win/win.h"
 
-namespace {
+namespace music_test_cases {
 
 using media_test::MediaTest;
 using media_test::Midi;
@@ -135,4 +135,4 @@ TEST_F(MusicTest, MovieOpensPlaysFramesAndNotifiesItsEnd) {
   EXPECT_FALSE(av::IsMoviePlaying(w));
 }
 
-}  // namespace
+}  // namespace music_test_cases

@@ -6,7 +6,7 @@
 #include "media/game_palette.h"
 #include "tests/support/shell_fixture.h"
 
-namespace {
+namespace palette_cycle_test_cases {
 
 class PaletteCycleTest : public ShellTest {
  protected:
@@ -67,4 +67,4 @@ TEST_F(PaletteCycleTest, ResetPaletteCyclePutsTheBlueGroupsBack) {
   EXPECT_EQ(GetGameColorTable()[71].blue, 150);
 }
 
-}  // namespace
+}  // namespace palette_cycle_test_cases

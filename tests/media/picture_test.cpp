@@ -8,7 +8,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 
-namespace {
+namespace picture_test_cases {
 
 using media_test::Bytes;
 using media_test::MediaTest;
@@ -266,4 +266,4 @@ TEST_F(PictureTest, StrideOfOneAnd640PixelPictures) {
   EXPECT_EQ(one.GetLoadedFlag(), 1);
 }
 
-}  // namespace
+}  // namespace picture_test_cases

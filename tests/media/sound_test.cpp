@@ -8,7 +8,7 @@
 #include "platform/av/sound.h"
 #include "platform/os/clock.h"
 
-namespace {
+namespace sound_test_cases {
 
 using media_test::MediaTest;
 using media_test::Wave;
@@ -215,4 +215,4 @@ TEST(WaveDataTest, FormatWhereItIsAndDataClampedToTheFile) {
   }
 }
 
-}  // namespace
+}  // namespace sound_test_cases

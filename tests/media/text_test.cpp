@@ -8,7 +8,7 @@
 #include "media_fixture.h"
 #include "resources/game_colors.h"
 
-namespace {
+namespace text_test_cases {
 
 class TextTest : public media_test::MediaTest {
  protected:
@@ -129,4 +129,4 @@ TEST_F(TextTest, WritesAPictureWithJapaneseText) {
   EXPECT_GT(Count(&p, 11, 0, 320), 50);
 }
 
-}  // namespace
+}  // namespace text_test_cases

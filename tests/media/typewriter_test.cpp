@@ -6,7 +6,7 @@
 #include "media_fixture.h"
 #include "platform/os/clock.h"
 
-namespace {
+namespace typewriter_test_cases {
 
 std::vector<std::string> g_log;
 win::Hwnd g_host = nullptr;
@@ -133,4 +133,4 @@ TEST_F(TypewriterTest, SecondRunDuringARunIsRefused) {
   EXPECT_EQ(second, 0);
 }
 
-}  // namespace
+}  // namespace typewriter_test_cases

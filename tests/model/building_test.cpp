@@ -7,7 +7,7 @@
 #include "core/field.h"
 #include "core/game_blocks.h"
 
-namespace {
+namespace building_test_cases {
 
 using B = BuildingRecord;
 using K = BuildingKindRecord;
@@ -164,4 +164,4 @@ TEST_F(BuildingTest, ClearAllEmptiesEveryRowButKeepsTargetMarks) {
   }
 }
 
-}  // namespace
+}  // namespace building_test_cases

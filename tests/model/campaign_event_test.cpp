@@ -6,7 +6,7 @@
 
 #include "core/field.h"
 
-namespace {
+namespace campaign_event_test_cases {
 
 class CampaignEventTest : public ::testing::Test {
  protected:
@@ -124,4 +124,4 @@ TEST_F(CampaignEventTest, ClearAllLeavesNoRequiredCorpsAndNoTechnologies) {
   }
 }
 
-}  // namespace
+}  // namespace campaign_event_test_cases

@@ -6,7 +6,7 @@
 
 #include "core/field.h"
 
-namespace {
+namespace campaign_progress_test_cases {
 
 class CampaignProgressTest : public ::testing::Test {
  protected:
@@ -87,4 +87,4 @@ TEST_F(CampaignProgressTest, StageResults) {
   EXPECT_EQ(p.GetEntryResult(), 0);
 }
 
-}  // namespace
+}  // namespace campaign_progress_test_cases

@@ -11,7 +11,7 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 
-namespace {
+namespace carry_over_test_cases {
 
 using R = CampaignCarryOverRecord;
 using M = ModifiedWeaponRecord;
@@ -297,4 +297,4 @@ TEST_F(CarryOverTest, ArmyKeepsItsModifiedWeaponsAcrossTwoOperationsWithEnemyWea
   }
 }
 
-}  // namespace
+}  // namespace carry_over_test_cases

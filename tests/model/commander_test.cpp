@@ -6,7 +6,7 @@
 
 #include "core/field.h"
 
-namespace {
+namespace commander_test_cases {
 
 class CommanderTest : public ::testing::Test {
  protected:
@@ -119,4 +119,4 @@ TEST_F(CommanderTest, ClearAllLeavesNoSkillsAndNoAbilities) {
   }
 }
 
-}  // namespace
+}  // namespace commander_test_cases

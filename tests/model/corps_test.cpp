@@ -8,7 +8,7 @@
 #include "core/field.h"
 #include "model/commander.h"
 
-namespace {
+namespace corps_test_cases {
 
 constexpr size_t kTroopSize = 62;
 
@@ -267,4 +267,4 @@ TEST_F(CorpsTest, LargeAbilitiesSaturateInsteadOfWrapping) {
   EXPECT_EQ(c.GetDeployCostAbility(0), -128);
 }
 
-}  // namespace
+}  // namespace corps_test_cases

@@ -9,7 +9,7 @@
 #include "core/game_blocks.h"
 #include "model/building.h"
 
-namespace {
+namespace country_test_cases {
 
 using C = CountryRecord;
 
@@ -179,4 +179,4 @@ TEST_F(CountryTest, FindHeadquarters) {
   EXPECT_EQ(c.FindHeadquarters(), 0x0909);  // a victory target comes first
 }
 
-}  // namespace
+}  // namespace country_test_cases

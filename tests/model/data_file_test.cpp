@@ -10,7 +10,7 @@
 #include "core/data_file_kind.h"
 #include "tests/model/data_file_fixture.h"
 
-namespace {
+namespace data_file_test_cases {
 
 std::vector<uint8_t> Header(const char* tag, uint8_t type, uint8_t version) {
   std::vector<uint8_t> bytes(kDataFileHeaderSize, 0);
@@ -261,4 +261,4 @@ TEST_F(ScenarioDataFilesTest, AFailedFileIsReportedButTheOthersAreStillRead) {
   EXPECT_EQ(BoxCount(), 2u);
 }
 
-}  // namespace
+}  // namespace data_file_test_cases

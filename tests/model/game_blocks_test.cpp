@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace game_blocks_test_cases {
 
 bool AllZero(GameBlockId id) {
   const uint8_t* b = GetGameBlock(id);
@@ -44,4 +44,4 @@ TEST(GameBlocks, TableSizesMatchTheirRows) {
   EXPECT_EQ(kGameBlockSize[BLOCK_SCENARIO], 464u + 100u * 570u);
 }
 
-}  // namespace
+}  // namespace game_blocks_test_cases

@@ -16,7 +16,7 @@
 #include "model/data_file.h"
 #include "tests/model/data_file_fixture.h"
 
-namespace {
+namespace game_image_test_cases {
 
 using L = GameImageLayout;
 
@@ -371,4 +371,4 @@ TEST_F(GameImageFieldsTest, AdvisorFollowsChapterModeAndStage) {
   }
 }
 
-}  // namespace
+}  // namespace game_image_test_cases

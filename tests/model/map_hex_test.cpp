@@ -10,7 +10,7 @@
 #include "model/troop.h"
 #include "tests/model/weapon_fixture.h"
 
-namespace {
+namespace map_hex_test_cases {
 
 using C = MapHexRecord;
 using D = MapHexDisplayRecord;
@@ -303,4 +303,4 @@ TEST_F(MapHexTest, AHandleNeverAttachedUsesCellZero) {
   EXPECT_EQ(Cell(0)[C::kTerrain], 2);
 }
 
-}  // namespace
+}  // namespace map_hex_test_cases

@@ -8,7 +8,7 @@
 #include "core/field.h"
 #include "model/campaign_progress.h"
 
-namespace {
+namespace scenario_test_cases {
 
 class ScenarioTest : public ::testing::Test {
  protected:
@@ -196,4 +196,4 @@ TEST_F(ScenarioTest, ResetEmptiesSlotsAndChainsOnly) {
   EXPECT_EQ(s.GetTurnLimit(), 0x22);
 }
 
-}  // namespace
+}  // namespace scenario_test_cases

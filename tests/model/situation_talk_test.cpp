@@ -6,7 +6,7 @@
 
 #include "core/field.h"
 
-namespace {
+namespace situation_talk_test_cases {
 
 class SituationTalkTest : public ::testing::Test {
  protected:
@@ -48,4 +48,4 @@ TEST_F(SituationTalkTest, AttachBounds) {
   EXPECT_EQ(t.GetCommander(), 0);  // an unused row has no speaker
 }
 
-}  // namespace
+}  // namespace situation_talk_test_cases

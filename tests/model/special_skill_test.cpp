@@ -6,7 +6,7 @@
 
 #include "core/field.h"
 
-namespace {
+namespace special_skill_test_cases {
 
 class SpecialSkillTest : public ::testing::Test {
  protected:
@@ -127,4 +127,4 @@ TEST_F(SpecialSkillTest, AFullDescriptionEndsWithItsField) {
   EXPECT_EQ(s.GetDescription(), "short");
 }
 
-}  // namespace
+}  // namespace special_skill_test_cases

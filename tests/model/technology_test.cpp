@@ -8,7 +8,7 @@
 
 #include "core/field.h"
 
-namespace {
+namespace technology_test_cases {
 
 class TechnologyTest : public ::testing::Test {
  protected:
@@ -143,4 +143,4 @@ TEST(TechnologyWithoutBlocks, AHandleMadeWithoutBlocksStaysUnattached) {
   EXPECT_EQ(Technology::ClearAll(), 1);
 }
 
-}  // namespace
+}  // namespace technology_test_cases

@@ -13,7 +13,7 @@
 #include "model/special_skill.h"
 #include "tests/model/weapon_fixture.h"
 
-namespace {
+namespace troop_test_cases {
 
 using namespace weapon_fixture;
 using T = TroopRecord;
@@ -397,4 +397,4 @@ TEST_F(TroopTest, SupplyStock) {
   EXPECT_EQ(tank.UseSupplyStock(), 0);
 }
 
-}  // namespace
+}  // namespace troop_test_cases

@@ -6,7 +6,7 @@
 
 #include "core/field.h"
 
-namespace {
+namespace turn_stats_test_cases {
 
 class TurnStatsTest : public ::testing::Test {
  protected:
@@ -111,4 +111,4 @@ TEST_F(TurnStatsTest, ExperienceBuildingsAndTroops) {
   EXPECT_EQ(t.GetTroopCount(), 44);
 }
 
-}  // namespace
+}  // namespace turn_stats_test_cases

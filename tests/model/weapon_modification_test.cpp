@@ -9,7 +9,7 @@
 #include "model/weapon.h"
 #include "tests/model/weapon_fixture.h"
 
-namespace {
+namespace weapon_modification_test_cases {
 
 using namespace weapon_fixture;
 using R = WeaponRecord;
@@ -322,4 +322,4 @@ TEST_F(WeaponModificationTest, TechnologyIdsPastTheTableAreSkipped) {
   EXPECT_EQ(w.GetModificationSum(MOD_MOVE), 1);
 }
 
-}  // namespace
+}  // namespace weapon_modification_test_cases

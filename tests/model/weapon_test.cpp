@@ -12,7 +12,7 @@
 #include "platform/os/clock.h"
 #include "tests/model/weapon_fixture.h"
 
-namespace {
+namespace weapon_test_cases {
 
 using namespace weapon_fixture;
 using R = WeaponRecord;
@@ -308,4 +308,4 @@ TEST_F(WeaponTest, ClearAllResetsTypesAndModifiedRowsButKeepsOwners) {
   EXPECT_EQ(ModRow(id)[ModifiedWeaponRecord::kOwner], 1);
 }
 
-}  // namespace
+}  // namespace weapon_test_cases

@@ -17,7 +17,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 
-namespace {
+namespace backend_registry_test_cases {
 
 using namespace win;
 
@@ -225,4 +225,4 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BackendThatCannotStart", "broken", nullptr, "backend 'broken' could not start"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace backend_registry_test_cases

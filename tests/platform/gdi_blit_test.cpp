@@ -5,7 +5,7 @@
 #include "platform/gdi/gdi.h"
 #include "tests/platform/gdi_test_support.h"
 
-namespace {
+namespace gdi_blit_test_cases {
 
 using gdi::Rgb;
 using gdi_test::Picture;
@@ -394,4 +394,4 @@ TEST(GdiBlit, ShapesWithPenAndBrush) {
   gdi::DeleteObject(brush);
 }
 
-}  // namespace
+}  // namespace gdi_blit_test_cases

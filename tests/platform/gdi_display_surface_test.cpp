@@ -11,7 +11,7 @@
 #include "platform/win/window_present.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace gdi_display_surface_test_cases {
 
 using gdi::DisplaySurface;
 using gdi::Rgb;
@@ -218,4 +218,4 @@ TEST_F(PresentTest, APresentShowsInTheClientAreaClippedToWhatIsVisible) {
   EXPECT_EQ(win::PresentToWindow(view, *lost, lost->bounds(), {0, 0}), gdi::kSurfaceInvalidParams);
 }
 
-}  // namespace
+}  // namespace gdi_display_surface_test_cases

@@ -10,7 +10,7 @@
 #include "platform/win/win.h"
 #include "platform/win/window_dc.h"
 
-namespace {
+namespace gdi_owned_test_cases {
 
 gdi::Hgdiobj NewBrush() { return gdi::CreateSolidBrush(gdi::Rgb(1, 2, 3)); }
 
@@ -93,4 +93,4 @@ TEST(GdiOwnedTest, WindowDcGoesBackToTheWindowSystem) {
   win::DestroyWindow(w);
 }
 
-}  // namespace
+}  // namespace gdi_owned_test_cases

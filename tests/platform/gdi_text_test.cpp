@@ -11,7 +11,7 @@
 #include "platform/gdi/gdi.h"
 #include "tests/platform/gdi_test_support.h"
 
-namespace {
+namespace gdi_text_test_cases {
 
 using gdi::Rgb;
 using gdi_test::Picture;
@@ -272,4 +272,4 @@ TEST(GdiCp932, ConvertsBothWays) {
   EXPECT_EQ(plat::DecodeCp932Char("", &code), 0u);
 }
 
-}  // namespace
+}  // namespace gdi_text_test_cases

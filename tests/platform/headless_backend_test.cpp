@@ -2,7 +2,7 @@
 #include "platform/os/clock.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace headless_backend_test_cases {
 
 using namespace win;
 using wintest::Count;
@@ -67,4 +67,4 @@ TEST_F(HeadlessTest, ScreenshotIsWritten) {
   EXPECT_TRUE(headless::Screenshot(path));
 }
 
-}  // namespace
+}  // namespace headless_backend_test_cases

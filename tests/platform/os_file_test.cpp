@@ -11,7 +11,7 @@
 #include "platform/os/file.h"
 #include "tests/support/os_test_folder.h"
 
-namespace {
+namespace os_file_test_cases {
 
 using os_test::TempFolder;
 
@@ -115,9 +115,9 @@ TEST(OsFile, FileTimesConvertToCalendarFields) {
   EXPECT_TRUE(os::FileTimeToLocalFileTime(written, &local));
 }
 
-}  // namespace
+}  // namespace os_file_test_cases
 
-namespace {
+namespace os_file_test_cases {
 
 TEST(OsFileMove, ReplacesTheTargetAndDeletes) {
   std::string dir = ::testing::TempDir() + "tz2_move_" + std::to_string(::getpid()) + "/";
@@ -135,4 +135,4 @@ TEST(OsFileMove, ReplacesTheTargetAndDeletes) {
   std::filesystem::remove_all(dir);
 }
 
-}  // namespace
+}  // namespace os_file_test_cases

@@ -14,7 +14,7 @@
 #include "platform/os/path.h"
 #include "tests/support/os_test_folder.h"
 
-namespace {
+namespace os_folder_list_test_cases {
 
 using os_test::TempFolder;
 
@@ -126,4 +126,4 @@ TEST_F(OsFolderListTest, ListsFilesAndFoldersWithTheirGameNames) {
   EXPECT_FALSE(os::ListFolder(dir_.Path() + "NoSuch"));
 }
 
-}  // namespace
+}  // namespace os_folder_list_test_cases

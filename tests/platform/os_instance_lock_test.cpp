@@ -7,7 +7,7 @@
 #include "platform/os/path.h"
 #include "tests/support/os_test_folder.h"
 
-namespace {
+namespace os_instance_lock_test_cases {
 
 // A child process takes the lock and keeps it until told to end; meanwhile this process must be
 // refused, and once the child is gone the lock is free.
@@ -41,4 +41,4 @@ TEST(OsInstanceLock, SecondProcessIsRefusedUntilTheFirstEnds) {
   os::SetProgramFolderOverride("");
 }
 
-}  // namespace
+}  // namespace os_instance_lock_test_cases

@@ -6,7 +6,7 @@
 #include "platform/os/path.h"
 #include "tests/support/os_test_folder.h"
 
-namespace {
+namespace os_path_test_cases {
 
 using os_test::TempFolder;
 
@@ -111,4 +111,4 @@ TEST(OsProgramFolder, OverrideNamesTheFolderOfTheModule) {
   EXPECT_EQ(os::GetModuleFileName(), real);
 }
 
-}  // namespace
+}  // namespace os_path_test_cases

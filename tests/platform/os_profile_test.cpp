@@ -7,7 +7,7 @@
 #include "platform/os/profile.h"
 #include "tests/support/os_test_folder.h"
 
-namespace {
+namespace os_profile_test_cases {
 
 using os_test::TempFolder;
 
@@ -167,4 +167,4 @@ TEST_F(OsProfileTest, WritingIntoAMissingFolderFails) {
   EXPECT_FALSE(os::WritePrivateProfileString("S", "A", "1", dir_.Path() + "nofolder\\x.ini"));
 }
 
-}  // namespace
+}  // namespace os_profile_test_cases

@@ -6,7 +6,7 @@
 #include "platform/gdi/gdi.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_close_box_test_cases {
 
 using namespace win;
 using wintest::Count;
@@ -119,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(Gestures, CloseBoxGestureTest,
                                            Gesture{"moved_off_and_back", {false, true}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace win_close_box_test_cases

@@ -6,7 +6,7 @@
 #include "platform/win/win.h"
 #include "resources/cursors.h"
 
-namespace {
+namespace win_cursor_test_cases {
 
 using win::CursorImage;
 
@@ -85,4 +85,4 @@ TEST(CursorTest, AResourceCursorsHandleTellsItsShape) {
   EXPECT_EQ(win::CursorResourceId(win::GetCursor()), 0);
 }
 
-}  // namespace
+}  // namespace win_cursor_test_cases

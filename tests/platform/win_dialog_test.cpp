@@ -5,7 +5,7 @@
 #include "platform/win/dialog.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_dialog_test_cases {
 
 using namespace win;
 using wintest::MakeTop;
@@ -224,4 +224,4 @@ TEST_F(DialogTest, AModalLoopWithNothingToDoStopsLoudly) {
   EXPECT_DEATH(DialogBoxParam(nullptr, kEmptyBox, owner_, EndsOnCommand, 0), "can never come");
 }
 
-}  // namespace
+}  // namespace win_dialog_test_cases

@@ -8,7 +8,7 @@
 #include "platform/win/dialog.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_edit_lines_test_cases {
 
 using namespace win;
 using wintest::Handlers;
@@ -106,4 +106,4 @@ TEST_F(EditLinesTest, TheReadOnlyBoxKeepsItsTextAgainstTyping) {
   EXPECT_EQ(GetWindowTextString(edit), "three\r\nfour");
 }
 
-}  // namespace
+}  // namespace win_edit_lines_test_cases

@@ -12,7 +12,7 @@
 #include "tests/platform/win_test_util.h"
 #include "tests/support/os_test_folder.h"
 
-namespace {
+namespace win_file_dialog_test_cases {
 
 using namespace win;
 using headless::FileDialogAction;
@@ -375,4 +375,4 @@ TEST(FileDialogPaths, NormaliseJoinAndMatch) {
   EXPECT_TRUE(parsed[1].patterns.empty());
 }
 
-}  // namespace
+}  // namespace win_file_dialog_test_cases

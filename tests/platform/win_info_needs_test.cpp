@@ -12,7 +12,7 @@
 #include "tests/platform/gdi_test_support.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_info_needs_test_cases {
 
 using namespace wintest;
 
@@ -287,4 +287,4 @@ TEST_F(InfoNeedsTest, RaisingAHiddenWindowShowsNothing) {
   EXPECT_EQ(win::WindowFromPoint({50, 50}), shown);
 }
 
-}  // namespace
+}  // namespace win_info_needs_test_cases

@@ -2,7 +2,7 @@
 // key state, activation by click, nothing for a disabled owner.
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_input_test_cases {
 
 using namespace win;
 using wintest::Count;
@@ -165,7 +165,7 @@ TEST_F(InputTest, ClassCursorIsShownOverTheClientArea) {
   EXPECT_GE(Count(a, WM_SETCURSOR), 1);
 }
 
-}  // namespace
+}  // namespace win_input_test_cases
 
 // No help viewer exists here: asking for help fails and says so; closing the viewer, as the frame
 // does at every exit, is silent.

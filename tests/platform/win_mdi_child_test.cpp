@@ -3,7 +3,7 @@
 #include "platform/win/mdi.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_mdi_child_test_cases {
 
 using namespace win;
 
@@ -61,4 +61,4 @@ TEST_F(MdiChildTest, AClientTakingAllChildStylesAddsNoCaptionOrFrame) {
   EXPECT_EQ(static_cast<uint32_t>(GetWindowLong(usual, GWL_STYLE)) & WS_CAPTION, static_cast<uint32_t>(WS_CAPTION));
 }
 
-}  // namespace
+}  // namespace win_mdi_child_test_cases

@@ -4,7 +4,7 @@
 #include "platform/win/resources.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_mdi_menu_test_cases {
 
 using namespace win;
 using wintest::Count;
@@ -177,4 +177,4 @@ TEST_F(AccelTest, PopupMenusAreAnsweredByThePolicyAndLogged) {
   DestroyMenu(menu);
 }
 
-}  // namespace
+}  // namespace win_mdi_menu_test_cases

@@ -14,7 +14,7 @@
 #include "platform/win/system_boxes.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_menu_bar_test_cases {
 
 using namespace wintest;
 
@@ -197,4 +197,4 @@ TEST_F(MenuBarTest, TheShownPullDownHasThreeColumnsAMarkAGreyItemAndAPressedTitl
   EXPECT_EQ(win::FindWindow("Tz2PopupMenu", ""), nullptr);
 }
 
-}  // namespace
+}  // namespace win_menu_bar_test_cases

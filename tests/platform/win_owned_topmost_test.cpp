@@ -3,7 +3,7 @@
 #include "tests/platform/win_test_util.h"
 
 namespace wintest {
-namespace {
+namespace win_owned_topmost_test_cases {
 
 using OwnedTopmostTest = WinTest;
 
@@ -19,5 +19,5 @@ TEST_F(OwnedTopmostTest, AWindowOwnedByATopmostOneComesInFrontOfIt) {
   EXPECT_FALSE(win::GetWindowLong(other, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) << "an ordinary owner";
 }
 
-}  // namespace
+}  // namespace win_owned_topmost_test_cases
 }  // namespace wintest

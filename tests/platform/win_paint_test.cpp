@@ -3,7 +3,7 @@
 #include "platform/gdi/gdi.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_paint_test_cases {
 
 using namespace win;
 using wintest::Count;
@@ -244,4 +244,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, DesktopSizeTest,
                          ::testing::Values(std::pair{640, 480}, std::pair{800, 600},
                                            std::pair{1024, 768}));
 
-}  // namespace
+}  // namespace win_paint_test_cases

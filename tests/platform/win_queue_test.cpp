@@ -4,7 +4,7 @@
 #include "platform/os/clock.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_queue_test_cases {
 
 using namespace win;
 using wintest::Count;
@@ -197,4 +197,4 @@ TEST_F(QueueTest, TypedTextArrivesByteByByte) {
   EXPECT_EQ(chars, (std::vector<WParam>{'a', 0x82, 0xA0}));
 }
 
-}  // namespace
+}  // namespace win_queue_test_cases

@@ -3,7 +3,7 @@
 // carry the shared key.
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_spin_bar_keys_test_cases {
 
 using namespace win;
 using wintest::MakeTop;
@@ -94,4 +94,4 @@ TEST_F(SpinBarTest, EachHandsShiftAndControlKeepTheirOwnStateAndSendTheSharedKey
   EXPECT_EQ(sided, 0);  // messages carry VK_SHIFT and VK_CONTROL only
 }
 
-}  // namespace
+}  // namespace win_spin_bar_keys_test_cases

@@ -3,7 +3,7 @@
 #include "platform/os/clock.h"
 #include "tests/platform/win_test_util.h"
 
-namespace {
+namespace win_timer_test_cases {
 
 using namespace win;
 using wintest::Handlers;
@@ -121,4 +121,4 @@ TEST_F(TimerTest, ThreadTimersGetTheirOwnIds) {
   EXPECT_TRUE(KillTimer(nullptr, b));
 }
 
-}  // namespace
+}  // namespace win_timer_test_cases

@@ -28,7 +28,7 @@
 #include "tests/rules/combat_world.h"
 #include "tests/support/os_test_folder.h"
 
-namespace {
+namespace battle_flow_test_cases {
 
 using namespace combat_test;
 
@@ -146,4 +146,4 @@ TEST_F(BattleFlowTest, ABattleThatCannotOpenEndsWithoutAnyClick) {
   EXPECT_EQ(Strength(d_), 7);
 }
 
-}  // namespace
+}  // namespace battle_flow_test_cases

@@ -11,7 +11,7 @@
 #include "tests/screens/sized_screen_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace battle_report_test_cases {
 
 using namespace realfight_test;
 
@@ -162,4 +162,4 @@ TEST_P(BattleReportGoldenTest, TheSceneOfAnAttackKeepsItsReportAboveInBothHalves
 INSTANTIATE_TEST_SUITE_P(Desktops, BattleReportGoldenTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
-}  // namespace
+}  // namespace battle_report_test_cases

@@ -12,7 +12,7 @@
 #include "realfight/table_lines.h"
 #include "tests/media/media_fixture.h"
 
-namespace {
+namespace battle_tables_test_cases {
 
 class BattleTablesTest : public media_test::MediaTest {
  protected:
@@ -264,4 +264,4 @@ TEST_F(BattleTablesTest, AFifoInPlaceOfATableIsRefusedAtOnce) {
   EXPECT_EQ(anime.cells, 0);
 }
 
-}  // namespace
+}  // namespace battle_tables_test_cases

@@ -16,7 +16,7 @@
 #include "tests/realfight/viewer_world.h"
 #include "tools/sampledata/data_builders.h"
 
-namespace {
+namespace dev_tools_test_cases {
 
 using namespace realfight_test;
 namespace fs = std::filesystem;
@@ -251,4 +251,4 @@ TEST_F(DevToolsTest, TheModelViewKeepsItsModelNumberWithinTheWeaponTypesAndSpins
   EXPECT_EQ(GetViewerState(), kViewerClosed);
 }
 
-}  // namespace
+}  // namespace dev_tools_test_cases

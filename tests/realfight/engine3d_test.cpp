@@ -13,7 +13,7 @@
 #include "realfight/ppp_layout.h"
 #include "tools/sampledata/ppp_writer.h"
 
-namespace {
+namespace engine3d_test_cases {
 
 // A model image kept alive with its binding.
 struct BoundModel {
@@ -307,4 +307,4 @@ TEST_F(EngineTest, DamagedModelImagesAreRefusedAtBinding) {
   EXPECT_EQ(Render(t, 0, 0, 500), 1);
 }
 
-}  // namespace
+}  // namespace engine3d_test_cases

@@ -15,7 +15,7 @@
 #include "realfight/scene_building.h"
 #include "tests/realfight/viewer_world.h"
 
-namespace {
+namespace frame_step_test_cases {
 
 using namespace realfight_test;
 
@@ -231,4 +231,4 @@ TEST_F(FrameStepTest, TheViewerBitsSettingPicksTheFormatAtStartUp) {
 
 INSTANTIATE_TEST_SUITE_P(Depths, FormatTest, ::testing::Values(8, 16, 24, 32));
 
-}  // namespace
+}  // namespace frame_step_test_cases

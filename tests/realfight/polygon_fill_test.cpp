@@ -9,7 +9,7 @@
 
 #include "realfight/polygon_fill.h"
 
-namespace {
+namespace polygon_fill_test_cases {
 
 constexpr int kFormats[] = {8, 16, 24, 32};
 constexpr uint8_t kGuard = 0xA5;
@@ -245,4 +245,4 @@ TEST(PolygonFillTest, TwentyFourBitSurfacesTakeThreeBytesAPixel) {
   EXPECT_TRUE(b.GuardsIntact());
 }
 
-}  // namespace
+}  // namespace polygon_fill_test_cases

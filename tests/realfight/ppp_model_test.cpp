@@ -17,7 +17,7 @@
 #include "tests/media/media_fixture.h"
 #include "tools/sampledata/ppp_writer.h"
 
-namespace {
+namespace ppp_model_test_cases {
 
 std::string Str(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
@@ -160,4 +160,4 @@ TEST_F(PppModelTest, DamagedModelsListsAndTexturesFallBackWithTheirBox) {
   EXPECT_EQ(slot.header.image, nullptr);
 }
 
-}  // namespace
+}  // namespace ppp_model_test_cases

@@ -13,7 +13,7 @@
 #include "tests/realfight/viewer_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace reports_test_cases {
 
 using namespace realfight_test;
 
@@ -113,4 +113,4 @@ TEST_F(ReportsTest, AFileThatCannotBeReadIsGivenUpWithoutEndingTheProgram) {
   EXPECT_GT(bytes.size(), 100u);
 }
 
-}  // namespace
+}  // namespace reports_test_cases

@@ -13,7 +13,7 @@
 #include "tests/realfight/viewer_world.h"
 #include "tools/sampledata/data_builders.h"
 
-namespace {
+namespace sample_set_test_cases {
 
 using namespace realfight_test;
 
@@ -103,4 +103,4 @@ TEST_F(SampleSetTest, EveryAnimationBackgroundRouteAndCameraIsThere) {
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
-}  // namespace
+}  // namespace sample_set_test_cases

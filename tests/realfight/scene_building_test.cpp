@@ -15,7 +15,7 @@
 #include "realfight/viewer.h"
 #include "tests/media/media_fixture.h"
 
-namespace {
+namespace scene_building_test_cases {
 
 constexpr int kSpacing = 100;
 
@@ -241,4 +241,4 @@ TEST_F(SceneBuildingTest, TheThreeFormations) {
   }
 }
 
-}  // namespace
+}  // namespace scene_building_test_cases

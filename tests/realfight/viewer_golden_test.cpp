@@ -14,7 +14,7 @@
 #include "tests/screens/sized_screen_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace viewer_golden_test_cases {
 
 using namespace realfight_test;
 
@@ -127,4 +127,4 @@ TEST_P(ViewerGoldenTest, LeftCtrlOpensTheDeveloperWindows) {
 INSTANTIATE_TEST_SUITE_P(Desktops, ViewerGoldenTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
-}  // namespace
+}  // namespace viewer_golden_test_cases

@@ -15,7 +15,7 @@
 #include "tests/model/weapon_fixture.h"
 #include "tests/realfight/viewer_world.h"
 
-namespace {
+namespace viewer_lifecycle_test_cases {
 
 using namespace realfight_test;
 
@@ -225,4 +225,4 @@ TEST_F(BattleSceneSidesTest, AmbushFireOpensWithTheDefenderActing) {
   EXPECT_EQ(ShowBattleScene(frame_, &record_, 4), 0);
 }
 
-}  // namespace
+}  // namespace viewer_lifecycle_test_cases

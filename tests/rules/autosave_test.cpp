@@ -24,7 +24,7 @@
 #include "tests/rules/playthrough_world.h"
 
 namespace playthrough {
-namespace {
+namespace autosave_test_cases {
 
 namespace fs = std::filesystem;
 
@@ -130,5 +130,5 @@ TEST_F(AutoSaveTest, TheAutosaveReadsBackWithTheWholeReader) {
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
-}  // namespace
+}  // namespace autosave_test_cases
 }  // namespace playthrough

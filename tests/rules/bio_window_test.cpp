@@ -12,7 +12,7 @@
 #include "rules/bio_window.h"
 #include "screen_world.h"
 
-namespace {
+namespace bio_window_test_cases {
 
 constexpr gdi::ColorRef kCycleColor[3] = {gdi::Rgb(255, 0, 0), gdi::Rgb(255, 255, 0), gdi::Rgb(0, 0, 255)};
 constexpr int kOwnerX = 100, kOwnerY = 60;
@@ -155,4 +155,4 @@ TEST_F(BioWindowTest, NoCommanderRowDrawsNoCycles) {
   win::DestroyWindow(bio);
 }
 
-}  // namespace
+}  // namespace bio_window_test_cases

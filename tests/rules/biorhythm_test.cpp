@@ -10,7 +10,7 @@
 #include "model/scenario.h"
 #include "platform/os/clock.h"
 
-namespace {
+namespace biorhythm_test_cases {
 
 constexpr int64_t kJan1st2000 = 946684800;  // 2000-01-01 00:00 UTC
 
@@ -167,9 +167,9 @@ TEST_F(RhythmBonusTest, BonusFollowsTheCommanderWhoLeadsTheCorps) {
   EXPECT_EQ(GetBiorhythm(3, 3), 0);
 }
 
-}  // namespace
+}  // namespace biorhythm_test_cases
 
-namespace {
+namespace biorhythm_test_cases {
 
 TEST(GameDateTest, MovesOnOneDayPerTurnOnlyWhileAnOperationRuns) {
   GameBlocks blocks;
@@ -187,4 +187,4 @@ TEST(GameDateTest, MovesOnOneDayPerTurnOnlyWhileAnOperationRuns) {
   EXPECT_EQ(d.day, 6);
 }
 
-}  // namespace
+}  // namespace biorhythm_test_cases

@@ -9,7 +9,7 @@
 #include "turn_world.h"
 
 namespace rules_test {
-namespace {
+namespace capture_test_cases {
 
 class CaptureTest : public TurnWorld {
  protected:
@@ -171,5 +171,5 @@ TEST_F(CaptureTest, RemoveCountryReleasesBuildingsAndWritesItsStatistics) {
   EXPECT_EQ(row.SumBuildings(), 0);
 }
 
-}  // namespace
+}  // namespace capture_test_cases
 }  // namespace rules_test

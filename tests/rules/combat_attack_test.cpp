@@ -23,7 +23,7 @@
 #include "tests/support/dialog_log.h"
 #include "tests/support/game_state_reset.h"
 
-namespace {
+namespace combat_attack_test_cases {
 
 using namespace combat_test;
 
@@ -362,4 +362,4 @@ TEST_F(AttackTest, SameCountryNeverAttacksAllyOfAnotherCountryMay) {
   EXPECT_EQ(CanAttackUnit(a_, 255, 0, d_, 255, 0, 0), 1);
 }
 
-}  // namespace
+}  // namespace combat_attack_test_cases

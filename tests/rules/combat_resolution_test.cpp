@@ -6,7 +6,7 @@
 #include "rules/victory.h"
 #include "tests/support/dialog_log.h"
 
-namespace {
+namespace combat_resolution_test_cases {
 
 using namespace combat_test;
 
@@ -388,4 +388,4 @@ TEST_F(CombatResolutionTest, HumanCountries) {
   EXPECT_EQ(FirstHumanCountry(), 1);
 }
 
-}  // namespace
+}  // namespace combat_resolution_test_cases

@@ -12,7 +12,7 @@
 #include "rules/combat_result_box.h"
 #include "screen_world.h"
 
-namespace {
+namespace combat_result_box_test_cases {
 
 constexpr int kTankWeapon = 6;   // sample picture Unit_007.mbm; unit class 5, map icon 5
 constexpr int kShipWeapon = 13;  // unit class 11
@@ -243,4 +243,4 @@ TEST(CombatIconCellTest, ColumnByMapIconRowByCountrySideAndLoss) {
   }
 }
 
-}  // namespace
+}  // namespace combat_result_box_test_cases

@@ -4,7 +4,7 @@
 
 #include "rules_world.h"
 
-namespace {
+namespace combat_test_cases {
 
 using rules_test::ArmSpec;
 using rules_test::RulesWorld;
@@ -58,4 +58,4 @@ TEST_F(CanAttackUnitTest, AmmunitionAttackAndRangeOfTheCurrentSet) {
   EXPECT_EQ(CanAttackUnit(900, 255, 255, jet, 255, 255, 1), 0);
 }
 
-}  // namespace
+}  // namespace combat_test_cases

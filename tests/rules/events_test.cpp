@@ -17,7 +17,7 @@
 #include "turn_world.h"
 
 namespace rules_test {
-namespace {
+namespace events_test_cases {
 
 // The talks the events open are real dialogs on the sample set's pictures, answered by clicks.
 class TalkWorld : public TurnWorld {
@@ -210,5 +210,5 @@ TEST_F(CampaignEventsTest, ChainTargetAboveTypeElevenFiresOnlyThroughTheChain) {
   EXPECT_TRUE(Scenario().IsFlagSet(30));
 }
 
-}  // namespace
+}  // namespace events_test_cases
 }  // namespace rules_test

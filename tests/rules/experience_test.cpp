@@ -9,7 +9,7 @@
 #include "rules_world.h"
 #include "tests/support/dialog_log.h"
 
-namespace {
+namespace experience_test_cases {
 
 using rules_test::RulesWorld;
 
@@ -142,4 +142,4 @@ TEST_F(ExperienceTest, CorpsLevels) {
   EXPECT_EQ(corps.GetLevel(), 10);
 }
 
-}  // namespace
+}  // namespace experience_test_cases

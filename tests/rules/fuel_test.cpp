@@ -7,7 +7,7 @@
 #include "rules_world.h"
 #include "tests/support/dialog_log.h"
 
-namespace {
+namespace fuel_test_cases {
 
 using rules_test::RulesWorld;
 
@@ -190,4 +190,4 @@ TEST_F(FuelTest, CargoRowsThatNameEachOtherDoNotRecurseForever) {
   EXPECT_EQ(t.GetCarried(0), TROOP_NONE);
 }
 
-}  // namespace
+}  // namespace fuel_test_cases

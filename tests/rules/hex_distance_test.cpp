@@ -7,7 +7,7 @@
 
 #include "rules/hex_neighbour.h"
 
-namespace {
+namespace hex_distance_test_cases {
 
 struct NeighbourCase {
   int x, y;
@@ -138,4 +138,4 @@ TEST(HexDistanceTest, Examples) {
   EXPECT_EQ(HexDistance(255, 255, 3, 3), 0xFFFF);
 }
 
-}  // namespace
+}  // namespace hex_distance_test_cases

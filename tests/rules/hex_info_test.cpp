@@ -9,7 +9,7 @@
 #include "rules/troop_queries.h"
 #include "rules_world.h"
 
-namespace {
+namespace hex_info_test_cases {
 
 using rules_test::RulesWorld;
 
@@ -194,4 +194,4 @@ TEST_F(HexInfoTest, ArmamentChangeAtAnAlliedBuildingWithTwoSets) {
   EXPECT_EQ(CanChangeArmament(other), 0);  // only the player's country
 }
 
-}  // namespace
+}  // namespace hex_info_test_cases

@@ -5,7 +5,7 @@
 #include "rules/transport.h"
 #include "rules_world.h"
 
-namespace {
+namespace loading_test_cases {
 
 using rules_test::RulesWorld;
 using rules_test::kPlain;
@@ -157,4 +157,4 @@ TEST_F(LoadingTest, FullCarrierByCapacity) {
   EXPECT_EQ(CanUnloadAt(Pos(10, 10), 1, 1), 1);  // the cargo still gets out
 }
 
-}  // namespace
+}  // namespace loading_test_cases

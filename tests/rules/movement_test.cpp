@@ -11,7 +11,7 @@
 #include "rules/hex_neighbour.h"
 #include "rules_world.h"
 
-namespace {
+namespace movement_test_cases {
 
 using rules_test::ArmSpec;
 using rules_test::RulesWorld;
@@ -351,4 +351,4 @@ TEST_F(MovementTest, TargetMarksTouchOnlyEnemyCells) {
   EXPECT_EQ(GetRouteRequest()->marks_only, 1);
 }
 
-}  // namespace
+}  // namespace movement_test_cases

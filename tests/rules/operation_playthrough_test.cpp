@@ -28,7 +28,7 @@
 #include "tests/rules/playthrough_world.h"
 
 namespace playthrough {
-namespace {
+namespace operation_playthrough_test_cases {
 
 using ArmyCount = std::map<std::pair<int, int>, int>;  // (corps, weapon) -> troops
 
@@ -201,5 +201,5 @@ TEST_F(OperationPlaythroughTest, TheExerciseIsWonAndItsArmyGoesOnIntoChapterOne)
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
-}  // namespace
+}  // namespace operation_playthrough_test_cases
 }  // namespace playthrough

@@ -7,7 +7,7 @@
 #include "turn_world.h"
 
 namespace rules_test {
-namespace {
+namespace replenish_test_cases {
 
 TEST(AffordableMachines, LargestCountWithinFundsAndCredit) {
   struct Case {
@@ -104,5 +104,5 @@ TEST_F(ReplenishTest, LowestDirectionSupplierIsUsedOnce) {
   EXPECT_EQ(TroopAt(0).GetFuel(), TroopAt(0).GetMaxFuel());
 }
 
-}  // namespace
+}  // namespace replenish_test_cases
 }  // namespace rules_test

@@ -7,7 +7,7 @@
 #include "rules/hex_neighbour.h"
 #include "rules_world.h"
 
-namespace {
+namespace sight_test_cases {
 
 using rules_test::RulesWorld;
 
@@ -132,4 +132,4 @@ TEST_F(SightTest, UpdateKeepsTheSeenAreaAndRecomputesHiddenTroops) {
   EXPECT_EQ(SightAt(31, 31) & 0x20, 0x20);
 }
 
-}  // namespace
+}  // namespace sight_test_cases

@@ -13,7 +13,7 @@
 #include "ui/bitmap_buttons.h"
 
 namespace rules_test {
-namespace {
+namespace skills_test_cases {
 
 // Answers the next confirmation box with a click at the place of its button `id` (1 OK, 2
 // Cancel) on the desktop, once the box shows; the modal loop runs under a virtual time limit.
@@ -151,5 +151,5 @@ TEST_F(SkillsTest, ComputerUsesNoSkillBeforeTurnThreeAndRollsAfterwards) {
   EXPECT_EQ(TroopAt(3).GetSkillEffect(0), 10);
 }
 
-}  // namespace
+}  // namespace skills_test_cases
 }  // namespace rules_test

@@ -9,7 +9,7 @@
 #include "turn_world.h"
 
 namespace rules_test {
-namespace {
+namespace texts_test_cases {
 
 class TextsTest : public TurnWorld {
  protected:
@@ -99,5 +99,5 @@ TEST_F(TextsTest, CorpsGradeTrimAndRandom) {
   EXPECT_EQ(ChapterTurnTarget(9), 0);
 }
 
-}  // namespace
+}  // namespace texts_test_cases
 }  // namespace rules_test

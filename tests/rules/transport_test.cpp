@@ -4,7 +4,7 @@
 
 #include "rules_world.h"
 
-namespace {
+namespace transport_test_cases {
 
 using rules_test::RulesWorld;
 
@@ -102,4 +102,4 @@ TEST_F(TransportTest, WhereCargoGetsOutAndCarriersTakeMore) {
   EXPECT_EQ(CanUnloadAt(Pos(22, 22), inf, 1), 0);  // a building that is no port
 }
 
-}  // namespace
+}  // namespace transport_test_cases

@@ -8,7 +8,7 @@
 #include "model/technology.h"
 #include "rules_world.h"
 
-namespace {
+namespace troop_values_test_cases {
 
 using rules_test::ArmSpec;
 using rules_test::RulesWorld;
@@ -256,4 +256,4 @@ TEST_F(TroopValuesTest, RepairAddsTheEmotionalRhythmOfTheCorpsLeader) {
   EXPECT_LE(repair, 7);
 }
 
-}  // namespace
+}  // namespace troop_values_test_cases

@@ -9,7 +9,7 @@
 #include "turn_world.h"
 
 namespace rules_test {
-namespace {
+namespace turn_sequence_test_cases {
 
 class TurnSequenceTest : public TurnWorld {
  protected:
@@ -161,5 +161,5 @@ TEST_F(TurnSequenceTest, OneTurnSkillEffectsEndWithTheTurn) {
   EXPECT_EQ(TroopAt(0).GetSkillEffect(1), 8);
 }
 
-}  // namespace
+}  // namespace turn_sequence_test_cases
 }  // namespace rules_test

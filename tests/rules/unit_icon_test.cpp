@@ -8,7 +8,7 @@
 #include "rules/unit_icon.h"
 #include "screen_world.h"
 
-namespace {
+namespace unit_icon_test_cases {
 
 constexpr int kMarker = 40;  // a grey the sheet does not use around its icons
 
@@ -91,4 +91,4 @@ TEST_F(UnitIconTest, ClippedAtTheEdgesAndOutsideTheSheet) {
   EXPECT_TRUE(Untouched());
 }
 
-}  // namespace
+}  // namespace unit_icon_test_cases

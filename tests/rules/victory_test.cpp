@@ -13,7 +13,7 @@
 #include "turn_world.h"
 
 namespace rules_test {
-namespace {
+namespace victory_test_cases {
 
 class VictoryTest : public TurnWorld {
  protected:
@@ -254,5 +254,5 @@ TEST_F(VictoryTest, MarkVictoryTargetsMarksTheNamedColoursHqs) {
   EXPECT_EQ(BuildingAt(0).GetTargetMark(), 0);
 }
 
-}  // namespace
+}  // namespace victory_test_cases
 }  // namespace rules_test

@@ -21,7 +21,7 @@
 #include "resources/game_colors.h"
 #include "tools/sampledata/map_sheets.h"
 
-namespace {
+namespace map_sample_test_cases {
 
 using sample_map::CellGrid;
 using sample_map::kSheets;
@@ -192,4 +192,4 @@ TEST_F(MapSampleTest, EveryMapHasItsPicturesDrawnFromItsHexesWithoutColourZero) 
   }
 }
 
-}  // namespace
+}  // namespace map_sample_test_cases

@@ -9,7 +9,7 @@
 #include "resources/game_colors.h"
 #include "tools/sampledata/pictures_orders.h"
 
-namespace {
+namespace orders_pictures_test_cases {
 
 using sample_orders::PictureSheet;
 using sample_orders::SheetCell;
@@ -79,4 +79,4 @@ TEST(OrdersPictures, TheSharedSheetsHoldTheDeploymentsPieces) {
   EXPECT_NE(At(basic, 244 + 30, 188), SPRITE_KEY_INDEX) << "and framed";
 }
 
-}  // namespace
+}  // namespace orders_pictures_test_cases

@@ -29,7 +29,7 @@
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
 
-namespace {
+namespace sampledata_test_cases {
 
 namespace fs = std::filesystem;
 
@@ -297,4 +297,4 @@ TEST_F(SampleDataTest, ReadingAndWritingAMapGivesItsBytesBack) {
   }
 }
 
-}  // namespace
+}  // namespace sampledata_test_cases

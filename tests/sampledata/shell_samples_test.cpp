@@ -20,7 +20,7 @@
 #include "platform/win/message_box.h"
 #include "ui/save_load_dialogs.h"
 
-namespace {
+namespace shell_samples_test_cases {
 
 class ShellSamplesTest : public ::testing::Test {
  protected:
@@ -98,4 +98,4 @@ TEST_F(ShellSamplesTest, TheHeadquartersSaveFollowsTheExerciseWithTheThreeCorps)
   EXPECT_NE(std::string(GameImage().GetArmyName()), "");
 }
 
-}  // namespace
+}  // namespace shell_samples_test_cases

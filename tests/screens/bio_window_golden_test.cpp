@@ -6,7 +6,7 @@
 #include "tests/screens/sized_screen_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace bio_window_golden_test_cases {
 
 class BioWindowGoldenTest : public screens_test::SizedScreenWorld,
                             public ::testing::WithParamInterface<win::Size> {
@@ -38,4 +38,4 @@ TEST_P(BioWindowGoldenTest, ShowsItsReviewedPicture) {
 INSTANTIATE_TEST_SUITE_P(Desktops, BioWindowGoldenTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
-}  // namespace
+}  // namespace bio_window_golden_test_cases

@@ -11,7 +11,7 @@
 #include "tests/screens/sized_screen_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace combat_box_golden_test_cases {
 
 constexpr int kTankWeapon = 6;  // sample picture Unit_007.mbm; unit class 5, map icon 5
 
@@ -93,4 +93,4 @@ TEST_P(CombatBoxGoldenTest, ShowsItsReviewedPictureCentredOnTheFrame) {
 INSTANTIATE_TEST_SUITE_P(Desktops, CombatBoxGoldenTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
-}  // namespace
+}  // namespace combat_box_golden_test_cases

@@ -27,7 +27,7 @@
 #include "shell/window_classes.h"
 #include "tests/screens/sized_screen_world.h"
 
-namespace {
+namespace every_window_class_test_cases {
 
 // Where a window of a class lives.
 enum class Kind {
@@ -419,4 +419,4 @@ TEST(GameClassListTest, IsTheRegistrationsOwnInItsOrder) {
   EXPECT_NE(std::find(names.begin(), names.end(), "BioClass"), names.end());
 }
 
-}  // namespace
+}  // namespace every_window_class_test_cases

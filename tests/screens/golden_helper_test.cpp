@@ -8,7 +8,7 @@
 
 #include "tests/support/golden.h"
 
-namespace {
+namespace golden_helper_test_cases {
 
 constexpr int kWidth = 24, kHeight = 16;
 // Where the pattern has a "text" that the comparison leaves out.
@@ -133,4 +133,4 @@ TEST_F(GoldenHelperTest, AFileThatIsNoPngIsRefusedWithItsReason) {
   EXPECT_TRUE(s.empty());
 }
 
-}  // namespace
+}  // namespace golden_helper_test_cases

@@ -12,17 +12,13 @@
 #include "platform/win/desktop.h"
 #include "platform/win/win_types.h"
 #include "tests/rules/screen_world.h"
+#include "tests/support/desktop_sizes.h"
 
 namespace screens_test {
 
-inline const win::Size kDesktopSizes[] = {{640, 480}, {800, 600}, {1024, 768}};
-
-inline std::string SizeName(const win::Size& s) { return std::to_string(s.cx) + "x" + std::to_string(s.cy); }
-
-// For test names: "640x480".
-struct SizeParamName {
-  std::string operator()(const ::testing::TestParamInfo<win::Size>& info) const { return SizeName(info.param); }
-};
+using test_sizes::kDesktopSizes;
+using test_sizes::SizeName;
+using test_sizes::SizeParamName;
 
 class SizedScreenWorld : public screen_test::ScreenWorld {
  protected:

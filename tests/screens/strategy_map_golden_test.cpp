@@ -10,7 +10,7 @@
 #include "tests/screens/sized_screen_world.h"
 #include "tests/support/golden.h"
 
-namespace {
+namespace strategy_map_golden_test_cases {
 
 class StrategyMapGoldenTest : public screens_test::SizedScreenWorld,
                               public ::testing::WithParamInterface<win::Size> {
@@ -68,4 +68,4 @@ TEST_P(StrategyMapGoldenTest, ShowsTheFrontColoursOfItsSectors) {
 INSTANTIATE_TEST_SUITE_P(Desktops, StrategyMapGoldenTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
-}  // namespace
+}  // namespace strategy_map_golden_test_cases

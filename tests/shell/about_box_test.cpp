@@ -16,7 +16,7 @@
 #include "tests/shell/shell_world.h"
 
 namespace shell_test {
-namespace {
+namespace about_box_test_cases {
 
 constexpr gdi::ColorRef kVersionInk = gdi::Rgb(255, 255, 255);  // style 2
 // The version's line: 12 characters of the 20-pixel Gothic take at most 130 pixels.
@@ -182,5 +182,5 @@ TEST_F(AboutBoxTest, WithoutItsPictureTheBoxTakesItsTemplatesSizeCentredAndStill
   EXPECT_TRUE(win::MessageBoxLog().empty()) << "no message for the missing picture";
 }
 
-}  // namespace
+}  // namespace about_box_test_cases
 }  // namespace shell_test

@@ -21,7 +21,7 @@
 #include "tests/support/shell_fixture.h"
 #include "tests/support/campaign_player.h"
 
-namespace {
+namespace app_main_test_cases {
 
 using MainLoopTest = ShellTest;
 
@@ -164,4 +164,4 @@ TEST_F(ShellTest, RegistryHelpersWithoutTheirWindowsDoNothing) {
   EXPECT_EQ(IsOrderPending(), 5u);
 }
 
-}  // namespace
+}  // namespace app_main_test_cases

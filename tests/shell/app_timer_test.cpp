@@ -9,7 +9,7 @@
 #include "platform/os/clock.h"
 #include "tests/support/shell_fixture.h"
 
-namespace {
+namespace app_timer_test_cases {
 
 class TimerTest : public ShellTest {
  protected:
@@ -73,4 +73,4 @@ TEST_F(TimerTest, TimerIdsBecomeMessagesToTheirWindows) {
   EXPECT_TRUE(Recorded().empty()) << "other ids and other messages are ignored";
 }
 
-}  // namespace
+}  // namespace app_timer_test_cases

@@ -21,7 +21,7 @@
 #include "tests/support/campaign_player.h"
 
 namespace flow_test {
-namespace {
+namespace clear_report_test_cases {
 
 class ClearReportTest : public FlowWorld {
  protected:
@@ -142,5 +142,5 @@ TEST_F(ClearReportTest, TheExerciseRaisesNoLevelWhereAChaptersOperationDoes) {
   EXPECT_GE(campaign_player::LevelUpsSeen(), notices + risen) << "each level-up shown on the report";
 }
 
-}  // namespace
+}  // namespace clear_report_test_cases
 }  // namespace flow_test

@@ -25,7 +25,7 @@
 #include "ui/message_box_dialog.h"
 
 namespace shell_test {
-namespace {
+namespace debug_tools_test_cases {
 
 constexpr gdi::ColorRef kFlagInk = gdi::Rgb(0, 128, 0);      // style 3
 constexpr gdi::ColorRef kRoleInk = gdi::Rgb(255, 255, 0);    // style 13
@@ -426,5 +426,5 @@ TEST_F(DebugToolsTest, TheTestMenusFirstSubMenuHoldsTheDevelopersCommands) {
   win::DestroyMenu(menu);
 }
 
-}  // namespace
+}  // namespace debug_tools_test_cases
 }  // namespace shell_test

@@ -33,7 +33,7 @@
 #include "tests/support/dialog_log.h"
 
 namespace flow_test {
-namespace {
+namespace frame_commands_test_cases {
 
 class FrameCommandTest : public FlowWorld {
  protected:
@@ -325,5 +325,5 @@ TEST_F(FrameCommandTest, TheClientStartsBelowTheBarAndTheFrameCannotMove) {
   EXPECT_TRUE(win::GetMenuState(system, static_cast<unsigned>(win::SC_RESTORE), win::MF_BYCOMMAND) & win::MF_GRAYED);
 }
 
-}  // namespace
+}  // namespace frame_commands_test_cases
 }  // namespace flow_test

@@ -19,7 +19,7 @@
 #include "tests/support/campaign_player.h"
 
 namespace flow_test {
-namespace {
+namespace frame_golden_test_cases {
 
 constexpr gdi::ColorRef kCaptionInk = gdi::Rgb(255, 255, 255);
 
@@ -85,5 +85,5 @@ INSTANTIATE_TEST_SUITE_P(Desktop, FrameGoldenTest, ::testing::Values(win::Size{1
                            return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
                          });
 
-}  // namespace
+}  // namespace frame_golden_test_cases
 }  // namespace flow_test

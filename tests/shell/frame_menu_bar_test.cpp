@@ -17,7 +17,7 @@
 #include "tests/shell/pulldown_probe.h"
 
 namespace shell_test {
-namespace {
+namespace frame_menu_bar_test_cases {
 
 // What the bar copies its looks from.
 std::unique_ptr<DibPicture> MenuBarPicture() { return SamplePicture("DATA1/menubar.mbm"); }
@@ -346,5 +346,5 @@ TEST_F(MenuBarMissingTest, WithoutItsPictureThereIsNoBarAndTheClientStartsAtTheT
   EXPECT_EQ(ClientOnDesktop(GetMdiClient()).top, ClientOnDesktop(frame_).top);
 }
 
-}  // namespace
+}  // namespace frame_menu_bar_test_cases
 }  // namespace shell_test

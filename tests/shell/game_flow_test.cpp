@@ -37,7 +37,7 @@
 #include "ui/message_box_dialog.h"
 
 namespace flow_test {
-namespace {
+namespace game_flow_test_cases {
 
 class GameFlowTest : public FlowWorld {
  protected:
@@ -306,5 +306,5 @@ TEST_F(GameFlowTest, ASaveThatCannotBeReadKeepsTheGameInPlay) {
   EXPECT_NE(win::MessageBoxLog()[0].text.find("bad.vkg"), std::string::npos) << win::MessageBoxLog()[0].text;
 }
 
-}  // namespace
+}  // namespace game_flow_test_cases
 }  // namespace flow_test

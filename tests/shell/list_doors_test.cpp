@@ -17,7 +17,7 @@
 #include "tests/shell/pulldown_probe.h"
 
 namespace flow_test {
-namespace {
+namespace list_doors_test_cases {
 
 constexpr int kUnitListItem = 40066;
 constexpr int kWeaponListItem = 40067;
@@ -97,5 +97,5 @@ TEST_F(ListDoorsTest, TheWeaponListOpensCheckedAndCloses) {
   EXPECT_TRUE(std::filesystem::exists(root_ / "heiki.ini"));
 }
 
-}  // namespace
+}  // namespace list_doors_test_cases
 }  // namespace flow_test

@@ -24,7 +24,7 @@
 #include "tests/support/campaign_player.h"
 
 namespace flow_test {
-namespace {
+namespace operation_flow_test_cases {
 
 class OperationFlowTest : public FlowWorld {
  protected:
@@ -142,5 +142,5 @@ TEST_F(OperationFlowTest, EveryReturnGoesBackAStepAndTheConfirmedAppointmentStar
   EXPECT_EQ(sortie, (std::vector<int>{0, 255, 255})) << "the one corps appointed went in";
 }
 
-}  // namespace
+}  // namespace operation_flow_test_cases
 }  // namespace flow_test

@@ -21,7 +21,7 @@
 #include "tests/shell/flow_world.h"
 
 namespace flow_test {
-namespace {
+namespace system_menu_test_cases {
 
 using win::headless::FileDialogAction;
 
@@ -125,5 +125,5 @@ TEST_F(SystemMenuTest, ASaveRunStraightFromItsModeClosesTheMenuWithOne) {
   SetSystemMenuMode(SYSTEM_MENU_MENU);
 }
 
-}  // namespace
+}  // namespace system_menu_test_cases
 }  // namespace flow_test

@@ -46,7 +46,7 @@
 #include "tools/sampledata/data_hotseat_save.h"
 
 namespace flow_test {
-namespace {
+namespace turn_passing_test_cases {
 
 using win::headless::FileDialogAction;
 
@@ -335,5 +335,5 @@ TEST_F(HqCaptureTest, TakingTheLastEnemyHqFiresEliminationAndMapWonBeforeTheOper
   EXPECT_TRUE(g_ended[0].won) << "trigger 17 fired before";
 }
 
-}  // namespace
+}  // namespace turn_passing_test_cases
 }  // namespace flow_test

@@ -15,7 +15,7 @@
 #include "tests/shell/shell_world.h"
 
 namespace shell_test {
-namespace {
+namespace wallpaper_test_cases {
 
 struct WallSize {
   win::Size screen;
@@ -174,5 +174,5 @@ TEST_F(WallpaperStretchTest, ASmallPictureIsStretchedInsideAOnePixelRing) {
   EXPECT_EQ(mismatches, 0);
 }
 
-}  // namespace
+}  // namespace wallpaper_test_cases
 }  // namespace shell_test

@@ -32,7 +32,7 @@
 #include "tests/support/campaign_player.h"
 
 namespace flow_test {
-namespace {
+namespace whole_flows_test_cases {
 
 using win::headless::FileDialogAction;
 
@@ -298,5 +298,5 @@ TEST_F(WholeFlowTest, AMissingBaseFileEndsTheProgramWithoutWritingTheSettings) {
   EXPECT_FALSE(std::filesystem::exists(InSet("VKTZ2.INI")));
 }
 
-}  // namespace
+}  // namespace whole_flows_test_cases
 }  // namespace flow_test

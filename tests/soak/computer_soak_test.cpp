@@ -39,7 +39,7 @@
 #include "tests/support/game_state_reset.h"
 
 namespace soak {
-namespace {
+namespace computer_soak_test_cases {
 
 // Bounds of one country's turn: main-loop passes and virtual time.
 constexpr int kPassesPerTurn = 400000;
@@ -278,5 +278,5 @@ INSTANTIATE_TEST_SUITE_P(Maps, ComputerSoakTest, ::testing::Range(0, kStageCount
                            return name.substr(0, name.find('.'));
                          });
 
-}  // namespace
+}  // namespace computer_soak_test_cases
 }  // namespace soak

@@ -15,7 +15,7 @@
 #include "platform/gdi/gdi_owned.h"
 
 namespace box_test {
-namespace {
+namespace bitmap_buttons_test_cases {
 
 class BitmapButtonsTest : public BoxWorld {
  protected:
@@ -256,5 +256,5 @@ TEST(BitmapButtonSheets, NamesFollowThePatternOfTheId) {
   EXPECT_EQ(GetBitmapButtonSpec(14)->width, 0);
 }
 
-}  // namespace
+}  // namespace bitmap_buttons_test_cases
 }  // namespace box_test

@@ -21,7 +21,7 @@
 #include "ui/name_entry_dialog.h"
 
 namespace box_test {
-namespace {
+namespace box_gallery_test_cases {
 
 constexpr gdi::ColorRef kTypedInk = gdi::Rgb(0, 255, 128);
 constexpr gdi::ColorRef kLineInk = gdi::Rgb(192, 220, 192);
@@ -230,5 +230,5 @@ INSTANTIATE_TEST_SUITE_P(Desktops, BoxGallery,
                            return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
                          });
 
-}  // namespace
+}  // namespace box_gallery_test_cases
 }  // namespace box_test

@@ -15,7 +15,7 @@
 #include "ui/tile_pictures.h"
 
 namespace box_test {
-namespace {
+namespace box_services_test_cases {
 
 class BoxServicesTest : public BoxWorld {};
 
@@ -95,5 +95,5 @@ TEST_F(StandInTest, CountCorpsTroopsCountsUsedRowsOfTheRememberedCorpsUpToTwenty
   EXPECT_EQ(CountCorpsTroops(3), 3);
 }
 
-}  // namespace
+}  // namespace box_services_test_cases
 }  // namespace box_test

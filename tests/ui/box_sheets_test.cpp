@@ -11,7 +11,7 @@
 #include "tools/sampledata/pictures_boxes.h"
 #include "ui/bitmap_buttons.h"
 
-namespace {
+namespace box_sheets_test_cases {
 
 using sample_boxes::PictureSheet;
 using sample_boxes::SheetCell;
@@ -111,4 +111,4 @@ TEST(BoxSheets, EveryFaceIsThereWithKeyZeroRoundTheBust) {
   }
 }
 
-}  // namespace
+}  // namespace box_sheets_test_cases

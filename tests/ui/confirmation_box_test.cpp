@@ -23,7 +23,7 @@
 #include "ui/bitmap_buttons.h"
 
 namespace box_test {
-namespace {
+namespace confirmation_box_test_cases {
 
 constexpr gdi::ColorRef kLineInk = gdi::Rgb(192, 220, 192);
 // "op1_bt1.bmp"'s face, and the sunken face place of "Diarog1.bmp".
@@ -186,5 +186,5 @@ TEST_F(ConfirmationBoxTest, ABoxWithNothingToDrawOnAnswersCancelAtOnce) {
   EXPECT_EQ(CountBitmapButtons(), 0);
 }
 
-}  // namespace
+}  // namespace confirmation_box_test_cases
 }  // namespace box_test

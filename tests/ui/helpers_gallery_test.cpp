@@ -34,7 +34,7 @@
 #include "ui/wipe_transitions.h"
 
 namespace box_test {
-namespace {
+namespace helpers_gallery_test_cases {
 
 constexpr uint8_t kGround = 28;  // a dark grey
 constexpr gdi::ColorRef kNumberInk = gdi::Rgb(192, 220, 192);
@@ -383,5 +383,5 @@ std::string DesktopName(const ::testing::TestParamInfo<win::Size>& info) {
 INSTANTIATE_TEST_SUITE_P(Desktops, HelpersGallery, kDesktops, DesktopName);
 INSTANTIATE_TEST_SUITE_P(Desktops, ChartGallery, kDesktops, DesktopName);
 
-}  // namespace
+}  // namespace helpers_gallery_test_cases
 }  // namespace box_test

@@ -17,7 +17,7 @@
 #include "ui/window_snapping.h"
 
 namespace box_test {
-namespace {
+namespace helpers_platform_needs_test_cases {
 
 constexpr gdi::ColorRef kPlate = gdi::Rgb(255, 128, 0);
 
@@ -274,5 +274,5 @@ TEST_F(HelpersPlatformNeeds, InvalidateRectThenUpdateWindowPaintsThatRectangleAt
   EXPECT_EQ(record.paints.size(), 10u);
 }
 
-}  // namespace
+}  // namespace helpers_platform_needs_test_cases
 }  // namespace box_test

@@ -13,7 +13,7 @@
 #include "ui/picture_window.h"
 
 namespace box_test {
-namespace {
+namespace info_helpers_test_cases {
 
 class InfoHelpersTest : public HelperWorld {
  protected:
@@ -284,5 +284,5 @@ TEST_F(BlinkTest, StartingASecondBlinkStopsTheFirstOnItsOwnWindow) {
   StopBlink(second);
 }
 
-}  // namespace
+}  // namespace info_helpers_test_cases
 }  // namespace box_test

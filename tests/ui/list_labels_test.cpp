@@ -12,7 +12,7 @@
 #include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 
-namespace {
+namespace list_labels_test_cases {
 
 std::string Text(const char* s) { return s != nullptr ? std::string(s) : std::string("(null)"); }
 
@@ -175,4 +175,4 @@ TEST_F(WeaponAndTroopLabels, TroopSerialLabelsShowTheCorpsNumberAndTheRunningNum
   EXPECT_EQ(Text(TroopSerialLabel(1200)), "");
 }
 
-}  // namespace
+}  // namespace list_labels_test_cases

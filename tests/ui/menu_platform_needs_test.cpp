@@ -12,7 +12,7 @@
 #include "resources/popup_menu_template.h"
 
 namespace menu_test {
-namespace {
+namespace menu_platform_needs_test_cases {
 
 struct Seen {
   win::Hwnd hwnd;
@@ -151,5 +151,5 @@ TEST_F(MenuPlatformNeedsTest, ACommandPostedBeforeEndDialogArrivesAfterTheDialog
   ExpectCommand(4711);
 }
 
-}  // namespace
+}  // namespace menu_platform_needs_test_cases
 }  // namespace menu_test

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "hint_world.h"
+#include "tests/support/desktop_sizes.h"
 #include "tests/support/golden.h"
 
 namespace menu_test {
-namespace {
+namespace menus_gallery_test_cases {
 
-const win::Size kDesktopSizes[] = {{640, 480}, {800, 600}, {1024, 768}};
-
-std::string SizeName(const win::Size& s) { return std::to_string(s.cx) + "x" + std::to_string(s.cy); }
+using test_sizes::kDesktopSizes;
+using test_sizes::SizeName;
 
 class MenusGalleryTest : public HintWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
@@ -125,5 +125,5 @@ TEST_P(MenusGalleryTest, AMenuOpenedAtTheBottomRightCornerStaysOnTheDesktop) {
 INSTANTIATE_TEST_SUITE_P(Desktops, MenusGalleryTest, ::testing::ValuesIn(kDesktopSizes),
                          [](const ::testing::TestParamInfo<win::Size>& info) { return SizeName(info.param); });
 
-}  // namespace
+}  // namespace menus_gallery_test_cases
 }  // namespace menu_test

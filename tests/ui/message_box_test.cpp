@@ -15,7 +15,7 @@
 #include "ui/message_box_dialog.h"
 
 namespace box_test {
-namespace {
+namespace message_box_test_cases {
 
 // The typewriter's ink: style 0 of the styled texts.
 constexpr gdi::ColorRef kTextInk = gdi::Rgb(0, 255, 128);
@@ -181,5 +181,5 @@ TEST_F(MessageBoxTest, ABoxWithNothingToDrawOnShowsItsTextInTheSystemBoxAndEndsA
   EXPECT_EQ(StepsDone(), 0u);
 }
 
-}  // namespace
+}  // namespace message_box_test_cases
 }  // namespace box_test

@@ -12,7 +12,7 @@
 #include "ui/whole_characters.h"
 
 namespace box_test {
-namespace {
+namespace name_entry_test_cases {
 
 class NameEntryTest : public BoxWorld {
  protected:
@@ -171,5 +171,5 @@ TEST(WholeCharacters, CutsNeverLeaveHalfACharacter) {
   EXPECT_STREQ(out, "ab");
 }
 
-}  // namespace
+}  // namespace name_entry_test_cases
 }  // namespace box_test

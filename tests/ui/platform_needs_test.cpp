@@ -18,7 +18,7 @@
 #include "resources/game_colors.h"
 
 namespace box_test {
-namespace {
+namespace platform_needs_test_cases {
 
 constexpr int kEditId = 100;
 constexpr int kButtonId = 2;
@@ -242,5 +242,5 @@ TEST_F(PlatformNeedsTest, TheCompositionShowsAtTheCaretUntilItIsCommitted) {
   EXPECT_EQ(win::GetWindowTextString(Edit()), "第七軍");
 }
 
-}  // namespace
+}  // namespace platform_needs_test_cases
 }  // namespace box_test

@@ -12,7 +12,7 @@
 #include "ui/message_box_dialog.h"
 
 namespace menu_test {
-namespace {
+namespace popup_menu_test_cases {
 
 constexpr int kAdvance = 100, kRetreat = 101, kWait = 103, kQuit = 104;
 
@@ -403,5 +403,5 @@ TEST_F(PopupMenuTest, DrawingAnswersTheItemUnderThePoint) {
   }
 }
 
-}  // namespace
+}  // namespace popup_menu_test_cases
 }  // namespace menu_test

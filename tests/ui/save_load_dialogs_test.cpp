@@ -37,7 +37,7 @@
 #include "ui/message_box_dialog.h"
 
 namespace box_test {
-namespace {
+namespace save_load_dialogs_test_cases {
 
 namespace fs = std::filesystem;
 
@@ -438,5 +438,5 @@ TEST_F(SaveLoadTest, TheThumbnailTilesNamesAndTextBoxDoNotOverlap) {
   EXPECT_LE(win::DialogUnitsToPixelsX(t->cx), 620) << "the dialog fits 640 pixels";
 }
 
-}  // namespace
+}  // namespace save_load_dialogs_test_cases
 }  // namespace box_test

@@ -30,7 +30,7 @@
 #include "ui/tooltip.h"
 
 namespace box_test {
-namespace {
+namespace tile_effects_test_cases {
 
 constexpr uint8_t kGround = 40;
 
@@ -354,5 +354,5 @@ TEST_F(HintRowTest, NoHintSheetDrawsNothing) {
     for (int x = 0; x < 256; ++x) ASSERT_EQ(IndexAt(row.get(), x, y), kGround);
 }
 
-}  // namespace
+}  // namespace tile_effects_test_cases
 }  // namespace box_test

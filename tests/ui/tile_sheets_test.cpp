@@ -14,7 +14,7 @@
 #include "platform/headless/headless.h"
 #include "tools/sampledata/pictures_tiles.h"
 
-namespace {
+namespace tile_sheets_test_cases {
 
 using sample_tiles::PictureSheet;
 using sample_tiles::SheetCell;
@@ -100,4 +100,4 @@ TEST(TileSheets, TheSampleTechnologiesUseIconsFromOneWithinTheSheet) {
   EXPECT_EQ(*icons.begin(), 1);
 }
 
-}  // namespace
+}  // namespace tile_sheets_test_cases

@@ -7,7 +7,7 @@
 #include "hint_world.h"
 
 namespace menu_test {
-namespace {
+namespace tooltip_test_cases {
 
 using ToolTipTest = HintWorld;
 
@@ -175,5 +175,5 @@ TEST_F(ToolTipTest, ANewSizeIsPlacedAgainAtTheMouse) {
   EXPECT_EQ(win::GetCapture(), owner_);
 }
 
-}  // namespace
+}  // namespace tooltip_test_cases
 }  // namespace menu_test

@@ -11,7 +11,7 @@
 #include "model/weapon.h"
 #include "ui/troop_collection.h"
 
-namespace {
+namespace troop_collection_test_cases {
 
 using WR = WeaponRecord;
 
@@ -168,4 +168,4 @@ TEST_F(TroopCollectionTest, TheProductionPanelKeepsItsWeapon) {
   EXPECT_EQ(GetProductionPanelWeapon(), 42);
 }
 
-}  // namespace
+}  // namespace troop_collection_test_cases

@@ -15,7 +15,7 @@
 #include "ui/weapon_spec_chart.h"
 
 namespace box_test {
-namespace {
+namespace weapon_spec_chart_test_cases {
 
 using WR = WeaponRecord;
 constexpr uint8_t kGround = 40;
@@ -340,5 +340,5 @@ TEST_F(ModificationBarsTest, TheFuelBarMarksTheShareTheModificationTookAway) {
   EXPECT_TRUE(FuelColumns(fuel_lost_).empty());
 }
 
-}  // namespace
+}  // namespace weapon_spec_chart_test_cases
 }  // namespace box_test

@@ -9,7 +9,7 @@
 #include "ui/window_snapping.h"
 
 namespace box_test {
-namespace {
+namespace window_snapping_test_cases {
 
 class SnappingTest : public BoxWorld {
  protected:
@@ -140,5 +140,5 @@ TEST_F(SnappingTest, AFramedWindowAtTheLeftEdgeStaysWhereItIsOnItsOwnMoves) {
   EXPECT_EQ(p.y, 200);
 }
 
-}  // namespace
+}  // namespace window_snapping_test_cases
 }  // namespace box_test

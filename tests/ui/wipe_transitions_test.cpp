@@ -10,7 +10,7 @@
 #include "ui/wipe_transitions.h"
 
 namespace box_test {
-namespace {
+namespace wipe_transitions_test_cases {
 
 constexpr uint8_t kGround = 40;
 constexpr uint32_t kInterval = 100;
@@ -237,5 +237,5 @@ TEST_F(WipeTest, TheCentreEffectLeavesItsCentreAsTheNextWipesOffset) {
   EXPECT_EQ(IndexAt(destination_.get(), 80 + 159, 60 + 119), Pattern(159, 119));
 }
 
-}  // namespace
+}  // namespace wipe_transitions_test_cases
 }  // namespace box_test

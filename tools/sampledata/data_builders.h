@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/stage_table.h"
+
 // Weapon types of the sample set.
 enum SampleWeapon : int {
   W_FIGHTER = 0,
@@ -79,8 +81,7 @@ constexpr int kStartingArmyCorps = 3;  // corps 0, 1 and 2 come with the exercis
 constexpr int kFirstEnemyCorps = 20;
 constexpr int kIncomePerCity = 100;  // one value for every map: only whole reads take it
 
-// The 28 stages of the campaign in the order of the stage table.
-constexpr int kStageCount = 28;
+// The 28 stages of the campaign (kStageCount, the game's own) in the order of the stage table.
 int StageCode(int stage_index);
 // The stage's mark on the 608 x 300 campaign map: each chapter's operations on a grid of three by
 // two, apart from each other, inside x 0 to 590 and y 0 to 280.
