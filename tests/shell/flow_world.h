@@ -75,34 +75,46 @@ class FlowWorld : public ::testing::Test {
       generated_ = std::system((generator + " " + root_.string() + " > /dev/null").c_str()) == 0;
     }
   }
-  // The set the build generated, its files linked rather than written again (the pictures of
-  // the ending alone are 30 MB), without the programs, settings files, locks and saves found
-  // beside it. Tests only add, rename and remove files of their set, which leaves the build's
-  // own as it is. False when the links cannot be made (another file system): the set is then
-  // generated.
+  // The set the build generated, without the programs, settings files, locks and saves found
+  // beside it. Its files are linked where the file system allows it (the pictures of the ending
+  // alone are 30 MB) and copied where it does not (the temporary folder on another file system,
+  // a tmpfs often): tests only add, rename and remove files of their set, which leaves the
+  // build's own as it is. False when a file can be neither linked nor copied, or the build made
+  // no set: the set is then generated.
   static bool LinkBuiltSet() {
     namespace fs = std::filesystem;
     const fs::path built = fs::path(TZ2_BINARY_DIR) / "bin";
     if (!fs::exists(built / "sampledata.stamp")) return false;
     std::error_code ec;
     fs::create_directories(root_, ec);
+    if (ec) return false;
+    bool links = true;  // until a link fails: then every file after it is copied
     for (auto it = fs::recursive_directory_iterator(built, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-      const fs::path relative = fs::relative(it->path(), built, ec);
-      const std::string name = relative.filename().string();
+      std::error_code step;
+      const fs::path relative = fs::relative(it->path(), built, step);
+      if (step) return false;
       const std::string top = relative.begin()->string();
       if (top == "GData") {
         it.disable_recursion_pending();
         continue;
       }
-      if (it->is_directory()) {
-        fs::create_directories(root_ / relative, ec);
+      if (it->is_directory(step)) {
+        fs::create_directories(root_ / relative, step);
+        if (step) return false;
         continue;
       }
       const std::string ext = relative.extension().string();
       const bool program = (fs::status(it->path()).permissions() & fs::perms::owner_exec) != fs::perms::none;
       if (program || ext == ".INI" || ext == ".ini" || ext == ".lock" || ext == ".stamp") continue;
-      fs::create_hard_link(it->path(), root_ / relative, ec);
+      if (links) {
+        fs::create_hard_link(it->path(), root_ / relative, step);
+        if (!step) continue;
+        links = false;
+        step.clear();
+      }
+      fs::copy_file(it->path(), root_ / relative, fs::copy_options::overwrite_existing, step);
+      if (step) return false;
     }
     return !ec;
   }
