@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/win/win_types.h"
@@ -23,7 +24,14 @@ struct FilePiece {
   const uint8_t* data;
   size_t size;
 };
-// Writes the pieces in order to a temporary file beside `path`, then renames it over `path`.
-// 1 when the file was written whole; 0 after a failure, with the previous file at `path` (if any)
-// unchanged and the temporary file removed.
+// Writes the pieces in order to a temporary file beside `path` (TemporaryNameOf), puts it on the
+// disk itself, checks that it holds every byte, then renames it over `path`. 1 when the file was
+// written whole; 0 after a failure, with the previous file at `path` (if any) unchanged and the
+// temporary file removed. A Retry in the disk-error box writes the failed piece again from its
+// start.
 int WriteFileReplacing(win::Hwnd owner, const char* path, const FilePiece* pieces, int count);
+// The temporary file a write of `path` goes to first: "<path>.tmp".
+std::string TemporaryNameOf(const char* path);
+// Removes the temporary files of saves ("*.vkg.tmp") that a write killed part-way left in
+// `folder` (a game path ending in its separator); the number removed.
+int RemoveStaleTemporaryFiles(const char* folder);
