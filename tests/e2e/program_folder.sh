@@ -34,7 +34,7 @@ limit() { echo $((($1 * walk_scale_percent + 99) / 100)); }
 # default it resets when its last client leaves, here the check's own probe, and a game
 # connecting in that moment was seen to be dropped ("cannot open the display").
 start_x_server() {
-  local size="${1:-1024x768}" attempt number
+  local size="${1:-1024x768}" attempt number said=""
   for attempt in 1 2 3 4 5; do
     coproc XVFB { exec Xvfb ":$((200 + RANDOM % 800))" -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset 2>/dev/null; }
     xvfb=$XVFB_PID
@@ -42,7 +42,7 @@ start_x_server() {
     read -r -t 20 -u "${XVFB[0]}" number
     if [ -n "$number" ]; then
       for _ in $(seq $((5 * $(limit 5)))); do
-        if DISPLAY=":$number" "$xprobe_program" <<<size >/dev/null 2>&1; then
+        if said=$(DISPLAY=":$number" "$xprobe_program" <<<size 2>&1 >/dev/null); then
           display=":$number"
           return 0
         fi
@@ -52,7 +52,7 @@ start_x_server() {
     kill $xvfb 2>/dev/null
     wait $xvfb 2>/dev/null
   done
-  echo "FAIL: the X server did not start"
+  echo "FAIL: the X server did not start${said:+ (the probe said: $said)}"
   exit 1
 }
 

@@ -50,7 +50,9 @@ end_of_walk() {
   rm -rf "$work"
 }
 trap end_of_walk EXIT
-trap 'exit 1' TERM INT  # a walk stopped from outside (a test's time limit) still cleans up
+# A walk stopped from outside (a test's time limit) says how far it came, and still cleans up.
+last_seen="(nothing yet)"
+trap 'echo "FAIL: stopped from outside after $((SECONDS - walk_started)) s; the last screen seen: $last_seen${where:+, at step $where}"; exit 1' TERM INT
 source "$(dirname "${BASH_SOURCE[0]}")/program_folder.sh"
 kept_count=0
 declare -A screens
@@ -101,6 +103,7 @@ probe() {
 shot() { probe grab; }
 
 keep() {
+  last_seen="$1"
   [ -z "${TZ2_SHOT_DIR:-}" ] && return 0
   kept_count=$((kept_count + 1))
   mkdir -p "$TZ2_SHOT_DIR"
