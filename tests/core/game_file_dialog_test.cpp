@@ -107,26 +107,32 @@ TEST_F(GameFileDialogTest, ACancelLeavesTheChosenFileAndTheAdditions) {
   EXPECT_STREQ(GetChosenFilePath(), "/before/map101.map");
 }
 
-TEST_F(GameFileDialogTest, ANameWithNoRoomForTheExtensionIsRefusedWithAMessage) {
-  size_t folder = GData().size() + 1;
+// A name too long for a game file is refused with "ファイル名が長すぎます。" while the dialog stays
+// open, so the player can type a shorter one: a path that with ".vkg" does not fit 259 bytes, a
+// path longer than a chosen file can be at all, and a name whose form on the disk (UTF-8, with
+// ".vkg" and the save's temporary ".tmp") is longer than the 255 bytes a file name may have.
+TEST_F(GameFileDialogTest, ANameTooLongIsRefusedWithAMessageAndTheDialogStaysOpen) {
+  const size_t folder = GData().size() + 1;
   // 259 bytes with ".vkg": it fits.
-  std::string fits(kPathBytes - 1 - 4 - folder, 'f');
+  const std::string fits(kPathBytes - 1 - 4 - folder, 'f');
   ASSERT_EQ(Choose(true, {Act::Type(fits), Act::Ok()}), 1);
   EXPECT_EQ(std::strlen(GetChosenFilePath()), kPathBytes - 1);
   EXPECT_TRUE(win::MessageBoxLog().empty());
-  // One byte more does not: a message, and the chosen file stays.
-  SetChosenFile("/before/map101.map");
-  std::string too_long = fits + "g";
-  EXPECT_EQ(Choose(true, {Act::Type(too_long), Act::Ok()}), 0);
-  ASSERT_EQ(win::MessageBoxLog().size(), 1u);
-  EXPECT_EQ(win::MessageBoxLog()[0].text, "ファイル名が長すぎます。");
-  EXPECT_STREQ(GetChosenFilePath(), "/before/map101.map");
-  // A path the dialog's buffer cannot take at all chooses nothing, without a message.
-  std::string far_too_long(kPathBytes - folder, 'h');
-  EXPECT_EQ(Choose(true, {Act::Type(far_too_long), Act::Ok()}), 0);
-  EXPECT_EQ(win::FileDialogLog().back().error, win::FNERR_BUFFERTOOSMALL);
-  EXPECT_EQ(win::MessageBoxLog().size(), 1u);
-  EXPECT_STREQ(GetChosenFilePath(), "/before/map101.map");
+  const std::string katakana(90, '\xB1');  // 90 half-width katakana: 270 bytes on the disk
+  const std::string refused[] = {fits + "g", std::string(kPathBytes - folder, 'h'), katakana};
+  for (const std::string& name : refused) {
+    win::ClearMessageBoxLog();
+    SetChosenFile("/before/map101.map");
+    // Refused, then a short name in the same dialog.
+    EXPECT_EQ(Choose(true, {Act::Type(name), Act::Ok(), Act::Type("short"), Act::Ok()}), 1) << name.size();
+    ASSERT_EQ(win::MessageBoxLog().size(), 1u) << name.size();
+    EXPECT_EQ(win::MessageBoxLog()[0].text, "ファイル名が長すぎます。");
+    EXPECT_EQ(std::string(GetChosenFilePath()), GData() + "/short.vkg");
+    // Refused, then the dialog cancelled: the chosen file is as it was.
+    SetChosenFile("/before/map101.map");
+    EXPECT_EQ(Choose(true, {Act::Type(name), Act::Ok(), Act::Cancel()}), 0);
+    EXPECT_STREQ(GetChosenFilePath(), "/before/map101.map");
+  }
 }
 
 // ---- The preview panel, as the load and save screens use it ---------------------------------
