@@ -1,6 +1,5 @@
 #include "campaign/commanders/commander_appoint.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -8,10 +7,10 @@
 #include "campaign/commanders/sortie_commanders.h"
 #include "campaign/level_digit.h"
 #include "campaign/operations/operation_select.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
-#include "core/window_state.h"
 #include "info/troop_details.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
@@ -21,7 +20,6 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/gdi/gdi_owned.h"
-#include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/operation_templates.h"
@@ -71,6 +69,7 @@ int ProceedLook() {
 }
 
 struct AppointState {
+  static constexpr bool kIdleWithoutPicture = true;
   explicit AppointState(win::LParam) {}
   std::unique_ptr<DibPicture> back;
   std::unique_ptr<DibPicture> compose;
@@ -175,16 +174,10 @@ void Compose(win::Hwnd dialog, AppointState* s, int message = 0) {
   CopyPictureToWindowAt(dialog, s->compose.get(), 0, 0);
 }
 
-bool Open(win::Hwnd dialog, AppointState* s) {
+bool OpenScreen(win::Hwnd dialog, AppointState* s) {
   // Without its picture the screen takes the full screen's size, the file named once a run.
-  s->back = LoadScreenPicture(dialog, "op1_4.mbm");
-  if (!s->back) return false;
-  const win::Size size{s->back->GetWidth(), s->back->GetHeight()};
-  s->compose = MakeScreenPicture(dialog, size.cx, size.cy);
-  if (!s->back || !s->compose) return false;
-  const win::Size desktop = win::GetDesktopSize();
-  win::MoveWindow(dialog, std::max(0, (desktop.cx - size.cx) / 2), std::max(0, (desktop.cy - size.cy) / 2), size.cx,
-                  size.cy, false);
+  if (!LoadFullScreenPictures(dialog, "op1_4.mbm", &s->back, &s->compose)) return false;
+  CentreOnDesktop(dialog, {s->back->GetWidth(), s->back->GetHeight()});
   for (int slot = 0; slot < 3; ++slot) SetSortieCommander(slot, kNone);
   DrawAppointCorpsList(s->back.get(), kListX, kListY);
   const int advisor = GameImage().GetAdvisorCorps();
@@ -290,6 +283,37 @@ void OnButtonUp(win::Hwnd dialog, AppointState* s, int x, int y) {
   Compose(dialog, s);
 }
 
+intptr_t NothingToShow(win::Hwnd dialog, AppointState* s) { return -1; }
+
+DibPicture* ShownPicture(AppointState* s) { return s->compose.get(); }
+
+void CloseScreen(win::Hwnd dialog, AppointState* s) {
+  s->back.reset();
+  s->compose.reset();
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, AppointState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+  switch (msg) {
+    case UM_NEXT_STEP:
+      s->button = 0;
+      DrawOperationButtons(dialog, s->back.get(), s->plate, s->button, 1);
+      Compose(dialog, s);
+      return 1;
+    case win::WM_MOUSEMOVE:
+      OnMouseMove(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    case win::WM_LBUTTONDOWN:
+    case win::WM_LBUTTONDBLCLK:
+      OnButtonDown(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    case win::WM_LBUTTONUP:
+      OnButtonUp(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 bool CanAppointCorps(int corps) {
@@ -344,39 +368,5 @@ int ShowAppointFinalCommanders(win::Hwnd owner, int stage) {
 }
 
 intptr_t AppointCommandersDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  DialogState<AppointState> state(dialog, msg, lp);
-  AppointState* s = state.get();
-  if (s == nullptr) return 0;
-  if (msg == win::WM_INITDIALOG) {
-    if (!Open(dialog, s)) win::EndDialog(dialog, -1);
-    return 1;
-  }
-  if (!s->compose) return 0;
-  switch (msg) {
-    case UM_NEXT_STEP:
-      s->button = 0;
-      DrawOperationButtons(dialog, s->back.get(), s->plate, s->button, 1);
-      Compose(dialog, s);
-      return 1;
-    case win::WM_MOUSEMOVE:
-      OnMouseMove(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONDBLCLK:
-      OnButtonDown(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_LBUTTONUP:
-      OnButtonUp(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->compose.get());
-      return 1;
-    case win::WM_DESTROY:
-      s->back.reset();
-      s->compose.reset();
-      (void)wp;
-      return 1;
-    default:
-      return 0;
-  }
+  return PictureScreenProc<AppointState>(dialog, msg, wp, lp);
 }

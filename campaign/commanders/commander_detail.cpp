@@ -1,15 +1,14 @@
 #include "campaign/commanders/commander_detail.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "campaign/commanders/commander_drawing.h"
 #include "campaign/hq_services.h"
 #include "campaign/level_digit.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
-#include "core/window_state.h"
 #include "info/troop_details.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
@@ -20,7 +19,6 @@
 #include "model/weapon.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
-#include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/title_report_templates.h"
@@ -40,6 +38,7 @@ constexpr int kBioWidth = 200, kBioHeight = 94;
 bool g_open = false;
 
 struct DetailState {
+  static constexpr bool kIdleWithoutPicture = false;
   explicit DetailState(win::LParam lp)
       : corps(static_cast<int>(lp & 0xFF)), country(static_cast<int>((lp >> 8) & 0xFF)) {}
   int corps;
@@ -176,7 +175,7 @@ void OnRelease(win::Hwnd dialog, DetailState* s, win::Point p) {
   win::ReleaseCapture();
 }
 
-bool Init(win::Hwnd dialog, DetailState* s) {
+bool OpenScreen(win::Hwnd dialog, DetailState* s) {
   g_open = true;
   s->background = LoadDataPicture("detail1.mbm");
   s->bio = LoadDataPicture("Bioliz.mbm");
@@ -189,9 +188,7 @@ bool Init(win::Hwnd dialog, DetailState* s) {
   if (!s->bio->HasPixels()) s->bio = MakeScreenPicture(dialog, kBioWidth, kBioHeight);
   s->composed = MakeScreenPicture(dialog, size.cx, size.cy);
   if (s->background == nullptr || s->bio == nullptr || s->composed == nullptr) return false;
-  const win::Size desktop = win::GetDesktopSize();
-  win::MoveWindow(dialog, std::max(0, (desktop.cx - size.cx) / 2), std::max(0, (desktop.cy - size.cy) / 2), size.cx,
-                  size.cy, false);
+  CentreOnDesktop(dialog, size);
   Corps c;
   const int commander = c.Attach(s->corps) ? c.GetCommander() : Commander::kNone;
   s->bio_window = CreateBioWindow(dialog, commander);
@@ -208,6 +205,44 @@ bool Init(win::Hwnd dialog, DetailState* s) {
   s->pressed = false;
   win::SetCapture(dialog);
   return true;
+}
+
+intptr_t NothingToShow(win::Hwnd dialog, DetailState* s) {
+  s->ending = true;
+  return 0;
+}
+
+DibPicture* ShownPicture(DetailState* s) { return s->composed.get(); }
+
+void CloseScreen(win::Hwnd dialog, DetailState* s) {
+  s->ending = true;
+  win::ReleaseCapture();
+  s->background.reset();
+  s->bio.reset();
+  s->composed.reset();
+  g_open = false;
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, DetailState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+  const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
+  switch (msg) {
+    case win::WM_MOUSEMOVE:
+      OnMouseMove(dialog, s, p);
+      return 1;
+    case win::WM_LBUTTONDOWN:
+    case win::WM_LBUTTONDBLCLK:
+      OnPress(dialog, s, p);
+      return 1;
+    case win::WM_LBUTTONUP:
+      OnRelease(dialog, s, p);
+      return 1;
+    case win::WM_CAPTURECHANGED:
+      // During the map-clear report the page keeps the mouse, so that a click anywhere closes it.
+      if (IsClearReportRunning() && !s->ending) win::SetCapture(dialog);
+      return 1;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
@@ -260,46 +295,8 @@ void DrawCommanderDetailPage(win::Hwnd /*window*/, DibPicture* page, DibPicture*
   DrawCommanderSkillNames(memory.get(), kSkillsX, kSkillsY, kSecondColumnX, kSkillStep, kSkillSize, 2, corps);
 }
 
-intptr_t CommanderDetailDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  DialogState<DetailState> state(dialog, msg, lp);
-  DetailState* s = state.get();
-  if (s == nullptr) return 0;
-  const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
-  switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!Init(dialog, s)) {
-        s->ending = true;
-        win::EndDialog(dialog, 0);
-      }
-      return 1;
-    case win::WM_MOUSEMOVE:
-      OnMouseMove(dialog, s, p);
-      return 1;
-    case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONDBLCLK:
-      OnPress(dialog, s, p);
-      return 1;
-    case win::WM_LBUTTONUP:
-      OnRelease(dialog, s, p);
-      return 1;
-    case win::WM_CAPTURECHANGED:
-      // During the map-clear report the page keeps the mouse, so that a click anywhere closes it.
-      if (IsClearReportRunning() && !s->ending) win::SetCapture(dialog);
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->composed.get());
-      return 1;
-    case win::WM_DESTROY:
-      s->ending = true;
-      win::ReleaseCapture();
-      s->background.reset();
-      s->bio.reset();
-      s->composed.reset();
-      g_open = false;
-      return 1;
-    default:
-      return 0;
-  }
+intptr_t CommanderDetailDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<DetailState>(dialog, msg, wp, lp);
 }
 
 bool IsCommanderDetailOpen() { return g_open; }

@@ -7,9 +7,9 @@
 #include "campaign/commanders/commander_drawing.h"
 #include "campaign/level_digit.h"
 #include "campaign/picture_copies.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
-#include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "model/commander.h"
@@ -33,6 +33,7 @@ constexpr int kStateButtonY = 235;
 constexpr int kButtonX = 380, kButtonWidth = 116, kButtonHeight = 16;
 
 struct LevelUpState {
+  static constexpr bool kIdleWithoutPicture = false;
   explicit LevelUpState(win::LParam lp) : corps(static_cast<int>(lp & 0xFF)) {}
   int corps;
   std::unique_ptr<DibPicture> shown;
@@ -45,7 +46,7 @@ void Repaint(win::Hwnd dialog) {
   win::UpdateWindow(dialog);
 }
 
-bool Init(win::Hwnd dialog, LevelUpState* s) {
+bool OpenScreen(win::Hwnd dialog, LevelUpState* s) {
   s->shown = LoadScreenBackground(dialog, "GunLvup.mbm");
   s->composed = LoadDataPicture("GunLvup.mbm");
   const win::Size size = ScreenSizeOf(s->shown.get(), kNoticeSize);
@@ -69,6 +70,44 @@ bool Init(win::Hwnd dialog, LevelUpState* s) {
 
 bool OnButton(win::Point p) {
   return p.x >= kLevelUpOkLeft && p.x <= kLevelUpOkRight && p.y >= kLevelUpOkTop && p.y <= kLevelUpOkBottom;
+}
+
+intptr_t NothingToShow(win::Hwnd dialog, LevelUpState* s) { return 0; }
+
+DibPicture* ShownPicture(LevelUpState* s) { return s->shown.get(); }
+
+void CloseScreen(win::Hwnd dialog, LevelUpState* s) {
+  win::ReleaseCapture();
+  s->shown.reset();
+  s->composed.reset();
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, LevelUpState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+  const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
+  switch (msg) {
+    case win::WM_MOUSEMOVE:
+      DrawSkillDescription(dialog, s->shown.get(), s->composed.get(), p, s->corps);
+      BlitImageToWindow(dialog, s->shown.get());
+      return 1;
+    case win::WM_LBUTTONDOWN:
+      if (OnButton(p)) {
+        DrawLevelUpButton(s->shown.get(), 1);
+        PlaySoundEffect(kSoundPress);
+        Repaint(dialog);
+        s->pressed = true;
+      }
+      return 1;
+    case win::WM_LBUTTONUP:
+      if (s->pressed) {
+        DrawLevelUpButton(s->shown.get(), 0);
+        Repaint(dialog);
+        win::EndDialog(dialog, 0);
+      }
+      s->pressed = false;
+      return 1;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
@@ -126,46 +165,8 @@ void DrawLevelUpButton(DibPicture* shown, int state) {
   DrawSprite(shown, kButtonX, kStateButtonY, sheet.get(), 0, row, kButtonWidth, kButtonHeight, SPRITE_KEY_INDEX);
 }
 
-intptr_t LevelUpDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  DialogState<LevelUpState> state(dialog, msg, lp);
-  LevelUpState* s = state.get();
-  if (s == nullptr) return 0;
-  const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
-  switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!Init(dialog, s)) win::EndDialog(dialog, 0);
-      return 1;
-    case win::WM_MOUSEMOVE:
-      DrawSkillDescription(dialog, s->shown.get(), s->composed.get(), p, s->corps);
-      BlitImageToWindow(dialog, s->shown.get());
-      return 1;
-    case win::WM_LBUTTONDOWN:
-      if (OnButton(p)) {
-        DrawLevelUpButton(s->shown.get(), 1);
-        PlaySoundEffect(kSoundPress);
-        Repaint(dialog);
-        s->pressed = true;
-      }
-      return 1;
-    case win::WM_LBUTTONUP:
-      if (s->pressed) {
-        DrawLevelUpButton(s->shown.get(), 0);
-        Repaint(dialog);
-        win::EndDialog(dialog, 0);
-      }
-      s->pressed = false;
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->shown.get());
-      return 1;
-    case win::WM_DESTROY:
-      win::ReleaseCapture();
-      s->shown.reset();
-      s->composed.reset();
-      return 1;
-    default:
-      return 0;
-  }
+intptr_t LevelUpDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<LevelUpState>(dialog, msg, wp, lp);
 }
 
 int ShowCommanderLevelUp(win::Hwnd owner, int corps) {

@@ -1,12 +1,10 @@
 #include "campaign/commanders/commander_pool.h"
 
-#include <algorithm>
 
 #include "campaign/commanders/commander_drawing.h"
 #include "campaign/commanders/sortie_commanders.h"
 #include "campaign/screen_pictures.h"
 #include "media/dib_picture.h"
-#include "platform/win/desktop.h"
 #include "platform/win/win.h"
 
 namespace {
@@ -88,6 +86,15 @@ void PoolButtons::Draw(win::Hwnd window, DibPicture* picture) const {
   DrawDeployButtons(window, picture, confirm ? 1 : 0, cancel ? 1 : 0);
 }
 
+intptr_t NothingToShow(win::Hwnd /*window*/, PoolScreenState* /*s*/) { return 0; }
+
+DibPicture* ShownPicture(PoolScreenState* s) { return s->pictures.composed.get(); }
+
+void CloseScreen(win::Hwnd /*window*/, PoolScreenState* s) {
+  s->pictures.background.reset();
+  s->pictures.composed.reset();
+}
+
 bool OpenPoolScreen(win::Hwnd window, const char* background, PoolScreenPictures* pictures) {
   pictures->background = LoadDataPicture(background);
   const win::Size size = ScreenSizeOf(pictures->background.get(), kControlsSize);
@@ -97,9 +104,7 @@ bool OpenPoolScreen(win::Hwnd window, const char* background, PoolScreenPictures
   }
   pictures->composed = MakeScreenPicture(window, size.cx, size.cy);
   if (pictures->background == nullptr || pictures->composed == nullptr) return false;
-  const win::Size desktop = win::GetDesktopSize();
-  win::MoveWindow(window, std::max(0, (desktop.cx - size.cx) / 2), std::max(0, (desktop.cy - size.cy) / 2), size.cx,
-                  size.cy, false);
+  CentreOnDesktop(window, size);
   return true;
 }
 

@@ -58,6 +58,17 @@ struct PoolScreenPictures {
   std::unique_ptr<DibPicture> background;
   std::unique_ptr<DibPicture> composed;
 };
+// What both screens' states hold, and the steps of a picture screen (campaign/picture_screen.h)
+// that are the same for both: with nothing to show the screen ends with 0, it shows the
+// composition, and when it is destroyed it frees both pictures.
+struct PoolScreenState {
+  static constexpr bool kIdleWithoutPicture = false;
+  PoolScreenPictures pictures;
+  PoolButtons buttons;
+};
+intptr_t NothingToShow(win::Hwnd window, PoolScreenState* s);
+DibPicture* ShownPicture(PoolScreenState* s);
+void CloseScreen(win::Hwnd window, PoolScreenState* s);
 // Loads the background, sizes the window to it (to the controls' 420 x 360 when the picture is
 // missing, which is named once) and centres it on the desktop; false when no picture can be made.
 bool OpenPoolScreen(win::Hwnd window, const char* background, PoolScreenPictures* pictures);

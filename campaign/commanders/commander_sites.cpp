@@ -4,10 +4,10 @@
 
 #include "campaign/commanders/commander_pool.h"
 #include "campaign/commanders/sortie_commanders.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/window_registry.h"
-#include "core/window_state.h"
 #include "map/comment_window.h"
 #include "map/hex_marks.h"
 #include "media/dib_picture.h"
@@ -36,11 +36,9 @@ struct SiteTable {
   uint8_t site[3];  // the building's commander slots; the screen fills only the first
 };
 
-struct SiteState {
+struct SiteState : PoolScreenState {
   explicit SiteState(win::LParam lp) : table(reinterpret_cast<SiteTable*>(lp)) {}
   SiteTable* table;
-  PoolScreenPictures pictures;
-  PoolButtons buttons;
 };
 
 // The corps' commander and the count of country 1's troops of the corps by weapon category.
@@ -84,6 +82,14 @@ void Compose(win::Hwnd dialog, SiteState* s, bool with_info) {
 void ShowButtons(win::Hwnd dialog, SiteState* s) {
   s->buttons.Draw(dialog, s->pictures.composed.get());
   ShowComposition(dialog, &s->pictures);
+}
+
+bool OpenScreen(win::Hwnd dialog, SiteState* s) {
+  if (s->table == nullptr || !OpenPoolScreen(dialog, "selsiteF.mbm", &s->pictures)) return false;
+  DrawTextIntoPicture(s->pictures.background.get(), 26, 18, "配置する軍団長を選択して下さい。", 16, 1, 2);
+  Compose(dialog, s, false);
+  PlaySoundEffect(kSoundOpen);
+  return true;
 }
 
 void OnPress(win::Hwnd dialog, SiteState* s, win::Point p) {
@@ -134,23 +140,9 @@ bool MarkUnmannedHqs() {
   return any;
 }
 
-}  // namespace
-
-intptr_t SiteCommanderDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  DialogState<SiteState> state(dialog, msg, lp);
-  SiteState* s = state.get();
-  if (s == nullptr) return 0;
+intptr_t OnScreenMessage(win::Hwnd dialog, SiteState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
   const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
   switch (msg) {
-    case win::WM_INITDIALOG:
-      if (s->table == nullptr || !OpenPoolScreen(dialog, "selsiteF.mbm", &s->pictures)) {
-        win::EndDialog(dialog, 0);
-        return 1;
-      }
-      DrawTextIntoPicture(s->pictures.background.get(), 26, 18, "配置する軍団長を選択して下さい。", 16, 1, 2);
-      Compose(dialog, s, false);
-      PlaySoundEffect(kSoundOpen);
-      return 1;
     case win::WM_LBUTTONDOWN:
       OnPress(dialog, s, p);
       return 1;
@@ -161,16 +153,15 @@ intptr_t SiteCommanderDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/
       PlaySoundEffect(kSoundEnd);
       win::EndDialog(dialog, 0);
       return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->pictures.composed.get());
-      return 1;
-    case win::WM_DESTROY:
-      s->pictures.background.reset();
-      s->pictures.composed.reset();
-      return 1;
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+intptr_t SiteCommanderDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<SiteState>(dialog, msg, wp, lp);
 }
 
 int PlaceCommanderAtSite(win::Hwnd owner, HexInfo hex) {

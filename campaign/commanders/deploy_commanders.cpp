@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "campaign/commanders/commander_pool.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
-#include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "model/country.h"
 #include "platform/win/dialog.h"
@@ -24,12 +24,10 @@ struct DeployTable {
   uint8_t sides[kCountries + 1][3];  // countries 1 to 5, 255 none
 };
 
-struct DeployState {
+struct DeployState : PoolScreenState {
   explicit DeployState(win::LParam lp) : table(reinterpret_cast<DeployTable*>(lp)) {}
   DeployTable* table;
-  PoolScreenPictures pictures;
   int side = 1;
-  PoolButtons buttons;
 };
 
 bool IsHuman(int country) { return HumanCountryOrZero(country) != 0; }
@@ -66,6 +64,12 @@ void Compose(win::Hwnd dialog, DeployState* s) {
 
 // A portrait of the pool goes to the selected side's first free entry of two; one of the side's
 // goes back to its pool position.
+bool OpenScreen(win::Hwnd dialog, DeployState* s) {
+  if (s->table == nullptr || !OpenPoolScreen(dialog, "seldis.mbm", &s->pictures)) return false;
+  Compose(dialog, s);
+  return true;
+}
+
 void OnPress(win::Hwnd dialog, DeployState* s, win::Point p) {
   uint8_t* side = s->table->sides[s->side];
   if (const int i = PortraitAt(p, kPoolRowY); i >= 0 && s->table->pool.pool[i] != 255) {
@@ -94,21 +98,9 @@ void OnRelease(win::Hwnd dialog, DeployState* s, win::Point p) {
   if (ended >= 0) win::EndDialog(dialog, ended);
 }
 
-}  // namespace
-
-intptr_t DeployCommandersDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  DialogState<DeployState> state(dialog, msg, lp);
-  DeployState* s = state.get();
-  if (s == nullptr) return 0;
+intptr_t OnScreenMessage(win::Hwnd dialog, DeployState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
   const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
   switch (msg) {
-    case win::WM_INITDIALOG:
-      if (s->table == nullptr || !OpenPoolScreen(dialog, "seldis.mbm", &s->pictures)) {
-        win::EndDialog(dialog, 0);
-        return 1;
-      }
-      Compose(dialog, s);
-      return 1;
     case win::WM_LBUTTONDOWN:
       OnPress(dialog, s, p);
       return 1;
@@ -118,16 +110,15 @@ intptr_t DeployCommandersDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam /*w
     case win::WM_RBUTTONDOWN:
       win::EndDialog(dialog, 255);
       return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->pictures.composed.get());
-      return 1;
-    case win::WM_DESTROY:
-      s->pictures.background.reset();
-      s->pictures.composed.reset();
-      return 1;
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+intptr_t DeployCommandersDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<DeployState>(dialog, msg, wp, lp);
 }
 
 int ShowDeployCommanders(win::Hwnd owner) {

@@ -9,10 +9,10 @@
 #include "campaign/hq/corps_picker.h"
 #include "campaign/level_digit.h"
 #include "campaign/picture_copies.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
-#include "core/window_state.h"
 #include "info/troop_details.h"
 #include "map/map_troop_lists.h"
 #include "media/dib_picture.h"
@@ -25,7 +25,6 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/gdi/gdi_owned.h"
-#include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/screen_templates.h"
@@ -55,6 +54,7 @@ struct OrgTroopList {
 };
 
 struct OrgState {
+  static constexpr bool kIdleWithoutPicture = false;
   explicit OrgState(win::LParam) {}
   std::unique_ptr<DibPicture> background, composed;
   std::unique_ptr<DibPicture> op1[3], op2[3], marks, icons;
@@ -243,7 +243,7 @@ void Refresh(win::Hwnd dialog, OrgState* s) {
   Compose(dialog, s);
 }
 
-bool Init(win::Hwnd dialog, OrgState* s) {
+bool OpenScreen(win::Hwnd dialog, OrgState* s) {
   s->background = LoadScreenPicture(dialog, "op1_6.mbm");
   if (s->background == nullptr) return false;
   const win::Size size = ScreenSizeOf(s->background.get(), {kFullScreenWidth, kFullScreenHeight});
@@ -257,9 +257,7 @@ bool Init(win::Hwnd dialog, OrgState* s) {
   }
   s->marks = LoadDataPicture("Op1_bt4.mbm");
   s->icons = LoadDataPicture("unit40.mbm");
-  const win::Size desktop = win::GetDesktopSize();
-  win::MoveWindow(dialog, std::max(0, (desktop.cx - size.cx) / 2), std::max(0, (desktop.cy - size.cy) / 2), size.cx,
-                  size.cy, false);
+  CentreOnDesktop(dialog, size);
   // The advisor at the foot of the screen, drawn once.
   const int advisor = GameImage().GetAdvisorCorps();
   DrawCommanderPortrait(dialog, s->background.get(), advisor, 20, 368);
@@ -422,6 +420,40 @@ void OnMouseMove(win::Hwnd dialog, OrgState* s, win::Point p) {
   s->over_portrait = over;
 }
 
+intptr_t NothingToShow(win::Hwnd dialog, OrgState* s) { return 0; }
+
+DibPicture* ShownPicture(OrgState* s) { return s->composed.get(); }
+
+void CloseScreen(win::Hwnd dialog, OrgState* s) {
+  s->background.reset();
+  s->composed.reset();
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, OrgState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+  const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
+  switch (msg) {
+    case UM_NEXT_STEP:
+      for (int side = 0; side < 2; ++side) s->selected[side] = s->lists[side].troops[0];
+      Compose(dialog, s);
+      return 1;
+    case UM_CORPS_ORG_REFRESH:
+      Refresh(dialog, s);
+      return 1;
+    case win::WM_LBUTTONDOWN:
+    case win::WM_LBUTTONDBLCLK:
+      OnButtonDown(dialog, s, p);
+      return 1;
+    case win::WM_LBUTTONUP:
+      OnButtonUp(dialog, s, p);
+      return 1;
+    case win::WM_MOUSEMOVE:
+      OnMouseMove(dialog, s, p);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 int MoveOrExchangeTroops(win::Hwnd /*window*/, uint16_t left, uint16_t right, int left_corps, int right_corps,
@@ -448,42 +480,8 @@ int MoveOrExchangeTroops(win::Hwnd /*window*/, uint16_t left, uint16_t right, in
   return 1;
 }
 
-intptr_t CorpsOrganizationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  DialogState<OrgState> state(dialog, msg, lp);
-  OrgState* s = state.get();
-  if (s == nullptr) return 0;
-  const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
-  switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!Init(dialog, s)) win::EndDialog(dialog, 0);
-      return 1;
-    case UM_NEXT_STEP:
-      for (int side = 0; side < 2; ++side) s->selected[side] = s->lists[side].troops[0];
-      Compose(dialog, s);
-      return 1;
-    case UM_CORPS_ORG_REFRESH:
-      Refresh(dialog, s);
-      return 1;
-    case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONDBLCLK:
-      OnButtonDown(dialog, s, p);
-      return 1;
-    case win::WM_LBUTTONUP:
-      OnButtonUp(dialog, s, p);
-      return 1;
-    case win::WM_MOUSEMOVE:
-      OnMouseMove(dialog, s, p);
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->composed.get());
-      return 1;
-    case win::WM_DESTROY:
-      s->background.reset();
-      s->composed.reset();
-      return 1;
-    default:
-      return 0;
-  }
+intptr_t CorpsOrganizationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<OrgState>(dialog, msg, wp, lp);
 }
 
 int ShowCorpsOrganization(win::Hwnd owner) {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "campaign/picture_copies.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
-#include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "model/commander.h"
 #include "model/corps.h"
@@ -24,6 +24,7 @@ struct PickerArgs {
 };
 
 struct PickerState {
+  static constexpr bool kIdleWithoutPicture = false;
   explicit PickerState(win::LParam lp) : args(*reinterpret_cast<const PickerArgs*>(lp)) {}
   PickerArgs args;
   std::unique_ptr<DibPicture> picture;
@@ -42,6 +43,14 @@ void Redraw(win::Hwnd dialog, PickerState* s) {
   win::UpdateWindow(dialog);
 }
 
+bool OpenScreen(win::Hwnd dialog, PickerState* s) {
+  s->picture = MakeScreenPicture(dialog, kCorpsPickerWidth, kCorpsPickerHeight);
+  win::MoveWindow(dialog, s->args.x, s->args.y, kCorpsPickerWidth, kCorpsPickerHeight, false);
+  Redraw(dialog, s);
+  win::SetCapture(dialog);
+  return true;
+}
+
 void End(win::Hwnd dialog, PickerState* s, int result) {
   s->ending = true;
   win::ReleaseCapture();
@@ -53,6 +62,42 @@ int Run(win::Hwnd owner, const PickerArgs& args) {
   const intptr_t chosen = win::DialogBoxParam(GetAppInstance(), IDD_CORPS_PICKER, owner, CorpsPickerDlgProc,
                                               reinterpret_cast<win::LParam>(&args));
   return chosen >= 0 && chosen < kCorpsRows ? static_cast<int>(chosen) : kNoCorps;
+}
+
+intptr_t NothingToShow(win::Hwnd dialog, PickerState* s) { return kNoCorps; }  // not reached: the list always opens
+
+DibPicture* ShownPicture(PickerState* s) { return s->picture.get(); }
+
+void CloseScreen(win::Hwnd dialog, PickerState* s) {
+  s->ending = true;
+  s->picture.reset();
+  win::ReleaseCapture();
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, PickerState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+  const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
+  switch (msg) {
+    case win::WM_MOUSEMOVE:
+      s->args.highlighted = CorpsPickerHitTest(p, s->args.excluded);
+      Redraw(dialog, s);
+      return 1;
+    case win::WM_LBUTTONDOWN:
+    case win::WM_LBUTTONDBLCLK:
+      End(dialog, s, CorpsPickerHitTest(p, s->args.excluded));
+      return 1;
+    case win::WM_RBUTTONDOWN:
+      End(dialog, s, kNoCorps);
+      return 1;
+    case win::WM_CAPTURECHANGED:
+      // Another window took the mouse while the list is open: take it back, with the arrow.
+      if (!s->ending && reinterpret_cast<win::Hwnd>(lp) != dialog) {
+        win::SetCapture(dialog);
+        win::SetCursor(win::LoadCursor(nullptr, win::IDC_ARROW));
+      }
+      return 1;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
@@ -79,47 +124,8 @@ int CorpsPickerHitTest(win::Point mouse, int excluded) {
   return IsUserCorps(corps) && corps != excluded ? corps : kNoCorps;
 }
 
-intptr_t CorpsPickerDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  DialogState<PickerState> state(dialog, msg, lp);
-  PickerState* s = state.get();
-  if (s == nullptr) return 0;
-  const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
-  switch (msg) {
-    case win::WM_INITDIALOG:
-      s->picture = MakeScreenPicture(dialog, kCorpsPickerWidth, kCorpsPickerHeight);
-      win::MoveWindow(dialog, s->args.x, s->args.y, kCorpsPickerWidth, kCorpsPickerHeight, false);
-      Redraw(dialog, s);
-      win::SetCapture(dialog);
-      return 1;
-    case win::WM_MOUSEMOVE:
-      s->args.highlighted = CorpsPickerHitTest(p, s->args.excluded);
-      Redraw(dialog, s);
-      return 1;
-    case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONDBLCLK:
-      End(dialog, s, CorpsPickerHitTest(p, s->args.excluded));
-      return 1;
-    case win::WM_RBUTTONDOWN:
-      End(dialog, s, kNoCorps);
-      return 1;
-    case win::WM_CAPTURECHANGED:
-      // Another window took the mouse while the list is open: take it back, with the arrow.
-      if (!s->ending && reinterpret_cast<win::Hwnd>(lp) != dialog) {
-        win::SetCapture(dialog);
-        win::SetCursor(win::LoadCursor(nullptr, win::IDC_ARROW));
-      }
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->picture.get());
-      return 1;
-    case win::WM_DESTROY:
-      s->ending = true;
-      s->picture.reset();
-      win::ReleaseCapture();
-      return 1;
-    default:
-      return 0;
-  }
+intptr_t CorpsPickerDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<PickerState>(dialog, msg, wp, lp);
 }
 
 int ShowCorpsPicker(win::Hwnd owner, int x, int y, int corps) { return ShowCorpsPickerExcept(owner, x, y, corps, kNoCorps); }

@@ -7,10 +7,10 @@
 #include "campaign/hq/mod_tech_rules.h"
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/tech_grid.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
-#include "core/window_state.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
@@ -73,6 +73,7 @@ constexpr int kAbilityIcon = 20;
 constexpr int kGridRestoreHeight = 248;  // the grid is put back 212 x 248 after the overlays
 
 struct ModTechState {
+  static constexpr bool kIdleWithoutPicture = true;
   explicit ModTechState(win::LParam) {}
   std::unique_ptr<DibPicture> base, work, flash_save;
   int weapon = WEAPON_NONE;       // the modification weapon
@@ -198,11 +199,9 @@ void RebuildParentList(win::Hwnd dialog) {
     win::SendMessage(parent, win::WM_LBUTTONDOWN, 0, win::MakeLParam(kListRebuildX, kListRebuildY));
 }
 
-bool Open(win::Hwnd dialog, ModTechState* s) {
-  s->base = LoadScreenPicture(dialog, "Op2_4.bmp");
-  if (!s->base) return false;
-  s->work = MakeScreenPicture(dialog, s->base->GetWidth(), s->base->GetHeight());
-  if (!s->work) return false;
+bool OpenScreen(win::Hwnd dialog, ModTechState* s) {
+  g_open = s;
+  if (!LoadFullScreenPictures(dialog, "Op2_4.bmp", &s->base, &s->work)) return false;
   win::Rect r;
   win::GetWindowRect(dialog, &r);
   win::MoveWindow(dialog, r.left, r.top, s->base->GetWidth(), s->base->GetHeight(), false);
@@ -514,18 +513,24 @@ void StartSlotFlash(win::Hwnd dialog, ModTechState* s) {
   win::SetTimer(dialog, TIMER_MENU_ANIMATION, kFlashMs, SlotFlashTimerProc);
 }
 
-}  // namespace
+intptr_t NothingToShow(win::Hwnd dialog, ModTechState* s) { return 0; }
 
-intptr_t ModTechDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  DialogState<ModTechState> state(dialog, msg, lp);
-  ModTechState* s = state.get();
-  if (s == nullptr) return 0;
-  if (msg == win::WM_INITDIALOG) {
-    g_open = s;
-    if (!Open(dialog, s)) win::EndDialog(dialog, 0);
-    return 1;
-  }
-  if (!s->work) return 0;
+DibPicture* ShownPicture(ModTechState* s) { return s->work.get(); }
+
+void CloseScreen(win::Hwnd dialog, ModTechState* s) {
+  s->flash = 0;
+  win::KillTimer(dialog, TIMER_MENU_ANIMATION);
+  if (s->parent_locked) win::LockWindowUpdate(nullptr);
+  StopBlink(dialog);
+  ReleaseBitmapButtons(dialog);
+  FreeFresh(s);  // a dialog ended from outside keeps no half-built weapon
+  s->flash_save.reset();
+  s->base.reset();
+  s->work.reset();
+  g_open = nullptr;
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, ModTechState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_LBUTTONDOWN:
       OnLeftButton(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
@@ -550,27 +555,18 @@ intptr_t ModTechDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LPa
     case win::WM_CLOSE:
       win::EndDialog(dialog, s->result);
       return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->work.get());
-      return 1;
     case win::WM_DRAWITEM:
       DrawBitmapButton(dialog, reinterpret_cast<const win::DrawItemStruct*>(lp));
-      return 1;
-    case win::WM_DESTROY:
-      s->flash = 0;
-      win::KillTimer(dialog, TIMER_MENU_ANIMATION);
-      if (s->parent_locked) win::LockWindowUpdate(nullptr);
-      StopBlink(dialog);
-      ReleaseBitmapButtons(dialog);
-      FreeFresh(s);  // a dialog ended from outside keeps no half-built weapon
-      s->flash_save.reset();
-      s->base.reset();
-      s->work.reset();
-      g_open = nullptr;
       return 1;
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+intptr_t ModTechDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<ModTechState>(dialog, msg, wp, lp);
 }
 
 int RunModTechDialog(win::Hwnd tab) {

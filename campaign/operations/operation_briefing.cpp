@@ -8,6 +8,7 @@
 
 #include "campaign/commanders/commander_drawing.h"
 #include "campaign/operations/operation_select.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
@@ -15,7 +16,6 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/stage_table.h"
-#include "core/window_state.h"
 #include "map/hq_thumbnail.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
@@ -25,7 +25,6 @@
 #include "model/country.h"
 #include "model/game_image.h"
 #include "model/scenario.h"
-#include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/operation_templates.h"
@@ -54,6 +53,7 @@ constexpr win::Rect kDownButton{420, 240, 452, 320};
 bool Inside(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 struct BriefingState {
+  static constexpr bool kIdleWithoutPicture = true;
   explicit BriefingState(win::LParam lp) : stage(static_cast<int>(lp)) {}
   std::unique_ptr<DibPicture> back;
   std::unique_ptr<DibPicture> compose;
@@ -177,19 +177,14 @@ void MakeThumbnail(win::Hwnd dialog, BriefingState* s) {
   }
 }
 
-bool Open(win::Hwnd dialog, BriefingState* s) {
+bool OpenScreen(win::Hwnd dialog, BriefingState* s) {
   // Without its picture the screen takes the full screen's size, the file named once a run.
-  s->back = LoadScreenPicture(dialog, "op1_3.mbm");
-  if (!s->back) return false;
-  const win::Size size{s->back->GetWidth(), s->back->GetHeight()};
-  s->compose = MakeScreenPicture(dialog, size.cx, size.cy);
+  if (!LoadFullScreenPictures(dialog, "op1_3.mbm", &s->back, &s->compose)) return false;
   s->page = MakePictureLike(dialog, kPageWidth, kPageHeight, nullptr);
-  if (!s->back || !s->compose || !s->page) return false;
+  if (!s->page) return false;
   if (InStageTable(s->stage)) LoadStageOverview(dialog, s->stage);
   SplitBriefingText(GameImage().GetTextSlot(0), s->area, s->comment, sizeof s->comment);
-  const win::Size desktop = win::GetDesktopSize();
-  win::MoveWindow(dialog, std::max(0, (desktop.cx - size.cx) / 2), std::max(0, (desktop.cy - size.cy) / 2), size.cx,
-                  size.cy, false);
+  CentreOnDesktop(dialog, {s->back->GetWidth(), s->back->GetHeight()});
   DrawCommanderPortrait(dialog, s->back.get(), GameImage().GetAdvisorCorps(), 20, 352);
   DrawOperationButtons(dialog, s->back.get(), 2, 1, 0);
   DrawBriefingScrollButtons(s->back.get(), kScrollInactive, kScrollInactive);
@@ -347,6 +342,39 @@ void Release(win::Hwnd dialog, BriefingState* s, int x, int y) {
   Show(dialog, s);
 }
 
+intptr_t NothingToShow(win::Hwnd dialog, BriefingState* s) { return -1; }
+
+DibPicture* ShownPicture(BriefingState* s) { return s->compose.get(); }
+
+void CloseScreen(win::Hwnd dialog, BriefingState* s) {
+  win::KillTimer(dialog, kAnimationTimer);
+  if (s->made_thumbnail) FreeHqThumbnail();
+  s->back.reset();
+  s->compose.reset();
+  s->page.reset();
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, BriefingState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+  // The mouse counts once the intro is over; during the typing a click only skips its waits.
+  const bool mouse = s->counter >= kIntroFrames && !s->typing;
+  switch (msg) {
+    case win::WM_TIMER:
+      if (wp == kAnimationTimer) Tick(dialog, s);
+      return 1;
+    case UM_TYPEWRITER:
+      return OnTypewriter(dialog, s, wp, lp);
+    case win::WM_LBUTTONDOWN:
+    case win::WM_LBUTTONDBLCLK:
+      if (mouse) Press(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    case win::WM_LBUTTONUP:
+      if (mouse) Release(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void SplitBriefingText(const char* slot, char area[kBriefingAreaBytes], char* comment, int comment_bytes) {
@@ -399,40 +427,5 @@ int ShowBriefing(win::Hwnd owner, int stage) {
 }
 
 intptr_t BriefingDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  DialogState<BriefingState> state(dialog, msg, lp);
-  BriefingState* s = state.get();
-  if (s == nullptr) return 0;
-  if (msg == win::WM_INITDIALOG) {
-    if (!Open(dialog, s)) win::EndDialog(dialog, -1);
-    return 1;
-  }
-  if (!s->compose) return 0;
-  // The mouse counts once the intro is over; during the typing a click only skips its waits.
-  const bool mouse = s->counter >= kIntroFrames && !s->typing;
-  switch (msg) {
-    case win::WM_TIMER:
-      if (wp == kAnimationTimer) Tick(dialog, s);
-      return 1;
-    case UM_TYPEWRITER:
-      return OnTypewriter(dialog, s, wp, lp);
-    case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONDBLCLK:
-      if (mouse) Press(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_LBUTTONUP:
-      if (mouse) Release(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->compose.get());
-      return 1;
-    case win::WM_DESTROY:
-      win::KillTimer(dialog, kAnimationTimer);
-      if (s->made_thumbnail) FreeHqThumbnail();
-      s->back.reset();
-      s->compose.reset();
-      s->page.reset();
-      return 1;
-    default:
-      return 0;
-  }
+  return PictureScreenProc<BriefingState>(dialog, msg, wp, lp);
 }

@@ -7,6 +7,7 @@
 
 #include "campaign/commanders/commander_drawing.h"
 #include "campaign/flow/bk_window.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
@@ -15,7 +16,6 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/stage_table.h"
-#include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "media/sound_effects.h"
@@ -24,7 +24,6 @@
 #include "model/game_image.h"
 #include "model/scenario.h"
 #include "platform/gdi/gdi_owned.h"
-#include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/operation_templates.h"
@@ -121,6 +120,7 @@ void OfferBonusMap() {
 }
 
 struct SelectState {
+  static constexpr bool kIdleWithoutPicture = true;
   explicit SelectState(win::LParam) {}
   std::unique_ptr<DibPicture> map;      // the campaign map with the done regions
   std::unique_ptr<DibPicture> back;     // the background with the map area of this tick
@@ -200,18 +200,13 @@ void Tick(win::Hwnd dialog, SelectState* s) {
   Compose(dialog, s);
 }
 
-bool Open(win::Hwnd dialog, SelectState* s) {
+bool OpenScreen(win::Hwnd dialog, SelectState* s) {
   // Without its picture the screen takes the full screen's size, the file named once a run.
-  s->back = LoadScreenPicture(dialog, "op1_2.mbm");
-  if (!s->back) return false;
-  const win::Size size{s->back->GetWidth(), s->back->GetHeight()};
-  s->compose = MakeScreenPicture(dialog, size.cx, size.cy);
+  if (!LoadFullScreenPictures(dialog, "op1_2.mbm", &s->back, &s->compose)) return false;
   s->map = LoadDataPicture("op1_w0.mbm");
   if (!s->map || !s->map->HasPixels()) s->map = MakeScreenPicture(dialog, kMapWidth, kMapHeight);
-  if (!s->back || !s->compose || !s->map) return false;
-  const win::Size desktop = win::GetDesktopSize();
-  win::MoveWindow(dialog, std::max(0, (desktop.cx - size.cx) / 2), std::max(0, (desktop.cy - size.cy) / 2), size.cx,
-                  size.cy, false);
+  if (!s->map) return false;
+  CentreOnDesktop(dialog, {s->back->GetWidth(), s->back->GetHeight()});
   DrawOperationInfo(dialog, s->map.get());
   DrawOperationButtons(dialog, s->back.get(), 2, 0, 2);
   DrawCommanderPortrait(dialog, s->back.get(), GameImage().GetAdvisorCorps(), 20, 352);
@@ -246,6 +241,42 @@ void OnButtonUp(win::Hwnd dialog, SelectState* s, int x, int y) {
 
 SelectState* StateOf(win::Hwnd dialog) {
   return reinterpret_cast<SelectState*>(win::GetWindowLong(dialog, win::DWL_USER));
+}
+
+intptr_t NothingToShow(win::Hwnd dialog, SelectState* s) { return -1; }
+
+DibPicture* ShownPicture(SelectState* s) { return s->compose.get(); }
+
+void CloseScreen(win::Hwnd dialog, SelectState* s) {
+  win::KillTimer(dialog, kAnimationTimer);
+  s->map.reset();
+  s->back.reset();
+  s->compose.reset();
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, SelectState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+  switch (msg) {
+    case UM_NEXT_STEP:
+      win::SetTimer(dialog, kAnimationTimer, kAnimationMs, nullptr);
+      PlayEffect(kSoundOpen);
+      return 1;
+    case win::WM_TIMER:
+      if (wp == kAnimationTimer) Tick(dialog, s);
+      return 1;
+    case win::WM_MOUSEMOVE:
+      s->mouse_x = win::GetXParam(lp);
+      s->mouse_y = win::GetYParam(lp);
+      return 1;
+    case win::WM_LBUTTONDOWN:
+    case win::WM_LBUTTONDBLCLK:
+      OnButtonDown(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    case win::WM_LBUTTONUP:
+      OnButtonUp(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
@@ -321,43 +352,5 @@ bool IsOperationMapLive(win::Hwnd dialog) {
 }
 
 intptr_t SelectOperationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  DialogState<SelectState> state(dialog, msg, lp);
-  SelectState* s = state.get();
-  if (s == nullptr) return 0;
-  if (msg == win::WM_INITDIALOG) {
-    if (!Open(dialog, s)) win::EndDialog(dialog, -1);
-    return 1;
-  }
-  if (!s->compose) return 0;
-  switch (msg) {
-    case UM_NEXT_STEP:
-      win::SetTimer(dialog, kAnimationTimer, kAnimationMs, nullptr);
-      PlayEffect(kSoundOpen);
-      return 1;
-    case win::WM_TIMER:
-      if (wp == kAnimationTimer) Tick(dialog, s);
-      return 1;
-    case win::WM_MOUSEMOVE:
-      s->mouse_x = win::GetXParam(lp);
-      s->mouse_y = win::GetYParam(lp);
-      return 1;
-    case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONDBLCLK:
-      OnButtonDown(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_LBUTTONUP:
-      OnButtonUp(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->compose.get());
-      return 1;
-    case win::WM_DESTROY:
-      win::KillTimer(dialog, kAnimationTimer);
-      s->map.reset();
-      s->back.reset();
-      s->compose.reset();
-      return 1;
-    default:
-      return 0;
-  }
+  return PictureScreenProc<SelectState>(dialog, msg, wp, lp);
 }

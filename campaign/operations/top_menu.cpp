@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "campaign/picture_copies.h"
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/game_flow_calls.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
-#include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "platform/win/dialog.h"
@@ -55,6 +55,7 @@ constexpr win::Rect kDebugCorner{0, 477, 3, 480};
 int g_intro_flag = 1;
 
 struct TopMenuState {
+  static constexpr bool kIdleWithoutPicture = true;
   explicit TopMenuState(win::LParam) {}
   std::unique_ptr<DibPicture> base;  // the finished screen after the intro; restores areas
   std::unique_ptr<DibPicture> work;  // what the menu shows
@@ -87,11 +88,8 @@ void WipeIn(win::Hwnd dialog, TopMenuState* s, const char* name) {
 int Width(DibPicture* p) { return p->GetWidth(); }
 int Height(DibPicture* p) { return p->GetHeight(); }
 
-bool Open(win::Hwnd dialog, TopMenuState* s) {
-  s->base = LoadScreenPicture(dialog, "Op0_0.bmp");
-  if (!s->base) return false;
-  s->work = MakeScreenPicture(dialog, Width(s->base.get()), Height(s->base.get()));
-  if (!s->work) return false;
+bool OpenScreen(win::Hwnd dialog, TopMenuState* s) {
+  if (!LoadFullScreenPictures(dialog, "Op0_0.bmp", &s->base, &s->work)) return false;
   win::Rect r;
   win::GetWindowRect(dialog, &r);
   win::MoveWindow(dialog, r.left, r.top, Width(s->base.get()), Height(s->base.get()), false);
@@ -227,6 +225,41 @@ void OnRightButtonDown(win::Hwnd dialog, TopMenuState* s) {
   }
 }
 
+// Without any picture to show the menu cannot be clicked: it ends at once.
+intptr_t NothingToShow(win::Hwnd dialog, TopMenuState* s) { return 0; }
+
+DibPicture* ShownPicture(TopMenuState* s) { return s->work.get(); }
+
+void CloseScreen(win::Hwnd dialog, TopMenuState* s) {
+  StopWipe(dialog, 0);
+  win::KillTimer(dialog, TIMER_MENU_ANIMATION);
+  s->temp.reset();
+  s->base.reset();
+  s->work.reset();
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, TopMenuState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+  switch (msg) {
+    case UM_NEXT_STEP:
+      if (s->phase >= 1 && s->phase <= 3) IntroStep(dialog, s);
+      return 1;
+    case win::WM_RBUTTONDOWN:
+      OnRightButtonDown(dialog, s);
+      return 1;
+    case win::WM_MOUSEMOVE:
+      OnMouseMove(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    case win::WM_LBUTTONDOWN:
+      OnLeftButtonDown(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    case win::WM_CLOSE:
+      win::EndDialog(dialog, s->action);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void SetTopMenuIntroFlag(int flag) { g_intro_flag = flag; }
@@ -262,43 +295,5 @@ void TopMenuAnimationProc(win::Hwnd window, win::Msg msg, uintptr_t, uint32_t) {
 }
 
 intptr_t TopMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  DialogState<TopMenuState> state(dialog, msg, lp);
-  TopMenuState* s = state.get();
-  if (s == nullptr) return 0;
-  if (msg == win::WM_INITDIALOG) {
-    // Without any picture to show the menu cannot be clicked: it ends at once.
-    if (!Open(dialog, s)) win::EndDialog(dialog, 0);
-    return 1;
-  }
-  if (!s->work) return 0;
-  switch (msg) {
-    case UM_NEXT_STEP:
-      if (s->phase >= 1 && s->phase <= 3) IntroStep(dialog, s);
-      return 1;
-    case win::WM_RBUTTONDOWN:
-      OnRightButtonDown(dialog, s);
-      return 1;
-    case win::WM_MOUSEMOVE:
-      OnMouseMove(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_LBUTTONDOWN:
-      OnLeftButtonDown(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_CLOSE:
-      win::EndDialog(dialog, s->action);
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->work.get());
-      return 1;
-    case win::WM_DESTROY:
-      StopWipe(dialog, 0);
-      win::KillTimer(dialog, TIMER_MENU_ANIMATION);
-      s->temp.reset();
-      s->base.reset();
-      s->work.reset();
-      return 1;
-    default:
-      (void)wp;
-      return 0;
-  }
+  return PictureScreenProc<TopMenuState>(dialog, msg, wp, lp);
 }

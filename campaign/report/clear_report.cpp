@@ -24,7 +24,6 @@
 #include "model/game_image.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
-#include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window_dc.h"
 #include "resources/title_report_templates.h"
@@ -110,9 +109,7 @@ bool InitReport(win::Hwnd dialog, ReportState* s) {
   const win::Size size = ScreenSizeOf(s->background.get(), kScreenSize);
   if (!s->background->HasPixels()) s->background = MakeScreenPicture(dialog, size.cx, size.cy);
   if (s->background == nullptr) return false;
-  const win::Size desktop = win::GetDesktopSize();
-  win::MoveWindow(dialog, std::max(0, (desktop.cx - size.cx) / 2), std::max(0, (desktop.cy - size.cy) / 2), size.cx,
-                  size.cy, false);
+  CentreOnDesktop(dialog, size);
   DrawCommanderPortrait(dialog, s->background.get(), GameImage().GetAdvisorCorps(), kPortraitX, kPortraitY);
   DrawReportMark(dialog, s, kMarkNormal);
   s->child = win::CreateWindowEx(0, "ChildWindow", "child", win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS,

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "campaign/system/settings_positions.h"
 #include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
-#include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "media/sound_effects.h"
@@ -77,6 +77,7 @@ constexpr int kSoundOk = 38;
 constexpr int kSoundCancel = 10;
 
 struct SettingsState {
+  static constexpr bool kIdleWithoutPicture = false;
   explicit SettingsState(win::LParam) {}
   std::unique_ptr<DibPicture> base;   // "kankyo.bmp"
   std::unique_ptr<DibPicture> work;   // what the dialog paints
@@ -185,7 +186,7 @@ void KeepValuesInRange() {
   if (GetSettingByPosition(kEnemyPosition) > kLastEnemyMode) SetSettingByPosition(kEnemyPosition, 0);
 }
 
-bool InitSettings(win::Hwnd dialog, SettingsState* s) {
+bool OpenScreen(win::Hwnd dialog, SettingsState* s) {
   s->base = LoadScreenBackground(dialog, "kankyo.bmp");
   const win::Size size = ScreenSizeOf(s->base.get(), kScreenSize);
   s->work = MakeScreenPicture(dialog, size.cx, size.cy);
@@ -294,6 +295,47 @@ void DrawPushButton(SettingsState* s, const win::DrawItemStruct* item) {
               gdi::SRCCOPY);
 }
 
+intptr_t NothingToShow(win::Hwnd dialog, SettingsState* s) { return 1; }
+
+DibPicture* ShownPicture(SettingsState* s) { return s->work.get(); }
+
+void CloseScreen(win::Hwnd dialog, SettingsState* s) {
+  s->sheet.reset();
+  s->work.reset();
+  s->base.reset();
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, SettingsState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+  switch (msg) {
+    case win::WM_LBUTTONDOWN:
+      OnButtonDown(dialog, s, win::Point{win::GetXParam(lp), win::GetYParam(lp)});
+      return 1;
+    case win::WM_COMMAND: {
+      const int id = win::LoWord(wp);
+      if (id >= IDM_ENEMY_SHOW && id <= IDM_ENEMY_HIDE) {
+        SetSettingByPosition(kEnemyPosition, id - IDM_ENEMY_SHOW);
+        ShowEnemyText(dialog, s);
+      } else if (id == IDM_CANCEL_ACTION) {
+        ShowEnemyText(dialog, s);
+      } else if (id == kOkId) {
+        Close(dialog, s, false);
+      } else if (id == kCancelId || id == win::IDCANCEL) {
+        // The Cancel button, or Escape.
+        Close(dialog, s, true);
+      }
+      return 1;
+    }
+    case win::WM_DRAWITEM:
+      DrawPushButton(s, reinterpret_cast<const win::DrawItemStruct*>(lp));
+      return 1;
+    case win::WM_CLOSE:
+      win::EndDialog(dialog, 1);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void DrawWallpaperPreview(win::Hwnd dialog, int n) {
@@ -325,48 +367,7 @@ void BuildDisplayModeButtons(win::Hwnd dialog) {
 }
 
 intptr_t SettingsDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  DialogState<SettingsState> state(dialog, msg, lp);
-  SettingsState* s = state.get();
-  if (s == nullptr) return 0;
-  switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!InitSettings(dialog, s)) win::EndDialog(dialog, 1);
-      return 1;
-    case win::WM_LBUTTONDOWN:
-      OnButtonDown(dialog, s, win::Point{win::GetXParam(lp), win::GetYParam(lp)});
-      return 1;
-    case win::WM_COMMAND: {
-      const int id = win::LoWord(wp);
-      if (id >= IDM_ENEMY_SHOW && id <= IDM_ENEMY_HIDE) {
-        SetSettingByPosition(kEnemyPosition, id - IDM_ENEMY_SHOW);
-        ShowEnemyText(dialog, s);
-      } else if (id == IDM_CANCEL_ACTION) {
-        ShowEnemyText(dialog, s);
-      } else if (id == kOkId) {
-        Close(dialog, s, false);
-      } else if (id == kCancelId || id == win::IDCANCEL) {
-        // The Cancel button, or Escape.
-        Close(dialog, s, true);
-      }
-      return 1;
-    }
-    case win::WM_DRAWITEM:
-      DrawPushButton(s, reinterpret_cast<const win::DrawItemStruct*>(lp));
-      return 1;
-    case win::WM_CLOSE:
-      win::EndDialog(dialog, 1);
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->work.get());
-      return 1;
-    case win::WM_DESTROY:
-      s->sheet.reset();
-      s->work.reset();
-      s->base.reset();
-      return 1;
-    default:
-      return 0;
-  }
+  return PictureScreenProc<SettingsState>(dialog, msg, wp, lp);
 }
 
 int ShowSettingsDialog(win::Hwnd owner) {

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "campaign/system/settings_dialog.h"
 #include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/game_flow_calls.h"
-#include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "model/game_image.h"
@@ -59,6 +59,7 @@ constexpr int kLineBytes = 53;
 win::Hwnd g_window = nullptr;
 
 struct SystemMenuState {
+  static constexpr bool kIdleWithoutPicture = false;
   explicit SystemMenuState(win::LParam) {}
   std::unique_ptr<DibPicture> base;  // "Op4_1.bmp"
   std::unique_ptr<DibPicture> work;  // what the dialog paints
@@ -115,7 +116,7 @@ void ResetMenuState(win::Hwnd dialog, SystemMenuState* s) {
   }
 }
 
-bool InitSystemMenu(win::Hwnd dialog, SystemMenuState* s) {
+bool OpenScreen(win::Hwnd dialog, SystemMenuState* s) {
   s->base = LoadScreenBackground(dialog, "Op4_1.bmp");
   const win::Size size = ScreenSizeOf(s->base.get(), kScreenSize);
   s->work = MakeScreenPicture(dialog, size.cx, size.cy);
@@ -265,14 +266,20 @@ void PlayOperatorVoice(int n) {
 
 win::Hwnd GetSystemMenuWindow() { return g_window; }
 
-intptr_t SystemMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  DialogState<SystemMenuState> state(dialog, msg, lp);
-  SystemMenuState* s = state.get();
-  if (s == nullptr) return 0;
+namespace {
+
+intptr_t NothingToShow(win::Hwnd dialog, SystemMenuState* s) { return 0; }
+
+DibPicture* ShownPicture(SystemMenuState* s) { return s->work.get(); }
+
+void CloseScreen(win::Hwnd dialog, SystemMenuState* s) {
+  if (g_window == dialog) g_window = nullptr;
+  s->work.reset();
+  s->base.reset();
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, SystemMenuState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!InitSystemMenu(dialog, s)) win::EndDialog(dialog, 0);
-      return 1;
     case win::WM_LBUTTONDOWN:
       OnButtonDown(dialog, s, win::Point{win::GetXParam(lp), win::GetYParam(lp)});
       return 1;
@@ -285,15 +292,13 @@ intptr_t SystemMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::
     case win::WM_CLOSE:
       win::EndDialog(dialog, lp);
       return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->work.get());
-      return 1;
-    case win::WM_DESTROY:
-      if (g_window == dialog) g_window = nullptr;
-      s->work.reset();
-      s->base.reset();
-      return 1;
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+intptr_t SystemMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<SystemMenuState>(dialog, msg, wp, lp);
 }

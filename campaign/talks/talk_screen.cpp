@@ -71,11 +71,7 @@ void CopyScreenUnder(win::Hwnd window, DibPicture* picture) {
 // Size of the frame picture (the full screen when it is missing), centred on the screen.
 void PlaceScreen(win::Hwnd window, const TalkScreen* s) {
   DibPicture* sized = s->frame->HasPixels() ? s->frame.get() : s->display.get();
-  const int w = sized->GetWidth();
-  const int h = sized->GetHeight();
-  int x = (win::GetSystemMetrics(win::SM_CXSCREEN) - w) / 2;
-  int y = (win::GetSystemMetrics(win::SM_CYSCREEN) - h) / 2;
-  win::MoveWindow(window, x < 0 ? 0 : x, y < 0 ? 0 : y, w, h, false);
+  CentreOnDesktop(window, {sized->GetWidth(), sized->GetHeight()});
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // campaign was started once.
 #include <memory>
 
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "campaign/title/title_parts.h"
 #include "core/messages.h"
 #include "core/settings.h"
-#include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "platform/win/dialog.h"
@@ -31,6 +31,7 @@ constexpr int kSoundPress = 41;
 constexpr win::Size kMenuSize{364, 124};
 
 struct TitleMenuState {
+  static constexpr bool kIdleWithoutPicture = false;
   explicit TitleMenuState(win::LParam) {}
   std::unique_ptr<DibPicture> base;  // "t_menu.mbm"
   std::unique_ptr<DibPicture> work;
@@ -71,7 +72,7 @@ void ResetStates(TitleMenuState* s) {
   if (IsCampaignNotRunning()) s->states[kLoad] = kDisabled;
 }
 
-bool Init(win::Hwnd dialog, TitleMenuState* s) {
+bool OpenScreen(win::Hwnd dialog, TitleMenuState* s) {
   s->base = LoadScreenBackground(dialog, "t_menu.mbm");
   const win::Size size = ScreenSizeOf(s->base.get(), kMenuSize);
   s->work = MakeScreenPicture(dialog, size.cx, size.cy);
@@ -109,22 +110,18 @@ void OnButtonUp(win::Hwnd dialog, TitleMenuState* s, win::Point p) {
   win::ReleaseCapture();
 }
 
-}  // namespace
+intptr_t NothingToShow(win::Hwnd dialog, TitleMenuState* s) { return 0; }  // nothing to draw on: no choice
 
-void DrawTitleMenuButtons(win::Hwnd /*window*/, DibPicture* picture, int s0, int s1, int s2, int s3) {
-  std::unique_ptr<DibPicture> sheet = LoadDataPicture("title_bt.mbm");
-  const int looks[4] = {s0, s1, s2, s3};
-  DrawButtons(picture, sheet.get(), looks);
+DibPicture* ShownPicture(TitleMenuState* s) { return s->work.get(); }
+
+void CloseScreen(win::Hwnd dialog, TitleMenuState* s) {
+  s->sheet.reset();
+  s->work.reset();
+  s->base.reset();
 }
 
-intptr_t TitleMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  DialogState<TitleMenuState> state(dialog, msg, lp);
-  TitleMenuState* s = state.get();
-  if (s == nullptr) return 0;
+intptr_t OnScreenMessage(win::Hwnd dialog, TitleMenuState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!Init(dialog, s)) win::EndDialog(dialog, 0);  // nothing to draw on: no choice
-      return 1;
     case win::WM_MOUSEMOVE:
       Draw(dialog, s, ButtonAt(PointOf(lp)));
       return 1;
@@ -134,15 +131,19 @@ intptr_t TitleMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, wi
     case win::WM_LBUTTONUP:
       OnButtonUp(dialog, s, PointOf(lp));
       return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->work.get());
-      return 1;
-    case win::WM_DESTROY:
-      s->sheet.reset();
-      s->work.reset();
-      s->base.reset();
-      return 1;
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+void DrawTitleMenuButtons(win::Hwnd /*window*/, DibPicture* picture, int s0, int s1, int s2, int s3) {
+  std::unique_ptr<DibPicture> sheet = LoadDataPicture("title_bt.mbm");
+  const int looks[4] = {s0, s1, s2, s3};
+  DrawButtons(picture, sheet.get(), looks);
+}
+
+intptr_t TitleMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<TitleMenuState>(dialog, msg, wp, lp);
 }

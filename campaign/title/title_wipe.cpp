@@ -2,10 +2,10 @@
 // sound plays, then a wipe to black, between the opening and the title picture.
 #include <memory>
 
+#include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "campaign/title/title_parts.h"
 #include "core/messages.h"
-#include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "media/wave_player.h"
@@ -22,6 +22,7 @@ constexpr int kWipeSound = 52;
 constexpr win::Size kScreenSize{640, 480};
 
 struct TitleWipeState {
+  static constexpr bool kIdleWithoutPicture = false;
   explicit TitleWipeState(win::LParam) {}
   std::unique_ptr<DibPicture> pictures[3];  // "title101.mbm" to "title103.mbm"
   std::unique_ptr<DibPicture> black;
@@ -30,7 +31,7 @@ struct TitleWipeState {
   bool ending = false;  // the wipe to black runs: its end ends the dialog
 };
 
-void Init(win::Hwnd dialog, TitleWipeState* s) {
+bool OpenScreen(win::Hwnd dialog, TitleWipeState* s) {
   s->pictures[0] = LoadDataPicture("title101.mbm");
   s->pictures[1] = LoadDataPicture("title102.mbm");
   s->pictures[2] = LoadDataPicture("title103.mbm");
@@ -42,6 +43,7 @@ void Init(win::Hwnd dialog, TitleWipeState* s) {
   StartWipeStrided(dialog, s->work.get(), s->pictures[0].get(), 5, kWipeTickMs, 640, 480, 10, 10);
   PlaySoundEffect(kWipeSound);
   win::SetTimer(dialog, TIMER_TITLE_WIPE, kWipeTickMs, nullptr);
+  return true;
 }
 
 void WipeToBlack(win::Hwnd dialog, TitleWipeState* s) {
@@ -60,16 +62,17 @@ void OnWipeEnd(win::Hwnd dialog, TitleWipeState* s) {
   s->next = (s->next + 1) % 3;
 }
 
-}  // namespace
+intptr_t NothingToShow(win::Hwnd dialog, TitleWipeState* s) { return 0; }  // not reached: the wipe always opens
 
-intptr_t TitleWipeDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  DialogState<TitleWipeState> state(dialog, msg, lp);
-  TitleWipeState* s = state.get();
-  if (s == nullptr) return 0;
+DibPicture* ShownPicture(TitleWipeState* s) { return s->work.get(); }
+
+void CloseScreen(win::Hwnd dialog, TitleWipeState* s) {
+  StopWipe(dialog, 0);
+  win::KillTimer(dialog, TIMER_TITLE_WIPE);
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, TitleWipeState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
-    case win::WM_INITDIALOG:
-      Init(dialog, s);
-      return 1;
     case UM_NEXT_STEP:
       OnWipeEnd(dialog, s);
       return 1;
@@ -79,14 +82,13 @@ intptr_t TitleWipeDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::L
     case win::WM_LBUTTONDOWN:
       WipeToBlack(dialog, s);
       return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, s->work.get());
-      return 1;
-    case win::WM_DESTROY:
-      StopWipe(dialog, 0);
-      win::KillTimer(dialog, TIMER_TITLE_WIPE);
-      return 1;
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+intptr_t TitleWipeDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<TitleWipeState>(dialog, msg, wp, lp);
 }
