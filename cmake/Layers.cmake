@@ -2,8 +2,8 @@
 # these tables before it compiles anything, so a wrong-way include fails the build.
 #
 #   platform  our stand-in for the Windows interfaces; knows no game
-#   core      what every area uses: blocks, files and paths, settings, options, the window
-#             registry, messages, random numbers, waits
+#   core      what several layers or areas use: blocks, files and paths, settings, options, the
+#             window registry, messages, random numbers, waits
 #   model     the records of the game-data blocks, their derived values, data files, game images
 #   areas     rules map ai campaign info realfight ui media resources: the subsystems, which call
 #             each other, but only through the services headers listed below
