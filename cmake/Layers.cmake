@@ -2,8 +2,8 @@
 # these tables before it compiles anything, so a wrong-way include fails the build.
 #
 #   platform  our stand-in for the Windows interfaces; knows no game
-#   core      what every area uses: blocks, files and paths, settings, options, the window
-#             registry, messages, random numbers, waits
+#   core      what several layers or areas use: blocks, files and paths, settings, options, the
+#             window registry, messages, random numbers, waits
 #   model     the records of the game-data blocks, their derived values, data files, game images
 #   areas     rules map ai campaign info realfight ui media resources: the subsystems, which call
 #             each other, but only through the services headers listed below
@@ -84,37 +84,37 @@ set(TZ2_SERVICES_ai
   strategy_map_window.h
   turn_income.h)
 set(TZ2_SERVICES_campaign
-  bk_window.h
   campaign_classes.h
-  campaign_screens.h
-  commander_appoint.h
-  commander_detail.h
-  commander_drawing.h
-  commander_sites.h
-  corps_troops.h
-  deploy_commanders.h
-  event_messages.h
+  commanders/commander_appoint.h
+  commanders/commander_detail.h
+  commanders/commander_drawing.h
+  commanders/commander_sites.h
+  commanders/deploy_commanders.h
+  commanders/sortie_commanders.h
+  flow/bk_window.h
+  flow/campaign_screens.h
+  hq/corps_troops.h
+  hq/mod_tech_dialog.h
+  hq/modification_effects.h
+  hq/modification_tab.h
+  hq/production_tab.h
+  hq/reequip_costs.h
+  hq/reequip_tab.h
+  hq/section_menu.h
+  hq/strengthen_frame.h
+  hq/weapon_list.h
   hq_services.h
   level_digit.h
-  mod_tech_dialog.h
-  modification_effects.h
-  modification_tab.h
-  operation_briefing.h
-  operation_select.h
+  operations/operation_briefing.h
+  operations/operation_select.h
+  operations/top_menu.h
   picture_copies.h
-  reequip_costs.h
-  reequip_tab.h
-  production_tab.h
   screen_pictures.h
-  section_menu.h
-  sortie_commanders.h
-  strengthen_frame.h
-  system_menu.h
-  talk_animation.h
-  talk_dialogs.h
-  title_screen.h
-  top_menu.h
-  weapon_list.h)
+  system/system_menu.h
+  talks/event_messages.h
+  talks/talk_animation.h
+  talks/talk_dialogs.h
+  title/title_screen.h)
 set(TZ2_SERVICES_info
   arm_details_window.h
   event_notice.h
