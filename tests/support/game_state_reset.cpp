@@ -80,6 +80,7 @@
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
 #include "shell/debug_switch_window.h"
+#include "shell/frame_window.h"
 #include "shell/wallpaper.h"
 #include "ui/blink.h"
 #include "ui/confirmation_box.h"
@@ -183,6 +184,9 @@ void ResetAreaState() {
 void ResetShellState() {
   ResetWallpaper();
   ResetDebugWindow();
+  // The game installs the model's file messages when the frame is made, before it reads a file;
+  // the tests read files without a frame, and see the same boxes.
+  InstallFileMessages();
 }
 
 void ResetCoreState() {

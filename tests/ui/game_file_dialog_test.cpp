@@ -269,10 +269,12 @@ TEST_P(PreviewPanelTest, TheHookFillsItsPanelInsideTheDialog) {
   EXPECT_LE(dialog.bottom, height);
   EXPECT_TRUE(dialog.Contains({panel.left, panel.top}));
   EXPECT_TRUE(dialog.Contains({panel.right - 1, panel.bottom - 1}));
-  // The one-shot additions are gone after the choice: the next dialog has no panel.
+  // The one-shot additions are gone after the choice: the next dialog has no panel, and the
+  // preview hook hears nothing of it (the dialog's own name check is its only hook).
+  const size_t codes_before = g_preview.codes.size();
   win::headless::PlayFileDialog({Act::Cancel()});
   ChooseGameFile(nullptr, "x", kFilter, nullptr, nullptr, 0);
-  EXPECT_FALSE(win::FileDialogLog().back().hooked);
+  EXPECT_EQ(g_preview.codes.size(), codes_before);
   EXPECT_EQ(win::FileDialogLog().back().template_id, 0);
 }
 
