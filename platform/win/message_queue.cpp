@@ -34,6 +34,24 @@ void PresentIfDirty() {
 
 }  // namespace
 
+std::function<void()>& PumpListener() {
+  static std::function<void()> listener;
+  return listener;
+}
+
+uint64_t& PumpCounter() {
+  static uint64_t count = 0;
+  return count;
+}
+
+void PumpDisplayEvents() {
+  State& s = S();
+  if (!s.backend) return;
+  ++PumpCounter();
+  if (PumpListener()) PumpListener()();
+  s.backend->PollEvents();
+}
+
 bool PumpOne(Message* msg) {
   for (;;) {
     if (PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -91,7 +109,7 @@ bool PeekMessage(Message* msg, Hwnd filter, Msg first, Msg last, uint32_t remove
   if (!msg) return false;
   bool take = (remove & PM_REMOVE) != 0;
   FreeGraveyard();
-  if (s.backend) s.backend->PollEvents();
+  PumpDisplayEvents();
 
   // 1. Posted messages, oldest first.
   for (auto it = s.posted.begin(); it != s.posted.end(); ++it) {
@@ -144,12 +162,12 @@ bool PeekMessage(Message* msg, Hwnd filter, Msg first, Msg last, uint32_t remove
 bool WaitMessage() {
   State& s = S();
   if (AnythingPending()) return true;
-  if (s.backend) s.backend->PollEvents();
+  PumpDisplayEvents();
   if (AnythingPending()) return true;
   PresentIfDirty();
   if (!s.backend) return false;
   bool ok = s.backend->WaitEvents(NextTimerDue());
-  s.backend->PollEvents();
+  PumpDisplayEvents();
   return AnythingPending() || ok;
 }
 

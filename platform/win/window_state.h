@@ -233,6 +233,11 @@ void SetControlFontDefault(Hwnd hwnd);
 // Modal loops run by the layer (move and size loops, menus, boxes): pump one message.
 // Answers false when the loop must end (WM_QUIT re-posted, or nothing can ever arrive).
 bool PumpOne(Message* msg);
+// Asks the backend for the display's pending events (the pump of PeekMessage and WaitMessage),
+// telling the pump probe's listener first (platform/win/pump_probe.h).
+void PumpDisplayEvents();
+std::function<void()>& PumpListener();
+uint64_t& PumpCounter();
 
 uint32_t Now32();
 
