@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/av/ffmpeg_library.h"
 #include "platform/av/media_window.h"
 #include "platform/av/movie_decoder.h"
 #include "platform/gdi/gdi.h"
@@ -157,6 +158,8 @@ bool RegisterMovieClass(win::Hinstance instance) {
 }
 
 }  // namespace
+
+void PreloadMovieDecoder() { PreloadFfmpeg(); }
 
 win::Hwnd MCIWndCreate(win::Hwnd parent, win::Hinstance instance, uint32_t style, const char* file) {
   if (!RegisterMovieClass(instance)) return nullptr;
