@@ -72,6 +72,7 @@ struct Window {
   bool paint_began = false;
   Hdc own_dc = nullptr;     // CS_OWNDC
   std::unique_ptr<gdi::Surface> surface;  // top-level only
+  bool surface_drawn = false;  // a DC was ever made on the surface (what it holds is worth keeping)
   gdi::Hfont font = nullptr;              // WM_SETFONT
   Hwnd last_focus = nullptr;              // top-level: focus to give back on activation
   std::unique_ptr<ControlState> control;  // built-in controls
