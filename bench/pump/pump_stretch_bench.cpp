@@ -93,6 +93,7 @@ struct Stretches {
     longest = 0;
     over_tick = 0;
     pumps = 0;
+    tracer.Arm();
   }
   void Pump() {
     const double now = ThreadCpuMs();
