@@ -17,6 +17,7 @@
 #include "media/sound_effects.h"
 #include "model/building.h"
 #include "model/country.h"
+#include "platform/av/movie.h"
 #include "platform/av/music.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
@@ -43,6 +44,10 @@ constexpr int kHumanSound = 57, kComputerSound = 56, kCloseSound = 7;
 // come before any input, paint or timer, and the box stays hidden until the last one shows it
 // complete, as it was shown before.
 constexpr win::Msg kPrepareNextStep = win::WM_USER + 130;
+// The movie decoder's libraries load on a thread of their own the first time (a fifth of a
+// second or more); the box looks again this often meanwhile, its loop pumping all the while.
+constexpr uintptr_t kDecoderWaitTimer = 8002;
+constexpr uint32_t kDecoderWaitMs = 10;
 
 // The box's state: one box at a time.
 struct Occupation {
@@ -199,6 +204,7 @@ int PrepareOccupationStep(win::Hwnd box) {
   const bool movie = Options().GetOccupatMovie() == 1;
   switch (g_box.steps_done + 1) {
     case OCCUPATION_STEP_PIECES:
+      if (movie) av::PreloadMovieDecoder();
       g_box.strips = LoadMapPicture("Senry_bt.bmp");
       if (const int row = PieceRow(g_box.country); row >= 0) {
         BlitKeyed(g_box.back.get(), kPieceLeft, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 64, kPieceH * row, 0);
@@ -213,6 +219,10 @@ int PrepareOccupationStep(win::Hwnd box) {
       break;
     }
     case OCCUPATION_STEP_PLACE: {
+      if (movie && !av::IsMovieDecoderReady()) {
+        win::SetTimer(box, kDecoderWaitTimer, kDecoderWaitMs, nullptr);
+        return 1;
+      }
       CenterWindowOn(win::GetDesktopWindow(), box, 3);
       win::Rect r;
       win::GetWindowRect(box, &r);
@@ -279,6 +289,11 @@ intptr_t OccupationDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
       PrepareOccupationContent(box, lp);
       return 1;
     case kPrepareNextStep:
+      PrepareOccupationStep(box);
+      return 1;
+    case win::WM_TIMER:
+      if (wp != kDecoderWaitTimer) return 0;
+      win::KillTimer(box, kDecoderWaitTimer);
       PrepareOccupationStep(box);
       return 1;
     case win::WM_PAINT:

@@ -20,7 +20,6 @@
 #include "core/game_blocks.h"
 #include "core/game_flow_calls.h"
 #include "core/messages.h"
-#include "core/options.h"
 #include "core/settings.h"
 #include "core/stage_table.h"
 #include "core/wait_cursor.h"
@@ -46,7 +45,6 @@
 #include "model/technology.h"
 #include "model/troop.h"
 #include "model/weapon.h"
-#include "platform/av/movie.h"
 #include "platform/win/win.h"
 #include "rules/campaign_events.h"
 #include "rules/campaign_queries.h"
@@ -379,9 +377,6 @@ int OpenOperationWindows(win::Hwnd frame) {
   CreateMapInfoWindows(client);
   SetHqWindow(CreateHqWindow(client));
   OpenStrategyMapWindow(frame);
-  // With the occupation movies on, the movie decoder is readied in the background now, so that
-  // the first capture's announcement opens its movie at once.
-  if (Options().GetOccupatMovie() == 1) av::PreloadMovieDecoder();
   win::SetActiveWindow(frame);
   CampaignProgress().SetMode(2);
   ResetMapSelection();

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <future>
 
 namespace av {
@@ -63,6 +64,11 @@ const FfmpegLibrary* LoadFfmpeg(std::string* error) {
   }
   if (!s.ok && error != nullptr) *error = s.error;
   return s.ok ? &s.functions : nullptr;
+}
+
+bool IsFfmpegLoadDone() {
+  Loaded& s = State();
+  return !s.loading.valid() || s.loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void PreloadFfmpeg() {
