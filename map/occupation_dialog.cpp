@@ -44,10 +44,6 @@ constexpr int kHumanSound = 57, kComputerSound = 56, kCloseSound = 7;
 // come before any input, paint or timer, and the box stays hidden until the last one shows it
 // complete, as it was shown before.
 constexpr win::Msg kPrepareNextStep = win::WM_USER + 130;
-// The movie decoder's libraries load on a thread of their own the first time (a fifth of a
-// second or more); the box looks again this often meanwhile, its loop pumping all the while.
-constexpr uintptr_t kDecoderWaitTimer = 8002;
-constexpr uint32_t kDecoderWaitMs = 10;
 
 // The box's state: one box at a time.
 struct Occupation {
@@ -204,6 +200,9 @@ int PrepareOccupationStep(win::Hwnd box) {
   const bool movie = Options().GetOccupatMovie() == 1;
   switch (g_box.steps_done + 1) {
     case OCCUPATION_STEP_PIECES:
+      // The first movie of a run loads the decoder's libraries (a fifth of a second or more): on
+      // a thread of its own from here, while the pieces and the headline are drawn; the open
+      // waits for what is left of it.
       if (movie) av::PreloadMovieDecoder();
       g_box.strips = LoadMapPicture("Senry_bt.bmp");
       if (const int row = PieceRow(g_box.country); row >= 0) {
@@ -219,10 +218,6 @@ int PrepareOccupationStep(win::Hwnd box) {
       break;
     }
     case OCCUPATION_STEP_PLACE: {
-      if (movie && !av::IsMovieDecoderReady()) {
-        win::SetTimer(box, kDecoderWaitTimer, kDecoderWaitMs, nullptr);
-        return 1;
-      }
       CenterWindowOn(win::GetDesktopWindow(), box, 3);
       win::Rect r;
       win::GetWindowRect(box, &r);
@@ -289,11 +284,6 @@ intptr_t OccupationDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
       PrepareOccupationContent(box, lp);
       return 1;
     case kPrepareNextStep:
-      PrepareOccupationStep(box);
-      return 1;
-    case win::WM_TIMER:
-      if (wp != kDecoderWaitTimer) return 0;
-      win::KillTimer(box, kDecoderWaitTimer);
       PrepareOccupationStep(box);
       return 1;
     case win::WM_PAINT:

@@ -6,8 +6,7 @@ enum OccupationStep {
   OCCUPATION_STEP_PIECES = 1,  // the strips' sheet read, the country's pieces drawn (the movie
                                // decoder's load begun)
   OCCUPATION_STEP_HEADLINE,    // the headline's lines drawn (the font face loaded)
-  OCCUPATION_STEP_PLACE,       // the box centred (once the decoder is loaded); the movie opened
-                               // on it, or the still drawn
+  OCCUPATION_STEP_PLACE,       // the box centred; the movie opened on it, or the still drawn
   OCCUPATION_STEP_SHOW,        // the box shown, the movie or the still picture started
   OCCUPATION_STEP_COUNT = OCCUPATION_STEP_SHOW
 };

@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <chrono>
 #include <future>
 
 namespace av {
@@ -64,11 +63,6 @@ const FfmpegLibrary* LoadFfmpeg(std::string* error) {
   }
   if (!s.ok && error != nullptr) *error = s.error;
   return s.ok ? &s.functions : nullptr;
-}
-
-bool IsFfmpegLoadDone() {
-  Loaded& s = State();
-  return !s.loading.valid() || s.loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void PreloadFfmpeg() {

@@ -3,7 +3,7 @@
 // whose loading and relocation took the larger part of the game's start-up and some 15 MB of its
 // memory, for movies that only the capture announcement plays. The functions the movie decoder
 // calls are looked up once; the libraries stay loaded from then on. The capture announcement
-// loads them in the background while it prepares its box (av::PreloadMovieDecoder).
+// begins their load on a thread of its own while it prepares its box (av::PreloadMovieDecoder).
 #pragma once
 
 #include <string>
@@ -39,7 +39,5 @@ const FfmpegLibrary* LoadFfmpeg(std::string* error);
 // fifth of a second or more, which the first movie would otherwise wait for with the window
 // standing still.
 void PreloadFfmpeg();
-// False while a load begun by PreloadFfmpeg is under way.
-bool IsFfmpegLoadDone();
 
 }  // namespace av

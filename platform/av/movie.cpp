@@ -160,7 +160,6 @@ bool RegisterMovieClass(win::Hinstance instance) {
 }  // namespace
 
 void PreloadMovieDecoder() { PreloadFfmpeg(); }
-bool IsMovieDecoderReady() { return IsFfmpegLoadDone(); }
 
 win::Hwnd MCIWndCreate(win::Hwnd parent, win::Hinstance instance, uint32_t style, const char* file) {
   if (!RegisterMovieClass(instance)) return nullptr;

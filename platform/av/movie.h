@@ -20,10 +20,8 @@ constexpr const char* kMovieWindowClass = "MCIWndClass";
 
 // Readies the movie decoder on a thread of its own, for a screen about to play a movie: its
 // libraries are loaded when first needed, which otherwise holds the first movie (and the window)
-// back by a fifth of a second or more. Once only; an open waits for a load under way.
+// back by a fifth of a second or more. Once only; an open waits for what is left of the load.
 void PreloadMovieDecoder();
-// False while that load is under way (a screen can keep pumping its messages meanwhile).
-bool IsMovieDecoderReady();
 
 // Creates the movie window (its class is registered on first use); opens `file` when given.
 // Null when the window cannot be created.
