@@ -7,14 +7,22 @@
 # where it does not (WORK on another file system): the runs only add files of their own. Sets
 # xprobe_program, the screen probe built beside PROGRAM (or TZ2_XPROBE).
 copy_program_folder() {
-  local program="$1" work="$2" entry
-  xprobe_program="${TZ2_XPROBE:-$(dirname "$program")/xprobe}"
-  for entry in "$(dirname "$program")"/*; do
-    if [ -f "$entry" ] && [ -x "$entry" ] && [ "$(basename "$entry")" != "$(basename "$program")" ]; then
+  local program="$1" work="$2" entry folder=. entries=()
+  case "$program" in */*) folder="${program%/*}" ;; esac
+  xprobe_program="${TZ2_XPROBE:-$folder/xprobe}"
+  # Builtins only: on a loaded machine every process started here costs a scheduling round.
+  for entry in "$folder"/*; do
+    if [ -f "$entry" ] && [ -x "$entry" ] && [ "${entry##*/}" != "${program##*/}" ]; then
       continue
     fi
-    cp -rl "$entry" "$work/" 2>/dev/null || cp -r "$entry" "$work/"
+    entries+=("$entry")
   done
+  # All linked, or (another file system) all copied: never a mix, which could leave a copy
+  # writing over a link to the build's own file.
+  if ! cp -rl "${entries[@]}" "$work/" 2>/dev/null; then
+    rm -rf "${work:?}"/*
+    cp -r "${entries[@]}" "$work/"
+  fi
   rm -f "$work"/VKTZ2.INI "$work"/*.lock
 }
 

@@ -66,11 +66,16 @@ ox=$(((desktop_w - 640) / 2 - 192)) oy=$(((desktop_h - 480) / 2 - 144))
 walk_started=$SECONDS
 
 # The pause between two looks of a poll: short, since a look costs next to nothing.
-poll() { sleep 0.05; }
+nap=""
+poll() { nap_for 0.05; }
+nap_for() { if [ -n "$nap" ]; then read -r -t "$1" -u "$nap" _ || :; else sleep "$1"; fi; }
+# How long one probe may take to answer, however loaded the machine: beyond it the walk fails
+# saying what it asked, rather than hanging until CTest's limit cuts it off without a word.
+probe_patience=$(limit 60)
 
 prepare_folder() {
   copy_program_folder "$1" "$work"
-  game="$work/$(basename "$1")"
+  game="$work/${1##*/}"
 }
 
 start_game() {
@@ -87,10 +92,19 @@ start_probe() {
   "$xprobe_program" <"$work/probe.in" >"$work/probe.out" 2>"$work/probe.err" &
   probe_pid=$!
   exec {probe_in}>"$work/probe.in" {probe_out}<"$work/probe.out"
+  # A pipe nobody writes to: reading it with a time limit is a pause that starts no process.
+  mkfifo "$work/nap"
+  exec {nap}<>"$work/nap"
 }
 reply=""
 probe() {
-  printf '%s\n' "$*" >&"$probe_in" 2>/dev/null && IFS= read -r reply <&"$probe_out" || {
+  printf '%s\n' "$*" >&"$probe_in" 2>/dev/null || {
+    probe_pid=""
+    fail_plain "the screen probe ended ($(cat "$work/probe.err" 2>/dev/null))"
+  }
+  IFS= read -r -t "$probe_patience" reply <&"$probe_out" || {
+    local status=$?
+    [ $status -gt 128 ] && fail_plain "the screen probe gave no answer to '$*' within $probe_patience s"
     probe_pid=""
     fail_plain "the screen probe ended ($(cat "$work/probe.err" 2>/dev/null))"
   }
@@ -272,7 +286,7 @@ await_settled() {
   while [ $calm -lt 3 ]; do
     alive
     [ $SECONDS -ge $end ] && fail "the area ${w}x$h+$x+$y did not settle within $(limit $5) s"
-    sleep 0.1
+    nap_for 0.1
     shot
     probe diff "$x" "$y" "$w" "$h"
     if [ "$reply" -lt $most ]; then calm=$((calm + 1)); else calm=0; fi
@@ -287,7 +301,7 @@ settle() {
   shot
   before=$(raw_area_of shot "$x" "$y" "$w" "$h")
   for tries in $(seq 10); do
-    sleep 0.1
+    nap_for 0.1
     shot
     now=$(raw_area_of shot "$x" "$y" "$w" "$h")
     [ "$now" = "$before" ] && return 0
