@@ -27,10 +27,15 @@ copy_program_folder() {
 }
 
 #   limit SECONDS
-# the seconds of a time limit, stretched by TZ2_WALK_TIME_SCALE (1 unless set; 2.5 allows two and
-# a half times as long) for a machine slower than the ones the limits were measured on.
+# the seconds of a time limit: three times SECONDS, the most the wait was seen to need on a quiet
+# machine with room to spare, so that a loaded or slow machine passes as well (a wait polls, so a
+# long limit costs nothing until something has gone wrong); stretched further by
+# TZ2_WALK_TIME_SCALE (1 unless set; 2.5 allows two and a half times as long again). Spans that a
+# walk waits through on purpose (a mark held a while, a calm look) stretch only with the setting.
 walk_scale_percent=$(awk -v s="${TZ2_WALK_TIME_SCALE:-1}" 'BEGIN { p = int(s * 100 + 0.5); print (p > 0 ? p : 100) }')
-limit() { echo $((($1 * walk_scale_percent + 99) / 100)); }
+limit() { echo $((($1 * 3 * walk_scale_percent + 99) / 100)); }
+# A span a walk waits through on purpose, stretched only by the setting.
+span() { echo $((($1 * walk_scale_percent + 99) / 100)); }
 
 #   start_x_server [WxH]
 # starts an X server of WxH (1024 x 768 when not given) and sets xvfb (its process id) and

@@ -66,6 +66,8 @@ ox=$(((desktop_w - 640) / 2 - 192)) oy=$(((desktop_h - 480) / 2 - 144))
 walk_started=$SECONDS
 
 # The pause between two looks of a poll: short, since a look costs next to nothing.
+# Sets clock_us to the time now in microseconds, without starting a process.
+read_clock() { clock_us=${EPOCHREALTIME/[.,]/}; clock_us=$((10#$clock_us)); }
 nap=""
 poll() { nap_for 0.05; }
 nap_for() { if [ -n "$nap" ]; then read -r -t "$1" -u "$nap" _ || :; else sleep "$1"; fi; }
@@ -250,8 +252,10 @@ await_frame_idle() {
 # half, stretched by the time scale: boxes that come one after another leave a moment of an idle
 # screen between them, and the last one has gone when none has come for that long.
 holds_for_a_while() {
-  local until=$(($(date +%s%N) + 15000000 * walk_scale_percent))
-  while [ "$(date +%s%N)" -lt $until ]; do
+  local until
+  read_clock
+  until=$((clock_us + 15000 * walk_scale_percent))
+  while read_clock && [ $clock_us -lt $until ]; do
     poll
     shot && eval "$@" || return 1
   done
@@ -265,7 +269,7 @@ click_away() {
     alive
     [ $SECONDS -ge $end ] && fail "the $name screen did not go within $(limit $4) s"
     click "$x" "$y"
-    next=$((SECONDS + $(limit 3)))
+    next=$((SECONDS + $(span 3)))
     while [ $SECONDS -lt $next ] && shot && shows "$name"; do poll; done
   done
 }
@@ -341,7 +345,8 @@ await_still() {
   local x=$(($1 + ox)) y=$(($2 + oy)) w="$3" h="$4" end=$((SECONDS + $(limit $5))) before now since
   shot
   before=$(raw_area_of shot "$x" "$y" "$w" "$h")
-  since=$(date +%s%N)
+  read_clock
+  since=$clock_us
   while :; do
     alive
     poll
@@ -349,8 +354,9 @@ await_still() {
     now=$(raw_area_of shot "$x" "$y" "$w" "$h")
     if [ "$now" != "$before" ]; then
       before=$now
-      since=$(date +%s%N)
-    elif [ $(($(date +%s%N) - since)) -ge $((5000000 * walk_scale_percent)) ]; then
+      read_clock
+      since=$clock_us
+    elif read_clock && [ $((clock_us - since)) -ge $((5000 * walk_scale_percent)) ]; then
       return 0
     fi
     [ $SECONDS -ge $end ] && fail "the area ${w}x$h+$1+$2 was still changing after $(limit $5) s"
