@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/win_wrappers.h"
 #include "media/dib_picture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/os/clock.h"
@@ -19,6 +18,7 @@
 #include "realfight/realfight_report.h"
 #include "realfight/viewer.h"
 #include "realfight/viewer_context.h"
+#include "realfight/win_wrappers.h"
 
 namespace {
 
