@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/disk_file.h"
-#include "core/window_registry.h"
 #include "platform/os/file.h"
 #include "platform/os/folder_list.h"
-#include "platform/win/message_box.h"
 
 namespace {
+
+FileMessageShow g_show_file_message = nullptr;
 
 void RemoveFile(const std::string& path) { os::DeleteFile(path); }
 
@@ -39,13 +39,16 @@ bool IsTemporarySaveName(const std::string& name) {
 bool RenameOver(const std::string& from, const std::string& to) { return os::MoveFileReplacing(from, to); }
 
 void ShowFileMessage(win::Hwnd owner, const char* text, const char* path) {
+  if (g_show_file_message == nullptr) return;
   std::string message = text;
   message += "\n";
   message += path;
-  win::MessageBox(owner, message, GetProgramTitle(), win::MB_OK | win::MB_ICONEXCLAMATION);
+  g_show_file_message(owner, message.c_str());
 }
 
 }  // namespace
+
+void SetFileMessageShow(FileMessageShow show) { g_show_file_message = show; }
 
 void ReportBadDataFile(win::Hwnd owner, const char* path) {
   ShowFileMessage(owner, "ファイルの内容が正しくないため読み込めません。", path);

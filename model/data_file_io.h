@@ -10,9 +10,17 @@
 
 #include "platform/win/win_types.h"
 
+// How the user is told that a file could not be read or written. The model opens no window: the
+// layers above install the function that shows `message` (the file's trouble, a line break and
+// its path) over `owner`; until one is installed the user is told nothing, and the calls below
+// still fail as they say.
+using FileMessageShow = void (*)(win::Hwnd owner, const char* message);
+// Installs the function (null: tell nothing).
+void SetFileMessageShow(FileMessageShow show);
+
 // Reads the file at `path` into `buffer`, which must come to exactly `size` bytes. 1 on success;
 // 0 after a disk failure (the disk-error box was shown) or when the file is shorter or longer
-// (a message names the file unless `quiet`). `buffer` may then hold part of the file.
+// (the installed message names the file unless `quiet`). `buffer` may then hold part of the file.
 int ReadExactFile(win::Hwnd owner, const char* path, uint8_t* buffer, size_t size,
                   bool quiet = false);
 
