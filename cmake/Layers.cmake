@@ -19,14 +19,12 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 # subsystem offers the others. Everything else in an area is its own business.
 set(TZ2_SERVICES_rules
   attack.h
-  bio_window.h
   campaign_events.h
   campaign_queries.h
   capture.h
   combat.h
   combat_record.h
   combat_resolution.h
-  combat_result_box.h
   combat_stand_in_log.h
   event_triggers.h
   experience.h
@@ -50,6 +48,7 @@ set(TZ2_SERVICES_map
   battle_preview.h
   battle_weapon_dialog.h
   combat_animation.h
+  combat_result_box.h
   comment_window.h
   deployment_dialog.h
   display_sight.h
@@ -117,6 +116,7 @@ set(TZ2_SERVICES_campaign
   weapon_list.h)
 set(TZ2_SERVICES_info
   arm_details_window.h
+  bio_window.h
   event_notice.h
   formation_window.h
   game_message.h
