@@ -19,6 +19,7 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 # subsystem offers the others. Everything else in an area is its own business.
 set(TZ2_SERVICES_rules
   attack.h
+  attack_choice.h
   campaign_events.h
   campaign_queries.h
   capture.h
@@ -26,21 +27,27 @@ set(TZ2_SERVICES_rules
   combat_record.h
   combat_resolution.h
   combat_stand_in_log.h
+  computer_turn.h
   event_triggers.h
   experience.h
+  facing.h
   fuel.h
   hex_distance.h
   hex_info.h
   hex_neighbour.h
   loading.h
   movement.h
+  presentation.h
+  reaction_notice.h
   replenishment.h
   sight.h
   special_skills.h
   transport.h
   troop_queries.h
+  turn_income.h
   turn_sequence.h
   unit_icon.h
+  upper_calls.h
   victory.h
   victory_texts.h)
 set(TZ2_SERVICES_map
@@ -52,7 +59,6 @@ set(TZ2_SERVICES_map
   comment_window.h
   deployment_dialog.h
   display_sight.h
-  facing.h
   hex_geometry.h
   hex_marks.h
   hq_thumbnail.h
@@ -67,7 +73,6 @@ set(TZ2_SERVICES_map
   order_context.h
   order_marks.h
   order_selection.h
-  reaction_notice.h
   show_hex.h
   special_orders.h
   troop_deployment.h
@@ -76,12 +81,10 @@ set(TZ2_SERVICES_map
   view_frame_window.h
   view_scroll.h)
 set(TZ2_SERVICES_ai
-  attack_choice.h
   computer_player.h
   computer_reset.h
   deployment_plan.h
-  strategy_map_window.h
-  turn_income.h)
+  strategy_map_window.h)
 set(TZ2_SERVICES_campaign
   bk_window.h
   campaign_classes.h
@@ -162,7 +165,6 @@ set(TZ2_SERVICES_ui
   confirmation_box.h
   deferred_actions.h
   file_preview_panel.h
-  full_width_number.h
   icon_grid.h
   list_labels.h
   message_box_dialog.h

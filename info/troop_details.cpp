@@ -7,6 +7,7 @@
 
 #include "campaign/commander_detail.h"
 #include "campaign/reequip_costs.h"
+#include "core/full_width_number.h"
 #include "info/info_kit.h"
 #include "info/info_launchers.h"
 #include "info/weapon_explanation.h"
@@ -24,7 +25,6 @@
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
-#include "ui/full_width_number.h"
 #include "ui/icon_grid.h"
 #include "ui/list_labels.h"
 #include "ui/message_box_dialog.h"

@@ -34,6 +34,7 @@
 #include "shell/frame_menu_bar.h"
 #include "shell/frame_state.h"
 #include "shell/game_flow.h"
+#include "shell/screen_presentation.h"
 #include "shell/wallpaper.h"
 #include "shell/window_classes.h"
 #include "ui/confirmation_box.h"
@@ -66,6 +67,7 @@ int AskToEnd(win::Hwnd hwnd) { return AskInConfirmationBox(hwnd, "ゲームを�
 
 win::LResult OnCreate(win::Hwnd hwnd, FrameState* state) {
   InstallShellCalls();
+  InstallScreenPresentation();
   InitDirectSound(hwnd);
   ForgetMapInfoWindows();
   SetFrameWindow(hwnd);

@@ -57,7 +57,6 @@
 #include "map/move_animation.h"
 #include "map/order_code.h"
 #include "map/order_context.h"
-#include "map/reaction_notice.h"
 #include "media/game_music.h"
 #include "media/game_palette.h"
 #include "media/palette_cycle.h"
@@ -76,10 +75,12 @@
 #include "rules/combat_resolution.h"
 #include "rules/event_triggers.h"
 #include "rules/movement.h"
+#include "rules/reaction_notice.h"
 #include "rules/special_skills.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
 #include "shell/debug_switch_window.h"
+#include "shell/screen_presentation.h"
 #include "shell/wallpaper.h"
 #include "ui/blink.h"
 #include "ui/confirmation_box.h"
@@ -183,6 +184,9 @@ void ResetAreaState() {
 void ResetShellState() {
   ResetWallpaper();
   ResetDebugWindow();
+  // The rules show and ask through the game's screens, as once the frame is made: the tests
+  // drive the rules and the screens together (the presentation's own tests install others).
+  InstallScreenPresentation();
 }
 
 void ResetCoreState() {
