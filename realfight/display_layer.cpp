@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/win_wrappers.h"
 #include "media/dib_picture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/os/clock.h"
@@ -17,6 +16,7 @@
 #include "realfight/realfight_report.h"
 #include "realfight/viewer.h"
 #include "realfight/viewer_context.h"
+#include "realfight/win_wrappers.h"
 
 namespace {
 
