@@ -19,6 +19,7 @@
 #include "platform/av/music.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "resources/box_templates.h"
 #include "rules/combat_resolution.h"
 #include "ui/center_window.h"
@@ -92,6 +93,7 @@ void ShowStill(win::Hwnd box, int kind) {
   char name[16];
   std::snprintf(name, sizeof name, "occup%d.bmp", OccupationPictureNumber(kind));
   std::unique_ptr<DibPicture> still = LoadMapPicture(name);
+  if (!win::IsWindow(box)) return;  // closed under the box of an unreadable picture
   BlitKeyed(g_box.back.get(), kPictureX, kPictureY, kPictureW, kPictureH, still.get(), 0, 0, SPRITE_KEY_INDEX);
   win::InvalidateRect(box, nullptr, false);
   win::UpdateWindow(box);
@@ -143,7 +145,8 @@ const char* OccupationHeadline(int building, const char** second) {
 
 int InitOccupationDialog(win::Hwnd box) {
   g_box.background = LoadMapPicture("Senryo1.bmp");
-  if (!IsUsable(g_box.background)) {
+  // Closed under the box of an unreadable picture: the caller ends a dialog that is gone.
+  if (!IsUsable(g_box.background) || !win::IsWindow(box)) {
     g_box.background.reset();
     return 0;
   }
@@ -173,6 +176,7 @@ void PrepareOccupationContent(win::Hwnd box, win::LParam param) {
   g_box.movie_raised = false;
   CopyPixels(g_box.back.get(), g_box.background.get());
   g_box.strips = LoadMapPicture("Senry_bt.bmp");
+  if (!win::IsWindow(box)) return;  // closed under the box of an unreadable picture
   if (const int row = PieceRow(country); row >= 0) {
     BlitKeyed(g_box.back.get(), kPieceLeft, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 64, kPieceH * row, 0);
     BlitKeyed(g_box.back.get(), kPieceRight, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 84, kPieceH * row, 0);
@@ -259,8 +263,11 @@ intptr_t OccupationDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
       Close(box);
       return 1;
     case win::WM_DESTROY:
-      g_box.background.reset();
-      g_box.back.reset();
+      // Its opening may still be drawing (a box over a picture let the game close it).
+      win::ReleaseAfterWindowCalls(box, [] {
+        g_box.background.reset();
+        g_box.back.reset();
+      });
       return 0;
     default:
       return 0;
