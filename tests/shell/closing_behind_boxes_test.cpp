@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/title_parts.h"
+#include "campaign/title/title_parts.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"
 #include "info/game_message.h"
