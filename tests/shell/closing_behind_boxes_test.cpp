@@ -3,9 +3,10 @@
 // game ends cleanly with its settings written; with Cancel to the question it goes on and stays
 // usable. The boxes are the layer's real ones, with their modal loops, so that whatever a loop
 // lets happen happens while the code that raised the box waits for it. The screens are the
-// game's own: the map's creation on the way from START, the title's picture, and the load list,
-// the notices, the battle dialogs and the detail sheets, each opened from the main loop once the
-// exercise's map is up, with a picture it reads damaged just before.
+// game's own: the map's creation on the way from START, the title's and the exercise screen's
+// pictures, and the load list, the notices, the battle dialogs and the detail sheets, each
+// opened from the main loop once the exercise's map is up, with a picture it reads damaged
+// just before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -435,6 +436,7 @@ const Case kCases[] = {
     {"MapPictureCutShort_ReadBox", "Data7/map000.bml", "OpenDIB", nullptr},
     {"MapPictureCutShort_MapBox", "Data7/map000.bml", "", nullptr},
     {"TitlePictureCutShort", "DATA1/Title1.mbm", "OpenDIB", nullptr},
+    {"ExercisePictureCutShort", "DATA1/ensyu.mbm", "OpenDIB", nullptr},
     {"LoadList", nullptr, "OpenDIB", OpenLoadListCutShort},
     {"LoadListIcons", nullptr, "OpenDIB", OpenLoadListIconsCutShort},
     {"TurnStartNotice", nullptr, "OpenDIB", OpenTurnStartCutShort},
