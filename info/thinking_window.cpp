@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "campaign/commanders/commander_drawing.h"
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/info_kit.h"
 #include "info/info_windows.h"
@@ -18,7 +19,6 @@
 #include "platform/win/win.h"
 #include "platform/win/window_calls.h"
 #include "platform/win/window_dc.h"
-#include "ui/full_width_number.h"
 #include "ui/tile_pictures.h"
 
 namespace {
