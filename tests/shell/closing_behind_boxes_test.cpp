@@ -4,9 +4,9 @@
 // usable. The boxes are the layer's real ones, with their modal loops, so that whatever a loop
 // lets happen happens while the code that raised the box waits for it. The screens are the
 // game's own: the map's creation on the way from START, the title's and the exercise screen's
-// pictures, and the load list, the notices, the battle dialogs and the detail sheets, each
-// opened from the main loop once the exercise's map is up, with a picture it reads damaged
-// just before.
+// pictures, and the load list, the notices, the battle dialogs, the detail sheets and the
+// operation selection, each opened from the main loop once the exercise's map is up, with a
+// picture it reads damaged just before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/operations/operation_select.h"
 #include "campaign/title/title_parts.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"
@@ -267,6 +268,12 @@ void OpenWeaponDetailUnitCutShort(Damages& d) {
   d.CutShort("Data4/Unit_002.mbm");
   ShowWeaponDetails(PeekFrameWindow(), 1);
 }
+void OpenOperationSelectCutShort(Damages& d) {
+  // A frame of the map's opening, read by the screen's timer: its box comes from a handler
+  // that goes on drawing on the screen's pictures once the box is answered.
+  d.CutShort("DATA1/op1_w1.mbm");
+  ShowSelectOperation(PeekFrameWindow(), 0);
+}
 void OpenTroopDetailUnitCutShort(Damages& d) {
   const uint16_t troop = FindTroop(1, AnyWeapon);
   d.CutShort(UnitPictureOf(troop));
@@ -451,6 +458,7 @@ const Case kCases[] = {
     {"WeaponDetail", nullptr, "OpenDIB", OpenWeaponDetailCutShort},
     {"WeaponDetailUnit", nullptr, "OpenDIB", OpenWeaponDetailUnitCutShort},
     {"TroopDetailUnit", nullptr, "OpenDIB", OpenTroopDetailUnitCutShort},
+    {"OperationSelectFrame", nullptr, "OpenDIB", OpenOperationSelectCutShort},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, ClosingBehindBoxesCase,
