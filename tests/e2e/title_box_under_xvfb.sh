@@ -38,13 +38,7 @@ case "$2" in
     done
     # The menu over the black title (its picture, which the usual look wants, is not there).
     screen menu_on_black 430 350 "srgb(51,102,170)" 430 410 "srgb(51,102,170)" 200 150 "srgb(0,0,0)"
-    end=$((SECONDS + $(limit 60)))
-    until shot && shows menu_on_black; do
-      alive
-      [ $SECONDS -ge $end ] && fail "the title menu did not open within $(limit 60) s"
-      press 512 200 0 0 "$desktop_w" "$desktop_h" 2
-    done
-    keep title_menu
+    open_title_menu menu_on_black
     finish
     echo "the title's box stayed over the black title, Return answered it and the title's menu opened"
     ;;
