@@ -111,6 +111,7 @@ intptr_t LevelUpDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LPa
     case win::WM_INITDIALOG:
       if (!OpenNoticePicturesOrEnd(dialog, "levelup.bmp", &g_notice.pictures)) return 1;
       Compose(dialog, static_cast<int>(lp));
+      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
       CentreOnScreen(dialog);
       return 1;
     case win::WM_PAINT:
@@ -125,7 +126,7 @@ intptr_t LevelUpDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LPa
       return 1;
     case win::WM_DESTROY:
       StopBlink(dialog);
-      FreeNoticePictures(&g_notice.pictures);
+      ReleaseNoticePictures(dialog, &g_notice.pictures);
       g_notice.blink_copy.reset();
       return 1;
     default:

@@ -53,6 +53,7 @@ intptr_t TechAcquiredDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win
     case win::WM_INITDIALOG:
       if (!OpenNoticePicturesOrEnd(dialog, "Partget.bmp", &g_notice.pictures)) return 1;
       Compose(dialog, static_cast<int>(lp));
+      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
       CentreOnScreen(dialog);
       PlaySoundEffect(53);
       return 1;
@@ -66,7 +67,7 @@ intptr_t TechAcquiredDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win
       win::EndDialog(dialog, 1);
       return 1;
     case win::WM_DESTROY:
-      FreeNoticePictures(&g_notice.pictures);
+      ReleaseNoticePictures(dialog, &g_notice.pictures);
       return 1;
     default:
       return 0;

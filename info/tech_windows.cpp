@@ -17,6 +17,7 @@
 #include "model/technology.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
 #include "ui/list_labels.h"
@@ -253,9 +254,11 @@ win::LResult TechListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
     case win::WM_CREATE:
       return OnTechListCreate(hwnd);
     case win::WM_DESTROY:
-      FreeTechPages();
-      g_list.background.reset();
-      g_list.back.reset();
+      win::ReleaseAfterWindowCalls(hwnd, [] {
+        FreeTechPages();
+        g_list.background.reset();
+        g_list.back.reset();
+      });
       if (GetTechListWindow() == hwnd) SetTechListWindow(nullptr);
       return 0;
     case win::WM_PAINT:
@@ -287,8 +290,10 @@ win::LResult TechDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
       CenterWindowOn(win::GetParent(hwnd), hwnd, 1);
       return 0;
     case win::WM_DESTROY:
-      g_details.background.reset();
-      g_details.back.reset();
+      win::ReleaseAfterWindowCalls(hwnd, [] {
+        g_details.background.reset();
+        g_details.back.reset();
+      });
       return 0;
     default: {
       static const DetailsWindowKind kKind{

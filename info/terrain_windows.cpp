@@ -20,6 +20,7 @@
 #include "model/weapon.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "ui/center_window.h"
 #include "ui/window_snapping.h"
 
@@ -186,7 +187,7 @@ win::LResult LandFormWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
       return OnLandFormCreate(hwnd);
     case win::WM_DESTROY:
       win::KillTimer(hwnd, TIMER_LANDFORM_BLINK);
-      g_land = LandForm{};
+      win::ResetAfterWindowCalls(hwnd, &g_land);
       return 0;
     case win::WM_MOVE:
       SnapWindowToNeighbours(hwnd, lp);
@@ -226,7 +227,7 @@ win::LResult LFDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
     case win::WM_CREATE:
       return OnLFDetailsCreate(hwnd);
     case win::WM_DESTROY:
-      g_details = Details{};
+      win::ResetAfterWindowCalls(hwnd, &g_details);
       return 0;
     default: {
       static const DetailsWindowKind kKind{

@@ -17,6 +17,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "platform/win/window_dc.h"
 #include "ui/tile_pictures.h"
 
@@ -127,7 +128,7 @@ win::LResult ThinkingTimeWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp
     case win::WM_NCHITTEST:
       return win::HTCAPTION;
     case win::WM_DESTROY:
-      g_thinking = Thinking{};
+      win::ResetAfterWindowCalls(hwnd, &g_thinking);
       if (GetThinkingTimeWindow() == hwnd) SetThinkingTimeWindow(nullptr);
       return 0;
     default:

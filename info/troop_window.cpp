@@ -26,6 +26,7 @@
 #include "model/troop.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "rules/combat_resolution.h"
 #include "rules/experience.h"
 #include "rules/troop_queries.h"
@@ -320,7 +321,7 @@ win::LResult TroopWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::
     case win::WM_CREATE:
       return OnCreate(hwnd);
     case win::WM_DESTROY:
-      g_window = TroopWindowModule{};
+      win::ResetAfterWindowCalls(hwnd, &g_window);
       if (GetTroopWindow() == hwnd) SetTroopWindow(nullptr);
       return 0;
     case win::WM_MOVE:

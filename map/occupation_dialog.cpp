@@ -21,6 +21,7 @@
 #include "platform/av/music.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "resources/box_templates.h"
 #include "rules/combat_resolution.h"
 #include "ui/center_window.h"
@@ -107,14 +108,17 @@ int KindOfBuilding(int building) {
   return b.Attach(building) ? b.GetKind() : 1;
 }
 
-// The still picture of the building's kind and the strips at rest, drawn into the box's picture.
-void DrawStill(int kind) {
+// The still picture of the building's kind and the strips at rest, drawn into the box's picture;
+// false when the box was closed under the box of an unreadable picture.
+bool DrawStill(win::Hwnd box, int kind) {
   DrawStrips(kStripLeftStill, 0);
   g_box.strips.reset();
   char name[16];
   std::snprintf(name, sizeof name, "occup%d.bmp", OccupationPictureNumber(kind));
   std::unique_ptr<DibPicture> still = LoadMapPicture(name);
+  if (!win::IsWindow(box)) return false;  // closed under the box of an unreadable picture
   BlitKeyed(g_box.back.get(), kPictureX, kPictureY, kPictureW, kPictureH, still.get(), 0, 0, SPRITE_KEY_INDEX);
+  return true;
 }
 
 void Close(win::Hwnd box) {
@@ -162,7 +166,8 @@ const char* OccupationHeadline(int building, const char** second) {
 
 int InitOccupationDialog(win::Hwnd box) {
   g_box.background = LoadMapPicture("Senryo1.bmp");
-  if (!IsUsable(g_box.background)) {
+  // Closed under the box of an unreadable picture: the caller ends a dialog that is gone.
+  if (!IsUsable(g_box.background) || !win::IsWindow(box)) {
     g_box.background.reset();
     return 0;
   }
@@ -205,6 +210,7 @@ int PrepareOccupationStep(win::Hwnd box) {
       // waits for what is left of it.
       if (movie) av::PreloadMovieDecoder();
       g_box.strips = LoadMapPicture("Senry_bt.bmp");
+      if (!win::IsWindow(box)) return 0;  // closed under the box of an unreadable picture
       if (const int row = PieceRow(g_box.country); row >= 0) {
         BlitKeyed(g_box.back.get(), kPieceLeft, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 64, kPieceH * row, 0);
         BlitKeyed(g_box.back.get(), kPieceRight, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 84, kPieceH * row, 0);
@@ -224,8 +230,8 @@ int PrepareOccupationStep(win::Hwnd box) {
       win::SetWindowPos(box, win::HWND_TOP, r.left - 1, r.top, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
       if (movie)
         OpenMovie(box, OccupationMovieName(KindOfBuilding(g_box.building)));
-      else
-        DrawStill(KindOfBuilding(g_box.building));
+      else if (!DrawStill(box, KindOfBuilding(g_box.building)))
+        return 0;
       break;
     }
     case OCCUPATION_STEP_SHOW:
@@ -311,8 +317,11 @@ intptr_t OccupationDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
       Close(box);
       return 1;
     case win::WM_DESTROY:
-      g_box.background.reset();
-      g_box.back.reset();
+      // Its opening may still be drawing (a box over a picture let the game close it).
+      win::ReleaseAfterWindowCalls(box, [] {
+        g_box.background.reset();
+        g_box.back.reset();
+      });
       return 0;
     default:
       return 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/os/clock.h"
+#include "platform/win/window_calls.h"
 #include "platform/win/window_state.h"
 
 namespace win {
@@ -87,13 +88,47 @@ bool PostThreadMessage(Msg message, WParam wp, LParam lp) {
   return PostMessage(nullptr, message, wp, lp);
 }
 
+namespace detail {
+namespace {
+
+// A call of one of the window's procedures begins; its record stays valid until the call has
+// ended (a destroyed window's record waits in the graveyard while anything runs).
+Window* BeginWindowCall(Hwnd hwnd) {
+  Window* w = Find(hwnd);
+  if (w) ++w->calls;
+  return w;
+}
+
+// The call ends: when it was the last one running, what the window handed over is released.
+void EndWindowCall(Window* w) {
+  if (w == nullptr || --w->calls > 0 || w->after_calls.empty()) return;
+  std::vector<std::function<void()>> releases;
+  releases.swap(w->after_calls);
+  for (auto& release : releases) release();
+}
+
+}  // namespace
+}  // namespace detail
+
 LResult CallWindowProc(WndProc proc, Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   if (!proc) return 0;
   State& s = S();
   ++s.send_depth;
+  Window* w = BeginWindowCall(hwnd);
   LResult r = proc(hwnd, message, wp, lp);
+  EndWindowCall(w);
   --s.send_depth;
   return r;
+}
+
+void ReleaseAfterWindowCalls(Hwnd hwnd, std::function<void()> release) {
+  if (!release) return;
+  Window* w = Find(hwnd);
+  if (w == nullptr || w->calls == 0) {
+    release();
+    return;
+  }
+  w->after_calls.push_back(std::move(release));
 }
 
 LResult SendMessage(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
@@ -208,7 +243,9 @@ LResult DispatchMessage(const Message* msg) {
     auto proc = reinterpret_cast<TimerProc>(msg->lParam);
     if (!s.timer_procs.count(proc)) return 0;
     ++s.dispatch_depth;
+    Window* w = BeginWindowCall(msg->hwnd);
     proc(msg->hwnd, WM_TIMER, msg->wParam, Now32());
+    EndWindowCall(w);
     --s.dispatch_depth;
     return 0;
   }

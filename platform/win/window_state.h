@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -58,6 +59,10 @@ struct Window {
   bool created = false;     // WM_CREATE answered
   bool hidden_by_owner = false;  // hidden by SW_PARENTCLOSING, to come back with the owner
   bool destroying = false;
+  // The calls of its procedure (and of its timers' procedures) running now, and what is to be
+  // released once none runs any more (ReleaseAfterWindowCalls).
+  int calls = 0;
+  std::vector<std::function<void()>> after_calls;
   // Dialogs.
   bool is_dialog = false;
   DlgProc dlg_proc = nullptr;

@@ -2,10 +2,11 @@
 // of the screens' areas or of the parts of the game above the rules.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rules_includes_test_cases {
@@ -25,15 +26,37 @@ bool IsScreenHeader(const std::string& path) {
   return path.find("..") != std::string::npos;
 }
 
-// Every include of the file, in any spacing of "#" and "include", in quotes or angle brackets.
+// The header a line includes, in any spacing of "#" and "include", in quotes or angle brackets;
+// empty when the line includes nothing. (Read by hand: std::regex trips GCC's uninitialised-use
+// warning in the sanitizer build.)
+std::string IncludedBy(const std::string& line) {
+  size_t at = 0;
+  const auto skip_spaces = [&] {
+    while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+  };
+  skip_spaces();
+  if (at >= line.size() || line[at] != '#') return "";
+  ++at;
+  skip_spaces();
+  if (line.compare(at, 7, "include") != 0) return "";
+  at += 7;
+  skip_spaces();
+  if (at >= line.size() || (line[at] != '"' && line[at] != '<')) return "";
+  const size_t begin = ++at;
+  const size_t end = line.find_first_of("\">", begin);
+  if (end == std::string::npos || end == begin) return "";
+  return line.substr(begin, end - begin);
+}
+
+// Every include of the file.
 std::vector<std::string> IncludesOf(const fs::path& file) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*[<"]([^">]+)[">])");
   std::vector<std::string> found;
   std::ifstream in(file);
   std::string line;
-  std::smatch m;
-  while (std::getline(in, line))
-    if (std::regex_search(line, m, kInclude)) found.push_back(m[1]);
+  while (std::getline(in, line)) {
+    std::string header = IncludedBy(line);
+    if (!header.empty()) found.push_back(std::move(header));
+  }
   return found;
 }
 
