@@ -5,7 +5,8 @@
 // until the map ends or its turn limit is reached. After each country's turn the order queue is
 // empty, no troop was taken more than five times, every troop on the map stands on its own hex,
 // and reinforcements stopped at 60 troops and funds of -10,000. A second run of the same map
-// ends in the same game state, byte for byte.
+// ends in the same game state, byte for byte, and every map ends as recorded in
+// tests/soak/soak_end_states.h (so does the smoke case's three turns).
 //
 // The whole set is slow and carries the CTest label "soak" (ctest --preset soak, which sets
 // TZ2_SOAK for it); the exercise map, three turns, runs with the other tests.
@@ -36,6 +37,7 @@
 #include "tests/rules/playthrough_orders.h"
 #include "tests/rules/playthrough_play.h"
 #include "tests/rules/playthrough_world.h"
+#include "tests/soak/soak_end_states.h"
 #include "tests/support/game_state_reset.h"
 
 namespace soak {
@@ -54,6 +56,35 @@ struct Outcome {
   uint64_t hash = 0;
   std::array<int, kPhases> orders_by_phase{};
 };
+
+// The orders by phase as the soak prints them: " phase:orders" for every phase that gave any.
+std::string PhaseOrders(const Outcome& out) {
+  std::string phases;
+  for (int p = 0; p < kPhases; ++p) {
+    if (out.orders_by_phase[p] == 0) continue;
+    phases += " " + std::to_string(p) + ":" + std::to_string(out.orders_by_phase[p]);
+  }
+  return phases;
+}
+
+// The recorded end of the map, or null when none is recorded.
+const RecordedEnd* RecordedEndOf(const std::string& map) {
+  for (const RecordedEnd& e : kRecordedEnds) {
+    if (map == e.map) return &e;
+  }
+  return nullptr;
+}
+
+void ExpectRecordedEnd(const std::string& map, const Outcome& out) {
+  const RecordedEnd* e = RecordedEndOf(map);
+  ASSERT_NE(e, nullptr) << map << " has no recorded end in tests/soak/soak_end_states.h";
+  EXPECT_EQ(out.turn, e->turn) << map;
+  EXPECT_EQ(out.ended, e->ended) << map;
+  EXPECT_EQ(out.country_turns, e->country_turns) << map;
+  EXPECT_EQ(out.longest_turn_passes, e->longest_turn_passes) << map;
+  EXPECT_EQ(out.hash, e->hash) << map << " ended in another game state";
+  EXPECT_EQ(PhaseOrders(out), std::string(" ") + e->orders_by_phase) << map;
+}
 
 uint64_t Fnv(uint64_t h, const uint8_t* p, size_t n) {
   for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
@@ -232,6 +263,10 @@ TEST_F(ComputerSmokeTest, TheExerciseMapPlaysThreeTurnsAlone) {
   int orders = 0;
   for (int n : out.orders_by_phase) orders += n;
   EXPECT_GT(orders, 0) << "the computer gave orders";
+  std::printf("map000.map, three turns: turn %d, %d country turns, longest %d passes, state %016llx; orders by phase%s\n",
+              out.turn, out.country_turns, out.longest_turn_passes, static_cast<unsigned long long>(out.hash),
+              PhaseOrders(out).c_str());
+  ExpectRecordedEnd("map000 three turns", out);
 }
 
 class ComputerSoakTest : public ComputerSoak, public ::testing::WithParamInterface<int> {};
@@ -246,19 +281,17 @@ TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
   Outcome first;
   Play(0, &first);
   if (HasFatalFailure()) return;
-  std::string phases;
+  const std::string phases = PhaseOrders(first);
   int busy_phases = 0;
-  for (int p = 0; p < kPhases; ++p) {
-    if (first.orders_by_phase[p] == 0) continue;
-    ++busy_phases;
-    phases += " " + std::to_string(p) + ":" + std::to_string(first.orders_by_phase[p]);
-  }
+  for (int n : first.orders_by_phase) busy_phases += n != 0;
   std::printf("%s: turn %d, %s, %d country turns, longest %d passes, state %016llx; orders by phase%s\n", StageMapName(stage),
               first.turn, first.ended ? "ended" : "turn limit", first.country_turns, first.longest_turn_passes,
               static_cast<unsigned long long>(first.hash),
               phases.c_str());
   EXPECT_GT(first.country_turns, 0);
   EXPECT_GE(busy_phases, 2) << "the planners gave orders in several phases";
+  const std::string map = StageMapName(stage);
+  ExpectRecordedEnd(map.substr(0, map.find('.')), first);
 
   StartAgain();
   SetUpOperation(stage);
