@@ -1,5 +1,6 @@
-// The computer plays every sample map alone. Each map is set up as the game sets up an operation
-// (a new campaign, the stored army carried into the stage, the player's HQ commanders placed),
+// The computer plays every sample map alone, the massed map of 216 troops a side among them.
+// Each map is set up as the game sets up an operation (a new campaign, the stored army carried
+// into the stage, the player's HQ commanders placed; the massed map brings both armies with it),
 // every country in play is handed to the computer, and the turns are played through the main
 // loop's real idle steps on the virtual clock, with the application timer stepping the moves,
 // until the map ends or its turn limit is reached. After each country's turn the order queue is
@@ -20,11 +21,14 @@
 
 #include "ai/ai_orders.h"
 #include "ai/computer_player.h"
+#include "core/chosen_file.h"
+#include "core/data_paths.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/stage_table.h"
 #include "map/order_code.h"
 #include "model/country.h"
+#include "model/game_image.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/troop.h"
@@ -33,12 +37,14 @@
 #include "rules/turn_sequence.h"
 #include "shell/app_main.h"
 #include "shell/app_timer.h"
+#include "shell/game_flow.h"
 #include "tests/rules/playthrough_flow.h"
 #include "tests/rules/playthrough_orders.h"
 #include "tests/rules/playthrough_play.h"
 #include "tests/rules/playthrough_world.h"
 #include "tests/soak/soak_end_states.h"
 #include "tests/support/game_state_reset.h"
+#include "tools/sampledata/data_massed_map.h"
 
 namespace soak {
 namespace computer_soak_test_cases {
@@ -47,6 +53,13 @@ namespace computer_soak_test_cases {
 constexpr int kPassesPerTurn = 400000;
 constexpr uint64_t kVirtualMsPerTurn = 30 * 60 * 1000;
 constexpr int kPhases = 31;
+// The parameter of the massed map, after the stages'.
+constexpr int kMassedMap = kStageCount;
+
+std::string MapNameOf(int stage) {
+  const std::string name = stage == kMassedMap ? massed_map::kFileName : StageMapName(stage);
+  return name.substr(0, name.find('.'));
+}
 
 struct Outcome {
   int turn = 0;
@@ -159,12 +172,24 @@ class ComputerSoak : public playthrough::SampleSetWorld {
   }
 
   // The operation of the stage set up as the game does, every country in play the computer's.
+  // The stage after the last is the massed map, which no stage leads to: its map is read for an
+  // operation as a stage's is, both armies its own.
   void SetUpOperation(int stage) {
     ASSERT_EQ(playthrough::StartNewGame(), 1);
-    int sortie[3] = {0, 1, 2};
-    if (stage == 0)
-      for (int s = 0; s < 3; ++s) sortie[s] = playthrough::CountryRow(1).GetCorpsSlot(s);
-    ASSERT_EQ(playthrough::StartOperationFromStage(stage, sortie), 1) << StageMapName(stage);
+    if (stage == kMassedMap) {
+      char path[kPathBytes];
+      FindMapFile(massed_map::kFileName, path);
+      SetChosenFile(path);
+      ASSERT_EQ(ReadOperationMap(PeekFrameWindow()), 1) << massed_map::kFileName;
+      NormalizeMapAfterLoad();
+      AssignComputerHqCommanders();
+      OpenOperationWindows(PeekFrameWindow());
+    } else {
+      int sortie[3] = {0, 1, 2};
+      if (stage == 0)
+        for (int s = 0; s < 3; ++s) sortie[s] = playthrough::CountryRow(1).GetCorpsSlot(s);
+      ASSERT_EQ(playthrough::StartOperationFromStage(stage, sortie), 1) << StageMapName(stage);
+    }
     playthrough::PlaceCommanders();
     Country c;
     for (int country = 1; country <= kCountryCount; ++country)
@@ -284,14 +309,14 @@ TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
   const std::string phases = PhaseOrders(first);
   int busy_phases = 0;
   for (int n : first.orders_by_phase) busy_phases += n != 0;
-  std::printf("%s: turn %d, %s, %d country turns, longest %d passes, state %016llx; orders by phase%s\n", StageMapName(stage),
+  std::printf("%s.map: turn %d, %s, %d country turns, longest %d passes, state %016llx; orders by phase%s\n",
+              MapNameOf(stage).c_str(),
               first.turn, first.ended ? "ended" : "turn limit", first.country_turns, first.longest_turn_passes,
               static_cast<unsigned long long>(first.hash),
               phases.c_str());
   EXPECT_GT(first.country_turns, 0);
   EXPECT_GE(busy_phases, 2) << "the planners gave orders in several phases";
-  const std::string map = StageMapName(stage);
-  ExpectRecordedEnd(map.substr(0, map.find('.')), first);
+  ExpectRecordedEnd(MapNameOf(stage), first);
 
   StartAgain();
   SetUpOperation(stage);
@@ -305,11 +330,8 @@ TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
   EXPECT_EQ(second.hash, first.hash) << "the second run ended in another game state";
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, ComputerSoakTest, ::testing::Range(0, kStageCount),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           std::string name = StageMapName(info.param);
-                           return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Maps, ComputerSoakTest, ::testing::Range(0, kMassedMap + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return MapNameOf(info.param); });
 
 }  // namespace computer_soak_test_cases
 }  // namespace soak
