@@ -10,7 +10,8 @@
 #include "model/country.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
-#include "rules/combat.h"
+#include "model/weapon.h"
+#include "rules/attack_reach.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_info.h"
 #include "rules/hex_neighbour.h"
@@ -46,39 +47,71 @@ const RouteQueueEntry* CellPlaces() {
   return table;
 }
 
-// The used troop rows in table order, gathered once per computation.
+// What the computation reads of every used troop row, in table order, gathered once per
+// computation straight from the troop table: the row, its place, country and status; and the
+// deployed troops of each corps, which the troops' attack reach depends on.
+struct RowFacts {
+  uint16_t index;
+  uint8_t x, y;  // 255 off the map
+  uint8_t country;
+  uint8_t status;
+};
+
 struct UsedRows {
-  uint16_t index[kTroopCount];
+  RowFacts rows[kTroopCount];
   int count = 0;
+  CorpsSizes sizes;
 };
 
 UsedRows& CollectUsedRows() {
-  static UsedRows rows;
-  rows.count = 0;
-  // Only the weapon id of each row is looked at, straight in the troop table.
+  static UsedRows used;
+  used.count = 0;
+  used.sizes = CorpsSizes{};
   const uint8_t* table = GetTroopBlock();
-  if (table == nullptr) return rows;
+  if (table == nullptr) return used;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint8_t* row = table + TroopRecord::kSize * static_cast<size_t>(i);
-    if (model::GetU16(row, TroopRecord::kWeaponId) != WEAPON_NONE) {
-      rows.index[rows.count++] = static_cast<uint16_t>(i);
-    }
+    if (model::GetU16(row, TroopRecord::kWeaponId) == WEAPON_NONE) continue;
+    const uint16_t pos = model::GetU16(row, TroopRecord::kPosition);
+    const uint8_t status = row[TroopRecord::kStatus];
+    used.rows[used.count++] = RowFacts{static_cast<uint16_t>(i), static_cast<uint8_t>(pos & 0xFF),
+                                       static_cast<uint8_t>(pos >> 8), row[TroopRecord::kCountry], status};
+    if (!(status & TROOP_UNDEPLOYED)) ++used.sizes.deployed[row[TroopRecord::kCorps]];
   }
-  return rows;
+  return used;
 }
 
-// IsTroopVisibleTo for an attached troop.
-bool VisibleTo(const Troop& t, int country) {
-  const uint16_t pos = t.GetPosition();
-  if ((pos & 0xFF) == 0xFF || (pos >> 8) == 0xFF) return false;
-  if (t.GetStatus() & TROOP_UNDEPLOYED) return false;
+// IsTroopVisibleTo for a gathered row: on the map, seen by the country, not hidden by stealth or
+// under the sea.
+bool VisibleTo(const RowFacts& t, int country) {
+  if (t.x >= kMapGridSize || t.y >= kMapGridSize) return false;
+  if (t.status & TROOP_UNDEPLOYED) return false;
   if (country < 1 || country > 5) return false;
-  MapHex hex;
-  if (!hex.AttachPos(pos)) return false;
-  const int bits = hex.GetSightBits();
+  const uint8_t* cells = GetMapHexBlock();
+  if (cells == nullptr || GetMapHexDisplayBlock() == nullptr) return false;
+  const int bits = cells[MapHexRecord::kSize * static_cast<size_t>(t.y * kMapGridSize + t.x) + MapHexRecord::kSightBits];
   if (bits & (SIGHT_STEALTH | SIGHT_SUBMERGED)) return false;
   return (bits & (1 << (country - 1))) != 0;
 }
+
+// The category of a weapon as a troop of it is judged as a target; -1 for an id outside the
+// tables. Looked up once per weapon and computation.
+class WeaponCategories {
+ public:
+  WeaponCategories() { std::memset(category_, kUnknown, sizeof category_); }
+  int Of(uint16_t weapon) {
+    if (weapon >= kWeaponIdCount) return -1;
+    if (category_[weapon] == kUnknown) {
+      Weapon w;
+      category_[weapon] = static_cast<int8_t>(w.Attach(weapon) ? w.GetCategory() : -1);
+    }
+    return category_[weapon];
+  }
+
+ private:
+  static constexpr int8_t kUnknown = -2;
+  int8_t category_[kWeaponIdCount];
+};
 
 // The alliance masks of countries 1 to 5, read once per computation (AreAllied for a, b is
 // whether b's bit is in a's mask; 0 and 6 are nobody's allies).
@@ -102,11 +135,6 @@ void MarkAttackableEnemiesOf(const UsedRows& rows);
 void MarkBoardableCarriersOf(const UsedRows& rows);
 
 bool StartOnGrid(const RouteRequest& r) { return IsGridCell(r.start_x, r.start_y); }
-
-// A troop that takes part in zones of control and targets: a used row on the map, not carried.
-bool OnMap(const Troop& t) {
-  return t.GetWeaponId() != WEAPON_NONE && !(t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD));
-}
 
 // The mover counts while its row is used and it is on the map (a carried mover still counts).
 bool MoverDeployed(const Troop& t) {
@@ -173,6 +201,7 @@ RouteRequest* GetCurrentRouteRequest() { return &Current(); }
 void ResetRouteRequest() {
   g_request = RouteRequest{};
   g_current = &g_request;
+  ResetAttackReach();
 }
 RouteCell* GetRouteGrid() { return Current().grid; }
 
@@ -253,21 +282,22 @@ void MarkControlZonesOf(const UsedRows& rows) {
   Troop mover;
   if (!mover.Attach(static_cast<uint16_t>(r.troop)) || !MoverDeployed(mover)) return;
   const bool ignores_zoc = mover.IgnoresZoc() != 0;
+  const int mover_country = mover.GetCountry();
+  // An enemy controls the hexes round it when it could attack the mover there (CanTroopAttack at
+  // distance 1): the mover's category is the target's.
+  const int mover_category = mover.Weapon::Attach(mover.GetWeaponId()) ? mover.Weapon::GetCategory() : -1;
   const Alliances alliances;
   const int16_t* neighbours = HexNeighbourTable();
-  Troop e;
   for (int k = 0; k < rows.count; ++k) {
-    e.Attach(rows.index[k]);
-    if (!OnMap(e)) continue;
-    if (alliances.Allied(r.country, e.GetCountry())) continue;
+    const RowFacts& e = rows.rows[k];
+    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;  // on the map, not carried
+    if (alliances.Allied(r.country, e.country)) continue;
     if (!VisibleTo(e, r.country)) continue;  // a hidden troop neither blocks nor controls
-    const int ex = e.GetPosition() & 0xFF;
-    const int ey = e.GetPosition() >> 8;
-    if (!IsGridCell(ex, ey)) continue;
-    const int cell = ey * kRouteGridSide + ex;
+    if (!IsGridCell(e.x, e.y)) continue;
+    const int cell = e.y * kRouteGridSide + e.x;
     r.grid[cell].step_cost = ROUTE_STEP_BLOCKED;
-    if (ignores_zoc) continue;
-    if (!CanTroopAttack(e, ex, ey, mover, r.start_x, r.start_y, 1)) continue;
+    if (ignores_zoc || e.country == mover_country || mover_category < 0) continue;
+    if (!TroopAttackReach(e.index, rows.sizes).Reaches(mover_category, 1)) continue;
     for (int d = 0; d < 6; ++d) {
       const int n = neighbours[cell * 6 + d];
       if (n >= 0) r.grid[n].mark = ROUTE_MARK_ZOC;
@@ -328,19 +358,22 @@ void MarkAttackableEnemiesOf(const UsedRows& rows) {
   RouteRequest& r = Current();
   Troop mover;
   if (!mover.Attach(static_cast<uint16_t>(r.troop)) || !MoverDeployed(mover)) return;
+  const int mover_country = mover.GetCountry();
+  // The mover's reach is read once for all the enemies (CanTroopAttack from the start hex).
+  const AttackReach& reach = TroopAttackReach(static_cast<uint16_t>(r.troop), rows.sizes);
   const Alliances alliances;
-  Troop e;
+  WeaponCategories categories;
+  const uint8_t* table = GetTroopBlock();
   for (int k = 0; k < rows.count; ++k) {
-    e.Attach(rows.index[k]);
-    if (!OnMap(e)) continue;
-    if (alliances.Allied(e.GetCountry(), r.country)) continue;
+    const RowFacts& e = rows.rows[k];
+    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;
+    if (alliances.Allied(e.country, r.country)) continue;
     if (!VisibleTo(e, r.country)) continue;
-    const int ex = e.GetPosition() & 0xFF;
-    const int ey = e.GetPosition() >> 8;
-    if (ex == 255 || ey == 255 || !IsGridCell(ex, ey)) continue;
-    const int d = HexDistance(ex, ey, r.start_x, r.start_y);
-    const bool can = CanTroopAttack(mover, r.start_x, r.start_y, e, ex, ey, d) != 0;
-    RouteCellAt(r.grid, ex, ey)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
+    if (!IsGridCell(e.x, e.y)) continue;
+    const int d = HexDistance(e.x, e.y, r.start_x, r.start_y);
+    const uint16_t weapon = model::GetU16(table + TroopRecord::kSize * static_cast<size_t>(e.index), TroopRecord::kWeaponId);
+    const bool can = e.country != mover_country && reach.Reaches(categories.Of(weapon), d);
+    RouteCellAt(r.grid, e.x, e.y)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
   }
 }
 
@@ -350,18 +383,14 @@ void MarkBoardableCarriersOf(const UsedRows& rows) {
   Troop mover;
   if (!mover.Attach(mover_id) || mover.GetWeaponId() == WEAPON_NONE) return;
   const int country = mover.GetCountry();
-  Troop c;
   for (int k = 0; k < rows.count; ++k) {
-    const uint16_t i = rows.index[k];
-    c.Attach(i);
-    // Only a troop of the mover's own country can take it aboard.
-    if (c.GetCountry() != country) continue;
-    const int cx = c.GetPosition() & 0xFF;
-    const int cy = c.GetPosition() >> 8;
-    if (cx == 255 || cy == 255 || !IsGridCell(cx, cy)) continue;
-    if (!CanLoadUnit(mover_id, i)) continue;
-    RouteCell& cell = *RouteCellAt(r.grid, cx, cy);
-    if (cell.mark == ROUTE_MARK_REACH || cell.mark == ROUTE_MARK_ZOC) cell.mark = ROUTE_MARK_CARRIER;
+    const RowFacts& c = rows.rows[k];
+    // Only a troop of the mover's own country can take it aboard, on a hex the mover reaches.
+    if (c.country != country) continue;
+    if (!IsGridCell(c.x, c.y)) continue;
+    RouteCell& cell = *RouteCellAt(r.grid, c.x, c.y);
+    if (cell.mark != ROUTE_MARK_REACH && cell.mark != ROUTE_MARK_ZOC) continue;
+    if (CanLoadUnit(mover_id, c.index)) cell.mark = ROUTE_MARK_CARRIER;
   }
 }
 

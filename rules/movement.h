@@ -42,7 +42,8 @@ RouteRequest* GetRouteRequest();
 // program's record (the default) before computing.
 void SetCurrentRouteRequest(RouteRequest* request);
 RouteRequest* GetCurrentRouteRequest();
-// Empties the program's request and makes it the current one again (tests between cases).
+// Empties the program's request and makes it the current one again, and forgets the troops'
+// kept attack reaches (tests between cases, each with data of its own).
 void ResetRouteRequest();
 RouteCell* GetRouteGrid();
 inline RouteCell* RouteCellAt(RouteCell* grid, int x, int y) { return grid + y * kRouteGridSide + x; }
