@@ -27,7 +27,6 @@ int SizeBand(int deployed) { return deployed <= 5 ? 0 : (deployed <= 10 ? 1 : 2)
 
 void MakeKey(const uint8_t* row, const CorpsSizes& sizes, ReachKey* key) {
   uint8_t* k = key->bytes;
-  std::memset(k, 0xFF, sizeof key->bytes);
   using R = TroopRecord;
   std::memcpy(k + 0, row + R::kWeaponId, 2);
   k[2] = row[R::kArmamentSet];
@@ -37,35 +36,43 @@ void MakeKey(const uint8_t* row, const CorpsSizes& sizes, ReachKey* key) {
   k[9] = row[R::kMode];
   k[10] = row[R::kSkillEffect0];
   k[11] = row[R::kSkillEffect1];
-  // The corps as the troop's values attach it (255 reads as corps 0; a number past the table
-  // leaves the handle on corps 0).
-  Corps corps;
-  corps.Attach(row[R::kCorps]);
-  k[12] = static_cast<uint8_t>(SizeBand(sizes.deployed[corps.GetNumber() & 0xFF]));
-  model::SetU16(k, 13, static_cast<uint16_t>(corps.GetCommander()));
-  k[15] = static_cast<uint8_t>(corps.GetLevel());
+  // The corps row the troop's values read, as the corps handle attaches it: 255 is corps 0, and
+  // a number past the table leaves the handle on corps 0.
+  int corps = row[R::kCorps];
+  if (corps == Corps::kNone || corps >= static_cast<int>(CorpsRecord::kRows)) corps = 0;
+  const uint8_t* corps_block = GetCorpsBlock();
+  const uint8_t* corps_row = corps_block ? corps_block + CorpsRecord::kSize * static_cast<size_t>(corps) : nullptr;
+  k[12] = static_cast<uint8_t>(SizeBand(sizes.deployed[corps]));
+  if (corps_row != nullptr) {
+    std::memcpy(k + 13, corps_row + CorpsRecord::kCommander, 2);
+    std::memcpy(k + 15, corps_row + CorpsRecord::kLevel, 2);
+  } else {
+    std::memset(k + 13, 0xFF, 4);
+  }
   // The weapon's category and the arms of the set in use, from the record its values are read
   // from (a modified weapon's base), and a modified weapon's base and technologies.
+  std::memset(k + 17, 0xFF, sizeof key->bytes - 17);
   const uint16_t weapon = model::GetU16(row, R::kWeaponId);
-  Weapon w;
-  if (!w.Attach(weapon)) return;
-  const int set = row[R::kArmamentSet];
   const uint8_t* type = GetWeaponBlock();
+  if (weapon >= kWeaponIdCount || type == nullptr) return;
   if (weapon >= kFirstModifiedWeapon) {
-    const uint8_t* mod = GetModifiedWeaponBlock() + ModifiedWeaponRecord::kSize * (weapon - kFirstModifiedWeapon);
-    std::memcpy(k + 16, mod + ModifiedWeaponRecord::kBase, ModifiedWeaponRecord::kOwner - ModifiedWeaponRecord::kBase);
+    const uint8_t* mods = GetModifiedWeaponBlock();
+    if (mods == nullptr) return;
+    const uint8_t* mod = mods + ModifiedWeaponRecord::kSize * static_cast<size_t>(weapon - kFirstModifiedWeapon);
+    std::memcpy(k + 17, mod + ModifiedWeaponRecord::kBase, ModifiedWeaponRecord::kOwner - ModifiedWeaponRecord::kBase);
     const uint16_t base = model::GetU16(mod, ModifiedWeaponRecord::kBase);
     if (base >= kWeaponTypeCount) return;
     type += WeaponRecord::kSize * base;
   } else {
     type += WeaponRecord::kSize * weapon;
   }
-  k[36] = type[WeaponRecord::kCategory];
-  if (set < 0 || set >= WeaponRecord::kSetCount) return;
+  k[37] = type[WeaponRecord::kCategory];
+  const int set = row[R::kArmamentSet];
+  if (set >= WeaponRecord::kSetCount) return;
   for (int slot = 0; slot < WeaponRecord::kSlotCount; ++slot) {
     const uint8_t* arm = type + WeaponRecord::ArmOffset(set, slot);
-    std::memcpy(k + 37 + 6 * slot, arm + WeaponRecord::kArmAttack, WeaponRecord::kCategoryCount);
-    k[37 + 6 * slot + 5] = arm[WeaponRecord::kArmRange];
+    std::memcpy(k + 38 + 6 * slot, arm + WeaponRecord::kArmAttack, WeaponRecord::kCategoryCount);
+    k[38 + 6 * slot + 5] = arm[WeaponRecord::kArmRange];
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/debug_flags.h"
@@ -35,12 +36,47 @@ RouteRequest& Current() {
 
 static_assert(kRouteGridSide == kGridSize, "the route grid is the hex grid");
 
-// The coordinates of every grid cell as a queue entry, made once.
-const RouteQueueEntry* CellPlaces() {
-  static const auto table = [] {
-    static RouteQueueEntry t[kRouteGridCells];
-    for (int i = 0; i < kRouteGridCells; ++i) {
-      t[i] = {static_cast<uint8_t>(i % kRouteGridSide), static_cast<uint8_t>(i / kRouteGridSide)};
+// The flood's ring of waiting cells: more places than the grid has cells.
+constexpr int kFloodRing = 4096;
+static_assert(kFloodRing >= kRouteGridCells && (kFloodRing & (kFloodRing - 1)) == 0);
+
+// The neighbours of the cells as index steps, for the flood: the hex layout repeats a few
+// patterns of six steps across the grid, so each cell keeps the number of its pattern (a byte)
+// in place of six neighbour indexes, and the flood's data stays small. Cells with a neighbour
+// off the grid read the neighbour table. Both are made from the neighbour table itself.
+constexpr int kPatternShift = 12;  // a cell index takes 12 bits, its pattern the 4 above
+constexpr int kIndexMask = (1 << kPatternShift) - 1;
+static_assert(kRouteGridCells <= kIndexMask + 1);
+
+struct FloodNeighbours {
+  static constexpr uint8_t kAtEdge = 15;
+  static constexpr int kMaxPatterns = 15;
+  uint8_t pattern[kRouteGridCells];
+  int16_t steps[kMaxPatterns][6];
+};
+
+const FloodNeighbours& FloodNeighbourSteps() {
+  static const FloodNeighbours table = [] {
+    FloodNeighbours t{};
+    const int16_t* neighbours = HexNeighbourTable();
+    int patterns = 0;
+    for (int cell = 0; cell < kRouteGridCells; ++cell) {
+      int16_t steps[6];
+      bool inside = true;
+      for (int d = 0; d < 6; ++d) {
+        const int n = neighbours[cell * 6 + d];
+        inside = inside && n >= 0;
+        steps[d] = static_cast<int16_t>(n - cell);
+      }
+      t.pattern[cell] = FloodNeighbours::kAtEdge;
+      if (!inside) continue;
+      int p = 0;
+      while (p < patterns && std::memcmp(t.steps[p], steps, sizeof steps) != 0) ++p;
+      if (p == patterns) {
+        if (patterns == FloodNeighbours::kMaxPatterns) continue;
+        std::memcpy(t.steps[patterns++], steps, sizeof steps);
+      }
+      t.pattern[cell] = static_cast<uint8_t>(p);
     }
     return t;
   }();
@@ -83,12 +119,14 @@ UsedRows& CollectUsedRows() {
 
 // IsTroopVisibleTo for a gathered row: on the map, seen by the country, not hidden by stealth or
 // under the sea.
-bool VisibleTo(const RowFacts& t, int country) {
+const uint8_t* HexCellsHeld() { return GetMapHexDisplayBlock() != nullptr ? GetMapHexBlock() : nullptr; }
+
+// `cells` is the map's hex block, null while the map's blocks are not held.
+bool VisibleTo(const RowFacts& t, int country, const uint8_t* cells) {
   if (t.x >= kMapGridSize || t.y >= kMapGridSize) return false;
   if (t.status & TROOP_UNDEPLOYED) return false;
   if (country < 1 || country > 5) return false;
-  const uint8_t* cells = GetMapHexBlock();
-  if (cells == nullptr || GetMapHexDisplayBlock() == nullptr) return false;
+  if (cells == nullptr) return false;
   const int bits = cells[MapHexRecord::kSize * static_cast<size_t>(t.y * kMapGridSize + t.x) + MapHexRecord::kSightBits];
   if (bits & (SIGHT_STEALTH | SIGHT_SUBMERGED)) return false;
   return (bits & (1 << (country - 1))) != 0;
@@ -288,11 +326,12 @@ void MarkControlZonesOf(const UsedRows& rows) {
   const int mover_category = mover.Weapon::Attach(mover.GetWeaponId()) ? mover.Weapon::GetCategory() : -1;
   const Alliances alliances;
   const int16_t* neighbours = HexNeighbourTable();
+  const uint8_t* cells = HexCellsHeld();
   for (int k = 0; k < rows.count; ++k) {
     const RowFacts& e = rows.rows[k];
     if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;  // on the map, not carried
     if (alliances.Allied(r.country, e.country)) continue;
-    if (!VisibleTo(e, r.country)) continue;  // a hidden troop neither blocks nor controls
+    if (!VisibleTo(e, r.country, cells)) continue;  // a hidden troop neither blocks nor controls
     if (!IsGridCell(e.x, e.y)) continue;
     const int cell = e.y * kRouteGridSide + e.x;
     r.grid[cell].step_cost = ROUTE_STEP_BLOCKED;
@@ -313,39 +352,51 @@ void FloodMoveCosts() {
   // The request is read once: the stores into the grid and the queue could otherwise be taken
   // for stores into it.
   RouteCell* const grid = r.grid;
-  RouteQueueEntry* const queue = r.queue;
   const int move_points = r.move_points;
-  const int16_t* const neighbours = HexNeighbourTable();
-  const RouteQueueEntry* const places = CellPlaces();
+  const FloodNeighbours& around = FloodNeighbourSteps();
+  // The waiting cells in a ring of a power of two, each with its neighbour pattern beside its
+  // index: a cell waits at most once at a time (it carries mark 1 while it does), so the ring
+  // never wraps onto cells still waiting. The costs found are the cheapest whatever the order
+  // the cells are taken in.
+  static uint16_t queue[kFloodRing];
+  auto entry = [&](int index) { return static_cast<uint16_t>(index | around.pattern[index] << kPatternShift); };
   int head = 0;
   int tail = 1;
-  queue[0] = {static_cast<uint8_t>(r.start_x), static_cast<uint8_t>(r.start_y)};
+  queue[0] = entry(r.start_y * kRouteGridSide + r.start_x);
+  auto visit = [&](int here_cost, int n_index) {
+    RouteCell& n = grid[n_index];
+    const int step = n.step_cost;
+    const uint16_t cost = static_cast<uint16_t>(here_cost + step);
+    // One test instead of three: enterable, affordable and cheaper than found so far (an equal
+    // cost would only expand the same costs again, so it is passed over).
+    const bool better = (step != ROUTE_STEP_BLOCKED) & (cost <= move_points) & (cost < n.cost);
+    if (!better) return;
+    n.cost = cost;
+    // A zone-of-control cell keeps mark 2 and is never queued: no move continues from it.
+    if (n.mark == ROUTE_MARK_NONE) {
+      queue[tail] = entry(n_index);
+      tail = (tail + 1) & (kFloodRing - 1);
+      n.mark = ROUTE_MARK_REACH;
+    }
+  };
   while (head != tail) {
-    const int here_index = queue[head].y * kRouteGridSide + queue[head].x;
+    const int waiting = queue[head];
+    const int here_index = waiting & kIndexMask;
+    const int pattern = waiting >> kPatternShift;
     RouteCell& here = grid[here_index];
     const int here_cost = here.cost;
-    const int16_t* const around = neighbours + here_index * 6;
+    if (pattern != FloodNeighbours::kAtEdge) {
+      const int16_t* const step = around.steps[pattern];
 #pragma GCC unroll 6
-    for (int d = 0; d < 6; ++d) {
-      const int n_index = around[d];
-      if (n_index < 0) continue;
-      RouteCell& n = grid[n_index];
-      const int step = n.step_cost;
-      const uint16_t cost = static_cast<uint16_t>(here_cost + step);
-      // One test instead of three: enterable, affordable and cheaper than found so far (an equal
-      // cost would only expand the same costs again, so it is passed over).
-      const bool better = (step != ROUTE_STEP_BLOCKED) & (cost <= move_points) & (cost < n.cost);
-      if (!better) continue;
-      n.cost = cost;
-      // A zone-of-control cell keeps mark 2 and is never queued: no move continues from it.
-      if (n.mark == ROUTE_MARK_NONE) {
-        queue[tail] = places[n_index];
-        if (++tail == ROUTE_QUEUE_SIZE) tail = 0;
-        n.mark = ROUTE_MARK_REACH;
+      for (int d = 0; d < 6; ++d) visit(here_cost, here_index + step[d]);
+    } else {
+      const int16_t* const next = HexNeighbourTable() + here_index * 6;
+      for (int d = 0; d < 6; ++d) {
+        if (next[d] >= 0) visit(here_cost, next[d]);
       }
     }
     here.mark = ROUTE_MARK_NONE;
-    if (++head == ROUTE_QUEUE_SIZE) head = 0;
+    head = (head + 1) & (kFloodRing - 1);
   }
 }
 
@@ -364,15 +415,25 @@ void MarkAttackableEnemiesOf(const UsedRows& rows) {
   const Alliances alliances;
   WeaponCategories categories;
   const uint8_t* table = GetTroopBlock();
+  const uint8_t* cells = HexCellsHeld();
   for (int k = 0; k < rows.count; ++k) {
     const RowFacts& e = rows.rows[k];
     if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;
     if (alliances.Allied(e.country, r.country)) continue;
-    if (!VisibleTo(e, r.country)) continue;
+    if (!VisibleTo(e, r.country, cells)) continue;
     if (!IsGridCell(e.x, e.y)) continue;
-    const int d = HexDistance(e.x, e.y, r.start_x, r.start_y);
-    const uint16_t weapon = model::GetU16(table + TroopRecord::kSize * static_cast<size_t>(e.index), TroopRecord::kWeaponId);
-    const bool can = e.country != mover_country && reach.Reaches(categories.Of(weapon), d);
+    bool can = false;
+    if (e.country != mover_country) {
+      const uint16_t weapon = model::GetU16(table + TroopRecord::kSize * static_cast<size_t>(e.index), TroopRecord::kWeaponId);
+      const int category = categories.Of(weapon);
+      // A hex step moves one column or one row at most: an enemy more columns or rows away than
+      // the reach is out of it without measuring.
+      if (category >= 0 && category < kReachCategories) {
+        const int longest = reach.by_category[category];
+        const int near = std::max(std::abs(e.x - r.start_x), std::abs(e.y - r.start_y));
+        can = near <= longest && reach.Reaches(category, HexDistance(e.x, e.y, r.start_x, r.start_y));
+      }
+    }
     RouteCellAt(r.grid, e.x, e.y)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
   }
 }
