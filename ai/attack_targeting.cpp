@@ -227,12 +227,39 @@ int ForecastSlot(uint16_t troop, uint16_t enemy, int slot, int* losses) {
   return g_scratch.GetAttackerKillsRaw();
 }
 
+// Counts one more cover on every hex within `rings` steps of (x, y) (at most 16), the hexes
+// StampDistanceRings reaches: a breadth-first walk over the neighbours that marks the hexes it
+// meets instead of clearing and reading the whole map.
 void MarkRings(int x, int y, int rings, uint8_t* map) {
-  static uint8_t scratch[kMapHexCount];
-  std::memset(scratch, 255, sizeof scratch);
-  StampDistanceRings(x, y, rings, scratch);
-  for (int i = 0; i < kMapHexCount; ++i) {
-    if (scratch[i] <= rings) ++map[i];
+  if (x < 0 || y < 0 || x >= kMapGridSize || y >= kMapGridSize) return;
+  rings = std::min(rings, 16);
+  static uint16_t queue[kMapHexCount];
+  static uint8_t distance[kMapHexCount];
+  static uint32_t seen[kMapHexCount];
+  static uint32_t walk = 0;
+  if (++walk == 0) {
+    std::memset(seen, 0, sizeof seen);
+    walk = 1;
+  }
+  const int16_t* neighbours = HexNeighbourTable();
+  int head = 0;
+  int tail = 0;
+  const int start = y * kMapGridSize + x;
+  queue[tail++] = static_cast<uint16_t>(start);
+  seen[start] = walk;
+  distance[start] = 0;
+  while (head < tail) {
+    const int cell = queue[head++];
+    ++map[cell];
+    const int d = distance[cell];
+    if (d >= rings) continue;
+    for (int k = 0; k < 6; ++k) {
+      const int n = neighbours[cell * 6 + k];
+      if (n < 0 || seen[n] == walk) continue;
+      seen[n] = walk;
+      distance[n] = static_cast<uint8_t>(d + 1);
+      queue[tail++] = static_cast<uint16_t>(n);
+    }
   }
 }
 

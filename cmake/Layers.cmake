@@ -231,6 +231,7 @@ set(TZ2_SERVICES_rules
   hex_distance.h
   hex_info.h
   hex_neighbour.h
+  kept_ranges.h
   loading.h
   movement.h
   replenishment.h

@@ -16,6 +16,7 @@
 #include "rules/hex_distance.h"
 #include "rules/hex_info.h"
 #include "rules/hex_neighbour.h"
+#include "rules/kept_ranges.h"
 #include "rules/transport.h"
 #include "rules/troop_queries.h"
 
@@ -240,6 +241,7 @@ void ResetRouteRequest() {
   g_request = RouteRequest{};
   g_current = &g_request;
   ResetAttackReach();
+  ForgetKeptRanges();
 }
 RouteCell* GetRouteGrid() { return Current().grid; }
 
@@ -255,8 +257,12 @@ void ComputeMoveRange(uint16_t troop, int x, int y, int no_show) {
 
 void ComputeMoveRangeFrom(int x, int y, uint16_t troop, int16_t move_points) {
   if (!Current().grid) return;
-  FillRequest(troop, x, y, move_points, static_cast<int16_t>(CountryOfTroop(troop)), 0);
+  const int16_t country = static_cast<int16_t>(CountryOfTroop(troop));
+  FillRequest(troop, x, y, move_points, country, 0);
+  // While the computer thinks, a range it asked for before on the same map is copied.
+  if (CopyKeptRange(troop, x, y, move_points, country)) return;
   RunFullRange();
+  KeepRange(troop, x, y, move_points, country);
 }
 
 void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
