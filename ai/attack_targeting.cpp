@@ -9,11 +9,13 @@
 #include "ai/sector_evaluation.h"
 #include "ai/troop_needs.h"
 #include "model/map_hex.h"
+#include "map/order_selection.h"
 #include "model/troop.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_info.h"
+#include "rules/kept_ranges.h"
 #include "rules/movement.h"
 
 namespace {
@@ -147,49 +149,178 @@ int Classify(const Candidate& c) {
   return 0;
 }
 
-// Fills the best four of every usable own troop; answers how many own troops were entered.
+// One own troop's best four, worked out from its range (left in the route grid, with the fuel
+// check the planner state carries for it): false when the troop does not take part, being unusable
+// where it stands or needing supply first. `live` tells that the fuel check read the
+// return-distance map, which the map's state alone does not decide.
+bool WorkOutOwn(uint16_t t, int factor, bool weighted, OwnEntry* e, int* px, int* py, int* budget, bool* live) {
+  AiPlannerState& st = GetAiPlannerState();
+  *live = false;
+  if (!GetTroopPlaceIfUsable(t, px, py)) return false;
+  if (factor != 0 && (TroopNeeds(t, 30) & (NEED_FUEL | NEED_AMMO | NEED_STRENGTH))) return false;
+  *budget = GetTroopMovePoints(t) * (factor == 0 ? 1 : factor);
+  ComputeMoveRangeFrom(*px, *py, t, static_cast<int16_t>(*budget));
+  st.fuel_check_kind = 0;
+  if (GetTroopCategory(t) == 0 && GetSupplyLevel(t, 1) <= 40) {
+    *live = true;
+    BuildReturnDistanceMap(CountryOfTroop(t), GetSupplyBuildingFlags(t), GetTroopBoardingFlags(t));
+    if (HasSafeReachableHex(t)) st.fuel_check_kind = 1;
+  }
+  e->troop = t;
+  e->count = 0;
+  for (int k = 0; k < g_enemy_count; ++k) {
+    const uint16_t enemy = g_enemies[k];
+    if (!IsTroopPresent(enemy)) continue;
+    const int ex = GetTroopX(enemy);
+    const int ey = GetTroopY(enemy);
+    if (HexDistance(*px, *py, ex, ey) != 1 && CountFreeReachableNeighbours(ex, ey) == 0) continue;
+    int ax = 0;
+    int ay = 0;
+    int kills = 0;
+    int losses = 0;
+    const int j = ChooseAttackHex(t, enemy, &ax, &ay, &kills, &losses, factor);
+    if (j <= 0) continue;
+    const int weighted_kills = weighted ? j * SectorWeight(enemy) / 100 : j;
+    if (weighted_kills <= 0) continue;
+    const int cost = RouteCost(ax, ay);
+    if (cost > *budget) continue;
+    Insert(*e, Candidate{enemy, k, ax, ay, cost, weighted_kills, kills, losses, 0}, weighted);
+  }
+  for (int c = 0; c < e->count; ++c) e->best[c].cls = Classify(e->best[c]);
+  return true;
+}
+
+// ---- What GatherCandidates keeps of each own troop ----
+// A troop's best four are the same while everything they come from is: the map's state (its
+// range, the enemies, the forecasts), the sector table (the weights), the order in hand (the
+// forecasts read the selected troop and whether it has moved, and the kind of attack) and the
+// planner's question (the factor and the weighting). A troop whose fuel check reads the
+// return-distance map is worked out every time, so that the map is built as often as before.
+struct OwnStamp {
+  uint32_t map_state = 0;
+  uint32_t sectors = 0;
+  uint16_t selected = 0;
+  uint8_t moved = 0;
+  uint8_t attack_kind = 0;
+  uint8_t analysed = 0;
+  bool operator==(const OwnStamp&) const = default;
+};
+
+struct KeptOwn {
+  bool valid = false;
+  OwnStamp stamp;
+  bool usable = false;
+  bool live = false;
+  int px = 0, py = 0, budget = 0;
+  uint8_t fuel_check_kind = 0;
+  OwnEntry entry{};
+};
+
+// The table of one planner question (factor and weighting).
+struct KeptOwnTable {
+  int factor = -1;
+  bool weighted = false;
+  KeptOwn troops[kTroopCount];
+};
+KeptOwnTable g_kept_own[2];
+
+KeptOwnTable& KeptOwnFor(int factor, bool weighted) {
+  for (KeptOwnTable& t : g_kept_own) {
+    if (t.factor == factor && t.weighted == weighted) return t;
+  }
+  // A third question takes the place of the second.
+  KeptOwnTable& t = g_kept_own[g_kept_own[0].factor < 0 ? 0 : 1];
+  t.factor = factor;
+  t.weighted = weighted;
+  for (KeptOwn& k : t.troops) k.valid = false;
+  return t;
+}
+
+// A number that changes whenever the sector table did.
+uint32_t SectorTableSerial() {
+  static SectorRecord seen[kSectorRecords];
+  static uint32_t serial = 1;
+  if (std::memcmp(seen, GetSectorTable(), sizeof seen) != 0) {
+    std::memcpy(seen, GetSectorTable(), sizeof seen);
+    ++serial;
+  }
+  return serial;
+}
+
+bool SameCandidates(const OwnEntry& a, const OwnEntry& b) {
+  if (a.troop != b.troop || a.count != b.count) return false;
+  for (int c = 0; c < a.count; ++c) {
+    const Candidate& x = a.best[c];
+    const Candidate& y = b.best[c];
+    if (x.target != y.target || x.enemy != y.enemy || x.x != y.x || x.y != y.y || x.cost != y.cost ||
+        x.kills != y.kills || x.raw != y.raw || x.losses != y.losses || x.cls != y.cls)
+      return false;
+  }
+  return true;
+}
+
+// Fills the best four of every usable own troop, up to kMaxOwn troops with an attack. While the
+// computer thinks, a troop's four kept from the same state are taken as they are; the route
+// grid and the fuel check are left as the last troop's own computation leaves them.
 void GatherCandidates(int factor, bool weighted) {
   BuildEnemyList();
   g_own_count = 0;
   AiPlannerState& st = GetAiPlannerState();
+  const bool keeping = KeepingRanges() && !AreCriticalHitsAllowed();
+  KeptOwnTable* kept = keeping ? &KeptOwnFor(factor, weighted) : nullptr;
+  OwnStamp stamp;
+  if (keeping) {
+    stamp.map_state = MapStateGeneration();
+    stamp.sectors = SectorTableSerial();
+    stamp.selected = GetSelectedTroop();
+    stamp.moved = static_cast<uint8_t>(HasSelectedTroopMoved());
+    stamp.attack_kind = static_cast<uint8_t>(GetCombatAttackKind());
+    stamp.analysed = static_cast<uint8_t>(Analysed());
+  }
+  const KeptOwn* last_kept = nullptr;  // the last troop ranged, when it was taken as kept
+  uint16_t last_troop = 0;
   for (int i = 0; i < kTroopCount && g_own_count < kMaxOwn; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t) || IsTroopDone(t)) continue;
     if (Skipped(GetTroopUnitClass(t))) continue;
-    int px = 0;
-    int py = 0;
-    if (!GetTroopPlaceIfUsable(t, &px, &py)) continue;
-    if (factor != 0 && (TroopNeeds(t, 30) & (NEED_FUEL | NEED_AMMO | NEED_STRENGTH))) continue;
-    const int budget = GetTroopMovePoints(t) * (factor == 0 ? 1 : factor);
-    ComputeMoveRangeFrom(px, py, t, static_cast<int16_t>(budget));
-    st.fuel_check_kind = 0;
-    if (GetTroopCategory(t) == 0 && GetSupplyLevel(t, 1) <= 40) {
-      BuildReturnDistanceMap(CountryOfTroop(t), GetSupplyBuildingFlags(t), GetTroopBoardingFlags(t));
-      if (HasSafeReachableHex(t)) st.fuel_check_kind = 1;
+    KeptOwn* k = kept != nullptr ? &kept->troops[i] : nullptr;
+    const bool found = k != nullptr && k->valid && k->stamp == stamp && !k->live;
+    if (found && !KeptResultsChecked()) {
+      if (!k->usable) continue;
+      last_kept = k;
+      last_troop = t;
+      g_own[g_own_count] = k->entry;
+      if (k->entry.count > 0) ++g_own_count;
+      continue;
     }
     OwnEntry& e = g_own[g_own_count];
-    e.troop = t;
-    e.count = 0;
-    for (int k = 0; k < g_enemy_count; ++k) {
-      const uint16_t enemy = g_enemies[k];
-      if (!IsTroopPresent(enemy)) continue;
-      const int ex = GetTroopX(enemy);
-      const int ey = GetTroopY(enemy);
-      if (HexDistance(px, py, ex, ey) != 1 && CountFreeReachableNeighbours(ex, ey) == 0) continue;
-      int ax = 0;
-      int ay = 0;
-      int kills = 0;
-      int losses = 0;
-      const int j = ChooseAttackHex(t, enemy, &ax, &ay, &kills, &losses, factor);
-      if (j <= 0) continue;
-      const int weighted_kills = weighted ? j * SectorWeight(enemy) / 100 : j;
-      if (weighted_kills <= 0) continue;
-      const int cost = RouteCost(ax, ay);
-      if (cost > budget) continue;
-      Insert(e, Candidate{enemy, k, ax, ay, cost, weighted_kills, kills, losses, 0}, weighted);
+    int px = 0;
+    int py = 0;
+    int budget = 0;
+    bool live = false;
+    const bool usable = WorkOutOwn(t, factor, weighted, &e, &px, &py, &budget, &live);
+    if (found && (usable != k->usable ||
+                  (usable && (px != k->px || py != k->py || budget != k->budget ||
+                              st.fuel_check_kind != k->fuel_check_kind || !SameCandidates(e, k->entry)))))
+      NoteKeptResultMismatch("the attack candidates of a troop");
+    if (k != nullptr) {
+      k->valid = true;
+      k->stamp = stamp;
+      k->usable = usable;
+      k->live = live;
+      k->px = px;
+      k->py = py;
+      k->budget = budget;
+      k->fuel_check_kind = st.fuel_check_kind;
+      if (usable) k->entry = e;
     }
-    for (int c = 0; c < e.count; ++c) e.best[c].cls = Classify(e.best[c]);
+    if (!usable) continue;
+    last_kept = nullptr;
     if (e.count > 0) ++g_own_count;
+  }
+  if (last_kept != nullptr) {
+    ComputeMoveRangeFrom(last_kept->px, last_kept->py, last_troop, static_cast<int16_t>(last_kept->budget));
+    st.fuel_check_kind = last_kept->fuel_check_kind;
   }
 }
 
