@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "core/debug_flags.h"
 #include "core/field.h"
@@ -175,6 +178,98 @@ void MarkBoardableCarriersOf(const UsedRows& rows);
 
 bool StartOnGrid(const RouteRequest& r) { return IsGridCell(r.start_x, r.start_y); }
 
+// The step cost of the weapon on every cell: the playable map read straight from the map cells
+// (a building's hex asks the hex handle for its class), every other cell blocked; nothing
+// reached, no marks.
+void FillStepCosts(RouteCell* grid, uint16_t weapon_id) {
+  // The step cost of the weapon for each terrain class (0, no entry: blocked; only classes 1 to
+  // 25 have entries).
+  Weapon weapon;
+  const bool has_weapon = weapon.Attach(weapon_id);
+  uint8_t step_of_class[256];
+  std::memset(step_of_class, ROUTE_STEP_BLOCKED, sizeof step_of_class);
+  for (int c = 1; c <= WeaponRecord::kTerrainClassCount && has_weapon; ++c) {
+    const int cost = weapon.GetMoveCost(c);
+    if (cost != 0) step_of_class[c] = static_cast<uint8_t>(cost);
+  }
+  const uint8_t* cells = GetMapHexBlock();
+  MapHex hex;
+  const bool map_held = cells != nullptr && hex.Attach(0);
+  const int size = map_held ? std::min(GetMapSize(), kRouteGridSide) : 0;
+  for (int y = 0; y < kRouteGridSide; ++y) {
+    RouteCell* row = grid + y * kRouteGridSide;
+    const int playable = y < size ? size : 0;
+    for (int x = 0; x < playable; ++x) {
+      const int index = y * kMapGridSize + x;
+      const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(index);
+      int terrain_class = cell[MapHexRecord::kTerrain];
+      if (cell[MapHexRecord::kBuildingKind] != kNoBuildingKind) {
+        hex.Attach(index);
+        terrain_class = hex.GetTerrainClass() & 0xFF;
+      }
+      row[x] = RouteCell{step_of_class[terrain_class], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+    }
+    for (int x = playable; x < kRouteGridSide; ++x) {
+      row[x] = RouteCell{ROUTE_STEP_BLOCKED, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+    }
+  }
+}
+
+// The start hex costs nothing and is never entered again.
+void SetStartCell(const RouteRequest& r) {
+  if (!StartOnGrid(r)) return;
+  RouteCell& start = *RouteCellAt(r.grid, r.start_x, r.start_y);
+  start.step_cost = ROUTE_STEP_BLOCKED;
+  start.cost = 0;
+}
+
+// What the zones of control depend on of the mover: whether it counts (a used row on the map,
+// carried or not), whether it ignores zones of control, its country and its category as a
+// target.
+struct MoverFacts {
+  bool counts = false;
+  bool ignores_zoc = false;
+  int country = 0;
+  int category = -1;
+};
+
+MoverFacts FactsOfMover(uint16_t troop) {
+  MoverFacts f;
+  Troop mover;
+  if (!mover.Attach(troop) || mover.GetWeaponId() == WEAPON_NONE || (mover.GetStatus() & TROOP_UNDEPLOYED)) return f;
+  f.counts = true;
+  f.ignores_zoc = mover.IgnoresZoc() != 0;
+  f.country = mover.GetCountry();
+  // An enemy controls the hexes round it when it could attack the mover there (CanTroopAttack at
+  // distance 1): the mover's category is the target's.
+  f.category = mover.Weapon::Attach(mover.GetWeaponId()) ? mover.Weapon::GetCategory() : -1;
+  return f;
+}
+
+// The enemies of the country's view block their hexes and, unless the mover ignores them,
+// control the hexes round them.
+void MarkControlZonesFor(RouteCell* grid, const UsedRows& rows, const MoverFacts& mover, int country) {
+  if (!mover.counts) return;
+  const Alliances alliances;
+  const int16_t* neighbours = HexNeighbourTable();
+  const uint8_t* cells = HexCellsHeld();
+  for (int k = 0; k < rows.count; ++k) {
+    const RowFacts& e = rows.rows[k];
+    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;  // on the map, not carried
+    if (alliances.Allied(country, e.country)) continue;
+    if (!VisibleTo(e, country, cells)) continue;  // a hidden troop neither blocks nor controls
+    if (!IsGridCell(e.x, e.y)) continue;
+    const int cell = e.y * kRouteGridSide + e.x;
+    grid[cell].step_cost = ROUTE_STEP_BLOCKED;
+    if (mover.ignores_zoc || e.country == mover.country || mover.category < 0) continue;
+    if (!TroopAttackReach(e.index, rows.sizes).Reaches(mover.category, 1)) continue;
+    for (int d = 0; d < 6; ++d) {
+      const int n = neighbours[cell * 6 + d];
+      if (n >= 0) grid[n].mark = ROUTE_MARK_ZOC;
+    }
+  }
+}
+
 // The mover counts while its row is used and it is on the map (a carried mover still counts).
 bool MoverDeployed(const Troop& t) {
   return t.GetWeaponId() != WEAPON_NONE && !(t.GetStatus() & TROOP_UNDEPLOYED);
@@ -216,7 +311,7 @@ void NormaliseMarks() {
   }
 }
 
-void RunFullRange() {
+void RunPlainRange() {
   const UsedRows& rows = CollectUsedRows();
   SetStepCosts();
   MarkControlZonesOf(rows);
@@ -224,6 +319,175 @@ void RunFullRange() {
   NormaliseMarks();
   MarkAttackableEnemiesOf(rows);
   MarkBoardableCarriersOf(rows);
+}
+
+// ---- Ranges on a prepared map, while the computer thinks ----
+// Inside a thinking step the map stays as it is (rules/kept_ranges.h), and every range of the
+// step, and of the steps after it on the same map, starts from the same things: the troop rows;
+// a weapon's step costs with the blocking enemies and the zones of control of a country's view,
+// for a mover of a country and category; the enemies a country sees; the carriers. They are made
+// once per state of the map; a range then copies its base grid, floods it and marks its targets
+// and carriers from short lists.
+
+struct BaseKey {
+  uint16_t weapon;
+  bool counts;
+  bool ignores_zoc;
+  int mover_country;
+  int category;
+  int country;
+  bool operator==(const BaseKey&) const = default;
+};
+
+struct BaseGrid {
+  BaseKey key;
+  RouteCell cells[kRouteGridCells];
+};
+
+// An enemy a country sees on the map, as the target marks read it.
+struct SeenTarget {
+  uint16_t index;
+  uint8_t x, y;
+  uint8_t country;
+  int8_t category;
+};
+
+struct SeenTargets {
+  bool made = false;
+  std::vector<SeenTarget> targets;
+};
+
+// A carrier: a troop whose weapon can take others aboard.
+struct Carrier {
+  uint16_t index;
+  uint8_t x, y;
+  uint8_t country;
+};
+
+struct PreparedMap {
+  uint32_t map_state = 0;
+  UsedRows rows;
+  std::vector<std::unique_ptr<BaseGrid>> bases;
+  SeenTargets seen[8];
+  bool carriers_made = false;
+  std::vector<Carrier> carriers;
+};
+
+constexpr size_t kMostBases = 64;
+
+PreparedMap& Prepared() {
+  static PreparedMap map;
+  if (map.map_state != MapStateGeneration()) {
+    map.map_state = MapStateGeneration();
+    map.rows = CollectUsedRows();
+    map.bases.clear();
+    for (SeenTargets& s : map.seen) s = SeenTargets{};
+    map.carriers_made = false;
+    map.carriers.clear();
+  }
+  return map;
+}
+
+const RouteCell* BaseFor(PreparedMap& map, const BaseKey& key, const MoverFacts& mover) {
+  for (const auto& b : map.bases) {
+    if (b->key == key) return b->cells;
+  }
+  if (map.bases.size() >= kMostBases) map.bases.clear();
+  auto base = std::make_unique<BaseGrid>();
+  base->key = key;
+  FillStepCosts(base->cells, key.weapon);
+  MarkControlZonesFor(base->cells, map.rows, mover, key.country);
+  map.bases.push_back(std::move(base));
+  return map.bases.back()->cells;
+}
+
+const std::vector<SeenTarget>& SeenBy(PreparedMap& map, int country) {
+  SeenTargets& s = map.seen[country & 7];
+  if (s.made) return s.targets;
+  s.made = true;
+  const Alliances alliances;
+  WeaponCategories categories;
+  const uint8_t* table = GetTroopBlock();
+  const uint8_t* cells = HexCellsHeld();
+  for (int k = 0; k < map.rows.count; ++k) {
+    const RowFacts& e = map.rows.rows[k];
+    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;
+    if (alliances.Allied(e.country, country)) continue;
+    if (!VisibleTo(e, country, cells)) continue;
+    if (!IsGridCell(e.x, e.y)) continue;
+    const uint16_t weapon = model::GetU16(table + TroopRecord::kSize * static_cast<size_t>(e.index), TroopRecord::kWeaponId);
+    s.targets.push_back(SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(weapon))});
+  }
+  return s.targets;
+}
+
+const std::vector<Carrier>& CarriersOf(PreparedMap& map) {
+  if (map.carriers_made) return map.carriers;
+  map.carriers_made = true;
+  Troop t;
+  for (int k = 0; k < map.rows.count; ++k) {
+    const RowFacts& c = map.rows.rows[k];
+    if (!IsGridCell(c.x, c.y)) continue;
+    // CanLoadUnit takes no one aboard a troop whose weapon is not a transport.
+    if (!t.Attach(c.index) || !t.Weapon::Attach(t.GetWeaponId()) || !t.Weapon::IsTransport()) continue;
+    map.carriers.push_back(Carrier{c.index, c.x, c.y, c.country});
+  }
+  return map.carriers;
+}
+
+void RunPreparedRange() {
+  RouteRequest& r = Current();
+  PreparedMap& map = Prepared();
+  const uint16_t mover_id = static_cast<uint16_t>(r.troop);
+  const MoverFacts mover = FactsOfMover(mover_id);
+  const BaseKey key{GetTroopWeaponId(mover_id), mover.counts,      mover.ignores_zoc,
+                    mover.country,              mover.category,    r.country};
+  std::memcpy(r.grid, BaseFor(map, key, mover), sizeof(RouteCell) * kRouteGridCells);
+  SetStartCell(r);
+  FloodMoveCosts();
+  NormaliseMarks();
+  // The targets, as MarkAttackableEnemiesOf marks them.
+  if (mover.counts) {
+    const AttackReach& reach = TroopAttackReach(mover_id, map.rows.sizes);
+    for (const SeenTarget& e : SeenBy(map, r.country)) {
+      bool can = false;
+      if (e.country != mover.country && e.category >= 0 && e.category < kReachCategories) {
+        const int near = std::max(std::abs(e.x - r.start_x), std::abs(e.y - r.start_y));
+        can = near <= reach.by_category[e.category] &&
+              reach.Reaches(e.category, HexDistance(e.x, e.y, r.start_x, r.start_y));
+      }
+      RouteCellAt(r.grid, e.x, e.y)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
+    }
+  }
+  // The carriers, as MarkBoardableCarriersOf marks them.
+  Troop t;
+  if (!t.Attach(mover_id) || t.GetWeaponId() == WEAPON_NONE) return;
+  const int country = t.GetCountry();
+  for (const Carrier& c : CarriersOf(map)) {
+    if (c.country != country) continue;
+    RouteCell& cell = *RouteCellAt(r.grid, c.x, c.y);
+    if (cell.mark != ROUTE_MARK_REACH && cell.mark != ROUTE_MARK_ZOC) continue;
+    if (CanLoadUnit(mover_id, c.index)) cell.mark = ROUTE_MARK_CARRIER;
+  }
+}
+
+void RunFullRange() {
+  if (!KeepingRanges()) {
+    RunPlainRange();
+    return;
+  }
+  RunPreparedRange();
+  if (!KeptResultsChecked()) return;
+  // Checked: the plain computation must give the same grid.
+  static RouteCell prepared[kRouteGridCells];
+  std::memcpy(prepared, Current().grid, sizeof prepared);
+  RunPlainRange();
+  if (std::memcmp(prepared, Current().grid, sizeof prepared) != 0) {
+    char what[128];
+    std::snprintf(what, sizeof what, "the prepared range of troop %u at %d,%d", static_cast<unsigned>(Current().troop),
+                  Current().start_x, Current().start_y);
+    NoteKeptResultMismatch(what);
+  }
 }
 
 }  // namespace
@@ -276,45 +540,8 @@ void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
 
 void SetStepCosts() {
   RouteRequest& r = Current();
-  RouteCell* const grid = r.grid;
-  // The step cost of the troop's weapon for each terrain class (0, no entry: blocked; only
-  // classes 1 to 25 have entries).
-  Weapon weapon;
-  const bool has_weapon = weapon.Attach(GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
-  uint8_t step_of_class[256];
-  std::memset(step_of_class, ROUTE_STEP_BLOCKED, sizeof step_of_class);
-  for (int c = 1; c <= WeaponRecord::kTerrainClassCount && has_weapon; ++c) {
-    const int cost = weapon.GetMoveCost(c);
-    if (cost != 0) step_of_class[c] = static_cast<uint8_t>(cost);
-  }
-  // The playable map only, read straight from the map cells (a building's hex asks the hex
-  // handle for its class); every other cell is blocked.
-  const uint8_t* cells = GetMapHexBlock();
-  MapHex hex;
-  const bool map_held = cells != nullptr && hex.Attach(0);
-  const int size = map_held ? std::min(GetMapSize(), kRouteGridSide) : 0;
-  for (int y = 0; y < kRouteGridSide; ++y) {
-    RouteCell* row = grid + y * kRouteGridSide;
-    const int playable = y < size ? size : 0;
-    for (int x = 0; x < playable; ++x) {
-      const int index = y * kMapGridSize + x;
-      const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(index);
-      int terrain_class = cell[MapHexRecord::kTerrain];
-      if (cell[MapHexRecord::kBuildingKind] != kNoBuildingKind) {
-        hex.Attach(index);
-        terrain_class = hex.GetTerrainClass() & 0xFF;
-      }
-      row[x] = RouteCell{step_of_class[terrain_class], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
-    }
-    for (int x = playable; x < kRouteGridSide; ++x) {
-      row[x] = RouteCell{ROUTE_STEP_BLOCKED, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
-    }
-  }
-  if (StartOnGrid(r)) {
-    RouteCell& start = *RouteCellAt(grid, r.start_x, r.start_y);
-    start.step_cost = ROUTE_STEP_BLOCKED;
-    start.cost = 0;
-  }
+  FillStepCosts(r.grid, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
+  SetStartCell(r);
 }
 
 void MarkControlZones() { MarkControlZonesOf(CollectUsedRows()); }
@@ -323,31 +550,7 @@ namespace {
 
 void MarkControlZonesOf(const UsedRows& rows) {
   RouteRequest& r = Current();
-  Troop mover;
-  if (!mover.Attach(static_cast<uint16_t>(r.troop)) || !MoverDeployed(mover)) return;
-  const bool ignores_zoc = mover.IgnoresZoc() != 0;
-  const int mover_country = mover.GetCountry();
-  // An enemy controls the hexes round it when it could attack the mover there (CanTroopAttack at
-  // distance 1): the mover's category is the target's.
-  const int mover_category = mover.Weapon::Attach(mover.GetWeaponId()) ? mover.Weapon::GetCategory() : -1;
-  const Alliances alliances;
-  const int16_t* neighbours = HexNeighbourTable();
-  const uint8_t* cells = HexCellsHeld();
-  for (int k = 0; k < rows.count; ++k) {
-    const RowFacts& e = rows.rows[k];
-    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;  // on the map, not carried
-    if (alliances.Allied(r.country, e.country)) continue;
-    if (!VisibleTo(e, r.country, cells)) continue;  // a hidden troop neither blocks nor controls
-    if (!IsGridCell(e.x, e.y)) continue;
-    const int cell = e.y * kRouteGridSide + e.x;
-    r.grid[cell].step_cost = ROUTE_STEP_BLOCKED;
-    if (ignores_zoc || e.country == mover_country || mover_category < 0) continue;
-    if (!TroopAttackReach(e.index, rows.sizes).Reaches(mover_category, 1)) continue;
-    for (int d = 0; d < 6; ++d) {
-      const int n = neighbours[cell * 6 + d];
-      if (n >= 0) r.grid[n].mark = ROUTE_MARK_ZOC;
-    }
-  }
+  MarkControlZonesFor(r.grid, rows, FactsOfMover(static_cast<uint16_t>(r.troop)), r.country);
 }
 
 }  // namespace

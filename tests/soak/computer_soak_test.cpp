@@ -7,7 +7,10 @@
 // empty, no troop was taken more than five times, every troop on the map stands on its own hex,
 // and reinforcements stopped at 60 troops and funds of -10,000. A second run of the same map
 // ends in the same game state, byte for byte, and every map ends as recorded in
-// tests/soak/soak_end_states.h (so does the smoke case's three turns).
+// tests/soak/soak_end_states.h (so does the smoke case's three turns). The second run, and the
+// smoke case, work out again everything the computer keeps by the map's state (its ranges, its
+// sector evaluation, its attack candidates) each time it is used and compare it with the kept
+// one: none may differ.
 //
 // The whole set is slow and carries the CTest label "soak" (ctest --preset soak, which sets
 // TZ2_SOAK for it); the exercise map, three turns, runs with the other tests.
@@ -34,6 +37,7 @@
 #include "model/troop.h"
 #include "platform/os/clock.h"
 #include "platform/win/win.h"
+#include "rules/kept_ranges_probe.h"
 #include "rules/turn_sequence.h"
 #include "shell/app_main.h"
 #include "shell/app_timer.h"
@@ -98,6 +102,17 @@ void ExpectRecordedEnd(const std::string& map, const Outcome& out) {
   EXPECT_EQ(out.hash, e->hash) << map << " ended in another game state";
   EXPECT_EQ(PhaseOrders(out), std::string(" ") + e->orders_by_phase) << map;
 }
+
+// While it lives, every result the computer keeps by the map's state is worked out again when
+// used and compared with the kept one.
+class CheckedKeptResults {
+ public:
+  CheckedKeptResults() {
+    ResetKeptResultMismatches();
+    SetKeptResultsChecked(true);
+  }
+  ~CheckedKeptResults() { SetKeptResultsChecked(false); }
+};
 
 uint64_t Fnv(uint64_t h, const uint8_t* p, size_t n) {
   for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
@@ -282,8 +297,10 @@ TEST_F(ComputerSmokeTest, TheExerciseMapPlaysThreeTurnsAlone) {
   SetUpOperation(0);
   if (HasFatalFailure()) return;
   Outcome out;
+  const CheckedKeptResults checked;
   Play(3, &out);
   if (HasFatalFailure()) return;
+  EXPECT_EQ(KeptResultMismatches(), 0) << "last: " << LastKeptResultMismatch();
   EXPECT_GE(out.country_turns, 3 * 2 - 1) << "every country played its turns";
   int orders = 0;
   for (int n : out.orders_by_phase) orders += n;
@@ -322,7 +339,11 @@ TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
   SetUpOperation(stage);
   if (HasFatalFailure()) return;
   Outcome second;
-  Play(0, &second);
+  {
+    const CheckedKeptResults checked;
+    Play(0, &second);
+    EXPECT_EQ(KeptResultMismatches(), 0) << "last: " << LastKeptResultMismatch();
+  }
   if (HasFatalFailure()) return;
   EXPECT_EQ(second.turn, first.turn);
   EXPECT_EQ(second.country_turns, first.country_turns);
