@@ -452,7 +452,7 @@ void RunPreparedRange() {
     for (const SeenTarget& e : SeenBy(map, r.country)) {
       bool can = false;
       if (e.country != mover.country && e.category >= 0 && e.category < kReachCategories) {
-        const int near = std::max(std::abs(e.x - r.start_x), std::abs(e.y - r.start_y));
+        const int near = HexDistanceAtLeast(e.x, e.y, r.start_x, r.start_y);
         can = near <= reach.by_category[e.category] &&
               reach.Reaches(e.category, HexDistance(e.x, e.y, r.start_x, r.start_y));
       }
@@ -635,11 +635,10 @@ void MarkAttackableEnemiesOf(const UsedRows& rows) {
     if (e.country != mover_country) {
       const uint16_t weapon = model::GetU16(table + TroopRecord::kSize * static_cast<size_t>(e.index), TroopRecord::kWeaponId);
       const int category = categories.Of(weapon);
-      // A hex step moves one column or one row at most: an enemy more columns or rows away than
-      // the reach is out of it without measuring.
+      // An enemy whose cheap distance bound is beyond the reach is out of it without measuring.
       if (category >= 0 && category < kReachCategories) {
         const int longest = reach.by_category[category];
-        const int near = std::max(std::abs(e.x - r.start_x), std::abs(e.y - r.start_y));
+        const int near = HexDistanceAtLeast(e.x, e.y, r.start_x, r.start_y);
         can = near <= longest && reach.Reaches(category, HexDistance(e.x, e.y, r.start_x, r.start_y));
       }
     }
