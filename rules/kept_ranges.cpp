@@ -129,6 +129,11 @@ void Spread(const KeptRange& kept, RouteCell* grid) {
 
 }  // namespace
 
+// The kept ranges copied, for the tests (rules/kept_ranges_probe.h).
+namespace kept_ranges_count {
+int copies = 0;
+}  // namespace kept_ranges_count
+
 KeptRangesScope::KeptRangesScope() {
   if (g_scopes++ > 0) return;
   if (!g_map.SameAsTaken()) {
@@ -169,6 +174,7 @@ bool CopyKeptRange(uint16_t troop, int x, int y, int16_t move_points, int16_t co
   RouteCell* grid = GetCurrentRouteRequest()->grid;
   if (grid == nullptr) return false;
   Spread(it->second, grid);
+  ++kept_ranges_count::copies;
   return true;
 }
 

@@ -4,6 +4,10 @@
 
 #include "rules/kept_ranges.h"
 
+namespace kept_ranges_count {
+extern int copies;  // rules/kept_ranges.cpp
+}  // namespace kept_ranges_count
+
 namespace {
 
 bool g_checked = false;
@@ -27,3 +31,5 @@ void ResetKeptResultMismatches() {
   g_mismatches = 0;
   g_last_mismatch[0] = '\0';
 }
+
+int KeptRangeCopies() { return kept_ranges_count::copies; }

@@ -8,3 +8,6 @@ int KeptResultMismatches();
 // The last difference, for the message: what differed ("range of troop 12 at 3,4, 5 points").
 const char* LastKeptResultMismatch();
 void ResetKeptResultMismatches();
+
+// The kept ranges copied into the route grid so far (each a range not worked out again).
+int KeptRangeCopies();
