@@ -193,19 +193,37 @@ bool WorkOutOwn(uint16_t t, int factor, bool weighted, OwnEntry* e, int* px, int
   return true;
 }
 
-// ---- What GatherCandidates keeps of each own troop ----
-// A troop's best four are the same while everything they come from is: the map's state (its
-// range, the enemies, the forecasts), the sector table (the weights), the order in hand (the
-// forecasts read the selected troop and whether it has moved, and the kind of attack) and the
-// planner's question (the factor and the weighting). A troop whose fuel check reads the
-// return-distance map is worked out every time, so that the map is built as often as before.
-struct OwnStamp {
+// ---- The state the computer's kept results were worked out in ----
+// The map's state (rules/kept_ranges.h), the order in hand (a forecast reads the selected troop,
+// whether it has moved and the kind of attack) and the analysed country; meaningful while the
+// computer thinks.
+struct ThinkingStamp {
   uint32_t map_state = 0;
-  uint32_t sectors = 0;
   uint16_t selected = 0;
   uint8_t moved = 0;
   uint8_t attack_kind = 0;
   uint8_t analysed = 0;
+  bool operator==(const ThinkingStamp&) const = default;
+};
+
+ThinkingStamp CurrentThinkingStamp() {
+  ThinkingStamp s;
+  s.map_state = MapStateGeneration();
+  s.selected = GetSelectedTroop();
+  s.moved = static_cast<uint8_t>(HasSelectedTroopMoved());
+  s.attack_kind = static_cast<uint8_t>(GetCombatAttackKind());
+  s.analysed = static_cast<uint8_t>(Analysed());
+  return s;
+}
+
+// ---- What GatherCandidates keeps of each own troop ----
+// A troop's best four are the same while everything they come from is: the thinking state (its
+// range, the enemies, the forecasts), the sector table (the weights) and the planner's question
+// (the factor and the weighting). A troop whose fuel check reads the return-distance map is
+// worked out every time, so that the map is built as often as before.
+struct OwnStamp {
+  ThinkingStamp thinking;
+  uint32_t sectors = 0;
   bool operator==(const OwnStamp&) const = default;
 };
 
@@ -272,14 +290,7 @@ void GatherCandidates(int factor, bool weighted) {
   const bool keeping = KeepingRanges() && !AreCriticalHitsAllowed();
   KeptOwnTable* kept = keeping ? &KeptOwnFor(factor, weighted) : nullptr;
   OwnStamp stamp;
-  if (keeping) {
-    stamp.map_state = MapStateGeneration();
-    stamp.sectors = SectorTableSerial();
-    stamp.selected = GetSelectedTroop();
-    stamp.moved = static_cast<uint8_t>(HasSelectedTroopMoved());
-    stamp.attack_kind = static_cast<uint8_t>(GetCombatAttackKind());
-    stamp.analysed = static_cast<uint8_t>(Analysed());
-  }
+  if (keeping) stamp = OwnStamp{CurrentThinkingStamp(), SectorTableSerial()};
   const KeptOwn* last_kept = nullptr;  // the last troop ranged, when it was taken as kept
   uint16_t last_troop = 0;
   for (int i = 0; i < kTroopCount && g_own_count < kMaxOwn; ++i) {
@@ -534,18 +545,10 @@ int AreaTargetScore(uint16_t troop, int slot, uint16_t* target) {
 namespace {
 
 // ---- What PlanAttacks keeps of each own troop ----
-// An own troop's area scores and ranged shots are the same while the map's state, the order in
-// hand (the forecasts read the selected troop, whether it has moved and the kind of attack) and
-// the analysed country are: while the computer thinks they are kept, so that every pass does
-// not forecast every troop against every seen enemy again.
-struct AttackStamp {
-  uint32_t map_state = 0;
-  uint16_t selected = 0;
-  uint8_t moved = 0;
-  uint8_t attack_kind = 0;
-  uint8_t analysed = 0;
-  bool operator==(const AttackStamp&) const = default;
-};
+// An own troop's area scores and ranged shots are the same while the thinking state is: while
+// the computer thinks they are kept, so that every pass does not forecast every troop against
+// every seen enemy again.
+using AttackStamp = ThinkingStamp;
 
 struct Shot {
   uint16_t enemy;  // index in the visible list
@@ -647,13 +650,7 @@ const TroopAttacks& AttacksOf(uint16_t own, bool keeping, const AttackStamp& sta
 int PlanAttacks() {
   const bool keeping = KeepingRanges() && !AreCriticalHitsAllowed();
   AttackStamp stamp;
-  if (keeping) {
-    stamp.map_state = MapStateGeneration();
-    stamp.selected = GetSelectedTroop();
-    stamp.moved = static_cast<uint8_t>(HasSelectedTroopMoved());
-    stamp.attack_kind = static_cast<uint8_t>(GetCombatAttackKind());
-    stamp.analysed = static_cast<uint8_t>(Analysed());
-  }
+  if (keeping) stamp = CurrentThinkingStamp();
   // The seen enemies, listed again unless the map's state is the one they were listed on.
   const bool same_visible = keeping && g_visible_kept && g_visible_stamp.map_state == stamp.map_state &&
                             g_visible_stamp.analysed == stamp.analysed;

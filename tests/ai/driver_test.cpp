@@ -332,10 +332,7 @@ TEST_F(DriverTest, AWholeTurnKeepsNothingPastAChange) {
   EXPECT_GE(moved, 3) << "troops moved in the turn";
   EXPECT_GE(hit, 1) << "enemies were attacked in the turn";
   // The same turn with keeping: the same troops end where they did, as strong as they did.
-  Troop::ClearAll();
-  MapHex::ClearAll();
-  for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+  EmptyPlainMap();
   Unit(900, 1, kTank, 4, 3, 0);
   SeeAll(0x1F);
   set_up();

@@ -59,18 +59,12 @@ class KeptThinkingTest : public AiWorld {
     }
     return d;
   }
-  static void Move(uint16_t t, int x, int y) {
-    MapHex from;
-    from.AttachPos(Row(t).GetPosition());
-    from.SetTroop(TROOP_NONE);
-    from.SetTroopWeapon(0xFFFF);
-    from.SetTroopCountry(COUNTRY_NONE);
-    Row(t).SetPosition(static_cast<uint16_t>(x | (y << 8)));
-    MapHex to;
-    to.Attach(y * 48 + x);
-    to.SetTroop(t);
-    to.SetTroopWeapon(Row(t).GetWeaponId());
-    to.SetTroopCountry(Row(t).GetCountry());
+  // An empty plain map seen by all, nothing kept, country 2 thinking.
+  static void StartAgain() {
+    EmptyPlainMap();
+    SeeAll(0x1F);
+    ResetComputerPlayer();
+    PlayCountry(2);
   }
   static void Destroy(uint16_t t) {
     RemoveTroopFromMap(t);
@@ -91,7 +85,7 @@ TEST_F(KeptThinkingTest, AfterEveryChangeTheTargetingDecidesAsAfresh) {
   const Case cases[] = {
       {"the first tank's order carried out (it has acted)", [] { Row(kFirst).AddStatus(TROOP_DONE); }, true},
       {"the weak enemy destroyed", [] { Destroy(kWeak); }, true},
-      {"the weak enemy moved away", [] { Move(kWeak, 30, 30); }, true},
+      {"the weak enemy moved away", [] { MoveOnMap(kWeak, 30, 30); }, true},
       {"the first tank out of ammunition", [] { Row(kFirst).SetAmmo(0, 0); }, true},
       {"the weak enemy out of sight",
        [] {
@@ -103,24 +97,18 @@ TEST_F(KeptThinkingTest, AfterEveryChangeTheTargetingDecidesAsAfresh) {
       // The sector table reads neither fuel nor a move inside a sector: only the map's state
       // tells these apart.
       {"the first tank out of fuel", [] { Row(kFirst).SetFuel(0); }, true},
-      {"the weak enemy a step back inside its sector", [] { Move(kWeak, 12, 12); }, true},
+      {"the weak enemy a step back inside its sector", [] { MoveOnMap(kWeak, 12, 12); }, true},
       {"the first tank moved off and taken back",
        [] {
-         Move(kFirst, 20, 20);
-         Move(kFirst, 10, 10);
+         MoveOnMap(kFirst, 20, 20);
+         MoveOnMap(kFirst, 10, 10);
        },
        false},
   };
   const std::function<int()> target = [] { return ChooseUnitTargets(1); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Troop::ClearAll();
-    MapHex::ClearAll();
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
-    SeeAll(0x1F);
-    ResetComputerPlayer();
-    PlayCountry(2);
+    StartAgain();
     Unit(kFirst, 2, kTank, 10, 10);
     Unit(kSecond, 2, kTank, 10, 14);
     Row(Unit(kWeak, 1, kSupply, 11, 10)).SetStrength(2);
@@ -142,13 +130,7 @@ TEST_F(KeptThinkingTest, AShotAtAnEnemyGoneOutOfRangeIsNotKept) {
   SetWeaponByte(kGun, WeaponRecord::ArmOffset(0, 0) + WeaponRecord::kArmType, 5);  // ranged, not area fire
   for (bool destroyed : {false, true}) {
     SCOPED_TRACE(destroyed ? "destroyed" : "out of range");
-    Troop::ClearAll();
-    MapHex::ClearAll();
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
-    SeeAll(0x1F);
-    ResetComputerPlayer();
-    PlayCountry(2);
+    StartAgain();
     Unit(0, 2, kGun, 10, 10);
     Row(Unit(10, 1, kInfantry, 10, 13)).SetStrength(3);
     const std::function<int()> fire = [] { return PlanAttacks(); };
@@ -158,7 +140,7 @@ TEST_F(KeptThinkingTest, AShotAtAnEnemyGoneOutOfRangeIsNotKept) {
     if (destroyed) {
       Destroy(10);
     } else {
-      Move(10, 10, 15);
+      MoveOnMap(10, 10, 15);
       ASSERT_GT(HexDistance(10, 10, 10, 15), 4);
     }
     const Decision second = InStep(fire);
@@ -180,7 +162,7 @@ TEST_F(KeptThinkingTest, TheSectorEvaluationFollowsTheMap) {
     EvaluateSectors(2);
     EXPECT_EQ(std::memcmp(before, GetSectorTable(), sizeof before), 0);
   }
-  Move(1, 12, 12);
+  MoveOnMap(1, 12, 12);
   SectorRecord kept[kSectorRecords];
   {
     const KeptRangesScope step;

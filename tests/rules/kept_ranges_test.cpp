@@ -75,20 +75,6 @@ class KeptRangesTest : public RulesWorld {
     ComputeMoveRangeFrom(Row(t).GetPosition() & 0xFF, Row(t).GetPosition() >> 8, t, 6);
     return Copy();
   }
-  // A troop from its hex to another, as a move leaves the two hexes.
-  static void Move(uint16_t t, int x, int y) {
-    MapHex from;
-    from.AttachPos(Row(t).GetPosition());
-    from.SetTroop(TROOP_NONE);
-    from.SetTroopWeapon(0xFFFF);
-    from.SetTroopCountry(COUNTRY_NONE);
-    Row(t).SetPosition(static_cast<uint16_t>(x | (y << 8)));
-    MapHex to;
-    to.Attach(y * 48 + x);
-    to.SetTroop(t);
-    to.SetTroopWeapon(Row(t).GetWeaponId());
-    to.SetTroopCountry(Row(t).GetCountry());
-  }
   static bool Controls(const Grid& g, int x, int y) { return g[y * kRouteGridSide + x].mark == ROUTE_MARK_ZOC; }
 };
 
@@ -119,7 +105,7 @@ TEST_F(KeptRangesTest, EveryChangeOfTheMapGivesTheNextStepTheRangeWorkedOutAfres
     std::function<void()> change;
   };
   const Case cases[] = {
-      {"the enemy moves", [] {}, [] { Move(kEnemy, 12, 13); }},
+      {"the enemy moves", [] {}, [] { MoveOnMap(kEnemy, 12, 13); }},
       {"the enemy is destroyed", [] {},
        [] {
          RemoveTroopFromMap(kEnemy);
@@ -135,17 +121,14 @@ TEST_F(KeptRangesTest, EveryChangeOfTheMapGivesTheNextStepTheRangeWorkedOutAfres
          hex.ClearSightBits();
        }},
       {"another enemy comes into the way", [] {}, [] { Place(2, 2, kTank, 11, 12); }},
-      {"the enemy is taken back to its start after a move", [] { Move(kEnemy, 12, 13); },
-       [] { Move(kEnemy, 13, 10); }},
+      {"the enemy is taken back to its start after a move", [] { MoveOnMap(kEnemy, 12, 13); },
+       [] { MoveOnMap(kEnemy, 13, 10); }},
       {"the enemy leaves its carrier's hex for the map", [] { Row(kEnemy).AddStatus(TROOP_ABOARD); },
        [] { Row(kEnemy).RemoveStatus(TROOP_ABOARD); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Troop::ClearAll();
-    MapHex::ClearAll();
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    EmptyPlainMap();
     SeeAll(0x1F);
     Place(kMover, 1, kTank, 10, 10);
     Place(kEnemy, 2, kTank, 13, 10);
@@ -237,10 +220,7 @@ TEST_F(KeptRangesTest, TheCorpsSizeBandChangesAKeptReach) {
   constexpr int kCommander = 7;
   Lead(kCorps, kCommander);
   for (int row = 0; row < 10; ++row) CommanderLevel(kCommander, row)[CommanderLevelRow::kRange] = 1;
-  Troop::ClearAll();
-  MapHex::ClearAll();
-  for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+  EmptyPlainMap();
   SeeAll(0x1F);
   const uint16_t gun = Place(kMover, 1, kGun, 10, 10, kCorps);
   Ammo(gun, 9);
@@ -269,7 +249,7 @@ TEST_F(KeptRangesTest, CheckingTellsAKeptRangeThatNoLongerHolds) {
   ComputeMoveRangeFrom(10, 10, kMover, 6);
   ComputeMoveRangeFrom(10, 10, kMover, 6);
   EXPECT_EQ(KeptResultMismatches(), 0);
-  Move(kEnemy, 12, 13);
+  MoveOnMap(kEnemy, 12, 13);
   ComputeMoveRangeFrom(10, 10, kMover, 6);
   EXPECT_GE(KeptResultMismatches(), 1);
   EXPECT_NE(std::string(LastKeptResultMismatch()).find("range of troop 0"), std::string::npos);
