@@ -25,8 +25,16 @@ KeptReach g_kept[kTroopCount];
 
 int SizeBand(int deployed) { return deployed <= 5 ? 0 : (deployed <= 10 ? 1 : 2); }
 
-void MakeKey(const uint8_t* row, const CorpsSizes& sizes, ReachKey* key) {
-  uint8_t* k = key->bytes;
+// The key's parts: the troop row's values (bytes 0 to 11), its corps' (12 to 16: the size band,
+// the commander, the level) and its weapon's and set's (17 to 61: a modified weapon's base and
+// technologies, the category, the set's arms' attacks and ranges); 62 and 63 stay 0xFF.
+constexpr int kCorpsPart = 12;
+constexpr int kCorpsPartSize = 5;
+constexpr int kWeaponPart = 17;
+constexpr int kWeaponPartSize = 45;
+static_assert(kWeaponPart + kWeaponPartSize <= static_cast<int>(sizeof(ReachKey)));
+
+void MakeRowPart(const uint8_t* row, uint8_t* k) {
   using R = TroopRecord;
   std::memcpy(k + 0, row + R::kWeaponId, 2);
   k[2] = row[R::kArmamentSet];
@@ -36,44 +44,58 @@ void MakeKey(const uint8_t* row, const CorpsSizes& sizes, ReachKey* key) {
   k[9] = row[R::kMode];
   k[10] = row[R::kSkillEffect0];
   k[11] = row[R::kSkillEffect1];
-  // The corps row the troop's values read, as the corps handle attaches it: 255 is corps 0, and
-  // a number past the table leaves the handle on corps 0.
-  int corps = row[R::kCorps];
-  if (corps == Corps::kNone || corps >= static_cast<int>(CorpsRecord::kRows)) corps = 0;
+}
+
+// The corps row the troop's values read, as the corps handle attaches it: 255 is corps 0, and a
+// number past the table leaves the handle on corps 0.
+int CorpsRowOf(int corps_byte) {
+  return corps_byte == Corps::kNone || corps_byte >= static_cast<int>(CorpsRecord::kRows) ? 0 : corps_byte;
+}
+
+void MakeCorpsPart(int corps, const CorpsSizes& sizes, uint8_t* part) {
   const uint8_t* corps_block = GetCorpsBlock();
-  const uint8_t* corps_row = corps_block ? corps_block + CorpsRecord::kSize * static_cast<size_t>(corps) : nullptr;
-  k[12] = static_cast<uint8_t>(SizeBand(sizes.deployed[corps]));
-  if (corps_row != nullptr) {
-    std::memcpy(k + 13, corps_row + CorpsRecord::kCommander, 2);
-    std::memcpy(k + 15, corps_row + CorpsRecord::kLevel, 2);
-  } else {
-    std::memset(k + 13, 0xFF, 4);
+  part[0] = static_cast<uint8_t>(SizeBand(sizes.deployed[corps]));
+  if (corps_block == nullptr) {
+    std::memset(part + 1, 0xFF, 4);
+    return;
   }
-  // The weapon's category and the arms of the set in use, from the record its values are read
-  // from (a modified weapon's base), and a modified weapon's base and technologies.
-  std::memset(k + 17, 0xFF, sizeof key->bytes - 17);
-  const uint16_t weapon = model::GetU16(row, R::kWeaponId);
+  const uint8_t* corps_row = corps_block + CorpsRecord::kSize * static_cast<size_t>(corps);
+  std::memcpy(part + 1, corps_row + CorpsRecord::kCommander, 2);
+  std::memcpy(part + 3, corps_row + CorpsRecord::kLevel, 2);
+}
+
+// The weapon's category and the arms of the set, from the record its values are read from (a
+// modified weapon's base), and a modified weapon's base and technologies.
+void MakeWeaponPart(uint16_t weapon, int set, uint8_t* part) {
+  std::memset(part, 0xFF, kWeaponPartSize);
   const uint8_t* type = GetWeaponBlock();
   if (weapon >= kWeaponIdCount || type == nullptr) return;
   if (weapon >= kFirstModifiedWeapon) {
     const uint8_t* mods = GetModifiedWeaponBlock();
     if (mods == nullptr) return;
     const uint8_t* mod = mods + ModifiedWeaponRecord::kSize * static_cast<size_t>(weapon - kFirstModifiedWeapon);
-    std::memcpy(k + 17, mod + ModifiedWeaponRecord::kBase, ModifiedWeaponRecord::kOwner - ModifiedWeaponRecord::kBase);
+    std::memcpy(part, mod + ModifiedWeaponRecord::kBase, ModifiedWeaponRecord::kOwner - ModifiedWeaponRecord::kBase);
     const uint16_t base = model::GetU16(mod, ModifiedWeaponRecord::kBase);
     if (base >= kWeaponTypeCount) return;
     type += WeaponRecord::kSize * base;
   } else {
     type += WeaponRecord::kSize * weapon;
   }
-  k[37] = type[WeaponRecord::kCategory];
-  const int set = row[R::kArmamentSet];
+  part[20] = type[WeaponRecord::kCategory];
   if (set >= WeaponRecord::kSetCount) return;
   for (int slot = 0; slot < WeaponRecord::kSlotCount; ++slot) {
     const uint8_t* arm = type + WeaponRecord::ArmOffset(set, slot);
-    std::memcpy(k + 38 + 6 * slot, arm + WeaponRecord::kArmAttack, WeaponRecord::kCategoryCount);
-    k[38 + 6 * slot + 5] = arm[WeaponRecord::kArmRange];
+    std::memcpy(part + 21 + 6 * slot, arm + WeaponRecord::kArmAttack, WeaponRecord::kCategoryCount);
+    part[21 + 6 * slot + 5] = arm[WeaponRecord::kArmRange];
   }
+}
+
+void MakeKey(const uint8_t* row, const CorpsSizes& sizes, ReachKey* key) {
+  uint8_t* k = key->bytes;
+  k[62] = k[63] = 0xFF;
+  MakeRowPart(row, k);
+  MakeCorpsPart(CorpsRowOf(row[TroopRecord::kCorps]), sizes, k + kCorpsPart);
+  MakeWeaponPart(model::GetU16(row, TroopRecord::kWeaponId), row[TroopRecord::kArmamentSet], k + kWeaponPart);
 }
 
 // The reach as CanTroopAttack judges it, slot by slot: an arm counts when it has ammunition and
@@ -96,14 +118,10 @@ void WorkOut(uint16_t troop, AttackReach* out) {
   }
 }
 
-}  // namespace
 
-const AttackReach& TroopAttackReach(uint16_t troop, const CorpsSizes& sizes) {
-  static const AttackReach kNone{{REACH_NONE, REACH_NONE, REACH_NONE, REACH_NONE, REACH_NONE}};
-  const uint8_t* block = GetTroopBlock();
-  if (troop >= kTroopCount || block == nullptr) return kNone;
-  ReachKey key;
-  MakeKey(block + TroopRecord::kSize * static_cast<size_t>(troop), sizes, &key);
+const AttackReach kNoReach{{REACH_NONE, REACH_NONE, REACH_NONE, REACH_NONE, REACH_NONE}};
+
+const AttackReach& ReachOfKey(uint16_t troop, const ReachKey& key) {
   KeptReach& kept = g_kept[troop];
   if (!kept.valid || std::memcmp(kept.key.bytes, key.bytes, sizeof key.bytes) != 0) {
     WorkOut(troop, &kept.reach);
@@ -111,6 +129,48 @@ const AttackReach& TroopAttackReach(uint16_t troop, const CorpsSizes& sizes) {
     kept.valid = true;
   }
   return kept.reach;
+}
+
+}  // namespace
+
+const AttackReach& TroopAttackReach(uint16_t troop, const CorpsSizes& sizes) {
+  const uint8_t* block = GetTroopBlock();
+  if (troop >= kTroopCount || block == nullptr) return kNoReach;
+  ReachKey key;
+  MakeKey(block + TroopRecord::kSize * static_cast<size_t>(troop), sizes, &key);
+  return ReachOfKey(troop, key);
+}
+
+const AttackReach& AttackReaches::Of(uint16_t troop) {
+  const uint8_t* block = GetTroopBlock();
+  if (troop >= kTroopCount || block == nullptr) return kNoReach;
+  const uint8_t* row = block + TroopRecord::kSize * static_cast<size_t>(troop);
+  ReachKey key;
+  uint8_t* k = key.bytes;
+  k[62] = k[63] = 0xFF;
+  MakeRowPart(row, k);
+  const int corps = CorpsRowOf(row[TroopRecord::kCorps]);
+  if (!corps_known_[corps]) {
+    MakeCorpsPart(corps, sizes_, corps_parts_[corps]);
+    corps_known_[corps] = true;
+  }
+  std::memcpy(k + kCorpsPart, corps_parts_[corps], kCorpsPartSize);
+  const uint16_t weapon = model::GetU16(row, TroopRecord::kWeaponId);
+  const uint8_t set = row[TroopRecord::kArmamentSet];
+  int w = 0;
+  while (w < weapon_count_ && (weapons_[w].weapon != weapon || weapons_[w].set != set)) ++w;
+  if (w == weapon_count_) {
+    if (weapon_count_ == kMostWeapons) {
+      MakeWeaponPart(weapon, set, k + kWeaponPart);
+      return ReachOfKey(troop, key);
+    }
+    weapons_[w].weapon = weapon;
+    weapons_[w].set = set;
+    MakeWeaponPart(weapon, set, weapons_[w].part);
+    ++weapon_count_;
+  }
+  std::memcpy(k + kWeaponPart, weapons_[w].part, kWeaponPartSize);
+  return ReachOfKey(troop, key);
 }
 
 void ResetAttackReach() {

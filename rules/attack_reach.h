@@ -38,5 +38,26 @@ struct CorpsSizes {
 // The troop's reach, kept or worked out again; `sizes` holds the deployed troops of its corps.
 // The row must be used (a weapon id other than WEAPON_NONE).
 const AttackReach& TroopAttackReach(uint16_t troop, const CorpsSizes& sizes);
+
+// The reaches of many troops in one computation, as TroopAttackReach answers them: what a key
+// takes from a corps, or from a weapon and armament set, is read once for all their troops.
+class AttackReaches {
+ public:
+  explicit AttackReaches(const CorpsSizes& sizes) : sizes_(sizes) {}
+  const AttackReach& Of(uint16_t troop);
+
+ private:
+  static constexpr int kMostWeapons = 32;  // past this many weapons and sets each is read again
+  struct WeaponPart {
+    uint16_t weapon;
+    uint8_t set;
+    uint8_t part[45];
+  };
+  const CorpsSizes& sizes_;
+  bool corps_known_[64] = {};
+  uint8_t corps_parts_[64][5];
+  WeaponPart weapons_[kMostWeapons];
+  int weapon_count_ = 0;
+};
 // Forgets every kept reach.
 void ResetAttackReach();

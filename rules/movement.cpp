@@ -253,6 +253,7 @@ void MarkControlZonesFor(RouteCell* grid, const UsedRows& rows, const MoverFacts
   const Alliances alliances;
   const int16_t* neighbours = HexNeighbourTable();
   const uint8_t* cells = HexCellsHeld();
+  AttackReaches reaches(rows.sizes);
   for (int k = 0; k < rows.count; ++k) {
     const RowFacts& e = rows.rows[k];
     if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;  // on the map, not carried
@@ -262,7 +263,7 @@ void MarkControlZonesFor(RouteCell* grid, const UsedRows& rows, const MoverFacts
     const int cell = e.y * kRouteGridSide + e.x;
     grid[cell].step_cost = ROUTE_STEP_BLOCKED;
     if (mover.ignores_zoc || e.country == mover.country || mover.category < 0) continue;
-    if (!TroopAttackReach(e.index, rows.sizes).Reaches(mover.category, 1)) continue;
+    if (!reaches.Of(e.index).Reaches(mover.category, 1)) continue;
     for (int d = 0; d < 6; ++d) {
       const int n = neighbours[cell * 6 + d];
       if (n >= 0) grid[n].mark = ROUTE_MARK_ZOC;
