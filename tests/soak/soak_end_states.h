@@ -51,8 +51,10 @@ inline constexpr RecordedEnd kRecordedEnds[] = {
     {"map501", 30, true, 59, 3650, 0x7faf149a0242547aull, "1:119 2:1 3:74 4:1 11:165 14:4 18:600 29:6"},
     {"map502", 30, true, 59, 4485, 0x30cc775ad75e158dull, "1:124 2:7 3:127 4:3 11:119 14:12 18:608 29:11"},
     {"map503", 30, true, 59, 2946, 0x4b8381cfd1fa20c2ull, "1:81 2:4 3:27 4:2 11:80 14:3 18:598"},
-    // The massed map, 216 troops a side.
-    {"map900", 6, true, 11, 29635, 0x7a167e4e0783c867ull, "1:366 2:21 3:16 11:5 12:2 14:6 15:1 16:18 18:1408 26:1 29:7"},
+    // The massed map, 216 troops a side. Recorded again when the targeting's best four came to
+    // keep a new attack before a worse kept one: among so many troops ties of the weighted
+    // kills are common, and the better attacks chosen changed its end; no other map's did.
+    {"map900", 6, true, 11, 29635, 0x1e6a426c33b617b5ull, "1:389 2:21 3:37 6:1 11:8 12:1 16:8 18:1398 25:1 26:1 29:2"},
 };
 
 }  // namespace soak
