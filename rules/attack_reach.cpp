@@ -141,10 +141,45 @@ const AttackReach& TroopAttackReach(uint16_t troop, const CorpsSizes& sizes) {
   return ReachOfKey(troop, key);
 }
 
+namespace {
+
+// The values of the row that its key's row part holds, as three words: equal words, equal
+// row parts.
+void RowWords(const uint8_t* row, uint32_t* words) {
+  using R = TroopRecord;
+  static_assert(R::kAmmoSlots == 4);
+  words[0] = model::GetU16(row, R::kWeaponId) | static_cast<uint32_t>(row[R::kArmamentSet]) << 16 |
+             static_cast<uint32_t>(row[R::kCorps]) << 24;
+  std::memcpy(&words[1], row + R::kAmmo, R::kAmmoSlots);
+  words[2] = row[R::kLevel] | static_cast<uint32_t>(row[R::kMode]) << 8 |
+             static_cast<uint32_t>(row[R::kSkillEffect0]) << 16 | static_cast<uint32_t>(row[R::kSkillEffect1]) << 24;
+}
+
+}  // namespace
+
 const AttackReach& AttackReaches::Of(uint16_t troop) {
   const uint8_t* block = GetTroopBlock();
   if (troop >= kTroopCount || block == nullptr) return kNoReach;
   const uint8_t* row = block + TroopRecord::kSize * static_cast<size_t>(troop);
+  uint32_t words[3];
+  RowWords(row, words);
+  uint32_t hash = words[0] * 0x9E3779B1u ^ words[1] * 0x85EBCA77u ^ words[2] * 0xC2B2AE3Du;
+  hash ^= hash >> 15;
+  for (int probe = 0; probe < kSameRowProbes; ++probe) {
+    const int slot = static_cast<int>((hash + static_cast<uint32_t>(probe)) & (kSameRowSlots - 1));
+    SameRow& same = same_rows_[slot];
+    if (!same_row_used_[slot]) {
+      std::memcpy(same.words, words, sizeof words);
+      same.reach = OfRow(troop, row);
+      same_row_used_[slot] = true;
+      return same.reach;
+    }
+    if (same.words[0] == words[0] && same.words[1] == words[1] && same.words[2] == words[2]) return same.reach;
+  }
+  return OfRow(troop, row);
+}
+
+const AttackReach& AttackReaches::OfRow(uint16_t troop, const uint8_t* row) {
   ReachKey key;
   uint8_t* k = key.bytes;
   k[62] = k[63] = 0xFF;

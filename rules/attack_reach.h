@@ -47,6 +47,18 @@ class AttackReaches {
   const AttackReach& Of(uint16_t troop);
 
  private:
+  // Within one computation a troop's key is made of its row's values and what they point at
+  // (its corps, its weapon and set), so troops whose row values are the same have the same
+  // reach: each such set of row values is looked up once, in a small table by a hash of them.
+  // The row values are held as three words, read straight from the row.
+  static constexpr int kSameRowSlots = 64;  // a power of two
+  static constexpr int kSameRowProbes = 8;  // past this many slots a troop is looked up alone
+  struct SameRow {
+    uint32_t words[3];
+    AttackReach reach;
+  };
+  const AttackReach& OfRow(uint16_t troop, const uint8_t* row);
+
   static constexpr int kMostWeapons = 32;  // past this many weapons and sets each is read again
   struct WeaponPart {
     uint16_t weapon;
@@ -54,6 +66,8 @@ class AttackReaches {
     uint8_t part[45];
   };
   const CorpsSizes& sizes_;
+  bool same_row_used_[kSameRowSlots] = {};
+  SameRow same_rows_[kSameRowSlots];
   bool corps_known_[64] = {};
   uint8_t corps_parts_[64][5];
   WeaponPart weapons_[kMostWeapons];

@@ -8,11 +8,13 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "rules/capture.h"
 #include "rules/hex_distance.h"
+#include "rules/hex_neighbour.h"
 #include "rules/kept_ranges_probe.h"
 #include "rules/movement.h"
 #include "rules/replenishment.h"
@@ -210,6 +212,51 @@ TEST_F(KeptRangesTest, AKeptAttackReachFollowsWhatItComesFrom) {
     const Grid kept = Copy();
     EXPECT_EQ(Controls(kept, 12, 10), c.controls);
     EXPECT_TRUE(Same(kept, Afresh()));
+  }
+}
+
+// Enemies of one weapon, each unlike the others in one value its reach comes from, in one range:
+// each controls the hexes round it as its own row says, whatever the others' rows say.
+TEST_F(KeptRangesTest, EnemiesOfOneWeaponEachControlAsTheirOwnRowSays) {
+  struct Enemy {
+    const char* what;
+    int x, y;
+    std::function<void(uint16_t)> make;
+    bool controls;
+  };
+  const Enemy enemies[] = {
+      {"as the first", 10, 6, [](uint16_t) {}, true},
+      {"without ammunition", 10, 14, [](uint16_t t) { Ammo(t, 0); }, false},
+      {"another armament set, without arms", 7, 10, [](uint16_t t) { Row(t).SetArmamentSet(1); }, false},
+      {"another level", 6, 6, [](uint16_t t) { Row(t).SetLevel(3); }, true},
+  };
+  // The neighbours of a hex the mover reaches, and those of them its enemy controls.
+  auto around = [](const Grid& g, int x, int y, int* reached, int* controlled) {
+    *reached = *controlled = 0;
+    for (int d = 0; d < 6; ++d) {
+      int nx = -1;
+      int ny = -1;
+      HexNeighbour(x, y, d, &nx, &ny);
+      if (nx < 0 || g[ny * kRouteGridSide + nx].cost == ROUTE_COST_UNREACHED) continue;
+      ++*reached;
+      *controlled += Controls(g, nx, ny);
+    }
+  };
+  for (int i = 0; i < static_cast<int>(std::size(enemies)); ++i) {
+    const uint16_t t = Place(2 + i, 2, kTank, enemies[i].x, enemies[i].y);
+    Ammo(t, 9);
+    enemies[i].make(t);
+  }
+  ResetRouteRequest();
+  ComputeMoveRangeFrom(10, 10, kMover, 6);
+  const Grid g = Copy();
+  for (const Enemy& e : enemies) {
+    SCOPED_TRACE(e.what);
+    int reached = 0;
+    int controlled = 0;
+    around(g, e.x, e.y, &reached, &controlled);
+    ASSERT_GT(reached, 0);
+    EXPECT_EQ(controlled, e.controls ? reached : 0);
   }
 }
 
