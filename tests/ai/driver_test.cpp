@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ai/attack_choice.h"
 #include "ai/deployment_plan.h"
 #include "ai_world.h"
 #include "core/data_paths.h"
@@ -23,6 +22,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/path.h"
 #include "resources/game_resources.h"
+#include "rules/attack_choice.h"
 #include "rules/kept_ranges_probe.h"
 #include "rules/turn_sequence.h"
 #include "shell/app_main.h"

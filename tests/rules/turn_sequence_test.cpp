@@ -5,6 +5,7 @@
 #include "ai/computer_player.h"
 #include "campaign/commanders/sortie_commanders.h"
 #include "rules/turn_sequence.h"
+#include "recording_presentation.h"
 #include "tests/support/dialog_log.h"
 #include "turn_world.h"
 
@@ -159,6 +160,51 @@ TEST_F(TurnSequenceTest, OneTurnSkillEffectsEndWithTheTurn) {
   ASSERT_EQ(EndTurn(), 1);  // new turn
   EXPECT_EQ(TroopAt(1).GetSkillEffect(0), SKILL_NONE);
   EXPECT_EQ(TroopAt(0).GetSkillEffect(1), 8);
+}
+
+// The passing of a turn as the rules show it, in one log with their calls into the computer
+// player and the map's orders.
+class TurnPresentationTest : public TurnSequenceTest {
+ protected:
+  using Calls = std::vector<std::string>;
+  void SetUp() override {
+    TurnSequenceTest::SetUp();
+    recording_presentation::InstallRecordingUpperCalls();
+  }
+  static const Calls& Log() { return recording_presentation::Log(); }
+  recording_presentation::RecordingPresentation shown_;
+};
+
+TEST_F(TurnPresentationTest, TheTurnPassesToTheComputerOnceTheMapIsReadyForIt) {
+  SetTurn(1);
+  Scenario().SetCurrentCountry(1);
+  recording_presentation::RecordingScope scope(shown_);
+  ASSERT_EQ(EndTurn(), 1);
+  ASSERT_EQ(Current(), 3);
+  const Calls expected = {
+      // The player's turn ends: the troop window, the order let go, the turn-end events.
+      "UpdateTroopWindow 65535", "ResetOrderContext", "ClearTalk",
+      // The computer's turn starts: the troop window, the computer player's reset, the view on
+      // the player's headquarters, the marks and the strategy information.
+      "UpdateTroopWindow 65535", "ResetComputerPlayer 3", "CenterHex 5,5", "ClearMarks 0", "ShowStrategyInfo",
+      "MarkDeployableHexes",
+      // The windows, the turn-start events, the situation; then the computer takes over.
+      "RefreshWindows", "ClearTalk", "UpdateSituation", "SetComputerTurn 1"};
+  EXPECT_EQ(Log(), expected);
+  EXPECT_TRUE(IsComputerTurn());
+}
+
+TEST_F(TurnPresentationTest, TheFirstTurnWaitsWithAMessageWhileCommandersAreUnplaced) {
+  UpperCalls calls = GetUpperCalls();
+  calls.ConvertUnmannedHQs = [] { return 0; };  // a corps still waits in a sortie slot
+  SetUpperCalls(calls);
+  SetTurn(0);
+  recording_presentation::RecordingScope scope(shown_);
+  ASSERT_EQ(EndTurn(), 0);
+  EXPECT_EQ(Turn(), 0);
+  const Calls expected = {"UpdateTroopWindow 65535", "ResetOrderContext", "ClearMarks 0", "RefreshWindows",
+                          "Message -1", "CenterHex 5,5"};
+  EXPECT_EQ(Log(), expected);
 }
 
 }  // namespace turn_sequence_test_cases
