@@ -171,6 +171,7 @@ set(TZ2_SERVICES_rules
   hex_distance.h
   hex_info.h
   hex_neighbour.h
+  kept_ranges.h
   loading.h
   movement.h
   presentation.h
