@@ -3,6 +3,7 @@
 // movement points rose, the points before and now with a bar whose last segment blinks.
 #include "info/level_up_notice.h"
 
+#include "core/full_width_number.h"
 #include "info/troop_defence.h"
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,6 @@
 #include "resources/info_resources.h"
 #include "rules/combat_resolution.h"
 #include "ui/blink.h"
-#include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 #include "ui/weapon_spec_chart.h"

@@ -2,6 +2,7 @@
 // troop asked about, so nothing of a troop shown before remains.
 #include "info/load_list_window.h"
 
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/info_kit.h"
 #include "media/sound_effects.h"
@@ -11,7 +12,6 @@
 #include "rules/unit_icon.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
-#include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 

@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "core/app_instance.h"
+#include "core/full_width_number.h"
 #include "info/notice_kit.h"
 #include "info/rule_notices.h"
 #include "media/sound_effects.h"
 #include "model/technology.h"
 #include "platform/win/dialog.h"
 #include "resources/info_resources.h"
-#include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 

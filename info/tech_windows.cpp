@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/close_strip.h"
 #include "info/details_window.h"
@@ -18,7 +19,6 @@
 #include "platform/win/win.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
-#include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 

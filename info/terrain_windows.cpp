@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/app_timer_slot.h"
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/details_window.h"
 #include "core/options.h"
@@ -20,7 +21,6 @@
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
 #include "ui/center_window.h"
-#include "ui/full_width_number.h"
 #include "ui/window_snapping.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "campaign/commanders/commander_drawing.h"
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/info_kit.h"
 #include "info/info_windows.h"
@@ -17,7 +18,6 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 #include "platform/win/window_dc.h"
-#include "ui/full_width_number.h"
 #include "ui/tile_pictures.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "campaign/commanders/commander_detail.h"
 #include "campaign/hq/reequip_costs.h"
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/detail_sheet_parts.h"
 #include "info/info_kit.h"
@@ -24,7 +25,6 @@
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
-#include "ui/full_width_number.h"
 #include "ui/icon_grid.h"
 #include "ui/list_labels.h"
 #include "ui/message_box_dialog.h"

@@ -6,7 +6,6 @@
 
 #include "core/debug_flags.h"
 #include "core/field.h"
-#include "map/order_marks.h"
 #include "model/country.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -14,6 +13,7 @@
 #include "rules/hex_distance.h"
 #include "rules/hex_info.h"
 #include "rules/hex_neighbour.h"
+#include "rules/presentation.h"
 #include "rules/transport.h"
 #include "rules/troop_queries.h"
 
@@ -183,7 +183,7 @@ void ComputeMoveRange(uint16_t troop, int x, int y, int no_show) {
   FillRequest(troop, x, y, t.GetMovePoints(0), static_cast<int16_t>(t.GetCountry()), 0);
   if (DebugFlags::GetWatchAi()) no_show = 0;
   RunFullRange();
-  if (!no_show) MarkAttackTargets(&Current());
+  if (!no_show) Presentation().MarkRouteTargets(&Current());
 }
 
 void ComputeMoveRangeFrom(int x, int y, uint16_t troop, int16_t move_points) {
@@ -198,7 +198,7 @@ void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
   if (!t.Attach(troop)) return;
   FillRequest(troop, x, y, t.GetMovePoints(0), static_cast<int16_t>(t.GetCountry()), 1);
   MarkAttackableEnemies();
-  if (show) MarkAttackTargets(&Current());
+  if (show) Presentation().MarkRouteTargets(&Current());
 }
 
 void SetStepCosts() {

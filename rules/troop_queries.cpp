@@ -153,3 +153,14 @@ int CanTroopCapture(uint16_t troop) {
   if (!AttachUsed(t, troop) || !t.Weapon::Attach(t.GetWeaponId())) return 0;
   return t.Weapon::CanCapture() ? 1 : 0;
 }
+
+int CountUndeployedTroops(int country, int corps) {
+  Troop t;
+  int count = 0;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() == TROOP_NONE) continue;
+    if (t.GetCountry() == country && t.GetCorps() == corps && (t.GetStatus() & TROOP_UNDEPLOYED)) ++count;
+  }
+  return count;
+}

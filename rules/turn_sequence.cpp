@@ -3,22 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ai/computer_player.h"
-#include "ai/computer_reset.h"
-#include "ai/turn_income.h"
-#include "campaign/commanders/commander_sites.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/window_registry.h"
-#include "info/game_message.h"
-#include "info/info_window_updates.h"
-#include "info/rule_notices.h"
-#include "map/hex_marks.h"
-#include "map/map_troop_lists.h"
-#include "map/order_context.h"
-#include "map/show_hex.h"
-#include "map/view_commands.h"
 #include "media/sound_effects.h"
 #include "model/building.h"
 #include "model/campaign_progress.h"
@@ -33,9 +21,12 @@
 #include "rules/capture.h"
 #include "rules/event_triggers.h"
 #include "rules/fuel.h"
+#include "rules/presentation.h"
 #include "rules/replenishment.h"
 #include "rules/sight.h"
 #include "rules/special_skills.h"
+#include "rules/turn_income.h"
+#include "rules/upper_calls.h"
 #include "rules/victory.h"
 #include "rules/victory_texts.h"
 
@@ -152,11 +143,11 @@ void PlayCountryMusic(int country) {
 // Steps 3 to 5 of the preparation, shared by a new turn and a resumed one.
 void PrepareMapForCountry(int country) {
   ScrollToPlayerHq(0);
-  RedrawMapView();  // the map window's bars name the country before any box of its turn
+  Presentation().RedrawMapWindow();  // its bars name the country before any box of its turn
   PlayCountryMusic(country);
-  ClearHexMarks(0);
-  ToggleStrategyInfo(GetMdiClient(), 1);
-  MarkDeployableHexes();
+  Presentation().ClearMarks(0);
+  Presentation().ShowStrategyInfo();
+  Presentation().MarkDeployableHexes();
 }
 
 }  // namespace
@@ -177,11 +168,11 @@ void ScrollToPlayerHq(int force) {
   const int side = ViewCountry();
   const ViewOrigin kept = g_origins[side];
   if (scenario.GetTurn() > 0 && force == 0 && kept.x != 255) {
-    SendViewCommand(VIEWCMD_SET_ORIGIN, static_cast<win::LParam>(kept.x | (kept.y << 16)));
+    Presentation().SetViewOrigin(kept.x, kept.y);
     return;
   }
   const uint16_t hq = CountryRow(side).FindHeadquarters();
-  if (hq != 0xFFFF) ShowHexInView(hq & 0xFF, hq >> 8, VIEWCMD_CENTER_HEX);
+  if (hq != 0xFFFF) Presentation().CenterHex(hq & 0xFF, hq >> 8);
 }
 
 void ResetTroopsForTurn() {
@@ -227,10 +218,7 @@ void BurnTurnFuel() {
 void BeginCountryTurn() {
   const int country = GetCurrentCountry();
   ClearTrailsAndCombatMarks();
-  if (!IsHuman(country)) {
-    ResetComputerPlayer();
-    ResetThinkingStep(country);
-  }
+  if (!IsHuman(country)) GetUpperCalls().ResetComputerPlayer(country);
   PrepareMapForCountry(country);
 }
 
@@ -238,11 +226,10 @@ void ResumeCountryTurn() {
   const int country = GetCurrentCountry();
   ClearTrailsAndCombatMarks();
   if (IsHuman(country)) {
-    SetComputerTurn(0);
+    GetUpperCalls().SetComputerTurn(0);
   } else {
-    ResetComputerPlayer();
-    ResetThinkingStep(country);
-    SetComputerTurn(1);
+    GetUpperCalls().ResetComputerPlayer(country);
+    GetUpperCalls().SetComputerTurn(1);
   }
   PrepareMapForCountry(country);
   RefreshInfoWindows();
@@ -251,21 +238,21 @@ void ResumeCountryTurn() {
 int EndTurn() {
   Scenario scenario;
   ClearTrailsAndCombatMarks();
-  UpdateTroopWindow(0xFFFF);
+  Presentation().UpdateTroopWindow(0xFFFF);
   // A troop the player chose without giving it an order is let go with the turn: the next
   // country (the computer's too, which carries on any order in progress) starts with none.
-  ResetOrderContext();
+  GetUpperCalls().ResetOrderContext();
 
   // First-turn set-up.
   if (scenario.GetTurn() == 0) {
     scenario.SetCurrentCountry(1);
     RebuildSight();
-    if (!ConvertUnmannedHQs()) {
-      ClearHexMarks(0);
+    if (!GetUpperCalls().ConvertUnmannedHQs()) {
+      Presentation().ClearMarks(0);
       SendLegend(2);
       RefreshInfoWindows();
       if (HighlightUnmannedHqs()) SendLegend(1);
-      ShowGameMessage(PeekFrameWindow(), -1, "軍団長を、自軍の司令部に配置してください。");
+      Presentation().ShowMessage(PeekFrameWindow(), -1, "軍団長を、自軍の司令部に配置してください。");
       ScrollToPlayerHq(0);
       return 0;
     }
@@ -301,7 +288,7 @@ int EndTurn() {
   }
 
   if (scenario.GetTurn() > 0 && (current == 1 || IsHuman(current)) && GetMapViewWindow()) {
-    const auto origin = static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1));
+    const uint32_t origin = Presentation().GetViewOrigin();
     g_origins[current].x = static_cast<uint8_t>(origin & 0xFF);
     g_origins[current].y = static_cast<uint8_t>((origin >> 16) & 0xFF);
   }
@@ -348,7 +335,7 @@ int EndTurn() {
   scenario.SetCurrentCountry(next);
   RebuildSight();
   if (win::Hwnd hq = GetHqWindow()) win::SendMessage(hq, UM_HQ_UPDATE, 3, 0);
-  UpdateTroopWindow(0xFFFF);
+  Presentation().UpdateTroopWindow(0xFFFF);
   BeginCountryTurn();
 
   const int turn = scenario.GetTurn();
@@ -370,7 +357,7 @@ int EndTurn() {
     RefreshInfoWindows();
     if (options.GetTurnStart()) {
       PlaySoundEffect(0);
-      NotifyTurnStart(1);
+      Presentation().ShowTurnStart();
     }
   }
   RefreshInfoWindows();
@@ -378,15 +365,15 @@ int EndTurn() {
   NotifySituationWindow();
   if (g_new_turn && turn >= 2) {
     if (options.GetAutoSave()) AutoSave();
-    RefreshTroopLists();
+    Presentation().RefreshTroopLists();
   }
   if (turn == 1 && human && CampaignProgress().GetChapter() == 0)
-    ShowGameMessage(PeekFrameWindow(), -1, "各軍団の部隊を配置してください。");
+    Presentation().ShowMessage(PeekFrameWindow(), -1, "各軍団の部隊を配置してください。");
   ClearCountrySkillSlot(next);
   if (human) {
-    SetComputerTurn(0);
+    GetUpperCalls().SetComputerTurn(0);
   } else {
-    SetComputerTurn(1);
+    GetUpperCalls().SetComputerTurn(1);
     if (turn >= 3) AiUseSpecialSkill(GetMapViewWindow(), next);
   }
   return 1;

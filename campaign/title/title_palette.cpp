@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kFileHeaderBytes = 14;
-constexpr int kInfoAndTableBytes = 40 + 256 * 4;  // 1068
+constexpr int kInfoAndTableBytes = 40 + 256 * 4;  // 1064
 
 gdi::RgbQuad g_title_colors[256];
 bool g_has_title_colors = false;

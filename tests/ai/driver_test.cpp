@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "ai/attack_choice.h"
 #include "ai/deployment_plan.h"
 #include "ai_world.h"
 #include "core/data_paths.h"
@@ -21,6 +20,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/path.h"
 #include "resources/game_resources.h"
+#include "rules/attack_choice.h"
 #include "rules/turn_sequence.h"
 #include "shell/app_main.h"
 
