@@ -73,11 +73,13 @@ class RulesPresentation {
   virtual void MarkRouteTargets(RouteRequest* request) = 0;
 
   // The map's view: the hex centred, the view's origin set or read (x in bits 0-7, y in bits
-  // 16-23; 0 without a view), the visible map redrawn.
+  // 16-23; 0 without a view), the visible map redrawn; the map window redrawn whole, its bars
+  // with it (the country box names the country in play).
   virtual void CenterHex(int x, int y) = 0;
   virtual void SetViewOrigin(int x, int y) = 0;
   virtual uint32_t GetViewOrigin() = 0;
   virtual void RedrawMap() = 0;
+  virtual void RedrawMapWindow() = 0;
 
   // The windows that follow the play: the troop window on a troop (0xFFFF the selected one), the
   // strategy information shown, the open troop lists, the technology list, the country
@@ -129,6 +131,7 @@ class HeadlessPresentation : public RulesPresentation {
   void SetViewOrigin(int, int) override {}
   uint32_t GetViewOrigin() override { return 0; }
   void RedrawMap() override {}
+  void RedrawMapWindow() override {}
   void UpdateTroopWindow(uint16_t) override {}
   void ShowStrategyInfo() override {}
   void RefreshTroopLists() override {}

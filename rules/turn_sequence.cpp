@@ -39,7 +39,10 @@ struct ViewOrigin {
   uint8_t x = 255;
   uint8_t y = 255;
 };
-ViewOrigin g_player_origin;
+// The scroll origin each side played by a person keeps from the end of its turn to the start of
+// its next (country 1's whoever plays it): in a game for two at one machine each side's turn
+// opens on its own side of the map.
+ViewOrigin g_origins[kCountryCount + 1];
 bool g_new_turn = false;
 
 bool IsCountry(int c) { return c >= 1 && c <= kCountryCount; }
@@ -54,6 +57,12 @@ bool TakesPart(int c) {
 }
 bool IsHuman(int c) { return IsCountry(c) && CountryRow(c).GetControl() == CONTROL_HUMAN; }
 bool Undecided(int c) { return CountryRow(c).GetStateTurn() == 0; }
+// The side the view shows: the current country when a person plays it, else country 1's (the
+// computer's turns are watched from there).
+int ViewCountry() {
+  const int c = Scenario().GetCurrentCountry();
+  return IsHuman(c) ? c : 1;
+}
 
 void Fire(int trigger) {
   FireEventTrigger(Scenario().GetCurrentCountry(), 255, COUNTRY_NONE, 255, 0xFFFF, trigger);
@@ -134,6 +143,7 @@ void PlayCountryMusic(int country) {
 // Steps 3 to 5 of the preparation, shared by a new turn and a resumed one.
 void PrepareMapForCountry(int country) {
   ScrollToPlayerHq(0);
+  Presentation().RedrawMapWindow();  // its bars name the country before any box of its turn
   PlayCountryMusic(country);
   Presentation().ClearMarks(0);
   Presentation().ShowStrategyInfo();
@@ -144,20 +154,24 @@ void PrepareMapForCountry(int country) {
 
 int GetCurrentCountry() { return Scenario().GetCurrentCountry(); }
 
-void ForgetPlayerViewPosition() { g_player_origin = ViewOrigin{}; }
+void ForgetPlayerViewPosition() {
+  for (ViewOrigin& o : g_origins) o = ViewOrigin{};
+}
 
 void ResetTurnSequenceState() {
-  g_player_origin = ViewOrigin{};
+  ForgetPlayerViewPosition();
   g_new_turn = false;
 }
 
 void ScrollToPlayerHq(int force) {
   Scenario scenario;
-  if (scenario.GetTurn() > 0 && force == 0 && g_player_origin.x != 255) {
-    Presentation().SetViewOrigin(g_player_origin.x, g_player_origin.y);
+  const int side = ViewCountry();
+  const ViewOrigin kept = g_origins[side];
+  if (scenario.GetTurn() > 0 && force == 0 && kept.x != 255) {
+    Presentation().SetViewOrigin(kept.x, kept.y);
     return;
   }
-  const uint16_t hq = CountryRow(1).FindHeadquarters();
+  const uint16_t hq = CountryRow(side).FindHeadquarters();
   if (hq != 0xFFFF) Presentation().CenterHex(hq & 0xFF, hq >> 8);
 }
 
@@ -273,10 +287,10 @@ int EndTurn() {
     return 1;
   }
 
-  if (scenario.GetTurn() > 0 && current == 1 && GetMapViewWindow()) {
+  if (scenario.GetTurn() > 0 && (current == 1 || IsHuman(current)) && GetMapViewWindow()) {
     const uint32_t origin = Presentation().GetViewOrigin();
-    g_player_origin.x = static_cast<uint8_t>(origin & 0xFF);
-    g_player_origin.y = static_cast<uint8_t>((origin >> 16) & 0xFF);
+    g_origins[current].x = static_cast<uint8_t>(origin & 0xFF);
+    g_origins[current].y = static_cast<uint8_t>((origin >> 16) & 0xFF);
   }
   if (scenario.GetTurn() == 0) scenario.SetTurn(1);
   g_new_turn = false;

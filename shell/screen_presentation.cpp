@@ -85,6 +85,7 @@ class ScreenPresentation : public RulesPresentation {
   }
   uint32_t GetViewOrigin() override { return static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1)); }
   void RedrawMap() override { SendViewCommand(VIEWCMD_REDRAW, 0); }
+  void RedrawMapWindow() override { RedrawMapView(); }
 
   void UpdateTroopWindow(uint16_t troop) override { ::UpdateTroopWindow(troop); }
   void ShowStrategyInfo() override { ToggleStrategyInfo(GetMdiClient(), 1); }

@@ -50,6 +50,7 @@ class RecordingPresentation : public HeadlessPresentation {
   void MarkDeployableHexes() override { Note("MarkDeployableHexes"); }
   void CenterHex(int x, int y) override { Note("CenterHex " + N(x) + "," + N(y)); }
   void SetViewOrigin(int x, int y) override { Note("SetViewOrigin " + N(x) + "," + N(y)); }
+  void RedrawMapWindow() override { Note("RedrawMapWindow"); }
   void UpdateTroopWindow(uint16_t troop) override { Note("UpdateTroopWindow " + N(troop)); }
   void ShowStrategyInfo() override { Note("ShowStrategyInfo"); }
   void RefreshTroopLists() override { Note("RefreshTroopLists"); }
