@@ -80,7 +80,10 @@ bool CoversDesk(const Window& w, const gdi::Surface& desk) {
          w.rect.top + w.surface->height() >= desk.height();
 }
 
-void ComposeInto(gdi::Surface& desk, Hwnd below) {
+// `blank`: the surface holds only the zeros it was made with (its memory is zeroed by the system
+// on first touch), so it needs no clearing: the first composition of the desktop touches only
+// what the windows cover.
+void ComposeInto(gdi::Surface& desk, Hwnd below, bool blank) {
   State& s = S();
   // With `below`, only what lies under it (top first: the windows after it in the order).
   auto top = s.top_levels.begin();
@@ -98,7 +101,7 @@ void ComposeInto(gdi::Surface& desk, Hwnd below) {
     covered = w != nullptr && CoversDesk(*w, desk);
     if (covered) bottom = it + 1;
   }
-  if (!covered) std::fill(desk.bits(), desk.bits() + desk.size_bytes(), uint8_t{0});
+  if (!covered && !blank) std::fill(desk.bits(), desk.bits() + desk.size_bytes(), uint8_t{0});
   for (auto it = bottom; it != top;) {
     --it;
     if (const Window* w = Shown(*it)) Blit(desk, *w->surface, {w->rect.left, w->rect.top});
@@ -133,6 +136,7 @@ void StartPlatform(std::unique_ptr<Backend> backend, bool virtual_clock) {
   s.desktop_size_forced = false;  // a chosen size holds for one start-up
   s.desktop = gdi::Surface(gdi::PixelFormat::kXrgb32, s.desktop_size.cx, s.desktop_size.cy);
   s.desktop_dirty = true;
+  s.desktop_blank = true;
   if (virtual_clock)
     os::UseVirtualClock();
   else
@@ -215,7 +219,8 @@ Backend* GetBackend() { return S().backend.get(); }
 
 const gdi::Surface& ComposeDesktop() {
   State& s = S();
-  ComposeInto(s.desktop, nullptr);
+  ComposeInto(s.desktop, nullptr, s.desktop_blank);
+  s.desktop_blank = false;
   s.desktop_dirty = false;
   return s.desktop;
 }
@@ -223,7 +228,7 @@ const gdi::Surface& ComposeDesktop() {
 gdi::Surface CaptureDesktop(Hwnd below) {
   State& s = S();
   gdi::Surface shot(gdi::PixelFormat::kXrgb32, s.desktop_size.cx, s.desktop_size.cy);
-  ComposeInto(shot, below);
+  ComposeInto(shot, below, true);
   return shot;
 }
 
