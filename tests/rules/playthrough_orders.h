@@ -49,6 +49,20 @@ inline bool OnMap(const Troop& t) {
 
 inline bool MapEnded() { return GetOrderCode() == ORDER_MAP_ENDED; }
 
+// The operation is over: the map was ended by an elimination, or the turn's end found a winner,
+// or fewer than two countries are left in play.
+inline bool OperationOver() {
+  if (MapEnded()) return true;
+  Country c;
+  int in_play = 0;
+  for (int country = 1; country <= kCountryCount; ++country) {
+    if (!c.Attach(country) || c.GetControl() < CONTROL_HUMAN) continue;
+    if (c.GetState() == COUNTRY_WON) return true;
+    in_play += c.GetState() == COUNTRY_IN_PLAY;
+  }
+  return in_play < 2;
+}
+
 inline void EmptyHex(uint16_t pos) {
   MapHex hex;
   if (!hex.AttachPos(pos)) return;

@@ -164,20 +164,6 @@ void CheckPlaces(int country, int turn) {
   }
 }
 
-// The operation is over: the map was ended by an elimination, or the turn's end found a winner or
-// reached the turn limit (the game tells its frame so; no frame is open here).
-bool OperationOver() {
-  if (playthrough::MapEnded()) return true;
-  Country c;
-  int in_play = 0;
-  for (int country = 1; country <= kCountryCount; ++country) {
-    if (!c.Attach(country) || c.GetControl() < CONTROL_HUMAN) continue;
-    if (c.GetState() == COUNTRY_WON) return true;
-    in_play += c.GetState() == COUNTRY_IN_PLAY;
-  }
-  return in_play < 2;
-}
-
 class ComputerSoak : public playthrough::SampleSetWorld {
  protected:
   void TearDown() override {
@@ -235,7 +221,7 @@ class ComputerSoak : public playthrough::SampleSetWorld {
     int on_map_before = TroopsOnMap(country);
     int32_t funds_before = Funds(country);
     int code = 0;
-    while (!OperationOver()) {
+    while (!playthrough::OperationOver()) {
       if (turns != 0 && scenario.GetTurn() > turns) break;
       ASSERT_LE(scenario.GetTurn(), limit + 1) << "the turn limit passed without the map ending";
       ASSERT_TRUE(IsComputerTurn()) << "no one plays country " << country << "'s turn " << turn;
@@ -273,7 +259,7 @@ class ComputerSoak : public playthrough::SampleSetWorld {
       funds_before = Funds(country);
     }
     out->turn = scenario.GetTurn();
-    out->ended = OperationOver();
+    out->ended = playthrough::OperationOver();
     out->hash = GameStateHash();
   }
 

@@ -92,7 +92,7 @@ class ComputerPlay {
     if (EndTurn() != 1) return false;
     const int limit = scenario.GetTurnLimit();
     int country = GetCurrentCountry(), turn = scenario.GetTurn(), passes = 0, code = 0;
-    while (!OperationOver()) {
+    while (!playthrough::OperationOver()) {
       if (turns != 0 && scenario.GetTurn() > turns) break;
       if (scenario.GetTurn() > limit + 1 || !IsComputerTurn()) return false;
       if (!RunMainLoopPass(nullptr, &code)) return false;
@@ -105,19 +105,6 @@ class ComputerPlay {
       passes = 0;
     }
     return true;
-  }
-
-  // The map was ended, or a country won, or fewer than two are left in play.
-  static bool OperationOver() {
-    if (playthrough::MapEnded()) return true;
-    Country c;
-    int in_play = 0;
-    for (int country = 1; country <= kCountryCount; ++country) {
-      if (!c.Attach(country) || c.GetControl() < CONTROL_HUMAN) continue;
-      if (c.GetState() == COUNTRY_WON) return true;
-      in_play += c.GetState() == COUNTRY_IN_PLAY;
-    }
-    return in_play < 2;
   }
 
  private:
