@@ -123,12 +123,7 @@ win::LResult LoadRecord(win::Hwnd frame) {
 }  // namespace
 
 int AskInConfirmationBox(win::Hwnd frame, const char* line1, const char* line2, const char* line3) {
-  static ConfirmationText text;  // the box reads it while it runs
-  std::snprintf(text.lines[0], sizeof text.lines[0], "%s", line1);
-  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", line2);
-  std::snprintf(text.lines[2], sizeof text.lines[2], "%s", line3);
-  SetConfirmation(&text);
-  return RunConfirmationBox(frame);
+  return AskConfirmation(frame, line1, line2, line3);
 }
 
 win::LResult RunFrameCommand(win::Hwnd frame, FrameState* state, win::WParam wp, win::LParam lp) {

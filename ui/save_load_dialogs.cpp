@@ -33,14 +33,8 @@ char g_proposed[kPathBytes] = "";
 
 // The overwrite question, owned by the system menu while it is open, else by the frame.
 int AskOverwrite() {
-  static ConfirmationText text;
-  text = ConfirmationText{};
-  std::snprintf(text.lines[0], sizeof text.lines[0], "%s", "データを上書き保存します。");
-  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", "よろしいですか？");
-  std::snprintf(text.lines[2], sizeof text.lines[2], "%s", " ");
-  SetConfirmation(&text);
   win::Hwnd owner = GetSystemMenuWindow();
-  return RunConfirmationBox(owner ? owner : PeekFrameWindow());
+  return AskConfirmation(owner ? owner : PeekFrameWindow(), "データを上書き保存します。", "よろしいですか？", " ");
 }
 
 // The chosen folder becomes the CGame folder, the chosen name the save path.

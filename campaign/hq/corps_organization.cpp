@@ -340,12 +340,9 @@ void OnButtonDown(win::Hwnd dialog, OrgState* s, win::Point p) {
 
 // Yes to "ここまでの編成を実行(中止)します。" ends the visit.
 bool Confirm(win::Hwnd dialog, const char* what) {
-  ConfirmationText text{};
-  std::snprintf(text.lines[0], sizeof text.lines[0], "ここまでの%sを%s", "編成", what);
-  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", "します。よろしいですか？");
-  std::snprintf(text.lines[2], sizeof text.lines[2], "%s", "  ");
-  SetConfirmation(&text);
-  return RunConfirmationBox(dialog) == 1;
+  char first[sizeof ConfirmationText{}.lines[0]];
+  std::snprintf(first, sizeof first, "ここまでの%sを%s", "編成", what);
+  return AskConfirmation(dialog, first, "します。よろしいですか？", "  ") == 1;
 }
 
 void SwitchCorps(win::Hwnd dialog, OrgState* s, int side) {

@@ -282,14 +282,7 @@ void StartSlotFlash(win::Hwnd dialog, ModTechState* s);
 
 // The three lines in the confirmation box: true for OK.
 bool Confirm(win::Hwnd dialog, const char* a, const char* b, const char* c) {
-  ConfirmationText text{};
-  std::snprintf(text.lines[0], sizeof text.lines[0], "%s", a);
-  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", b);
-  std::snprintf(text.lines[2], sizeof text.lines[2], "%s", c);
-  SetConfirmation(&text);
-  const int yes = RunConfirmationBox(dialog);
-  SetConfirmation(nullptr);
-  return yes != 0;
+  return AskConfirmation(dialog, a, b, c) != 0;
 }
 
 // Applies technology t of grid position i to the new weapon, after the checks in their order.

@@ -266,11 +266,7 @@ int HandleStrengthenTabClick(win::Hwnd window, int x, int y, int current_tab) {
   if (hit == STRENGTHEN_END) {
     PlayEffect(kSoundEnd);
     DrawStrengthenTabBar(window, STRENGTHEN_END);
-    ConfirmationText text{};
-    std::snprintf(text.lines[0], sizeof text.lines[0], "%s", "部隊の強化を終了します");
-    std::snprintf(text.lines[1], sizeof text.lines[1], "%s", "よろしいですか？");
-    SetConfirmation(&text);
-    if (RunConfirmationBox(window) == 1) {
+    if (AskConfirmation(window, "部隊の強化を終了します", "よろしいですか？", "") == 1) {
       StopBlink(window);
       g.requested = STRENGTHEN_END;
       win::EndDialog(window, 1);

@@ -180,12 +180,7 @@ void AskForTitle(win::Hwnd dialog, TopMenuState* s) {
              area.top);
   Repaint(dialog, &area);
   PlayEffect(kSoundChoice);
-  ConfirmationText text{};
-  std::snprintf(text.lines[0], sizeof text.lines[0], "%s", "タイトル画面に戻ります。");
-  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", "よろしいですか？");
-  SetConfirmation(&text);
-  const int confirmed = RunConfirmationBox(dialog);
-  SetConfirmation(nullptr);
+  const int confirmed = AskConfirmation(dialog, "タイトル画面に戻ります。", "よろしいですか？", "");
   if (confirmed) {
     s->action = TOP_MENU_TITLE;
     StartAutoClose(dialog, kCloseDelayMs);
