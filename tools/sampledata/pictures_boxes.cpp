@@ -107,8 +107,9 @@ IndexedArt NameBackground() {
   return art;
 }
 
-// A sheet of buttons in one look: raised for the normal sheet, sunken for the pressed one.
-IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, bool pressed) {
+// A sheet of buttons in one look: raised for the normal sheet, sunken for the pressed one; the
+// screens' copy with the labels of its own.
+IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, bool pressed, bool screen_copy) {
   IndexedArt art(width, height, kKey);
   for (const SheetCell& c : cells) {
     if (pressed) {
@@ -120,7 +121,8 @@ IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, 
     }
     // The large buttons without a name of their own read "BUTTON" and their number.
     const bool numbered = c.what[0] >= '0' && c.what[0] <= '9';
-    const std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
+    std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
+    if (screen_copy && c.screen_label != nullptr) label = c.screen_label;
     const int shift = pressed ? 1 : 0;
     DrawLabel(art, c.x + shift, c.y + shift, c.w, c.h, label.c_str(), pressed ? Grey(30) : kColorWhite);
   }
@@ -194,10 +196,15 @@ bool GenerateBoxPictures(const std::string& folder) {
   ok = ok && Write(folder, "Err_bt.mbm", MessageButton());
   ok = ok && Write(folder, "Diarog1.bmp", ConfirmationBackground());
   ok = ok && Write(folder, "Diarog2.bmp", NameBackground());
-  ok = ok && Write(folder, "op1_bt1.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false));
-  ok = ok && Write(folder, "op1_bt2.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true));
-  ok = ok && Write(folder, "op2_bt1.bmp", ButtonSheet(424, 264, kOp2Cells, false));
-  ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(424, 264, kOp2Cells, true));
+  ok = ok && Write(folder, "op1_bt1.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false, false));
+  ok = ok && Write(folder, "op1_bt2.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true, false));
+  ok = ok && Write(folder, "op2_bt1.bmp", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, false, false));
+  ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, true, false));
+  // The screens' ".mbm" copies of the same sheets, with their own labels where they differ.
+  ok = ok && Write(folder, "Op1_bt1.mbm", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false, true));
+  ok = ok && Write(folder, "Op1_bt2.mbm", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true, true));
+  ok = ok && Write(folder, "Op2_bt1.mbm", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, false, true));
+  ok = ok && Write(folder, "Op2_bt2.mbm", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, true, true));
   ok = ok && Write(folder, "op2_bt4.bmp", OverlaySheet());
   ok = ok && GenerateStrengthenPictures(folder);
   for (int n = 1; ok && n <= kFaceCount; ++n) {

@@ -1,8 +1,8 @@
 // The corps organisation's pictures in the sample set: its background "op1_6.mbm" (two corps
 // panels with their troop grids, the buttons' wells, the message strip and the advisor's place),
 // the picker's plates "Name_bt1.mbm" and the 20 map icons "unit40.mbm"; and the ".mbm" names
-// under which the headquarters screens read the shared button sheets (the same bytes as the
-// ".bmp" sheets generated before).
+// under which the headquarters screens read the third look and the marks (the same bytes as the
+// ".bmp" sheets generated before; the button sheets' own ".mbm" copies come with the boxes).
 #include "tools/sampledata/pictures_corps.h"
 
 #include <cstdio>
@@ -103,9 +103,7 @@ bool GenerateCorpsPictures(const std::string& folder) {
   // The plates and the map icons, read by several screens under both names.
   ok = ok && Write(folder, "Name_bt1.mbm", NamePlates()) && Write(folder, "Name_bt1.bmp", NamePlates());
   ok = ok && Write(folder, "unit40.mbm", UnitIcons()) && Write(folder, "unit40.bmp", UnitIcons());
-  static const char* const kSheets[][2] = {{"op1_bt1.bmp", "Op1_bt1.mbm"}, {"op1_bt2.bmp", "Op1_bt2.mbm"},
-                                           {"op1_bt3.bmp", "Op1_bt3.mbm"}, {"op2_bt1.bmp", "Op2_bt1.mbm"},
-                                           {"op2_bt2.bmp", "Op2_bt2.mbm"}, {"Op1_bt4.bmp", "Op1_bt4.mbm"}};
+  static const char* const kSheets[][2] = {{"op1_bt3.bmp", "Op1_bt3.mbm"}, {"Op1_bt4.bmp", "Op1_bt4.mbm"}};
   for (const auto& sheet : kSheets) ok = ok && CopySheet(folder, sheet[0], sheet[1]);
   return ok;
 }
