@@ -46,7 +46,8 @@ mark
 click 665 545
 advance_to production 10
 await_change $funds 10 production_bought
-[ "$(pixel 239 445)" = "srgb(102,153,85)" ] || fail "the new fighter troop is not first in the corps' grid"
+# The first cell's icon: a fighter's light fuselage, where a tank has its hull.
+[ "$(pixel 229 452)" = "srgb(153,204,85)" ] || fail "the new fighter troop is not first in the corps' grid"
 
 click 281 166
 advance_to modification 10
@@ -88,7 +89,7 @@ mark
 click 559 421
 advance_to roster 10
 await_change $funds 10 roster_removed
-[ "$(pixel 239 445)" = "srgb(153,102,85)" ] || fail "the removed fighter is still first in the corps' grid"
+[ "$(pixel 229 452)" = "srgb(102,153,0)" ] || fail "the removed fighter is still first in the corps' grid"
 
 click 429 166  # the end of the strengthening, confirmed
 advance_to confirmation 10

@@ -394,11 +394,13 @@ IndexedArt Badges() {
   IndexedArt art(288, 92, 0);
   for (int acted = 0; acted < 2; ++acted) {
     for (int country = 1; country <= 5; ++country) {
+      // The plate in the country's colour, rimmed in white while the troop may act (as its
+      // sprite is) and in black once it has acted, when its colour darkens.
       const uint8_t face = acted ? CountryShade(country) : CountryColor(country);
-      const uint8_t ink = acted ? Grey(24) : (country == 3 ? kInk : kWhite);
+      const uint8_t ink = acted ? Grey(24) : (country == 3 || country == 4 ? kInk : kWhite);
       for (int column = 0; column < 12; ++column) {
         const int x = acted * 144 + column * 12, y = (country - 1) * 16;
-        art.Fill(x, y, 12, 16, kInk);
+        art.Fill(x, y, 12, 16, acted ? kInk : kWhite);
         art.Fill(x + 1, y + 1, 10, 14, face);
         if (column == 11) {
           CargoIcon(art, x, y + 1, 12, 14, ink);

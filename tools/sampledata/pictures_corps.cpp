@@ -14,6 +14,7 @@
 
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tools/sampledata/map_sheet_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pixel_font.h"
@@ -68,19 +69,11 @@ IndexedArt NamePlates() {
   return art;
 }
 
-// Twenty map icons on key 0: a coloured body by kind (vehicles, guns, aircraft, ships) and the
-// icon's number.
+// Twenty map icons on key 0, drawn by kind as the map's troops are (aircraft, helicopters,
+// ground troops, ships, submarines), pointing right.
 IndexedArt UnitIcons() {
   IndexedArt art(200, 160, 0);
-  const uint8_t bodies[4] = {Cube(102, 153, 51), Cube(153, 102, 51), Cube(51, 102, 204), Cube(102, 102, 153)};
-  for (int n = 0; n < sample_boxes::kUnitIconCount; ++n) {
-    const int x = 40 * (n % 5), y = 40 * (n / 5);
-    art.Bevel(x + 4, y + 10, 32, 20, bodies[n % 4], Grey(30), Grey(2));
-    art.Fill(x + 16, y + 6, 8, 4, bodies[n % 4]);
-    char label[12];
-    std::snprintf(label, sizeof label, "%d", n);
-    DrawLabel(art, x + 4, y + 10, 32, 20, label, kColorWhite, 1);
-  }
+  for (int n = 0; n < sample_boxes::kUnitIconCount; ++n) DrawTroopIcon(art, 40 * (n % 5), 40 * (n / 5), 40, n);
   return art;
 }
 
