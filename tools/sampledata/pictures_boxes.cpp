@@ -8,6 +8,7 @@
 
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tools/sampledata/face_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pictures_strengthen.h"
@@ -155,8 +156,7 @@ IndexedArt OverlaySheet() {
   return art;
 }
 
-// A bust on key 0: shoulders in a uniform of its own colour, the head, hair and the face's
-// number on the chest.
+// A bust on key 0: shoulders in a uniform of its own colour with its marks, the head and hair.
 IndexedArt Face(int n) {
   IndexedArt art(84, 96, kTransparent);
   const uint8_t uniform = Cube(51 * (n % 5), 51 * ((n / 5) % 4 + 1), 85 * (n % 3 + 1));
@@ -181,9 +181,8 @@ IndexedArt Face(int n) {
   art.Fill(33, 32, 5, 3, Grey(1));
   art.Fill(47, 32, 5, 3, Grey(1));
   art.Fill(38, 46, 8, 2, Cube(153, 51, 51));
-  char number[16];
-  std::snprintf(number, sizeof number, "%02d", n);
-  DrawLabel(art, 30, 74, 24, 16, number, kColorWhite, 2);
+  DrawCollar(art, 42, 62, 8, 10);
+  DrawUniformMarks(art, 42, 78, 3, n);
   return art;
 }
 

@@ -9,6 +9,7 @@
 
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tools/sampledata/face_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pixel_font.h"
@@ -303,7 +304,7 @@ IndexedArt OkStrip() {
   return art;
 }
 
-// The small faces: a head and shoulders in the face's own colours, its number below.
+// The small faces: a head and shoulders in the face's own colours, the uniform's marks on them.
 IndexedArt SmallFaces() {
   IndexedArt art(576, 340, kClear);
   for (int i = 0; i < kSmallFaceCount; ++i) {
@@ -314,9 +315,8 @@ IndexedArt SmallFaces() {
     art.Fill(x + 14, y + 8, 20, 6, n % 3 == 0 ? Grey(2) : Cube(102, 51, 0));
     art.Fill(x + 18, y + 20, 3, 2, Grey(1));
     art.Fill(x + 27, y + 20, 3, 2, Grey(1));
-    char number[12];
-    std::snprintf(number, sizeof number, "%02d", n);
-    DrawLabel(art, x + 12, y + 50, 24, 14, number, kColorWhite, 1);
+    DrawCollar(art, x + 24, y + 44, 6, 6);
+    DrawUniformMarks(art, x + 24, y + 56, 2, n);
   }
   return art;
 }

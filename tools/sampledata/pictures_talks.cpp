@@ -7,6 +7,7 @@
 #include "campaign/talk_faces.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tools/sampledata/face_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_campaign.h"
 #include "tools/sampledata/pixel_font.h"
@@ -131,7 +132,7 @@ IndexedArt MouthFrames() {
   return art;
 }
 
-// A portrait of face n, 352 x 456 on key 0: the uniform of its own colour with its number, the
+// A portrait of face n, 352 x 456 on key 0: the uniform of its own colour with its marks, the
 // head, the hair, and the eyes and mouth where its offsets put them. The third opening frame is
 // the same bust in one dark colour.
 IndexedArt Portrait(int n, bool silhouette) {
@@ -160,9 +161,10 @@ IndexedArt Portrait(int n, bool silhouette) {
   if (!silhouette) {
     Eyes(art, at.eye_x, at.eye_y, 0);
     Mouth(art, at.mouth_x, at.mouth_y, 0);
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", n);
-    DrawLabel(art, cx - 60, 300, 120, 70, number, kColorWhite, 8);
+    DrawCollar(art, cx, chin + 20, 30, 70);
+    // On the chest below the collar, clear of the biorhythm that the commander detail draws over
+    // the portrait's lower part.
+    DrawUniformMarks(art, cx, chin + 100 < 316 ? chin + 100 : 316, 8, n);
   }
   return art;
 }
