@@ -144,7 +144,9 @@ void AddInventedTechnologies() {
     FillTech(60 + t, kNames[t], 2, 3 + t, kAbilityCodes[t], 40 + 10 * t, 13 + t);
   }
   const uint8_t codes[6] = {21, 22, N, N, N, N};
-  FillTech(63, "超高性能長距離索敵装置", 3, 10, codes, 120, 24);
+  // A name of 19 bytes or more, which the technology notice writes smaller: ten full-width
+  // characters, as many as its name box holds at that size.
+  FillTech(63, "超高性能長距離索敵器", 3, 10, codes, 120, 24);
 }
 
 void AddArmamentSets() {
