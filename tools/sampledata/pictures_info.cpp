@@ -94,7 +94,8 @@ IndexedArt DetailBackground(int height, bool troop) {
 }
 
 IndexedArt TechNoticeBackground() {
-  IndexedArt art = Panel(248, 268);
+  constexpr Background kSize = BackgroundOf("Partget.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
   Caption(art, 10, 8, 228, 20, "NEW TECHNOLOGY");
   Well(art, 18, 50, 36, 36);
   Well(art, 72, 52, 160, 30);
@@ -106,7 +107,8 @@ IndexedArt TechNoticeBackground() {
 }
 
 IndexedArt FaceMessageBackground() {
-  IndexedArt art = Panel(404, 128);
+  constexpr Background kSize = BackgroundOf("diarog4.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
   Well(art, 6, 10, 88, 100);
   Well(art, 100, 8, 300, 100);
   return art;
@@ -121,7 +123,8 @@ IndexedArt ThreeFaceBackground() {
 }
 
 IndexedArt SmallEventBackground() {
-  IndexedArt art = Panel(352, 108);
+  constexpr Background kSize = BackgroundOf("Evt_win2.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
   Well(art, 22, 10, 84, 64);
   Well(art, 124, 12, 222, 20);
   Well(art, 126, 40, 220, 40);
@@ -129,7 +132,8 @@ IndexedArt SmallEventBackground() {
 }
 
 IndexedArt LevelUpBackground() {
-  IndexedArt art = Panel(504, 248);
+  constexpr Background kSize = BackgroundOf("levelup.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
   Well(art, 18, 10, 132, 132);
   Well(art, 174, 14, 84, 64);
   const char* kCategory[5] = {"AIR", "HELI", "GND", "SEA", "SUB"};
@@ -295,12 +299,14 @@ IndexedArt TurnBanners() {
   return art;
 }
 
+// The OK strip, normal and pressed: the label fills the strip between its bevel's rows, and the
+// pressed one moves a pixel to the right only, so that it keeps off the bevel's lower row.
 IndexedArt OkStrip() {
   IndexedArt art(116, 48, kKey);
-  art.Bevel(0, 0, 116, 16, Cube(51, 102, 153), Grey(34), Grey(2));
-  DrawLabel(art, 0, 0, 116, 16, "OK", kColorWhite, 2);
-  art.Bevel(0, 16, 116, 16, Cube(0, 51, 102), Grey(2), Grey(34));
-  DrawLabel(art, 1, 17, 116, 16, "OK", Grey(30), 2);
+  art.Bevel(0, 0, kOkStripWidth, kOkStripHeight, Cube(51, 102, 153), Grey(34), Grey(2));
+  DrawLabel(art, 0, 0, kOkStripWidth, kOkStripHeight, "OK", kColorWhite, 2);
+  art.Bevel(0, kOkStripHeight, kOkStripWidth, kOkStripHeight, Cube(0, 51, 102), Grey(2), Grey(34));
+  DrawLabel(art, 1, kOkStripHeight, kOkStripWidth, kOkStripHeight, "OK", Grey(30), 2);
   return art;
 }
 

@@ -77,11 +77,43 @@ struct Background {
   const char* file;  // under DATA1
   int width, height;
 };
-inline constexpr Background kBackgrounds[] = {
-    {"Basic1.bmp", 252, 312},  {"Shikou.bmp", 256, 300},  {"Detail3.bmp", 524, 444}, {"Detail2.bmp", 524, 368},
-    {"Partget.bmp", 248, 268}, {"diarog4.bmp", 404, 128}, {"Diarog3.bmp", 328, 248}, {"Evt_win2.bmp", 352, 108},
-    {"levelup.bmp", 504, 248}, {"Start.bmp", 252, 272},
+// Where the notices draw their OK strip ("Evt2_bt.bmp", 116 x 16), and the formation window its
+// close strip of the same sheet: each picture leaves a margin round the strip to its right and
+// lower edges, part of which the dialog's border covers, so that the strip stands inside the
+// panel with its label whole. (The formation window's "Mode.bmp" is one of the tables' windows.)
+struct OkStripPlace {
+  const char* file;
+  int x, y;
 };
+inline constexpr int kOkStripWidth = 116, kOkStripHeight = 16, kOkStripMargin = 8;
+inline constexpr OkStripPlace kOkStrips[] = {{"Partget.bmp", 132, 252}, {"diarog4.bmp", 280, 112},
+                                             {"Evt_win2.bmp", 236, 92}, {"levelup.bmp", 388, 232},
+                                             {"Mode.bmp", 336, 232}};
+inline constexpr int RightOfStrip(int x) { return x + kOkStripWidth + kOkStripMargin; }
+inline constexpr int BelowStrip(int y) { return y + kOkStripHeight + kOkStripMargin; }
+
+inline constexpr Background kBackgrounds[] = {
+    {"Basic1.bmp", 252, 312},
+    {"Shikou.bmp", 256, 300},
+    {"Detail3.bmp", 524, 444},
+    {"Detail2.bmp", 524, 368},
+    {"Partget.bmp", RightOfStrip(132), BelowStrip(252)},
+    {"diarog4.bmp", RightOfStrip(280), BelowStrip(112)},
+    {"Diarog3.bmp", 328, 248},
+    {"Evt_win2.bmp", RightOfStrip(236), BelowStrip(92)},
+    {"levelup.bmp", RightOfStrip(388), BelowStrip(232)},
+    {"Start.bmp", 252, 272},
+};
+// The size of the named background of the table.
+inline constexpr Background BackgroundOf(const char* file) {
+  for (const Background& b : kBackgrounds) {
+    const char* a = b.file;
+    const char* c = file;
+    while (*a != '\0' && *a == *c) ++a, ++c;
+    if (*a == *c) return b;
+  }
+  return {file, 0, 0};
+}
 
 }  // namespace sample_info
 

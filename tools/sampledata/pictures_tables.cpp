@@ -221,7 +221,7 @@ IndexedArt ArmDetailsBackground() {
 }
 
 IndexedArt FormationBackground() {
-  IndexedArt art = Panel(452, 248);
+  IndexedArt art = Panel(sample_info::RightOfStrip(336), sample_info::BelowStrip(232));
   Well(art, 22, 22, 84, 64);
   Well(art, 130, 14, 52, 18);
   Well(art, 194, 14, 144, 18);
