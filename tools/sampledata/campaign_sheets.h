@@ -31,6 +31,8 @@ inline constexpr SheetCell kTitleMenuCells[] = {
 inline constexpr SheetCell kSystemMenuCells[] = {
     {"save", 16, 16, 108, 36},    {"load", 132, 16, 108, 36},  {"settings", 288, 16, 108, 36},
     {"close", 512, 424, 108, 36}, {"face", 24, 364, 84, 96},   {"text", 132, 408, 330, 72}};
+// How far the text area's well stands outside the text area on its left, top and right.
+inline constexpr int kSystemMenuTextMargin = 6;
 // "Op4_bt1.bmp" (normal) and "Op4_bt2.bmp" (pressed).
 inline constexpr SheetCell kSystemButtonCells[] = {
     {"SAVE", 0, 0, 108, 36}, {"LOAD", 108, 0, 108, 36}, {"SETTINGS", 216, 0, 108, 36}, {"CLOSE", 324, 0, 108, 36}};

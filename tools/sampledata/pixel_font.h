@@ -1,7 +1,8 @@
 // A small built-in pixel font for the labels of the sample set's buttons and pictures, so that
-// the generated pictures depend on no installed font: capital letters, digits, space and a few
-// marks in 5 x 7 cells, and the full-width characters of the buttons' Japanese words in 16 x 16
-// cells (CP932 text, as every literal of the program), drawn at a whole scale.
+// the generated pictures depend on no installed font: capital letters, digits, space, a few
+// marks and the small o of "No." in 5 x 7 cells, and the full-width characters of the buttons'
+// Japanese words in 16 x 16 cells (CP932 text, as every literal of the program), drawn at a
+// whole scale.
 #pragma once
 
 #include <cstdint>
