@@ -1,7 +1,7 @@
 // The sample pictures of the information windows and the picture notices: every cell of their
 // sheets inside its picture and apart from the others, the files of their exact sizes, each OK
-// strip inside its picture with room round it that the dialog's border does not take, and the
-// strip's label whole between the strip's edges in both its looks.
+// strip and button by a picture's edge inside it with room round it that the dialog's border
+// does not take, and the strip's label whole between the strip's edges in both its looks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,32 +50,30 @@ TEST(InfoSheets, TheFilesHaveTheirSizes) {
   }
 }
 
-// A strip flush with the picture's right or lower edge lies under the dialog's border: its
-// label is cut and the strip sits in the panel's corner.
-TEST(InfoSheets, EveryOkStripStandsInsideItsPictureWithRoomRoundIt) {
+// A strip or button flush with the picture's right or lower edge lies under the dialog's border:
+// its label is cut and it sits in the panel's corner.
+TEST(InfoSheets, EveryPieceByAnEdgeStandsInsideItsPictureWithRoomRoundIt) {
   win::headless::Init();
-  using sample_info::kOkStripHeight;
-  using sample_info::kOkStripMargin;
-  using sample_info::kOkStripWidth;
-  for (const sample_info::OkStripPlace& strip : sample_info::kOkStrips) {
-    SCOPED_TRACE(strip.file);
-    const Background* b = FindBackground(strip.file);
+  using sample_info::kEdgeMargin;
+  for (const sample_info::EdgePiece& piece : sample_info::kEdgePieces) {
+    SCOPED_TRACE(piece.file);
+    const Background* b = FindBackground(piece.file);
     ASSERT_NE(b, nullptr);
-    EXPECT_GE(strip.x, kOkStripMargin);
-    EXPECT_GE(strip.y, kOkStripMargin);
-    EXPECT_LE(strip.x + kOkStripWidth + kOkStripMargin, b->width);
-    EXPECT_LE(strip.y + kOkStripHeight + kOkStripMargin, b->height);
-    // The margin below and right of the strip is the panel's own, not the key.
-    DibPicture picture(SetPath(strip.file).c_str());
+    EXPECT_GE(piece.x, kEdgeMargin);
+    EXPECT_GE(piece.y, kEdgeMargin);
+    EXPECT_LE(piece.x + piece.w + kEdgeMargin, b->width);
+    EXPECT_LE(piece.y + piece.h + kEdgeMargin, b->height);
+    // The margin below and right of the piece is the panel's own, not the key.
+    DibPicture picture(SetPath(piece.file).c_str());
     ASSERT_TRUE(picture.HasPixels());
     ASSERT_EQ(picture.GetWidth(), b->width);
     ASSERT_EQ(picture.GetHeight(), b->height);
     int keyed = 0;
-    for (int y = strip.y; y < strip.y + kOkStripHeight + kOkStripMargin; ++y)
-      for (int x = strip.x; x < strip.x + kOkStripWidth + kOkStripMargin; ++x) {
-        const bool on_strip = x < strip.x + kOkStripWidth && y < strip.y + kOkStripHeight;
+    for (int y = piece.y; y < piece.y + piece.h + kEdgeMargin; ++y)
+      for (int x = piece.x; x < piece.x + piece.w + kEdgeMargin; ++x) {
+        const bool on_piece = x < piece.x + piece.w && y < piece.y + piece.h;
         const uint8_t index = *picture.GetPixelAddress(x, y);
-        keyed += !on_strip && (index == 0 || index == SPRITE_KEY_INDEX);
+        keyed += !on_piece && (index == 0 || index == SPRITE_KEY_INDEX);
       }
     EXPECT_EQ(keyed, 0);
   }

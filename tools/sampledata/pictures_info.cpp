@@ -115,9 +115,10 @@ IndexedArt FaceMessageBackground() {
 }
 
 IndexedArt ThreeFaceBackground() {
-  IndexedArt art = Panel(328, 248);
-  Well(art, 16, 12, 296, 28);
-  Caption(art, 20, 60, 288, 20, "SORTIE COMMANDERS");
+  constexpr Background kSize = BackgroundOf("Diarog3.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
+  Well(art, 16, 12, kSize.width - 32, 28);
+  Caption(art, 20, 60, kSize.width - 40, 20, "SORTIE COMMANDERS");
   for (int x : {50, 142, 234}) Well(art, x, 90, 88, 100);
   return art;
 }

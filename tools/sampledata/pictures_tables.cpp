@@ -221,7 +221,8 @@ IndexedArt ArmDetailsBackground() {
 }
 
 IndexedArt FormationBackground() {
-  IndexedArt art = Panel(sample_info::RightOfStrip(336), sample_info::BelowStrip(232));
+  constexpr sample_info::Background kSize = sample_info::AroundEdgePiece("Mode.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
   Well(art, 22, 22, 84, 64);
   Well(art, 130, 14, 52, 18);
   Well(art, 194, 14, 144, 18);
