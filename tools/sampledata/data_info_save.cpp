@@ -163,12 +163,13 @@ void AddArmamentSets() {
     const char* arm;
     uint8_t attack[5];
     uint8_t type, range, ammo;
+    uint8_t picture;  // the arm picture of the same arm on the sample weapons
   };
   const Extra kExtras[] = {
-      {W_ATTACKER, 2, "対艦装備", "対艦ﾐｻｲﾙ", {0, 0, 20, 60, 10}, 4, 2, 4},
-      {W_WARSHIP, 1, "対空装備", "艦対空ﾐｻｲﾙ", {55, 45, 0, 0, 0}, 20, 3, 6},
-      {W_WARSHIP, 2, "対潜装備", "対潜魚雷", {0, 0, 0, 10, 50}, 25, 1, 6},
-      {W_WARSHIP, 3, "対地装備", "艦砲", {0, 10, 40, 30, 0}, 18, 2, 12},
+      {W_ATTACKER, 2, "対艦装備", "対艦ﾐｻｲﾙ", {0, 0, 20, 60, 10}, 4, 2, 4, 3},
+      {W_WARSHIP, 1, "対空装備", "艦対空ﾐｻｲﾙ", {55, 45, 0, 0, 0}, 20, 3, 6, 18},
+      {W_WARSHIP, 2, "対潜装備", "対潜魚雷", {0, 0, 0, 10, 50}, 25, 1, 6, 19},
+      {W_WARSHIP, 3, "対地装備", "艦砲", {0, 10, 40, 30, 0}, 18, 2, 12, 17},
   };
   for (const Extra& e : kExtras) {
     uint8_t* row = GetWeaponBlock() + WR::kSize * e.weapon;
@@ -181,7 +182,7 @@ void AddArmamentSets() {
     arm[WR::kArmType] = e.type;
     arm[WR::kArmRange] = e.range;
     arm[WR::kArmMaxAmmo] = e.ammo;
-    arm[WR::kArmPicture] = static_cast<uint8_t>(e.type);
+    arm[WR::kArmPicture] = e.picture;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tools/sampledata/arm_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pixel_font.h"
 #include "tools/sampledata/window_art.h"
@@ -325,16 +326,10 @@ IndexedArt TechDetailsBackground() {
   return art;
 }
 
-// An arm: a body with a nose, in a colour of its own, its number on the body.
+// An arm seen from the side by its kind, on colour 0.
 IndexedArt ArmPicture(int n) {
   IndexedArt art(kArmPictureWidth, kArmPictureHeight, kClear);
-  const uint8_t body = Cube(102 + 51 * (n % 3), 102 + 51 * ((n / 3) % 3), 153 - 51 * (n % 2));
-  art.Fill(24, 16, 132, 16, body);
-  for (int i = 0; i < 16; ++i) art.Fill(156 + i, 16 + i / 2, 1, 16 - i, body);
-  art.Fill(24, 10, 10, 28, Grey(10));
-  char label[16];
-  std::snprintf(label, sizeof label, "%03d", n);
-  DrawLabel(art, 40, 17, 100, 14, label, Grey(0), 2);
+  DrawArm(art, n);
   return art;
 }
 
