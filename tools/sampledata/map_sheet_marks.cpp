@@ -44,8 +44,10 @@ void TargetMark(IndexedArt& art, int x, int y, double scale) {
   p.Disc({0, -6}, 2, Cube(255, 255, 0));
 }
 
-void TerrainSymbol(IndexedArt& art, int x, int y, int s, int terrain) {
-  CellDiamond(art, x, y, s, TerrainBaseColor(terrain));
+// The symbol of a terrain: its ground's diamond and the features of `terrain` (another
+// terrain's features on it for the terrain chips' snow and ice).
+void TerrainSymbolOn(IndexedArt& art, int x, int y, int s, int ground, int terrain) {
+  CellDiamond(art, x, y, s, TerrainBaseColor(ground));
   CellDiamondRing(art, x, y, s, 1, Grey(6));
   const double scale = s / 32.0;
   ArtPen p = ArtPen::ForCell(art, x, y, 2 * s, 2 * s, scale * 0.8);
@@ -64,6 +66,8 @@ void TerrainSymbol(IndexedArt& art, int x, int y, int s, int terrain) {
     DrawTerrainFeatures(p, terrain, 0);
   }
 }
+
+void TerrainSymbol(IndexedArt& art, int x, int y, int s, int terrain) { TerrainSymbolOn(art, x, y, s, terrain, terrain); }
 
 IndexedArt Symbols() {
   IndexedArt art(512, 320, 0);
@@ -435,3 +439,9 @@ void AddMarkSheets(SheetList& sheets) {
   sheets.push_back({"mark_l2.mbm", SelectionFrames()});
   sheets.push_back({"U_mark1.mbm", Badges()});
 }
+
+void DrawTerrainSymbol(IndexedArt& art, int x, int y, int s, int ground, int features) {
+  TerrainSymbolOn(art, x, y, s, ground, features);
+}
+
+void DrawBuildingMark(IndexedArt& art, int x, int y, int s, int kind, int owner) { Building(art, x, y, s, kind, owner); }
