@@ -167,7 +167,7 @@ points_now() {
 }
 
 # The site screen of an HQ in the set-up turn, and its commanders' portraits.
-screen site 672 490 "srgb(51,102,170)" 672 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
+screen site 648 490 "srgb(51,102,170)" 648 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
 
 # --- The set-up turn: each HQ found with the HQ overview, clicked, and given a commander. --
 where="setup"

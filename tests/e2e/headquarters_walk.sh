@@ -171,7 +171,7 @@ advance_to map_message 30
 click 648 440
 # In the set-up turn the headquarters still without a commander are marked in cyan: the topmost
 # mark's top corner is found in the map's part of the frame, and its hex clicked below it.
-screen site 672 490 "srgb(51,102,170)" 672 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
+screen site 648 490 "srgb(51,102,170)" 648 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
 site_row() { area_of shot 566 $((475 + 15 * $1)) 26 15; }
 map_left=290 map_top=96 map_w=$((desktop_w - 330)) map_h=$((desktop_h - 170))
 # The cyan pixels' box in an area of the shot, "W H X Y" (W 0: none).
