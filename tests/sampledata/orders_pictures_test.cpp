@@ -43,6 +43,15 @@ TEST(OrdersPictures, EachHasItsSizeTheGameColoursAndCellsInsideAndApart) {
   }
 }
 
+// The special orders' close button and description stand clear of the board's lower edge, which
+// the dialog's border covers.
+TEST(OrdersPictures, TheBoardLeavesRoomBelowItsCloseButtonAndDescription) {
+  const PictureSheet& board = sample_orders::kSheets[0];
+  ASSERT_EQ(std::string(board.file), "sp_com.mbm");
+  for (const SheetCell& c : board.cells)
+    EXPECT_LE(c.y + c.h + sample_orders::kSpComBottomMargin, board.height) << c.what;
+}
+
 TEST(OrdersPictures, BackgroundsHoldNoKeyAndTheIconsStandOnIt) {
   for (const char* file : {"sp_com.mbm", "haichi1.mbm"}) {
     DibPicture p(SetPath(file).c_str());
