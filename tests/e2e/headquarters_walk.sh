@@ -162,9 +162,10 @@ click 704 572  # closed by its button
 advance_to appointment_ready 10
 click 755 516
 
-screen three_faces 571 481 "srgb(51,102,170)" 643 470 "srgb(51,102,170)" 360 330 "srgb(50,50,50)"
+# The three faces (336 x 252, centred): OK and Cancel, probed clear of their words, and the panel.
+screen three_faces 543 465 "srgb(51,102,170)" 615 465 "srgb(51,102,170)" 360 330 "srgb(50,50,50)"
 advance_to three_faces 10
-click 571 481
+click 568 480
 # The operation's map in its frame, and the advisor's word to place the commanders.
 screen map_message 648 440 "srgb(51,102,170)" 330 340 "srgb(30,30,30)"
 advance_to map_message 30
