@@ -105,16 +105,18 @@ void BuildEnemyList() {
 
 bool Skipped(int cls) { return cls == 4 || cls == 7 || cls == 8 || cls == 9 || cls == 10 || cls == 14 || cls == 15; }
 
-// Whether a goes before b in a troop's best four: the weighted order of the targeting planner.
+// Whether a new candidate a goes before the stored b in a troop's best four, the weighted order
+// of the targeting planner: more weighted kills; at 10 of them fewer losses, then lower cost;
+// else more raw kills, then fewer losses, then lower cost. Equal ones keep the first found first.
 bool BeforeWeighted(const Candidate& a, const Candidate& b) {
   if (a.kills != b.kills) return a.kills > b.kills;
   if (a.kills == 10) {
-    if (a.losses != b.losses) return a.losses > b.losses;
-    return a.cost > b.cost;
+    if (a.losses != b.losses) return a.losses < b.losses;
+    return a.cost < b.cost;
   }
-  if (a.raw != b.raw) return a.raw < b.raw;
-  if (a.losses != b.losses) return a.losses > b.losses;
-  return a.cost > b.cost;
+  if (a.raw != b.raw) return a.raw > b.raw;
+  if (a.losses != b.losses) return a.losses < b.losses;
+  return a.cost < b.cost;
 }
 
 // The order of the approach planner: more kills, more raw kills, fewer losses, lower cost.

@@ -33,6 +33,7 @@ bool HasStationedCorpsWithRoom(int country) {
     for (int s = 0; s < BuildingRecord::kCorpsSlotCount; ++s) stationed |= b.GetCommanderSlot(s) != 255;
     if (!stationed) continue;
     const uint16_t pos = b.GetPosition();
+    // A free building hex is room too: the site search lets a troop enter on the building's own hex.
     HexInfo here;
     GetHexInfo(pos & 0xFF, pos >> 8, &here);
     if (IsFreeHex(here)) return true;

@@ -80,6 +80,7 @@ void OnCreate(win::Hwnd hwnd) {
   EvaluateSectors(country);
 }
 
+// Only the menus' own ids are taken: 660 is no colour mode and 676 to 678 are no countries.
 void OnCommand(win::Hwnd hwnd, int id) {
   if (id >= 680 && id <= 711) {
     const int dropped = ToggleLayerSelection(id);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "bench/sample_frame_desk.h"
-#include "campaign/commander_drawing.h"
+#include "campaign/commanders/commander_drawing.h"
+#include "campaign/operations/start_screen.h"
 #include "campaign/screen_pictures.h"
-#include "campaign/start_screen.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "core/window_registry.h"

@@ -3,7 +3,7 @@
 // set next to the program (headless desktop, 1024 x 768).
 #include "bench/bench_case.h"
 
-#include "campaign/corps_organization.h"
+#include "campaign/hq/corps_organization.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"
 #include "core/game_blocks.h"

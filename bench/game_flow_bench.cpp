@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "campaign/operation_select.h"
-#include "campaign/sortie_commanders.h"
+#include "campaign/commanders/sortie_commanders.h"
+#include "campaign/operations/operation_select.h"
+#include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
-#include "campaign/system_menu.h"
 #include "core/chosen_file.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"

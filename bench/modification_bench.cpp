@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "campaign/hq/tech_grid.h"
 #include "campaign/screen_pictures.h"
-#include "campaign/tech_grid.h"
 #include "core/data_paths.h"
 #include "core/field.h"
 #include "core/game_blocks.h"

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string>
 
-#include "campaign/reequip_tab.h"
-#include "campaign/strengthen_frame.h"
-#include "campaign/weapon_list.h"
+#include "campaign/hq/reequip_tab.h"
+#include "campaign/hq/strengthen_frame.h"
+#include "campaign/hq/weapon_list.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"
 #include "core/game_blocks.h"

@@ -4,9 +4,9 @@
 // closed and the next one opened and drawn), and twenty troops produced at once.
 #include "bench/bench_case.h"
 
-#include "campaign/production_tab.h"
-#include "campaign/strengthen_frame.h"
-#include "campaign/weapon_list.h"
+#include "campaign/hq/production_tab.h"
+#include "campaign/hq/strengthen_frame.h"
+#include "campaign/hq/weapon_list.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"

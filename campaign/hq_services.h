@@ -8,7 +8,7 @@
 // True when the weapon type's technology level is above the level the map-clear report recorded
 // for its unit class when it opened; false for 0xFFFF.
 bool IsAboveBlueprintLevel(uint16_t weapon);
-// The modal commander detail of the corps (campaign/commander_detail.h), listing the troops of
+// The modal commander detail of the corps (campaign/commanders/commander_detail.h), listing the troops of
 // country 1 while an operation runs, else those of the stored army: refused with a message
 // while one is open (0), else 1.
 int ShowCommanderDetail(win::Hwnd owner, int corps);

@@ -12,6 +12,7 @@
 #include "media/styled_text.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
+#include "platform/win/desktop.h"
 #include "platform/win/win.h"
 #include "platform/win/window_dc.h"
 #include "ui/message_box_dialog.h"
@@ -133,6 +134,20 @@ std::unique_ptr<DibPicture> LoadScreenPicture(win::Hwnd owner, const char* name)
   if (picture->HasPixels() && picture->GetBitmap() != nullptr) return picture;
   ReportMissingPicture(owner, name);
   return MakeScreenPicture(owner, kFullScreenWidth, kFullScreenHeight);
+}
+
+bool LoadFullScreenPictures(win::Hwnd screen, const char* name, std::unique_ptr<DibPicture>* background,
+                            std::unique_ptr<DibPicture>* working) {
+  *background = LoadScreenPicture(screen, name);
+  if (!*background) return false;
+  *working = MakeScreenPicture(screen, (*background)->GetWidth(), (*background)->GetHeight());
+  return *working != nullptr;
+}
+
+void CentreOnDesktop(win::Hwnd window, win::Size size) {
+  const win::Size desktop = win::GetDesktopSize();
+  win::MoveWindow(window, std::max(0, (desktop.cx - size.cx) / 2), std::max(0, (desktop.cy - size.cy) / 2), size.cx,
+                  size.cy, false);
 }
 
 void ReportMissingPicture(win::Hwnd owner, const char* name) {

@@ -53,6 +53,13 @@ std::unique_ptr<DibPicture> LoadScreenPicture(win::Hwnd owner, const char* name)
 // Names the missing picture in the game's message box over `owner`, the first time it is missed
 // this run (a talk shown again over the same missing picture asks nothing more).
 void ReportMissingPicture(win::Hwnd owner, const char* name);
+// A full screen's background (LoadScreenPicture) and a blank working picture of its size; false
+// when either cannot be made (the working picture is then not made, or empty).
+bool LoadFullScreenPictures(win::Hwnd screen, const char* name, std::unique_ptr<DibPicture>* background,
+                            std::unique_ptr<DibPicture>* working);
+// The window sized to `size` and put in the middle of the desktop, no further up or left than
+// its corner.
+void CentreOnDesktop(win::Hwnd window, win::Size size);
 // The whole picture to the window at (x, y) with the game palette, at once.
 void CopyPictureToWindowAt(win::Hwnd window, DibPicture* picture, int x, int y);
 // No file named yet, as at start (tests between cases).

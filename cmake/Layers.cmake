@@ -1,22 +1,219 @@
-# The game's layers and the seams between its areas. The build checks every include against
-# these tables before it compiles anything, so a wrong-way include fails the build.
+# The game's layers, the order of its areas and the seams between them. The build checks every
+# include against these tables when it is configured and again before it compiles anything
+# (cmake/CheckLayers.cmake), so a wrong-way include fails at once.
 #
 #   platform  our stand-in for the Windows interfaces; knows no game
-#   core      what every area uses: blocks, files and paths, settings, options, the window
-#             registry, messages, random numbers, waits
-#   model     the records of the game-data blocks, their derived values, data files, game images
-#   areas     rules map ai campaign info realfight ui media resources: the subsystems, which call
-#             each other, but only through the services headers listed below
+#   core      what several layers or areas use: blocks, files and paths, settings, options, the
+#             window registry, messages, random numbers, waits
+#   model     the records of the game-data blocks, their derived values, data files, game images;
+#             it opens no window
+#   areas     rules map ai campaign info realfight ui media resources: the subsystems, in the
+#             order below, each reaching the others only through the services headers listed
 #   shell     the program entry, the main loop, the frame and the game flow: the top
 #
-# A file may include headers of its own layer and of the layers below it. Tests, benchmarks, fuzz
-# targets and tools stand above everything (the check reads only the game's folders). SDL is reached only from platform/sdl and the program entry.
+# A file may include headers of its own layer and of the layers below it; an area only headers of
+# its own and of the areas below it. Tests, benchmarks, fuzz targets and tools stand above
+# everything (the check reads only the game's folders).
 
 set(TZ2_LAYERS platform core model areas shell)
 set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 
+# The order of the areas, lowest first. An area includes only areas of a lower line; the areas
+# of one line include none of each other. Where a lower area must reach a higher one, it does so
+# through a seam of its own that the layers above install.
+set(TZ2_AREA_ORDER
+  "media resources"
+  ui
+  rules
+  realfight
+  info
+  map
+  ai
+  campaign)
+
+# The includes from an area into one that is not below it that the code still has, one line a
+# file and header: "from-file -> included header". The check lets these through and refuses any
+# other; a line whose include has gone fails the check too, so the list only shrinks. Delete the
+# line with the include.
+set(TZ2_UPWARD_INCLUDES
+  # media -> realfight
+  "media/sound_effects.cpp -> realfight/battle_side.h"
+  "media/sound_effects.cpp -> realfight/battle_tables.h"
+  "media/sound_effects.cpp -> realfight/realfight_report.h"
+  "media/wave_player.cpp   -> realfight/realfight_report.h"
+  # resources -> rules
+  "resources/game_resources.cpp -> rules/combat_result_box.h"
+  # resources -> realfight
+  "resources/list_templates.h     -> realfight/battle_scene.h"
+  "resources/viewer_templates.cpp -> realfight/battle_scene.h"
+  "resources/viewer_templates.cpp -> realfight/dev_tools.h"
+  # ui -> rules
+  "ui/file_preview_panel.cpp -> rules/campaign_events.h"
+  "ui/name_entry_dialog.cpp  -> rules/campaign_queries.h"
+  # ui -> info
+  "ui/tile_effects.cpp -> info/troop_details.h"
+  "ui/tile_effects.cpp -> info/weapon_details.h"
+  # ui -> map
+  "ui/file_preview_panel.cpp -> map/hq_thumbnail.h"
+  # ui -> campaign
+  "ui/save_load_dialogs.cpp -> campaign/system/system_menu.h"
+  "ui/tile_effects.cpp      -> campaign/hq_services.h"
+  "ui/troop_collection.cpp  -> campaign/hq/corps_troops.h"
+  "ui/weapon_spec_chart.cpp -> campaign/hq/modification_effects.h"
+  # rules -> realfight
+  "rules/attack.cpp -> realfight/battle_scene.h"
+  # rules -> info
+  "rules/attack.cpp            -> info/game_message.h"
+  "rules/campaign_events.cpp   -> info/rule_notices.h"
+  "rules/capture.cpp           -> info/info_window_updates.h"
+  "rules/capture.cpp           -> info/rule_notices.h"
+  "rules/combat_resolution.cpp -> info/event_notice.h"
+  "rules/event_triggers.cpp    -> info/rule_notices.h"
+  "rules/experience.cpp        -> info/level_up_notice.h"
+  "rules/fuel.cpp              -> info/event_notice.h"
+  "rules/replenishment.cpp     -> info/event_notice.h"
+  "rules/replenishment.cpp     -> info/rule_notices.h"
+  "rules/replenishment.cpp     -> info/weapon_details.h"
+  "rules/special_skills.cpp    -> info/game_message.h"
+  "rules/turn_sequence.cpp     -> info/game_message.h"
+  "rules/turn_sequence.cpp     -> info/info_window_updates.h"
+  "rules/turn_sequence.cpp     -> info/rule_notices.h"
+  "rules/victory_texts.cpp     -> info/game_message.h"
+  "rules/victory_texts.cpp     -> info/info_window_updates.h"
+  # rules -> map
+  "rules/attack.cpp            -> map/battle_weapon_dialog.h"
+  "rules/attack.cpp            -> map/combat_animation.h"
+  "rules/attack.cpp            -> map/facing.h"
+  "rules/attack.cpp            -> map/reaction_notice.h"
+  "rules/attack.cpp            -> map/show_hex.h"
+  "rules/attack.cpp            -> map/view_commands.h"
+  "rules/combat_resolution.cpp -> map/order_selection.h"
+  "rules/combat_result_box.cpp -> map/troop_unit_picture.h"
+  "rules/event_triggers.cpp    -> map/hex_marks.h"
+  "rules/movement.cpp          -> map/order_marks.h"
+  "rules/special_skills.cpp    -> map/hex_marks.h"
+  "rules/special_skills.cpp    -> map/map_troop_lists.h"
+  "rules/special_skills.cpp    -> map/order_code.h"
+  "rules/special_skills.cpp    -> map/view_commands.h"
+  "rules/turn_sequence.cpp     -> map/hex_marks.h"
+  "rules/turn_sequence.cpp     -> map/map_troop_lists.h"
+  "rules/turn_sequence.cpp     -> map/order_context.h"
+  "rules/turn_sequence.cpp     -> map/show_hex.h"
+  "rules/turn_sequence.cpp     -> map/view_commands.h"
+  "rules/victory.cpp           -> map/order_code.h"
+  "rules/victory_texts.cpp     -> map/view_commands.h"
+  # rules -> ai
+  "rules/attack.cpp            -> ai/attack_choice.h"
+  "rules/attack.cpp            -> ai/computer_player.h"
+  "rules/combat_resolution.cpp -> ai/computer_player.h"
+  "rules/experience.cpp        -> ai/computer_player.h"
+  "rules/turn_sequence.cpp     -> ai/computer_player.h"
+  "rules/turn_sequence.cpp     -> ai/computer_reset.h"
+  "rules/turn_sequence.cpp     -> ai/turn_income.h"
+  "rules/victory.cpp           -> ai/computer_player.h"
+  "rules/victory_texts.cpp     -> ai/deployment_plan.h"
+  # rules -> campaign
+  "rules/campaign_events.cpp   -> campaign/flow/bk_window.h"
+  "rules/campaign_events.cpp   -> campaign/talks/event_messages.h"
+  "rules/campaign_events.cpp   -> campaign/talks/talk_dialogs.h"
+  "rules/combat_result_box.cpp -> campaign/level_digit.h"
+  "rules/event_triggers.cpp    -> campaign/talks/event_messages.h"
+  "rules/event_triggers.cpp    -> campaign/talks/talk_dialogs.h"
+  "rules/replenishment.cpp     -> campaign/hq_services.h"
+  "rules/turn_sequence.cpp     -> campaign/commanders/commander_sites.h"
+  # realfight -> map
+  "realfight/battle_report.cpp -> map/troop_unit_picture.h"
+  # info -> map
+  "info/formation_window.cpp -> map/comment_window.h"
+  "info/formation_window.cpp -> map/display_sight.h"
+  "info/formation_window.cpp -> map/map_interaction.h"
+  "info/formation_window.cpp -> map/occupation_dialog.h"
+  "info/formation_window.cpp -> map/order_context.h"
+  "info/info_launchers.cpp   -> map/comment_window.h"
+  "info/info_launchers.cpp   -> map/display_sight.h"
+  "info/info_launchers.cpp   -> map/map_interaction.h"
+  "info/info_launchers.cpp   -> map/occupation_dialog.h"
+  "info/info_launchers.cpp   -> map/order_context.h"
+  "info/info_windows.cpp     -> map/comment_window.h"
+  "info/info_windows.cpp     -> map/display_sight.h"
+  "info/info_windows.cpp     -> map/display_sight.h"
+  "info/info_windows.cpp     -> map/map_interaction.h"
+  "info/info_windows.cpp     -> map/occupation_dialog.h"
+  "info/info_windows.cpp     -> map/order_context.h"
+  "info/troop_window.cpp     -> map/comment_window.h"
+  "info/troop_window.cpp     -> map/display_sight.h"
+  "info/troop_window.cpp     -> map/map_interaction.h"
+  "info/troop_window.cpp     -> map/occupation_dialog.h"
+  "info/troop_window.cpp     -> map/order_context.h"
+  "info/unit_list_window.cpp -> map/map_interaction.h"
+  # info -> ai
+  "info/event_notice.cpp -> ai/computer_player.h"
+  "info/info_windows.cpp -> ai/computer_player.h"
+  "info/troop_window.cpp -> ai/computer_player.h"
+  # info -> campaign
+  "info/country_windows.cpp   -> campaign/operations/operation_briefing.h"
+  "info/game_message.cpp      -> campaign/commanders/commander_drawing.h"
+  "info/info_kit.h            -> campaign/screen_pictures.h"
+  "info/info_launchers.cpp    -> campaign/system/system_menu.h"
+  "info/production_panel.cpp  -> campaign/hq/corps_troops.h"
+  "info/production_panel.cpp  -> campaign/hq/production_tab.h"
+  "info/test_frame_window.cpp -> campaign/hq/modification_tab.h"
+  "info/test_frame_window.cpp -> campaign/hq/production_tab.h"
+  "info/test_frame_window.cpp -> campaign/hq/section_menu.h"
+  "info/test_frame_window.cpp -> campaign/hq/strengthen_frame.h"
+  "info/test_frame_window.cpp -> campaign/system/system_menu.h"
+  "info/test_frame_window.cpp -> campaign/operations/top_menu.h"
+  "info/thinking_window.cpp   -> campaign/commanders/commander_drawing.h"
+  "info/troop_details.cpp     -> campaign/commanders/commander_detail.h"
+  "info/troop_details.cpp     -> campaign/hq/reequip_costs.h"
+  "info/troop_window.cpp      -> campaign/commanders/commander_detail.h"
+  "info/unit_list_rows.cpp    -> campaign/level_digit.h"
+  "info/weapon_details.cpp    -> campaign/hq/reequip_tab.h"
+  # map -> ai
+  "map/deployment_dialog.cpp -> ai/computer_player.h"
+  "map/hex_painters.cpp      -> ai/computer_player.h"
+  "map/map_interaction.cpp   -> ai/computer_player.h"
+  "map/map_menus.cpp         -> ai/computer_player.h"
+  "map/map_render.cpp        -> ai/computer_player.h"
+  "map/map_view_commands.cpp -> ai/computer_player.h"
+  "map/map_view_window.cpp   -> ai/computer_player.h"
+  "map/order_internal.cpp    -> ai/computer_player.h"
+  "map/show_hex.cpp          -> ai/computer_player.h"
+  # map -> campaign
+  "map/battle_preview.cpp       -> campaign/level_digit.h"
+  "map/battle_weapon_dialog.cpp -> campaign/picture_copies.h"
+  "map/comment_texts.cpp        -> campaign/level_digit.h"
+  "map/comment_window.cpp       -> campaign/picture_copies.h"
+  "map/deployment_dialog.cpp    -> campaign/commanders/commander_drawing.h"
+  "map/deployment_dialog.cpp    -> campaign/level_digit.h"
+  "map/deployment_dialog.cpp    -> campaign/picture_copies.h"
+  "map/hq_display_dialog.cpp    -> campaign/picture_copies.h"
+  "map/hq_window.cpp            -> campaign/picture_copies.h"
+  "map/map_interaction.cpp      -> campaign/commanders/commander_sites.h"
+  "map/map_interaction.cpp      -> campaign/hq_services.h"
+  "map/map_view_commands.cpp    -> campaign/picture_copies.h"
+  "map/special_orders.cpp       -> campaign/commanders/commander_detail.h"
+  "map/special_orders.cpp       -> campaign/commanders/commander_drawing.h"
+  "map/special_orders.cpp       -> campaign/picture_copies.h"
+  "map/troop_deployment.cpp     -> campaign/commanders/commander_drawing.h"
+  "map/view_frame_window.cpp    -> campaign/picture_copies.h"
+)
+
+# The backends of the platform. Only the program entry chooses one: no other file outside the
+# backend's own folder includes it.
+set(TZ2_PROGRAM_ENTRY shell/main.cpp)
+set(TZ2_BACKENDS sdl headless)
+
+# model/ opens no window and draws nothing: of the platform it uses only these (a name ending in
+# / stands for the whole folder). What it has to tell the user goes through a function the
+# layers above install (model/data_file_io.h).
+set(TZ2_MODEL_PLATFORM win/win_types.h os/ cp932.h)
+
 # The headers of each area that the other areas and the shell may include: the services each
-# subsystem offers the others. Everything else in an area is its own business.
+# subsystem offers the others, named by their path inside the area (a header talks/x.h of a
+# subfolder of campaign/ is listed as talks/x.h). Everything else in an area is its own business.
+# A test probe (*_probe.h) is never a service: only tests, benchmarks, fuzz targets and tools, and
+# the probe's own source, include it.
 set(TZ2_SERVICES_rules
   attack.h
   bio_window.h
@@ -84,37 +281,37 @@ set(TZ2_SERVICES_ai
   strategy_map_window.h
   turn_income.h)
 set(TZ2_SERVICES_campaign
-  bk_window.h
   campaign_classes.h
-  campaign_screens.h
-  commander_appoint.h
-  commander_detail.h
-  commander_drawing.h
-  commander_sites.h
-  corps_troops.h
-  deploy_commanders.h
-  event_messages.h
+  commanders/commander_appoint.h
+  commanders/commander_detail.h
+  commanders/commander_drawing.h
+  commanders/commander_sites.h
+  commanders/deploy_commanders.h
+  commanders/sortie_commanders.h
+  flow/bk_window.h
+  flow/campaign_screens.h
+  hq/corps_troops.h
+  hq/mod_tech_dialog.h
+  hq/modification_effects.h
+  hq/modification_tab.h
+  hq/production_tab.h
+  hq/reequip_costs.h
+  hq/reequip_tab.h
+  hq/section_menu.h
+  hq/strengthen_frame.h
+  hq/weapon_list.h
   hq_services.h
   level_digit.h
-  mod_tech_dialog.h
-  modification_effects.h
-  modification_tab.h
-  operation_briefing.h
-  operation_select.h
+  operations/operation_briefing.h
+  operations/operation_select.h
+  operations/top_menu.h
   picture_copies.h
-  reequip_costs.h
-  reequip_tab.h
-  production_tab.h
   screen_pictures.h
-  section_menu.h
-  sortie_commanders.h
-  strengthen_frame.h
-  system_menu.h
-  talk_animation.h
-  talk_dialogs.h
-  title_screen.h
-  top_menu.h
-  weapon_list.h)
+  system/system_menu.h
+  talks/event_messages.h
+  talks/talk_animation.h
+  talks/talk_dialogs.h
+  title/title_screen.h)
 set(TZ2_SERVICES_info
   arm_details_window.h
   event_notice.h

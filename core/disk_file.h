@@ -26,7 +26,11 @@ class DiskFile {
   int Create(const char* name);    // a new or truncated file, for writing
   // The bytes read: fewer than n at the end of the file, 0 after a failure.
   uint32_t Read(void* buffer, uint32_t n);
+  // The n bytes at the current position; a Retry after a failure writes them all again from
+  // the same place.
   int Write(const void* buffer, uint32_t n);
+  // What was written so far on the disk itself (a failure asks as a write does).
+  int Flush();
   // Origin 0 from the start, 1 from the current position, any other value from the end.
   int Seek(int32_t distance, int origin);
   bool Close();  // true when an open handle was closed

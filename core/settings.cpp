@@ -134,6 +134,28 @@ void ReadFolder(const char* ini, uint8_t* block, int index, const std::string& d
   StoreText(block, kKeys[index].arg, kSettingsTextBytes, v);
 }
 
+// A data folder that holds its marker file (for "...\DATA1\" the file "...\DATA1\Data1.dir").
+bool FolderHoldsMarker(const std::string& folder, const char* name) {
+  const std::string marker = folder + name + ".dir";
+  return marker.size() < kPathBytes && FileExists(marker.c_str());
+}
+
+// A data folder key: the folder the file names, unless that folder lacks its marker file (the
+// program folder was moved, or the CD's drive changed) and the folder is found again, by its
+// marker, under the program folder or else under the CD root. Without the key the default is
+// taken, as before: base(name) + sub-folder.
+void ReadDataFolder(const char* ini, uint8_t* block, int index, const char* name, const char* sub,
+                    const std::string& program, const std::string& cd) {
+  const std::string def = (DataFolderHasMarker(program.c_str(), name) ? program : cd) + sub;
+  std::string v = ReadTextKey(ini, index, def, kSettingsTextBytes);
+  if (v != def && !FolderHoldsMarker(v, name)) {
+    if (DataFolderHasMarker(program.c_str(), name)) v = program + sub;
+    else if (DataFolderHasMarker(cd.c_str(), name)) v = cd + sub;
+  }
+  if (v.size() >= kSettingsTextBytes) v.clear();  // a default that does not fit: no folder
+  StoreText(block, kKeys[index].arg, kSettingsTextBytes, v);
+}
+
 // The CD root: "v:\TZ2\" for the first drive from B to Z holding the set-up program.
 std::string ProbeCdRoot() {
   for (char letter = 'B'; letter <= 'Z'; ++letter) {
@@ -283,22 +305,22 @@ int LoadSettings() {
   StoreText(b, kSettingsCdDrive, kSettingsTextBytes, cd);
   cd = TextAt(kSettingsCdDrive);
 
-  auto base = [&](const char* name) { return DataFolderHasMarker(program.c_str(), name) ? program : cd; };
-  ReadFolder(ini, b, 3, base("Data1") + "DATA1\\");
-  ReadFolder(ini, b, 4, base("Midi") + "Midi\\");
-  ReadFolder(ini, b, 5, base("Data2") + "Data2\\");
-  ReadFolder(ini, b, 6, base("Data3") + "Data3\\");
-  ReadFolder(ini, b, 7, base("Terrain") + "Terrain\\");
-  ReadFolder(ini, b, 8, base("Data4") + "Data4\\");
-  ReadFolder(ini, b, 9, base("Data5") + "Data5\\");
-  ReadFolder(ini, b, 10, base("Data6") + "Data6\\");
-  ReadFolder(ini, b, 13, base("Data7") + "Data7\\");
-  ReadFolder(ini, b, 11, base("Data7") + "Data7\\");
+  auto data = [&](int index, const char* name, const char* sub) { ReadDataFolder(ini, b, index, name, sub, program, cd); };
+  data(3, "Data1", "DATA1\\");
+  data(4, "Midi", "Midi\\");
+  data(5, "Data2", "Data2\\");
+  data(6, "Data3", "Data3\\");
+  data(7, "Terrain", "Terrain\\");
+  data(8, "Data4", "Data4\\");
+  data(9, "Data5", "Data5\\");
+  data(10, "Data6", "Data6\\");
+  data(13, "Data7", "Data7\\");
+  data(11, "Data7", "Data7\\");
   ReadFolder(ini, b, 12, program + "Samap\\");
   ReadFolder(ini, b, 14, program);
   ReadFolder(ini, b, 15, program + "GData\\");
-  ReadFolder(ini, b, 16, base("Wall") + "Wall\\");
-  ReadFolder(ini, b, 17, base("AVI") + "Avi\\");
+  data(16, "Wall", "Wall\\");
+  data(17, "AVI", "Avi\\");
 
   for (int index = 18; index <= 31; ++index) {
     int n = static_cast<int>(kKeys[index].arg);

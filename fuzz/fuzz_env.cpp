@@ -15,6 +15,7 @@
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
+#include "shell/frame_window.h"
 
 namespace fuzz {
 namespace {
@@ -58,8 +59,10 @@ void SetUp() {
   }
   g_env->blocks = new GameBlocks;
   LoadSettings();
-  // Disk errors are not retried; every other box is closed at once.
+  // Disk errors are not retried; every other box is closed at once. A refused file shows the
+  // box the game shows, as with a frame.
   win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
+  InstallFileMessages();
   av::SetAudioBackend(nullptr);
   av::SetHeadlessMidiDeviceCount(1);
   g_env->baseline = new BlockSnapshot;

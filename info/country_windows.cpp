@@ -2,7 +2,7 @@
 // sheets loaded for that drawing, and centre themselves on the desktop.
 #include "info/country_windows.h"
 
-#include "campaign/operation_briefing.h"
+#include "campaign/operations/operation_briefing.h"
 #include "core/messages.h"
 #include "info/info_kit.h"
 #include "media/sound_effects.h"

@@ -2,7 +2,7 @@
 // character, closed by a click.
 #include "info/game_message.h"
 
-#include "campaign/commander_drawing.h"
+#include "campaign/commanders/commander_drawing.h"
 #include "core/app_instance.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"

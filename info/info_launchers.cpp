@@ -1,6 +1,6 @@
 #include "info/info_launchers.h"
 
-#include "campaign/system_menu.h"
+#include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
@@ -15,11 +15,11 @@
 #include "map/map_interaction.h"
 #include "map/occupation_dialog.h"
 #include "map/order_context.h"
+#include "model/scenario.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/box_templates.h"
 #include "resources/info_resources.h"
-#include "model/scenario.h"
 #include "ui/message_box_dialog.h"
 #include "ui/name_entry_dialog.h"
 

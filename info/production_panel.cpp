@@ -2,8 +2,8 @@
 // room in the corps and by the money, with the produce and cancel buttons.
 #include "info/production_panel.h"
 
-#include "campaign/corps_troops.h"
-#include "campaign/production_tab.h"
+#include "campaign/hq/corps_troops.h"
+#include "campaign/hq/production_tab.h"
 #include "info/info_kit.h"
 #include "info/weapon_details.h"
 #include "media/sound_effects.h"

@@ -3,12 +3,12 @@
 // among them are made in the operation's client area, where MDI windows live.
 #include "info/test_frame_window.h"
 
-#include "campaign/modification_tab.h"
-#include "campaign/section_menu.h"
-#include "campaign/strengthen_frame.h"
-#include "campaign/production_tab.h"
-#include "campaign/system_menu.h"
-#include "campaign/top_menu.h"
+#include "campaign/hq/modification_tab.h"
+#include "campaign/hq/production_tab.h"
+#include "campaign/hq/section_menu.h"
+#include "campaign/hq/strengthen_frame.h"
+#include "campaign/operations/top_menu.h"
+#include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"

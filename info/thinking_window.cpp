@@ -5,10 +5,11 @@
 
 #include <cstring>
 
-#include "campaign/commander_drawing.h"
+#include "campaign/commanders/commander_drawing.h"
 #include "core/messages.h"
 #include "info/info_kit.h"
 #include "info/info_windows.h"
+#include "media/game_palette.h"
 #include "model/corps.h"
 #include "model/country.h"
 #include "model/scenario.h"
@@ -16,7 +17,6 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 #include "platform/win/window_dc.h"
-#include "media/game_palette.h"
 #include "ui/full_width_number.h"
 #include "ui/tile_pictures.h"
 

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "campaign/commander_detail.h"
-#include "campaign/reequip_costs.h"
+#include "campaign/commanders/commander_detail.h"
+#include "campaign/hq/reequip_costs.h"
+#include "core/messages.h"
+#include "info/detail_sheet_parts.h"
 #include "info/info_kit.h"
 #include "info/info_launchers.h"
 #include "info/weapon_explanation.h"
 #include "info/weapon_messages.h"
-#include "core/messages.h"
-#include "info/detail_sheet_parts.h"
 #include "media/sound_effects.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "ai/computer_player.h"
-#include "campaign/commander_detail.h"
+#include "campaign/commanders/commander_detail.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "core/settings.h"

@@ -71,6 +71,7 @@ win::LResult OnUnitListCreate(win::Hwnd hwnd) {
   s.window = hwnd;
   s.settings = g_opening_settings ? std::move(g_opening_settings) : MakeSettings();
   // Ctrl held: the country whose turn it is (0 before the first turn), every country button on.
+  // Only the held bit: our key state keeps no "pressed since the last query" bit, so both would never be set.
   if ((win::GetAsyncKeyState(win::VK_CONTROL) & 0x8000) != 0) {
     s.all_countries = true;
     s.country = Scenario().GetCurrentCountry();

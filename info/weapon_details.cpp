@@ -3,16 +3,16 @@
 // map-clear report announces a weapon, a click anywhere to go on.
 #include "info/weapon_details.h"
 
-#include "campaign/reequip_tab.h"
+#include "campaign/hq/reequip_tab.h"
 #include "core/messages.h"
 #include "info/detail_sheet_parts.h"
 #include "info/game_message.h"
 #include "info/info_classes.h"
 #include "info/info_kit.h"
 #include "info/info_launchers.h"
+#include "info/production_panel.h"
 #include "info/weapon_explanation.h"
 #include "info/weapon_messages.h"
-#include "info/production_panel.h"
 #include "media/sound_effects.h"
 #include "model/carry_over.h"
 #include "model/troop.h"

@@ -245,6 +245,7 @@ void WipeOutPhase(win::Hwnd view, Battle& b, uint64_t* clock) {
   flash.SetFlashKind(1);
   flash.SetFlashFrame(0);
   PlaySoundEffect(kSoundFlash);
+  // Each of the four flash frames is set before its redraw: redrawing first would show frame 0 twice, 3 never.
   for (int k = 0; k <= 3; ++k) {
     flash.SetFlashFrame(k);
     ShowFrame(view, clock);

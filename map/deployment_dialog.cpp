@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "ai/computer_player.h"
-#include "campaign/commander_drawing.h"
+#include "campaign/commanders/commander_drawing.h"
 #include "campaign/level_digit.h"
 #include "campaign/picture_copies.h"
 #include "core/app_instance.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/hex_size_setting.h"
+#include "map/hex_size_setting.h"
 
 namespace {
 

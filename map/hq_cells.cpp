@@ -133,12 +133,19 @@ void DrawHqPieces(DibPicture* picture, DibPicture* sheet,
 void ScaleHqBackground(DibPicture* map, DibPicture* background, int hex_size) {
   if (map == nullptr || background == nullptr || hex_size <= 0) return;
   const int w = map->GetWidth(), h = map->GetHeight();
+  // At hex size 16 the map picture is half as big, and so is the area.
+  const int origin = kHqStretchOrigin * hex_size / 32;
+  const int side = kHqStretchSide * hex_size / 32;
   for (int v = 0; v < kHqMapSize; ++v) {
-    const int sy = kHqScale * v * hex_size / 32;
+    const int sy = origin + v * side / kHqMapSize;
     uint8_t* row = background->GetPixelAddress(0, v);
     if (row == nullptr || sy >= h) continue;
     const uint8_t* source = map->GetPixelAddress(0, sy);
     if (source == nullptr) continue;
-    for (int u = 0; u < kHqMapSize && kHqScale * u * hex_size / 32 < w; ++u) row[u] = source[kHqScale * u * hex_size / 32];
+    for (int u = 0; u < kHqMapSize; ++u) {
+      const int sx = origin + u * side / kHqMapSize;
+      if (sx >= w) break;
+      row[u] = source[sx];
+    }
   }
 }

@@ -42,7 +42,10 @@ void DrawThumbnailCell(int x, int y, uint16_t hex, DibPicture* thumbnail, DibPic
 // Every hex of the map row by row with the painter.
 void DrawHqPieces(DibPicture* picture, DibPicture* sheet,
                   void (*painter)(int x, int y, uint16_t hex, DibPicture*, DibPicture*));
-// Fills the 120 x 120 background from the map picture of the hex size: pixel (u, v) shows the
-// picture at (14u, 14v) of size 32, scaled to the size loaded (half as far at 16). Pixels the
+// The area of the size-32 map picture that the background shows: from (32, 32), 1856 x 1856.
+constexpr int kHqStretchOrigin = 32, kHqStretchSide = 1856;
+// Fills the 120 x 120 background from the map picture of the hex size: the area above stretched
+// by nearest pixel (colour on colour), pixel (u, v) showing the picture at (32 + 1856u / 120,
+// 32 + 1856v / 120) of size 32, scaled to the size loaded (half as far at 16). Pixels the
 // picture does not reach are left as they are.
 void ScaleHqBackground(DibPicture* map, DibPicture* background, int hex_size);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "ai/computer_player.h"
-#include "campaign/commander_sites.h"
+#include "campaign/commanders/commander_sites.h"
 #include "campaign/hq_services.h"
 #include "core/data_paths.h"
 #include "core/messages.h"

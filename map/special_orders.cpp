@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "campaign/commander_detail.h"
-#include "campaign/commander_drawing.h"
-#include "campaign/commander_detail.h"
+#include "campaign/commanders/commander_detail.h"
+#include "campaign/commanders/commander_detail.h"
+#include "campaign/commanders/commander_drawing.h"
 #include "campaign/picture_copies.h"
 #include "core/app_instance.h"
 #include "info/game_message.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "campaign/commander_drawing.h"
+#include "campaign/commanders/commander_drawing.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"

@@ -59,6 +59,7 @@ int LoadGameColorTable(win::Hwnd window, const char* path) {
 void LoadGamePalette(win::Hwnd window, const char* path) {
   if (window == nullptr) return;
   if (!LoadGameColorTable(window, path)) {
+    // Without the game colours every picture shows black: say which file is missing or damaged.
     char text[400];
     std::snprintf(text, sizeof text, "%s が読めません。画面の色が出ません。", path ? path : "");
     win::MessageBox(window, text, "画像読み込みできません", win::MB_OK);

@@ -60,7 +60,7 @@ int ReadIndexRecord(int model, const char* path, ModelIndexRecord* record) {
   if (!FindRecord(path, model + 1, &t)) return 0;
   record->number = t.Number(0);
   FolderPath(GetRealFolder(), "ppp\\", t.Text(1), record->model_path);
-  record->spacing = t.Number(2);
+  record->spacing = t.NumberIn(2, kMinTablePosition, kMaxTablePosition);
   for (int i = 0; i < 3; ++i) record->base_angles[i] = table_lines::DegreesToAngle(t.Number(3 + i));
   record->sound = t.Number(6);
   for (int k = 0; k < kMaxSpinEntries; ++k) {
@@ -85,12 +85,12 @@ int ReadAnimeRecord(int number, AnimeRecord* record, const char* table_name) {
   if (!FindRecord(path, number, &t)) return 0;
   record->number = t.Number(0);
   FolderPath(GetRealFolder(), "", t.Text(1), record->bitmap_path);
-  record->cells = t.Number(2);
-  record->cell_width = t.Number(3);
-  record->cell_height = t.Number(4);
-  record->columns = t.Number(5);
+  record->cells = t.NumberIn(2, 0, kMaxAnimeCells);
+  record->cell_width = t.NumberIn(3, 0, kMaxAnimeCellSide);
+  record->cell_height = t.NumberIn(4, 0, kMaxAnimeCellSide);
+  record->columns = t.NumberIn(5, 0, kMaxAnimeCellSide);
   record->bottom_origin = t.Number(6);
-  record->scale = t.Number(7);
+  record->scale = t.NumberIn(7, 0, kMaxAnimeScale);
   record->a = t.Number(8);
   record->b = t.Number(9);
   record->sound = t.Number(10);
@@ -130,7 +130,7 @@ int ReadWeaponModelNumber(int type, int* out) {
   BuildReakBackPath("weponnum.xxt", path);
   Tokens t;
   if (!FindRecord(path, type, &t)) return 0;
-  *out = t.Number(1);
+  *out = t.NumberIn(1, kMinTableRecord, kMaxTableRecord);
   return 1;
 }
 
@@ -151,7 +151,7 @@ int ReadUnitComRecord(int model, int32_t* block1, int32_t* block2) {
   Tokens t;
   if (!FindRecord(path, model + 1, &t)) return 0;
   for (int i = 0; i < 3; ++i) {
-    block1[i] = t.Number(1 + i);
+    block1[i] = t.NumberIn(1 + i, kMinTablePosition, kMaxTablePosition);
     block1[3 + i] = table_lines::DegreesToAngle(t.Number(4 + i));
     block2[3 + i] = table_lines::DegreesToAngle(t.Number(7 + i));
   }

@@ -17,6 +17,23 @@ constexpr int kTikeiColumns = 5;
 constexpr int kMaxRouteCommands = 128;
 constexpr int kCameraRows = 6;
 
+// The ranges the readers keep table values in, so that the sums and products the viewer makes of
+// them stay within 32 bits; a value outside becomes the nearer end, as numbers saturate.
+// Positions, offsets and spacings: signed 16-bit, as the camera files store them (the engine
+// draws depths up to 32766 only; the hidden point is -30000).
+constexpr int32_t kMinTablePosition = -32768;
+constexpr int32_t kMaxTablePosition = 32767;
+// Frames of one script command: a 16-bit count (a key table holds 180 keys).
+constexpr int32_t kMaxCommandFrames = 32767;
+// A cell's width and height and a sheet's columns: the bitmap reader loads at most 8192 a side.
+constexpr int32_t kMaxAnimeCellSide = 8192;
+// Cells of an animation and its scale in percent: 16-bit counts.
+constexpr int32_t kMaxAnimeCells = 32767;
+constexpr int32_t kMaxAnimeScale = 32767;
+// The model number plus 1 of "weponnum.xxt": a 16-bit record number.
+constexpr int32_t kMinTableRecord = -32768;
+constexpr int32_t kMaxTableRecord = 32767;
+
 // One spin entry of "index.xxt": a part that turns about an axis (0 x, 1 y, 2 z) by a speed a
 // frame (16-bit angle units).
 struct SpinEntry {

@@ -1,11 +1,11 @@
 // The camera control panel: buttons whose commands and keys go on to the viewer window, which
 // leaves them to its default handling (no camera change results).
 #include "core/app_instance.h"
-#include "core/win_wrappers.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "realfight/dev_tools.h"
 #include "realfight/viewer_context.h"
+#include "realfight/win_wrappers.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "core/app_instance.h"
-#include "core/win_wrappers.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "realfight/dev_tools.h"
@@ -15,6 +14,7 @@
 #include "realfight/ppp_model.h"
 #include "realfight/realfight_report.h"
 #include "realfight/viewer_context.h"
+#include "realfight/win_wrappers.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The display layer of the viewer on the platform's display surfaces.
 #include "realfight/display_layer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "core/win_wrappers.h"
 #include "media/dib_picture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/os/clock.h"
@@ -17,6 +18,7 @@
 #include "realfight/realfight_report.h"
 #include "realfight/viewer.h"
 #include "realfight/viewer_context.h"
+#include "realfight/win_wrappers.h"
 
 namespace {
 
@@ -356,9 +358,16 @@ uint32_t StampBackground(int x, int y, int width, int height, gdi::Hbitmap bitma
   ViewerContext& c = GetViewerContext();
   const ViewerRect r = GetViewerRect();
   if (c.background == nullptr || r.width <= 0 || r.height <= 0) return gdi::kSurfaceInvalidParams;
+  // In 64 bits: a cell placed far beside the viewer (a point close to the camera's side) times a
+  // background of thousands of pixels does not fit 32. A place that far lands off the background
+  // anyway; it is kept within 2^30, so that the copy can still add the cell's size to it.
+  const auto scaled = [](int v, int background, int viewer) {
+    constexpr int64_t kFarOff = int64_t{1} << 30;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{v} * background / viewer, -kFarOff, kFarOff));
+  };
   const int bw = c.background_width, bh = c.background_height;
-  return ZDDcopyBitmap(c.background.get(), bitmap, x * bw / r.width, y * bh / r.height, width * bw / r.width,
-                       height * bh / r.height, sx, sy, source_width, source_height);
+  return ZDDcopyBitmap(c.background.get(), bitmap, scaled(x, bw, r.width), scaled(y, bh, r.height),
+                       scaled(width, bw, r.width), scaled(height, bh, r.height), sx, sy, source_width, source_height);
 }
 
 void RealizeViewerPalette(ViewerContext& c, win::Hwnd window, gdi::PaletteEntry* entries) {

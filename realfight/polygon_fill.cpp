@@ -302,6 +302,7 @@ void FillPolygon(int count, const uint32_t* points, const uint32_t* texture_coor
   const int last = std::min(max_y, g_fill.clip_bottom - 1);
 
   // A flat polygon: one palette colour, whatever the texture holds.
+  // Its pixel comes from the pixel table, so it is colour c at 16, 24 and 32 bits too, not texel (c, 0).
   const int probe = std::min(count, 3);
   bool flat = texture_coords[0] < 256;
   for (int i = 1; i < probe; ++i) flat = flat && texture_coords[i] == texture_coords[0];

@@ -1,5 +1,6 @@
 // The tables of a battle's course: the route index "rooti.xxt", the shot offsets
 // "shootofs.xxt", the backgrounds "tikei.xxv", the route scripts and the camera files.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -101,7 +102,7 @@ int ReadShotOffsets(int number, int route_class, ShotOffsets* table) {
     found = true;
     if (table->rows >= kMaxShotOffsetRows) break;
     int32_t* row = table->xyz[table->rows++];
-    for (int i = 0; i < 3; ++i) row[i] = t.Number(1 + route_class * 3 + i);
+    for (int i = 0; i < 3; ++i) row[i] = t.NumberIn(1 + route_class * 3 + i, kMinTablePosition, kMaxTablePosition);
   }
   if (found) return 1;
   ReportRealFightMessage("ERROR index File End");
@@ -166,10 +167,10 @@ int ReadTroopRoute(int route, RfCommand* commands) {
     }
     RfCommand& c = commands[count++];
     c.code = code;
-    c.frames = t.Number(1);
-    c.x = t.Number(2);
-    c.y = t.Number(3);
-    c.z = t.Number(4);
+    c.frames = t.NumberIn(1, 0, kMaxCommandFrames);
+    c.x = t.NumberIn(2, kMinTablePosition, kMaxTablePosition);
+    c.y = t.NumberIn(3, kMinTablePosition, kMaxTablePosition);
+    c.z = t.NumberIn(4, kMinTablePosition, kMaxTablePosition);
     c.a1 = ScriptAngle(t.Number(5));
     c.a2 = ScriptAngle(t.Number(6));
     c.a3 = ScriptAngle(t.Number(7));
@@ -195,8 +196,10 @@ int ReadCameraPlacement(int route, int row, int32_t* placement, int32_t* placeme
   std::string line, last;
   for (int i = 0; i < lines && file.NextLine(&line); ++i) last = line;
   Tokens t;
-  if (table_lines::Split(last, &t))
-    for (int i = 0; i < 6; ++i) placement[i] = t.Number(i);
+  if (table_lines::Split(last, &t)) {
+    for (int i = 0; i < 3; ++i) placement[i] = t.NumberIn(i, kMinTablePosition, kMaxTablePosition);
+    for (int i = 3; i < 6; ++i) placement[i] = t.Number(i);  // degrees: any value turns
+  }
   if (placement_row != nullptr) *placement_row = 0;
   return 0;
 }
@@ -218,9 +221,9 @@ int ReadCameraFile(const char* path, CameraTable* table) {
       at = comma + 1;
     }
     CameraRow& c = table->rows[r];
-    c.x = fields[0];
-    c.y = fields[1];
-    c.z = fields[2];
+    c.x = std::clamp(fields[0], kMinTablePosition, kMaxTablePosition);
+    c.y = std::clamp(fields[1], kMinTablePosition, kMaxTablePosition);
+    c.z = std::clamp(fields[2], kMinTablePosition, kMaxTablePosition);
     c.a1 = fields[3];
     c.a2 = fields[4];
     c.a3 = fields[5];

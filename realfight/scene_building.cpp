@@ -436,7 +436,8 @@ void AddEffectObjects(int half, int first, int count, int altitude) {
     o.explosion_sound = static_cast<int16_t>(9 + (i > 4 ? i / 2 : i));
     o.explosion_anime = half == 0 ? 3 : 7;
     o.shot_anime = half == 0 ? 0 : 4;
-    o.start_frame = static_cast<int16_t>(std::max(1, s.first_explosion - 5 + RandomInRange(0, 10)));
+    // At least 1; a first explosion past the 16-bit start frame never comes in the half anyway.
+    o.start_frame = static_cast<int16_t>(std::clamp(s.first_explosion - 5 + RandomInRange(0, 10), 1, 32767));
     o.scale = 100;
     std::memset(o.spin_angles, 0, sizeof o.spin_angles);
     std::memset(o.key_offset, 0, sizeof o.key_offset);

@@ -1,6 +1,7 @@
 // The line and token reader of the battle tables.
 #include "realfight/table_lines.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/os/file.h"
@@ -36,6 +37,8 @@ int32_t DegreesToAngle(int32_t degrees) {
 }
 
 int32_t Tokens::Number(int i) const { return i < count ? ParseNumber(text[i]) : 0; }
+
+int32_t Tokens::NumberIn(int i, int32_t lo, int32_t hi) const { return std::clamp(Number(i), lo, hi); }
 
 bool Split(const std::string& line, Tokens* out) {
   out->count = 0;

@@ -18,6 +18,8 @@ struct Tokens {
   std::string text[kMaxTokens];
   // Token i as a number (0 when missing; the leading digits of the token, saturated).
   int32_t Number(int i) const;
+  // Token i as a number kept within lo..hi (a value outside becomes the nearer end).
+  int32_t NumberIn(int i, int32_t lo, int32_t hi) const;
   const char* Text(int i) const { return i < count ? text[i].c_str() : ""; }
 };
 

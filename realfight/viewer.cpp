@@ -6,7 +6,6 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
-#include "core/win_wrappers.h"
 #include "core/window_registry.h"
 #include "media/game_music.h"
 #include "media/game_palette.h"
@@ -23,6 +22,7 @@
 #include "realfight/realfight_report.h"
 #include "realfight/scene_building.h"
 #include "realfight/viewer_context.h"
+#include "realfight/win_wrappers.h"
 
 namespace {
 

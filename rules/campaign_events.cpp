@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "campaign/bk_window.h"
-#include "campaign/event_messages.h"
-#include "campaign/talk_dialogs.h"
+#include "campaign/flow/bk_window.h"
+#include "campaign/talks/event_messages.h"
+#include "campaign/talks/talk_dialogs.h"
 #include "core/stage_table.h"
 #include "info/rule_notices.h"
 #include "model/campaign_event.h"

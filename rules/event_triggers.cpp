@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "campaign/event_messages.h"
-#include "campaign/talk_dialogs.h"
+#include "campaign/talks/event_messages.h"
+#include "campaign/talks/talk_dialogs.h"
 #include "core/window_registry.h"
 #include "info/rule_notices.h"
 #include "map/hex_marks.h"

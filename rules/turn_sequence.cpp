@@ -6,7 +6,7 @@
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/turn_income.h"
-#include "campaign/commander_sites.h"
+#include "campaign/commanders/commander_sites.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/options.h"

@@ -8,6 +8,7 @@
 #include "core/game_blocks.h"
 #include "core/settings.h"
 #include "core/window_registry.h"
+#include "model/data_file_io.h"
 #include "platform/os/instance_lock.h"
 #include "platform/win/mdi.h"
 #include "platform/win/menu.h"
@@ -69,6 +70,8 @@ int WinMain(win::Hinstance instance, win::Hinstance previous, const char* comman
   if (!RegisterMainWindowClasses()) return 0;
   if (!InitProgramFolder(instance)) return 1;
   LoadSettings();
+  // A save killed part-way leaves its temporary file beside the saves: it goes at the next start.
+  RemoveStaleTemporaryFiles(GetCGameFolder());
   SetFrameWindow(CreateMainFrame());
   if (GetFrameWindow() == nullptr) return 0;
   win::Haccel accelerators = win::LoadAccelerators(instance, kAcceleratorTable);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/computer_player.h"
-#include "campaign/talk_animation.h"
+#include "campaign/talks/talk_animation.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/options.h"

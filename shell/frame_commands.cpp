@@ -4,8 +4,8 @@
 
 #include "ai/computer_player.h"
 #include "ai/strategy_map_window.h"
-#include "campaign/campaign_screens.h"
-#include "campaign/system_menu.h"
+#include "campaign/flow/campaign_screens.h"
+#include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/data_file_kind.h"
 #include "core/data_paths.h"

@@ -4,8 +4,8 @@
 
 #include "ai/computer_player.h"
 #include "ai/strategy_map_window.h"
-#include "campaign/campaign_screens.h"
-#include "campaign/title_screen.h"
+#include "campaign/flow/campaign_screens.h"
+#include "campaign/title/title_screen.h"
 #include "core/app_instance.h"
 #include "core/data_file_kind.h"
 #include "core/data_paths.h"
@@ -23,8 +23,10 @@
 #include "media/game_palette.h"
 #include "media/wave_player.h"
 #include "model/data_file.h"
+#include "model/data_file_io.h"
 #include "model/game_image.h"
 #include "platform/win/mdi.h"
+#include "platform/win/message_box.h"
 #include "platform/win/menu.h"
 #include "platform/win/win.h"
 #include "rules/campaign_events.h"
@@ -64,8 +66,15 @@ void LoadPalette(win::Hwnd hwnd) {
 // The question before the game ends (the close box and a shutdown of the session).
 int AskToEnd(win::Hwnd hwnd) { return AskInConfirmationBox(hwnd, "ゲームを終了します。", "よろしいですか？", "  "); }
 
+// What the model tells the user about a file it could not read or write: a warning box over the
+// owner, titled with the program's name.
+void ShowFileMessage(win::Hwnd owner, const char* message) {
+  win::MessageBox(owner, message, GetProgramTitle(), win::MB_OK | win::MB_ICONEXCLAMATION);
+}
+
 win::LResult OnCreate(win::Hwnd hwnd, FrameState* state) {
   InstallShellCalls();
+  InstallFileMessages();
   InitDirectSound(hwnd);
   ForgetMapInfoWindows();
   SetFrameWindow(hwnd);
@@ -223,6 +232,8 @@ void OnDestroy(win::Hwnd hwnd, FrameState* state) {
 }
 
 }  // namespace
+
+void InstallFileMessages() { SetFileMessageShow(ShowFileMessage); }
 
 win::WndProc GetMdiClientClassProc() { return g_client_class_proc ? g_client_class_proc : win::DefWindowProc; }
 

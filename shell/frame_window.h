@@ -6,6 +6,9 @@
 #include "platform/win/win_types.h"
 
 win::LResult Zel2MainFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
+// Makes the model's messages about files it could not read or write the frame's warning boxes
+// (done when the frame is created, before the game reads any of its files).
+void InstallFileMessages();
 // The MDI client's own (class) procedure, kept when the frame subclasses the client.
 win::WndProc GetMdiClientClassProc();
 // The teardown of the operation windows: their placements and the settings written, the

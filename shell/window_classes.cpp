@@ -1,7 +1,7 @@
 #include "shell/window_classes.h"
 
-#include "campaign/bk_window.h"
 #include "campaign/campaign_classes.h"
+#include "campaign/flow/bk_window.h"
 #include "core/app_instance.h"
 #include "core/app_timer_slot.h"
 #include "core/messages.h"

@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "campaign/system_menu.h"
+#include "campaign/system/system_menu.h"
 #include "core/chosen_file.h"
 #include "core/data_file_kind.h"
 #include "core/data_paths.h"
 #include "core/disk_file.h"
-#include "core/game_file_dialog.h"
 #include "core/settings.h"
 #include "core/window_registry.h"
 #include "model/campaign_progress.h"
@@ -17,6 +16,7 @@
 #include "resources/shell_templates.h"
 #include "ui/confirmation_box.h"
 #include "ui/file_preview_panel.h"
+#include "ui/game_file_dialog.h"
 #include "ui/message_box_dialog.h"
 
 namespace {

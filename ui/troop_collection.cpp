@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "campaign/corps_troops.h"
+#include "campaign/hq/corps_troops.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 

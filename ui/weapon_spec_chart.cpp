@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "campaign/modification_effects.h"
+#include "campaign/hq/modification_effects.h"
 #include "core/data_paths.h"
 #include "media/dib_picture.h"
 #include "model/technology.h"

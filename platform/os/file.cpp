@@ -83,6 +83,27 @@ bool WriteFile(FileHandle h, const void* buffer, uint32_t n, uint32_t* done) {
   return total == n;
 }
 
+bool FlushFile(FileHandle h) {
+  if (h < 0) return false;
+  int r;
+  do {
+    r = fsync(h);
+  } while (r != 0 && errno == EINTR);
+  return r == 0;
+}
+
+bool FlushFolderOf(std::string_view path) {
+  std::optional<std::string> host = ResolvePath(path);
+  if (!host) return false;
+  const size_t slash = host->find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : host->substr(0, slash);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = fsync(fd) == 0;
+  close(fd);
+  return flushed;
+}
+
 uint32_t SetFilePointer(FileHandle h, int32_t distance, int origin) {
   if (h < 0) return kInvalidSetFilePointer;
   int whence = origin == FILE_BEGIN ? SEEK_SET : origin == FILE_CURRENT ? SEEK_CUR : SEEK_END;

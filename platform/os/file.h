@@ -60,6 +60,11 @@ bool FileTimeToSystemTime(const FileTime& t, SystemTime* out);
 
 bool CloseHandle(FileHandle h);
 
+// Every byte written to the file so far on the disk itself (fsync): false when the disk refused.
+bool FlushFile(FileHandle h);
+// The folder holding `path` on the disk itself, its entries (a rename into it) included.
+bool FlushFolderOf(std::string_view path);
+
 // Replaces `to` by `from` in one step (a save written to a temporary file is renamed into place).
 bool MoveFileReplacing(std::string_view from, std::string_view to);
 // Deletes a file; false when there was none or it could not be deleted.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -102,6 +104,11 @@ uint32_t WindowFlagsForRenderer() {
   return SDL_WINDOW_RESIZABLE | (gl ? SDL_WINDOW_OPENGL : 0);
 }
 
+// A closed terminal (SIGHUP) ends the game as SIGTERM and SIGINT do: the signal is raised again
+// as SIGTERM, which SDL turns into its quit, and the frame closes as a forced close (the settings
+// written, exit code 0). raise() may be called in a signal handler.
+void HangUpAsTerminate(int) { raise(SIGTERM); }
+
 class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override {
@@ -112,6 +119,7 @@ class SdlBackend final : public Backend {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (hang_up_taken_) sigaction(SIGHUP, &hang_up_before_, nullptr);
   }
 
   bool Start() {
@@ -128,7 +136,18 @@ class SdlBackend final : public Backend {
       return false;
     }
     EndAtOnceWhenTheDisplayIsLost();
+    TakeHangUp();
     return true;
+  }
+
+  // After SDL's own handlers of SIGTERM and SIGINT are in place. A hang-up that is ignored (the
+  // game started under nohup) stays ignored.
+  void TakeHangUp() {
+    if (sigaction(SIGHUP, nullptr, &hang_up_before_) != 0 || hang_up_before_.sa_handler == SIG_IGN) return;
+    struct sigaction action = {};
+    action.sa_handler = HangUpAsTerminate;
+    sigemptyset(&action.sa_mask);
+    hang_up_taken_ = sigaction(SIGHUP, &action, nullptr) == 0;
   }
 
   std::string_view Name() const override { return "sdl"; }
@@ -287,7 +306,7 @@ class SdlBackend final : public Backend {
         break;
       case SDL_QUIT:
         // A quit right after the window's own close belongs to that close, which was asked
-        // already. Any other quit comes from a signal (SIGTERM, SIGINT): the program is being
+        // already. Any other quit comes from a signal (SIGTERM, SIGINT, SIGHUP): the program is being
         // ended from outside, so the frame closes without its question, as a forced close.
         if (closing_from_window_) {
           closing_from_window_ = false;
@@ -314,6 +333,8 @@ class SdlBackend final : public Backend {
 
   SDL_Window* window_ = nullptr;
   bool closing_from_window_ = false;
+  struct sigaction hang_up_before_ = {};
+  bool hang_up_taken_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;

@@ -101,6 +101,24 @@ TEST_F(DeploymentTest, ASeenEnemyFighterRaisesTheAntiAircraftDemand) {
   (void)fighter;
 }
 
+// With every neighbour of the headquarters taken, its own hex is still room: the troop enters there.
+TEST_F(DeploymentTest, AFreeHeadquartersHexIsRoomWhenItsNeighboursAreTaken) {
+  for (int d = 0; d < 6; ++d) {
+    int x = 0, y = 0;
+    HexNeighbour(20, 20, d, &x, &y);
+    Unit(100 + d, 2, kTank, x, y);
+  }
+  DeployValue(kTank, 100);
+  Reserve(10, 2, kTank, 1);
+  SetFunds(2, 5000);
+  ASSERT_EQ(PrepareDeploymentPlan(2), 1);
+  ASSERT_EQ(RunDeploymentStep(2), 1);
+  EXPECT_EQ(Row(10).GetPosition(), 20 | 20 << 8);
+  Reserve(11, 2, kTank, 1);
+  EXPECT_EQ(RunDeploymentStep(2), 0) << "no room left at all";
+  EXPECT_EQ(PrepareDeploymentPlan(2), 0);
+}
+
 // More than 255 waiting troops of a class still ask for the most, not for a wrapped few.
 TEST_F(DeploymentTest, DemandSaturatesAt255) {
   for (int i = 0; i < 300; ++i) Reserve(200 + i, 2, kTank, 1);

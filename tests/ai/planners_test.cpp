@@ -17,6 +17,17 @@ class PlannersTest : public AiWorld {
     SeeAll(0x1F);
   }
   static const AiOrder& Queued(int i) { return GetAiOrderQueue()[i]; }
+  // An empty plain map again, every hex seen, the computer's plans forgotten.
+  void StartOver() {
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    SeeAll(0x1F);
+  }
 };
 
 TEST_F(PlannersTest, TwentyRingsStampSixteen) {
@@ -55,20 +66,64 @@ TEST_F(PlannersTest, AWeakAdjacentEnemyIsAttackedAStrongOneIsNot) {
   EXPECT_EQ(Queued(0).troop, tank);
   EXPECT_EQ(Queued(0).command, ORDER_ATTACK);
   EXPECT_EQ(Queued(0).target_troop, weak);
-  ResetComputerPlayer();
-  PlayCountry(2);
   // An infantry troop against a full tank loses more than it kills: never chosen.
-  Troop::ClearAll();
-  MapHex::ClearAll();
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
-  }
-  SeeAll(0x1F);
+  StartOver();
   Unit(0, 2, kInfantry, 10, 10);
   Unit(1, 1, kTank, 11, 10);
   EvaluateSectors(2);
   EXPECT_EQ(ChooseUnitTargets(1), 0);
   EXPECT_EQ(CountAiOrders(), 0);
+}
+
+// A troop keeps its four best attacks; a fifth that is better by the tie-breaks takes a place
+// and the worst drops out. Five enemies around a tank, the last one found the best by the tie
+// the case tests (or, for raw kills, the worst): whether it is the one attacked shows whether it
+// was kept. A defence of 150 lets the tank kill 6, 90 kills 10, 255 kills 3; the enemy's attack
+// value is the tank's losses.
+TEST_F(PlannersTest, TheFourBestAttacksKeepTheBetterByEachTieBreak) {
+  struct Foe {
+    int x, y;
+    int defence, attack;
+  };
+  struct Case {
+    const char* what;
+    Foe foes[5];
+    int attacked;  // which foe
+  } cases[] = {
+      {"as many kills: fewer losses",
+       {{9, 13, 150, 2}, {8, 12, 150, 2}, {9, 15, 150, 2}, {8, 14, 150, 2}, {9, 14, 150, 0}}, 4},
+      {"10 kills: fewer losses",
+       {{9, 13, 90, 3}, {8, 12, 90, 3}, {9, 15, 90, 3}, {8, 14, 90, 3}, {9, 14, 90, 1}}, 4},
+      // The last foe stands in an assault sector: 3 kills weigh 6 there, as 6 do elsewhere.
+      {"as many weighted kills: more raw kills",
+       {{9, 13, 150, 1}, {8, 12, 150, 1}, {9, 15, 150, 1}, {8, 14, 150, 1}, {7, 13, 255, 0}}, 0},
+      // Four foes two hexes away, the last one next to the tank; none of them fires back.
+      {"as many losses: lower cost",
+       {{10, 13, 150, 0}, {8, 11, 150, 0}, {8, 15, 150, 0}, {10, 15, 150, 0}, {9, 14, 150, 0}}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartOver();
+    const uint16_t tank = Unit(0, 2, kTank, 8, 13);  // the foes next to it: (7..9, 12..15)
+    uint16_t foes[5];
+    for (int i = 0; i < 5; ++i) {
+      const Foe& f = c.foes[i];
+      MakeWeapon(20 + i, 2, 5, 5);
+      SetArm(20 + i, 0, 0, {{0, 0, f.attack, 0, 0}, 1, 10, 1});
+      for (int d = 0; d < 5; ++d) SetWeaponByte(20 + i, WeaponRecord::kDefence + d, f.defence);
+      foes[i] = Unit(1 + i, 1, 20 + i, f.x, f.y);
+    }
+    EvaluateSectors(2);
+    SectorRecord* table = GetSectorTable();
+    for (int i = 0; i < kSectorRecords; ++i) {
+      table[i].front_flags = 0;
+      table[i].dominant = 2;
+    }
+    SectorAt(7, 13)->front_flags = SECTOR_ASSAULT;  // the left column of sectors
+    ASSERT_EQ(ChooseUnitTargets(1), 1);
+    EXPECT_EQ(Queued(0).troop, tank);
+    EXPECT_EQ(Queued(0).target_troop, foes[c.attacked]);
+  }
 }
 
 TEST_F(PlannersTest, AHiddenEnemyIsNotAttacked) {
@@ -196,14 +251,7 @@ TEST_F(PlannersTest, AnEmptyTransportAircraftIsNotAirlifted) {
 // Only the vehicle classes that keep out of the fighting avoid a front.
 TEST_F(PlannersTest, ASelfPropelledGunAvoidsAFrontATankDoesNot) {
   for (int cls : {7, 5}) {
-    ResetComputerPlayer();
-    PlayCountry(2);
-    Troop::ClearAll();
-    MapHex::ClearAll();
-    for (int y = 0; y < 40; ++y) {
-      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
-    }
-    SeeAll(0x1F);
+    StartOver();
     const int weapon = cls == 7 ? kGun : kTank;
     const uint16_t t = Unit(0, 2, weapon, 7, 4);
     Row(t).SetFuel(99);

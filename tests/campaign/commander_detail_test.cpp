@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/commander_detail.h"
+#include "campaign/commanders/commander_detail.h"
 #include "campaign/hq_services.h"
 #include "info/troop_details.h"
 #include "media/dib_picture.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "campaign/commander_detail.h"
-#include "campaign/commander_sites.h"
+#include "campaign/commanders/commander_detail.h"
+#include "campaign/commanders/commander_sites.h"
+#include "campaign/commanders/deploy_commanders.h"
+#include "campaign/commanders/sortie_commanders.h"
 #include "campaign/hq_services.h"
-#include "campaign/deploy_commanders.h"
-#include "campaign/sortie_commanders.h"
 #include "core/game_blocks.h"
 #include "model/building.h"
 #include "model/country.h"

@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "campaign/commander_drawing.h"
-#include "campaign/event_messages.h"
+#include "campaign/commanders/commander_drawing.h"
 #include "campaign/screen_pictures.h"
-#include "campaign/talk_faces.h"
-#include "campaign/talk_state.h"
+#include "campaign/talks/event_messages.h"
+#include "campaign/talks/talk_faces.h"
+#include "campaign/talks/talk_state.h"
+#include "core/field.h"
 #include "core/game_blocks.h"
 #include "media/dib_picture.h"
 #include "model/commander.h"
 #include "model/corps.h"
-#include "core/field.h"
 #include "model/special_skill.h"
 #include "tests/campaign/campaign_world.h"
 

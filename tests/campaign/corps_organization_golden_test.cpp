@@ -3,8 +3,8 @@
 // The screen lies centred on the desktop and the picker at its point beside the switch button.
 #include <gtest/gtest.h>
 
-#include "campaign/corps_organization.h"
-#include "campaign/corps_picker.h"
+#include "campaign/hq/corps_organization.h"
+#include "campaign/hq/corps_picker.h"
 #include "tests/campaign/campaign_screen_world.h"
 #include "tests/support/golden.h"
 #include "ui/confirmation_box.h"

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "campaign/bk_window.h"
-#include "campaign/corps_organization.h"
-#include "campaign/corps_picker.h"
+#include "campaign/flow/bk_window.h"
+#include "campaign/hq/corps_organization.h"
+#include "campaign/hq/corps_picker.h"
 #include "campaign/screen_pictures.h"
-#include "info/troop_details.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
+#include "info/troop_details.h"
 #include "map/map_troop_lists.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"

@@ -5,8 +5,8 @@
 // machine's fonts: their half is left out of the later picture and probed for ink.
 #include <gtest/gtest.h>
 
-#include "campaign/campaign_screens.h"
-#include "campaign/ending_window.h"
+#include "campaign/flow/campaign_screens.h"
+#include "campaign/title/ending_window.h"
 #include "tests/campaign/campaign_screen_world.h"
 #include "tests/campaign/golden_screen_checks.h"
 #include "tests/support/golden.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "campaign/campaign_classes.h"
-#include "campaign/campaign_screens.h"
-#include "campaign/ending_window.h"
+#include "campaign/flow/campaign_screens.h"
+#include "campaign/title/ending_window.h"
 #include "core/messages.h"
 #include "model/corps.h"
 #include "tests/campaign/campaign_world.h"

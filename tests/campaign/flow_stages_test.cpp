@@ -6,17 +6,17 @@
 #include <functional>
 #include <string>
 
-#include "campaign/bk_window.h"
-#include "campaign/commander_appoint.h"
-#include "campaign/operation_briefing.h"
-#include "campaign/operation_select.h"
-#include "campaign/system_menu.h"
-#include "campaign/top_menu.h"
+#include "campaign/commanders/commander_appoint.h"
+#include "campaign/flow/bk_window.h"
+#include "campaign/hq/modification_tab.h"
+#include "campaign/hq/reequip_tab.h"
+#include "campaign/hq/strengthen_frame.h"
+#include "campaign/operations/operation_briefing.h"
+#include "campaign/operations/operation_select.h"
+#include "campaign/operations/top_menu.h"
+#include "campaign/system/system_menu.h"
 #include "core/messages.h"
 #include "model/game_image.h"
-#include "campaign/modification_tab.h"
-#include "campaign/reequip_tab.h"
-#include "campaign/strengthen_frame.h"
 #include "tests/campaign/strengthen_world.h"
 
 // The stage table's lookup (core/stage_table.h, whose stage count the sample set's builders

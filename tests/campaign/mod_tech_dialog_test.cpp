@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "campaign/mod_tech_dialog.h"
-#include "campaign/mod_tech_rules.h"
+#include "campaign/hq/mod_tech_dialog.h"
+#include "campaign/hq/mod_tech_rules.h"
+#include "campaign/hq/weapon_list.h"
 #include "campaign/screen_pictures.h"
-#include "campaign/weapon_list.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
 #include "tests/campaign/modification_world.h"

@@ -5,11 +5,11 @@
 // desktop.
 #include <gtest/gtest.h>
 
-#include "campaign/bk_window.h"
-#include "campaign/mod_tech_dialog.h"
-#include "campaign/modification_tab.h"
-#include "campaign/tech_grid.h"
-#include "campaign/weapon_list.h"
+#include "campaign/flow/bk_window.h"
+#include "campaign/hq/mod_tech_dialog.h"
+#include "campaign/hq/modification_tab.h"
+#include "campaign/hq/tech_grid.h"
+#include "campaign/hq/weapon_list.h"
 #include "core/app_instance.h"
 #include "model/carry_over.h"
 #include "model/weapon.h"

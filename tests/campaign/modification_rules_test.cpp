@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "campaign/mod_tech_rules.h"
-#include "campaign/modification_effects.h"
+#include "campaign/hq/mod_tech_rules.h"
+#include "campaign/hq/modification_effects.h"
+#include "campaign/hq/tech_grid.h"
 #include "campaign/screen_pictures.h"
-#include "campaign/tech_grid.h"
 #include "media/dib_picture.h"
 #include "tests/campaign/modification_world.h"
 

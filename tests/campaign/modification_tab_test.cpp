@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "campaign/mod_tech_dialog.h"
-#include "campaign/modification_tab.h"
-#include "campaign/strengthen_frame.h"
-#include "campaign/weapon_list.h"
+#include "campaign/hq/mod_tech_dialog.h"
+#include "campaign/hq/modification_tab.h"
+#include "campaign/hq/strengthen_frame.h"
+#include "campaign/hq/weapon_list.h"
 #include "core/app_instance.h"
 #include "info/game_message.h"
 #include "model/campaign_progress.h"

@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "campaign/tech_grid.h"
+#include "campaign/hq/tech_grid.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"
-#include "core/settings.h"
 #include "core/field.h"
+#include "core/settings.h"
 #include "model/carry_over.h"
 #include "model/modified_weapon.h"
 #include "model/technology.h"

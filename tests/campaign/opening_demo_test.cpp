@@ -7,7 +7,7 @@
 #include <string>
 
 #include "campaign/screen_pictures.h"
-#include "campaign/title_parts.h"
+#include "campaign/title/title_parts.h"
 #include "core/random.h"
 #include "media/dib_picture.h"
 #include "tests/campaign/campaign_screen_world.h"

@@ -4,9 +4,9 @@
 // appointed. Text areas are probed for ink instead of compared.
 #include <gtest/gtest.h>
 
-#include "campaign/commander_appoint.h"
-#include "campaign/operation_briefing.h"
-#include "campaign/operation_select.h"
+#include "campaign/commanders/commander_appoint.h"
+#include "campaign/operations/operation_briefing.h"
+#include "campaign/operations/operation_select.h"
 #include "core/stage_table.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"

@@ -13,28 +13,28 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaign_screens.h"
-#include "campaign/commander_appoint.h"
-#include "campaign/operation_briefing.h"
-#include "campaign/operation_select.h"
+#include "campaign/commanders/commander_appoint.h"
+#include "campaign/commanders/sortie_commanders.h"
+#include "campaign/flow/campaign_screens.h"
+#include "campaign/operations/operation_briefing.h"
+#include "campaign/operations/operation_select.h"
+#include "campaign/operations/top_menu.h"
 #include "campaign/screen_pictures.h"
-#include "campaign/sortie_commanders.h"
-#include "campaign/top_menu.h"
-#include "core/messages.h"
 #include "core/game_blocks.h"
-#include "media/dib_picture.h"
+#include "core/messages.h"
 #include "core/stage_table.h"
-#include "model/campaign_progress.h"
+#include "media/dib_picture.h"
 #include "model/building.h"
+#include "model/campaign_progress.h"
 #include "model/corps.h"
 #include "model/country.h"
 #include "model/game_image.h"
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "shell/window_classes.h"
-#include "ui/message_box_dialog.h"
 #include "tests/campaign/campaign_screen_world.h"
 #include "tools/sampledata/pictures_operations.h"
+#include "ui/message_box_dialog.h"
 
 namespace campaign_test {
 namespace operation_screens_test_cases {

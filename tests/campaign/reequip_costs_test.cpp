@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "campaign/reequip_costs.h"
+#include "campaign/hq/reequip_costs.h"
 #include "core/field.h"
 #include "core/game_blocks.h"
 #include "model/troop.h"

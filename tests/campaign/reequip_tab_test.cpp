@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "campaign/talk_dialogs.h"
+#include "campaign/talks/talk_dialogs.h"
 #include "tests/campaign/reequip_world.h"
 #include "tests/support/campaign_answers.h"
 #include "tests/support/golden.h"

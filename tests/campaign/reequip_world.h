@@ -8,12 +8,12 @@
 #include <initializer_list>
 #include <vector>
 
-#include "campaign/bk_window.h"
-#include "campaign/corps_troops.h"
-#include "campaign/reequip_tab.h"
-#include "campaign/roster_tab.h"
-#include "campaign/strengthen_frame.h"
-#include "campaign/weapon_list.h"
+#include "campaign/flow/bk_window.h"
+#include "campaign/hq/corps_troops.h"
+#include "campaign/hq/reequip_tab.h"
+#include "campaign/hq/roster_tab.h"
+#include "campaign/hq/strengthen_frame.h"
+#include "campaign/hq/weapon_list.h"
 #include "core/field.h"
 #include "core/game_blocks.h"
 #include "info/game_message.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaign_screens.h"
-#include "campaign/clear_report.h"
-#include "campaign/clear_report_state.h"
-#include "campaign/commander_level_up.h"
+#include "campaign/commanders/commander_level_up.h"
+#include "campaign/commanders/sortie_commanders.h"
+#include "campaign/flow/campaign_screens.h"
 #include "campaign/hq_services.h"
-#include "campaign/sortie_commanders.h"
-#include "campaign/system_menu.h"
+#include "campaign/report/clear_report.h"
+#include "campaign/report/clear_report_state.h"
+#include "campaign/system/system_menu.h"
 #include "info/info_launchers.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"

@@ -7,17 +7,17 @@
 
 #include <vector>
 
-#include "campaign/settings_dialog.h"
-#include "campaign/settings_positions.h"
+#include "campaign/system/settings_dialog.h"
+#include "campaign/system/settings_positions.h"
 #include "core/options.h"
 #include "media/sound_effects.h"
 #include "media/wave_player.h"
 #include "model/campaign_progress.h"
 #include "platform/av/sound.h"
-#include "ui/name_entry_dialog.h"
-#include "ui/popup_menu.h"
 #include "tests/campaign/campaign_world.h"
 #include "tests/support/golden.h"
+#include "ui/name_entry_dialog.h"
+#include "ui/popup_menu.h"
 
 namespace campaign_test {
 namespace settings_dialog_test_cases {

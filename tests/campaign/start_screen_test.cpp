@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "campaign/operations/start_screen.h"
 #include "campaign/screen_pictures.h"
-#include "campaign/start_screen.h"
 #include "core/field.h"
 #include "map/hq_thumbnail.h"
 #include "media/dib_picture.h"

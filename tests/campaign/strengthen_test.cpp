@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "campaign/hq/modification_tab.h"
+#include "campaign/operations/top_menu.h"
+#include "campaign/talks/event_messages.h"
+#include "core/app_instance.h"
 #include "core/messages.h"
 #include "info/production_panel.h"
+#include "model/country.h"
+#include "resources/screen_templates.h"
 #include "tests/campaign/strengthen_world.h"
 #include "tests/support/golden.h"
 #include "ui/message_box_dialog.h"
 #include "ui/troop_collection.h"
-#include "campaign/event_messages.h"
-#include "campaign/modification_tab.h"
-#include "campaign/top_menu.h"
-#include "core/app_instance.h"
-#include "model/country.h"
-#include "resources/screen_templates.h"
 
 namespace campaign_test {
 namespace strengthen_test_cases {

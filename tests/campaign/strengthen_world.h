@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "campaign/corps_troops.h"
-#include "campaign/production_tab.h"
-#include "campaign/section_menu.h"
-#include "campaign/strengthen_frame.h"
-#include "campaign/weapon_list.h"
+#include "campaign/hq/corps_troops.h"
+#include "campaign/hq/production_tab.h"
+#include "campaign/hq/section_menu.h"
+#include "campaign/hq/strengthen_frame.h"
+#include "campaign/hq/weapon_list.h"
 #include "core/debug_flags.h"
 #include "core/window_registry.h"
 #include "info/game_message.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "campaign/event_messages.h"
-#include "campaign/talk_dialogs.h"
-#include "campaign/talk_panels.h"
-#include "campaign/talk_state.h"
+#include "campaign/talks/event_messages.h"
+#include "campaign/talks/talk_dialogs.h"
+#include "campaign/talks/talk_panels.h"
+#include "campaign/talks/talk_state.h"
 #include "core/messages.h"
 #include "map/hq_thumbnail.h"
 #include "platform/os/clock.h"

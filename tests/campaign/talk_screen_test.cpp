@@ -2,14 +2,14 @@
 // over the stage picture, the badge and the typed text in the panel, a click turning the page.
 #include <gtest/gtest.h>
 
-#include "campaign/event_messages.h"
-#include "campaign/talk_dialogs.h"
-#include "campaign/talk_faces.h"
-#include "campaign/talk_panels.h"
+#include "campaign/talks/event_messages.h"
+#include "campaign/talks/talk_dialogs.h"
+#include "campaign/talks/talk_faces.h"
+#include "campaign/talks/talk_panels.h"
 #include "core/game_blocks.h"
 #include "model/corps.h"
-#include "platform/os/clock.h"
 #include "platform/gdi/surface.h"
+#include "platform/os/clock.h"
 #include "tests/campaign/campaign_world.h"
 #include "tests/support/golden.h"
 

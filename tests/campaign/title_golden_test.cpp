@@ -3,8 +3,8 @@
 // 93 with its sparkles, and the title wipe half way; each in its place on the desktop.
 #include <gtest/gtest.h>
 
-#include "campaign/title_parts.h"
-#include "campaign/title_screen.h"
+#include "campaign/title/title_parts.h"
+#include "campaign/title/title_screen.h"
 #include "core/messages.h"
 #include "tests/campaign/campaign_screen_world.h"
 #include "tests/support/golden.h"

@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "campaign/title_parts.h"
-#include "campaign/title_screen.h"
+#include "campaign/title/title_parts.h"
+#include "campaign/title/title_screen.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
 #include "core/settings.h"

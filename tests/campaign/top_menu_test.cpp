@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/top_menu.h"
+#include "campaign/operations/top_menu.h"
 #include "core/app_instance.h"
 #include "core/options.h"
 #include "media/sound_effects.h"
@@ -14,9 +14,9 @@
 #include "platform/av/sound.h"
 #include "platform/os/clock.h"
 #include "resources/screen_templates.h"
-#include "ui/confirmation_box.h"
 #include "tests/campaign/campaign_world.h"
 #include "tests/support/golden.h"
+#include "ui/confirmation_box.h"
 
 namespace campaign_test {
 namespace top_menu_test_cases {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -118,6 +120,39 @@ TEST_F(DiskFileTest, WriteSeekAndReadBack) {
   EXPECT_EQ(in.Read(buf, 8), 4u);  // fewer at the end of the file
   EXPECT_STREQ(buf, "cdXY");
   EXPECT_TRUE(win::MessageBoxLog().empty());
+}
+
+// A write the disk cuts short (a file-size limit of 12 bytes, as a full disk) puts its first
+// bytes in the file; Retry, with room again, writes the whole buffer once more from where that
+// write began: the file holds each byte once.
+TEST_F(DiskFileTest, RetryAfterAWriteCutShortWritesTheBufferAgainFromItsStart) {
+  std::string path = PathOf("cut.bin");
+  DiskFile file;
+  ASSERT_EQ(file.Create(path.c_str()), 1);
+  ASSERT_EQ(file.Write("ABCDEFGH", 8), 1);
+  struct rlimit old_limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 12;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  win::SetMessageBoxPolicy([&](const win::MessageBoxCall&) {
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    return win::IDRETRY;
+  });
+  const int written = file.Write("0123456789", 10);
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(written, 1);
+  EXPECT_EQ(file.Flush(), 1);
+  EXPECT_TRUE(file.Close());
+  ASSERT_EQ(win::MessageBoxLog().size(), 1u);
+  EXPECT_EQ(Box(0).text, "書き込みエラー");
+  char back[32] = {};
+  DiskFile reader;
+  EXPECT_EQ(reader.SizeOfFile(path.c_str()), 18u);
+  ASSERT_TRUE(reader.LoadFile(path.c_str(), back, 18));
+  EXPECT_STREQ(back, "ABCDEFGH0123456789");
 }
 
 TEST_F(DiskFileTest, LoadFileWantsEveryByteAndSizeOfFileClosesAgain) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data_paths.h"
+#include "core/disk_file.h"
 #include "core/field.h"
 #include "core/options.h"
 #include "core/settings.h"
@@ -140,6 +141,76 @@ TEST_F(SettingsLoadTest, FileValuesWinAndPlacementsTakeWhatTheyHold) {
   EXPECT_EQ(Options().GetSw(), 300 & 0xFF);
   EXPECT_EQ(model::GetS32(Block(), kSettingsUnitIn), -2);
   EXPECT_EQ(model::GetU16(Block(), kSettingsTroopIn), 70000 & 0xFFFF);
+}
+
+// The program folder was moved: the settings file still names the data folders where it was.
+// Each data folder is found again in the program folder by its marker file, and the game's files
+// are found there.
+TEST_F(SettingsLoadTest, FoldersOfAMovedProgramFolderAreFoundInItsNewPlace) {
+  os_test::TempFolder gone;
+  const std::string old = gone.Path() + "old/";  // nothing is there any more
+  struct Key {
+    const char* key;
+    int folder;
+    const char* marker;  // the marker file below the program folder
+    const char* sub;
+  } keys[] = {
+      {"BData", FOLDER_BDATA, "Data1/Data1.dir", "DATA1\\"},   {"Midi", FOLDER_MIDI, "Midi/Midi.dir", "Midi\\"},
+      {"Real", FOLDER_REAL, "Data2/Data2.dir", "Data2\\"},      {"ReakBack", FOLDER_REAKBACK, "Data3/Data3.dir", "Data3\\"},
+      {"Terrain", FOLDER_TERRAIN, "Terrain/Terrain.dir", "Terrain\\"},
+      {"Unit", FOLDER_UNIT, "Data4/Data4.dir", "Data4\\"},      {"Weapon", FOLDER_WEAPON, "Data5/Data5.dir", "Data5\\"},
+      {"Wave", FOLDER_WAVE, "Data6/Data6.dir", "Data6\\"},      {"Camp", FOLDER_CAMP, "Data7/Data7.dir", "Data7\\"},
+      {"Map", FOLDER_MAP, "Data7/Data7.dir", "Data7\\"},        {"Wall", FOLDER_WALL, "Wall/Wall.dir", "Wall\\"},
+      {"Avi", FOLDER_AVI, "Avi/AVI.dir", "Avi\\"},
+  };
+  std::string lines = "Exepath=" + old + "\r\nCDdrive=" + old + "\r\n";
+  for (const Key& k : keys) {
+    dir_.Put(k.marker, "");
+    lines += std::string(k.key) + "=" + old + k.sub + "\r\n";
+  }
+  dir_.Put("Data1/t_menu.mbm", "BM");
+  dir_.Put("Data7/map000.map", "MAP");
+  dir_.Put("VKTZ2.INI", Ini(lines));
+  ASSERT_EQ(LoadSettings(), 1);
+  for (const Key& k : keys) EXPECT_EQ(Folder(k.folder), Program() + k.sub) << k.key;
+  char path[kPathBytes];
+  EXPECT_TRUE(FileExists(MakeDataPath("t_menu.mbm", path))) << path;
+  EXPECT_TRUE(FileExists(MakeMapPath("map000.map", path))) << path;
+}
+
+// A folder the file names is kept while it holds its marker file, or when its data is found
+// nowhere else; without its marker it is looked for under the program folder, then the CD root.
+TEST_F(SettingsLoadTest, AStoredFolderWithoutItsMarkerIsLookedForAgain) {
+  struct Case {
+    const char* what;
+    bool stored_marker, program_marker, cd_marker;
+    const char* bdata;  // "S" the stored folder, "P" the program folder, "C" the CD root
+  } cases[] = {
+      {"stored folder holds its marker", true, true, true, "S"},
+      {"found under the program folder", false, true, true, "PDATA1\\"},
+      {"found under the CD root", false, false, true, "CDATA1\\"},
+      {"found nowhere", false, false, false, "S"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    os_test::TempFolder folder, cd, chosen;
+    os::SetProgramFolderOverride(folder.Path());
+    InitProgramFolder(nullptr);
+    os::ClearDriveMappings();
+    cd.Put("setup/vktz2.exe", "MZ");
+    os::SetDriveMapping('E', cd.Path());
+    const std::string stored = chosen.Path() + "Mine\\";
+    if (c.stored_marker) chosen.Put("Mine/Data1.dir", "");
+    if (c.program_marker) folder.Put("Data1/Data1.dir", "");
+    if (c.cd_marker) cd.Put("TZ2/Data1/Data1.dir", "");
+    folder.Put("VKTZ2.INI", Ini("BData=" + stored + "\r\n"));
+    ASSERT_EQ(LoadSettings(), 1);
+    const std::string want = c.bdata[0] == 'S'   ? stored
+                             : c.bdata[0] == 'P' ? folder.Path() + (c.bdata + 1)
+                                                 : std::string("E:\\TZ2\\") + (c.bdata + 1);
+    EXPECT_EQ(std::string(GetBDataFolder()), want);
+  }
+  os::ClearDriveMappings();
 }
 
 TEST_F(SettingsLoadTest, GarbledFileNeverOverrunsAField) {

@@ -2,8 +2,8 @@
 
 #include "core/game_blocks.h"
 #include "core/messages.h"
-#include "core/win_wrappers.h"
 #include "platform/os/clock.h"
+#include "realfight/win_wrappers.h"
 #include "tests/support/shell_fixture.h"
 
 namespace waits_test_cases {

@@ -7,22 +7,35 @@
 # where it does not (WORK on another file system): the runs only add files of their own. Sets
 # xprobe_program, the screen probe built beside PROGRAM (or TZ2_XPROBE).
 copy_program_folder() {
-  local program="$1" work="$2" entry
-  xprobe_program="${TZ2_XPROBE:-$(dirname "$program")/xprobe}"
-  for entry in "$(dirname "$program")"/*; do
-    if [ -f "$entry" ] && [ -x "$entry" ] && [ "$(basename "$entry")" != "$(basename "$program")" ]; then
+  local program="$1" work="$2" entry folder=. entries=()
+  case "$program" in */*) folder="${program%/*}" ;; esac
+  xprobe_program="${TZ2_XPROBE:-$folder/xprobe}"
+  # Builtins only: on a loaded machine every process started here costs a scheduling round.
+  for entry in "$folder"/*; do
+    if [ -f "$entry" ] && [ -x "$entry" ] && [ "${entry##*/}" != "${program##*/}" ]; then
       continue
     fi
-    cp -rl "$entry" "$work/" 2>/dev/null || cp -r "$entry" "$work/"
+    entries+=("$entry")
   done
+  # All linked, or (another file system) all copied: never a mix, which could leave a copy
+  # writing over a link to the build's own file.
+  if ! cp -rl "${entries[@]}" "$work/" 2>/dev/null; then
+    rm -rf "${work:?}"/*
+    cp -r "${entries[@]}" "$work/"
+  fi
   rm -f "$work"/VKTZ2.INI "$work"/*.lock
 }
 
 #   limit SECONDS
-# the seconds of a time limit, stretched by TZ2_WALK_TIME_SCALE (1 unless set; 2.5 allows two and
-# a half times as long) for a machine slower than the ones the limits were measured on.
+# the seconds of a time limit: three times SECONDS, the most the wait was seen to need on a quiet
+# machine with room to spare, so that a loaded or slow machine passes as well (a wait polls, so a
+# long limit costs nothing until something has gone wrong); stretched further by
+# TZ2_WALK_TIME_SCALE (1 unless set; 2.5 allows two and a half times as long again). Spans that a
+# walk waits through on purpose (a mark held a while, a calm look) stretch only with the setting.
 walk_scale_percent=$(awk -v s="${TZ2_WALK_TIME_SCALE:-1}" 'BEGIN { p = int(s * 100 + 0.5); print (p > 0 ? p : 100) }')
-limit() { echo $((($1 * walk_scale_percent + 99) / 100)); }
+limit() { echo $((($1 * 3 * walk_scale_percent + 99) / 100)); }
+# A span a walk waits through on purpose, stretched only by the setting.
+span() { echo $((($1 * walk_scale_percent + 99) / 100)); }
 
 #   start_x_server [WxH]
 # starts an X server of WxH (1024 x 768 when not given) and sets xvfb (its process id) and
@@ -34,7 +47,7 @@ limit() { echo $((($1 * walk_scale_percent + 99) / 100)); }
 # default it resets when its last client leaves, here the check's own probe, and a game
 # connecting in that moment was seen to be dropped ("cannot open the display").
 start_x_server() {
-  local size="${1:-1024x768}" attempt number
+  local size="${1:-1024x768}" attempt number said=""
   for attempt in 1 2 3 4 5; do
     coproc XVFB { exec Xvfb ":$((200 + RANDOM % 800))" -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset 2>/dev/null; }
     xvfb=$XVFB_PID
@@ -42,7 +55,7 @@ start_x_server() {
     read -r -t 20 -u "${XVFB[0]}" number
     if [ -n "$number" ]; then
       for _ in $(seq $((5 * $(limit 5)))); do
-        if DISPLAY=":$number" "$xprobe_program" <<<size >/dev/null 2>&1; then
+        if said=$(DISPLAY=":$number" "$xprobe_program" <<<size 2>&1 >/dev/null); then
           display=":$number"
           return 0
         fi
@@ -52,7 +65,7 @@ start_x_server() {
     kill $xvfb 2>/dev/null
     wait $xvfb 2>/dev/null
   done
-  echo "FAIL: the X server did not start"
+  echo "FAIL: the X server did not start${said:+ (the probe said: $said)}"
   exit 1
 }
 

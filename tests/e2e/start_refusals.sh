@@ -69,38 +69,52 @@ expect_headless_end "no settings file" "" \
 expect_headless_end "the music off" '[\x83\x94\x83\x40\x83\x8b\x83\x52\x83\x93 Terzane2]\r\nBgm=0\r\n' \
   "a modal dialog waits for input that can never come"
 
-# SDL's off-screen driver asked for by name runs the game (in a window nobody sees); SIGTERM
-# ends it from outside without the closing question, with exit code 0.
-rm -f "$work"/*.lock
-env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl \
-  "$game" >"$work/out" 2>&1 &
-pid=$!
-for _ in $(seq 100); do
-  ls "$work"/*.lock >/dev/null 2>&1 && break
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.2
-done
-sleep 0.5
-if ! kill -0 $pid 2>/dev/null; then
-  wait $pid
-  echo "FAIL: off-screen by name: the game did not run (exit code $?):"
-  sed 's/^/    /' "$work/out"
-  failures=$((failures + 1))
-else
-  kill -TERM $pid
+# SDL's off-screen driver asked for by name runs the game (in a window nobody sees). A signal
+# from outside (SIGTERM, SIGINT, or SIGHUP when its terminal closes) ends it without the closing
+# question, as a forced close: the settings file is written and the exit code is 0.
+for signal in TERM INT HUP; do
+  rm -f "$work"/*.lock "$work/VKTZ2.INI"
+  # With job control on: a script's background command would otherwise start with SIGINT ignored.
+  set -m
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl \
+    "$game" >"$work/out" 2>&1 &
+  pid=$!
+  set +m
+  for _ in $(seq 100); do
+    ls "$work"/*.lock >/dev/null 2>&1 && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.2
+  done
+  sleep 0.5
+  if ! kill -0 $pid 2>/dev/null; then
+    wait $pid
+    echo "FAIL: off-screen by name: the game did not run (exit code $?):"
+    sed 's/^/    /' "$work/out"
+    failures=$((failures + 1))
+    continue
+  fi
+  kill -$signal $pid
   for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
   if kill -0 $pid 2>/dev/null; then
-    echo "FAIL: off-screen by name: the game still ran 10 s after SIGTERM"
+    echo "FAIL: off-screen by name: the game still ran 10 s after SIG$signal"
     failures=$((failures + 1))
     kill -KILL $pid 2>/dev/null
     wait $pid 2>/dev/null
-  elif wait $pid; then
-    echo "ok: off-screen by name: ran, and SIGTERM ended it with code 0"
-  else
-    echo "FAIL: off-screen by name: SIGTERM ended the game with a code other than 0"
-    failures=$((failures + 1))
+    continue
   fi
-fi
+  wait $pid
+  code=$?
+  if [ $code -ne 0 ]; then
+    echo "FAIL: off-screen by name: SIG$signal ended the game with code $code, not 0"
+    failures=$((failures + 1))
+  elif ! grep -q "Version=" "$work/VKTZ2.INI" 2>/dev/null; then
+    echo "FAIL: off-screen by name: SIG$signal ended the game without writing the settings file"
+    failures=$((failures + 1))
+  else
+    echo "ok: off-screen by name: ran, and SIG$signal ended it with code 0 and the settings written"
+  fi
+done
+rm -f "$work/VKTZ2.INI"
 
 [ $failures -eq 0 ] || exit 1
 echo "every start that cannot run ended with code 1 and its message"

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "campaign/sortie_commanders.h"
+#include "campaign/commanders/sortie_commanders.h"
 #include "core/chosen_file.h"
 #include "core/data_file_kind.h"
 #include "core/data_paths.h"

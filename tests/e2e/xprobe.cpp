@@ -124,10 +124,25 @@ class ScreenReader {
       shared_ = nullptr;
       return;
     }
-    segment_.shmaddr = shared_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+    void* address = shmat(segment_.shmid, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+      shmctl(segment_.shmid, IPC_RMID, nullptr);
+      XDestroyImage(shared_);
+      shared_ = nullptr;
+      return;
+    }
+    segment_.shmaddr = shared_->data = static_cast<char*>(address);
     segment_.readOnly = False;
-    const bool attached = XShmAttach(display_, &segment_);
+    // A server that cannot reach our segment (another IPC namespace, a sandbox that hides the
+    // peer's credentials) answers the attach with an error, which Xlib's default handler turns
+    // into an exit: catch it here and read the screen through plain XGetImage instead.
+    attach_refused_ = false;
     XSync(display_, False);
+    const auto previous = XSetErrorHandler(&ScreenReader::NoteAttachRefused);
+    const bool sent = XShmAttach(display_, &segment_);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    const bool attached = sent && !attach_refused_;
     shmctl(segment_.shmid, IPC_RMID, nullptr);  // gone with the last user, whatever ends us
     if (!attached) {
       shmdt(segment_.shmaddr);
@@ -136,6 +151,12 @@ class ScreenReader {
       shared_ = nullptr;
     }
   }
+
+  static int NoteAttachRefused(Display*, XErrorEvent*) {
+    attach_refused_ = true;
+    return 0;
+  }
+  static inline bool attach_refused_ = false;
 
   static int ShiftOf(unsigned long mask) {
     int shift = 0;

@@ -50,7 +50,9 @@ end_of_walk() {
   rm -rf "$work"
 }
 trap end_of_walk EXIT
-trap 'exit 1' TERM INT  # a walk stopped from outside (a test's time limit) still cleans up
+# A walk stopped from outside (a test's time limit) says how far it came, and still cleans up.
+last_seen="(nothing yet)"
+trap 'echo "FAIL: stopped from outside after $((SECONDS - walk_started)) s; the last screen seen: $last_seen${where:+, at step $where}"; exit 1' TERM INT
 source "$(dirname "${BASH_SOURCE[0]}")/program_folder.sh"
 kept_count=0
 declare -A screens
@@ -64,11 +66,18 @@ ox=$(((desktop_w - 640) / 2 - 192)) oy=$(((desktop_h - 480) / 2 - 144))
 walk_started=$SECONDS
 
 # The pause between two looks of a poll: short, since a look costs next to nothing.
-poll() { sleep 0.05; }
+# Sets clock_us to the time now in microseconds, without starting a process.
+read_clock() { clock_us=${EPOCHREALTIME/[.,]/}; clock_us=$((10#$clock_us)); }
+nap=""
+poll() { nap_for 0.05; }
+nap_for() { if [ -n "$nap" ]; then read -r -t "$1" -u "$nap" _ || :; else sleep "$1"; fi; }
+# How long one probe may take to answer, however loaded the machine: beyond it the walk fails
+# saying what it asked, rather than hanging until CTest's limit cuts it off without a word.
+probe_patience=$(limit 60)
 
 prepare_folder() {
   copy_program_folder "$1" "$work"
-  game="$work/$(basename "$1")"
+  game="$work/${1##*/}"
 }
 
 start_game() {
@@ -85,10 +94,19 @@ start_probe() {
   "$xprobe_program" <"$work/probe.in" >"$work/probe.out" 2>"$work/probe.err" &
   probe_pid=$!
   exec {probe_in}>"$work/probe.in" {probe_out}<"$work/probe.out"
+  # A pipe nobody writes to: reading it with a time limit is a pause that starts no process.
+  mkfifo "$work/nap"
+  exec {nap}<>"$work/nap"
 }
 reply=""
 probe() {
-  printf '%s\n' "$*" >&"$probe_in" 2>/dev/null && IFS= read -r reply <&"$probe_out" || {
+  printf '%s\n' "$*" >&"$probe_in" 2>/dev/null || {
+    probe_pid=""
+    fail_plain "the screen probe ended ($(cat "$work/probe.err" 2>/dev/null))"
+  }
+  IFS= read -r -t "$probe_patience" reply <&"$probe_out" || {
+    local status=$?
+    [ $status -gt 128 ] && fail_plain "the screen probe gave no answer to '$*' within $probe_patience s"
     probe_pid=""
     fail_plain "the screen probe ended ($(cat "$work/probe.err" 2>/dev/null))"
   }
@@ -101,6 +119,7 @@ probe() {
 shot() { probe grab; }
 
 keep() {
+  last_seen="$1"
   [ -z "${TZ2_SHOT_DIR:-}" ] && return 0
   kept_count=$((kept_count + 1))
   mkdir -p "$TZ2_SHOT_DIR"
@@ -233,8 +252,10 @@ await_frame_idle() {
 # half, stretched by the time scale: boxes that come one after another leave a moment of an idle
 # screen between them, and the last one has gone when none has come for that long.
 holds_for_a_while() {
-  local until=$(($(date +%s%N) + 15000000 * walk_scale_percent))
-  while [ "$(date +%s%N)" -lt $until ]; do
+  local until
+  read_clock
+  until=$((clock_us + 15000 * walk_scale_percent))
+  while read_clock && [ $clock_us -lt $until ]; do
     poll
     shot && eval "$@" || return 1
   done
@@ -248,7 +269,7 @@ click_away() {
     alive
     [ $SECONDS -ge $end ] && fail "the $name screen did not go within $(limit $4) s"
     click "$x" "$y"
-    next=$((SECONDS + $(limit 3)))
+    next=$((SECONDS + $(span 3)))
     while [ $SECONDS -lt $next ] && shot && shows "$name"; do poll; done
   done
 }
@@ -269,7 +290,7 @@ await_settled() {
   while [ $calm -lt 3 ]; do
     alive
     [ $SECONDS -ge $end ] && fail "the area ${w}x$h+$x+$y did not settle within $(limit $5) s"
-    sleep 0.1
+    nap_for 0.1
     shot
     probe diff "$x" "$y" "$w" "$h"
     if [ "$reply" -lt $most ]; then calm=$((calm + 1)); else calm=0; fi
@@ -284,7 +305,7 @@ settle() {
   shot
   before=$(raw_area_of shot "$x" "$y" "$w" "$h")
   for tries in $(seq 10); do
-    sleep 0.1
+    nap_for 0.1
     shot
     now=$(raw_area_of shot "$x" "$y" "$w" "$h")
     [ "$now" = "$before" ] && return 0
@@ -324,7 +345,8 @@ await_still() {
   local x=$(($1 + ox)) y=$(($2 + oy)) w="$3" h="$4" end=$((SECONDS + $(limit $5))) before now since
   shot
   before=$(raw_area_of shot "$x" "$y" "$w" "$h")
-  since=$(date +%s%N)
+  read_clock
+  since=$clock_us
   while :; do
     alive
     poll
@@ -332,8 +354,9 @@ await_still() {
     now=$(raw_area_of shot "$x" "$y" "$w" "$h")
     if [ "$now" != "$before" ]; then
       before=$now
-      since=$(date +%s%N)
-    elif [ $(($(date +%s%N) - since)) -ge $((5000000 * walk_scale_percent)) ]; then
+      read_clock
+      since=$clock_us
+    elif read_clock && [ $((clock_us - since)) -ge $((5000 * walk_scale_percent)) ]; then
       return 0
     fi
     [ $SECONDS -ge $end ] && fail "the area ${w}x$h+$1+$2 was still changing after $(limit $5) s"

@@ -8,13 +8,13 @@
 
 #include <algorithm>
 
-#include "campaign/operation_briefing.h"
+#include "campaign/operations/operation_briefing.h"
+#include "core/game_blocks.h"
 #include "core/stand_in_log.h"
 #include "info/country_windows.h"
 #include "info/info_launchers.h"
 #include "info/info_window_updates.h"
 #include "model/country.h"
-#include "core/game_blocks.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
 #include "tests/info/info_world.h"

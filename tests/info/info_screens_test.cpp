@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/hq/corps_troops.h"
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/level_up_notice.h"
@@ -17,7 +18,6 @@
 #include "info/turn_start_notice.h"
 #include "info/weapon_details.h"
 #include "model/campaign_progress.h"
-#include "campaign/corps_troops.h"
 #include "tests/info/info_world.h"
 #include "tests/support/dialog_log.h"
 #include "tests/support/golden.h"

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "campaign/hq/modification_tab.h"
+#include "campaign/hq/production_tab.h"
+#include "campaign/operations/top_menu.h"
 #include "core/game_blocks.h"
 #include "core/stand_in_log.h"
 #include "info/arm_details_window.h"
@@ -17,14 +20,11 @@
 #include "info/info_window_updates.h"
 #include "info/tech_windows.h"
 #include "info/test_frame_window.h"
-#include "campaign/modification_tab.h"
-#include "campaign/production_tab.h"
-#include "campaign/top_menu.h"
 #include "map/occupation_dialog.h"
 #include "model/troop.h"
 #include "platform/win/dialog.h"
-#include "platform/win/menu.h"
 #include "platform/win/mdi.h"
+#include "platform/win/menu.h"
 #include "platform/win/win.h"
 #include "resources/info_resources.h"
 #include "tests/info/info_world.h"

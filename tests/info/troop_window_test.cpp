@@ -7,11 +7,11 @@
 #include <string>
 
 #include "ai/computer_player.h"
-#include "campaign/commander_detail.h"
+#include "campaign/commanders/commander_detail.h"
 #include "core/debug_flags.h"
 #include "core/stand_in_log.h"
-#include "info/troop_details.h"
 #include "core/window_registry.h"
+#include "info/troop_details.h"
 #include "map/comment_window.h"
 #include "model/map_hex.h"
 #include "model/weapon.h"

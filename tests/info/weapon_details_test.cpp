@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/corps_troops.h"
+#include "campaign/hq/corps_troops.h"
 #include "core/stand_in_log.h"
 #include "info/game_message.h"
 #include "info/production_panel.h"

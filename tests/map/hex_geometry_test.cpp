@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_blocks.h"
-#include "core/hex_size_setting.h"
+#include "map/hex_size_setting.h"
 
 namespace hex_geometry_test_cases {
 

@@ -189,23 +189,39 @@ TEST_F(HqCellTest, ThumbnailsShowWhatTheCurrentCountrySeesAndNothingForABadCount
   for (int p : {0, 37, 60, 119}) EXPECT_EQ(*GetHqThumbnail()->GetPixelAddress(p, p), *hq->GetPixelAddress(p, p));
 }
 
-TEST_F(HqCellTest, TheBackgroundReadsEveryFourteenthPixelAndNeverOutsideThePicture) {
-  // A map picture 1680 wide: pixel x holds x / 14 (so u lands on u), 840 at size 16.
-  for (int size : {32, 16}) {
-    SCOPED_TRACE(size);
-    const int side = size == 32 ? 1680 : 840;
-    auto map = MakeBlankMapPicture(frame_, side, 64);
-    ASSERT_NE(map, nullptr);
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < side; ++x) *map->GetPixelAddress(x, y) = static_cast<uint8_t>(1 + x * 32 / size / 14);
-    auto background = MakeBlankMapPicture(frame_, kHqMapSize, kHqMapSize);
-    ScaleHqBackground(map.get(), background.get(), size);
-    EXPECT_EQ(*background->GetPixelAddress(0, 0), 1);
-    EXPECT_EQ(*background->GetPixelAddress(50, 2), 51);
-    EXPECT_EQ(*background->GetPixelAddress(119, 4), 120) << "the far side, at 14 x 119";
-    const int last_row = 63 * 32 / size / 14;
-    EXPECT_NE(*background->GetPixelAddress(10, last_row), 0);
-    EXPECT_EQ(*background->GetPixelAddress(10, last_row + 1), 0) << "below the picture stays 0";
+TEST_F(HqCellTest, TheBackgroundStretchesTheMapFrom32By32AndNeverReadsOutsideThePicture) {
+  // Map pictures whose pixel holds its column (or its row) mod 256: the background pixel tells
+  // which picture pixel it was taken from. The background starts at 0xEE, so a pixel the
+  // picture does not reach shows it still.
+  constexpr uint8_t kUntouched = 0xEE;
+  struct Case {
+    int size;     // hex size: picture side 1680 at 32, 840 at 16
+    int at;       // u (a column) or v (a row) of the background
+    int source;   // the picture column or row it shows, -1 beyond the picture
+  } cases[] = {
+      {32, 0, 32},     {32, 1, 47},     {32, 60, 960},  {32, 106, 1671},
+      {32, 107, -1},   {32, 119, -1},   {16, 0, 16},    {16, 1, 23},
+      {16, 60, 480},   {16, 106, 835},  {16, 107, -1},
+  };
+  for (bool by_row : {false, true}) {
+    for (int size : {32, 16}) {
+      const int side = size == 32 ? 1680 : 840;
+      auto map = MakeBlankMapPicture(frame_, side, side);
+      ASSERT_NE(map, nullptr);
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) *map->GetPixelAddress(x, y) = static_cast<uint8_t>(by_row ? y : x);
+      auto background = MakeBlankMapPicture(frame_, kHqMapSize, kHqMapSize);
+      for (int v = 0; v < kHqMapSize; ++v)
+        for (int u = 0; u < kHqMapSize; ++u) *background->GetPixelAddress(u, v) = kUntouched;
+      ScaleHqBackground(map.get(), background.get(), size);
+      for (const Case& c : cases) {
+        if (c.size != size) continue;
+        SCOPED_TRACE(testing::Message() << "size " << size << (by_row ? " row " : " column ") << c.at);
+        // Along the other axis a place the picture reaches (10).
+        const uint8_t got = *background->GetPixelAddress(by_row ? 10 : c.at, by_row ? c.at : 10);
+        EXPECT_EQ(got, c.source < 0 ? kUntouched : static_cast<uint8_t>(c.source));
+      }
+    }
   }
 }
 

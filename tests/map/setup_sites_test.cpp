@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "campaign/commander_sites.h"
-#include "campaign/sortie_commanders.h"
+#include "campaign/commanders/commander_sites.h"
+#include "campaign/commanders/sortie_commanders.h"
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/commander_detail.h"
+#include "campaign/commanders/commander_detail.h"
 #include "core/game_blocks.h"
 #include "core/settings.h"
 #include "info/game_message.h"

@@ -7,8 +7,8 @@
 
 #include <set>
 
-#include "core/hex_size_setting.h"
 #include "map/hex_geometry.h"
+#include "map/hex_size_setting.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "media/palette_cycle.h"

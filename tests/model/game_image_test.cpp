@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/field.h"
 #include "core/settings.h"
 #include "model/data_file.h"
+#include "model/data_file_io.h"
 #include "tests/model/data_file_fixture.h"
 
 namespace game_image_test_cases {
@@ -286,6 +289,49 @@ TEST_F(GameImageTest, ASaveThatFailsHalfWayLeavesThePreviousSave) {
   EXPECT_EQ(win::MessageBoxLog()[0].type & win::MB_TYPEMASK, win::MB_ABORTRETRYIGNORE);
   EXPECT_EQ(ReadBytes(Path("game.vkg")), previous);
   EXPECT_FALSE(std::filesystem::exists(Path("game.vkg.tmp")));
+}
+
+// The disk full part-way through the save (a file-size limit of 100,000 bytes makes the write
+// stop there, as a full disk does), then room again while the disk-error box is up: Retry
+// writes the save again from the start of the piece that failed, and the file that replaces the
+// old save is the new save, byte for byte, with no temporary file left.
+TEST_F(GameImageTest, RetryAfterAFullDiskWritesTheWholeSaveOverTheOldOne) {
+  FillGame(25);
+  ASSERT_EQ(Save("expected.vkg"), 1);
+  const std::vector<uint8_t> expected = ReadBytes(Path("expected.vkg"));
+  FillGame(26);
+  ASSERT_EQ(Save("game.vkg"), 1);
+  FillGame(25);
+  struct rlimit old_limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 100000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  win::SetMessageBoxPolicy([&](const win::MessageBoxCall&) {
+    setrlimit(RLIMIT_FSIZE, &old_limit);  // the player made room on the disk
+    return win::IDRETRY;
+  });
+  const int written = Save("game.vkg");
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(written, 1);
+  ASSERT_EQ(BoxCount(), 1u);
+  EXPECT_EQ(win::MessageBoxLog()[0].text, "書き込みエラー");
+  EXPECT_EQ(ReadBytes(Path("game.vkg")), expected);
+  EXPECT_FALSE(std::filesystem::exists(Path("game.vkg.tmp")));
+}
+
+// Temporary files of saves that a write killed part-way left behind go; every other file stays.
+TEST_F(GameImageTest, StaleTemporaryFilesOfSavesAreRemoved) {
+  std::filesystem::create_directories(Path("GData"));
+  for (const char* name : {"a.vkg.tmp", "B.VKG.TMP", "keep.tmp", "x.vkg", "tmp", ".vkg.tmp"})
+    std::ofstream(Path(std::string("GData/") + name)) << "x";
+  EXPECT_EQ(RemoveStaleTemporaryFiles((folder_.string() + "/GData/").c_str()), 2);
+  for (const char* name : {"keep.tmp", "x.vkg", "tmp", ".vkg.tmp"})
+    EXPECT_TRUE(std::filesystem::exists(Path(std::string("GData/") + name))) << name;
+  EXPECT_FALSE(std::filesystem::exists(Path("GData/a.vkg.tmp")));
+  EXPECT_FALSE(std::filesystem::exists(Path("GData/B.VKG.TMP")));
 }
 
 TEST_F(GameImageTest, AutoSaveWritesTheSavedGameAndReportsAFailure) {

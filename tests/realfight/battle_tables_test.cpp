@@ -1,16 +1,22 @@
 // The battle viewer's text tables: records found by their first number, comments and empty lines
 // never matching, command names, route classes and columns, shot offsets, backgrounds, scripts
-// and camera files, and tables that are missing, damaged or not regular files.
+// and camera files, the ranges values are kept in, what the viewer draws of values kept at the
+// ends of their ranges, and tables that are missing, damaged or not regular files.
 #include <sys/stat.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "platform/gdi/gdi.h"
 #include "platform/win/message_box.h"
 #include "realfight/battle_tables.h"
+#include "realfight/engine3d.h"
+#include "realfight/frame_step.h"
 #include "realfight/realfight_report.h"
 #include "realfight/table_lines.h"
 #include "tests/media/media_fixture.h"
+#include "tools/sampledata/ppp_writer.h"
 
 namespace battle_tables_test_cases {
 
@@ -254,6 +260,172 @@ TEST_F(BattleTablesTest, CameraPlacementsAndCameraFilesRoundTrip) {
   EXPECT_EQ(placement[2], 0);
   EXPECT_EQ(win::MessageBoxLog().size(), 1u);
   EXPECT_EQ(ReadCameraFile((Program() + "Data3/unitroot/none.xxt").c_str(), &back), 0);
+}
+
+// The fields of the tables whose values the viewer adds and multiplies.
+enum class Field {
+  kScriptFrames, kScriptX, kScriptZ, kShotOffset, kModelViewX, kModelViewZ, kCameraX, kCameraAngle,
+  kCameraFileY, kSpacing, kCells, kCellWidth, kCellHeight, kColumns, kScale, kModelNumber,
+};
+
+class TableRangesTest : public BattleTablesTest {
+ protected:
+  // Writes `value` into its field of a table and answers what the table's reader keeps.
+  int32_t ReadField(Field f, const std::string& v) {
+    RfCommand commands[kMaxRouteCommands];
+    int32_t block1[6], block2[6], placement[6], row = 0;
+    ShotOffsets offsets;
+    ModelIndexRecord model;
+    AnimeRecord anime;
+    CameraTable cameras;
+    int listed = 0;
+    auto anime_field = [&](int token) {
+      std::string line = "3 a.bmp";
+      const char* defaults[] = {"12", "32", "16", "4", "1", "50"};
+      for (int k = 0; k < 6; ++k) line += std::string(" ") + (k + 2 == token ? v : defaults[k]);
+      dir_.Put("Data3/anime.xxt", line + " 0 0 7\n");
+      EXPECT_EQ(ReadAnimeRecord(3, &anime, "anime.xxt"), 1);
+    };
+    switch (f) {
+      case Field::kScriptFrames:
+      case Field::kScriptX:
+      case Field::kScriptZ:
+        dir_.Put("Data3/unitroot/root006.xxt",
+                 "RF_MOVE " + (f == Field::kScriptFrames ? v : "10") + " " + (f == Field::kScriptX ? v : "5") +
+                     " 0 " + (f == Field::kScriptZ ? v : "7") + "\n");
+        EXPECT_EQ(ReadTroopRoute(6, commands), 1);
+        return f == Field::kScriptFrames ? commands[0].frames : f == Field::kScriptX ? commands[0].x : commands[0].z;
+      case Field::kShotOffset:
+        dir_.Put("Data3/shootofs.xxt", "4 9 9 9 " + v + " 1 2\n");
+        EXPECT_EQ(ReadShotOffsets(4, 1, &offsets), 1);
+        return offsets.xyz[0][0];
+      case Field::kModelViewX:
+      case Field::kModelViewZ:
+        dir_.Put("Data3/unitcom.xxt", "3 " + (f == Field::kModelViewX ? v : "0") + " 10 " +
+                                          (f == Field::kModelViewZ ? v : "120") + " 0 30 0 0 1 0\n");
+        EXPECT_EQ(ReadUnitComRecord(2, block1, block2), 1);
+        return f == Field::kModelViewX ? block1[0] : block1[2];
+      case Field::kCameraX:
+      case Field::kCameraAngle:
+        dir_.Put("Data3/unitroot/cam020.xxt",
+                 (f == Field::kCameraX ? v : "1") + ", 2, 3, " + (f == Field::kCameraAngle ? v : "4") + ", 5, 6, 7,\n");
+        EXPECT_EQ(ReadCameraPlacement(20, 0, placement, &row), 0);
+        return f == Field::kCameraX ? placement[0] : placement[3];
+      case Field::kCameraFileY:
+        dir_.Put("Data3/unitroot/cam021.xxt", "1," + v + ",3,4,5,6,7,\n");
+        EXPECT_EQ(ReadCameraFile(Path("unitroot/cam021.xxt").c_str(), &cameras), 1);
+        return cameras.rows[0].y;
+      case Field::kSpacing:
+        dir_.Put("Data3/spacing.xxt", "1 m.ppp " + v + " 0 0 0 4\n");
+        EXPECT_EQ(ReadIndexRecord(0, Path("spacing.xxt").c_str(), &model), 1);
+        return model.spacing;
+      case Field::kCells: anime_field(2); return anime.cells;
+      case Field::kCellWidth: anime_field(3); return anime.cell_width;
+      case Field::kCellHeight: anime_field(4); return anime.cell_height;
+      case Field::kColumns: anime_field(5); return anime.columns;
+      case Field::kScale: anime_field(7); return anime.scale;
+      case Field::kModelNumber:
+        dir_.Put("Data3/weponnum.xxt", "6 " + v + "\n");
+        EXPECT_EQ(ReadWeaponModelNumber(6, &listed), 1);
+        return listed;
+    }
+    return 0;
+  }
+};
+
+TEST_F(TableRangesTest, ValuesOutsideTheirRangesAreKeptAtTheNearerEnd) {
+  struct Case {
+    Field field;
+    const char* value;
+    int32_t kept;
+  } cases[] = {
+      // Frames of a script command: 0 to 32767.
+      {Field::kScriptFrames, "2147483647", 32767}, {Field::kScriptFrames, "32767", 32767},
+      {Field::kScriptFrames, "179", 179},          {Field::kScriptFrames, "-5", 0},
+      // Positions, offsets and spacings: signed 16-bit.
+      {Field::kScriptX, "2147483647", 32767},      {Field::kScriptX, "-2147483648", -32768},
+      {Field::kScriptX, "-30000", -30000},         {Field::kScriptZ, "99999999999", 32767},
+      {Field::kScriptZ, "32768", 32767},           {Field::kShotOffset, "2147483647", 32767},
+      {Field::kShotOffset, "-40000", -32768},      {Field::kShotOffset, "-12", -12},
+      {Field::kModelViewX, "2147483647", 32767},   {Field::kModelViewZ, "-2000000000", -32768},
+      {Field::kModelViewZ, "120", 120},            {Field::kCameraX, "2000000000", 32767},
+      {Field::kCameraX, "-32768", -32768},         {Field::kCameraFileY, "-2147483648", -32768},
+      {Field::kCameraFileY, "-20", -20},           {Field::kSpacing, "2147483647", 32767},
+      {Field::kSpacing, "-90", -90},
+      // Camera angles in degrees turn whatever their value.
+      {Field::kCameraAngle, "40000", 40000},
+      // Cells, cell sizes, columns and scale: none below 0; sizes and columns at most 8192.
+      {Field::kCells, "-2147483648", 0},           {Field::kCells, "40000", 32767},
+      {Field::kCells, "12", 12},                   {Field::kCellWidth, "2147483647", 8192},
+      {Field::kCellWidth, "1073741824", 8192},     {Field::kCellWidth, "8192", 8192},
+      {Field::kCellWidth, "-3", 0},                {Field::kCellHeight, "9000", 8192},
+      {Field::kCellHeight, "48", 48},              {Field::kColumns, "50", 50},
+      {Field::kColumns, "2147483647", 8192},       {Field::kColumns, "-1", 0},
+      {Field::kScale, "2147483647", 32767},        {Field::kScale, "-50", 0},
+      {Field::kScale, "55", 55},
+      // A projectile's model number plus 1: a 16-bit record number.
+      {Field::kModelNumber, "-2147483648", -32768}, {Field::kModelNumber, "2147483647", 32767},
+      {Field::kModelNumber, "7", 7},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadField(c.field, c.value), c.kept) << static_cast<int>(c.field) << " " << c.value;
+}
+
+// What the viewer makes of the values kept at the ends of their ranges: sizes, places in a sheet,
+// transforms and distances stay within their integers (the sanitizer build checks the sums).
+TEST_F(BattleTablesTest, TheViewerDrawsValuesKeptAtTheEndsOfTheirRanges) {
+  SetCamera(0, 0, 0, 0, 0, 0);
+  SetScreenCentre(300, 200);
+  int32_t sx = 0, sy = 0;
+  ASSERT_EQ(ProjectPoint(0, 0, 1, &sx, &sy), 0x320000);  // the largest scale the engine gives
+  // A sheet of cells 2^31 - 1 by 2^30 in 50 columns at a scale of 2^31 - 1 percent.
+  dir_.Put("Data3/anime.xxt", "0 a.bmp 100 2147483647 1073741824 50 0 2147483647 0 0 7\n");
+  AnimeRecord anime;
+  ASSERT_EQ(ReadAnimeRecord(0, &anime, "anime.xxt"), 1);
+  anime.bitmap = gdi::CreateCompatibleBitmap(nullptr, 8, 8);
+  const int32_t nearest[3] = {0, 0, 1};
+  for (int cell : {0, 49, 99}) EXPECT_EQ(DrawAnimeCell(nearest, cell, anime, -1, -1), cell + 1) << cell;
+  gdi::DeleteObject(anime.bitmap);
+
+  // A box whose body hangs off the object's origin on every axis.
+  ppp::ModelWriter w;
+  w.AddPart(-1, 0, 0, 0);
+  const int body = w.AddPart(0, 4, 4, 4);
+  const int colors[6] = {20, 21, 22, 23, 24, 25};
+  w.AddBox(body, -10, -10, -10, 10, 10, 10, 0, colors);
+  const std::vector<uint8_t> image = w.Image();
+  PPPModelHeader box;
+  ASSERT_TRUE(BindPPPModel(image.data(), static_cast<uint32_t>(image.size()), &box, 1));
+  static EngineParts parts;
+  static uint32_t buffer[kPolygonBufferWords];
+  auto polygons_at = [&](int32_t x, int32_t y, int32_t z, int a1, int a2, int a3) {
+    parts = EngineParts{};
+    SetObjectTransform(&parts, x, y, z, a1, a2, a3);
+    RenderModel(box, &parts, buffer, 0);
+    return BucketPolygonCount();
+  };
+
+  // The model view of a pose x of 2^31 - 1, under the camera of record 0: far to the side.
+  dir_.Put("Data3/unitcom.xxt", "0 0 -20 0 -8 0 0 0 0 0\n1 2147483647 10 120 0 30 0 0 1 0\n");
+  int32_t pose[6], spin[6], camera[6], unused[6];
+  ASSERT_EQ(ReadUnitComRecord(0, pose, spin), 1);
+  ASSERT_EQ(ReadUnitComRecord(-1, camera, unused), 1);
+  SetCamera(camera[0], camera[1], camera[2], camera[3], camera[4], camera[5]);
+  SetScreenCentre(260, 98);
+  EXPECT_EQ(polygons_at(pose[0], pose[1], pose[2], pose[3], pose[4], pose[5]), 0);
+  EXPECT_GT(polygons_at(0, pose[1], pose[2], pose[3], pose[4], pose[5]), 0);  // in front, it shows
+
+  // A machine the script places at (2e9, 2e9, 2e9), its shot offsets 2^31 - 1: beyond the depth
+  // drawn.
+  dir_.Put("Data3/unitroot/root007.xxt", "RF_SETPOS 1 2000000000 2000000000 2000000000\n");
+  dir_.Put("Data3/shootofs.xxt", "1 2147483647 2147483647 2147483647\n");
+  RfCommand commands[kMaxRouteCommands];
+  ShotOffsets offsets;
+  ASSERT_EQ(ReadTroopRoute(7, commands), 1);
+  ASSERT_EQ(ReadShotOffsets(1, 0, &offsets), 1);
+  SetCamera(0, 0, 0, 0, 0, 0);
+  SetScreenCentre(300, 200);
+  const RfCommand& c = commands[0];
+  EXPECT_EQ(polygons_at(c.x + offsets.xyz[0][0], c.y + offsets.xyz[0][1], c.z + offsets.xyz[0][2], 0, 0, 0), 0);
 }
 
 TEST_F(BattleTablesTest, AFifoInPlaceOfATableIsRefusedAtOnce) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/options.h"
 #include "media/wave_player.h"
@@ -175,6 +176,58 @@ TEST_F(FrameStepTest, LostSurfacesAreRestoredWithTheirBackground) {
   EXPECT_GT(GetDrawnModelCount(), 0);
   EXPECT_TRUE(win::MessageBoxLog().empty());
   CloseRealFight();
+}
+
+TEST_F(FrameStepTest, AGroundMarkIsScaledToTheBackgroundEvenFarBesideTheViewer) {
+  ViewerContext& c = GetViewerContext();
+  SetViewerRect(ViewerRect{0, 0, 600, 400});
+  // A white cell of 6 x 4 viewer pixels stamped on a background of 1000 x 750: 10 x 7 there
+  // (the cell's picture is of that size, so that it is copied without a stretch).
+  gdi::Hbitmap cell = gdi::CreateCompatibleBitmap(nullptr, 10, 7);
+  gdi::Hdc dc = gdi::CreateCompatibleDC(nullptr);
+  gdi::Hgdiobj old = gdi::SelectObject(dc, cell);
+  const gdi::Rect whole{0, 0, 10, 7};
+  gdi::FillRect(dc, &whole, gdi::GetStockObject(gdi::WHITE_BRUSH));
+  gdi::SelectObject(dc, old);
+  gdi::DeleteDC(dc);
+  struct Case {
+    int x, y;
+    bool lands;
+    int left, top, right, bottom;  // the mark on the background, its last pixels included
+  } cases[] = {
+      {300, 200, true, 500, 375, 509, 381},
+      {0, 0, true, 0, 0, 9, 6},
+      {594, 396, true, 990, 742, 999, 748},
+      {-3, -2, true, 0, 0, 4, 3},  // partly off the top left: at (-5, -3) there
+      // Places far beside the viewer (points near the camera's side) land nowhere, and the
+      // scaled place does not overflow.
+      {300, 22000000, false, 0, 0, 0, 0},
+      {-22000000, 200, false, 0, 0, 0, 0},
+      {2000000000, 2000000000, false, 0, 0, 0, 0},
+      {-2147483647, -2147483647, false, 0, 0, 0, 0},
+  };
+  const gdi::ColorRef white = gdi::Rgb(255, 255, 255);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.x) + ", " + std::to_string(k.y));
+    c.background = gdi::DisplaySurface::Create(32, 1000, 750);  // black
+    ASSERT_NE(c.background, nullptr);
+    c.background_width = 1000;
+    c.background_height = 750;
+    EXPECT_EQ(StampBackground(k.x, k.y, 6, 4, cell, 0, 0, 10, 7), gdi::kSurfaceOk);
+    const gdi::Surface& s = c.background->pixels();
+    int marked = 0;
+    for (int y = 0; y < s.height(); ++y) {
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(s.Row(y));
+      for (int x = 0; x < s.width(); ++x) marked += (row[x] & 0xFFFFFF) != 0;
+    }
+    EXPECT_EQ(marked, k.lands ? (k.right - k.left + 1) * (k.bottom - k.top + 1) : 0);
+    if (k.lands) {
+      EXPECT_EQ(gdi::ReadPixel(s, k.left, k.top), white);
+      EXPECT_EQ(gdi::ReadPixel(s, k.right, k.bottom), white);
+    }
+  }
+  gdi::DeleteObject(cell);
+  c.background.reset();
 }
 
 class FormatTest : public ViewerWorld, public ::testing::WithParamInterface<int> {};

@@ -1,6 +1,7 @@
 // Building a half from a route script, with the generator seeded: the lists of the surviving and
 // destroyed machines and of the projectiles, the missing routes, which machines are destroyed,
-// group members that do not fire, the key limit, the timeline and the three formations.
+// group members that do not fire, the key limit, the timeline and the three formations, also from
+// frames, places and spacings far out of range.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -239,6 +240,96 @@ TEST_F(SceneBuildingTest, TheThreeFormations) {
       EXPECT_LE(std::abs(k.z - 1000 - z), f.jitter_z / 2) << i;
     }
   }
+}
+
+// A script whose frames and places are far out of range: commands of 2,147,483,647 frames are
+// read as 32767 and x as 32767; the timeline sums what was kept.
+const char* kHugeScript =
+    "RF_SETPOS 1 0 0 500\n"
+    "RF_MOVE 2147483647 0 0 300\n"
+    "RF_MOVE 2147483647 0 0 280\n"
+    "RF_SHOOT 6 0 0 280\n"
+    "RF_SHOOTEND 10 0 0 -200\n"
+    "RF_EXPENABLE\n"
+    "RF_MOVE 2147483647 2147483647 0 250\n"
+    "RF_END\n";
+
+TEST_F(SceneBuildingTest, TheTimelineOfHugeFrameCountsSumsTheCountsKept) {
+  Route(1, kHugeScript);
+  constexpr int kUnit = 1 + 3 * 32767, kDestroyed = 1 + 2 * 32767;
+  struct Case {
+    int machines, destroyed, group;
+    int total;
+  } cases[] = {
+      {5, 0, 0, kUnit + 7},
+      {5, 2, 0, kUnit + 7},  // the unit list is the longer
+      {5, 5, 0, kDestroyed + 18 + 8 + 7},
+      {10, 3, 1, kUnit + 7},
+      {1, 1, 0, kDestroyed + 18 + 8 + 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.machines) + " machines, " + std::to_string(c.destroyed) + " destroyed");
+    EXPECT_EQ(Build(1, c.machines, c.destroyed, c.group), c.total);
+    EXPECT_EQ(GetFirstExplosionFrame(), kDestroyed);
+    EXPECT_EQ(GetExplosionCentre()[0], 32767);
+    // Every list, stretched to the half, is cut at the key table's end.
+    for (int i = 0; i < c.machines; ++i) EXPECT_EQ(KeyCount(i), kMaxKeys - 1) << i;
+  }
+  // The effects of a first explosion past the half's keys never start (their 16-bit start frame
+  // is kept at its end); their places lie around the centre kept.
+  AddEffectObjects(0, 10, 5, 2);
+  for (int i = 10; i < 15; ++i) {
+    const SceneObject& o = GetSceneObjects()[i];
+    EXPECT_EQ(o.start_frame, 32767) << i;
+    const int away = std::abs(o.explosion_position[0] - 32767);
+    EXPECT_TRUE(away >= 50 && away <= 100) << i << " " << o.explosion_position[0];
+  }
+}
+
+TEST_F(SceneBuildingTest, FormationsPlaceMembersFromThePlacesAndSpacingsKept) {
+  // A group's members stand at the rows of the role's shot offsets: x 32767, y -32768 kept.
+  std::string rows;
+  for (int i = 0; i < 10; ++i) rows += "1 0 0 0 2147483647 -2147483648 0\n";
+  dir_.Put("Data3/shootofs.xxt", rows);
+  const ModelIndexRecord kept = GetSlotIndexRecord(0);
+  struct Case {
+    const char* x;        // the script's x
+    const char* spacing;  // the spacing of the model's index record
+    int formation, group, member;
+    int32_t x_kept, z_kept;    // the member's first place
+    int32_t jitter_x, jitter_z;  // the widths of its random jitter
+  } cases[] = {
+      // The wedge: 32767 x sin 40 x rank beside, x cos 40 x rank behind.
+      {"2147483647", "2147483647", 0, 0, 8, 32767 + 84229, 500 + 100396, 10, 260},
+      {"2147483647", "2147483647", 0, 0, 9, 32767 - 105286, 500 + 125496, 10, 260},
+      {"-2147483648", "-2147483648", 0, 0, 9, -32768 + 105290, 500 - 125500, 10, 260},
+      // The reversed wedge, its leader 5 ranks ahead.
+      {"2147483647", "2147483647", 1, 0, 0, 32767, 500 + 125496, 0, 0},
+      {"2147483647", "2147483647", 1, 0, 9, 32767 + 105286, 500, 10, 260},
+      // The column: 32767 a member.
+      {"2147483647", "2147483647", 2, 0, 9, 32767, 500 + 9 * 32767, 10, 10},
+      {"2147483647", "-2147483648", 2, 0, 9, 32767, 500 - 9 * 32768, 10, 10},
+      // A group: the leader in formation, the others at their offset rows.
+      {"2147483647", "2147483647", 0, 1, 0, 32767, 500, 0, 0},
+      {"2147483647", "2147483647", 0, 1, 3, 32767 + 32767, 500, 0, 0},
+      {"-2147483648", "100", 2, 1, 9, -32768 + 32767, 500, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("x ") + c.x + ", spacing " + c.spacing + ", formation " + std::to_string(c.formation) +
+                 (c.group ? ", a group" : "") + ", member " + std::to_string(c.member));
+    dir_.Put("Data3/spacing.xxt", std::string("1 m.ppp ") + c.spacing + " 0 0 0 4\n");
+    ASSERT_EQ(ReadIndexRecord(0, (Program() + "Data3/spacing.xxt").c_str(), &GetSlotIndexRecord(0)), 1);
+    ASSERT_EQ(ReadShotOffsets(1, 1, &GetRoleShotOffsets(0)), 1);
+    Route(2, std::string("RF_SETPOS 1 ") + c.x + " 0 500\nRF_MOVE 20 " + c.x + " 0 300\nRF_END\n");
+    Build(2, 10, 0, c.group, c.formation);
+    const KeyFrame& k = GetObjectKeys(c.member)[0];
+    EXPECT_LE(std::abs(k.x - c.x_kept), c.jitter_x / 2) << k.x;
+    EXPECT_LE(std::abs(k.z - c.z_kept), c.jitter_z / 2) << k.z;
+    if (c.group && c.member > 0) {
+      EXPECT_EQ(k.y, -32768);
+    }
+  }
+  GetSlotIndexRecord(0) = kept;
 }
 
 }  // namespace scene_building_test_cases

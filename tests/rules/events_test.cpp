@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "campaign/event_messages.h"
+#include "campaign/talks/event_messages.h"
 #include "core/data_paths.h"
 #include "core/settings.h"
 #include "core/stage_table.h"

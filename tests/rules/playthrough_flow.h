@@ -4,7 +4,7 @@
 // blocks is the real flow's.
 #pragma once
 
-#include "campaign/sortie_commanders.h"
+#include "campaign/commanders/sortie_commanders.h"
 #include "core/window_registry.h"
 #include "model/country.h"
 #include "platform/win/win.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "campaign/commander_sites.h"
+#include "campaign/commanders/commander_sites.h"
 #include "core/window_registry.h"
 #include "model/building.h"
 #include "model/country.h"

@@ -2,8 +2,8 @@
 // resupply, the autosave gate and the refusal of the first turn.
 #include <gtest/gtest.h>
 
-#include "campaign/sortie_commanders.h"
 #include "ai/computer_player.h"
+#include "campaign/commanders/sortie_commanders.h"
 #include "rules/turn_sequence.h"
 #include "tests/support/dialog_log.h"
 #include "turn_world.h"

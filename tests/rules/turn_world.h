@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "campaign/talk_dialogs.h"
+#include "campaign/talks/talk_dialogs.h"
 #include "core/debug_flags.h"
 #include "core/field.h"
 #include "core/stand_in_log.h"

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "campaign/campaign_screens.h"
-#include "campaign/clear_report.h"
+#include "campaign/commanders/sortie_commanders.h"
+#include "campaign/flow/campaign_screens.h"
 #include "campaign/hq_services.h"
-#include "campaign/sortie_commanders.h"
+#include "campaign/report/clear_report.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"
 #include "model/country.h"

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include "campaign/system/settings_dialog.h"
+#include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
@@ -23,6 +25,7 @@
 #include "core/settings.h"
 #include "core/stand_in_log.h"
 #include "core/window_registry.h"
+#include "platform/av/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/os/path.h"
 #include "platform/win/dialog.h"
@@ -32,12 +35,9 @@
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
 #include "tests/support/campaign_answers.h"
+#include "tests/support/campaign_player.h"
 #include "tests/support/dialog_log.h"
 #include "ui/message_box_dialog.h"
-#include "campaign/settings_dialog.h"
-#include "campaign/system_menu.h"
-#include "platform/av/sound.h"
-#include "tests/support/campaign_player.h"
 
 namespace flow_test {
 

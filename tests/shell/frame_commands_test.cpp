@@ -11,8 +11,8 @@
 
 #include "ai/computer_player.h"
 #include "ai/strategy_map_window.h"
-#include "campaign/sortie_commanders.h"
-#include "campaign/system_menu.h"
+#include "campaign/commanders/sortie_commanders.h"
+#include "campaign/system/system_menu.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "info/arm_details_window.h"

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "campaign/sortie_commanders.h"
-#include "campaign/title_parts.h"
+#include "campaign/commanders/sortie_commanders.h"
+#include "campaign/title/title_parts.h"
 #include "core/messages.h"
 #include "model/campaign_progress.h"
 #include "model/country.h"
 #include "platform/win/desktop.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
-#include "tests/support/golden.h"
 #include "tests/support/campaign_player.h"
+#include "tests/support/golden.h"
 
 namespace flow_test {
 namespace frame_golden_test_cases {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "campaign/sortie_commanders.h"
+#include "campaign/commanders/sortie_commanders.h"
 #include "core/window_registry.h"
 #include "info/list_windows.h"
 #include "model/campaign_progress.h"

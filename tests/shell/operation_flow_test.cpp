@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "campaign/commander_appoint.h"
-#include "campaign/operation_briefing.h"
-#include "campaign/operation_select.h"
-#include "campaign/sortie_commanders.h"
-#include "campaign/top_menu.h"
+#include "campaign/commanders/commander_appoint.h"
+#include "campaign/commanders/sortie_commanders.h"
+#include "campaign/operations/operation_briefing.h"
+#include "campaign/operations/operation_select.h"
+#include "campaign/operations/top_menu.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "core/stage_table.h"

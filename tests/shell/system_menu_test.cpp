@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/sortie_commanders.h"
-#include "campaign/system_menu.h"
+#include "campaign/commanders/sortie_commanders.h"
+#include "campaign/system/system_menu.h"
 #include "core/game_blocks.h"
 #include "info/info_launchers.h"
 #include "model/campaign_progress.h"

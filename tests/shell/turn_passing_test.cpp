@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "ai/computer_player.h"
+#include "campaign/title/title_parts.h"
+#include "core/chosen_file.h"
 #include "core/debug_flags.h"
 #include "core/field.h"
 #include "core/messages.h"
@@ -37,8 +39,6 @@
 #include "rules/victory.h"
 #include "shell/app_main.h"
 #include "shell/game_flow.h"
-#include "core/chosen_file.h"
-#include "campaign/title_parts.h"
 #include "tests/rules/playthrough_play.h"
 #include "tests/shell/flow_world.h"
 #include "tests/support/campaign_player.h"

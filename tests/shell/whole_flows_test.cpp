@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "campaign/exercise_screen.h"
-#include "campaign/production_tab.h"
-#include "campaign/section_menu.h"
-#include "campaign/system_menu.h"
-#include "campaign/top_menu.h"
+#include "campaign/hq/production_tab.h"
+#include "campaign/hq/section_menu.h"
+#include "campaign/operations/exercise_screen.h"
+#include "campaign/operations/top_menu.h"
+#include "campaign/system/system_menu.h"
 #include "core/debug_flags.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"

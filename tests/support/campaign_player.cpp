@@ -3,9 +3,9 @@
 #include <deque>
 #include <string>
 
-#include "campaign/clear_report.h"
-#include "campaign/commander_level_up.h"
-#include "campaign/title_parts.h"
+#include "campaign/commanders/commander_level_up.h"
+#include "campaign/report/clear_report.h"
+#include "campaign/title/title_parts.h"
 #include "media/sound_effects.h"
 #include "platform/av/sound.h"
 #include "platform/headless/headless.h"

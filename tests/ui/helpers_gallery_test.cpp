@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "campaign/commander_detail.h"
+#include "campaign/commanders/commander_detail.h"
+#include "core/data_paths.h"
 #include "core/field.h"
 #include "core/window_registry.h"
 #include "helper_world.h"
-#include "core/data_paths.h"
 #include "media/fonts.h"
 #include "model/commander.h"
 #include "model/corps.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "box_world.h"
-#include "campaign/system_menu.h"
+#include "campaign/system/system_menu.h"
 #include "core/chosen_file.h"
 #include "core/data_file_kind.h"
 #include "core/field.h"
@@ -22,11 +22,11 @@
 #include "core/stand_in_log.h"
 #include "file_dialog_beats.h"
 #include "map/hq_thumbnail.h"
+#include "media/dib_picture.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/commander.h"
 #include "model/corps.h"
-#include "media/dib_picture.h"
 #include "model/data_file.h"
 #include "model/game_image.h"
 #include "model/scenario.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "campaign/commander_detail.h"
+#include "campaign/commanders/commander_detail.h"
 #include "campaign/hq_services.h"
 #include "core/field.h"
 #include "core/window_registry.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/modification_effects.h"
+#include "campaign/hq/modification_effects.h"
 #include "helper_world.h"
 #include "model/technology.h"
 #include "model/troop.h"

@@ -4,7 +4,7 @@
 // frames of its eye and mouth pictures, so that a blink or a word changes only those pieces.
 #include <cstdio>
 
-#include "campaign/talk_faces.h"
+#include "campaign/talks/talk_faces.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/face_art.h"

@@ -1,0 +1,3 @@
+#include "campaign/flow/campaign_screens.h"
+
+bool IsCampaignChapter(win::Hwnd /*owner*/, int chapter) { return chapter <= 5; }

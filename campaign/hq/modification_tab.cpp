@@ -1,0 +1,173 @@
+#include "campaign/hq/modification_tab.h"
+
+#include <memory>
+
+#include "campaign/hq/mod_tech_dialog.h"
+#include "campaign/hq/strengthen_frame.h"
+#include "campaign/hq/tech_grid.h"
+#include "campaign/hq/weapon_list.h"
+#include "campaign/screen_pictures.h"
+#include "core/messages.h"
+#include "info/game_message.h"
+#include "media/dib_picture.h"
+#include "media/sound_effects.h"
+#include "platform/win/dialog.h"
+#include "platform/win/win.h"
+#include "ui/blink.h"
+
+namespace {
+
+constexpr int kSoundPress = 60;
+constexpr int kSoundNewWeapon = 69;
+constexpr uint32_t kHighlightMs = 300;
+constexpr int kSpriteKey = 0;
+
+struct TabState {
+  win::Hwnd dialog = nullptr;
+  std::unique_ptr<DibPicture> cell;  // the highlighted cell as it was
+  win::Point cell_at{};
+  int grid_class = -1;
+  int input = 1;
+};
+TabState g_tab;
+
+void Repaint(win::Hwnd window, const win::Rect& r) {
+  win::InvalidateRect(window, &r, false);
+  win::UpdateWindow(window);
+}
+
+void Sprite(DibPicture* to, const char* sheet, int sx, int sy, int w, int h, int x, int y) {
+  std::unique_ptr<DibPicture> sprites = LoadDataPicture(sheet);
+  BlitKeyed(to, x, y, w, h, sprites.get(), sx, sy, kSpriteKey);
+}
+
+void HighlightTimerProc(win::Hwnd window, win::Msg msg, uintptr_t, uint32_t) {
+  if (msg != win::WM_TIMER) return;
+  EndNewWeaponHighlight(window);
+  g_tab.input = 1;
+}
+
+bool Open(win::Hwnd dialog) {
+  if (!OpenStrengthenPictures(dialog, "Op2_3.bmp")) return false;
+  g_tab = TabState();
+  g_tab.dialog = dialog;
+  SetTechGridPictures(GetStrengthenBackground(), GetStrengthenWorking());
+  CreateTechGridBackup(dialog);
+  ForgetTechGridHover();
+  UpdateUnitClassTabs(dialog, WEAPON_LIST_ALL);
+  // The page arrows start inactive.
+  DibPicture* background = GetStrengthenBackground();
+  DibPicture* inactive = GetStrengthenSheet("Op2_bt3.bmp");
+  BlitKeyed(background, weapon_list::kArrowX, weapon_list::kUpArrowY, weapon_list::kArrowWidth,
+            weapon_list::kArrowHeight, inactive, 360, 120, kSpriteKey);
+  BlitKeyed(background, weapon_list::kArrowX, weapon_list::kDownArrowY, weapon_list::kArrowWidth,
+            weapon_list::kArrowHeight, inactive, 384, 120, kSpriteKey);
+  CopyPictureRect(GetStrengthenWorking(), 0, 0, background->GetWidth(), background->GetHeight(), background, 0, 0);
+  DrawStrengthenTabBar(dialog, STRENGTHEN_MODIFICATION);
+  DrawStrengthenMoney(dialog);
+  win::SendMessage(dialog, win::WM_LBUTTONDOWN, 0, win::MakeLParam(kChooseClassX, kKeepClassY));
+  FinishStrengthenOpening(dialog, STRENGTHEN_MODIFICATION, STRENGTHEN_HINT_MODIFICATION);
+  return true;
+}
+
+bool GridHoldsATechnology() {
+  for (int i = 0; i < GetTechGridCount() && i < kTechGridPositions; ++i)
+    if (GetTechGridEntry(i) >= 0) return true;
+  return false;
+}
+
+void OnLeftButton(win::Hwnd dialog, int x, int y) {
+  if (HandleStrengthenTabClick(dialog, x, y, STRENGTHEN_MODIFICATION)) return;
+  if (HandleWeaponListClick(dialog, x, y)) {
+    if (GetSelectedUnitClass() != g_tab.grid_class) {
+      g_tab.grid_class = GetSelectedUnitClass();
+      DrawTechGrid(dialog);
+    }
+    return;
+  }
+  const int weapon = WeaponListHitTest(dialog, x, y, WEAPON_LOOK_MODIFICATION);
+  if (weapon < 0 || GetTechGridCount() == 0) return;
+  if (!GridHoldsATechnology()) {
+    ShowGameMessage(dialog, -1, "改造する技術を所有していません。");
+    return;
+  }
+  PlayEffect(kSoundPress);
+  win::KillTimer(dialog, TIMER_DEFERRED_ACTION);
+  SetModificationWeapon(weapon);
+  StopBlink(dialog);
+  const int made = RunModTechDialog(dialog);
+  if (made != 0) HighlightNewModifiedWeapon(dialog);
+  win::InvalidateRect(dialog, nullptr, false);
+  SetTechGridPictures(GetStrengthenBackground(), GetStrengthenWorking());
+  DrawTechGrid(dialog);
+  StartStrengthenTitleBlink(dialog, STRENGTHEN_MODIFICATION);
+}
+
+}  // namespace
+
+void HighlightNewModifiedWeapon(win::Hwnd window) {
+  DibPicture* work = GetStrengthenWorking();
+  const int n = GetWeaponListCount();
+  if (work == nullptr || n <= 0) return;
+  g_tab.input = 0;
+  SetWeaponListPageCursor(kWeaponListPage * ((n - 1) / kWeaponListPage));
+  DrawWeaponListPage(window);
+  g_tab.cell_at = WeaponCellOrigin((n - 1) % kWeaponListPage);
+  const win::Point o = g_tab.cell_at;
+  g_tab.cell = MakeScreenPicture(window, weapon_list::kCellWidth, weapon_list::kCellHeight);
+  CopyPictureRect(g_tab.cell.get(), 0, 0, weapon_list::kCellWidth, weapon_list::kCellHeight, work, o.x, o.y);
+  Sprite(work, "Op2_bt5.bmp", 0, 72, weapon_list::kCellWidth, weapon_list::kCellHeight, o.x, o.y);
+  Repaint(window, {o.x, o.y, o.x + weapon_list::kCellWidth, o.y + weapon_list::kCellHeight});
+  PlayEffect(kSoundNewWeapon);
+  win::SetTimer(window, TIMER_DEFERRED_ACTION, kHighlightMs, HighlightTimerProc);
+}
+
+void EndNewWeaponHighlight(win::Hwnd window) {
+  const win::Point o = g_tab.cell_at;
+  if (g_tab.cell && GetStrengthenWorking() != nullptr) {
+    CopyPictureRect(GetStrengthenWorking(), o.x, o.y, weapon_list::kCellWidth, weapon_list::kCellHeight,
+                    g_tab.cell.get(), 0, 0);
+    Repaint(window, {o.x, o.y, o.x + weapon_list::kCellWidth, o.y + weapon_list::kCellHeight});
+  }
+  g_tab.cell.reset();
+  win::KillTimer(window, TIMER_DEFERRED_ACTION);
+}
+
+int GetModificationInputFlag() { return g_tab.input; }
+int GetTechGridClass() { return g_tab.grid_class; }
+
+intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
+  switch (msg) {
+    case win::WM_INITDIALOG:
+      if (!Open(dialog)) win::EndDialog(dialog, 0);
+      return 1;
+    case win::WM_LBUTTONDOWN:
+      if (g_tab.input == 1 && g_tab.dialog == dialog) OnLeftButton(dialog, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    case win::WM_MOUSEMOVE:
+      if (g_tab.input == 1 && g_tab.dialog == dialog) {
+        HandleStrengthenHover(dialog, {win::GetXParam(lp), win::GetYParam(lp)}, -1);
+        HoverTechGrid(dialog, lp);
+      }
+      return 1;
+    case win::WM_PAINT:
+      PaintFromPicture(dialog, GetStrengthenWindow() == dialog ? GetStrengthenWorking() : nullptr);
+      return 1;
+    case win::WM_CLOSE:
+      win::EndDialog(dialog, 1);
+      return 1;
+    case win::WM_DESTROY:
+      if (g_tab.dialog == dialog) {
+        win::KillTimer(dialog, TIMER_DEFERRED_ACTION);
+        g_tab.cell.reset();
+        g_tab.input = 1;
+        g_tab.dialog = nullptr;
+        FreeTechGridBackup();
+        SetTechGridPictures(nullptr, nullptr);
+      }
+      EndStrengthenSession(dialog);
+      return 1;
+    default:
+      return 0;
+  }
+}

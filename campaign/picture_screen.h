@@ -1,0 +1,55 @@
+// The dialog procedure of the campaign's picture screens. Each such screen keeps all it owns in
+// one state, made from the dialog's parameter when the dialog opens and freed with the dialog;
+// it opens by loading its pictures and sizing itself to them, ends at once when it has nothing
+// to show, paints from the picture it shows and frees its pictures when it is destroyed. What
+// lies between is the screen's own. Its state type has
+//
+//   explicit State(win::LParam)       from the dialog's parameter (DialogState)
+//   static constexpr bool kIdleWithoutPicture
+//                                     true: while the screen shows no picture, every message
+//                                     after WM_INITDIALOG is left to the dialog (0), WM_PAINT and
+//                                     WM_DESTROY too
+//
+// and the screen's functions beside it, found by its state's type:
+//
+//   bool OpenScreen(win::Hwnd, State*)          WM_INITDIALOG: the pictures, the size, the first
+//                                               drawing; false when there is nothing to show
+//   intptr_t NothingToShow(win::Hwnd, State*)   then: what the dialog ends with, at once
+//   DibPicture* ShownPicture(State*)            what WM_PAINT paints (PaintFromPicture)
+//   void CloseScreen(win::Hwnd, State*)         WM_DESTROY: timers and captures let go, the
+//                                               pictures freed
+//   intptr_t OnScreenMessage(win::Hwnd, State*, win::Msg, win::WParam, win::LParam)
+//                                               every other message: 1 handled, 0 left to the
+//                                               dialog
+//
+// The screen's dialog procedure is then PictureScreenProc<State>.
+#pragma once
+
+#include <cstdint>
+
+#include "campaign/screen_pictures.h"
+#include "core/window_state.h"
+#include "platform/win/dialog.h"
+#include "platform/win/win_types.h"
+
+template <class State>
+intptr_t PictureScreenProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  DialogState<State> state(dialog, msg, lp);
+  State* s = state.get();
+  if (s == nullptr) return 0;
+  if (msg == win::WM_INITDIALOG) {
+    if (!OpenScreen(dialog, s)) win::EndDialog(dialog, NothingToShow(dialog, s));
+    return 1;
+  }
+  if (State::kIdleWithoutPicture && ShownPicture(s) == nullptr) return 0;
+  switch (msg) {
+    case win::WM_PAINT:
+      PaintFromPicture(dialog, ShownPicture(s));
+      return 1;
+    case win::WM_DESTROY:
+      CloseScreen(dialog, s);
+      return 1;
+    default:
+      return OnScreenMessage(dialog, s, msg, wp, lp);
+  }
+}
