@@ -12,6 +12,7 @@
 #include "resources/game_colors.h"
 #include "tests/support/sheet_cells.h"
 #include "tools/sampledata/pictures_boxes.h"
+#include "tools/sampledata/pictures_info.h"
 #include "ui/bitmap_buttons.h"
 
 namespace box_sheets_test_cases {
@@ -139,6 +140,45 @@ TEST(BoxSheets, EveryButtonSaysWhatItDoesInEveryLook) {
         for (int x = c.x; x < c.x + c.w; ++x) differ += *a.GetPixelAddress(x, y) != *b.GetPixelAddress(x, y);
       EXPECT_EQ(differ > 0, c.screen_label != nullptr && std::string(c.screen_label) != c.what)
           << mbm << " " << c.x << "," << c.y << ": " << differ << " pixels differ";
+    }
+  }
+}
+
+// Every label of the button sheets, in all their looks and in the screens' copies, stands inside
+// its cell's bevel and frame, the two pixels round its edge: a letter on them reads as cut.
+TEST(BoxSheets, EveryLabelKeepsOffItsButtonsEdge) {
+  win::headless::Init();
+  struct Sheet {
+    const char* file;
+    std::span<const SheetCell> cells;
+    uint8_t ink;
+  };
+  const uint8_t white = kColorWhite, pressed = static_cast<uint8_t>(kColorGreyFirst + 30);
+  const uint8_t disabled = static_cast<uint8_t>(kColorGreyFirst + 18), third = static_cast<uint8_t>(kColorGreyFirst + 24);
+  const Sheet sheets[] = {{"op1_bt1.bmp", sample_boxes::kOp1Cells, white},
+                          {"op1_bt2.bmp", sample_boxes::kOp1Cells, pressed},
+                          {"Op1_bt1.mbm", sample_boxes::kOp1Cells, white},
+                          {"Op1_bt2.mbm", sample_boxes::kOp1Cells, pressed},
+                          {"op2_bt1.bmp", sample_boxes::kOp2Cells, white},
+                          {"op2_bt2.bmp", sample_boxes::kOp2Cells, pressed},
+                          {"Op2_bt1.mbm", sample_boxes::kOp2Cells, white},
+                          {"Op2_bt2.mbm", sample_boxes::kOp2Cells, pressed},
+                          {"op1_bt3.bmp", sample_info::kOp1Bt3Cells, disabled},
+                          {"Op1_bt3.mbm", sample_info::kOp1Bt3Cells, disabled},
+                          {"Op2_bt3.mbm", sample_boxes::kOp2Cells, third}};
+  for (const Sheet& sheet : sheets) {
+    DibPicture picture(SetPath(sheet.file).c_str());
+    ASSERT_TRUE(picture.HasPixels()) << sheet.file;
+    for (const SheetCell& c : sheet.cells) {
+      int on_edge = 0, inside = 0;
+      for (int y = c.y; y < c.y + c.h; ++y)
+        for (int x = c.x; x < c.x + c.w; ++x) {
+          if (*picture.GetPixelAddress(x, y) != sheet.ink) continue;
+          const bool edge = x < c.x + 2 || x >= c.x + c.w - 2 || y < c.y + 2 || y >= c.y + c.h - 2;
+          ++(edge ? on_edge : inside);
+        }
+      EXPECT_EQ(on_edge, 0) << sheet.file << " " << c.what << ": label pixels on the cell's edge";
+      EXPECT_TRUE(c.what[0] == '\0' || inside > 0) << sheet.file << " " << c.what << ": no label";
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "tools/sampledata/pictures_boxes.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "resources/game_colors.h"
@@ -125,7 +126,7 @@ IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, 
     std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
     if (screen_copy && c.screen_label != nullptr) label = c.screen_label;
     const int shift = pressed ? 1 : 0;
-    DrawLabel(art, c.x + shift, c.y + shift, c.w, c.h, label.c_str(), pressed ? Grey(30) : kColorWhite);
+    DrawButtonLabel(art, c, c.x + shift, c.y + shift, label.c_str(), pressed ? Grey(30) : kColorWhite);
   }
   return art;
 }
@@ -187,6 +188,30 @@ IndexedArt Face(int n) {
 }
 
 }  // namespace
+
+// A button's label keeps inside the bevel and the frame (two pixels each side). Where its
+// letters at the larger size would run onto them, a label of two letters is stacked down a tall
+// narrow button (EX, the page buttons UP and DN), and any other is drawn smaller (the number
+// tabs).
+void DrawButtonLabel(IndexedArt& art, const SheetCell& c, int x, int y, const char* label, uint8_t ink) {
+  const bool narrow = LabelHeight(label, 1) == 7;
+  const int line = LabelHeight(2);
+  if (!narrow || (LabelWidth(label, 2) <= c.w - 4 && line <= c.h - 4)) {
+    DrawLabel(art, x, y, c.w, c.h, label, ink);
+    return;
+  }
+  const int gap = 4;
+  if (std::strlen(label) == 2 && LabelWidth("M", 2) <= c.w - 4 && 2 * line + gap <= c.h - 4) {
+    const int top = y + (c.h - 2 * line - gap) / 2;
+    for (int i = 0; i < 2; ++i) {
+      const char letter[2] = {label[i], 0};
+      DrawLabel(art, x, top + i * (line + gap), c.w, line, letter, ink);
+    }
+    return;
+  }
+  DrawLabel(art, x + 2, y + 2, c.w - 4, c.h - 4, label, ink);
+}
+
 }  // namespace sample_boxes
 
 bool GenerateBoxPictures(const std::string& folder) {

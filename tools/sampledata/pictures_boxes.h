@@ -4,8 +4,11 @@
 // tables, and a test checks that the cells fit their pictures and do not overlap.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
+
+class IndexedArt;
 
 namespace sample_boxes {
 
@@ -95,7 +98,7 @@ inline constexpr SheetCell kOp2Cells[] = {
     {"AIRL", 120, 96, 60, 24, kStrengthen}, {"AHEL", 180, 96, 60, 24, kStrengthen},
     {"THEL", 240, 96, 60, 24, kStrengthen}, {"TANK", 0, 120, 60, 24, kStrengthen},
     {"AA", 60, 120, 60, 24, kStrengthen},   {"SPG", 120, 120, 60, 24, kStrengthen},
-    {"SCOUT", 180, 120, 60, 24, kStrengthen}, {"IFV", 240, 120, 60, 24, kStrengthen},
+    {"RCN", 180, 120, 60, 24, kStrengthen}, {"IFV", 240, 120, 60, 24, kStrengthen},
     {"SUPP", 300, 120, 60, 24, kStrengthen}, {"WAR", 0, 144, 60, 24, kStrengthen},
     {"CV", 60, 144, 60, 24, kStrengthen},   {"CVH", 120, 144, 60, 24, kStrengthen},
     {"LST", 180, 144, 60, 24, kStrengthen}, {"LSD", 240, 144, 60, 24, kStrengthen},
@@ -163,6 +166,13 @@ inline constexpr PictureSheet kSheets[] = {{"Err.mbm", 320, 120, kErrCells},
                                            {"Face01.bmp", 84, 96, kFaceCells},
                                            {"Name_bt1.mbm", 220, 144, kNameBt1Cells},
                                            {"unit40.mbm", 200, 160, kUnit40Cells}};
+
+// The label of a button cell drawn at (x, y) (the cell's corner, moved by a pressed look's
+// shift): inside the cell's bevel and frame, the two pixels round its edge. A label whose letters
+// at the larger size would run onto them is stacked down a tall narrow cell when it has two
+// letters (EX, the page buttons UP and DN), else drawn smaller (the number tabs). Every look of
+// the button sheets draws its labels so.
+void DrawButtonLabel(IndexedArt& art, const SheetCell& c, int x, int y, const char* label, uint8_t ink);
 
 // Faces 1 to 60 ("Face%02d.bmp"): every face the commanders of the sample set use.
 inline constexpr int kFaceCount = 60;

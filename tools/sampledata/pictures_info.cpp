@@ -203,7 +203,7 @@ IndexedArt DisabledSheet() {
   IndexedArt art(sample_boxes::kOp1SheetWidth, sample_boxes::kOp1SheetHeight, kKey);
   for (const SheetCell& c : kOp1Bt3Cells) {
     art.Bevel(c.x, c.y, c.w, c.h, Grey(10), Grey(16), Grey(6));
-    DrawLabel(art, c.x, c.y, c.w, c.h, c.what, Grey(16), 2);
+    sample_boxes::DrawButtonLabel(art, c, c.x, c.y, c.what, Grey(18));
   }
   return art;
 }

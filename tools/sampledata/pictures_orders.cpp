@@ -50,7 +50,7 @@ IndexedArt ThirdLookSheet() {
     const bool numbered = c.what[0] >= '0' && c.what[0] <= '9';
     std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
     if (c.screen_label != nullptr) label = c.screen_label;
-    DrawLabel(art, c.x, c.y, c.w, c.h, label.c_str(), Grey(24));
+    sample_boxes::DrawButtonLabel(art, c, c.x, c.y, label.c_str(), Grey(24));
   }
   return art;
 }
