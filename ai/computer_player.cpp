@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "ai/ai_orders.h"
-#include "ai/attack_choice.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
 #include "ai/troop_needs.h"
@@ -14,11 +13,12 @@
 #include "map/order_context.h"
 #include "model/country.h"
 #include "model/troop.h"
+#include "rules/attack_choice.h"
+#include "rules/computer_turn.h"
 #include "rules/turn_sequence.h"
 
 namespace {
 
-bool g_computer_turn = false;
 bool g_auto_deploying = false;
 bool g_waiting = false;
 uint16_t g_progress_target = 0;
@@ -64,11 +64,9 @@ void FinishTurn(int country) {
 
 }  // namespace
 
-bool IsComputerTurn() { return g_computer_turn; }
-
 void SetComputerTurn(int on) {
-  g_computer_turn = on != 0 || DebugFlags::GetAiPlaysHuman() != 0;
-  if (g_computer_turn) {
+  SetComputerTurnFlag(on != 0 || DebugFlags::GetAiPlaysHuman() != 0);
+  if (IsComputerTurn()) {
     SetDeploymentPlanCountry(6);
     Country c;
     int corps = 255;
@@ -88,7 +86,7 @@ void SetAutoDeploying(int flag) {
 }
 
 void ResetComputerPlayerFlags() {
-  g_computer_turn = false;
+  SetComputerTurnFlag(false);
   g_auto_deploying = false;
   g_waiting = false;
   g_progress_target = 0;
@@ -131,8 +129,8 @@ int StepComputerPlayer() {
   }
   const int country = GetCurrentCountry();
   const int r = RunComputerTurnStep(country);
-  if (r == 0) return g_computer_turn ? 1 : 0;
-  if (!g_computer_turn) return 0;
+  if (r == 0) return IsComputerTurn() ? 1 : 0;
+  if (!IsComputerTurn()) return 0;
   if (GetAiCurrentOrder().turn_over != AI_TURN_OVER) {
     if (ExecuteComputerOrder()) CountExecutedOrder();
     return 1;

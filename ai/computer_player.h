@@ -1,9 +1,11 @@
 // What the rest of the game uses of the computer player: its two idle steps and their flags.
 #pragma once
 
-// True while the computer player plays the current country.
-bool IsComputerTurn();
-// Sets (non-zero) or clears (0) the computer-turn flag; the developer setting that lets the
+// The flag itself is the rules' (IsComputerTurn).
+#include "rules/computer_turn.h"
+
+// Sets (non-zero) or clears (0) the computer-turn flag and, when set, readies the computer's
+// deployment plan and its thinking window; the developer setting that lets the
 // computer play the human countries keeps it set.
 void SetComputerTurn(int on);
 // One idle step of the computer's turn; the main loop runs it while no message waits.

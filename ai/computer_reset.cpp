@@ -4,6 +4,7 @@
 #include "ai/planners.h"
 #include "ai/troop_needs.h"
 #include "model/country.h"
+#include "rules/kept_ranges.h"
 
 // The parts of the computer player's state that live with the order queue.
 void ResetAiPlannerState();
@@ -15,6 +16,8 @@ int g_step = 160;
 void ResetComputerPlayer() {
   ResetAiPlannerState();
   ResetReturnDistanceMap();
+  // A new turn or a loaded game: nothing worked out before is kept.
+  ForgetKeptRanges();
 }
 
 void ResetThinkingStep(int country) {

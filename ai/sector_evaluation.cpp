@@ -8,6 +8,7 @@
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "rules/hex_info.h"
+#include "rules/kept_ranges.h"
 #include "rules/troop_queries.h"
 
 namespace {
@@ -363,7 +364,45 @@ SectorRecord* SectorAt(int x, int y) {
 int GetAnalysedCountry() { return g_analysed_country; }
 void SetAnalysedCountry(int country) { g_analysed_country = country; }
 
+namespace {
+
+// The last evaluation while the computer thought: its country, the map's state it was made on
+// and the table it left, so that the same evaluation on the same map is not made again (the
+// table is compared too, in case anything wrote to it since).
+struct LastEvaluation {
+  bool made = false;
+  int country = 0;
+  uint32_t map_state = 0;
+  SectorRecord table[kSectorRecords];
+};
+LastEvaluation g_last;
+
+bool SameAsLastEvaluation(int c) {
+  return KeepingRanges() && g_last.made && g_last.country == c && g_last.map_state == MapStateGeneration() &&
+         std::memcmp(g_last.table, g_sectors, sizeof g_sectors) == 0;
+}
+
+void Evaluate(int c);
+
+}  // namespace
+
 void EvaluateSectors(int c) {
+  if (SameAsLastEvaluation(c)) {
+    if (!KeptResultsChecked()) return;
+    Evaluate(c);
+    if (std::memcmp(g_last.table, g_sectors, sizeof g_sectors) != 0) NoteKeptResultMismatch("the sector evaluation");
+    return;
+  }
+  Evaluate(c);
+  g_last.made = KeepingRanges();
+  g_last.country = c;
+  g_last.map_state = MapStateGeneration();
+  std::memcpy(g_last.table, g_sectors, sizeof g_sectors);
+}
+
+namespace {
+
+void Evaluate(int c) {
   std::memset(g_building_owners, 0, sizeof g_building_owners);
   std::memset(g_troop_countries, 0, sizeof g_troop_countries);
   for (int i = 0; i < kSectorRecords; ++i) {
@@ -396,3 +435,5 @@ void EvaluateSectors(int c) {
   AddBonuses(c);
   Spread();
 }
+
+}  // namespace

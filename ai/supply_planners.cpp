@@ -14,6 +14,7 @@
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "rules/hex_info.h"
+#include "rules/kept_ranges.h"
 #include "rules/movement.h"
 #include "rules/transport.h"
 
@@ -267,6 +268,8 @@ int SwitchAirArmament() {
     for (int set = 1; set <= 3; ++set) {
       if (!tr.Weapon::HasArms(set)) continue;
       tr.SelectArmamentSet(set);
+      // The thinking changed the map itself: what was kept of it is worked out again.
+      ForgetKeptRanges();
       break;
     }
   }

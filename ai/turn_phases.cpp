@@ -6,6 +6,7 @@
 #include "ai/strategy_map_window.h"
 #include "model/country.h"
 #include "model/troop.h"
+#include "rules/kept_ranges.h"
 #include "rules/turn_sequence.h"
 
 namespace {
@@ -160,6 +161,9 @@ void RunPhase(AiPlannerState& st) {
 }  // namespace
 
 int RunComputerTurnStep(int country) {
+  // The step thinks on a map that stays as it is until the step ends: the ranges and results it
+  // works out are kept for the steps after it while the map stays the same.
+  const KeptRangesScope keep;
   AiPlannerState& st = GetAiPlannerState();
   AiCurrentOrder& current = GetAiCurrentOrder();
   st.analysed_country = static_cast<uint8_t>(country);

@@ -1,8 +1,9 @@
 // Speed of the computer player's thinking: one sector evaluation with 200 troops, and a whole
-// computer turn from its first phase to its turn-over marker, 100 troops against 100. The turn
+// computer turn from its first phase to its turn-over marker at 25 to 400 troops a side. The turn
 // applies each ready order by marking its troop as having acted, so the figure is the planning
 // alone and does not move with the order executor. Counters: the orders of a turn and the
-// slowest single step (bench/ratios.py holds it to one 20 ms tick).
+// slowest single step, in wall time and in the CPU time of the thread (bench/ratios.py holds the
+// one at 100 a side to a 20 ms tick, and every step at 400 a side to 10 ms of CPU).
 #include "bench/bench_case.h"
 
 #include <time.h>
@@ -66,9 +67,12 @@ void PlaceAi(int index, int country, int weapon, int x, int y) {
   hex.SetTroopCountry(country);
 }
 
-// 100 troops of country 2 (tanks, guns, fighters) in the west, 100 of country 1 in the east.
+// n troops of country 2 (tanks, guns, fighters) in the west half of the 40 x 40 map, n of country 1
+// in the east half, each side in a grid of columns and rows spread over its half (at 100 a side
+// every second column and every fourth row; at 400 a side every column and every second row).
+// The east side's rows lie one hex lower.
 struct AiWorld {
-  AiWorld() {
+  explicit AiWorld(int per_side = 100) {
     MapHex::ClearAll();
     Weapon::ClearAll();
     Troop::ClearAll();
@@ -86,8 +90,15 @@ struct AiWorld {
     MakeAiWeapon(1, 2, 5, 5, 1);
     MakeAiWeapon(2, 2, 7, 3, 4);
     MakeAiWeapon(3, 0, 0, 10, 1);
-    for (int i = 0; i < 100; ++i) PlaceAi(i, 2, 1 + i % 3, (i % 10) * 2, (i / 10) * 4);
-    for (int i = 0; i < 100; ++i) PlaceAi(100 + i, 1, 1 + i % 3, 21 + (i % 10) * 2, (i / 10) * 4 + 1);
+    int columns = 1;
+    while (columns * columns < per_side) ++columns;
+    const int rows = (per_side + columns - 1) / columns;
+    const int dx = 20 / columns;
+    const int dy = 40 / rows;
+    const int east_x = 39 - (columns - 1) * dx;
+    for (int i = 0; i < per_side; ++i) PlaceAi(i, 2, 1 + i % 3, (i % columns) * dx, (i / columns) * dy);
+    for (int i = 0; i < per_side; ++i)
+      PlaceAi(per_side + i, 1, 1 + i % 3, east_x + (i % columns) * dx, (i / columns) * dy + 1);
   }
   GameBlocks blocks;
 };
@@ -108,15 +119,23 @@ void BM_EvaluateSectors200Troops(benchmark::State& state) {
 }
 TZ2_BENCHMARK(BM_EvaluateSectors200Troops)->Unit(benchmark::kMicrosecond);
 
-void BM_ComputerTurnThinking100Against100(benchmark::State& state) {
-  AiWorld world;
+// The CPU time of this thread in milliseconds: a step's own work, whatever else the machine runs.
+double ThreadCpuMs() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+void ComputerTurnThinking(benchmark::State& state, int per_side) {
+  AiWorld world(per_side);
   int64_t orders = 0;
   int64_t turns = 0;
   double slowest_step_ms = 0;
+  double slowest_step_cpu_ms = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Troop t;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < per_side; ++i) {
       t.Attach(i);
       t.RemoveStatus(TROOP_DONE);
     }
@@ -125,7 +144,9 @@ void BM_ComputerTurnThinking100Against100(benchmark::State& state) {
     for (int step = 0; step < 100000; ++step) {
       // Each step runs inside one idle pass: the slowest must fit a 20 ms tick of the window.
       const double before = NowMs();
+      const double cpu_before = ThreadCpuMs();
       const int r = RunComputerTurnStep(2);
+      slowest_step_cpu_ms = std::max(slowest_step_cpu_ms, ThreadCpuMs() - cpu_before);
       slowest_step_ms = std::max(slowest_step_ms, NowMs() - before);
       if (r == 0) continue;
       const AiCurrentOrder& current = GetAiCurrentOrder();
@@ -139,7 +160,18 @@ void BM_ComputerTurnThinking100Against100(benchmark::State& state) {
   }
   state.counters["orders_per_turn"] = turns ? static_cast<double>(orders) / static_cast<double>(turns) : 0;
   state.counters["slowest_step_ms"] = slowest_step_ms;
+  state.counters["slowest_step_cpu_ms"] = slowest_step_cpu_ms;
 }
+
+void BM_ComputerTurnThinking25Against25(benchmark::State& state) { ComputerTurnThinking(state, 25); }
+void BM_ComputerTurnThinking50Against50(benchmark::State& state) { ComputerTurnThinking(state, 50); }
+void BM_ComputerTurnThinking100Against100(benchmark::State& state) { ComputerTurnThinking(state, 100); }
+void BM_ComputerTurnThinking200Against200(benchmark::State& state) { ComputerTurnThinking(state, 200); }
+void BM_ComputerTurnThinking400Against400(benchmark::State& state) { ComputerTurnThinking(state, 400); }
+TZ2_BENCHMARK(BM_ComputerTurnThinking25Against25)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_ComputerTurnThinking50Against50)->Unit(benchmark::kMillisecond);
 TZ2_BENCHMARK(BM_ComputerTurnThinking100Against100)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_ComputerTurnThinking200Against200)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_ComputerTurnThinking400Against400)->Unit(benchmark::kMillisecond);
 
 }  // namespace

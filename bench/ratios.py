@@ -41,23 +41,37 @@ CASES = [
      "BM_ReferencePlainHexDistanceAllPairs", "the textbook distance of shifted columns"),
     ("BM_ResolveCombatSevenDefendersWithAreaHits", "one attacker against seven defenders with area hits",
      "BM_ReferencePlainAreaExchange", "the same sums on plain arrays"),
-    # The computer player's thinking (bench/ai_bench.cpp) has absolute aims, no reference.
+    # The computer player's thinking (bench/ai_bench.cpp) has absolute aims, no reference; the
+    # turns at other sizes are set against the turn at 100 a side, for the growth.
     ("BM_EvaluateSectors200Troops", "the computer's sector evaluation, 200 troops", None, None),
     ("BM_ComputerTurnThinking100Against100",
      "a computer country's whole turn of thinking, 100 troops against 100", None, None),
+    ("BM_ComputerTurnThinking25Against25", "the same, 25 troops against 25",
+     "BM_ComputerTurnThinking100Against100", "the turn at 100 against 100"),
+    ("BM_ComputerTurnThinking50Against50", "the same, 50 troops against 50",
+     "BM_ComputerTurnThinking100Against100", "the turn at 100 against 100"),
+    ("BM_ComputerTurnThinking200Against200", "the same, 200 troops against 200",
+     "BM_ComputerTurnThinking100Against100", "the turn at 100 against 100"),
+    ("BM_ComputerTurnThinking400Against400", "the same, 400 troops against 400",
+     "BM_ComputerTurnThinking100Against100", "the turn at 100 against 100"),
 ]
 
 # (case, largest ratio to its reference or None, largest time in ns or None)
 AIMS = [
     ("BM_MoveRangeOpenMap", 2.0, None),
+    ("BM_MoveRangeCrowdedMap", 3.0, None),
     ("BM_BlitKeyedMapPicture", 3.0, None),
     ("BM_ResolveCombatSevenDefendersWithAreaHits", None, 5000.0),
     ("BM_ComputerTurnThinking100Against100", None, 100e6),
+    # Near-linear in the troops: four times the troops at most six times the turn.
+    ("BM_ComputerTurnThinking400Against400", 6.0, None),
+    ("BM_ComputerTurnThinking400Against400", None, 300e6),
 ]
 
 # (case, counter, largest value): a counter's worst value over the repetitions.
 COUNTER_AIMS = [
     ("BM_ComputerTurnThinking100Against100", "slowest_step_ms", 20.0),
+    ("BM_ComputerTurnThinking400Against400", "slowest_step_cpu_ms", 10.0),
 ]
 
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

@@ -2,13 +2,14 @@
 # Runs the whole benchmark program once, in one process, each case as briefly as Google Benchmark
 # allows, and checks that it ends with code 0, that every listed case reported a run and that
 # none reported an error. It keeps the benchmarks runnable; the figures themselves are not read.
-#   whole_run.sh PROGRAM
+#   whole_run.sh PROGRAM [ARGUMENTS]     (arguments such as a --benchmark_filter go to both runs)
 set -u
 program="$1"
+shift
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-listed=$(TZ2_BACKEND=headless "$program" --benchmark_list_tests | wc -l)
-TZ2_BACKEND=headless "$program" --benchmark_min_time=0.001 --benchmark_format=json >"$out"
+listed=$(TZ2_BACKEND=headless "$program" --benchmark_list_tests "$@" | wc -l)
+TZ2_BACKEND=headless "$program" --benchmark_min_time=0.001 --benchmark_format=json "$@" >"$out"
 code=$?
 ran=$(grep -c '"run_type": "iteration"' "$out")
 failed=$(grep -c '"error_occurred": true' "$out")

@@ -1,7 +1,8 @@
 // The dialog procedure of the campaign's picture screens. Each such screen keeps all it owns in
 // one state, made from the dialog's parameter when the dialog opens and freed with the dialog;
 // it opens by loading its pictures and sizing itself to them, ends at once when it has nothing
-// to show, paints from the picture it shows and frees its pictures when it is destroyed. What
+// to show, paints from the picture it shows and frees its pictures when it is destroyed (once no
+// handler of the screen runs any more: a box one raised may have let the game close it). What
 // lies between is the screen's own. Its state type has
 //
 //   explicit State(win::LParam)       from the dialog's parameter (DialogState)
@@ -30,6 +31,8 @@
 #include "campaign/screen_pictures.h"
 #include "core/window_state.h"
 #include "platform/win/dialog.h"
+#include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "platform/win/win_types.h"
 
 template <class State>
@@ -38,7 +41,9 @@ intptr_t PictureScreenProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::
   State* s = state.get();
   if (s == nullptr) return 0;
   if (msg == win::WM_INITDIALOG) {
-    if (!OpenScreen(dialog, s)) win::EndDialog(dialog, NothingToShow(dialog, s));
+    // A picture that cannot be read raises a box, under which the game may close the screen:
+    // a screen gone meanwhile does nothing more.
+    if (!OpenScreen(dialog, s) && win::IsWindow(dialog)) win::EndDialog(dialog, NothingToShow(dialog, s));
     return 1;
   }
   if (State::kIdleWithoutPicture && ShownPicture(s) == nullptr) return 0;
@@ -47,7 +52,9 @@ intptr_t PictureScreenProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::
       PaintFromPicture(dialog, ShownPicture(s));
       return 1;
     case win::WM_DESTROY:
-      CloseScreen(dialog, s);
+      // A handler still running (a box it raised let the game close the screen) keeps what it
+      // draws on until it has returned.
+      win::ReleaseAfterWindowCalls(dialog, [dialog, s] { CloseScreen(dialog, s); });
       return 1;
     default:
       return OnScreenMessage(dialog, s, msg, wp, lp);

@@ -41,8 +41,6 @@ set(TZ2_UPWARD_INCLUDES
   "media/sound_effects.cpp -> realfight/battle_tables.h"
   "media/sound_effects.cpp -> realfight/realfight_report.h"
   "media/wave_player.cpp   -> realfight/realfight_report.h"
-  # resources -> rules
-  "resources/game_resources.cpp -> rules/combat_result_box.h"
   # resources -> realfight
   "resources/list_templates.h     -> realfight/battle_scene.h"
   "resources/viewer_templates.cpp -> realfight/battle_scene.h"
@@ -60,68 +58,8 @@ set(TZ2_UPWARD_INCLUDES
   "ui/tile_effects.cpp      -> campaign/hq_services.h"
   "ui/troop_collection.cpp  -> campaign/hq/corps_troops.h"
   "ui/weapon_spec_chart.cpp -> campaign/hq/modification_effects.h"
-  # rules -> realfight
-  "rules/attack.cpp -> realfight/battle_scene.h"
-  # rules -> info
-  "rules/attack.cpp            -> info/game_message.h"
-  "rules/campaign_events.cpp   -> info/rule_notices.h"
-  "rules/capture.cpp           -> info/info_window_updates.h"
-  "rules/capture.cpp           -> info/rule_notices.h"
-  "rules/combat_resolution.cpp -> info/event_notice.h"
-  "rules/event_triggers.cpp    -> info/rule_notices.h"
-  "rules/experience.cpp        -> info/level_up_notice.h"
-  "rules/fuel.cpp              -> info/event_notice.h"
-  "rules/replenishment.cpp     -> info/event_notice.h"
-  "rules/replenishment.cpp     -> info/rule_notices.h"
-  "rules/replenishment.cpp     -> info/weapon_details.h"
-  "rules/special_skills.cpp    -> info/game_message.h"
-  "rules/turn_sequence.cpp     -> info/game_message.h"
-  "rules/turn_sequence.cpp     -> info/info_window_updates.h"
-  "rules/turn_sequence.cpp     -> info/rule_notices.h"
-  "rules/victory_texts.cpp     -> info/game_message.h"
-  "rules/victory_texts.cpp     -> info/info_window_updates.h"
-  # rules -> map
-  "rules/attack.cpp            -> map/battle_weapon_dialog.h"
-  "rules/attack.cpp            -> map/combat_animation.h"
-  "rules/attack.cpp            -> map/facing.h"
-  "rules/attack.cpp            -> map/reaction_notice.h"
-  "rules/attack.cpp            -> map/show_hex.h"
-  "rules/attack.cpp            -> map/view_commands.h"
-  "rules/combat_resolution.cpp -> map/order_selection.h"
-  "rules/combat_result_box.cpp -> map/troop_unit_picture.h"
-  "rules/event_triggers.cpp    -> map/hex_marks.h"
-  "rules/movement.cpp          -> map/order_marks.h"
-  "rules/special_skills.cpp    -> map/hex_marks.h"
-  "rules/special_skills.cpp    -> map/map_troop_lists.h"
-  "rules/special_skills.cpp    -> map/order_code.h"
-  "rules/special_skills.cpp    -> map/view_commands.h"
-  "rules/turn_sequence.cpp     -> map/hex_marks.h"
-  "rules/turn_sequence.cpp     -> map/map_troop_lists.h"
-  "rules/turn_sequence.cpp     -> map/order_context.h"
-  "rules/turn_sequence.cpp     -> map/show_hex.h"
-  "rules/turn_sequence.cpp     -> map/view_commands.h"
-  "rules/victory.cpp           -> map/order_code.h"
-  "rules/victory_texts.cpp     -> map/view_commands.h"
-  # rules -> ai
-  "rules/attack.cpp            -> ai/attack_choice.h"
-  "rules/attack.cpp            -> ai/computer_player.h"
-  "rules/combat_resolution.cpp -> ai/computer_player.h"
-  "rules/experience.cpp        -> ai/computer_player.h"
-  "rules/turn_sequence.cpp     -> ai/computer_player.h"
-  "rules/turn_sequence.cpp     -> ai/computer_reset.h"
-  "rules/turn_sequence.cpp     -> ai/turn_income.h"
-  "rules/victory.cpp           -> ai/computer_player.h"
-  "rules/victory_texts.cpp     -> ai/deployment_plan.h"
-  # rules -> campaign
-  "rules/campaign_events.cpp   -> campaign/flow/bk_window.h"
-  "rules/campaign_events.cpp   -> campaign/talks/event_messages.h"
-  "rules/campaign_events.cpp   -> campaign/talks/talk_dialogs.h"
-  "rules/combat_result_box.cpp -> campaign/level_digit.h"
-  "rules/event_triggers.cpp    -> campaign/talks/event_messages.h"
-  "rules/event_triggers.cpp    -> campaign/talks/talk_dialogs.h"
-  "rules/replenishment.cpp     -> campaign/hq_services.h"
-  "rules/turn_sequence.cpp     -> campaign/commanders/commander_sites.h"
   # realfight -> map
+  "realfight/battle_report.cpp -> map/combat_result_box.h"
   "realfight/battle_report.cpp -> map/troop_unit_picture.h"
   # info -> map
   "info/formation_window.cpp -> map/comment_window.h"
@@ -182,6 +120,7 @@ set(TZ2_UPWARD_INCLUDES
   # map -> campaign
   "map/battle_preview.cpp       -> campaign/level_digit.h"
   "map/battle_weapon_dialog.cpp -> campaign/picture_copies.h"
+  "map/combat_result_box.cpp    -> campaign/level_digit.h"
   "map/comment_texts.cpp        -> campaign/level_digit.h"
   "map/comment_window.cpp       -> campaign/picture_copies.h"
   "map/deployment_dialog.cpp    -> campaign/commanders/commander_drawing.h"
@@ -216,30 +155,36 @@ set(TZ2_MODEL_PLATFORM win/win_types.h os/ cp932.h)
 # the probe's own source, include it.
 set(TZ2_SERVICES_rules
   attack.h
-  bio_window.h
+  attack_choice.h
   campaign_events.h
   campaign_queries.h
   capture.h
   combat.h
   combat_record.h
   combat_resolution.h
-  combat_result_box.h
   combat_stand_in_log.h
+  computer_turn.h
   event_triggers.h
   experience.h
+  facing.h
   fuel.h
   hex_distance.h
   hex_info.h
   hex_neighbour.h
+  kept_ranges.h
   loading.h
   movement.h
+  presentation.h
+  reaction_notice.h
   replenishment.h
   sight.h
   special_skills.h
   transport.h
   troop_queries.h
+  turn_income.h
   turn_sequence.h
   unit_icon.h
+  upper_calls.h
   victory.h
   victory_texts.h)
 set(TZ2_SERVICES_map
@@ -247,10 +192,10 @@ set(TZ2_SERVICES_map
   battle_preview.h
   battle_weapon_dialog.h
   combat_animation.h
+  combat_result_box.h
   comment_window.h
   deployment_dialog.h
   display_sight.h
-  facing.h
   hex_geometry.h
   hex_marks.h
   hq_thumbnail.h
@@ -265,7 +210,6 @@ set(TZ2_SERVICES_map
   order_context.h
   order_marks.h
   order_selection.h
-  reaction_notice.h
   show_hex.h
   special_orders.h
   troop_deployment.h
@@ -274,12 +218,10 @@ set(TZ2_SERVICES_map
   view_frame_window.h
   view_scroll.h)
 set(TZ2_SERVICES_ai
-  attack_choice.h
   computer_player.h
   computer_reset.h
   deployment_plan.h
-  strategy_map_window.h
-  turn_income.h)
+  strategy_map_window.h)
 set(TZ2_SERVICES_campaign
   campaign_classes.h
   commanders/commander_appoint.h
@@ -314,6 +256,7 @@ set(TZ2_SERVICES_campaign
   title/title_screen.h)
 set(TZ2_SERVICES_info
   arm_details_window.h
+  bio_window.h
   event_notice.h
   formation_window.h
   game_message.h
@@ -359,7 +302,6 @@ set(TZ2_SERVICES_ui
   confirmation_box.h
   deferred_actions.h
   file_preview_panel.h
-  full_width_number.h
   icon_grid.h
   list_labels.h
   message_box_dialog.h

@@ -8,3 +8,51 @@ function(tz2_glob_sources out)
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
+
+# The standard headers nearly every file of the game reads, compiled once per target instead of
+# once per file (they are most of what a file's compile parses). The test programs add
+# GoogleTest's headers.
+option(TZ2_PCH "Precompile the standard headers that most files read" ON)
+set(TZ2_PCH_HEADERS <algorithm> <array> <cstdint> <cstdio> <cstdlib> <cstring> <memory> <string>
+  <string_view> <utility> <vector>)
+function(tz2_precompile target)
+  if(TZ2_PCH)
+    target_precompile_headers(${target} PRIVATE ${TZ2_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
+# How a parallel test run shares the machine. CTest's resource allocation
+# (build/test_resources.json, which the test presets name) holds as many "cpus" as the machine
+# has cores, and a number of "walks": every test takes a cpu, except the real-window walks, which
+# take a walk. The walks spend most of their time waiting for the game's timers, so they run
+# beside as many tests as there are cores instead of holding a core each; and no more than half
+# as many walks as cores (two at least) run at once, so that they stay within their waits' limits
+# on a busy machine. A run without the file (plain `ctest`) starts tests by -j alone.
+function(tz2_write_test_resources)
+  execute_process(COMMAND nproc OUTPUT_VARIABLE cores OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+  if(failed OR NOT cores MATCHES "^[0-9]+$")
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+  endif()
+  math(EXPR walks "${cores} / 2")
+  if(walks LESS 2)
+    set(walks 2)
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/test_resources.json
+    "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"cpus\": [{\"id\": \"0\", \"slots\": ${cores}}], "
+    "\"walks\": [{\"id\": \"0\", \"slots\": ${walks}}]}]}\n")
+endfunction()
+
+# Gives every test added so far in the calling folder its share: a walk (label "walk") or a cpu.
+# The tests GoogleTest discovers take theirs through TZ2_UNIT_TEST_RESOURCES.
+set(TZ2_UNIT_TEST_RESOURCES RESOURCE_GROUPS cpus:1)
+function(tz2_share_test_resources)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_test_property(${test} LABELS labels)
+    if("walk" IN_LIST labels)
+      set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS walks:1)
+    else()
+      set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS cpus:1)
+    endif()
+  endforeach()
+endfunction()

@@ -40,10 +40,14 @@ GameBlocks::~GameBlocks() {
 int GameBlocks::Allocate() {
   for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
     if (g_table[i].block == nullptr) {
-      g_table[i].block = static_cast<uint8_t*>(AllocOrExit(kGameBlockSize[i]));
+      // Zeroed as it is made: the pages of the large blocks (the two game images alone take
+      // 1.2 MB) are not written at start-up, only when a map or a save fills them.
+      g_table[i].block = static_cast<uint8_t*>(std::calloc(kGameBlockSize[i], 1));
+      if (g_table[i].block == nullptr) ExitOutOfMemory();
+    } else {
+      std::memset(g_table[i].block, 0, kGameBlockSize[i]);
     }
     g_table[i].size = kGameBlockSize[i];
-    std::memset(g_table[i].block, 0, kGameBlockSize[i]);
   }
   AllocRouteGrids();
   PublishPointers();

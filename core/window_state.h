@@ -7,10 +7,12 @@
 // lives in the window's user value; the guard frees it when the procedure returns from
 // WM_NCDESTROY. Before creation and after destruction `state` is empty.
 //
-// A window destroyed from inside one of its own handlers (a modal screen it runs is closed with
-// the game, say) keeps its state until that outer handler has returned, so code after the
-// modal call never touches freed memory; the window's user value is cleared at once, so no
-// later message finds the state.
+// A window destroyed from inside one of its own handlers (its creation, or a handler that runs a
+// modal loop: a box it raised let the game close) keeps its state until that outer handler has
+// returned, so code after the modal call never touches freed memory; the window's user value is
+// cleared at once, so no later message finds the state. The layer keeps it
+// (win::ReleaseAfterWindowCalls); code after a modal call asks win::IsWindow whether the window
+// still lives before it goes on with the window itself.
 //
 // A dialog procedure opens with
 //     DialogState<MyState> state(hwnd, msg, lp);
@@ -18,15 +20,9 @@
 #pragma once
 
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 
 namespace detail {
-
-// The activations of a state's window procedure that are running, and whether the window was
-// destroyed meanwhile: one table for every window of the program.
-void EnterWindowState(const void* state);
-// Ends an activation; true when it was the last one of a state whose window was destroyed,
-// which the caller then frees.
-bool LeaveWindowState(const void* state, bool destroyed);
 
 template <class T, int kIndex>
 class StateGuard {
@@ -39,29 +35,27 @@ class StateGuard {
   StateGuard(const StateGuard&) = delete;
   StateGuard& operator=(const StateGuard&) = delete;
   ~StateGuard() {
-    if (free_at_end_) win::SetWindowLong(hwnd_, kIndex, 0);
-    if (state_ != nullptr && LeaveWindowState(state_, free_at_end_)) delete state_;
+    if (!free_at_end_) return;
+    win::SetWindowLong(hwnd_, kIndex, 0);
+    Release(state_);
   }
 
  protected:
   StateGuard(win::Hwnd hwnd, win::Msg msg) : hwnd_(hwnd) {
     state_ = reinterpret_cast<T*>(win::GetWindowLong(hwnd, kIndex));
     free_at_end_ = msg == win::WM_NCDESTROY && state_ != nullptr;
-    if (state_ != nullptr) EnterWindowState(state_);
   }
   void Adopt(T* state) {
-    T* old = reinterpret_cast<T*>(win::SetWindowLong(hwnd_, kIndex, reinterpret_cast<intptr_t>(state)));
-    if (old != nullptr && old == state_) {
-      // Replaced while this activation holds it: freed when its last activation ends.
-      if (LeaveWindowState(old, true)) delete old;
-    } else {
-      delete old;
-    }
+    // A state replaced while a handler holds it is freed when that handler has returned.
+    Release(reinterpret_cast<T*>(win::SetWindowLong(hwnd_, kIndex, reinterpret_cast<intptr_t>(state))));
     state_ = state;
-    EnterWindowState(state_);
   }
 
  private:
+  void Release(T* state) {
+    if (state != nullptr) win::ReleaseAfterWindowCalls(hwnd_, [state] { delete state; });
+  }
+
   win::Hwnd hwnd_;
   T* state_ = nullptr;
   bool free_at_end_ = false;

@@ -20,6 +20,7 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "rules/troop_queries.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
@@ -287,11 +288,13 @@ win::LResult ArmDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, 
         Commit(hwnd);
       }
       DestroyButtons();
-      g_arms.background.reset();
-      g_arms.back.reset();
-      g_arms.page.reset();
-      g_arms.cover.reset();
-      g_arms.reveal.reset();
+      win::ReleaseAfterWindowCalls(hwnd, [] {
+        g_arms.background.reset();
+        g_arms.back.reset();
+        g_arms.page.reset();
+        g_arms.cover.reset();
+        g_arms.reveal.reset();
+      });
       g_arms.apply = 0;
       return 0;
     case win::WM_PAINT:

@@ -10,6 +10,7 @@
 #include "model/scenario.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "rules/capture.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
@@ -127,7 +128,7 @@ win::LResult CountryInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
       return made;
     }
     case win::WM_DESTROY:
-      g_country = CountryInfo{};
+      win::ResetAfterWindowCalls(hwnd, &g_country);
       return 1;
     case win::WM_PAINT:
       PaintFromPicture(hwnd, g_country.back.get());
@@ -157,7 +158,7 @@ win::LResult StrategyInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp
     case win::WM_CREATE:
       return CreateWithPictures(hwnd, "Basic5.bmp", &g_strategy.background, &g_strategy.back);
     case win::WM_DESTROY:
-      g_strategy = StrategyInfo{};
+      win::ResetAfterWindowCalls(hwnd, &g_strategy);
       return 1;
     case win::WM_PAINT:
       PaintFromPicture(hwnd, g_strategy.back.get());

@@ -94,6 +94,7 @@ intptr_t SmallEventDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::
       }
       const uint32_t packed = static_cast<uint32_t>(lp);
       Compose(dialog, static_cast<int>(packed >> 16), static_cast<int16_t>(packed & 0xFFFF));
+      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
       CentreOnScreen(dialog);
       PlaySoundEffect(49);
       if (IsComputerTurn()) StartAutoClose(dialog, kSmallEventAutoCloseMs);
@@ -119,7 +120,7 @@ intptr_t SmallEventDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::
       win::EndDialog(dialog, 0);
       return 1;
     case win::WM_DESTROY:
-      FreeNoticePictures(&g_notice.pictures);
+      ReleaseNoticePictures(dialog, &g_notice.pictures);
       return 1;
     default:
       return 0;

@@ -15,6 +15,7 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
 #include "ui/list_labels.h"
@@ -128,8 +129,10 @@ win::LResult FormationWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
       return OnCreate(hwnd);
     case win::WM_DESTROY:
       // The subject stays known: a new window for the next request starts from it.
-      g_formation.background.reset();
-      g_formation.back.reset();
+      win::ReleaseAfterWindowCalls(hwnd, [] {
+        g_formation.background.reset();
+        g_formation.back.reset();
+      });
       return 0;
     case win::WM_PAINT:
       PaintFromPicture(hwnd, g_formation.back.get());

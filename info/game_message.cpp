@@ -87,6 +87,7 @@ intptr_t GameMessageDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win:
         return 1;
       }
       Compose(dialog);
+      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
       CentreOnScreen(dialog);
       PlaySoundEffect(49);
       return 1;
@@ -106,7 +107,7 @@ intptr_t GameMessageDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win:
       return 1;
     case win::WM_DESTROY:
       g_box.pressed = 0;
-      FreeNoticePictures(&g_box.pictures);
+      ReleaseNoticePictures(dialog, &g_box.pictures);
       return 1;
     default:
       return 0;

@@ -3,6 +3,7 @@
 // movement points rose, the points before and now with a bar whose last segment blinks.
 #include "info/level_up_notice.h"
 
+#include "core/full_width_number.h"
 #include "info/troop_defence.h"
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,6 @@
 #include "resources/info_resources.h"
 #include "rules/combat_resolution.h"
 #include "ui/blink.h"
-#include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 #include "ui/weapon_spec_chart.h"
@@ -111,6 +111,7 @@ intptr_t LevelUpDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LPa
     case win::WM_INITDIALOG:
       if (!OpenNoticePicturesOrEnd(dialog, "levelup.bmp", &g_notice.pictures)) return 1;
       Compose(dialog, static_cast<int>(lp));
+      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
       CentreOnScreen(dialog);
       return 1;
     case win::WM_PAINT:
@@ -125,7 +126,7 @@ intptr_t LevelUpDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LPa
       return 1;
     case win::WM_DESTROY:
       StopBlink(dialog);
-      FreeNoticePictures(&g_notice.pictures);
+      ReleaseNoticePictures(dialog, &g_notice.pictures);
       g_notice.blink_copy.reset();
       return 1;
     default:

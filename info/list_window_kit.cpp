@@ -90,8 +90,14 @@ void KeepListInsideClient(win::Hwnd window) {
   win::Point corner{r.left, r.top};
   win::ScreenToClient(client, &corner);
   const int room = MdiClientSize().cx;
-  if (corner.x + r.Width() > room) MoveWindowTo(window, room - r.Width(), corner.y);
+  // Moved with a redraw: the place it leaves shows the client again, and the window is drawn
+  // where it goes.
+  if (corner.x + r.Width() > room)
+    win::SetWindowPos(window, nullptr, room - r.Width(), corner.y, 0, 0,
+                      win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
 }
+
+int ListRoomInClient() { return MdiClientSize().cx; }
 
 void ApplyListTracking(ListTracking* tracking, win::MinMaxInfo* info, int min_width, int min_height, int max_width) {
   if (!tracking->have_first) {

@@ -38,6 +38,8 @@ void ActivateListWindow(win::Hwnd window);
 // After a change of width: a list wider than the room left of it in the MDI client moves left,
 // so that its right edge, with the close button, stays inside.
 void KeepListInsideClient(win::Hwnd window);
+// The width of the MDI client a list lies in (0 when there is none).
+int ListRoomInClient();
 
 // WM_GETMINMAXINFO: the values the system gave on the first call, with the list's minimum
 // tracking size and maximum tracking width.

@@ -90,7 +90,9 @@ void FitListToHeight(win::Hwnd window, ImageButton& close, win::Hwnd list, ListS
   int w = 0, h = 0, window_h = 0;
   GetClientSize(window, &w, &h);
   GetWindowSize(window, nullptr, &window_h);
-  if (win::Hwnd c = close.GetWindow()) MoveWindowTo(c, w - 32, h - 92);
+  // The close button is drawn again where it goes: the parent's own paint leaves its place out.
+  if (win::Hwnd c = close.GetWindow())
+    win::SetWindowPos(c, nullptr, w - 32, h - 92, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   const int height = std::max(0, window_h - below);
   if (list != nullptr) {
     int list_w = 0;

@@ -2,16 +2,17 @@
 // troop asked about, so nothing of a troop shown before remains.
 #include "info/load_list_window.h"
 
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/info_kit.h"
 #include "media/sound_effects.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "rules/unit_icon.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
-#include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 
@@ -82,6 +83,8 @@ void Redraw(win::Hwnd hwnd, int troop) {
       DrawUnitIcon(back, x, 40, unit_class, t.GetCountry());
       x += 20;
     }
+    // Each sheet and machine picture read may raise a box, under which the game may close.
+    if (!win::IsWindow(hwnd)) return;
     const int capacity = w.GetCapacity();
     PictureText(hwnd, back, FullWidthDigit(capacity), {400, 68, 415, 83}, 0, 16, kGothic, 1, kCentre);
     PictureText(hwnd, back, FullWidthDigit(t.GetCarriedCount()), {512, 68, 527, 83}, 0, 16, kGothic, 1, kCentre);
@@ -91,6 +94,7 @@ void Redraw(win::Hwnd hwnd, int troop) {
       const win::Point at = kRowAt[i];
       if (i >= 1) BlitKeyed(back, at.x, at.y, 252, 72, tiles, (i - 1) % 2 * 252, (i - 1) / 2 * 72, SPRITE_KEY_INDEX);
       if (i < static_cast<int>(rows.size())) DrawRow(hwnd, back, tiles, rows[static_cast<size_t>(i)], at);
+      if (!win::IsWindow(hwnd)) return;
     }
   }
   CenterWindowOn(win::GetDesktopWindow(), hwnd, 1);
@@ -108,6 +112,8 @@ void OnClick(win::Hwnd hwnd, win::LParam lp) {
 
 win::LResult OnCreate(win::Hwnd hwnd) {
   const win::LResult created = CreateWithPictures(hwnd, "Table8.bmp", &g_list.background, &g_list.back);
+  // Closed under the box of an unreadable sheet: its pictures go once this has returned.
+  if (!win::IsWindow(hwnd)) return -1;
   if (created == 0) {
     g_list.strips = LoadDataPicture("Tabl_bt4.bmp");
     g_list.tiles = LoadDataPicture("Tabl_bt6.bmp");
@@ -122,7 +128,8 @@ win::LResult LoadListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
     case win::WM_CREATE:
       return OnCreate(hwnd);
     case win::WM_DESTROY:
-      g_list = LoadList{};
+      // A redraw still running (a box over a picture let the game close) keeps what it draws.
+      win::ResetAfterWindowCalls(hwnd, &g_list);
       return 0;
     case win::WM_PAINT:
       // Every paint announces the list with its sound.

@@ -3,11 +3,14 @@
 #include "media/sound_effects.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "ui/deferred_actions.h"
 #include "ui/center_window.h"
 
 bool OpenNoticePictures(win::Hwnd dialog, const char* name, NoticePictures* pictures) {
-  if (!LoadScreenPictures(dialog, name, &pictures->background, &pictures->back)) return false;
+  // A box over an unreadable picture may have let the game close the notice meanwhile.
+  if (!LoadScreenPictures(dialog, name, &pictures->background, &pictures->back) || !win::IsWindow(dialog))
+    return false;
   win::SetWindowPos(dialog, nullptr, 0, 0, pictures->background->GetWidth(), pictures->background->GetHeight(),
                     win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   return true;
@@ -22,6 +25,10 @@ bool OpenNoticePicturesOrEnd(win::Hwnd dialog, const char* name, NoticePictures*
 void FreeNoticePictures(NoticePictures* pictures) {
   pictures->background.reset();
   pictures->back.reset();
+}
+
+void ReleaseNoticePictures(win::Hwnd dialog, NoticePictures* pictures) {
+  win::ReleaseAfterWindowCalls(dialog, [pictures] { FreeNoticePictures(pictures); });
 }
 
 void CentreOnScreen(win::Hwnd dialog) { CenterWindowOn(win::GetDesktopWindow(), dialog, 1); }

@@ -11,12 +11,16 @@ struct NoticePictures {
 };
 
 // Loads the background, makes the back buffer of its size with the background copied in and
-// sizes the dialog to it without moving it. False when the background has no pixels: the caller
-// ends the dialog at once with its cancel value.
+// sizes the dialog to it without moving it. False when the background has no pixels (the caller
+// ends the dialog at once with its cancel value), or when the dialog was closed under a box
+// meanwhile (the caller goes no further).
 bool OpenNoticePictures(win::Hwnd dialog, const char* name, NoticePictures* pictures);
 // The same, ending the dialog with 0 when the background has no pixels.
 bool OpenNoticePicturesOrEnd(win::Hwnd dialog, const char* name, NoticePictures* pictures);
 void FreeNoticePictures(NoticePictures* pictures);
+// What a notice's WM_DESTROY frees: at once, or, when a handler of the notice still runs (its
+// opening waits for a box under which the game closed it), once that handler has returned.
+void ReleaseNoticePictures(win::Hwnd dialog, NoticePictures* pictures);
 // Centres the dialog on the screen (CenterWindowOn the desktop, mode 1).
 void CentreOnScreen(win::Hwnd dialog);
 

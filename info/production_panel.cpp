@@ -11,6 +11,7 @@
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/deferred_actions.h"
 #include "ui/troop_collection.h"
@@ -123,7 +124,7 @@ win::LResult SimpleCommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam w
       return 0;
     case win::WM_DESTROY:
       ReleaseBitmapButtons(hwnd);
-      g_panel = Panel{};
+      win::ResetAfterWindowCalls(hwnd, &g_panel);
       return 0;
     default:
       return win::DefWindowProc(hwnd, msg, wp, lp);

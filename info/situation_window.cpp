@@ -15,6 +15,7 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "platform/win/window_dc.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
@@ -216,7 +217,7 @@ win::LResult SituationWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
     case win::WM_CREATE:
       return OnSituationCreate(hwnd);
     case win::WM_DESTROY:
-      g_situation = Situation{};
+      win::ResetAfterWindowCalls(hwnd, &g_situation);
       return 0;
     case win::WM_PAINT:
       PaintFromPicture(hwnd, g_situation.back.get());

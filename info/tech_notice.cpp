@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "core/app_instance.h"
+#include "core/full_width_number.h"
 #include "info/notice_kit.h"
 #include "info/rule_notices.h"
 #include "media/sound_effects.h"
 #include "model/technology.h"
 #include "platform/win/dialog.h"
 #include "resources/info_resources.h"
-#include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 
@@ -53,6 +53,7 @@ intptr_t TechAcquiredDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win
     case win::WM_INITDIALOG:
       if (!OpenNoticePicturesOrEnd(dialog, "Partget.bmp", &g_notice.pictures)) return 1;
       Compose(dialog, static_cast<int>(lp));
+      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
       CentreOnScreen(dialog);
       PlaySoundEffect(53);
       return 1;
@@ -66,7 +67,7 @@ intptr_t TechAcquiredDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win
       win::EndDialog(dialog, 1);
       return 1;
     case win::WM_DESTROY:
-      FreeNoticePictures(&g_notice.pictures);
+      ReleaseNoticePictures(dialog, &g_notice.pictures);
       return 1;
     default:
       return 0;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/close_strip.h"
 #include "info/details_window.h"
@@ -16,9 +17,9 @@
 #include "model/technology.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
-#include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 
@@ -253,9 +254,11 @@ win::LResult TechListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
     case win::WM_CREATE:
       return OnTechListCreate(hwnd);
     case win::WM_DESTROY:
-      FreeTechPages();
-      g_list.background.reset();
-      g_list.back.reset();
+      win::ReleaseAfterWindowCalls(hwnd, [] {
+        FreeTechPages();
+        g_list.background.reset();
+        g_list.back.reset();
+      });
       if (GetTechListWindow() == hwnd) SetTechListWindow(nullptr);
       return 0;
     case win::WM_PAINT:
@@ -287,8 +290,10 @@ win::LResult TechDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
       CenterWindowOn(win::GetParent(hwnd), hwnd, 1);
       return 0;
     case win::WM_DESTROY:
-      g_details.background.reset();
-      g_details.back.reset();
+      win::ReleaseAfterWindowCalls(hwnd, [] {
+        g_details.background.reset();
+        g_details.back.reset();
+      });
       return 0;
     default: {
       static const DetailsWindowKind kKind{

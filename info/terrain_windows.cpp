@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/app_timer_slot.h"
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/details_window.h"
 #include "core/options.h"
@@ -19,8 +20,8 @@
 #include "model/weapon.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "ui/center_window.h"
-#include "ui/full_width_number.h"
 #include "ui/window_snapping.h"
 
 namespace {
@@ -186,7 +187,7 @@ win::LResult LandFormWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
       return OnLandFormCreate(hwnd);
     case win::WM_DESTROY:
       win::KillTimer(hwnd, TIMER_LANDFORM_BLINK);
-      g_land = LandForm{};
+      win::ResetAfterWindowCalls(hwnd, &g_land);
       return 0;
     case win::WM_MOVE:
       SnapWindowToNeighbours(hwnd, lp);
@@ -226,7 +227,7 @@ win::LResult LFDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
     case win::WM_CREATE:
       return OnLFDetailsCreate(hwnd);
     case win::WM_DESTROY:
-      g_details = Details{};
+      win::ResetAfterWindowCalls(hwnd, &g_details);
       return 0;
     default: {
       static const DetailsWindowKind kKind{

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "campaign/commanders/commander_drawing.h"
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/info_kit.h"
 #include "info/info_windows.h"
@@ -16,8 +17,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "platform/win/window_dc.h"
-#include "ui/full_width_number.h"
 #include "ui/tile_pictures.h"
 
 namespace {
@@ -127,7 +128,7 @@ win::LResult ThinkingTimeWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp
     case win::WM_NCHITTEST:
       return win::HTCAPTION;
     case win::WM_DESTROY:
-      g_thinking = Thinking{};
+      win::ResetAfterWindowCalls(hwnd, &g_thinking);
       if (GetThinkingTimeWindow() == hwnd) SetThinkingTimeWindow(nullptr);
       return 0;
     default:

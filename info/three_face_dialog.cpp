@@ -47,6 +47,7 @@ intptr_t ThreeFaceDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
         return 1;
       }
       Compose(dialog, *reinterpret_cast<const Faces*>(lp));
+      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
       CentreOnScreen(dialog);
       return 1;
     case win::WM_PAINT:
@@ -71,7 +72,7 @@ intptr_t ThreeFaceDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
       return 1;
     case win::WM_DESTROY:
       ReleaseBitmapButtons(dialog);
-      FreeNoticePictures(&g_dialog.pictures);
+      ReleaseNoticePictures(dialog, &g_dialog.pictures);
       return 1;
     default:
       return 0;

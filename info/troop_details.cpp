@@ -7,6 +7,7 @@
 
 #include "campaign/commanders/commander_detail.h"
 #include "campaign/hq/reequip_costs.h"
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "info/detail_sheet_parts.h"
 #include "info/info_kit.h"
@@ -19,12 +20,12 @@
 #include "model/troop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "rules/experience.h"
 #include "rules/troop_queries.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
-#include "ui/full_width_number.h"
 #include "ui/icon_grid.h"
 #include "ui/list_labels.h"
 #include "ui/message_box_dialog.h"
@@ -314,7 +315,10 @@ void OnCommand(win::Hwnd dialog, int id) {
 }
 
 bool Open(win::Hwnd dialog) {
-  if (!LoadScreenPictures(dialog, "Detail3.bmp", &g_detail.background, &g_detail.back)) return false;
+  // Every picture read may raise a box, under which the game may close the sheet: its pictures
+  // stay until this returns, and it goes on only while the sheet lives.
+  if (!LoadScreenPictures(dialog, "Detail3.bmp", &g_detail.background, &g_detail.back) || !win::IsWindow(dialog))
+    return false;
   win::Rect parent{};
   win::GetWindowRect(win::GetParent(dialog), &parent);
   win::SetWindowPos(dialog, nullptr, parent.left + kOffsetFromParentX, parent.top + kOffsetFromParentY, Bg()->GetWidth(),
@@ -338,7 +342,7 @@ intptr_t TroopDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, w
   switch (msg) {
     case win::WM_INITDIALOG:
       // Without its picture the sheet ends at once, as if closed.
-      if (!Open(dialog)) win::EndDialog(dialog, 0);
+      if (!Open(dialog) && win::IsWindow(dialog)) win::EndDialog(dialog, 0);
       return 1;
     case win::WM_PAINT:
       PaintFromPicture(dialog, Back());
@@ -366,7 +370,8 @@ intptr_t TroopDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, w
       return 1;
     case win::WM_DESTROY:
       ReleaseBitmapButtons(dialog);
-      g_detail = TroopDetail{};
+      // A handler still drawing (the opening, under a box the game closed with) keeps them.
+      win::ResetAfterWindowCalls(dialog, &g_detail);
       return 1;
     default:
       return 0;

@@ -10,6 +10,7 @@
 #include "ai/computer_player.h"
 #include "campaign/commanders/commander_detail.h"
 #include "core/debug_flags.h"
+#include "core/full_width_number.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/window_registry.h"
@@ -25,10 +26,10 @@
 #include "model/troop.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "rules/combat_resolution.h"
 #include "rules/experience.h"
 #include "rules/troop_queries.h"
-#include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 #include "ui/tile_effects.h"
 #include "ui/tile_pictures.h"
@@ -320,7 +321,7 @@ win::LResult TroopWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::
     case win::WM_CREATE:
       return OnCreate(hwnd);
     case win::WM_DESTROY:
-      g_window = TroopWindowModule{};
+      win::ResetAfterWindowCalls(hwnd, &g_window);
       if (GetTroopWindow() == hwnd) SetTroopWindow(nullptr);
       return 0;
     case win::WM_MOVE:

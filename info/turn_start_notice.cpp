@@ -66,6 +66,7 @@ intptr_t TurnStartDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::L
       CentreOnScreen(dialog);
       win::ShowWindow(dialog, win::SW_HIDE);
       Compose(dialog, notice);
+      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
       PlaySoundEffect(14);
       StartAutoClose(dialog, kTurnStartAutoCloseMs);
       return 1;
@@ -82,7 +83,7 @@ intptr_t TurnStartDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::L
       Close(dialog);
       return 1;
     case win::WM_DESTROY:
-      FreeNoticePictures(&g_banner.pictures);
+      ReleaseNoticePictures(dialog, &g_banner.pictures);
       return 1;
     default:
       return 0;

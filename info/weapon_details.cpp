@@ -19,6 +19,7 @@
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
@@ -114,15 +115,21 @@ bool Open(win::Hwnd dialog) {
   const int id = Subject();
   // A weapon id past the modified weapons, or one that names nothing, ends the dialog.
   if (id > kLastWeaponId || !w.Attach(id) || w.GetRecordInUse() == nullptr) return false;
-  if (!LoadScreenPictures(dialog, "Detail2.bmp", &g_detail.background, &g_detail.back)) return false;
+  // Every picture read and the explanation may raise a box, under which the game may close the
+  // dialog: its pictures stay until this returns, and it goes on only while the dialog lives.
+  if (!LoadScreenPictures(dialog, "Detail2.bmp", &g_detail.background, &g_detail.back) || !win::IsWindow(dialog))
+    return false;
   win::SetWindowPos(dialog, nullptr, 0, 0, Bg()->GetWidth(), Bg()->GetHeight(),
                     win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   PlaySoundEffect(49);
   LoadWeaponExplanation(BaseWeaponId(id));
+  if (!win::IsWindow(dialog)) return false;
   DrawPieces(dialog, w);
+  if (!win::IsWindow(dialog)) return false;
   BlitKeyed(Back(), 0, 0, Bg()->GetWidth(), Bg()->GetHeight(), Bg(), 0, 0, SPRITE_KEY_INDEX);
   DrawWeaponSpecChart(dialog, Back(), id, 32, 331);
   DrawTexts(dialog, w);
+  if (!win::IsWindow(dialog)) return false;
   RedrawWhole(dialog);
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
   if (g_detail.mode == WEAPON_DETAIL_PRODUCE) {
@@ -229,9 +236,10 @@ intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
   switch (msg) {
     case win::WM_INITDIALOG:
       if (!Open(dialog)) {
+        g_detail.mode = WEAPON_DETAIL_PLAIN;
+        if (!win::IsWindow(dialog)) return 1;  // closed under a box: released with the dialog
         g_detail.background.reset();
         g_detail.back.reset();
-        g_detail.mode = WEAPON_DETAIL_PLAIN;
         win::EndDialog(dialog, 0);
       }
       return 1;
@@ -290,10 +298,13 @@ intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
       return 1;
     case win::WM_DESTROY:
       ReleaseBitmapButtons(dialog);
-      g_detail.background.reset();
-      g_detail.back.reset();
       g_detail.abilities.count = 0;
       g_detail.abilities.hovered = -1;
+      // A handler still drawing (the opening, under a box the game closed with) keeps them.
+      win::ReleaseAfterWindowCalls(dialog, [] {
+        g_detail.background.reset();
+        g_detail.back.reset();
+      });
       return 1;
     default:
       return 0;

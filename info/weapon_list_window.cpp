@@ -42,6 +42,7 @@ constexpr int kHeaderTop = 112;
 constexpr int kListHeightBelow = 168;
 constexpr int kNameWidth = 172;
 constexpr int kWeaponTypes = 500;
+constexpr int kSoundRefused = 9;
 
 // The optional column groups: category, attack, defence, movement, price.
 struct Group {
@@ -236,10 +237,25 @@ void HideHeaders(State& s, int group) {
     if (win::Hwnd h = HeaderOfId(s, id).GetWindow()) HideHeader(h);
 }
 
+// The widths of the list and the window with the groups shown: the summed widths, or a list of
+// 328 in a window of 396 when the columns end left of 376.
+struct ListWidths {
+  int list, window;
+};
+ListWidths WidthsWith(const bool (&shown)[5]) {
+  int width = kNameWidth;
+  for (int g = 0; g < 5; ++g) width += shown[g] ? kGroups[g].width : 0;
+  const int right = width + 16 + 32;
+  if (right < 376) return {328, kMinWidth};
+  return {width, right + 20};
+}
+
 void LayoutWeaponListColumns(State& s) {
-  int width = kNameWidth, x = kNameWidth + 16;
+  bool shown[5];
+  int x = kNameWidth + 16;
   for (int g = 0; g < 5; ++g) {
-    if (!GroupShown(s, g)) {
+    shown[g] = GroupShown(s, g);
+    if (!shown[g]) {
       HideHeaders(s, g);
       continue;
     }
@@ -250,14 +266,11 @@ void LayoutWeaponListColumns(State& s) {
       PlaceHeader(s, kGroups[g].header_id, x, kHeaderTop, kGroups[g].width, 48);
     }
     x += kGroups[g].width;
-    width += kGroups[g].width;
   }
   const win::Rect band{188, kHeaderTop, 872, kListTop};
   win::InvalidateRect(s.window, &band, false);
-  const int right = x + 32;
-  const int list_width = right < 376 ? 328 : width;
-  const int window_width = right < 376 ? kMinWidth : right + 20;
-  ApplyListWidths(s.window, s.list, s.scroll_bar, kListTop, list_width, window_width);
+  const ListWidths widths = WidthsWith(shown);
+  ApplyListWidths(s.window, s.list, s.scroll_bar, kListTop, widths.list, widths.window);
 }
 
 void DrawWeaponListFrame(State& s) {
@@ -406,11 +419,26 @@ void SetWeaponListSortKey(State& s, int id) {
   FillWeaponList(s);
 }
 
+// A group that would make the window wider than the MDI client it lies in (the defence columns
+// beside all the others on a screen 640 pixels wide) is not shown: the toggle stays released and
+// the refusal is heard, so that the whole list, its names and its close button stay on the screen.
+bool GroupFits(State& s, int group) {
+  bool shown[5];
+  for (int g = 0; g < 5; ++g) shown[g] = g == group || GroupShown(s, g);
+  const int room = ListRoomInClient();
+  return room <= 0 || WidthsWith(shown).window <= room;
+}
+
 // A column group shown or hidden: the rows stay as they are.
 void ToggleWeaponListColumn(State& s, int id) {
   for (int g = 0; g < 5; ++g) {
     if (kGroups[g].toggle_id != id) continue;
     ImageButton& toggle = Toggle(s, g);
+    if (!GroupShown(s, g) && !GroupFits(s, g)) {
+      PlaySoundEffect(kSoundRefused);
+      RepaintImageButton(toggle);
+      return;
+    }
     FlipToggle(toggle);
     LayoutWeaponListColumns(s);
     RepaintImageButton(toggle);

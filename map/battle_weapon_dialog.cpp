@@ -13,6 +13,7 @@
 #include "model/troop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "resources/map_dialog_templates.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
@@ -81,6 +82,9 @@ intptr_t OnInit(win::Hwnd dialog) {
   d.badges = LoadMapPicture("Basicbt1.mbm");
   d.machines = LoadMapPicture("batl_uni.mbm");
   d.terrain = LoadMapPicture("batl_mk1.mbm");
+  // A sheet that cannot be read raises a box, under which the game may close the dialog: its
+  // pictures stay until this returns, and the attack goes no further.
+  if (!win::IsWindow(dialog)) return 0;
   SetBattleSheets({d.buttons.get(), d.badges.get(), d.machines.get(), d.terrain.get()});
   win::MoveWindow(dialog, 0, 0, d.clean->GetWidth(), d.clean->GetHeight(), false);
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
@@ -253,7 +257,7 @@ intptr_t BattleWeaponDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp
       win::EndDialog(dialog, BATTLE_SHOW_CANCEL);
       return 1;
     case win::WM_DESTROY:
-      FreeAll();
+      win::ReleaseAfterWindowCalls(dialog, FreeAll);
       return 0;
     default:
       return 0;

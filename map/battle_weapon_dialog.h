@@ -6,15 +6,12 @@
 #include <cstdint>
 
 #include "platform/win/win_types.h"
+#include "rules/presentation.h"
 
 class CombatRecord;
 class DibPicture;
 
-// Presentation buttons of the dialog result's low 16 bits.
-constexpr int BATTLE_SHOW_VIEWER = 0;
-constexpr int BATTLE_SHOW_MAP = 1;
-constexpr int BATTLE_SHOW_QUICK = 2;
-constexpr int BATTLE_SHOW_CANCEL = 3;
+// The presentation buttons are the rules' BATTLE_SHOW_* (rules/presentation.h).
 
 // Places of the dialog's buttons and rows (picture coordinates of "battl.mbm").
 namespace battle_layout {

@@ -22,6 +22,7 @@
 #include "model/troop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "resources/title_report_templates.h"
 #include "rules/capture.h"
 #include "rules/hex_info.h"
@@ -178,6 +179,9 @@ intptr_t OnInit(win::Hwnd dialog) {
   d.close_up = LoadMapPicture("Op1_bt1.mbm");
   d.close_down = LoadMapPicture("Op1_bt2.mbm");
   d.badges = LoadMapPicture("Basicbt1.mbm");
+  // A picture that cannot be read raises a box, under which the game may close the dialog: its
+  // pictures stay until this returns, and it goes no further.
+  if (!win::IsWindow(dialog)) return 0;
   d.close_pressed = d.auto_pressed = false;
   const int w = d.working->GetWidth(), h = d.working->GetHeight();
   win::Rect screen;
@@ -188,6 +192,7 @@ intptr_t OnInit(win::Hwnd dialog) {
   CollectCorpsTroops(d.corps, COLLECT_CLASS_ASCENDING);
   d.hit = d.shown = kNone;
   Redraw(dialog, kNone);
+  if (!win::IsWindow(dialog)) return 0;
   win::SetCapture(dialog);
   d.portrait_mark = d.picture_mark = false;
   PlaySoundEffect(49);
@@ -348,6 +353,7 @@ int PressAndShowTroopDetails(win::Hwnd window, win::Rect rect, DibPicture* pictu
   win::InvalidateRect(window, &rect, false);
   win::UpdateWindow(window);
   const int answer = ShowTroopDetails(window, troop);
+  if (!win::IsWindow(window)) return 0;  // the game closed under the detail
   if (kept) BlitKeyed(picture, rect.left, rect.top, kW, kH, kept.get(), 0, 0, SPRITE_KEY_INDEX);
   win::InvalidateRect(window, &rect, false);
   win::UpdateWindow(window);
@@ -394,7 +400,8 @@ intptr_t DeploymentDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/
       win::EndDialog(dialog, DEPLOY_RESULT_NONE);
       return 1;
     case win::WM_DESTROY:
-      FreeAll();
+      // A handler still waiting for a box or the troop detail keeps the pictures it draws on.
+      win::ReleaseAfterWindowCalls(dialog, FreeAll);
       win::ReleaseCapture();
       return 0;
     default:

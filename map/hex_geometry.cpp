@@ -4,23 +4,11 @@
 #include <vector>
 
 #include "map/hex_size_setting.h"
+#include "rules/hex_neighbour.h"
 
 namespace {
 
 uint8_t g_hex_size = 32;
-
-// The box origin of hex (x, y) for size s. C++ division truncates toward zero, as the
-// stored maps and map pictures expect, also for x or y of -1.
-void BoxOrigin(int x, int y, int s, int* px, int* py) {
-  const int h = s / 2;
-  const int q = x / 3;
-  int d = y - q;
-  if (d < 0) d = 0;
-  int g = 3 * (q - y);
-  if (g < 0) g = 0;
-  *px = 4 * s * (g / 3) + (s + h) * (g % 3) + (s + h) * (x - g) + h * (d % 3);
-  *py = h * (x - g) + h * (g % 3) + (s + h) * (d % 3) + 4 * s * (d / 3);
-}
 
 // Side of the square map picture at the current size.
 int MapPictureSide() { return g_hex_size == 16 ? 840 : 1680; }
@@ -37,13 +25,13 @@ void SetHexSize(uint8_t size) {
 void ResetHexSize() { g_hex_size = 32; }
 
 int HexToPixel(int x, int y, int* px, int* py) {
-  BoxOrigin(x, y, g_hex_size, px, py);
+  HexBoxOrigin(x, y, g_hex_size, px, py);
   return 1;
 }
 
 int HexToPixelAtSize(int x, int y, int* px, int* py, int size) {
   if (static_cast<uint8_t>(x) > 47 || static_cast<uint8_t>(y) > 47) return 0;
-  BoxOrigin(x, y, size, px, py);
+  HexBoxOrigin(x, y, size, px, py);
   return 1;
 }
 
@@ -69,7 +57,7 @@ class BoxIndex {
   explicit BoxIndex(int s) : side_(2 * s) {
     int min_x = 0, min_y = 0, max_x = 0, max_y = 0;
     for (int i = 0; i < 48 * 48; ++i) {
-      BoxOrigin(i % 48, i / 48, s, &bx_[i], &by_[i]);
+      HexBoxOrigin(i % 48, i / 48, s, &bx_[i], &by_[i]);
       min_x = std::min(min_x, bx_[i]);
       min_y = std::min(min_y, by_[i]);
       max_x = std::max(max_x, bx_[i]);

@@ -4,7 +4,6 @@
 #include "core/window_registry.h"
 #include "info/game_message.h"
 #include "map/attack_forecast.h"
-#include "map/map_troop_lists.h"
 #include "map/order_internal.h"
 #include "model/building.h"
 #include "model/campaign_progress.h"
@@ -13,6 +12,7 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "rules/hex_info.h"
+#include "rules/troop_queries.h"
 
 namespace {
 

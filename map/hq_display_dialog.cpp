@@ -196,6 +196,17 @@ intptr_t HqDisplayDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
     case win::WM_COMMAND:
       if (g_dialog.working) OnChoice(dialog, static_cast<int>(wp & 0xFFFF));
       return 0;
+    case win::WM_GETDLGCODE:
+      // Enter and Escape come as keys: the commands they would send (1 and 2) are choices of the
+      // terrain menu.
+      if (wp != win::VK_RETURN && wp != win::VK_ESCAPE) return 0;
+      win::SetWindowLong(dialog, win::DWL_MSGRESULT, win::DLGC_WANTALLKEYS);
+      return 1;
+    case win::WM_KEYDOWN:
+      // Escape is the cancel button, Enter the OK button.
+      if (wp == win::VK_ESCAPE) win::EndDialog(dialog, 0);
+      if (wp == win::VK_RETURN) win::EndDialog(dialog, 1);
+      return 0;
     default:
       return 0;
   }

@@ -31,7 +31,6 @@ constexpr const char* kMenuFrame = "downmenu.mbm";
 constexpr int kSpotLeft = 32, kSpotRight = 34, kSpotTop = 52, kSpotBottom = 54;
 
 uint16_t g_cargo[kCargoMenuEntries] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
-unsigned g_exchange_troop = 0xFFFF;
 
 int StateIf(bool normal) { return normal ? POPUP_ITEM_NORMAL : POPUP_ITEM_GREYED; }
 
@@ -54,9 +53,6 @@ bool MayExchangeArms(const HexInfo& h) {
 }  // namespace
 
 const uint16_t* GetCargoMenuTroops() { return g_cargo; }
-
-void SetWeaponExchangeTroop(unsigned troop) { g_exchange_troop = troop & 0xFFFF; }
-unsigned GetWeaponExchangeTroop() { return g_exchange_troop; }
 
 int BuildCargoMenu(uint16_t carrier) {
   ClearPopupMenu();
@@ -93,7 +89,7 @@ uint16_t TakeCargoMenuChoice(int id) {
 
 void BuildMapCommandMenu(win::Hwnd /*window*/, uint16_t place) {
   ClearPopupMenu();
-  g_exchange_troop = 0xFFFF;
+  SetWeaponExchangeTroop(0xFFFF);
   HexInfo h;
   GetHexInfo(place & 0xFF, place >> 8, &h);
   const bool computer = IsComputerTurn();
@@ -111,7 +107,7 @@ void BuildMapCommandMenu(win::Hwnd /*window*/, uint16_t place) {
   AddPopupItem(IDM_NEXT_TROOP, "次部隊検索", StateIf(!computer));
   AddPopupItem(IDM_BACK_TO_HQ, "司令部に戻る", StateIf(!computer));
   const bool exchange = MayExchangeArms(h);
-  if (exchange) g_exchange_troop = h.troop;
+  if (exchange) SetWeaponExchangeTroop(h.troop);
   AddPopupItem(IDM_WEAPON_EXCHANGE, "武装交換", StateIf(exchange));
   Troop t;
   SetSkillCorps(h.troop != 0xFFFF && t.Attach(h.troop) ? t.GetCorps() : 0xFF);

@@ -175,6 +175,8 @@ win::LResult SetViewHexSize(win::Hwnd window, int size) {
   MapGraphics* g = Graphics();
   win::SetCursor(win::LoadCursor(nullptr, win::IDC_WAIT));
   LoadEffectGraphics(window, g);
+  // The view closed under the box of unreadable pictures: nothing is left to draw.
+  if (!win::IsWindow(window)) return 0;
   if (g != nullptr) {
     g->origin.x = 0;
     g->origin.y = 0;

@@ -28,6 +28,7 @@
 #include "model/troop.h"
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "rules/sight.h"
 #include "rules/special_skills.h"
 #include "ui/tooltip.h"
@@ -72,7 +73,11 @@ win::LResult OnCreate(win::Hwnd window) {
   std::memset(graphics, 0, sizeof(MapGraphics));
   g_view = MapViewState{};
   g_view.graphics = graphics;
-  if (!LoadEffectGraphics(window, graphics)) {
+  const int loaded = LoadEffectGraphics(window, graphics);
+  // A box about unreadable pictures was up meanwhile: the game may have closed the view under it
+  // (its pictures are freed once this creation has returned).
+  if (!win::IsWindow(window)) return -1;
+  if (!loaded) {
     DeleteAllMapGraphics(graphics);
     std::free(graphics);
     g_view.graphics = nullptr;
@@ -83,6 +88,7 @@ win::LResult OnCreate(win::Hwnd window) {
   graphics->origin.y = 2;
   PaintMapView(window, graphics);
   if (GetHexSizeSetting() != 0) win::SendMessage(window, UM_VIEW_COMMAND, VIEWCMD_SET_HEX_SIZE, 16);
+  if (!win::IsWindow(window)) return -1;
   ResetPaletteCycle();
   PaintMapView(window, g_view.graphics);
   Present(window);
@@ -95,10 +101,15 @@ void OnDestroy(win::Hwnd window) {
   if (window != g_owner) return;
   g_owner = nullptr;
   if (win::Hwnd frame = PeekFrameWindow()) win::KillTimer(frame, TIMER_MAP_ANIMATION);
-  if (g_view.graphics == nullptr) return;
-  DeleteAllMapGraphics(g_view.graphics);
-  std::free(g_view.graphics);
+  MapGraphics* graphics = g_view.graphics;
   g_view = MapViewState{};
+  if (graphics == nullptr) return;
+  // Freed once no handler of the view runs any more: its creation or a command may be waiting
+  // for a box under which the game closed the view.
+  win::ReleaseAfterWindowCalls(window, [graphics] {
+    DeleteAllMapGraphics(graphics);
+    std::free(graphics);
+  });
 }
 
 void OnPaint(win::Hwnd window) {

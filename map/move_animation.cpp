@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "core/game_blocks.h"
-#include "map/facing.h"
 #include "map/hex_marks.h"
 #include "map/map_trails.h"
 #include "map/order_completion.h"
@@ -14,6 +13,7 @@
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "rules/combat.h"
+#include "rules/facing.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_neighbour.h"
 #include "rules/movement.h"

@@ -11,14 +11,17 @@
 #include "core/options.h"
 #include "map/comment_texts.h"
 #include "map/dialog_pictures.h"
+#include "map/occupation_steps.h"
 #include "media/dib_picture.h"
 #include "media/game_music.h"
 #include "media/sound_effects.h"
 #include "model/building.h"
 #include "model/country.h"
+#include "platform/av/movie.h"
 #include "platform/av/music.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_calls.h"
 #include "resources/box_templates.h"
 #include "rules/combat_resolution.h"
 #include "ui/center_window.h"
@@ -36,6 +39,12 @@ constexpr size_t kOneLineBytes = 27;
 constexpr uint32_t kStillCloseMs = 2000, kTickMs = 80;
 constexpr int kSoundEvery = 27;
 constexpr int kHumanSound = 57, kComputerSound = 56, kCloseSound = 7;
+// The box is prepared in steps, each one a message the box posts itself: the dialog's loop pumps
+// the display between two of them, so that the window never waits for the whole preparation
+// (two pictures read, a font face loaded, the movie opened and probed) at once. The posted steps
+// come before any input, paint or timer, and the box stays hidden until the last one shows it
+// complete, as it was shown before.
+constexpr win::Msg kPrepareNextStep = win::WM_USER + 130;
 
 // The box's state: one box at a time.
 struct Occupation {
@@ -45,6 +54,8 @@ struct Occupation {
   int country = 0;
   bool recapturing = false;
   bool movie_raised = false;  // the movie window brought above the box once it is shown
+  int building = 0;
+  int steps_done = 0;  // of the preparation (occupation_steps.h)
 };
 Occupation g_box;
 int g_tick = 9;
@@ -76,26 +87,38 @@ void PlaceMovie(win::Hwnd box) {
                       win::SWP_NOSIZE | win::SWP_NOZORDER);
 }
 
-void StartMovie(win::Hwnd box, const char* name) {
+void OpenMovie(win::Hwnd box, const char* name) {
   char path[kPathBytes];
   MakeProgramPath(name, path);
   if (!FileExists(path)) MakeAviPath(name, path);
   OpenMovieWindow(box, path);
   PlaceMovie(box);
+}
+
+// The box shown with the movie above it, and the movie started.
+void StartMovie(win::Hwnd box) {
+  if (win::Hwnd movie = GetMovieWindow())
+    win::SetWindowPos(movie, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
   StartOccupationTimer(box);
   PlayMovie(box);
 }
 
-void ShowStill(win::Hwnd box, int kind) {
+int KindOfBuilding(int building) {
+  Building b;
+  return b.Attach(building) ? b.GetKind() : 1;
+}
+
+// The still picture of the building's kind and the strips at rest, drawn into the box's picture;
+// false when the box was closed under the box of an unreadable picture.
+bool DrawStill(win::Hwnd box, int kind) {
   DrawStrips(kStripLeftStill, 0);
   g_box.strips.reset();
   char name[16];
   std::snprintf(name, sizeof name, "occup%d.bmp", OccupationPictureNumber(kind));
   std::unique_ptr<DibPicture> still = LoadMapPicture(name);
+  if (!win::IsWindow(box)) return false;  // closed under the box of an unreadable picture
   BlitKeyed(g_box.back.get(), kPictureX, kPictureY, kPictureW, kPictureH, still.get(), 0, 0, SPRITE_KEY_INDEX);
-  win::InvalidateRect(box, nullptr, false);
-  win::UpdateWindow(box);
-  PostMessageDelayed(box, kStillCloseMs, win::WM_CLOSE, 0, 0);
+  return true;
 }
 
 void Close(win::Hwnd box) {
@@ -143,7 +166,8 @@ const char* OccupationHeadline(int building, const char** second) {
 
 int InitOccupationDialog(win::Hwnd box) {
   g_box.background = LoadMapPicture("Senryo1.bmp");
-  if (!IsUsable(g_box.background)) {
+  // Closed under the box of an unreadable picture: the caller ends a dialog that is gone.
+  if (!IsUsable(g_box.background) || !win::IsWindow(box)) {
     g_box.background.reset();
     return 0;
   }
@@ -168,32 +192,65 @@ void PaintOccupationDialog(win::Hwnd box) {
 
 void PrepareOccupationContent(win::Hwnd box, win::LParam param) {
   const int country = static_cast<int>((param >> 16) & 0xFFFF);
-  const int building = static_cast<int>(param & 0xFFFF);
+  g_box.building = static_cast<int>(param & 0xFFFF);
   g_box.country = country;
   g_box.movie_raised = false;
+  g_box.steps_done = 0;
   CopyPixels(g_box.back.get(), g_box.background.get());
-  g_box.strips = LoadMapPicture("Senry_bt.bmp");
-  if (const int row = PieceRow(country); row >= 0) {
-    BlitKeyed(g_box.back.get(), kPieceLeft, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 64, kPieceH * row, 0);
-    BlitKeyed(g_box.back.get(), kPieceRight, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 84, kPieceH * row, 0);
-  }
-  Building b;
-  const int kind = b.Attach(building) ? b.GetKind() : 1;
-  const char* second = "";
-  const char* first = OccupationHeadline(building, &second);
-  DrawHeadline(box, first, kLine1);
-  if (second[0] != '\0') DrawHeadline(box, second, kLine2);
-  CenterWindowOn(win::GetDesktopWindow(), box, 3);
-  win::Rect r;
-  win::GetWindowRect(box, &r);
-  win::SetWindowPos(box, win::HWND_TOP, r.left - 1, r.top, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
-  win::ShowWindow(box, win::SW_SHOW);
-  if (Options().GetOccupatMovie() == 1)
-    StartMovie(box, OccupationMovieName(kind));
-  else
-    ShowStill(box, kind);
-  win::SetCapture(box);
+  win::PostMessage(box, kPrepareNextStep, 0, 0);
 }
+
+int PrepareOccupationStep(win::Hwnd box) {
+  if (!g_box.back || g_box.steps_done >= OCCUPATION_STEP_COUNT) return 0;
+  const bool movie = Options().GetOccupatMovie() == 1;
+  switch (g_box.steps_done + 1) {
+    case OCCUPATION_STEP_PIECES:
+      // The first movie of a run loads the decoder's libraries (a fifth of a second or more): on
+      // a thread of its own from here, while the pieces and the headline are drawn; the open
+      // waits for what is left of it.
+      if (movie) av::PreloadMovieDecoder();
+      g_box.strips = LoadMapPicture("Senry_bt.bmp");
+      if (!win::IsWindow(box)) return 0;  // closed under the box of an unreadable picture
+      if (const int row = PieceRow(g_box.country); row >= 0) {
+        BlitKeyed(g_box.back.get(), kPieceLeft, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 64, kPieceH * row, 0);
+        BlitKeyed(g_box.back.get(), kPieceRight, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 84, kPieceH * row, 0);
+      }
+      break;
+    case OCCUPATION_STEP_HEADLINE: {
+      const char* second = "";
+      const char* first = OccupationHeadline(g_box.building, &second);
+      DrawHeadline(box, first, kLine1);
+      if (second[0] != '\0') DrawHeadline(box, second, kLine2);
+      break;
+    }
+    case OCCUPATION_STEP_PLACE: {
+      CenterWindowOn(win::GetDesktopWindow(), box, 3);
+      win::Rect r;
+      win::GetWindowRect(box, &r);
+      win::SetWindowPos(box, win::HWND_TOP, r.left - 1, r.top, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
+      if (movie)
+        OpenMovie(box, OccupationMovieName(KindOfBuilding(g_box.building)));
+      else if (!DrawStill(box, KindOfBuilding(g_box.building)))
+        return 0;
+      break;
+    }
+    case OCCUPATION_STEP_SHOW:
+      win::ShowWindow(box, win::SW_SHOW);
+      if (movie)
+        StartMovie(box);
+      else
+        PostMessageDelayed(box, kStillCloseMs, win::WM_CLOSE, 0, 0);
+      win::SetCapture(box);
+      win::InvalidateRect(box, nullptr, false);
+      win::UpdateWindow(box);
+      break;
+  }
+  ++g_box.steps_done;
+  if (g_box.steps_done < OCCUPATION_STEP_COUNT) win::PostMessage(box, kPrepareNextStep, 0, 0);
+  return 1;
+}
+
+int OccupationStepsDone() { return g_box.back ? g_box.steps_done : 0; }
 
 void StartOccupationTimer(win::Hwnd box) { win::SetTimer(box, TIMER_OCCUPATION_ANIMATION, kTickMs, OccupationTimerProc); }
 
@@ -231,8 +288,9 @@ intptr_t OccupationDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
       }
       PlaySoundEffect(CaptureSound(static_cast<int>((lp >> 16) & 0xFFFF)));
       PrepareOccupationContent(box, lp);
-      win::InvalidateRect(box, nullptr, false);
-      win::UpdateWindow(box);
+      return 1;
+    case kPrepareNextStep:
+      PrepareOccupationStep(box);
       return 1;
     case win::WM_PAINT:
       PaintOccupationDialog(box);
@@ -259,8 +317,11 @@ intptr_t OccupationDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
       Close(box);
       return 1;
     case win::WM_DESTROY:
-      g_box.background.reset();
-      g_box.back.reset();
+      // Its opening may still be drawing (a box over a picture let the game close it).
+      win::ReleaseAfterWindowCalls(box, [] {
+        g_box.background.reset();
+        g_box.back.reset();
+      });
       return 0;
     default:
       return 0;

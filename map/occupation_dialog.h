@@ -17,9 +17,13 @@ intptr_t OccupationDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
 // made.
 int InitOccupationDialog(win::Hwnd box);
 void PaintOccupationDialog(win::Hwnd box);
-// Composes the box for the parameter (country in the high word, building in the low word) and
-// starts the movie or the still picture.
+// Begins composing the box for the parameter (country in the high word, building in the low
+// word): the steps that follow (the pieces, the headline, the place and the movie, the box shown
+// with the movie or the still picture started) come one a message, each posted by the one
+// before, so that the display is pumped between them.
 void PrepareOccupationContent(win::Hwnd box, win::LParam param);
+// The next step of the preparation, then the one after it posted; 0 when none is left.
+int PrepareOccupationStep(win::Hwnd box);
 void StartOccupationTimer(win::Hwnd box);
 // One tick of the strips' animation while a movie plays.
 void OccupationTimerProc(win::Hwnd box, win::Msg msg, uintptr_t id, uint32_t time);

@@ -1,6 +1,5 @@
 // What the rules ask of the order executor: its order code (the victory rules set the end of
-// the map), the troop picked for a weapon exchange or a one-troop special skill, and the
-// selection stage that a click reaches through the commander special skills.
+// the map) and the selection stage that a click reaches through the commander special skills.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +10,6 @@ constexpr int ORDER_MAP_ENDED = 14;
 // The order code of the order context.
 void SetOrderCode(int code);
 int GetOrderCode();
-
-// The troop picked for a weapon exchange or a one-troop special skill; 0xFFFF none. Kept by
-// the map's menus.
-void SetWeaponExchangeTroop(unsigned troop);
-unsigned GetWeaponExchangeTroop();
 
 // The selection stage of the order executor for a click on the place with the troop there: in
 // ORDER_IDLE a troop of the current country that may act is selected and its range shown. 1

@@ -51,14 +51,7 @@ void MarkTargetsAgain() {
 }
 
 int Ask(const char* line0, const char* line1, const char* line2) {
-  ConfirmationText text{};
-  std::snprintf(text.lines[0], sizeof text.lines[0], "%s", line0);
-  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", line1);
-  std::snprintf(text.lines[2], sizeof text.lines[2], "%s", line2);
-  SetConfirmation(&text);
-  const int answer = RunConfirmationBox(PeekFrameWindow());
-  SetConfirmation(nullptr);
-  return answer;
+  return AskConfirmation(PeekFrameWindow(), line0, line1, line2);
 }
 
 int AskMultiAttack() {

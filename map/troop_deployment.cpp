@@ -12,7 +12,6 @@
 #include "info/info_window_updates.h"
 #include "map/deployment_dialog.h"
 #include "map/hex_marks.h"
-#include "map/map_troop_lists.h"
 #include "map/order_internal.h"
 #include "map/view_commands.h"
 #include "media/dib_picture.h"
@@ -29,6 +28,7 @@
 #include "platform/win/window_dc.h"
 #include "resources/title_report_templates.h"
 #include "rules/sight.h"
+#include "rules/troop_queries.h"
 
 namespace {
 

@@ -98,11 +98,16 @@ win::LResult OnCreate(win::Hwnd hwnd, ViewFrameState* s) {
   // it while it is being created (the remembered small hex size is applied there).
   SetMapViewWindow(hwnd);
   s->child = CreateViewChildWindow(hwnd);
+  // Each step below may raise a box over an unreadable picture, under which the game may close:
+  // the frame's state stays until this returns, the frame itself is looked for after each.
+  if (!win::IsWindow(hwnd)) return -1;
   s->pieces = LoadData("Gamewaku.mbm");
+  if (!win::IsWindow(hwnd)) return -1;
   ReplaceStrip(hwnd, s, ClientWidth(hwnd) + 128);
   s->border = LoadData("Map_waku.mbm");
   s->bars = LoadData("Mapwaku2.mbm");
   s->panels = LoadData("basicbt3.mbm");
+  if (!win::IsWindow(hwnd)) return -1;
   RestoreWindowPlacement(hwnd, kMapViewPlacement, 0);
   s->left_state = s->right_state = 0;
   StopEdgeScrolling();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "core/disk_file.h"
 #include "media/game_palette.h"
@@ -273,7 +274,8 @@ void OpenDIB(DibPicture* picture, const char* name) {
       picture->Destroy(0);
     }
   }
-  if (!usable) win::MessageBox(nullptr, "リード失敗", "OpenDIB", win::MB_OK);
+  // The box names the file, so that the player knows which one is damaged.
+  if (!usable) win::MessageBox(nullptr, std::string("リード失敗：\r\n") + path, "OpenDIB", win::MB_OK);
   os::CloseHandle(file);
 }
 

@@ -2,6 +2,7 @@
 #include "realfight/battle_report.h"
 
 #include "core/app_instance.h"
+#include "map/combat_result_box.h"
 #include "map/troop_unit_picture.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
@@ -12,7 +13,6 @@
 #include "platform/win/win.h"
 #include "realfight/viewer.h"
 #include "rules/combat_record.h"
-#include "rules/combat_result_box.h"
 
 namespace {
 

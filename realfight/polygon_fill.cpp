@@ -7,6 +7,7 @@
 #include "realfight/polygon_fill.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -14,6 +15,11 @@ namespace {
 struct FillState {
   int bits_per_pixel = 8;
   uint32_t pixel_table[256] = {};
+  // What the table was built from: a frame that draws to the same surface format with the same
+  // palette keeps it (the viewer sets the format before every frame).
+  bool table_built = false;
+  uint32_t table_masks[3] = {};
+  gdi::RgbQuad table_colors[256] = {};
   uint8_t* base = nullptr;
   int32_t pitch = 0;
   int32_t limit_left = 0, limit_top = 0, limit_right = 640, limit_bottom = 480;
@@ -41,15 +47,9 @@ int PixelBytesOf(int bits_per_pixel) {
   }
 }
 
-int LeadingZeros(uint32_t v) {
-  int n = 0;
-  for (uint32_t bit = 0x80000000u; bit != 0 && (v & bit) == 0; bit >>= 1) ++n;
-  return n;
-}
-
 uint32_t Channel(uint8_t component, uint32_t mask) {
   if (mask == 0) return 0;
-  const int shift = 24 - LeadingZeros(mask);
+  const int shift = 24 - std::countl_zero(mask);
   const uint32_t c = component;
   return (shift >= 0 ? c << shift : c >> -shift) & mask;
 }
@@ -204,6 +204,7 @@ void DrawSpan(uint8_t* row, const Edge& left, const Edge& right, bool flat, uint
 }  // namespace
 
 void BuildPixelTable(uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask, const gdi::RgbQuad* colors) {
+  g_fill.table_built = false;
   for (int i = 0; i < 256; ++i) {
     const gdi::RgbQuad c = colors ? colors[i] : gdi::RgbQuad{};
     g_fill.pixel_table[i] = Channel(c.red, red_mask) | Channel(c.green, green_mask) | Channel(c.blue, blue_mask);
@@ -213,7 +214,18 @@ void BuildPixelTable(uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
 void SetTargetPixelFormat(int bits_per_pixel, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
                           const gdi::RgbQuad* colors) {
   g_fill.bits_per_pixel = bits_per_pixel == 16 || bits_per_pixel == 24 || bits_per_pixel == 32 ? bits_per_pixel : 8;
-  BuildPixelTable(red_mask, green_mask, blue_mask, colors);
+  // The 8-bit target writes palette indices and reads no table.
+  if (g_fill.bits_per_pixel == 8) return;
+  gdi::RgbQuad wanted[256] = {};
+  if (colors) std::memcpy(wanted, colors, sizeof(wanted));
+  const uint32_t masks[3] = {red_mask, green_mask, blue_mask};
+  if (g_fill.table_built && std::memcmp(masks, g_fill.table_masks, sizeof(masks)) == 0 &&
+      std::memcmp(wanted, g_fill.table_colors, sizeof(wanted)) == 0)
+    return;
+  BuildPixelTable(red_mask, green_mask, blue_mask, wanted);
+  std::memcpy(g_fill.table_masks, masks, sizeof(masks));
+  std::memcpy(g_fill.table_colors, wanted, sizeof(wanted));
+  g_fill.table_built = true;
 }
 
 int GetTargetBitsPerPixel() { return g_fill.bits_per_pixel; }

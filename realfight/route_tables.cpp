@@ -70,8 +70,11 @@ int ReadRootIndex(int model, int own_altitude, int type, int target_altitude) {
   if (!Opened(file, path, true)) return 0;
   std::string line;
   Tokens t;
+  int records = 0;  // lines that start with a record number
   while (file.NextLine(&line)) {
-    if (!table_lines::Split(line, &t) || t.Number(0) != model + 1) continue;
+    if (!table_lines::Split(line, &t)) continue;
+    if (t.Number(0) > 0) ++records;
+    if (t.Number(0) != model + 1) continue;
     const int column = target_altitude <= 1 ? 0 : target_altitude == 2 ? 1 : target_altitude == 3 ? 2 : 3;
     const int route_class = WeaponTypeRouteClass(type);
     if (type <= 0 || route_class < 0) return t.Number(1);
@@ -79,7 +82,14 @@ int ReadRootIndex(int model, int own_altitude, int type, int target_altitude) {
     return t.Number(2 + route_class * kRouteColumns + column);
   }
   ReportRealFightMessage("ERROR index File End");
-  ShowRealFightErrorBox("File Not Found", path);
+  // The box says what is wrong with the table: it holds no record at all (a damaged file), or
+  // none for this model.
+  char text[64];
+  if (records == 0)
+    std::snprintf(text, sizeof text, "No Route Records In ");
+  else
+    std::snprintf(text, sizeof text, "No Route Record %d In ", model + 1);
+  ShowRealFightErrorBox(text, path);
   return 0;
 }
 

@@ -27,3 +27,9 @@ void EnsureBoxTemplates() {
   if (win::FindDialogTemplate(IDD_MESSAGE_BOX) == nullptr || win::FindDialogTemplate(IDD_PICTURE_BOX) == nullptr)
     RegisterBoxTemplates();
 }
+
+void RegisterCombatResultTemplate() {
+  win::DialogTemplate box;
+  box.style = 0x90000040;  // pop-up, visible, dialog font
+  win::RegisterDialogTemplate(IDD_COMBAT_RESULT, box);
+}

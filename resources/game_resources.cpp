@@ -14,7 +14,6 @@
 #include "resources/shell_templates.h"
 #include "resources/title_report_templates.h"
 #include "resources/viewer_templates.h"
-#include "rules/combat_result_box.h"
 
 namespace {
 

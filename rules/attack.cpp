@@ -3,17 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "ai/attack_choice.h"
-#include "ai/computer_player.h"
 #include "core/options.h"
 #include "core/window_registry.h"
-#include "info/game_message.h"
-#include "map/battle_weapon_dialog.h"
-#include "map/combat_animation.h"
-#include "map/facing.h"
-#include "map/reaction_notice.h"
-#include "map/show_hex.h"
-#include "map/view_commands.h"
 #include "media/game_music.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"
@@ -24,15 +15,18 @@
 #include "model/troop.h"
 #include "model/troop_values.h"
 #include "model/turn_stats.h"
-#include "realfight/battle_scene.h"
+#include "rules/attack_choice.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
-#include "rules/combat_result_box.h"
+#include "rules/computer_turn.h"
 #include "rules/event_triggers.h"
 #include "rules/experience.h"
+#include "rules/facing.h"
 #include "rules/fuel.h"
 #include "rules/hex_distance.h"
+#include "rules/presentation.h"
+#include "rules/reaction_notice.h"
 #include "rules/troop_queries.h"
 #include "rules/victory_texts.h"
 
@@ -102,28 +96,28 @@ void SetFacing(uint16_t hex, uint16_t from, uint16_t towards) {
 }
 
 void Present(CombatRecord* r, int mode, int kind) {
-  const win::Hwnd frame = PeekFrameWindow();
-  const win::Hwnd view = GetMapViewWindow();
-  if (mode == 0) {
+  RulesPresentation& shown = Presentation();
+  if (mode == BATTLE_SHOW_VIEWER) {
     StopMusic();
-    ShowBattleScene(frame, r, kind);
-    ShowCombatResult(frame, r);
+    shown.ShowBattleScene(r, kind);
+    shown.ShowCombatResult(r);
     RefreshInfoWindows();
-    PlayMapCombatAnimation(view, r, 0);
+    shown.PlayCombatAnimation(r, 0);
     const int current = Scenario().GetCurrentCountry();
     if (current >= 1 && current <= kCountryCount) {
+      const win::Hwnd frame = PeekFrameWindow();
       Country c;
       c.Attach(current);
       OpenMusicTrack(frame, c.GetMusicTrack());
       PlayMusic(frame);
     }
-  } else if (mode == 1) {
-    PlayMapCombatAnimation(view, r, 2);
-    ShowCombatResult(frame, r);
+  } else if (mode == BATTLE_SHOW_MAP) {
+    shown.PlayCombatAnimation(r, 2);
+    shown.ShowCombatResult(r);
     RefreshInfoWindows();
-    PlayMapCombatAnimation(view, r, 0);
+    shown.PlayCombatAnimation(r, 0);
   } else {
-    PlayMapCombatAnimation(view, r, 1);
+    shown.PlayCombatAnimation(r, 1);
   }
 }
 
@@ -197,16 +191,16 @@ int ExecuteAttack(uint16_t attacker_hex, uint16_t attacker, const uint16_t* targ
   const Side t0_side = SideOf(t0);
 
   Options options;
-  if (options.GetThink()) ShowHexInView(attacker_hex & 0xFF, attacker_hex >> 8, VIEWCMD_CENTER_HEX);
-  ChooseBestWeapon(attacker, attacker_hex, t0, t0_hex);
+  if (options.GetThink()) Presentation().CenterHex(attacker_hex & 0xFF, attacker_hex >> 8);
+  const int best = ChooseBestWeapon(attacker, attacker_hex, t0, t0_hex);
 
   int mode = options.GetEnemy();
   int slot = COMBAT_SLOT_NONE;
   if (kind != ORDER_FIRE) {
     if (options.GetSelWeapon() && HumanCountryOrZero(Scenario().GetCurrentCountry())) {
-      const uint32_t answer = ShowBattleWeaponDialog(PeekFrameWindow(), r);
-      slot = static_cast<int>(answer >> 16);
-      mode = static_cast<int>(answer & 0xFFFF);
+      const BattleChoice choice = Presentation().ChooseBattleWeapon(r, {best, mode});
+      slot = choice.slot;
+      mode = choice.show;
       if (mode == BATTLE_SHOW_CANCEL) {
         EndAttack(record);
         return 0;
@@ -296,6 +290,6 @@ int ExecuteAttack(uint16_t attacker_hex, uint16_t attacker, const uint16_t* targ
 void AnnounceReaction(int /*corps*/) {
   if (GetReactionNoticePending() == 0 || IsComputerTurn()) return;
   if (CampaignProgress().GetChapter() != 0) return;
-  ShowGameMessage(PeekFrameWindow(), -1, "敵部隊を全滅させました  再行動を行います");
+  Presentation().ShowMessage(PeekFrameWindow(), -1, "敵部隊を全滅させました  再行動を行います");
   SetReactionNoticeFlag(0);
 }

@@ -3,17 +3,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "campaign/flow/bk_window.h"
-#include "campaign/talks/event_messages.h"
-#include "campaign/talks/talk_dialogs.h"
 #include "core/stage_table.h"
-#include "info/rule_notices.h"
 #include "model/campaign_event.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/corps.h"
 #include "model/scenario.h"
 #include "rules/event_triggers.h"
+#include "rules/presentation.h"
 
 namespace {
 
@@ -56,7 +53,7 @@ void QueueMessage(const CampaignEvent& e, int& n) {
   const int speaker = e.GetSpeaker() == 0 ? 255 : e.GetSpeaker() - 1;
   char text[CampaignEventRecord::kTextLen + 1];
   CopyText(e.GetText(), text, sizeof text);
-  AddEventMessage(speaker, 2, e.GetPicture(), 1, n, 0, text);
+  Presentation().AddTalkLine(speaker, 2, e.GetPicture(), 1, n, 0, text);
   ++n;
 }
 
@@ -64,7 +61,7 @@ void ShowPendingTechs(win::Hwnd owner) {
   CampaignCarryOver store;
   for (int t = 0; t < CampaignCarryOverRecord::kTechCount; ++t) {
     if (store.IsTechAcquired(t) != kTechPending) continue;
-    ShowTechAcquiredDialog(owner, t);
+    Presentation().ShowTechAcquired(owner, t);
     store.SetTechAcquired(t, 1);
   }
 }
@@ -81,8 +78,8 @@ bool FollowChain(CampaignEvent& e, int& i) {
 
 // Ends the queue of `n` messages and shows them to the player when there are any.
 void ShowQueuedMessages(win::Hwnd owner, int n) {
-  AddEventMessage(255, 2, 0, 1, n, 1, "");
-  if (n > 0) ShowEventTalk(owner, GetBkStagePictureName(), 0);
+  Presentation().AddTalkLine(255, 2, 0, 1, n, 1, "");
+  if (n > 0) Presentation().ShowCampaignTalk(owner);
 }
 
 }  // namespace
@@ -112,7 +109,7 @@ int CountPlayedMaps() {
 }
 
 void RunCampaignEvents(win::Hwnd owner, int type) {
-  ClearEventMessages();
+  Presentation().ClearTalk();
   int n = 0;
   bool chain = false;
   bool pending = false;
@@ -196,7 +193,7 @@ void RunStageEvents(win::Hwnd owner, unsigned message) {
 }
 
 void RunEndingEvents(win::Hwnd owner) {
-  ClearEventMessages();
+  Presentation().ClearTalk();
   int n = 0;
   bool chain = false;
   bool fired = false;

@@ -1,8 +1,6 @@
 #include "rules/capture.h"
 
 #include "core/window_registry.h"
-#include "info/info_window_updates.h"
-#include "info/rule_notices.h"
 #include "media/game_music.h"
 #include "media/sound_effects.h"
 #include "model/biorhythm.h"
@@ -20,12 +18,11 @@
 #include "rules/event_triggers.h"
 #include "rules/experience.h"
 #include "rules/hex_info.h"
+#include "rules/presentation.h"
 #include "rules/troop_queries.h"
 #include "rules/victory.h"
 
 namespace {
-constexpr win::Msg kCountryInfoUpdate = win::WM_USER + 108;  // UM_COUNTRY_INFO_UPDATE (1132)
-constexpr win::Msg kSituationUpdate = win::WM_USER + 124;    // UM_SITUATION_UPDATE (1148)
 constexpr int kActionCapture = 13;
 constexpr int kTechOwned = 1;
 
@@ -36,17 +33,13 @@ bool IsHuman(int country) {
 
 void AcquireTech(int tech) {
   CampaignCarryOver().SetTechAcquired(tech, kTechOwned);
-  ShowTechAcquiredDialog(PeekFrameWindow(), tech);
-  RefreshTechListIfVisible();
+  Presentation().ShowTechAcquired(PeekFrameWindow(), tech);
+  Presentation().RefreshTechList();
 }
 
 // A technology id of the file that names a row of the technology table and is not yet owned.
 bool CanAcquire(int tech) {
   return tech >= 0 && tech < CampaignCarryOverRecord::kTechCount && !CampaignCarryOver().IsTechAcquired(tech);
-}
-
-void PostIfShown(win::Hwnd window, win::Msg msg) {
-  if (window && win::IsWindow(window) && win::IsWindowVisible(window)) win::PostMessage(window, msg, 0, 0);
 }
 }  // namespace
 
@@ -86,7 +79,7 @@ void CaptureBuilding(uint16_t troop, uint16_t hex_pos) {
   } else {
     PlaySoundEffect(IsHuman(c) ? 8 : 9);
   }
-  ShowOccupationNotice(frame, c, index);
+  Presentation().ShowOccupation(frame, c, index);
   b.ResetCapturePoints();
   const int o = b.GetOwner();
   if (o >= 1 && o <= kCountryCount) {
@@ -264,5 +257,5 @@ int CountCommanderTroops(int country, int status_mask) {
   return count;
 }
 
-void NotifyCountryInfoWindow() { PostIfShown(GetCountryInfoWindow(), kCountryInfoUpdate); }
-void NotifySituationWindow() { PostIfShown(GetSituationWindow(), kSituationUpdate); }
+void NotifyCountryInfoWindow() { Presentation().UpdateCountryInfo(); }
+void NotifySituationWindow() { Presentation().UpdateSituation(); }

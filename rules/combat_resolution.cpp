@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "ai/computer_player.h"
 #include "core/debug_flags.h"
 #include "core/random.h"
-#include "core/window_registry.h"
-#include "info/event_notice.h"
-#include "map/order_selection.h"
 #include "model/biorhythm.h"
 #include "model/country.h"
 #include "model/map_hex.h"
@@ -15,9 +11,12 @@
 #include "model/troop.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
+#include "rules/computer_turn.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_info.h"
+#include "rules/presentation.h"
 #include "rules/troop_queries.h"
+#include "rules/upper_calls.h"
 
 namespace {
 
@@ -95,8 +94,8 @@ int RandomStep(int n) {
 uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex) {
   if (a == TROOP_NONE || t == TROOP_NONE) return COMBAT_SLOT_NONE;
   const int d = IsOffGrid(a_hex) || IsOffGrid(t_hex) ? 1 : Distance(a_hex, t_hex);
-  const bool moved = HasSelectedTroopMoved() != 0;
-  const bool selected = GetSelectedTroop() == a;
+  const bool moved = GetUpperCalls().HasSelectedTroopMoved() != 0;
+  const bool selected = GetUpperCalls().GetSelectedTroop() == a;
   Troop at;
   uint8_t mask = 0;
   int best_slot = COMBAT_SLOT_NONE;
@@ -150,7 +149,7 @@ int RollCriticalHit(uint16_t troop) {
   int r = NextRandom() % 100;
   if (DebugFlags::GetAlwaysCritical()) r = 1;
   if (r > chance) return 0;
-  if (!IsComputerTurn()) ShowSmallEventNotice(GetMapViewWindow(), troop, NOTICE_CRITICAL_HIT);
+  if (!IsComputerTurn()) Presentation().ShowCriticalHit(troop);
   return 1;
 }
 

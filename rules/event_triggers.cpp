@@ -3,11 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "campaign/talks/event_messages.h"
-#include "campaign/talks/talk_dialogs.h"
 #include "core/window_registry.h"
-#include "info/rule_notices.h"
-#include "map/hex_marks.h"
 #include "model/building.h"
 #include "model/carry_over.h"
 #include "model/corps.h"
@@ -20,6 +16,7 @@
 #include "platform/win/win.h"
 #include "rules/fuel.h"
 #include "rules/hex_info.h"
+#include "rules/presentation.h"
 #include "rules/victory_texts.h"
 
 namespace {
@@ -170,7 +167,7 @@ void EventDismissCommander(int country, int corps_plus_one) {
     if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == country && t.GetCorps() == d)
       DestroyTroop(static_cast<uint16_t>(i), t.GetPosition());
   }
-  ClearHexMarks(0);
+  Presentation().ClearMarks(0);
   PostLegend(2);
   RefreshInfoWindows();
   Building b;
@@ -188,7 +185,7 @@ void EventDismissCommander(int country, int corps_plus_one) {
     break;
   }
   PostLegend(1);
-  MarkDeployableHexes();
+  Presentation().MarkDeployableHexes();
 }
 
 void EventScheduleWeapons(int /*country*/, int w1, int w2, int w3, int w4) {
@@ -223,7 +220,7 @@ void EventAssignCommander(int country, int corps_plus_one, int join_kind) {
 }
 
 int RunEventTriggers(win::Hwnd owner, int turn, int k, int c, int r, int c2, int r2, uint16_t h) {
-  ClearEventMessages();
+  Presentation().ClearTalk();
   int n = 0;
   bool chain = false;
   bool pending = false;
@@ -279,7 +276,7 @@ int RunEventTriggers(win::Hwnd owner, int turn, int k, int c, int r, int c2, int
       const int speaker = e.GetMessageSpeaker() == 0 ? 255 : e.GetMessageSpeaker() - 1;
       char text[ScenarioEventRecord::kTextLen + 1];
       CopyText(e.GetEventText(), text, sizeof text);
-      AddEventMessage(speaker, 1, e.GetEventPicture(), 1, n, 0, text);
+      Presentation().AddTalkLine(speaker, 1, e.GetEventPicture(), 1, n, 0, text);
       ++n;
     }
     e.SetEventDone(1);
@@ -294,12 +291,12 @@ int RunEventTriggers(win::Hwnd owner, int turn, int k, int c, int r, int c2, int
     i = next;
   }
   if (!ended && !fired) return 0;
-  AddEventMessage(255, 1, 0, 1, n, 1, "");
-  if (n > 0) ShowEventTalkDialog(owner);
+  Presentation().AddTalkLine(255, 1, 0, 1, n, 1, "");
+  if (n > 0) Presentation().ShowEventTalk(owner);
   if (pending) {
     for (int t = 0; t < CampaignCarryOverRecord::kTechCount; ++t) {
       if (store.IsTechAcquired(t) != kTechPending) continue;
-      ShowTechAcquiredDialog(owner, t);
+      Presentation().ShowTechAcquired(owner, t);
       store.SetTechAcquired(t, 1);
     }
   }
@@ -323,13 +320,13 @@ int QueueSituationTalk(int speaker_corps, int situation) {
     if (image.IsTalkShown(row) || talk.GetCommander() != speaker_corps + 1 || talk.GetSituation() != situation)
       continue;
     image.SetTalkShown(row, 1);
-    AddEventMessage(speaker_corps, 1, talk.GetPicture(), 1, g_talk_count, 0, talk.GetText());
+    Presentation().AddTalkLine(speaker_corps, 1, talk.GetPicture(), 1, g_talk_count, 0, talk.GetText());
     return ++g_talk_count;
   }
   return g_talk_count;
 }
 
 void ShowSituationTalk() {
-  AddEventMessage(1, 1, 0, 1, g_talk_count, 1, " ");
-  ShowSituationTalkDialog(PeekFrameWindow());
+  Presentation().AddTalkLine(1, 1, 0, 1, g_talk_count, 1, " ");
+  Presentation().ShowSituationTalk();
 }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "ai/computer_player.h"
-#include "core/window_registry.h"
-#include "info/level_up_notice.h"
 #include "media/sound_effects.h"
 #include "model/corps.h"
 #include "model/scenario.h"
@@ -12,6 +9,8 @@
 #include "model/troop_values.h"
 #include "model/turn_stats.h"
 #include "rules/capture.h"
+#include "rules/computer_turn.h"
+#include "rules/presentation.h"
 
 const uint16_t LEVEL_THRESHOLDS[kLevelCount] = {0,    100,  200,  400,   800,
                                                 1600, 3200, 6400, 12800, 25600};
@@ -85,7 +84,7 @@ void AddTroopExperience(uint16_t troop, int points) {
   if (IsComputerTurn()) return;
   PlaySoundEffect(0);
   PlaySoundEffect(kLevelUpSound);
-  ShowLevelUpDialog(PeekFrameWindow(), troop);
+  Presentation().ShowLevelUp(troop);
 }
 
 int AddCorpsExperience(int corps, int points) {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "core/window_registry.h"
-#include "info/event_notice.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "model/troop_values.h"
+#include "rules/presentation.h"
 #include "rules/troop_queries.h"
 
 void ConsumeFuel(uint16_t place, uint16_t troop, int amount, int extra_move) {
@@ -38,7 +37,7 @@ void ConsumeFuel(uint16_t place, uint16_t troop, int amount, int extra_move) {
   const int unit_class = t.Weapon::GetUnitClass();
   if (!flight_rule && unit_class != 3 && unit_class != 4) return;
   if (carried || CanBeSuppliedAt(troop, place)) return;
-  if (win::Hwnd view = GetMapViewWindow()) ShowSmallEventNotice(view, troop, NOTICE_FUEL_CRASH);
+  Presentation().ShowFuelCrash(troop);
   DestroyTroop(troop, place);
 }
 

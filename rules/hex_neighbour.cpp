@@ -38,3 +38,15 @@ void HexNeighbour(int x, int y, int direction, int* nx, int* ny) {
   *nx = tx;
   *ny = ty;
 }
+
+void HexBoxOrigin(int x, int y, int size, int* px, int* py) {
+  const int s = size;
+  const int h = s / 2;
+  const int q = x / 3;
+  int d = y - q;
+  if (d < 0) d = 0;
+  int g = 3 * (q - y);
+  if (g < 0) g = 0;
+  *px = 4 * s * (g / 3) + (s + h) * (g % 3) + (s + h) * (x - g) + h * (d % 3);
+  *py = h * (x - g) + h * (g % 3) + (s + h) * (d % 3) + 4 * s * (d / 3);
+}

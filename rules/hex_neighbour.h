@@ -12,3 +12,8 @@ void HexNeighbour(int x, int y, int direction, int* nx, int* ny);
 
 // The row of a hex: y - x / 3. Same-row hexes are |x1 - x2| apart.
 inline int HexRow(int x, int y) { return y - x / 3; }
+
+// The top-left corner of the box of hex (x, y) on a map picture whose hexes are `size` pixels
+// (16 or 32). Division truncates toward zero, as the stored maps and map pictures expect, also
+// for x or y of -1 (the painters ask for the row and column just off the grid).
+void HexBoxOrigin(int x, int y, int size, int* px, int* py);

@@ -42,7 +42,8 @@ RouteRequest* GetRouteRequest();
 // program's record (the default) before computing.
 void SetCurrentRouteRequest(RouteRequest* request);
 RouteRequest* GetCurrentRouteRequest();
-// Empties the program's request and makes it the current one again (tests between cases).
+// Empties the program's request and makes it the current one again, and forgets the troops'
+// kept attack reaches and kept ranges (tests between cases, each with data of its own).
 void ResetRouteRequest();
 RouteCell* GetRouteGrid();
 inline RouteCell* RouteCellAt(RouteCell* grid, int x, int y) { return grid + y * kRouteGridSide + x; }
@@ -50,7 +51,8 @@ inline RouteCell* RouteCellAt(RouteCell* grid, int x, int y) { return grid + y *
 // Full range of the troop from (x, y) with its own movement points; shown as hex marks unless
 // no_show (the developer's watch setting shows it anyway).
 void ComputeMoveRange(uint16_t troop, int x, int y, int no_show);
-// The same with explicit movement points, never shown (the computer player).
+// The same with explicit movement points, never shown (the computer player); while it thinks,
+// a range kept from the same map is copied (rules/kept_ranges.h).
 void ComputeMoveRangeFrom(int x, int y, uint16_t troop, int16_t move_points);
 // Marks only the enemies the troop can attack from (x, y); shown when the flag is set.
 void ComputeTargetMarks(uint16_t troop, int x, int y, int show);

@@ -1,10 +1,6 @@
 #include "rules/replenishment.h"
 
-#include "campaign/hq_services.h"
 #include "core/options.h"
-#include "info/event_notice.h"
-#include "info/rule_notices.h"
-#include "info/weapon_details.h"
 #include "model/building.h"
 #include "model/carry_over.h"
 #include "model/corps.h"
@@ -14,6 +10,8 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "rules/hex_info.h"
+#include "rules/presentation.h"
+#include "rules/upper_calls.h"
 #include "rules/victory_texts.h"
 
 namespace {
@@ -107,8 +105,7 @@ void ReplenishTroop(win::Hwnd owner, int country, uint16_t troop) {
   if (NeedsFuelOrAmmo(troop) && t.RecoversFuel()) FillFuel(t);
   if (NeedsFuelOrAmmo(troop) && t.RecoversAmmo()) FillFuelAndAmmo(t);
   if (bought > 0 && Options().GetOpenDlg() && Scenario().GetCurrentCountry() == 1) {
-    SetEventPreviousCount(bought);
-    ShowSmallEventNotice(owner, troop, NOTICE_REPLENISHED);
+    Presentation().ShowReplenished(owner, troop, bought);
     RefreshInfoWindows();
   }
 }
@@ -151,7 +148,7 @@ void ReturnAppointedCorps(win::Hwnd owner) {
       t.Attach(k);
       if (t.GetWeaponId() != TROOP_NONE && t.GetCorps() == i) t.Clear(k);
     }
-    ShowCommanderDetail(owner, i);
+    Presentation().ShowCommanderReturned(owner, i);
   }
 }
 
@@ -161,7 +158,7 @@ int AnyNewWeapon() {
   for (int id = 0; id < kWeaponTypeCount; ++id) {
     w.Attach(id);
     if (!IsDefinedType(w) || store.GetWeaponState(id) != WEAPON_NEWLY_DEVELOPED) continue;
-    if (IsAboveBlueprintLevel(static_cast<uint16_t>(id))) return 1;
+    if (GetUpperCalls().IsAboveBlueprintLevel(static_cast<uint16_t>(id))) return 1;
     store.SetWeaponState(id, WEAPON_NOT_AVAILABLE);
   }
   return 0;
@@ -173,14 +170,11 @@ void AnnounceNewWeapons(win::Hwnd owner, int show) {
   for (int id = 0; id < kWeaponTypeCount; ++id) {
     w.Attach(id);
     if (!IsDefinedType(w) || store.GetWeaponState(id) != WEAPON_NEWLY_DEVELOPED) continue;
-    if (!IsAboveBlueprintLevel(static_cast<uint16_t>(id))) {
+    if (!GetUpperCalls().IsAboveBlueprintLevel(static_cast<uint16_t>(id))) {
       store.SetWeaponState(id, WEAPON_NOT_AVAILABLE);
       continue;
     }
     store.SetWeaponState(id, WEAPON_AVAILABLE);
-    if (show) {
-      if (IsClearReportRunning()) SetWeaponDetailMode(3);
-      ShowWeaponDetails(owner, id);
-    }
+    if (show) Presentation().ShowNewWeapon(owner, id);
   }
 }

@@ -4,12 +4,6 @@
 #include <cstring>
 
 #include "core/random.h"
-#include "core/window_registry.h"
-#include "info/game_message.h"
-#include "map/hex_marks.h"
-#include "map/map_troop_lists.h"
-#include "map/order_code.h"
-#include "map/view_commands.h"
 #include "media/sound_effects.h"
 #include "model/commander.h"
 #include "model/corps.h"
@@ -21,8 +15,10 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "rules/event_triggers.h"
+#include "rules/presentation.h"
 #include "rules/sight.h"
-#include "ui/confirmation_box.h"
+#include "rules/troop_queries.h"
+#include "rules/upper_calls.h"
 
 namespace {
 
@@ -32,6 +28,8 @@ constexpr int kListBytes = 12;
 
 uint8_t g_skill = SKILL_NONE;
 uint8_t g_corps = 255;
+// The troop picked for a weapon exchange or a one-troop skill.
+unsigned g_exchange_troop = TROOP_NONE;
 
 bool InUse(Troop& t) { return t.GetWeaponId() != TROOP_NONE; }
 
@@ -84,17 +82,15 @@ int AskConfirmation() {
   if (g_skill == SKILL_NONE) return 0;
   SpecialSkill s;
   s.Attach(g_skill);
-  ConfirmationText text{};
-  std::snprintf(text.lines[0], sizeof text.lines[0], "特殊能力%sを", s.GetName());
-  std::snprintf(text.lines[1], sizeof text.lines[1], "設定します。よろしいで");
-  std::snprintf(text.lines[2], sizeof text.lines[2], "すか？");
-  SetConfirmation(&text);
-  const int answer = RunConfirmationBox(PeekFrameWindow());
-  SetConfirmation(nullptr);
-  return answer;
+  char first[32];
+  std::snprintf(first, sizeof first, "特殊能力%sを", s.GetName());
+  return Presentation().Confirm(first, "設定します。よろしいで", "すか？", 0);
 }
 
 }  // namespace
+
+void SetWeaponExchangeTroop(unsigned troop) { g_exchange_troop = troop & 0xFFFF; }
+unsigned GetWeaponExchangeTroop() { return g_exchange_troop; }
 
 void SetSelectedSkill(int skill) { g_skill = static_cast<uint8_t>(skill); }
 int GetSelectedSkill() { return g_skill; }
@@ -155,7 +151,7 @@ int CheckSpecialSkillUse(win::Hwnd owner, int corps, int skill, int show) {
     }
   }
   if (!text) return 1;
-  if (show) ShowGameMessage(owner, -1, text);
+  if (show) Presentation().ShowMessage(owner, -1, text);
   return 0;
 }
 
@@ -178,7 +174,7 @@ int ListUsableSkills(win::Hwnd owner, int corps, uint8_t* list) {
 }
 
 void MarkSkillTargets(int flag) {
-  ClearHexMarks(0);
+  Presentation().ClearMarks(0);
   if (flag == 1) {
     if (g_skill == SKILL_NONE) return;
     const int country = Scenario().GetCurrentCountry();
@@ -193,10 +189,10 @@ void MarkSkillTargets(int flag) {
     }
   } else if (flag == 0) {
     UpdateSightMap();
-    ClearHexMarks(0);
-    MarkDeployableHexes();
+    Presentation().ClearMarks(0);
+    Presentation().MarkDeployableHexes();
   }
-  SendViewCommand(VIEWCMD_REDRAW, 0);
+  Presentation().RedrawMap();
 }
 
 int ConfirmSpecialAbility() { return AskConfirmation(); }
@@ -227,7 +223,7 @@ int TrySpecialAbility(uint16_t place, uint16_t troop) {
     }
     return 0;
   }
-  return SelectTroopForOrder(place, troop);
+  return GetUpperCalls().SelectTroopForOrder(place, troop);
 }
 
 void GrantSkillToTroop(uint16_t troop) {
@@ -262,7 +258,7 @@ void ExecuteSpecialSkill(int scope) {
   };
   for_each_target(GrantSkillToTroop);
   PlaySoundEffect(69);
-  for (int k = 0; k < 4; ++k) SendViewCommand(VIEWCMD_REDRAW, 0);
+  for (int k = 0; k < 4; ++k) Presentation().RedrawMap();
   for_each_target(UnmarkSkillTroop);
   GameImage().SetSkillUseTurn(g_corps, g_skill, Scenario().GetTurn());
   MarkSkillTargets(0);

@@ -12,6 +12,10 @@ void SetSelectedSkill(int skill);
 int GetSelectedSkill();
 void SetSkillCorps(int corps);
 int GetSkillCorps();
+// The troop picked for a weapon exchange or a one-troop special skill; 0xFFFF none. The map's
+// menus pick it for the exchange, the skills for their target.
+void SetWeaponExchangeTroop(unsigned troop);
+unsigned GetWeaponExchangeTroop();
 // No skill chosen and no corps, as at start (tests between cases).
 void ResetSkillSelection();
 

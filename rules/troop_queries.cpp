@@ -1,5 +1,6 @@
 #include "rules/troop_queries.h"
 
+#include "core/field.h"
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -16,6 +17,16 @@ bool AttachUsed(Troop& t, uint16_t troop) {
   return t.Attach(troop) && t.GetWeaponId() != WEAPON_NONE;
 }
 
+// The row of a troop, read straight from the table for the queries below that need no weapon
+// values (these run in the computer's every loop over the troops); null for a number outside
+// the table, as a troop handle attaches it.
+const uint8_t* RowOf(uint16_t troop) {
+  const uint8_t* block = GetTroopBlock();
+  return troop < kTroopCount && block != nullptr ? block + TroopRecord::kSize * static_cast<size_t>(troop) : nullptr;
+}
+
+uint16_t WeaponOf(const uint8_t* row) { return model::GetU16(row, TroopRecord::kWeaponId); }
+
 // The building on a hex record, when the record names one.
 bool AttachBuilding(Building& b, const HexInfo& h) {
   return h.building_index < kBuildingCount && b.Attach(h.building_index);
@@ -24,9 +35,8 @@ bool AttachBuilding(Building& b, const HexInfo& h) {
 }  // namespace
 
 uint16_t GetTroopWeaponId(uint16_t troop) {
-  Troop t;
-  if (!t.Attach(troop)) return WEAPON_NONE;
-  return t.GetWeaponId();
+  const uint8_t* row = RowOf(troop);
+  return row != nullptr ? WeaponOf(row) : WEAPON_NONE;
 }
 
 int GetTroopUnitClass(uint16_t troop) {
@@ -39,15 +49,14 @@ int GetTroopX(uint16_t troop) { return GetTroopHex(troop) & 0xFF; }
 int GetTroopY(uint16_t troop) { return GetTroopHex(troop) >> 8; }
 
 uint16_t GetTroopHex(uint16_t troop) {
-  Troop t;
-  if (!t.Attach(troop)) return POSITION_NONE;
-  return t.GetPosition();
+  const uint8_t* row = RowOf(troop);
+  return row != nullptr ? model::GetU16(row, TroopRecord::kPosition) : POSITION_NONE;
 }
 
 int CountryOfTroop(uint16_t troop) {
-  Troop t;
-  if (!AttachUsed(t, troop)) return 6;
-  return t.GetCountry();
+  const uint8_t* row = RowOf(troop);
+  if (row == nullptr || WeaponOf(row) == WEAPON_NONE) return 6;
+  return row[TroopRecord::kCountry];
 }
 
 int GetTroopMovePoints(uint16_t troop) {
@@ -131,25 +140,36 @@ int GetTroopCategory(uint16_t troop) {
 }
 
 int IsTroopAboard(uint16_t troop) {
-  Troop t;
-  if (!AttachUsed(t, troop)) return 0;
-  return (t.GetStatus() & TROOP_ABOARD) ? 1 : 0;
+  const uint8_t* row = RowOf(troop);
+  if (row == nullptr || WeaponOf(row) == WEAPON_NONE) return 0;
+  return (row[TroopRecord::kStatus] & TROOP_ABOARD) ? 1 : 0;
 }
 
 int IsTroopUndeployed(uint16_t troop) {
-  Troop t;
-  if (!AttachUsed(t, troop)) return 1;
-  return (t.GetStatus() & TROOP_UNDEPLOYED) ? 1 : 0;
+  const uint8_t* row = RowOf(troop);
+  if (row == nullptr || WeaponOf(row) == WEAPON_NONE) return 1;
+  return (row[TroopRecord::kStatus] & TROOP_UNDEPLOYED) ? 1 : 0;
 }
 
 int IsTroopDone(uint16_t troop) {
-  Troop t;
-  if (!AttachUsed(t, troop)) return 1;
-  return t.GetStatus() & TROOP_DONE;
+  const uint8_t* row = RowOf(troop);
+  if (row == nullptr || WeaponOf(row) == WEAPON_NONE) return 1;
+  return row[TroopRecord::kStatus] & TROOP_DONE;
 }
 
 int CanTroopCapture(uint16_t troop) {
   Troop t;
   if (!AttachUsed(t, troop) || !t.Weapon::Attach(t.GetWeaponId())) return 0;
   return t.Weapon::CanCapture() ? 1 : 0;
+}
+
+int CountUndeployedTroops(int country, int corps) {
+  Troop t;
+  int count = 0;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() == TROOP_NONE) continue;
+    if (t.GetCountry() == country && t.GetCorps() == corps && (t.GetStatus() & TROOP_UNDEPLOYED)) ++count;
+  }
+  return count;
 }

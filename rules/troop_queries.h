@@ -40,3 +40,5 @@ int IsTroopUndeployed(uint16_t troop);
 int IsTroopDone(uint16_t troop);
 // 1 when the troop's weapon can capture buildings; 0 for an empty row.
 int CanTroopCapture(uint16_t troop);
+// The troops of the country and corps waiting for deployment (undeployed, with a weapon).
+int CountUndeployedTroops(int country, int corps);

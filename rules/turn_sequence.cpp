@@ -3,22 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ai/computer_player.h"
-#include "ai/computer_reset.h"
-#include "ai/turn_income.h"
-#include "campaign/commanders/commander_sites.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/window_registry.h"
-#include "info/game_message.h"
-#include "info/info_window_updates.h"
-#include "info/rule_notices.h"
-#include "map/hex_marks.h"
-#include "map/map_troop_lists.h"
-#include "map/order_context.h"
-#include "map/show_hex.h"
-#include "map/view_commands.h"
 #include "media/sound_effects.h"
 #include "model/building.h"
 #include "model/campaign_progress.h"
@@ -33,9 +21,12 @@
 #include "rules/capture.h"
 #include "rules/event_triggers.h"
 #include "rules/fuel.h"
+#include "rules/presentation.h"
 #include "rules/replenishment.h"
 #include "rules/sight.h"
 #include "rules/special_skills.h"
+#include "rules/turn_income.h"
+#include "rules/upper_calls.h"
 #include "rules/victory.h"
 #include "rules/victory_texts.h"
 
@@ -48,7 +39,10 @@ struct ViewOrigin {
   uint8_t x = 255;
   uint8_t y = 255;
 };
-ViewOrigin g_player_origin;
+// The scroll origin each side played by a person keeps from the end of its turn to the start of
+// its next (country 1's whoever plays it): in a game for two at one machine each side's turn
+// opens on its own side of the map.
+ViewOrigin g_origins[kCountryCount + 1];
 bool g_new_turn = false;
 
 bool IsCountry(int c) { return c >= 1 && c <= kCountryCount; }
@@ -63,6 +57,12 @@ bool TakesPart(int c) {
 }
 bool IsHuman(int c) { return IsCountry(c) && CountryRow(c).GetControl() == CONTROL_HUMAN; }
 bool Undecided(int c) { return CountryRow(c).GetStateTurn() == 0; }
+// The side the view shows: the current country when a person plays it, else country 1's (the
+// computer's turns are watched from there).
+int ViewCountry() {
+  const int c = Scenario().GetCurrentCountry();
+  return IsHuman(c) ? c : 1;
+}
 
 void Fire(int trigger) {
   FireEventTrigger(Scenario().GetCurrentCountry(), 255, COUNTRY_NONE, 255, 0xFFFF, trigger);
@@ -143,31 +143,36 @@ void PlayCountryMusic(int country) {
 // Steps 3 to 5 of the preparation, shared by a new turn and a resumed one.
 void PrepareMapForCountry(int country) {
   ScrollToPlayerHq(0);
+  Presentation().RedrawMapWindow();  // its bars name the country before any box of its turn
   PlayCountryMusic(country);
-  ClearHexMarks(0);
-  ToggleStrategyInfo(GetMdiClient(), 1);
-  MarkDeployableHexes();
+  Presentation().ClearMarks(0);
+  Presentation().ShowStrategyInfo();
+  Presentation().MarkDeployableHexes();
 }
 
 }  // namespace
 
 int GetCurrentCountry() { return Scenario().GetCurrentCountry(); }
 
-void ForgetPlayerViewPosition() { g_player_origin = ViewOrigin{}; }
+void ForgetPlayerViewPosition() {
+  for (ViewOrigin& o : g_origins) o = ViewOrigin{};
+}
 
 void ResetTurnSequenceState() {
-  g_player_origin = ViewOrigin{};
+  ForgetPlayerViewPosition();
   g_new_turn = false;
 }
 
 void ScrollToPlayerHq(int force) {
   Scenario scenario;
-  if (scenario.GetTurn() > 0 && force == 0 && g_player_origin.x != 255) {
-    SendViewCommand(VIEWCMD_SET_ORIGIN, static_cast<win::LParam>(g_player_origin.x | (g_player_origin.y << 16)));
+  const int side = ViewCountry();
+  const ViewOrigin kept = g_origins[side];
+  if (scenario.GetTurn() > 0 && force == 0 && kept.x != 255) {
+    Presentation().SetViewOrigin(kept.x, kept.y);
     return;
   }
-  const uint16_t hq = CountryRow(1).FindHeadquarters();
-  if (hq != 0xFFFF) ShowHexInView(hq & 0xFF, hq >> 8, VIEWCMD_CENTER_HEX);
+  const uint16_t hq = CountryRow(side).FindHeadquarters();
+  if (hq != 0xFFFF) Presentation().CenterHex(hq & 0xFF, hq >> 8);
 }
 
 void ResetTroopsForTurn() {
@@ -213,10 +218,7 @@ void BurnTurnFuel() {
 void BeginCountryTurn() {
   const int country = GetCurrentCountry();
   ClearTrailsAndCombatMarks();
-  if (!IsHuman(country)) {
-    ResetComputerPlayer();
-    ResetThinkingStep(country);
-  }
+  if (!IsHuman(country)) GetUpperCalls().ResetComputerPlayer(country);
   PrepareMapForCountry(country);
 }
 
@@ -224,11 +226,10 @@ void ResumeCountryTurn() {
   const int country = GetCurrentCountry();
   ClearTrailsAndCombatMarks();
   if (IsHuman(country)) {
-    SetComputerTurn(0);
+    GetUpperCalls().SetComputerTurn(0);
   } else {
-    ResetComputerPlayer();
-    ResetThinkingStep(country);
-    SetComputerTurn(1);
+    GetUpperCalls().ResetComputerPlayer(country);
+    GetUpperCalls().SetComputerTurn(1);
   }
   PrepareMapForCountry(country);
   RefreshInfoWindows();
@@ -237,21 +238,21 @@ void ResumeCountryTurn() {
 int EndTurn() {
   Scenario scenario;
   ClearTrailsAndCombatMarks();
-  UpdateTroopWindow(0xFFFF);
+  Presentation().UpdateTroopWindow(0xFFFF);
   // A troop the player chose without giving it an order is let go with the turn: the next
   // country (the computer's too, which carries on any order in progress) starts with none.
-  ResetOrderContext();
+  GetUpperCalls().ResetOrderContext();
 
   // First-turn set-up.
   if (scenario.GetTurn() == 0) {
     scenario.SetCurrentCountry(1);
     RebuildSight();
-    if (!ConvertUnmannedHQs()) {
-      ClearHexMarks(0);
+    if (!GetUpperCalls().ConvertUnmannedHQs()) {
+      Presentation().ClearMarks(0);
       SendLegend(2);
       RefreshInfoWindows();
       if (HighlightUnmannedHqs()) SendLegend(1);
-      ShowGameMessage(PeekFrameWindow(), -1, "軍団長を、自軍の司令部に配置してください。");
+      Presentation().ShowMessage(PeekFrameWindow(), -1, "軍団長を、自軍の司令部に配置してください。");
       ScrollToPlayerHq(0);
       return 0;
     }
@@ -286,10 +287,10 @@ int EndTurn() {
     return 1;
   }
 
-  if (scenario.GetTurn() > 0 && current == 1 && GetMapViewWindow()) {
-    const auto origin = static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1));
-    g_player_origin.x = static_cast<uint8_t>(origin & 0xFF);
-    g_player_origin.y = static_cast<uint8_t>((origin >> 16) & 0xFF);
+  if (scenario.GetTurn() > 0 && (current == 1 || IsHuman(current)) && GetMapViewWindow()) {
+    const uint32_t origin = Presentation().GetViewOrigin();
+    g_origins[current].x = static_cast<uint8_t>(origin & 0xFF);
+    g_origins[current].y = static_cast<uint8_t>((origin >> 16) & 0xFF);
   }
   if (scenario.GetTurn() == 0) scenario.SetTurn(1);
   g_new_turn = false;
@@ -334,7 +335,7 @@ int EndTurn() {
   scenario.SetCurrentCountry(next);
   RebuildSight();
   if (win::Hwnd hq = GetHqWindow()) win::SendMessage(hq, UM_HQ_UPDATE, 3, 0);
-  UpdateTroopWindow(0xFFFF);
+  Presentation().UpdateTroopWindow(0xFFFF);
   BeginCountryTurn();
 
   const int turn = scenario.GetTurn();
@@ -356,7 +357,7 @@ int EndTurn() {
     RefreshInfoWindows();
     if (options.GetTurnStart()) {
       PlaySoundEffect(0);
-      NotifyTurnStart(1);
+      Presentation().ShowTurnStart();
     }
   }
   RefreshInfoWindows();
@@ -364,15 +365,15 @@ int EndTurn() {
   NotifySituationWindow();
   if (g_new_turn && turn >= 2) {
     if (options.GetAutoSave()) AutoSave();
-    RefreshTroopLists();
+    Presentation().RefreshTroopLists();
   }
   if (turn == 1 && human && CampaignProgress().GetChapter() == 0)
-    ShowGameMessage(PeekFrameWindow(), -1, "各軍団の部隊を配置してください。");
+    Presentation().ShowMessage(PeekFrameWindow(), -1, "各軍団の部隊を配置してください。");
   ClearCountrySkillSlot(next);
   if (human) {
-    SetComputerTurn(0);
+    GetUpperCalls().SetComputerTurn(0);
   } else {
-    SetComputerTurn(1);
+    GetUpperCalls().SetComputerTurn(1);
     if (turn >= 3) AiUseSpecialSkill(GetMapViewWindow(), next);
   }
   return 1;

@@ -20,8 +20,9 @@ void ResetTroopsForTurn();
 void ResetMapStatistics();
 // The end-of-turn fuel charge of the current country.
 void BurnTurnFuel();
-// Scrolls the map view for country 1: back to its remembered origin, or (in turn 1 or forced)
-// centred on its headquarters.
+// Scrolls the map view for the side in play (the current country when a person plays it, else
+// country 1): back to its remembered origin, or (in its first turn or forced) centred on its
+// headquarters.
 void ScrollToPlayerHq(int force);
 void ForgetPlayerViewPosition();
 // Forgets the remembered view origin and the new-turn mark, as at start (tests between cases).

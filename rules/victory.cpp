@@ -1,8 +1,6 @@
 #include "rules/victory.h"
 
-#include "ai/computer_player.h"
 #include "core/stage_table.h"
-#include "map/order_code.h"
 #include "media/sound_effects.h"
 #include "model/building.h"
 #include "model/campaign_progress.h"
@@ -13,6 +11,7 @@
 #include "rules/capture.h"
 #include "rules/event_triggers.h"
 #include "rules/hex_info.h"
+#include "rules/upper_calls.h"
 
 namespace {
 
@@ -234,7 +233,7 @@ void DefeatCountry(int country, int state) {
   const int current = Scenario().GetCurrentCountry();
   FireElimination(current, country);
   if (CheckAllianceVictory(current) != 1) return;
-  SetComputerTurn(0);
+  GetUpperCalls().SetComputerTurn(0);
   const int current_control = IsCountry(current) ? CountryRow(current).GetControl() : 0;
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
@@ -258,7 +257,7 @@ void DefeatCountry(int country, int state) {
     // A lost map is recorded as played (its turns) but not as cleared: the result stays 0.
     StoreMapResult(0);
   }
-  SetOrderCode(ORDER_MAP_ENDED);
+  GetUpperCalls().EndMapOrders();
   if (IsCountry(current))
     WriteCountryStatistics(CurrentTurn(), current, CountCommanderTroops(current, TROOP_UNDEPLOYED), false);
 }

@@ -3,22 +3,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ai/deployment_plan.h"
-#include "core/messages.h"
+#include "core/full_width_number.h"
 #include "core/window_registry.h"
-#include "info/game_message.h"
-#include "info/info_window_updates.h"
-#include "map/view_commands.h"
 #include "model/building.h"
 #include "model/country.h"
 #include "model/scenario.h"
-#include "platform/win/win.h"
 #include "rules/campaign_queries.h"
-#include "ui/full_width_number.h"
+#include "rules/presentation.h"
+#include "rules/upper_calls.h"
 
 namespace {
-
-constexpr win::Msg kCommentText = win::WM_USER + 2;  // UM_COMMENT_TEXT of the comment window
 
 const char* const kClassNames[17] = {
     "戦闘機", "攻撃機", "輸送機", "攻撃ﾍﾘ", "歩兵ﾍﾘ", "戦車",   "対空車", "自走砲", "偵察車",
@@ -200,7 +194,7 @@ const char* BuildVictoryText() {
   return g_victory;
 }
 
-void ShowVictoryConditions() { ShowGameMessage(PeekFrameWindow(), -1, BuildVictoryText()); }
+void ShowVictoryConditions() { Presentation().ShowMessage(PeekFrameWindow(), -1, BuildVictoryText()); }
 
 const char* BuildProductionAdvice(int unit_class) {
   TextBuffer text(g_advice, sizeof g_advice);
@@ -209,10 +203,9 @@ const char* BuildProductionAdvice(int unit_class) {
     return g_advice;
   }
   if (unit_class != 255) return g_advice;
-  SetDeploymentPlanCountry(6);
   Scenario scenario;
-  if (!PrepareDeploymentPlan(scenario.GetCurrentCountry())) return g_advice;
-  const uint8_t* plan = GetDeploymentPlan();
+  const uint8_t* plan = GetUpperCalls().DeploymentDemand(scenario.GetCurrentCountry());
+  if (!plan) return g_advice;
   const char* ending = "等を生産した方がよいでしょう";
   bool first = true;
   for (int k = 0; k <= 15; ++k) {
@@ -227,18 +220,4 @@ const char* BuildProductionAdvice(int unit_class) {
   return g_advice;
 }
 
-int RefreshInfoWindows() {
-  if (win::Hwnd land = GetLandFormWindow(); land && win::IsWindowVisible(land)) RepaintLandFormWindow(land);
-  if (win::Hwnd troop = GetTroopWindow(); troop && win::IsWindowVisible(troop)) RepaintTroopWindow(troop);
-  if (win::Hwnd view = GetMapViewWindow()) {
-    RedrawMapView();
-    SendViewCommand(VIEWCMD_REDRAW, 0);
-    win::InvalidateRect(view, nullptr, false);
-    win::UpdateWindow(view);
-  }
-  if (win::Hwnd comment = GetCommentWindow(); comment && win::IsWindowVisible(comment))
-    win::SendMessage(comment, kCommentText, 2, 0);
-  win::Hwnd hq = GetHqWindow();
-  if (hq && win::IsWindowVisible(hq)) return static_cast<int>(win::SendMessage(hq, UM_HQ_UPDATE, 3, 0));
-  return 0;
-}
+int RefreshInfoWindows() { return Presentation().RefreshWindows(); }

@@ -36,6 +36,7 @@
 #include "shell/frame_menu_bar.h"
 #include "shell/frame_state.h"
 #include "shell/game_flow.h"
+#include "shell/screen_presentation.h"
 #include "shell/wallpaper.h"
 #include "shell/window_classes.h"
 #include "ui/confirmation_box.h"
@@ -75,6 +76,7 @@ void ShowFileMessage(win::Hwnd owner, const char* message) {
 win::LResult OnCreate(win::Hwnd hwnd, FrameState* state) {
   InstallShellCalls();
   InstallFileMessages();
+  InstallScreenPresentation();
   InitDirectSound(hwnd);
   ForgetMapInfoWindows();
   SetFrameWindow(hwnd);

@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
 cmake --preset default
 cmake --build --preset default
-ctest --preset default -j "$(nproc)"
+# Twice as many at once as there are cores: the tests' resources (build/test_resources.json) keep
+# it to a test a core, with the real-window walks, which mostly wait, beside them.
+ctest --preset default -j "$(($(nproc) * 2))"

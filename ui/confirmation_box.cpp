@@ -1,5 +1,6 @@
 #include "ui/confirmation_box.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "core/app_instance.h"
@@ -116,6 +117,17 @@ int RunConfirmationBox(win::Hwnd owner) {
   EnsureBoxTemplates();
   const intptr_t answer = win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, owner, ConfirmDialogProc, 0);
   return answer == 1 ? 1 : 0;
+}
+
+int AskConfirmation(win::Hwnd owner, const char* line1, const char* line2, const char* line3) {
+  ConfirmationText text{};
+  std::snprintf(text.lines[0], sizeof text.lines[0], "%s", line1);
+  std::snprintf(text.lines[1], sizeof text.lines[1], "%s", line2);
+  std::snprintf(text.lines[2], sizeof text.lines[2], "%s", line3);
+  SetConfirmation(&text);
+  const int answer = RunConfirmationBox(owner);
+  SetConfirmation(nullptr);
+  return answer;
 }
 
 void ResetConfirmationBox() {

@@ -34,5 +34,8 @@ intptr_t ConfirmDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::LPa
 
 // Opens the box modally over the owner with the remembered text: 1 OK, 0 Cancel.
 int RunConfirmationBox(win::Hwnd owner);
+// The box over the owner with the three lines (each cut to 31 bytes), which it forgets after:
+// 1 OK, 0 Cancel.
+int AskConfirmation(win::Hwnd owner, const char* line1, const char* line2, const char* line3);
 // No remembered text, as at start (tests between cases).
 void ResetConfirmationBox();

@@ -9,6 +9,7 @@
 #include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
+#include "info/bio_window.h"
 #include "info/troop_details.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
@@ -22,7 +23,6 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/title_report_templates.h"
-#include "rules/bio_window.h"
 #include "ui/message_box_dialog.h"
 #include "ui/troop_collection.h"
 

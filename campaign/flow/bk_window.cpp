@@ -28,7 +28,6 @@
 #include "core/window_state.h"
 #include "info/three_face_dialog.h"
 #include "map/hq_thumbnail.h"
-#include "map/reaction_notice.h"
 #include "media/canvas.h"
 #include "media/dib_picture.h"
 #include "media/game_music.h"
@@ -45,6 +44,7 @@
 #include "resources/screen_templates.h"
 #include "rules/campaign_events.h"
 #include "rules/campaign_queries.h"
+#include "rules/reaction_notice.h"
 #include "ui/file_preview_panel.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/av/ffmpeg_library.h"
 #include "platform/av/media_window.h"
 #include "platform/av/movie_decoder.h"
 #include "platform/gdi/gdi.h"
@@ -22,6 +23,7 @@ struct Movie {
   bool playing = false;
   win::Hwnd notify = nullptr;
   int frames_shown = 0;
+  bool at_opening_still = false;  // only the first frame, shown when the file was opened
   uint32_t style = 0;
 };
 
@@ -78,6 +80,7 @@ void ScheduleStep() {
 
 // Shows the next frame; at the end of the movie notifies and stops.
 void ShowNextFrame(win::Hwnd hwnd, Movie& m) {
+  m.at_opening_still = false;
   std::vector<uint32_t> pixels;
   if (m.decoder.NextFrame(&pixels)) {
     if (m.frame_bits != nullptr)
@@ -156,6 +159,8 @@ bool RegisterMovieClass(win::Hinstance instance) {
 
 }  // namespace
 
+void PreloadMovieDecoder() { PreloadFfmpeg(); }
+
 win::Hwnd MCIWndCreate(win::Hwnd parent, win::Hinstance instance, uint32_t style, const char* file) {
   if (!RegisterMovieClass(instance)) return nullptr;
   // The MCIWnd flags share the low word of the style; the window itself takes the high word.
@@ -193,6 +198,7 @@ uint32_t MCIWndOpen(win::Hwnd window, const char* path) {
   }
   // The first frame is shown at once, as a still until the movie plays.
   ShowNextFrame(window, *m);
+  m->at_opening_still = m->frames_shown == 1;
   return 0;
 }
 
@@ -207,15 +213,23 @@ uint32_t PlayMovieDevice(MciDeviceId id, win::Hwnd notify) {
   if (m == nullptr) return MCIERR_INVALID_DEVICE_ID;
   Settle(*m, MCI_NOTIFY_SUPERSEDED);
   std::string path = m->path;
+  m->notify = notify;
+  // Played right after it was opened, the movie goes on from the first frame on show: opening
+  // and probing the file again only to show the same frame once more took as long as the open.
+  if (m->at_opening_still && !m->playing) {
+    m->playing = true;
+    ScheduleStep();
+    return 0;
+  }
   // Back to the first frame: reopen the stream when frames were read already.
   if (m->frames_shown > 0 || m->playing) {
     if (!m->decoder.Open(path)) {
+      m->notify = nullptr;
       if (notify != nullptr) PostMediaNotify(notify, MCI_NOTIFY_FAILURE, id);
       return MCIERR_INVALID_FILE;
     }
     m->frames_shown = 0;
   }
-  m->notify = notify;
   m->playing = true;
   ShowNextFrame(hwnd, *m);
   ScheduleStep();

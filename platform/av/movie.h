@@ -18,6 +18,11 @@ constexpr win::Msg MCIWNDM_OPEN = win::WM_USER + 153;  // lParam: the path; answ
 
 constexpr const char* kMovieWindowClass = "MCIWndClass";
 
+// Readies the movie decoder on a thread of its own, for a screen about to play a movie: its
+// libraries are loaded when first needed, which otherwise holds the first movie (and the window)
+// back by a fifth of a second or more. Once only; an open waits for what is left of the load.
+void PreloadMovieDecoder();
+
 // Creates the movie window (its class is registered on first use); opens `file` when given.
 // Null when the window cannot be created.
 win::Hwnd MCIWndCreate(win::Hwnd parent, win::Hinstance instance, uint32_t style, const char* file);

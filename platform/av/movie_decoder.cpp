@@ -2,18 +2,14 @@
 
 #include <cstring>
 
+#include "platform/av/ffmpeg_library.h"
 #include "platform/av/host_file.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
 
 namespace av {
 
 struct MovieDecoder::Impl {
+  explicit Impl(const FfmpegLibrary& library) : ff(library) {}
+  const FfmpegLibrary& ff;
   AVFormatContext* format = nullptr;
   AVCodecContext* codec = nullptr;
   SwsContext* scaler = nullptr;
@@ -25,11 +21,11 @@ struct MovieDecoder::Impl {
   bool finished = false;
 
   ~Impl() {
-    sws_freeContext(scaler);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
+    ff.sws_freeContext(scaler);
+    ff.av_frame_free(&frame);
+    ff.av_packet_free(&packet);
+    ff.avcodec_free_context(&codec);
+    ff.avformat_close_input(&format);
   }
 };
 
@@ -51,26 +47,28 @@ bool MovieDecoder::Open(const std::string& game_path) {
     error_ = "movie file not found: " + game_path;
     return false;
   }
-  av_log_set_level(AV_LOG_ERROR);
-  auto impl = std::make_unique<Impl>();
-  if (avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0) {
+  const FfmpegLibrary* ff = LoadFfmpeg(&error_);
+  if (ff == nullptr) return false;
+  ff->av_log_set_level(AV_LOG_ERROR);
+  auto impl = std::make_unique<Impl>(*ff);
+  if (ff->avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0) {
     error_ = "not a movie file: " + path;
     return false;
   }
-  if (avformat_find_stream_info(impl->format, nullptr) < 0) {
+  if (ff->avformat_find_stream_info(impl->format, nullptr) < 0) {
     error_ = "movie streams unreadable: " + path;
     return false;
   }
   const AVCodec* decoder = nullptr;
-  impl->stream = av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  impl->stream = ff->av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (impl->stream < 0 || decoder == nullptr) {
     error_ = "no video stream in " + path;
     return false;
   }
   AVStream* st = impl->format->streams[impl->stream];
-  impl->codec = avcodec_alloc_context3(decoder);
-  if (impl->codec == nullptr || avcodec_parameters_to_context(impl->codec, st->codecpar) < 0 ||
-      avcodec_open2(impl->codec, decoder, nullptr) < 0) {
+  impl->codec = ff->avcodec_alloc_context3(decoder);
+  if (impl->codec == nullptr || ff->avcodec_parameters_to_context(impl->codec, st->codecpar) < 0 ||
+      ff->avcodec_open2(impl->codec, decoder, nullptr) < 0) {
     error_ = "cannot decode the video of " + path;
     return false;
   }
@@ -79,8 +77,8 @@ bool MovieDecoder::Open(const std::string& game_path) {
     error_ = "movie size out of range in " + path;
     return false;
   }
-  impl->packet = av_packet_alloc();
-  impl->frame = av_frame_alloc();
+  impl->packet = ff->av_packet_alloc();
+  impl->frame = ff->av_frame_alloc();
   if (impl->packet == nullptr || impl->frame == nullptr) {
     error_ = "out of memory";
     return false;
@@ -101,7 +99,7 @@ bool MovieDecoder::NextFrame(std::vector<uint32_t>* pixels) {
   if (!impl_ || impl_->finished) return false;
   Impl& m = *impl_;
   for (;;) {
-    int got = avcodec_receive_frame(m.codec, m.frame);
+    int got = m.ff.avcodec_receive_frame(m.codec, m.frame);
     if (got == 0) break;
     if (got != AVERROR(EAGAIN)) {
       m.finished = true;
@@ -111,25 +109,25 @@ bool MovieDecoder::NextFrame(std::vector<uint32_t>* pixels) {
       m.finished = true;
       return false;
     }
-    int read = av_read_frame(m.format, m.packet);
+    int read = m.ff.av_read_frame(m.format, m.packet);
     if (read < 0) {
       m.flushing = true;
-      avcodec_send_packet(m.codec, nullptr);
+      m.ff.avcodec_send_packet(m.codec, nullptr);
       continue;
     }
-    if (m.packet->stream_index == m.stream) avcodec_send_packet(m.codec, m.packet);
-    av_packet_unref(m.packet);
+    if (m.packet->stream_index == m.stream) m.ff.avcodec_send_packet(m.codec, m.packet);
+    m.ff.av_packet_unref(m.packet);
   }
   if (m.frame->width != width_ || m.frame->height != height_) {
-    av_frame_unref(m.frame);
+    m.ff.av_frame_unref(m.frame);
     m.finished = true;
     return false;
   }
-  m.scaler = sws_getCachedContext(m.scaler, width_, height_,
+  m.scaler = m.ff.sws_getCachedContext(m.scaler, width_, height_,
                                   static_cast<AVPixelFormat>(m.frame->format), width_, height_,
                                   AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr, nullptr);
   if (m.scaler == nullptr) {
-    av_frame_unref(m.frame);
+    m.ff.av_frame_unref(m.frame);
     m.finished = true;
     return false;
   }
@@ -138,8 +136,8 @@ bool MovieDecoder::NextFrame(std::vector<uint32_t>* pixels) {
   m.scaled.assign(static_cast<size_t>(stride) * (height_ + 1) + 64, 0);
   uint8_t* dst[4] = {m.scaled.data(), nullptr, nullptr, nullptr};
   int dst_stride[4] = {stride, 0, 0, 0};
-  sws_scale(m.scaler, m.frame->data, m.frame->linesize, 0, height_, dst, dst_stride);
-  av_frame_unref(m.frame);
+  m.ff.sws_scale(m.scaler, m.frame->data, m.frame->linesize, 0, height_, dst, dst_stride);
+  m.ff.av_frame_unref(m.frame);
   pixels->resize(static_cast<size_t>(width_) * height_);
   for (int y = 0; y < height_; ++y)
     std::memcpy(pixels->data() + static_cast<size_t>(y) * width_,

@@ -11,6 +11,8 @@
 namespace av {
 namespace {
 
+constexpr size_t kSoundLogLimit = 8192;
+
 struct Buffer {
   WaveFormat format;
   size_t bytes = 0;
@@ -114,6 +116,8 @@ bool PlaySoundBuffer(Hsound sound, uint32_t flags) {
   uint32_t rate = b.rate != 0 ? b.rate : b.format.samples_per_sec;
   if (!s.backend->PlaySound(sound, loop, rate)) return false;
   b.looping = loop;
+  // The log keeps the recent plays only: over a long game it would grow with every sound.
+  if (s.log.size() >= kSoundLogLimit) s.log.erase(s.log.begin(), s.log.begin() + kSoundLogLimit / 2);
   s.log.push_back(SoundPlayRecord{sound, b.label, loop, rate, os::NowMilliseconds(),
                                   SoundDurationMs(b.format, b.bytes, rate)});
   return true;

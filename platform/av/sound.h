@@ -63,6 +63,7 @@ struct SoundPlayRecord {
   uint64_t at_ms = 0;
   uint64_t duration_ms = 0;  // one pass
 };
+// The plays since the log was cleared, the most recent 4,096 to 8,192 of them.
 const std::vector<SoundPlayRecord>& SoundPlayLog();
 void ClearSoundPlayLog();
 

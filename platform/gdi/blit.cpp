@@ -51,6 +51,7 @@ class Conversion {
     // Direct-colour source (32, 24 or 16 bits).
     if (df == PixelFormat::kIndexed8) {
       kind_ = Kind::kMatch;
+      match_keys_.fill(kNoColour);
     } else if (df == PixelFormat::kMono1) {
       kind_ = Kind::kToMono;
       bk_ = src_bk;
@@ -70,18 +71,21 @@ class Conversion {
       case Kind::kTable:
         for (int32_t i = 0; i < n; ++i) values[i] = table_[values[i] & 0xFF];
         return;
-      case Kind::kMatch: {
-        uint32_t last_in = 0xFFFFFFFF;
-        uint32_t last_out = 0;
+      case Kind::kMatch:
+        // The colours of a copy are few (a screen shows the game's palette), and each is matched
+        // against the destination's table once: the table's own cache, asked for every change
+        // of colour along a row, compared the whole table each time, which made a copy of the
+        // screen under a talk (the map, its colours changing every few pixels) take 15 ms.
         for (int32_t i = 0; i < n; ++i) {
-          if (values[i] != last_in) {
-            last_in = values[i];
-            last_out = detail::MatchIndex(dst_, detail::DirectToXrgb(src_format_, last_in));
+          const uint32_t v = values[i];
+          const size_t slot = ((v * 2654435761u) >> 22) & (kMatchSlots - 1);
+          if (match_keys_[slot] != v) {
+            match_keys_[slot] = v;
+            match_values_[slot] = detail::MatchIndex(dst_, detail::DirectToXrgb(src_format_, v));
           }
-          values[i] = last_out;
+          values[i] = match_values_[slot];
         }
         return;
-      }
       case Kind::kToMono:
         for (int32_t i = 0; i < n; ++i) values[i] = detail::DirectToXrgb(src_format_, values[i]) == bk_ ? 1 : 0;
         return;
@@ -107,11 +111,16 @@ class Conversion {
   }
 
   enum class Kind { kIdentity, kTable, kMatch, kToMono, kDirect };
+  static constexpr size_t kMatchSlots = 1024;
+  static constexpr uint32_t kNoColour = 0xFFFFFFFF;  // no source value has its top byte set
   const Surface& dst_;
   PixelFormat src_format_;
   Kind kind_ = Kind::kIdentity;
   std::array<uint32_t, 256> table_{};
   uint32_t bk_ = 0;
+  // kMatch: the indices of the colours met so far, by a hash of the source value.
+  mutable std::array<uint32_t, kMatchSlots> match_keys_;
+  mutable std::array<uint32_t, kMatchSlots> match_values_;
 };
 
 std::vector<uint32_t>& Scratch(int which) {

@@ -4,9 +4,31 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 namespace gdi {
+
+PixelMemory::PixelMemory(size_t bytes) {
+  if (bytes == 0) return;
+  data_ = static_cast<uint8_t*>(std::calloc(bytes, 1));
+  if (data_ == nullptr) throw std::bad_alloc();
+  size_ = bytes;
+}
+
+PixelMemory::~PixelMemory() { std::free(data_); }
+
+PixelMemory& PixelMemory::operator=(PixelMemory&& other) noexcept {
+  if (this != &other) {
+    std::free(data_);
+    data_ = other.data_;
+    size_ = other.size_;
+    other.data_ = nullptr;
+    other.size_ = 0;
+  }
+  return *this;
+}
 
 int BitsPerPixel(PixelFormat format) {
   switch (format) {

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <chrono>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,34 +89,69 @@ class SdlAudio final : public AudioBackend {
     if (!midi_ok_) std::fprintf(stderr, "tz2: no MIDI synthesiser: %s\n", Mix_GetError());
     return midi_ok_;
   }
+  // A track is read when it is first played, by a thread of its own: FluidSynth makes a
+  // synthesiser for it and loads the whole soundfont again each time, which takes a fifth of a
+  // second or more. On the game's thread that stopped the window for as long at every change of
+  // track, and it delayed the first picture: the frame's start opens the first track only to see
+  // that music can play. The track starts as soon as it is ready (the services' end check asks
+  // again soon meanwhile); until then it counts as playing.
   bool LoadMusic(const std::string& path, uint64_t) override {
     FreeMusic();
     if (!CanPlayMidi()) return false;
-    music_ = Mix_LoadMUSType_RW(SDL_RWFromFile(path.c_str(), "rb"), MUS_MID, 1);
-    if (music_ == nullptr) std::fprintf(stderr, "tz2: cannot play %s: %s\n", path.c_str(), Mix_GetError());
-    return music_ != nullptr;
+    music_path_ = path;
+    return true;
   }
   bool PlayMusicFromStart() override {
-    if (music_ == nullptr) return false;
+    if (music_path_.empty()) return false;
     paused_ = false;
-    return Mix_PlayMusic(music_, 0) == 0;
+    if (music_ != nullptr) return Mix_PlayMusic(music_, 0) == 0;
+    if (load_failed_) return false;
+    want_play_ = true;
+    if (!loading_.valid()) {
+      const std::string path = music_path_;
+      loading_ = std::async(std::launch::async, [path] {
+        return Mix_LoadMUSType_RW(SDL_RWFromFile(path.c_str(), "rb"), MUS_MID, 1);
+      });
+    }
+    return true;
   }
   void PauseMusic() override {
     if (music_ != nullptr && Mix_PlayingMusic()) {
       Mix_PauseMusic();
       paused_ = true;
+    } else if (loading_.valid()) {
+      want_play_ = false;
+      paused_ = true;
     }
   }
   void FreeMusic() override {
+    if (loading_.valid()) {
+      // A track changed before its own was ready: the load ends before it is freed.
+      if (Mix_Music* loaded = loading_.get()) Mix_FreeMusic(loaded);
+    }
     if (music_ != nullptr) {
       Mix_HaltMusic();
       Mix_FreeMusic(music_);
     }
     music_ = nullptr;
-    paused_ = false;
+    music_path_.clear();
+    paused_ = want_play_ = load_failed_ = false;
   }
-  bool IsMusicPlaying() override { return music_ != nullptr && (paused_ || Mix_PlayingMusic()); }
-  uint64_t MusicCheckDelayMs() override { return 100; }
+  bool IsMusicPlaying() override {
+    if (loading_.valid()) {
+      if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+      music_ = loading_.get();
+      if (music_ == nullptr) {
+        load_failed_ = true;
+        std::fprintf(stderr, "tz2: cannot play %s: %s\n", music_path_.c_str(), Mix_GetError());
+        return false;
+      }
+      if (want_play_ && Mix_PlayMusic(music_, 0) != 0) return false;
+      want_play_ = false;
+    }
+    return music_ != nullptr && (paused_ || Mix_PlayingMusic());
+  }
+  uint64_t MusicCheckDelayMs() override { return loading_.valid() ? 10 : 100; }
 
  private:
   struct Sound {
@@ -186,6 +223,9 @@ class SdlAudio final : public AudioBackend {
   int device_rate_ = kRate, device_channels_ = 2;
   std::map<uint32_t, Sound> sounds_;
   Mix_Music* music_ = nullptr;
+  std::string music_path_;
+  std::future<Mix_Music*> loading_;
+  bool want_play_ = false, load_failed_ = false;
   bool paused_ = false;
 };
 

@@ -207,7 +207,9 @@ bool WriteDesktopPng(const std::string& path) { return gdi::WritePng(CaptureDesk
 
 gdi::Surface* GetWindowSurface(Hwnd top_level) {
   Window* w = Find(top_level);
-  return w && !w->is_child() ? w->surface.get() : nullptr;
+  if (!w || w->is_child()) return nullptr;
+  w->surface_drawn = true;  // the caller may draw on it
+  return w->surface.get();
 }
 
 bool IsDesktopDirty() { return S().desktop_dirty; }

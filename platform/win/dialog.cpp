@@ -192,6 +192,7 @@ intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, 
   const size_t entry = g_dialog_log.size();
   g_dialog_log.push_back(DialogCall{template_id, t.caption, owner, proc, param});
   Hwnd top_owner = TopLevelOf(owner);
+  const Hwnd was_active = GetActiveWindow();
   DialogTemplate hidden = t;
   hidden.style &= ~WS_VISIBLE;
   bool owner_was_enabled = top_owner && IsWindowEnabled(top_owner);
@@ -236,7 +237,12 @@ intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, 
   }
   if (owner_was_enabled && IsWindow(top_owner)) EnableWindow(top_owner, true);
   if (dlg && IsWindow(dlg)) DestroyWindow(dlg);
-  if (top_owner && IsWindow(top_owner) && IsWindowVisible(top_owner)) SetActiveWindow(top_owner);
+  // The window that was active before the dialog is active again (a box still waiting behind it
+  // gets its keys back); when it is gone or takes no input, the owner.
+  if (was_active && IsWindow(was_active) && IsWindowVisible(was_active) && IsWindowEnabled(was_active))
+    SetActiveWindow(was_active);
+  else if (top_owner && IsWindow(top_owner) && IsWindowVisible(top_owner))
+    SetActiveWindow(top_owner);
   return result;
 }
 

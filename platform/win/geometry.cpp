@@ -100,6 +100,13 @@ void SetVisible(Window* w, bool show) {
     w->style &= ~WS_VISIBLE;
     if (w->is_child()) InvalidateParentArea(w, w->rect);
     if (S().active == h) ActivateNextAfter(h);
+    // A hidden top-level window gives its pixels back (the campaign's full-screen window stays
+    // hidden, with 3 MB of them, the whole time a map is played): shown again, it is painted
+    // whole anyway, and a DC taken meanwhile makes the surface anew.
+    if (!w->is_child() && w->surface && !w->surface->empty()) {
+      *w->surface = gdi::Surface();
+      w->surface_drawn = false;
+    }
   }
   MarkDesktopDirty();
 }

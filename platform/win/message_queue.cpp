@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/os/clock.h"
+#include "platform/win/window_calls.h"
 #include "platform/win/window_state.h"
 
 namespace win {
@@ -33,6 +34,24 @@ void PresentIfDirty() {
 }
 
 }  // namespace
+
+std::function<void()>& PumpListener() {
+  static std::function<void()> listener;
+  return listener;
+}
+
+uint64_t& PumpCounter() {
+  static uint64_t count = 0;
+  return count;
+}
+
+void PumpDisplayEvents() {
+  State& s = S();
+  if (!s.backend) return;
+  ++PumpCounter();
+  if (PumpListener()) PumpListener()();
+  s.backend->PollEvents();
+}
 
 bool PumpOne(Message* msg) {
   for (;;) {
@@ -69,13 +88,47 @@ bool PostThreadMessage(Msg message, WParam wp, LParam lp) {
   return PostMessage(nullptr, message, wp, lp);
 }
 
+namespace detail {
+namespace {
+
+// A call of one of the window's procedures begins; its record stays valid until the call has
+// ended (a destroyed window's record waits in the graveyard while anything runs).
+Window* BeginWindowCall(Hwnd hwnd) {
+  Window* w = Find(hwnd);
+  if (w) ++w->calls;
+  return w;
+}
+
+// The call ends: when it was the last one running, what the window handed over is released.
+void EndWindowCall(Window* w) {
+  if (w == nullptr || --w->calls > 0 || w->after_calls.empty()) return;
+  std::vector<std::function<void()>> releases;
+  releases.swap(w->after_calls);
+  for (auto& release : releases) release();
+}
+
+}  // namespace
+}  // namespace detail
+
 LResult CallWindowProc(WndProc proc, Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   if (!proc) return 0;
   State& s = S();
   ++s.send_depth;
+  Window* w = BeginWindowCall(hwnd);
   LResult r = proc(hwnd, message, wp, lp);
+  EndWindowCall(w);
   --s.send_depth;
   return r;
+}
+
+void ReleaseAfterWindowCalls(Hwnd hwnd, std::function<void()> release) {
+  if (!release) return;
+  Window* w = Find(hwnd);
+  if (w == nullptr || w->calls == 0) {
+    release();
+    return;
+  }
+  w->after_calls.push_back(std::move(release));
 }
 
 LResult SendMessage(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
@@ -91,7 +144,7 @@ bool PeekMessage(Message* msg, Hwnd filter, Msg first, Msg last, uint32_t remove
   if (!msg) return false;
   bool take = (remove & PM_REMOVE) != 0;
   FreeGraveyard();
-  if (s.backend) s.backend->PollEvents();
+  PumpDisplayEvents();
 
   // 1. Posted messages, oldest first.
   for (auto it = s.posted.begin(); it != s.posted.end(); ++it) {
@@ -144,12 +197,12 @@ bool PeekMessage(Message* msg, Hwnd filter, Msg first, Msg last, uint32_t remove
 bool WaitMessage() {
   State& s = S();
   if (AnythingPending()) return true;
-  if (s.backend) s.backend->PollEvents();
+  PumpDisplayEvents();
   if (AnythingPending()) return true;
   PresentIfDirty();
   if (!s.backend) return false;
   bool ok = s.backend->WaitEvents(NextTimerDue());
-  s.backend->PollEvents();
+  PumpDisplayEvents();
   return AnythingPending() || ok;
 }
 
@@ -190,7 +243,9 @@ LResult DispatchMessage(const Message* msg) {
     auto proc = reinterpret_cast<TimerProc>(msg->lParam);
     if (!s.timer_procs.count(proc)) return 0;
     ++s.dispatch_depth;
+    Window* w = BeginWindowCall(msg->hwnd);
     proc(msg->hwnd, WM_TIMER, msg->wParam, Now32());
+    EndWindowCall(w);
     --s.dispatch_depth;
     return 0;
   }

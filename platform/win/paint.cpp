@@ -21,9 +21,14 @@ void EnsureSurface(Window* top) {
   if (old.width() == w && old.height() == h) return;
   // The surface object stays where it is: DCs made on it keep pointing at it.
   gdi::Surface fresh(gdi::PixelFormat::kXrgb32, w, h);
-  int32_t cw = std::min(w, old.width()), ch = std::min(h, old.height());
-  for (int32_t y = 0; y < ch; ++y)
-    std::copy_n(old.Row(y), static_cast<size_t>(cw) * 4, fresh.Row(y));
+  // What was drawn is kept; a surface nothing was drawn on yet (a window made at one size and
+  // sized at once, as the frame and the campaign's window are at start-up) is not copied, which
+  // would write every page of the new one for nothing.
+  if (top->surface_drawn) {
+    int32_t cw = std::min(w, old.width()), ch = std::min(h, old.height());
+    for (int32_t y = 0; y < ch; ++y)
+      std::copy_n(old.Row(y), static_cast<size_t>(cw) * 4, fresh.Row(y));
+  }
   old = std::move(fresh);
 }
 
@@ -86,6 +91,7 @@ Hdc MakeDc(Window* w, const Rect* paint_area, bool whole_window) {
   State& s = S();
   Window* top = Find(TopLevelOf(w->handle()));
   EnsureSurface(top);
+  top->surface_drawn = true;
   Rect base = whole_window ? WindowRectInTop(w) : ClientRectInTop(w);
   std::vector<Rect> clip = VisibleClientRegion(w, whole_window);
   if (paint_area) {

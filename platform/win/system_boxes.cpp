@@ -80,7 +80,11 @@ int ShowSystemMessageBox(const MessageBoxCall& call) {
     x += 54;
   }
   g_escape_answer = b.escape;
-  intptr_t r = DialogBoxIndirectParam(nullptr, t, call.owner, BoxProc, 0);
+  // A box asked for without an owner comes over the window that is active as it is raised (the
+  // screen that raised it): it stays in front of that window, which takes no click or key until
+  // the box is answered, and is active again afterwards.
+  const Hwnd owner = call.owner != nullptr ? call.owner : GetActiveWindow();
+  intptr_t r = DialogBoxIndirectParam(nullptr, t, owner, BoxProc, 0);
   return r > 0 ? static_cast<int>(r) : b.buttons.front().first;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -58,6 +59,10 @@ struct Window {
   bool created = false;     // WM_CREATE answered
   bool hidden_by_owner = false;  // hidden by SW_PARENTCLOSING, to come back with the owner
   bool destroying = false;
+  // The calls of its procedure (and of its timers' procedures) running now, and what is to be
+  // released once none runs any more (ReleaseAfterWindowCalls).
+  int calls = 0;
+  std::vector<std::function<void()>> after_calls;
   // Dialogs.
   bool is_dialog = false;
   DlgProc dlg_proc = nullptr;
@@ -72,6 +77,7 @@ struct Window {
   bool paint_began = false;
   Hdc own_dc = nullptr;     // CS_OWNDC
   std::unique_ptr<gdi::Surface> surface;  // top-level only
+  bool surface_drawn = false;  // a DC was ever made on the surface (what it holds is worth keeping)
   gdi::Hfont font = nullptr;              // WM_SETFONT
   Hwnd last_focus = nullptr;              // top-level: focus to give back on activation
   std::unique_ptr<ControlState> control;  // built-in controls
@@ -233,6 +239,11 @@ void SetControlFontDefault(Hwnd hwnd);
 // Modal loops run by the layer (move and size loops, menus, boxes): pump one message.
 // Answers false when the loop must end (WM_QUIT re-posted, or nothing can ever arrive).
 bool PumpOne(Message* msg);
+// Asks the backend for the display's pending events (the pump of PeekMessage and WaitMessage),
+// telling the pump probe's listener first (platform/win/pump_probe.h).
+void PumpDisplayEvents();
+std::function<void()>& PumpListener();
+uint64_t& PumpCounter();
 
 uint32_t Now32();
 

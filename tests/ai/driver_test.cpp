@@ -4,9 +4,10 @@
 // without animation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "ai/attack_choice.h"
 #include "ai/deployment_plan.h"
 #include "ai_world.h"
 #include "core/data_paths.h"
@@ -21,6 +22,8 @@
 #include "platform/os/clock.h"
 #include "platform/os/path.h"
 #include "resources/game_resources.h"
+#include "rules/attack_choice.h"
+#include "rules/kept_ranges_probe.h"
 #include "rules/turn_sequence.h"
 #include "shell/app_main.h"
 
@@ -297,6 +300,47 @@ TEST_F(DriverTest, AWeakAdjacentEnemyLosesStrength) {
   EXPECT_TRUE(Row(weak).GetWeaponId() == WEAPON_NONE || Row(weak).GetStrength() < 4 ||
               (Row(weak).GetStatus() & TROOP_UNDEPLOYED));
   (void)tank;
+}
+
+// A whole computer turn with moves, attacks and captures carried out between its steps, every
+// result the computer keeps by the map's state worked out again on use: none was kept past a
+// change, and the turn plays as it does with keeping.
+TEST_F(DriverTest, AWholeTurnKeepsNothingPastAChange) {
+  auto set_up = [] {
+    PlaceBuilding(5, BUILDING_CITY, COUNTRY_NONE, 30, 33);
+    for (int i = 0; i < 6; ++i) Unit(10 + i, 2, i % 2 ? kTank : kInfantry, 28 + i, 28, 1);
+    Unit(20, 2, kGun, 32, 31, 1);
+    for (int i = 0; i < 4; ++i) Row(Unit(30 + i, 1, kSupply, 27 + 2 * i, 25, 0)).SetStrength(3);
+  };
+  set_up();
+  BeginComputerTurn();
+  const std::vector<uint8_t> at_start(GetTroopBlock(), GetTroopBlock() + GetGameBlockSize(BLOCK_TROOP));
+  ResetKeptResultMismatches();
+  SetKeptResultsChecked(true);
+  const int steps = PlayComputerTurn();
+  SetKeptResultsChecked(false);
+  ASSERT_GT(steps, 0);
+  EXPECT_EQ(KeptResultMismatches(), 0) << LastKeptResultMismatch();
+  std::vector<uint8_t> checked(GetTroopBlock(), GetTroopBlock() + GetGameBlockSize(BLOCK_TROOP));
+  int moved = 0;
+  int hit = 0;
+  for (uint16_t t = 10; t <= 20; ++t) {
+    const uint16_t start = model::GetU16(at_start.data() + t * TroopRecord::kSize, TroopRecord::kPosition);
+    moved += Row(t).GetWeaponId() != WEAPON_NONE && Row(t).GetPosition() != start;
+  }
+  for (uint16_t t = 30; t < 34; ++t) hit += Row(t).GetWeaponId() == WEAPON_NONE || Row(t).GetStrength() < 3;
+  EXPECT_GE(moved, 3) << "troops moved in the turn";
+  EXPECT_GE(hit, 1) << "enemies were attacked in the turn";
+  // The same turn with keeping: the same troops end where they did, as strong as they did.
+  EmptyPlainMap();
+  Unit(900, 1, kTank, 4, 3, 0);
+  SeeAll(0x1F);
+  set_up();
+  SetTurn(0);
+  Scenario().SetCurrentCountry(1);
+  BeginComputerTurn();
+  ASSERT_EQ(PlayComputerTurn(), steps);
+  EXPECT_TRUE(std::equal(checked.begin(), checked.end(), GetTroopBlock()));
 }
 
 TEST_F(DriverTest, ReinforcementsStandBesideTheirHeadquartersPaidFor) {

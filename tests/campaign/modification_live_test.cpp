@@ -1,9 +1,12 @@
 // The modification tab in the live game on the sample set: the frame and the campaign background
 // window of a new campaign, the army's technologies owned at the start; the tanks' class shows
 // three of its five technologies, the developers' entry hidden, and a T-8 modified by clicks
-// comes back at the end of its list. At every desktop size, the tab and its dialog inside the
-// desktop.
+// comes back at the end of its list, also beside a kept one modified the same way. At every
+// desktop size, the tab and its dialog inside the desktop.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "campaign/flow/bk_window.h"
 #include "campaign/hq/mod_tech_dialog.h"
@@ -82,6 +85,58 @@ TEST_P(ModificationLiveTest, TheTanksGridShowsThreeOfFiveAndAModifiedT8JoinsItsL
   EXPECT_EQ(w.GetModifiedBase(), kTank);
   EXPECT_EQ(w.GetTechId(0), 0);
   EXPECT_EQ(w.GetOwner(), COUNTRY_STORED_ARMY);
+}
+
+// The army keeps a T-8 modified with the stronger engine (as the sample's exercise hands one
+// over), and the base T-8 is modified with the same technology again: the new weapon is a further
+// weapon type with the same default name and price, so the tanks' list shows two cards alike,
+// each weapon once.
+TEST_P(ModificationLiveTest, AT8ModifiedLikeAKeptOneIsAFurtherWeaponOfTheSameNameListedOnce) {
+  CampaignCarryOver store;
+  for (int t : {0, 1, 2}) store.SetTechAcquired(t, 1);
+  Weapon kept_row;
+  const int kept = kept_row.AllocateModified(COUNTRY_STORED_ARMY);
+  ASSERT_NE(kept, WEAPON_NONE);
+  kept_row.SetModifiedBase(kTank);
+  kept_row.SetTechId(0, 0);
+  kept_row.SetName("T-8 ｲﾜｵ改");
+  store.SetWeaponState(kept, WEAPON_AVAILABLE);
+  int made = WEAPON_NONE;
+  std::vector<int> listed;
+  ThenIn(ModificationDlgProc, [](win::Hwnd tab) { ClickIn(tab, 268 + 10, 8 + 24 + 10); });
+  ThenIn(ModificationDlgProc, [](win::Hwnd tab) {
+    const win::Point o = WeaponCellOrigin(0);
+    ClickIn(tab, o.x + 40, o.y + 30);  // the base T-8
+  });
+  ThenIn(ModTechDlgProc, [](win::Hwnd d) {
+    const win::Point o = TechGridCell(0);
+    ClickIn(d, o.x + 10, o.y + 10);  // the stronger engine
+  });
+  ThenWhen([&made] {
+    if (!Shown(ModTechDlgProc) || GetModTechFlashPhase() != 0) return false;
+    made = GetModTechNewWeapon();
+    ClickIn(DialogOf(ModTechDlgProc), kModTechOk.x + 20, kModTechOk.y + 20);
+    return true;
+  });
+  ThenWhen([&listed] {
+    if (!Shown(ModificationDlgProc) || GetModificationInputFlag() == 0) return false;
+    for (int i = 0; i < GetWeaponListCount(); ++i) listed.push_back(GetWeaponListEntry(i));
+    ClickIn(DialogOf(ModificationDlgProc), 236, 20);  // the end button
+    return true;
+  });
+  ThenIn(ConfirmDialogProc, [](win::Hwnd) { win::headless::PressKey(win::VK_RETURN); });
+  win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_SCREEN, GetBkWindow(), ModificationDlgProc, 0);
+  EXPECT_TRUE(StepsDone());
+  ASSERT_NE(made, WEAPON_NONE);
+  EXPECT_NE(made, kept);
+  Weapon a, b;
+  ASSERT_TRUE(a.Attach(kept));
+  ASSERT_TRUE(b.Attach(made));
+  EXPECT_STREQ(a.GetName(), b.GetName());
+  EXPECT_EQ(a.GetPrice(), b.GetPrice());
+  EXPECT_EQ(b.GetTechId(0), a.GetTechId(0));
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), kept), 1);
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), made), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ModificationLiveTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());

@@ -40,8 +40,8 @@
 // Added for the walks on a saved game (the hot-seat game):
 //   +NAME as the first step: the save GData\NAME loaded as the title's load opens it, in place
 //         of the new exercise (its turn resumed, the view on country 1's HQ)
-//   S     country 1's turn ended: the view's scroll origin is kept for its next turn
-//   R     country 1's next turn begun: the kept origin set again (the other side's turns between
+//   S     a side's turn ended: the view's scroll origin is kept for that side's next turn
+//   R     that side's next turn begun: the kept origin set again (the other side's turns between
 //         may have scrolled the view anywhere)
 //   ?     the troops and buildings on the map, as comment lines ("# ...")
 #include <algorithm>

@@ -89,7 +89,8 @@ load_from_title HOTSEAT.VKG
 advance_to idle 40
 
 # The view dragged over the river, where the whole game is played: every hex the walk clicks
-# lies in view from here on (no move leaves it, and each turn of country 1 keeps its view).
+# lies in view from here on (no move leaves it, and each turn of country 1 keeps its view;
+# country 4's turns open on country 4's HQ, on the same bank).
 points '~14,32'
 mark
 for n in $(seq 1 "$DRAGS"); do
@@ -193,7 +194,9 @@ order_done transport_landed_by_the_river
 end_turn 1
 
 # --- Country 4, turn 1: a tank crosses the river towards country 1's airfield. ---------------
+# Country 4's first turn opens on its own side: the view centred on its HQ.
 await_turn idle_4
+points '^17,31' 16,30 12,33
 mark
 click_hex 16 30
 hex_changes 12 33 20 tank_selected
@@ -257,8 +260,10 @@ close_battle idle battle_over
 end_turn 2-turn
 await_turn idle_4
 # --- Country 4, turn 2: its attack helicopter closes in on the empty transport and attacks it,
-# the battle shown in the 3-D viewer. The view is where country 1's turn left it.
-points '~14,32' S R '^11,32' S R 17,32 17,33 17,34
+# the battle shown in the 3-D viewer. The view is where country 4's first turn left it, on its
+# HQ (the tank's move stayed in sight, so the view did not follow it): the end of that turn kept
+# the scroll origin and this turn set it again.
+points '^17,31' S R 17,32 17,33 17,34
 mark
 click_hex 17 32
 hex_changes 17 33 20 enemy_helicopter_selected
@@ -291,9 +296,9 @@ click 512 384          # seen enough: a click on the scene ends it
 close_battle idle_4 viewer_over
 end_turn 4-turn-2
 await_turn idle
-# The view as country 1's turns left it: its first turn's end kept the view over the river and
-# its second turn began there again; the attack centred it on the helicopter, the second turn's
-# end kept that, and this turn began there.
+# The view as country 1's turns left it (country 4's turns keep a view of their own): its first
+# turn's end kept the view over the river and its second turn began there again; the attack
+# centred it on the helicopter, the second turn's end kept that, and this turn began there.
 points '~14,32' S R '^11,32' S R 17,31 18,33
 
 # --- Country 1, turn 3: the infantry takes country 4's HQ. -------------------------------------

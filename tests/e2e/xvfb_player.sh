@@ -31,6 +31,8 @@
 #                            raw_pixel, raw_press and raw_screen take the frame's own places
 #   hover X Y, drag X1 Y1 X2 Y2, key NAME, keydown NAME, keyup NAME, type_text TEXT
 #   end_turn_from_menu X Y NAME   the map's command menu at the frame's X Y, its end of the turn
+#   open_title_menu [NAME]   clicks the title until its menu shows (as NAME, title_menu unless
+#                            given)
 #   finish                   ends the game with SIGTERM and wants exit code 0
 #   fail MESSAGE             keeps the screen, ends the game and fails the walk
 # Every wait polls against a time limit and never sleeps on a guess. TZ2_WALK_TIME_SCALE
@@ -415,16 +417,17 @@ row_of() {
 }
 
 # The title's menu opened by clicks on the title picture (above the menu: a click in the middle
-# would press START once it opens), each click answered by the screen before the next.
+# would press START once it opens), each click answered by the screen before the next; NAME
+# (title_menu unless given) is the screen the menu shows as.
 open_title_menu() {
-  local end=$((SECONDS + $(limit 60)))
+  local name="${1:-title_menu}" end=$((SECONDS + $(limit 60)))
   while :; do
     alive
-    shot && shows title_menu && break
+    shot && shows "$name" && break
     [ $SECONDS -ge $end ] && fail "the title menu did not open within $(limit 60) s"
     press 512 200 0 0 "$desktop_w" "$desktop_h" 2
   done
-  keep title_menu
+  keep "$name"
 }
 
 load_from_title() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ai/computer_player.h"
+#include "core/full_width_number.h"
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/level_up_notice.h"
@@ -22,7 +23,6 @@
 #include "tests/support/golden.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/blink.h"
-#include "ui/full_width_number.h"
 
 namespace info_test {
 namespace notices_test_cases {

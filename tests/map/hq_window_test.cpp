@@ -252,6 +252,18 @@ class HqWindowTest : public HqCellTest, public ::testing::WithParamInterface<win
     win::GetWindowRect(window_, &r);
     return gdi::Rect{r.left, r.top, r.right, r.bottom};
   }
+  // Runs the settings dialog with one step at each idle moment; how many steps ran.
+  size_t RunSettingsDialog(const std::vector<std::function<void()>>& steps) {
+    size_t next = 0;
+    win::headless::SetIdleScript([&] {
+      if (next >= steps.size()) return false;
+      steps[next++]();
+      return true;
+    });
+    EXPECT_EQ(ShowHqDisplayDialog(window_), 1);
+    win::headless::SetIdleScript(nullptr);
+    return next;
+  }
   win::Hwnd window_ = nullptr;
 };
 
@@ -334,16 +346,47 @@ TEST_P(HqWindowTest, TheSettingsDialogWritesTheChoiceOnOkOnly) {
       EXPECT_TRUE(win::IsWindow(dialog)) << "a release off the button ends nothing";
       click(ok ? 190 : 220, 156);  // away from the first press, which a double click would take
     });
-    size_t next = 0;
-    win::headless::SetIdleScript([&] {
-      if (next >= steps.size()) return false;
-      steps[next++]();
-      return true;
-    });
-    EXPECT_EQ(ShowHqDisplayDialog(window_), 1);
-    win::headless::SetIdleScript(nullptr);
-    EXPECT_EQ(next, steps.size());
+    EXPECT_EQ(RunSettingsDialog(steps), steps.size());
     EXPECT_EQ(Options().GetLandForm(0), ok ? 1 : 0);
+  }
+}
+
+// Escape is the dialog's cancel and Enter its OK: the terrain row set to "通常表示" (first in
+// its menu, value 0) over a stored "非表示", then the key; a dialog the key did not end is
+// cancelled by a click.
+TEST_P(HqWindowTest, TheSettingsDialogTakesEscapeAsCancelAndEnterAsOk) {
+  struct Case {
+    int vk;
+    int stored;  // the terrain option afterwards
+  } cases[] = {{win::VK_ESCAPE, 2}, {win::VK_RETURN, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vk == win::VK_ESCAPE ? "Escape" : "Enter");
+    Options().SetLandForm(2, 0);
+    win::Hwnd dialog = nullptr;
+    bool left_open = false;
+    auto click = [&](int x, int y) {
+      win::Point p{x, y};
+      win::ClientToScreen(dialog, &p);
+      win::headless::Click(p.x, p.y);
+    };
+    std::vector<std::function<void()>> steps;
+    steps.push_back([&] {
+      dialog = win::GetActiveWindow();
+      click(110, 40);
+    });
+    steps.push_back([&] { click(140, 52 + 10); });
+    steps.push_back([&] {
+      EXPECT_EQ(GetHqDisplayChoice(0), 0);
+      win::headless::PressKey(c.vk);
+    });
+    steps.push_back([&] {
+      left_open = true;
+      click(220, 156);
+    });
+    RunSettingsDialog(steps);
+    EXPECT_FALSE(left_open) << "the key ended the dialog";
+    EXPECT_EQ(GetHqDisplayChoice(0), 0) << "the key chose nothing";
+    EXPECT_EQ(Options().GetLandForm(0), c.stored);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "map/map_menus.h"
 #include "map/order_context.h"
 #include "platform/win/resources.h"
+#include "rules/special_skills.h"
 #include "resources/cursors.h"
 #include "tests/map/map_world.h"
 #include "tests/support/dialog_log.h"

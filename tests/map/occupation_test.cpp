@@ -12,9 +12,12 @@
 #include "media/game_music.h"
 #include "core/settings.h"
 #include "map/occupation_dialog.h"
+#include "map/occupation_probe.h"
 #include "model/building.h"
 #include "model/country.h"
 #include "platform/os/clock.h"
+#include "platform/win/dialog.h"
+#include "platform/win/pump_probe.h"
 #include "tests/map/map_world.h"
 #include "tests/support/golden.h"
 
@@ -121,6 +124,36 @@ TEST_P(OccupationTest, AMovieClosesTheBoxWhenItEndsAndAMissingOneOnItsFailure) {
   const uint32_t failed = Run(nullptr, 1, 41);
   std::strcpy(reinterpret_cast<char*>(folder), kept.c_str());
   EXPECT_LT(failed, 1000u);
+}
+
+// The box is prepared in steps with the display pumped between them, so that the window does not
+// wait for two pictures, a font face and the movie's probe at once: at the pumps while the box is
+// being prepared every step short of the last has been seen done, and the box stays hidden until
+// the last step shows it whole, with the movie or with the still picture.
+TEST_P(OccupationTest, TheDisplayIsPumpedBetweenThePreparationsSteps) {
+  for (const int movie : {1, 0}) {
+    SCOPED_TRACE(movie ? "movie" : "still picture");
+    Options().SetOccupatMovie(movie);
+    std::set<int> seen;
+    int shown_unprepared = 0;
+    win::pump_probe::SetPumpListener([&] {
+      const auto& log = win::DialogLog();
+      if (log.empty() || log.back().proc != OccupationDialogProc || !log.back().open || log.back().dialog == nullptr)
+        return;
+      const int done = OccupationPreparationStepsDone();
+      seen.insert(done);
+      if (done < OCCUPATION_STEP_COUNT && win::IsWindowVisible(log.back().dialog)) ++shown_unprepared;
+    });
+    bool complete = false;
+    Run([&](win::Hwnd box) {
+      complete = OccupationPreparationStepsDone() == OCCUPATION_STEP_COUNT && win::IsWindowVisible(box);
+      win::PostMessage(box, win::WM_CLOSE, 0, 0);
+    });
+    win::pump_probe::SetPumpListener(nullptr);
+    for (int step = 0; step < OCCUPATION_STEP_COUNT; ++step) EXPECT_EQ(seen.count(step), 1u) << "a pump after step " << step;
+    EXPECT_EQ(shown_unprepared, 0) << "the box showed before it was complete";
+    EXPECT_TRUE(complete) << "the box is shown once every step is done";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, OccupationTest, ::testing::ValuesIn(screens_test::kDesktopSizes),

@@ -13,14 +13,18 @@
 #include "rules/movement.h"
 #include "core/options.h"
 #include "map/attack_forecast.h"
+#include "map/comment_window.h"
 #include "map/map_interaction.h"
 #include "map/map_menus.h"
 #include "map/map_trails.h"
 #include "map/move_animation.h"
 #include "map/order_context.h"
 #include "map/troop_deployment.h"
+#include "media/sound_effects.h"
+#include "media/wave_player.h"
 #include "model/building.h"
 #include "model/corps.h"
+#include "platform/av/sound.h"
 #include "platform/win/desktop.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -169,6 +173,37 @@ TEST_F(OrderFlowTest, ATakeBackAtEveryStageLeavesTheMapAsItWas) {
     EXPECT_EQ(TankRow().GetPosition(), kTankX | (kTankY << 8));
     EXPECT_EQ(TankRow().GetStatus() & TROOP_DONE, 0);
   }
+}
+
+// A click on an empty hex the selected troop cannot reach is a click of the selection steps: it
+// sounds the selection's light click (LIGHT04) and nothing else, and the troop stays selected
+// where it stands. The orders name no sound of refusal for it (the cancel sound is the right
+// click's).
+TEST_F(OrderFlowTest, AClickOnAHexTheTroopCannotReachSoundsTheSelectionAndLeavesTheOrder) {
+  InitDirectSound(frame_);
+  ClickHex(kTankX, kTankY);
+  ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
+  int fx = -1, fy = -1;
+  for (int y = 0; y < 40 && fx < 0; ++y)
+    for (int x = 0; x < 40 && fx < 0; ++x) {
+      MapHex hex = Hex(x, y);
+      const bool marked = hex.HasReachMark() || hex.HasCaptureMark() || hex.HasSupplyMark() || hex.HasAttackMark() ||
+                          hex.HasBoardMark();
+      if (!marked && hex.GetTroop() == 0xFFFF && HexDistance(kTankX, kTankY, x, y) > 6 && PointOfHex(x, y).x >= 0) {
+        fx = x;
+        fy = y;
+      }
+    }
+  ASSERT_GE(fx, 0) << "no unreachable empty hex in view";
+  av::ClearSoundPlayLog();
+  ClickHex(fx, fy);
+  ASSERT_EQ(av::SoundPlayLog().size(), 1u);
+  EXPECT_NE(av::SoundPlayLog()[0].label.find(GetSoundEffectName(42)), std::string::npos);
+  EXPECT_EQ(GetOrderState(), ORDER_SELECTED);
+  EXPECT_EQ(GetOrderContext()->troop, kTank);
+  EXPECT_EQ(Hex(kTankX, kTankY).GetTroop(), kTank);
+  EXPECT_TRUE(win::MessageBoxLog().empty());
+  ShutdownDirectSound();
 }
 
 TEST_F(OrderFlowTest, AMoveWithoutARouteEndsAtOnceAndGivesNothingBackTwice) {
@@ -426,6 +461,55 @@ TEST_F(MultiAttackTest, DecliningKeepsTheTroopSelectedAndARightClickConfirmsOrDr
   ClickHex(kTankX, kTankY, win::input::Button::kRight);
   EXPECT_EQ(asked_, 2);
   EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+}
+
+// The comment window after an attack: the forecast the mouse brought up over the target stays
+// until the next text, since the battle's end sends none; the next move of the mouse over the
+// map brings the advice of the hex as it is now (the order, its marks and its forecast gone).
+// A stand-in comment window keeps the texts it is sent.
+std::vector<std::string>& CommentTexts() {
+  static std::vector<std::string> texts;
+  return texts;
+}
+win::LResult CommentRecorderProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  if (msg == UM_COMMENT_TEXT && (wp & 0xFFFF) == COMMENT_TYPE_TEXT)
+    CommentTexts().push_back(lp != 0 ? reinterpret_cast<const char*>(lp) : "");
+  return win::DefWindowProc(hwnd, msg, wp, lp);
+}
+
+TEST_F(OrderFlowTest, TheForecastStaysAfterTheBattleUntilTheMouseMovesOverTheMap) {
+  Options().SetSelWeapon(0);  // the best weapon fires without its dialog (tested on its own)
+  win::WndClass wc;
+  wc.lpfnWndProc = CommentRecorderProc;
+  wc.lpszClassName = "CommentRecorder";
+  win::RegisterClass(wc);
+  SetCommentWindow(win::CreateWindow("CommentRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                     nullptr));
+  int ex = 0, ey = 0;
+  HexNeighbour(kTankX, kTankY, 0, &ex, &ey);
+  ClearHexTroop(ex, ey);
+  Place(1001, 2, W_ENEMY_TANK, ex, ey);
+  RebuildSight();
+  ClickHex(kTankX, kTankY);
+  ASSERT_NE(Hex(ex, ey).HasAttackMark(), 0);
+  const win::Point over_enemy = OnScreen(child_, PointOfHex(ex, ey).x, PointOfHex(ex, ey).y);
+  CommentTexts().clear();
+  win::headless::MoveMouse(over_enemy.x, over_enemy.y);
+  win::headless::RunUntilIdle();
+  ASSERT_FALSE(CommentTexts().empty());
+  const std::string forecast = CommentTexts().back();
+  EXPECT_EQ(forecast.rfind("相手は［", 0), 0u) << "the forecast of the attack";
+  CommentTexts().clear();
+  ClickHex(ex, ey);
+  ASSERT_EQ(GetOrderState(), ORDER_IDLE) << "the attack is made and the order completed";
+  // The click's own move of the mouse over the target may bring the forecast again; after it the
+  // battle's end sends nothing, so the window still shows the forecast.
+  for (const std::string& t : CommentTexts()) EXPECT_EQ(t, forecast);
+  win::headless::MoveMouse(over_enemy.x + 1, over_enemy.y);
+  win::headless::RunUntilIdle();
+  ASSERT_FALSE(CommentTexts().empty());
+  EXPECT_EQ(CommentTexts().back().find("相手は［"), std::string::npos) << "no forecast without an order";
+  SetCommentWindow(nullptr);
 }
 
 // The ambushes: the enemy tank of country 2 (a computer country) hidden by stealth on or beside

@@ -104,6 +104,7 @@ TEST_P(DamagedBmpTest, IsRefusedWithTheReadBox) {
   EXPECT_FALSE(p->HasPixels());
   ASSERT_EQ(win::MessageBoxLog().size(), 1u);
   EXPECT_EQ(win::MessageBoxLog()[0].caption, "OpenDIB");
+  EXPECT_EQ(win::MessageBoxLog()[0].text, "リード失敗：\r\n" + Program() + "bad.bmp") << "the box names the file";
   // A picture without pixels copies nothing, in either direction.
   DibPicture canvas(nullptr, 8, 8, DesignedGameColors());
   EXPECT_EQ(BlitKeyed(&canvas, 0, 0, 8, 8, p, 0, 0, 0), 0);

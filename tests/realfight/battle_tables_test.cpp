@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_paths.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/message_box.h"
 #include "realfight/battle_tables.h"
@@ -174,10 +175,22 @@ TEST_F(BattleTablesTest, RouteClassesAndTheTargetsAltitudeChooseTheRoute) {
   // Twenty-five numbers after the record number: those a short line lacks are 0.
   EXPECT_EQ(ReadRootIndex(4, 2, 12, 2), 0);
   EXPECT_EQ(ReadRootIndex(4, 2, 0, 2), 7);
-  // A model the table does not list: the box and route 0.
-  win::ClearMessageBoxLog();
-  EXPECT_EQ(ReadRootIndex(40, 2, 12, 2), 0);
-  EXPECT_EQ(win::MessageBoxLog().size(), 1u);
+  // A model the table does not list, or a table with no record at all (a file of zero bytes
+  // where its text should be): the box names the file and what it lacks, and route 0.
+  char path[kPathBytes];
+  BuildReakBackPath("rooti.xxt", path);
+  struct Missing {
+    std::string text;  // of the table
+    const char* box;
+  } missing[] = {{"/ routes\n" + line + "\n5 7 11\n", "No Route Record 41 In "},
+                 {std::string(4096, '\0'), "No Route Records In "}};
+  for (const Missing& m : missing) {
+    dir_.Put("Data3/rooti.xxt", m.text);
+    win::ClearMessageBoxLog();
+    EXPECT_EQ(ReadRootIndex(40, 2, 12, 2), 0);
+    ASSERT_EQ(win::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::MessageBoxLog()[0].text, std::string(m.box) + path);
+  }
 }
 
 TEST_F(BattleTablesTest, ShotOffsetsTakeTenConsecutiveLinesOfTheirRouteClass) {

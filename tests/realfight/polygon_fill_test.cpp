@@ -118,6 +118,28 @@ TEST(PixelFormatTest, PixelTablesPlaceEachChannelUnderItsMask) {
   EXPECT_EQ(GetPixelTableValue(200), 200u);
 }
 
+// The table is kept from frame to frame; what it was built from decides when it is built again:
+// a palette changed in place (the battle's fades write the same colour array), other masks at the
+// same depth, and a return to a format met before after an 8-bit frame.
+TEST(PixelFormatTest, AKeptTableFollowsThePaletteAndTheMasks) {
+  auto colors = Colors();
+  SetTargetPixelFormat(32, 0xFF0000, 0x00FF00, 0x0000FF, colors.data());
+  EXPECT_EQ(GetPixelTableValue(200), 0xC858F8u);
+  colors[200] = gdi::RgbQuad{0x10, 0x20, 0x30, 0};  // blue, green, red
+  SetTargetPixelFormat(32, 0xFF0000, 0x00FF00, 0x0000FF, colors.data());
+  EXPECT_EQ(GetPixelTableValue(200), 0x302010u);
+  SetTargetPixelFormat(32, 0x0000FF, 0x00FF00, 0xFF0000, colors.data());
+  EXPECT_EQ(GetPixelTableValue(200), 0x102030u);
+  SetTargetPixelFormat(8, 0, 0, 0, colors.data());
+  EXPECT_EQ(GetPixelTableValue(200), 200u);
+  SetTargetPixelFormat(32, 0xFF0000, 0x00FF00, 0x0000FF, colors.data());
+  EXPECT_EQ(GetPixelTableValue(200), 0x302010u);
+  // A table built directly (not through a format) is not taken for the format's.
+  BuildPixelTable(0xF800, 0x07E0, 0x001F, colors.data());
+  SetTargetPixelFormat(32, 0xFF0000, 0x00FF00, 0x0000FF, colors.data());
+  EXPECT_EQ(GetPixelTableValue(200), 0x302010u);
+}
+
 TEST(PixelFormatTest, TexturesConvertToTexelsOfOneTwoAndFourBytes) {
   for (int bpp : kFormats) {
     SCOPED_TRACE(bpp);

@@ -20,6 +20,9 @@
 #include "platform/headless/headless.h"
 #include "platform/os/path.h"
 #include "rules/experience.h"
+#include "rules/presentation.h"
+#include "rules/special_skills.h"
+#include "recording_presentation.h"
 #include "tests/support/dialog_log.h"
 #include "tests/support/game_state_reset.h"
 
@@ -360,6 +363,117 @@ TEST_F(AttackTest, SameCountryNeverAttacksAllyOfAnotherCountryMay) {
   EXPECT_EQ(CanAttackUnit(a_, 255, 0, friendly, 255, 0, 0), 0);
   Ally(1, 2);
   EXPECT_EQ(CanAttackUnit(a_, 255, 0, d_, 255, 0, 0), 1);
+}
+
+// The rules' presentation seen from an attack: what it shows and asks, in the order it does.
+class AttackPresentationTest : public AttackTest {
+ protected:
+  using Calls = std::vector<std::string>;
+  static const Calls& Log() { return recording_presentation::Log(); }
+  recording_presentation::RecordingPresentation shown_;
+};
+
+TEST_F(AttackPresentationTest, TheBattleThenTheLevelUpThenTheTalkInThatOrder) {
+  recording_presentation::RecordingScope scope(shown_);
+  Options options;
+  options.SetEnemy(BATTLE_SHOW_MAP);
+  options.SetThink(1);
+  SetStrength(d_, 3);  // wiped out by the attack's 3 kills: the attacker reaches level 3
+  TalkRow(0, 0, TALK_BATTLE_WON);
+  TalkRow(1, 1, TALK_BATTLE_LOST);
+  // At the notice: the troop's new level, and whether the wiped-out defender still stands.
+  int level_at_notice = -1;
+  bool defender_stood = false;
+  shown_.at_level_up = [&](uint16_t troop) {
+    Troop t;
+    t.Attach(troop);
+    level_at_notice = t.GetLevel();
+    MapHex hex;
+    hex.AttachPos(d_hex_);
+    defender_stood = hex.GetTroop() != TROOP_NONE;
+  };
+  ASSERT_EQ(Attack(), 1);
+  const Calls expected = {
+      "CenterHex 10,10",
+      // The battle on the map: the hits, the result box, the windows, the wipe-out.
+      "Animation 2", "CombatResult", "RefreshWindows", "Animation 0",
+      // The attacker's experience: the situation window, then the level it reached.
+      "UpdateSituation", "LevelUp " + std::to_string(a_),
+      // The attack's trigger (no event fires), then both commanders speak.
+      "ClearTalk", "TalkLine 0 of 0", "TalkLine 1 of 1", "TalkLine 2 end", "SituationTalk"};
+  EXPECT_EQ(Log(), expected);
+  EXPECT_EQ(level_at_notice, 3);
+  EXPECT_TRUE(defender_stood);
+  MapHex hex;
+  hex.AttachPos(d_hex_);
+  EXPECT_EQ(hex.GetTroop(), TROOP_NONE);
+}
+
+TEST_F(AttackPresentationTest, ThePlayersWeaponAnswerDecidesTheShowingOrCallsTheAttackOff) {
+  struct Case {
+    int show;
+    Calls battle;
+    int defender_strength;
+  } cases[] = {
+      {BATTLE_SHOW_VIEWER,
+       {"ChooseWeapon", "BattleScene " + std::to_string(ORDER_ATTACK), "CombatResult", "RefreshWindows", "Animation 0"},
+       7},
+      {BATTLE_SHOW_QUICK, {"ChooseWeapon", "Animation 1"}, 7},
+      {BATTLE_SHOW_CANCEL, {"ChooseWeapon"}, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.show);
+    Restart();
+    recording_presentation::RecordingScope scope(shown_);
+    Options options;
+    options.SetSelWeapon(1);
+    options.SetEnemy(BATTLE_SHOW_MAP);
+    shown_.weapon_answer = {0, c.show};
+    EXPECT_EQ(Attack(), c.show == BATTLE_SHOW_CANCEL ? 0 : 1);
+    // The question is asked with the rules' own choice: the best weapon and the Enemy option.
+    EXPECT_EQ(shown_.suggested.slot, 0);
+    EXPECT_EQ(shown_.suggested.show, BATTLE_SHOW_MAP);
+    const Calls battle(Log().begin(), Log().begin() + std::min(Log().size(), c.battle.size()));
+    EXPECT_EQ(battle, c.battle);
+    if (c.show == BATTLE_SHOW_CANCEL) {
+      EXPECT_EQ(Log().size(), 1u);
+    }
+    EXPECT_EQ(Strength(d_), c.defender_strength);
+  }
+}
+
+TEST_F(AttackPresentationTest, HeadlessShowsNothingAndTakesTheDefaultAnswers) {
+  SetRulesPresentation(nullptr);
+  Options options;
+  options.SetSelWeapon(1);  // a person would be asked for the weapon
+  options.SetEnemy(BATTLE_SHOW_VIEWER);
+  SetStrength(d_, 3);
+  TalkRow(0, 0, TALK_BATTLE_WON);
+  ASSERT_EQ(Attack(), 1);
+  // The suggested best weapon fired: the defender is wiped out and the attacker rose a level,
+  // and no window opened for the weapon, the battle, the level-up or the talk.
+  MapHex hex;
+  hex.AttachPos(d_hex_);
+  EXPECT_EQ(hex.GetTroop(), TROOP_NONE);
+  Troop t;
+  t.Attach(a_);
+  EXPECT_EQ(t.GetLevel(), 3);
+  EXPECT_EQ(GameImage().IsTalkShown(0), 1);
+  EXPECT_TRUE(win::DialogLog().empty());
+  EXPECT_TRUE(GetStandInCalls().empty());
+
+  // A yes or no is answered with its default, no: the whole-corps skill is not set.
+  MakeSkill(5, 0xFFFF, 255, 50, SKILL_ONE_TURN);
+  SetSelectedSkill(5);
+  SetSkillCorps(0);
+  EXPECT_EQ(ConfirmSpecialAbility(), 0);
+  EXPECT_TRUE(win::DialogLog().empty());
+  // A presentation that answers yes is asked the same question.
+  recording_presentation::RecordingScope scope(shown_);
+  shown_.confirm_answer = 1;
+  EXPECT_EQ(ConfirmSpecialAbility(), 1);
+  ASSERT_EQ(Log().size(), 1u);
+  EXPECT_EQ(Log()[0].rfind("Confirm ", 0), 0u);
 }
 
 }  // namespace combat_attack_test_cases

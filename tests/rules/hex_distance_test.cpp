@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "rules/hex_neighbour.h"
@@ -100,6 +101,27 @@ TEST(HexDistanceTest, EqualsTheShortestChainOfNeighboursOnTheMap) {
     }
   }
   EXPECT_EQ(pairs, 366400);
+}
+
+// The planners skip measuring a pair the cheap bound already puts out of range: the bound must
+// never exceed the distance anywhere on the grid, and must be the distance along a row. (A step
+// can move y by two, so |y1 - y2| is no such bound.)
+TEST(HexDistanceTest, TheCheapBoundNeverExceedsTheDistance) {
+  int equal = 0;
+  bool y_is_no_bound = false;
+  for (int a = 0; a < 48 * 48; ++a) {
+    for (int b = 0; b < 48 * 48; b += 3) {
+      const int x1 = a % 48, y1 = a / 48, x2 = b % 48, y2 = b / 48;
+      const int d = HexDistance(x1, y1, x2, y2);
+      const int bound = HexDistanceAtLeast(x1, y1, x2, y2);
+      ASSERT_LE(bound, d) << "(" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ")";
+      equal += bound == d;
+      y_is_no_bound = y_is_no_bound || std::abs(y1 - y2) > d;
+    }
+  }
+  EXPECT_GT(equal, 48 * 48 * 48 * 48 / 3 / 4);
+  EXPECT_TRUE(y_is_no_bound);
+  EXPECT_EQ(HexDistanceAtLeast(3, 10, 9, 12), HexDistance(3, 10, 9, 12));
 }
 
 TEST(HexDistanceTest, WalkThatWouldLeaveTheGridEndsWithTheShortestChain) {

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ai/attack_choice.h"
 #include "ai/computer_player.h"
 #include "core/options.h"
 #include "map/battle_weapon_dialog.h"
@@ -20,6 +19,7 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "rules/attack.h"
+#include "rules/attack_choice.h"
 #include "rules/capture.h"
 #include "rules/combat.h"
 #include "rules/combat_resolution.h"

@@ -45,20 +45,12 @@ class RulesWorld : public ::testing::Test {
     // player would.
     std::shared_ptr<talk_test::CampaignAnswers> answers = talks_;
     win::headless::SetIdleScript([answers] { return answers->Step() || dialog_log::ClickAwayANotice(); });
-    MapHex::ClearAll();
     Building::ClearAll();
     BuildingKind::SetDefaults();
     Weapon::ClearAll();
-    Troop::ClearAll();
     Country::InitAll();
     Commander::ClearAll();
-    MapHex hex;
-    for (int y = 0; y < 40; ++y) {
-      for (int x = 0; x < 40; ++x) {
-        hex.Attach(y * 48 + x);
-        hex.SetTerrain(kPlain);
-      }
-    }
+    EmptyPlainMap();
     // Countries 1 and 2 play, human and computer; current country 1; fog of war on.
     SetCountryByte(1, CountryRecord::kControl, 2);
     SetCountryByte(2, CountryRecord::kControl, 3);
@@ -129,6 +121,35 @@ class RulesWorld : public ::testing::Test {
     hex.SetTroopWeapon(static_cast<uint16_t>(weapon));
     hex.SetTroopCountry(country);
     return static_cast<uint16_t>(index);
+  }
+  // No troop anywhere, and the 40 x 40 playable hexes plain, nobody seeing them.
+  static void EmptyPlainMap() {
+    MapHex::ClearAll();
+    Troop::ClearAll();
+    MapHex hex;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        hex.Attach(y * 48 + x);
+        hex.SetTerrain(kPlain);
+      }
+    }
+  }
+  // A troop on the map to hex (x, y), as a move leaves the hex it left and the one it entered.
+  static void MoveOnMap(uint16_t troop, int x, int y) {
+    Troop t;
+    t.Attach(troop);
+    MapHex from;
+    if (from.AttachPos(t.GetPosition())) {
+      from.SetTroop(TROOP_NONE);
+      from.SetTroopWeapon(0xFFFF);
+      from.SetTroopCountry(COUNTRY_NONE);
+    }
+    t.SetPosition(static_cast<uint16_t>(x | (y << 8)));
+    MapHex to;
+    to.Attach(y * 48 + x);
+    to.SetTroop(troop);
+    to.SetTroopWeapon(t.GetWeaponId());
+    to.SetTroopCountry(t.GetCountry());
   }
   // A building of the kind and owner on hex (x, y).
   static void PlaceBuilding(int index, int kind, int owner, int x, int y) {

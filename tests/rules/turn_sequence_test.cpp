@@ -2,9 +2,12 @@
 // resupply, the autosave gate and the refusal of the first turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ai/computer_player.h"
 #include "campaign/commanders/sortie_commanders.h"
 #include "rules/turn_sequence.h"
+#include "recording_presentation.h"
 #include "tests/support/dialog_log.h"
 #include "turn_world.h"
 
@@ -159,6 +162,77 @@ TEST_F(TurnSequenceTest, OneTurnSkillEffectsEndWithTheTurn) {
   ASSERT_EQ(EndTurn(), 1);  // new turn
   EXPECT_EQ(TroopAt(1).GetSkillEffect(0), SKILL_NONE);
   EXPECT_EQ(TroopAt(0).GetSkillEffect(1), 8);
+}
+
+// The passing of a turn as the rules show it, in one log with their calls into the computer
+// player and the map's orders.
+class TurnPresentationTest : public TurnSequenceTest {
+ protected:
+  using Calls = std::vector<std::string>;
+  void SetUp() override {
+    TurnSequenceTest::SetUp();
+    recording_presentation::InstallRecordingUpperCalls();
+  }
+  static const Calls& Log() { return recording_presentation::Log(); }
+  // Country 1's first turn ended: what the rules showed, from its end to the start of the next
+  // country's turn, after what the end of country 1's turn shows (the troop window, the order let
+  // go, the turn-end events).
+  Calls EndFirstTurnOfCountryOne() {
+    SetTurn(1);
+    Scenario().SetCurrentCountry(1);
+    recording_presentation::RecordingScope scope(shown_);
+    EXPECT_EQ(EndTurn(), 1);
+    const Calls ending = {"UpdateTroopWindow 65535", "ResetOrderContext", "ClearTalk"};
+    const Calls& log = Log();
+    EXPECT_TRUE(log.size() >= ending.size() && std::equal(ending.begin(), ending.end(), log.begin()));
+    return log.size() >= ending.size() ? Calls(log.begin() + static_cast<long>(ending.size()), log.end()) : log;
+  }
+  recording_presentation::RecordingPresentation shown_;
+};
+
+TEST_F(TurnPresentationTest, TheTurnPassesToTheComputerOnceTheMapIsReadyForIt) {
+  const Calls shown = EndFirstTurnOfCountryOne();
+  ASSERT_EQ(Current(), 3);
+  const Calls expected = {
+      // The computer's turn starts: the troop window, the computer player's reset, the view on
+      // the player's headquarters and the map window with it, the marks and the strategy
+      // information.
+      "UpdateTroopWindow 65535", "ResetComputerPlayer 3", "CenterHex 5,5", "RedrawMapWindow", "ClearMarks 0",
+      "ShowStrategyInfo", "MarkDeployableHexes",
+      // The windows, the turn-start events, the situation; then the computer takes over.
+      "RefreshWindows", "ClearTalk", "UpdateSituation", "SetComputerTurn 1"};
+  EXPECT_EQ(shown, expected);
+  EXPECT_TRUE(IsComputerTurn());
+}
+
+// Two people at one machine: the turn of the second side opens on its own headquarters, and
+// the map window (its country box) is redrawn for it before anything of its turn is shown.
+TEST_F(TurnPresentationTest, ASecondPersonsTurnOpensOnItsOwnHeadquarters) {
+  SetControl(3, CONTROL_HUMAN);
+  const Calls shown = EndFirstTurnOfCountryOne();
+  ASSERT_EQ(Current(), 3);
+  const Calls expected = {
+      // Country 3's turn starts on its own headquarters, the map window naming it before the
+      // first box of the turn (the advisor's victory conditions) comes up.
+      "UpdateTroopWindow 65535", "CenterHex 30,30", "RedrawMapWindow", "ClearMarks 0", "ShowStrategyInfo",
+      "MarkDeployableHexes", "Message -1",
+      // The windows, the turn-start events, the situation, the advisor's call to deploy; a
+      // person plays.
+      "RefreshWindows", "RefreshWindows", "ClearTalk", "UpdateSituation", "Message -1", "SetComputerTurn 0"};
+  EXPECT_EQ(shown, expected);
+}
+
+TEST_F(TurnPresentationTest, TheFirstTurnWaitsWithAMessageWhileCommandersAreUnplaced) {
+  UpperCalls calls = GetUpperCalls();
+  calls.ConvertUnmannedHQs = [] { return 0; };  // a corps still waits in a sortie slot
+  SetUpperCalls(calls);
+  SetTurn(0);
+  recording_presentation::RecordingScope scope(shown_);
+  ASSERT_EQ(EndTurn(), 0);
+  EXPECT_EQ(Turn(), 0);
+  const Calls expected = {"UpdateTroopWindow 65535", "ResetOrderContext", "ClearMarks 0", "RefreshWindows",
+                          "Message -1", "CenterHex 5,5"};
+  EXPECT_EQ(Log(), expected);
 }
 
 }  // namespace turn_sequence_test_cases

@@ -1,7 +1,8 @@
 // The tactical map's pictures in the sample set (the one the build generates next to the game):
 // every sheet at its table's size with the game's colours, its cells inside it and apart, every
 // cell the painters read among them, and the map pictures of every stage drawn from the map's
-// own hexes without colour 0 anywhere.
+// own hexes without colour 0 anywhere; the massed map holds its two armies, every troop on a hex
+// of its own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,9 +17,11 @@
 #include "media/dib_picture.h"
 #include "model/data_file.h"
 #include "model/map_hex.h"
+#include "model/troop.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
 #include "resources/game_colors.h"
+#include "tools/sampledata/data_massed_map.h"
 #include "tools/sampledata/map_sheets.h"
 
 namespace map_sample_test_cases {
@@ -27,8 +30,9 @@ using sample_map::CellGrid;
 using sample_map::kSheets;
 using sample_map::MapSheet;
 
-constexpr int kStageCodes[] = {0,   101, 102, 103, 104, 105, 106, 201, 202, 203, 204, 205, 206, 301,
-                               302, 303, 304, 305, 306, 401, 402, 403, 404, 405, 406, 501, 502, 503};
+// The stages' maps and the massed map.
+constexpr int kMapCodes[] = {0,   101, 102, 103, 104, 105, 106, 201, 202, 203, 204, 205, 206, 301, 302,
+                             303, 304, 305, 306, 401, 402, 403, 404, 405, 406, 501, 502, 503, massed_map::kCode};
 
 struct Box {
   int x, y, w, h;
@@ -155,7 +159,7 @@ TEST_F(MapSampleTest, EveryCellThePaintersReadIsACellOfItsSheet) {
 
 TEST_F(MapSampleTest, EveryMapHasItsPicturesDrawnFromItsHexesWithoutColourZero) {
   const uint8_t off_map[3] = {kColorGreyFirst + 7, kColorGreyFirst + 8, kColorGreyFirst + 9};
-  for (int code : kStageCodes) {
+  for (int code : kMapCodes) {
     char name[32];
     std::snprintf(name, sizeof name, "map%03d.map", code);
     ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet(name).c_str()), 1) << name;
@@ -190,6 +194,30 @@ TEST_F(MapSampleTest, EveryMapHasItsPicturesDrawnFromItsHexesWithoutColourZero) 
       EXPECT_EQ(wrong, 0) << name;
     }
   }
+}
+
+TEST_F(MapSampleTest, TheMassedMapHoldsBothArmiesEachTroopOnAHexOfItsOwn) {
+  ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet(massed_map::kFileName).c_str()), 1);
+  int on_map[8] = {};
+  int waiting = 0;
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() == WEAPON_NONE) continue;
+    if (t.GetStatus() & TROOP_UNDEPLOYED) {
+      ++waiting;
+      continue;
+    }
+    ++on_map[t.GetCountry() & 7];
+    MapHex hex;
+    ASSERT_TRUE(hex.AttachPos(t.GetPosition())) << "troop " << i;
+    EXPECT_NE(hex.GetTerrain(), 0) << "troop " << i << " stands off the map";
+    EXPECT_EQ(hex.GetTroop(), i) << "troop " << i << "'s hex holds another";
+  }
+  EXPECT_EQ(waiting, 0);
+  EXPECT_EQ(on_map[1], massed_map::kTroopsASide);
+  EXPECT_EQ(on_map[2], massed_map::kTroopsASide);
+  EXPECT_GE(massed_map::kTroopsASide, 200);
 }
 
 }  // namespace map_sample_test_cases

@@ -2,7 +2,7 @@
 // of a commander born on 1 January 1970, on 1 January 2000, at every desktop size.
 #include <gtest/gtest.h>
 
-#include "rules/bio_window.h"
+#include "info/bio_window.h"
 #include "tests/screens/sized_screen_world.h"
 #include "tests/support/golden.h"
 

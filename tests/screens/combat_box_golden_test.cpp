@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "map/combat_result_box.h"
 #include "rules/combat_record.h"
-#include "rules/combat_result_box.h"
 #include "tests/screens/sized_screen_world.h"
 #include "tests/support/golden.h"
 

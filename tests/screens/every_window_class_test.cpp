@@ -16,6 +16,7 @@
 
 #include "core/app_instance.h"
 #include "core/window_registry.h"
+#include "info/bio_window.h"
 #include "info/info_classes.h"
 #include "info/list_windows.h"
 #include "model/scenario.h"
@@ -23,7 +24,6 @@
 #include "platform/win/resources.h"
 #include "realfight/realfight_classes.h"
 #include "resources/game_resources.h"
-#include "rules/bio_window.h"
 #include "shell/window_classes.h"
 #include "tests/screens/sized_screen_world.h"
 

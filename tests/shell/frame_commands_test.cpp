@@ -26,6 +26,7 @@
 #include "platform/headless/file_dialog_player.h"
 #include "platform/win/file_dialog.h"
 #include "platform/win/menu.h"
+#include "rules/special_skills.h"
 #include "rules/turn_sequence.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"

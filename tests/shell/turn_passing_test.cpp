@@ -19,6 +19,7 @@
 #include "core/field.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
+#include "info/game_message.h"
 #include "map/map_view_state.h"
 #include "map/order_context.h"
 #include "map/show_hex.h"
@@ -28,8 +29,10 @@
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/troop.h"
+#include "platform/gdi/surface.h"
 #include "platform/headless/file_dialog_player.h"
 #include "platform/os/profile.h"
+#include "platform/win/desktop.h"
 #include "rules/capture.h"
 #include "rules/event_triggers.h"
 #include "rules/hex_distance.h"
@@ -229,6 +232,113 @@ TEST_F(TurnPassingTest, InTheHotSeatGameTheTurnGoesFromCountryOneToFourAndBack) 
     EXPECT_TRUE(seen[i].own) << "the side whose turn it is selects its troop";
     EXPECT_FALSE(seen[i].others) << "the other side's troop answers no click";
   }
+}
+
+// In the hot-seat game each side's turn opens on its own side of the map: country 4's first turn
+// on its HQ, with the map window's country box already naming it when its first box (the
+// victory conditions) comes up; each side's next turn where that side's last turn left the view;
+// and 司令部に戻る in country 4's turn brings the view to country 4's HQ.
+class HotSeatViewTest : public TurnPassingTest {
+ protected:
+  static bool InView(uint16_t place) { return place != 0xFFFF && PointOfHex(place & 0xFF, place >> 8).x >= 0; }
+  static uint32_t Origin() { return static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1)); }
+  // The country panel of the map window's bottom bar as the desktop shows it now.
+  static std::vector<gdi::ColorRef> CountryBox() {
+    const win::Hwnd view = GetMapViewWindow();
+    win::Rect rc;
+    win::GetClientRect(view, &rc);
+    win::Point corner{rc.right - 500, rc.bottom - 28};
+    win::ClientToScreen(view, &corner);
+    const gdi::Surface shot = win::CaptureDesktop();
+    std::vector<gdi::ColorRef> pixels;
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 156; ++x) pixels.push_back(gdi::ReadPixel(shot, corner.x + x, corner.y + y));
+    return pixels;
+  }
+  static bool BoxOfTurnStartShown() {
+    const win::Hwnd d = ShownDialog();
+    return d != nullptr && win::GetWindowLong(d, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(GameMessageDialogProc);
+  }
+};
+
+TEST_F(HotSeatViewTest, EachSidesTurnOpensOnItsOwnSideAndItsBoxesComeWithItsName) {
+  LoadHotSeatFromTheTitle();
+  const uint16_t second_hq = static_cast<uint16_t>(hotseat::kSecondHqX | (hotseat::kSecondHqY << 8));
+  const uint16_t first_hq = CountryRow(hotseat::kFirst).FindHeadquarters();
+  // Country 1, turn 1: the view on its HQ, away from country 4's; then looked at somewhere else.
+  bool second_hq_hidden_at_first = false;
+  std::vector<gdi::ColorRef> first_box;
+  uint32_t first_origin = 0;
+  ThenWhen([&] {
+    if (!QuietTurnOf(hotseat::kFirst) || GetBkWindow() != nullptr) return false;
+    second_hq_hidden_at_first = !InView(second_hq);
+    first_box = CountryBox();
+    ShowHexInView(20, 20, VIEWCMD_CENTER_HEX);
+    win::headless::RunUntilIdle();
+    first_origin = Origin();
+    win::PostMessage(PeekFrameWindow(), win::WM_COMMAND, IDM_END_TURN, 0);
+    return true;
+  });
+  ThenAnswerFrameBox(win::VK_RETURN);
+  // Country 4's first box: the view and the country box are country 4's already.
+  bool box_seen = false, second_hq_in_view_at_its_box = false;
+  std::vector<gdi::ColorRef> second_box_at_its_box;
+  ThenWhen([&] {
+    if (GetCurrentCountry() != hotseat::kSecond || !BoxOfTurnStartShown()) return false;
+    box_seen = true;
+    second_hq_in_view_at_its_box = InView(second_hq);
+    second_box_at_its_box = CountryBox();
+    return true;
+  });
+  // Country 4's turn: its box and its view, looked at somewhere else, then its turn ended.
+  std::vector<gdi::ColorRef> second_box;
+  uint32_t second_origin = 0;
+  ThenWhen([&] {
+    if (!QuietTurnOf(hotseat::kSecond)) return false;
+    second_box = CountryBox();
+    ShowHexInView(25, 25, VIEWCMD_CENTER_HEX);
+    win::headless::RunUntilIdle();
+    second_origin = Origin();
+    win::PostMessage(PeekFrameWindow(), win::WM_COMMAND, IDM_END_TURN, 0);
+    return true;
+  });
+  ThenAnswerFrameBox(win::VK_RETURN);
+  // Country 1, turn 2: where its first turn left the view.
+  uint32_t first_origin_again = 0;
+  ThenWhen([&] {
+    if (!QuietTurnOf(hotseat::kFirst) || Scenario().GetTurn() != 2) return false;
+    first_origin_again = Origin();
+    win::PostMessage(PeekFrameWindow(), win::WM_COMMAND, IDM_END_TURN, 0);
+    return true;
+  });
+  ThenAnswerFrameBox(win::VK_RETURN);
+  // Country 4, turn 2: where its first turn left the view; 司令部に戻る brings its own HQ.
+  uint32_t second_origin_again = 0;
+  bool back_to_second_hq = false, first_hq_after_back = true;
+  ThenWhen([&] {
+    if (!QuietTurnOf(hotseat::kSecond) || Scenario().GetTurn() != 2) return false;
+    second_origin_again = Origin();
+    ShowHexInView(25, 25, VIEWCMD_CENTER_HEX);
+    win::SendMessage(PeekFrameWindow(), win::WM_COMMAND, IDM_BACK_TO_HQ, 0);
+    win::headless::RunUntilIdle();
+    back_to_second_hq = InView(second_hq);
+    first_hq_after_back = InView(first_hq);
+    return true;
+  });
+  ThenLeave();
+
+  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_TRUE(StepsDone());
+  ASSERT_TRUE(second_hq_hidden_at_first) << "the sample's two HQs lie apart";
+  ASSERT_TRUE(box_seen);
+  EXPECT_TRUE(second_hq_in_view_at_its_box) << "country 4's first turn opens on its HQ";
+  EXPECT_TRUE(second_box_at_its_box == second_box) << "the country box names country 4 when its first box comes up";
+  EXPECT_FALSE(second_box == first_box);
+  EXPECT_EQ(first_origin_again, first_origin);
+  EXPECT_EQ(second_origin_again, second_origin);
+  EXPECT_NE(second_origin, first_origin);
+  EXPECT_TRUE(back_to_second_hq);
+  EXPECT_FALSE(first_hq_after_back);
 }
 
 // The sample hot-seat game loaded from the frame, with scenario events that set a flag each

@@ -1,11 +1,16 @@
-// The computer plays every sample map alone. Each map is set up as the game sets up an operation
-// (a new campaign, the stored army carried into the stage, the player's HQ commanders placed),
+// The computer plays every sample map alone, the massed map of 216 troops a side among them.
+// Each map is set up as the game sets up an operation (a new campaign, the stored army carried
+// into the stage, the player's HQ commanders placed; the massed map brings both armies with it),
 // every country in play is handed to the computer, and the turns are played through the main
 // loop's real idle steps on the virtual clock, with the application timer stepping the moves,
 // until the map ends or its turn limit is reached. After each country's turn the order queue is
 // empty, no troop was taken more than five times, every troop on the map stands on its own hex,
 // and reinforcements stopped at 60 troops and funds of -10,000. A second run of the same map
-// ends in the same game state, byte for byte.
+// ends in the same game state, byte for byte, and every map ends as recorded in
+// tests/soak/soak_end_states.h (so does the smoke case's three turns). The second run, and the
+// smoke case, work out again everything the computer keeps by the map's state (its ranges, its
+// sector evaluation, its attack candidates) each time it is used and compare it with the kept
+// one: none may differ.
 //
 // The whole set is slow and carries the CTest label "soak" (ctest --preset soak, which sets
 // TZ2_SOAK for it); the exercise map, three turns, runs with the other tests.
@@ -19,24 +24,31 @@
 
 #include "ai/ai_orders.h"
 #include "ai/computer_player.h"
+#include "core/chosen_file.h"
+#include "core/data_paths.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/stage_table.h"
 #include "map/order_code.h"
 #include "model/country.h"
+#include "model/game_image.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "platform/os/clock.h"
 #include "platform/win/win.h"
+#include "rules/kept_ranges_probe.h"
 #include "rules/turn_sequence.h"
 #include "shell/app_main.h"
 #include "shell/app_timer.h"
+#include "shell/game_flow.h"
 #include "tests/rules/playthrough_flow.h"
 #include "tests/rules/playthrough_orders.h"
 #include "tests/rules/playthrough_play.h"
 #include "tests/rules/playthrough_world.h"
+#include "tests/soak/soak_end_states.h"
 #include "tests/support/game_state_reset.h"
+#include "tools/sampledata/data_massed_map.h"
 
 namespace soak {
 namespace computer_soak_test_cases {
@@ -45,6 +57,13 @@ namespace computer_soak_test_cases {
 constexpr int kPassesPerTurn = 400000;
 constexpr uint64_t kVirtualMsPerTurn = 30 * 60 * 1000;
 constexpr int kPhases = 31;
+// The parameter of the massed map, after the stages'.
+constexpr int kMassedMap = kStageCount;
+
+std::string MapNameOf(int stage) {
+  const std::string name = stage == kMassedMap ? massed_map::kFileName : StageMapName(stage);
+  return name.substr(0, name.find('.'));
+}
 
 struct Outcome {
   int turn = 0;
@@ -53,6 +72,46 @@ struct Outcome {
   int longest_turn_passes = 0;
   uint64_t hash = 0;
   std::array<int, kPhases> orders_by_phase{};
+};
+
+// The orders by phase as the soak prints them: " phase:orders" for every phase that gave any.
+std::string PhaseOrders(const Outcome& out) {
+  std::string phases;
+  for (int p = 0; p < kPhases; ++p) {
+    if (out.orders_by_phase[p] == 0) continue;
+    phases += " " + std::to_string(p) + ":" + std::to_string(out.orders_by_phase[p]);
+  }
+  return phases;
+}
+
+// The recorded end of the map, or null when none is recorded.
+const RecordedEnd* RecordedEndOf(const std::string& map) {
+  for (const RecordedEnd& e : kRecordedEnds) {
+    if (map == e.map) return &e;
+  }
+  return nullptr;
+}
+
+void ExpectRecordedEnd(const std::string& map, const Outcome& out) {
+  const RecordedEnd* e = RecordedEndOf(map);
+  ASSERT_NE(e, nullptr) << map << " has no recorded end in tests/soak/soak_end_states.h";
+  EXPECT_EQ(out.turn, e->turn) << map;
+  EXPECT_EQ(out.ended, e->ended) << map;
+  EXPECT_EQ(out.country_turns, e->country_turns) << map;
+  EXPECT_EQ(out.longest_turn_passes, e->longest_turn_passes) << map;
+  EXPECT_EQ(out.hash, e->hash) << map << " ended in another game state";
+  EXPECT_EQ(PhaseOrders(out), std::string(" ") + e->orders_by_phase) << map;
+}
+
+// While it lives, every result the computer keeps by the map's state is worked out again when
+// used and compared with the kept one.
+class CheckedKeptResults {
+ public:
+  CheckedKeptResults() {
+    ResetKeptResultMismatches();
+    SetKeptResultsChecked(true);
+  }
+  ~CheckedKeptResults() { SetKeptResultsChecked(false); }
 };
 
 uint64_t Fnv(uint64_t h, const uint8_t* p, size_t n) {
@@ -128,12 +187,24 @@ class ComputerSoak : public playthrough::SampleSetWorld {
   }
 
   // The operation of the stage set up as the game does, every country in play the computer's.
+  // The stage after the last is the massed map, which no stage leads to: its map is read for an
+  // operation as a stage's is, both armies its own.
   void SetUpOperation(int stage) {
     ASSERT_EQ(playthrough::StartNewGame(), 1);
-    int sortie[3] = {0, 1, 2};
-    if (stage == 0)
-      for (int s = 0; s < 3; ++s) sortie[s] = playthrough::CountryRow(1).GetCorpsSlot(s);
-    ASSERT_EQ(playthrough::StartOperationFromStage(stage, sortie), 1) << StageMapName(stage);
+    if (stage == kMassedMap) {
+      char path[kPathBytes];
+      FindMapFile(massed_map::kFileName, path);
+      SetChosenFile(path);
+      ASSERT_EQ(ReadOperationMap(PeekFrameWindow()), 1) << massed_map::kFileName;
+      NormalizeMapAfterLoad();
+      AssignComputerHqCommanders();
+      OpenOperationWindows(PeekFrameWindow());
+    } else {
+      int sortie[3] = {0, 1, 2};
+      if (stage == 0)
+        for (int s = 0; s < 3; ++s) sortie[s] = playthrough::CountryRow(1).GetCorpsSlot(s);
+      ASSERT_EQ(playthrough::StartOperationFromStage(stage, sortie), 1) << StageMapName(stage);
+    }
     playthrough::PlaceCommanders();
     Country c;
     for (int country = 1; country <= kCountryCount; ++country)
@@ -226,12 +297,18 @@ TEST_F(ComputerSmokeTest, TheExerciseMapPlaysThreeTurnsAlone) {
   SetUpOperation(0);
   if (HasFatalFailure()) return;
   Outcome out;
+  const CheckedKeptResults checked;
   Play(3, &out);
   if (HasFatalFailure()) return;
+  EXPECT_EQ(KeptResultMismatches(), 0) << "last: " << LastKeptResultMismatch();
   EXPECT_GE(out.country_turns, 3 * 2 - 1) << "every country played its turns";
   int orders = 0;
   for (int n : out.orders_by_phase) orders += n;
   EXPECT_GT(orders, 0) << "the computer gave orders";
+  std::printf("map000.map, three turns: turn %d, %d country turns, longest %d passes, state %016llx; orders by phase%s\n",
+              out.turn, out.country_turns, out.longest_turn_passes, static_cast<unsigned long long>(out.hash),
+              PhaseOrders(out).c_str());
+  ExpectRecordedEnd("map000 three turns", out);
 }
 
 class ComputerSoakTest : public ComputerSoak, public ::testing::WithParamInterface<int> {};
@@ -246,25 +323,27 @@ TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
   Outcome first;
   Play(0, &first);
   if (HasFatalFailure()) return;
-  std::string phases;
+  const std::string phases = PhaseOrders(first);
   int busy_phases = 0;
-  for (int p = 0; p < kPhases; ++p) {
-    if (first.orders_by_phase[p] == 0) continue;
-    ++busy_phases;
-    phases += " " + std::to_string(p) + ":" + std::to_string(first.orders_by_phase[p]);
-  }
-  std::printf("%s: turn %d, %s, %d country turns, longest %d passes, state %016llx; orders by phase%s\n", StageMapName(stage),
+  for (int n : first.orders_by_phase) busy_phases += n != 0;
+  std::printf("%s.map: turn %d, %s, %d country turns, longest %d passes, state %016llx; orders by phase%s\n",
+              MapNameOf(stage).c_str(),
               first.turn, first.ended ? "ended" : "turn limit", first.country_turns, first.longest_turn_passes,
               static_cast<unsigned long long>(first.hash),
               phases.c_str());
   EXPECT_GT(first.country_turns, 0);
   EXPECT_GE(busy_phases, 2) << "the planners gave orders in several phases";
+  ExpectRecordedEnd(MapNameOf(stage), first);
 
   StartAgain();
   SetUpOperation(stage);
   if (HasFatalFailure()) return;
   Outcome second;
-  Play(0, &second);
+  {
+    const CheckedKeptResults checked;
+    Play(0, &second);
+    EXPECT_EQ(KeptResultMismatches(), 0) << "last: " << LastKeptResultMismatch();
+  }
   if (HasFatalFailure()) return;
   EXPECT_EQ(second.turn, first.turn);
   EXPECT_EQ(second.country_turns, first.country_turns);
@@ -272,11 +351,8 @@ TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
   EXPECT_EQ(second.hash, first.hash) << "the second run ended in another game state";
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, ComputerSoakTest, ::testing::Range(0, kStageCount),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           std::string name = StageMapName(info.param);
-                           return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Maps, ComputerSoakTest, ::testing::Range(0, kMassedMap + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return MapNameOf(info.param); });
 
 }  // namespace computer_soak_test_cases
 }  // namespace soak

@@ -50,13 +50,13 @@
 #include "info/weapon_details.h"
 #include "info/weapon_messages.h"
 #include "map/battle_weapon_dialog.h"
+#include "map/combat_result_box.h"
 #include "map/hex_geometry.h"
 #include "map/hq_thumbnail.h"
 #include "map/map_interaction.h"
 #include "map/move_animation.h"
 #include "map/order_code.h"
 #include "map/order_context.h"
-#include "map/reaction_notice.h"
 #include "media/game_music.h"
 #include "media/game_palette.h"
 #include "media/palette_cycle.h"
@@ -73,14 +73,15 @@
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/combat_resolution.h"
-#include "rules/combat_result_box.h"
 #include "rules/event_triggers.h"
 #include "rules/movement.h"
+#include "rules/reaction_notice.h"
 #include "rules/special_skills.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
 #include "shell/debug_switch_window.h"
 #include "shell/frame_window.h"
+#include "shell/screen_presentation.h"
 #include "shell/wallpaper.h"
 #include "ui/blink.h"
 #include "ui/confirmation_box.h"
@@ -187,6 +188,9 @@ void ResetShellState() {
   // The game installs the model's file messages when the frame is made, before it reads a file;
   // the tests read files without a frame, and see the same boxes.
   InstallFileMessages();
+  // The rules show and ask through the game's screens, as once the frame is made: the tests
+  // drive the rules and the screens together (the presentation's own tests install others).
+  InstallScreenPresentation();
 }
 
 void ResetCoreState() {

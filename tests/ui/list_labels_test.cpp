@@ -6,10 +6,10 @@
 
 #include "core/debug_flags.h"
 #include "core/field.h"
+#include "core/full_width_number.h"
 #include "core/game_blocks.h"
 #include "model/troop.h"
 #include "model/weapon.h"
-#include "ui/full_width_number.h"
 #include "ui/list_labels.h"
 
 namespace list_labels_test_cases {

@@ -11,6 +11,7 @@
 #include "tools/sampledata/data_builders.h"
 #include "tools/sampledata/data_hotseat_save.h"
 #include "tools/sampledata/data_info_save.h"
+#include "tools/sampledata/data_massed_map.h"
 #include "tools/sampledata/data_explanations.h"
 #include "tools/sampledata/map_sheets.h"
 
@@ -110,6 +111,7 @@ bool GenerateGameData(const std::string& program_folder) {
     std::snprintf(name, sizeof(name), "map%03d.map", StageCode(stage));
     ok = Write(DATA_KIND_MAP, program_folder + name) && GenerateMapPictures(program_folder, StageCode(stage));
   }
+  ok = ok && WriteMassedMap(program_folder);
   ok = ok && WriteInfoSave(program_folder) && WriteHotSeatSave(program_folder);
   win::SetMessageBoxPolicy(nullptr);
   return ok;

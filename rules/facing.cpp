@@ -1,12 +1,12 @@
-#include "map/facing.h"
+#include "rules/facing.h"
 
-#include "map/hex_geometry.h"
 #include "rules/hex_neighbour.h"
 
 int FacingTowards(int x1, int y1, int x2, int y2) {
+  // The boxes grow with the hex size in proportion: their order is that of any size.
   int px1 = 0, py1 = 0, px2 = 0, py2 = 0;
-  HexToPixel(x1, y1, &px1, &py1);
-  HexToPixel(x2, y2, &px2, &py2);
+  HexBoxOrigin(x1, y1, 32, &px1, &py1);
+  HexBoxOrigin(x2, y2, 32, &px2, &py2);
   if (px2 >= px1 && py2 >= py1) return 1;
   if (px2 < px1 && py2 >= py1) return 2;
   if (px2 <= px1 && py2 < py1) return 3;

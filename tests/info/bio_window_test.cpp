@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "core/field.h"
+#include "info/bio_window.h"
 #include "model/biorhythm.h"
 #include "model/campaign_progress.h"
 #include "model/commander.h"
-#include "rules/bio_window.h"
-#include "screen_world.h"
+#include "tests/rules/screen_world.h"
 
 namespace bio_window_test_cases {
 

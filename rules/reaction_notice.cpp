@@ -1,4 +1,4 @@
-#include "map/reaction_notice.h"
+#include "rules/reaction_notice.h"
 
 // Whether the one-time re-action notice is still to be shown: set whenever play restarts, cleared
 // once the notice has been shown.

@@ -1,4 +1,4 @@
-#include "rules/bio_window.h"
+#include "info/bio_window.h"
 
 #include <cmath>
 

@@ -9,7 +9,6 @@
 
 class CombatRecord;
 
-constexpr int IDD_COMBAT_RESULT = 649;
 constexpr int kCombatResultBackground = 188;  // bitmap resource, 640 x 108
 constexpr int kCombatIconSheet = 189;         // bitmap resource, 640 x 640 of 32 x 32 icons
 constexpr uintptr_t TIMER_COMBAT_RESULT = 300;
@@ -26,8 +25,6 @@ constexpr int kCombatIconSize = 32;
 // Shows the box modally over the owner and answers its result (1); 0 at once while the frame
 // is minimised, or when there is no frame to show it over.
 int ShowCombatResult(win::Hwnd owner, CombatRecord* record);
-// The empty pop-up template of the box (its size comes from the background picture).
-void RegisterCombatResultTemplate();
 
 // The machine icons, shared with the battle report.
 void LoadCombatIcons();

@@ -1,4 +1,4 @@
-#include "ui/full_width_number.h"
+#include "core/full_width_number.h"
 
 #include <cstdio>
 #include <cstring>

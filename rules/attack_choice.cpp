@@ -1,4 +1,4 @@
-#include "ai/attack_choice.h"
+#include "rules/attack_choice.h"
 
 namespace {
 uint8_t g_slot = 0xFF;

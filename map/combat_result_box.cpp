@@ -1,4 +1,4 @@
-#include "rules/combat_result_box.h"
+#include "map/combat_result_box.h"
 
 #include <cstdio>
 
@@ -20,6 +20,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
+#include "resources/box_templates.h"
 #include "rules/combat_record.h"
 #include "rules/combat_stand_in_log.h"
 #include "rules/victory_texts.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr uint32_t kBoxStyle = 0x90000040;  // pop-up, visible, dialog font
 constexpr uint32_t kCloseAfterMs = 1000;
 constexpr int kAnimationTicks = 3;
 constexpr int kTextSize = 13;
@@ -200,12 +200,6 @@ int CombatMapIconOf(uint16_t troop) {
   Weapon w;
   if (troop == 0xFFFF || !t.Attach(troop) || !w.Attach(t.GetWeaponId())) return 0;
   return w.GetMapIcon();
-}
-
-void RegisterCombatResultTemplate() {
-  win::DialogTemplate box;
-  box.style = kBoxStyle;
-  win::RegisterDialogTemplate(IDD_COMBAT_RESULT, box);
 }
 
 int ShowCombatResult(win::Hwnd owner, CombatRecord* record) {

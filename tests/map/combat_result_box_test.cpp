@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "core/stand_in_log.h"
+#include "map/combat_result_box.h"
 #include "platform/os/clock.h"
 #include "resources/bitmaps.h"
 #include "rules/combat_record.h"
-#include "rules/combat_result_box.h"
-#include "screen_world.h"
+#include "tests/rules/screen_world.h"
 
 namespace combat_result_box_test_cases {
 

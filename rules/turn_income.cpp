@@ -1,4 +1,4 @@
-#include "ai/turn_income.h"
+#include "rules/turn_income.h"
 
 #include "model/country.h"
 #include "model/game_image.h"

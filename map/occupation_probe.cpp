@@ -1,0 +1,3 @@
+#include "map/occupation_probe.h"
+
+int OccupationPreparationStepsDone() { return OccupationStepsDone(); }

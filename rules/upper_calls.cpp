@@ -1,0 +1,42 @@
+#include "rules/upper_calls.h"
+
+#include "rules/computer_turn.h"
+
+namespace {
+
+void FlagOnly(int on) { SetComputerTurnFlag(on != 0); }
+void NoReset(int) {}
+const uint8_t* NoPlan(int) { return nullptr; }
+// Without the campaign no corps waits in a sortie slot: the first turn goes on.
+int NothingToConvert() { return 1; }
+bool NotAbove(uint16_t) { return false; }
+uint16_t NoTroop() { return 0xFFFF; }
+int NotMoved() { return 0; }
+void NoOrder() {}
+int NoSelection(uint16_t, uint16_t) { return 0; }
+
+constexpr UpperCalls kDefaults = {FlagOnly, NoReset,  NoPlan,  NothingToConvert, NotAbove,
+                                  NoTroop,  NotMoved, NoOrder, NoOrder,      NoSelection};
+UpperCalls g_calls = kDefaults;
+
+template <typename F>
+F Or(F given, F fallback) {
+  return given ? given : fallback;
+}
+
+}  // namespace
+
+const UpperCalls& GetUpperCalls() { return g_calls; }
+
+void SetUpperCalls(const UpperCalls& c) {
+  g_calls.SetComputerTurn = Or(c.SetComputerTurn, kDefaults.SetComputerTurn);
+  g_calls.ResetComputerPlayer = Or(c.ResetComputerPlayer, kDefaults.ResetComputerPlayer);
+  g_calls.DeploymentDemand = Or(c.DeploymentDemand, kDefaults.DeploymentDemand);
+  g_calls.ConvertUnmannedHQs = Or(c.ConvertUnmannedHQs, kDefaults.ConvertUnmannedHQs);
+  g_calls.IsAboveBlueprintLevel = Or(c.IsAboveBlueprintLevel, kDefaults.IsAboveBlueprintLevel);
+  g_calls.GetSelectedTroop = Or(c.GetSelectedTroop, kDefaults.GetSelectedTroop);
+  g_calls.HasSelectedTroopMoved = Or(c.HasSelectedTroopMoved, kDefaults.HasSelectedTroopMoved);
+  g_calls.ResetOrderContext = Or(c.ResetOrderContext, kDefaults.ResetOrderContext);
+  g_calls.EndMapOrders = Or(c.EndMapOrders, kDefaults.EndMapOrders);
+  g_calls.SelectTroopForOrder = Or(c.SelectTroopForOrder, kDefaults.SelectTroopForOrder);
+}

@@ -1,0 +1,42 @@
+// What the rules ask of the parts of the game above them that is no presentation: the computer
+// player (the passing of the turn to it, its reset before its turn, its deployment plan, which
+// the production advice reads), the campaign (the unmanned headquarters at an operation's start,
+// the blueprint levels of the map-clear report) and the map's order executor (the troop being
+// ordered, the end of its orders when the map ends, the selection of a troop by a click).
+//
+// The shell fills in this table when the frame is made, as it does the presentation
+// (rules/presentation.h). Before that every entry does what the rules need without those parts:
+// the computer-turn flag alone is set, nothing is selected, and the first turn finds no
+// headquarters to convert and goes on.
+#pragma once
+
+#include <cstdint>
+
+struct UpperCalls {
+  // The computer plays the current country (non-zero) or a person does (0).
+  void (*SetComputerTurn)(int on);
+  // The computer player forgets its last turn before it plays the country.
+  void (*ResetComputerPlayer)(int country);
+  // The demand per unit class 0 to 16 of the computer's deployment plan for the country, built
+  // afresh; null when the country has nowhere to deploy.
+  const uint8_t* (*DeploymentDemand)(int country);
+  // At an operation's first turn: 1 when the headquarters of the player's country without a
+  // commander have become cities (every sortie slot is empty), else 0.
+  int (*ConvertUnmannedHQs)();
+  // Whether the weapon's technology stands above the level the map-clear report recorded.
+  bool (*IsAboveBlueprintLevel)(uint16_t weapon);
+  // The troop being ordered (0xFFFF none) and whether it has left its start place.
+  uint16_t (*GetSelectedTroop)();
+  int (*HasSelectedTroopMoved)();
+  // The troop being ordered is let go (at the end of a turn).
+  void (*ResetOrderContext)();
+  // The map has ended: the order executor stops.
+  void (*EndMapOrders)();
+  // A click on the place with the troop there selects the troop for an order: 1 when it did.
+  int (*SelectTroopForOrder)(uint16_t place, uint16_t troop);
+};
+
+// The table (entries are never null).
+const UpperCalls& GetUpperCalls();
+// Takes the entries (a null entry keeps its default).
+void SetUpperCalls(const UpperCalls& calls);

@@ -1,0 +1,7 @@
+// The rules on the game's screens: the presentation of the rules (rules/presentation.h) shown
+// by the map, the information windows, the talks, the battle scene and the boxes, and the calls
+// of the rules into the computer player, the campaign and the map's orders
+// (rules/upper_calls.h). The frame installs both when it is made.
+#pragma once
+
+void InstallScreenPresentation();
