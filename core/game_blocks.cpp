@@ -29,6 +29,18 @@ void PublishPointers() {
   std::_Exit(0);
 }
 
+// Zeros the block a page at a time, writing only the pages that hold something: a page never
+// written is still the system's zero page (the blocks are made zeroed), and writing zeros over
+// it would make it, as the new game's clear did for every block at start-up.
+void ZeroWrittenPages(uint8_t* block, size_t size) {
+  constexpr size_t kPage = 4096;
+  static const uint8_t kZeros[kPage] = {};
+  for (size_t at = 0; at < size; at += kPage) {
+    const size_t n = size - at < kPage ? size - at : kPage;
+    if (std::memcmp(block + at, kZeros, n) != 0) std::memset(block + at, 0, n);
+  }
+}
+
 }  // namespace
 
 GameBlocks::GameBlocks() { Allocate(); }
@@ -67,7 +79,7 @@ void FreeGameBlocks() {
 void ClearGameBlocks() {
   for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
     if (i == BLOCK_OPTIONS || i == BLOCK_SETTINGS || g_table[i].block == nullptr) continue;
-    std::memset(g_table[i].block, 0, g_table[i].size);
+    ZeroWrittenPages(g_table[i].block, g_table[i].size);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "campaign/talks/talk_screen.h"
 
+#include <cstring>
+
 #include "ai/computer_player.h"
 #include "campaign/picture_copies.h"
 #include "campaign/screen_pictures.h"
@@ -68,6 +70,23 @@ void CopyScreenUnder(win::Hwnd window, DibPicture* picture) {
   win::ReleaseDC(nullptr, screen);
 }
 
+// The screen under, as a picture already holds it: its pixels, when the two pictures share size
+// and colours (all three of a talk without a picture of its own come from one file); else read
+// from the screen again. The screen's copy into an 8-bit picture matches every colour, and the
+// desktop is composed for it: done once, not three times, before the talk's first pump.
+void CopyScreenUnderAgain(win::Hwnd window, DibPicture* picture, DibPicture* copied) {
+  if (picture == nullptr || copied == nullptr || !picture->HasPixels() || !copied->HasPixels()) return;
+  gdi::RgbQuad mine[256];
+  gdi::RgbQuad theirs[256];
+  const bool alike = picture->GetWidth() == copied->GetWidth() && picture->GetHeight() == copied->GetHeight() &&
+                     picture->GetColors(0, 256, mine) == 256 && copied->GetColors(0, 256, theirs) == 256 &&
+                     std::memcmp(mine, theirs, sizeof mine) == 0;
+  if (alike)
+    CopyPictureRect(picture, 0, 0, picture->GetWidth(), picture->GetHeight(), copied, 0, 0);
+  else
+    CopyScreenUnder(window, picture);
+}
+
 // Size of the frame picture (the full screen when it is missing), centred on the screen.
 void PlaceScreen(win::Hwnd window, const TalkScreen* s) {
   DibPicture* sized = s->frame->HasPixels() ? s->frame.get() : s->display.get();
@@ -92,11 +111,11 @@ bool OpenTalkScreen(win::Hwnd window, TalkScreen* s) {
   s->tick = 0;
   s->blink = 0;
   s->badge_toggle = 0;
-  if (s->background.empty()) {
-    CopyScreenUnder(window, s->page.get());
-    CopyScreenUnder(window, s->clean.get());
-  }
   CopyScreenUnder(window, s->display.get());
+  if (s->background.empty()) {
+    CopyScreenUnderAgain(window, s->page.get(), s->display.get());
+    CopyScreenUnderAgain(window, s->clean.get(), s->display.get());
+  }
 
   const EventMessage& first = Record(0);
   if (Shaded(s, first)) ShadeTalkPicture(window, s->page.get());

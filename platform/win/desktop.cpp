@@ -69,15 +69,42 @@ void Blit(gdi::Surface& desk, const gdi::Surface& src, Point at) {
   }
 }
 
-void ComposeInto(gdi::Surface& desk, Hwnd below) {
+// A window the desktop shows (visible, not minimized, with its surface).
+Window* Shown(Hwnd hwnd) {
+  Window* w = Find(hwnd);
+  return w->visible() && !w->minimized && w->surface ? w : nullptr;
+}
+
+bool CoversDesk(const Window& w, const gdi::Surface& desk) {
+  return w.rect.left <= 0 && w.rect.top <= 0 && w.rect.left + w.surface->width() >= desk.width() &&
+         w.rect.top + w.surface->height() >= desk.height();
+}
+
+// `blank`: the surface holds only the zeros it was made with (its memory is zeroed by the system
+// on first touch), so it needs no clearing: the first composition of the desktop touches only
+// what the windows cover.
+void ComposeInto(gdi::Surface& desk, Hwnd below, bool blank) {
   State& s = S();
-  std::fill(desk.bits(), desk.bits() + desk.size_bytes(), uint8_t{0});
-  // Bottom first; with `below`, only what lies under it.
-  for (auto r = s.top_levels.rbegin(); r != s.top_levels.rend(); ++r) {
-    if (*r == below) break;
-    Window* w = Find(*r);
-    if (w->visible() && !w->minimized && w->surface)
-      Blit(desk, *w->surface, {w->rect.left, w->rect.top});
+  // With `below`, only what lies under it (top first: the windows after it in the order).
+  auto top = s.top_levels.begin();
+  if (below != nullptr) {
+    auto at = std::find(s.top_levels.begin(), s.top_levels.end(), below);
+    if (at != s.top_levels.end()) top = at + 1;
+  }
+  // Bottom first, from the highest window that covers the whole desktop: what lies under it
+  // is hidden, and the desktop is cleared only when no window covers it (the game's frame does:
+  // a clear of its 3 MB, and the blits of the windows under it, were work thrown away).
+  auto bottom = s.top_levels.end();
+  bool covered = false;
+  for (auto it = top; it != s.top_levels.end() && !covered; ++it) {
+    const Window* w = Shown(*it);
+    covered = w != nullptr && CoversDesk(*w, desk);
+    if (covered) bottom = it + 1;
+  }
+  if (!covered && !blank) std::fill(desk.bits(), desk.bits() + desk.size_bytes(), uint8_t{0});
+  for (auto it = bottom; it != top;) {
+    --it;
+    if (const Window* w = Shown(*it)) Blit(desk, *w->surface, {w->rect.left, w->rect.top});
   }
 }
 
@@ -109,6 +136,7 @@ void StartPlatform(std::unique_ptr<Backend> backend, bool virtual_clock) {
   s.desktop_size_forced = false;  // a chosen size holds for one start-up
   s.desktop = gdi::Surface(gdi::PixelFormat::kXrgb32, s.desktop_size.cx, s.desktop_size.cy);
   s.desktop_dirty = true;
+  s.desktop_blank = true;
   if (virtual_clock)
     os::UseVirtualClock();
   else
@@ -191,7 +219,8 @@ Backend* GetBackend() { return S().backend.get(); }
 
 const gdi::Surface& ComposeDesktop() {
   State& s = S();
-  ComposeInto(s.desktop, nullptr);
+  ComposeInto(s.desktop, nullptr, s.desktop_blank);
+  s.desktop_blank = false;
   s.desktop_dirty = false;
   return s.desktop;
 }
@@ -199,7 +228,7 @@ const gdi::Surface& ComposeDesktop() {
 gdi::Surface CaptureDesktop(Hwnd below) {
   State& s = S();
   gdi::Surface shot(gdi::PixelFormat::kXrgb32, s.desktop_size.cx, s.desktop_size.cy);
-  ComposeInto(shot, below);
+  ComposeInto(shot, below, true);
   return shot;
 }
 

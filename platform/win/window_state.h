@@ -125,6 +125,7 @@ struct State {
   bool desktop_size_forced = false;
   gdi::Surface desktop;
   bool desktop_dirty = true;
+  bool desktop_blank = true;  // the desktop's surface was never composed: all zeros
   Hdc desktop_dc = nullptr;
 
   std::vector<std::shared_ptr<WindowClass>> classes;

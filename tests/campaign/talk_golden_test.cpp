@@ -56,7 +56,7 @@ class TalkGoldenTest : public CampaignScreenWorld, public ::testing::WithParamIn
   }
   // The talk of the procedure compared with its picture once it has been on show for a while;
   // then a click turns its page.
-  void ThenCheckTalk(win::DlgProc proc, const char* name, int text_rows) {
+  void ThenCheckTalk(win::DlgProc proc, const char* name, int text_rows, gdi::Rect also_skip = {}) {
     auto shown_at = std::make_shared<uint64_t>(0);
     ThenWhen([=] {
       if (!Shown(proc)) return false;
@@ -68,6 +68,7 @@ class TalkGoldenTest : public CampaignScreenWorld, public ::testing::WithParamIn
       EXPECT_TRUE(FullSizeAtBkOffsets(shot, r)) << name;
       std::vector<gdi::Rect> skip = {kLabelRow};
       for (int row = 0; row < 3; ++row) skip.push_back(TextRow(row));
+      if (!also_skip.IsEmpty()) skip.push_back(also_skip);
       EXPECT_TRUE(golden::MatchesGolden(shot, r, name, skip));
       auto on_desktop = [&r](gdi::Rect a) {
         return gdi::Rect{r.left + a.left, r.top + a.top, r.left + a.right, r.top + a.bottom};
@@ -88,6 +89,20 @@ TEST_P(TalkGoldenTest, AnEventTalkInTheStippledPanel) {
                   "演習の準備が整いました。\r\n全軍、配置についてください。");
   AddEventMessage(kSpeaker, TALK_KIND_OPERATION, 0, 0, 1, 1, "");
   ThenCheckTalk(EventDlgProc, "talk_stippled", 2);
+  EXPECT_EQ(ShowEventTalk(GetBkWindow(), nullptr, TALK_PANEL_STIPPLED), 0);
+  EXPECT_TRUE(StepsDone());
+}
+
+// A talk without a picture of its own copies the screen under it once, before it draws its first
+// page, and starts every later page from that copy: the second page shows the same picture.
+TEST_P(TalkGoldenTest, TheSecondPageOfATalkStartsFromTheScreenUnderIt) {
+  AddEventMessage(kSpeaker, TALK_KIND_OPERATION, 0, 1, 0, 0,
+                  "演習の準備が整いました。\r\n全軍、配置についてください。");
+  AddEventMessage(kSpeaker, TALK_KIND_OPERATION, 0, 1, 1, 0, "北の丘に集結せよ。\r\n以上です。");
+  AddEventMessage(kSpeaker, TALK_KIND_OPERATION, 0, 0, 2, 1, "");
+  ThenCheckTalk(EventDlgProc, "talk_stippled", 2);
+  // The portrait's eyes blink on a schedule that starts again at the page's turn.
+  ThenCheckTalk(EventDlgProc, "talk_stippled", 2, gdi::Rect{280, 78, 332, 94});
   EXPECT_EQ(ShowEventTalk(GetBkWindow(), nullptr, TALK_PANEL_STIPPLED), 0);
   EXPECT_TRUE(StepsDone());
 }

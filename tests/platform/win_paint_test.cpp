@@ -157,6 +157,51 @@ TEST_F(PaintTest, ScreenshotShowsOverlappingWindowsInZOrder) {
   EXPECT_TRUE(headless::Screenshot(std::string(TZ2_BINARY_DIR) + "/win_paint_test.png"));
 }
 
+// The desktop composed again and again, as a present does: its first composition does not
+// clear the (new, black) desktop, every later one clears what no window covers any more, and a
+// window covering the whole desktop hides the windows under it until it is hidden or moved.
+TEST_F(PaintTest, TheComposedDesktopShowsOnlyWhatTheWindowsShowNowInOrder) {
+  Hwnd small = MakeTop(100, 100, 200, 200);
+  Handlers()[small] = FillOnPaint(gdi::Rgb(255, 0, 0));
+  Pump();
+  const gdi::Surface& desk = ComposeDesktop();
+  EXPECT_EQ(gdi::ReadPixel(desk, 150, 150), gdi::Rgb(255, 0, 0));
+  EXPECT_EQ(gdi::ReadPixel(desk, 50, 50), gdi::Rgb(0, 0, 0));
+  // Moved away: its old place shows the bare desktop again.
+  MoveWindow(small, 500, 300, 200, 200, true);
+  Pump();
+  ComposeDesktop();
+  EXPECT_EQ(gdi::ReadPixel(desk, 150, 150), gdi::Rgb(0, 0, 0));
+  EXPECT_EQ(gdi::ReadPixel(desk, 550, 350), gdi::Rgb(255, 0, 0));
+  // A window over the whole desktop (and past it) hides the small one; a third one over it shows.
+  Hwnd whole = MakeTop(-10, -10, 1100, 800);
+  Handlers()[whole] = FillOnPaint(gdi::Rgb(0, 255, 0));
+  Hwnd front = MakeTop(0, 0, 50, 50);
+  Handlers()[front] = FillOnPaint(gdi::Rgb(0, 0, 255));
+  Pump();
+  ComposeDesktop();
+  EXPECT_EQ(gdi::ReadPixel(desk, 550, 350), gdi::Rgb(0, 255, 0));
+  EXPECT_EQ(gdi::ReadPixel(desk, 10, 10), gdi::Rgb(0, 0, 255));
+  EXPECT_EQ(gdi::ReadPixel(desk, 1023, 767), gdi::Rgb(0, 255, 0));
+  // What lies under the front window is the whole one; under the whole one, the small one.
+  EXPECT_EQ(gdi::ReadPixel(CaptureDesktop(front), 10, 10), gdi::Rgb(0, 255, 0));
+  const gdi::Surface under = CaptureDesktop(whole);
+  EXPECT_EQ(gdi::ReadPixel(under, 550, 350), gdi::Rgb(255, 0, 0));
+  EXPECT_EQ(gdi::ReadPixel(under, 150, 150), gdi::Rgb(0, 0, 0));
+  // Moved so that it no longer covers the desktop, the whole one lets the bare desktop show.
+  MoveWindow(whole, 600, 0, 1100, 800, true);
+  Pump();
+  ComposeDesktop();
+  EXPECT_EQ(gdi::ReadPixel(desk, 150, 150), gdi::Rgb(0, 0, 0));
+  EXPECT_EQ(gdi::ReadPixel(desk, 550, 350), gdi::Rgb(255, 0, 0));
+  EXPECT_EQ(gdi::ReadPixel(desk, 700, 350), gdi::Rgb(0, 255, 0));
+  ShowWindow(whole, SW_HIDE);
+  Pump();
+  ComposeDesktop();
+  EXPECT_EQ(gdi::ReadPixel(desk, 650, 350), gdi::Rgb(255, 0, 0));
+  EXPECT_EQ(gdi::ReadPixel(desk, 1000, 700), gdi::Rgb(0, 0, 0));
+}
+
 TEST_F(PaintTest, TheScreenDcReadsWhatTheWindowsShowButMakingPicturesFromItComposesNothing) {
   Hwnd w = MakeTop(100, 100, 200, 200);
   Handlers()[w] = FillOnPaint(gdi::Rgb(255, 0, 0));
