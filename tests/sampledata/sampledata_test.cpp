@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data_paths.h"
@@ -28,6 +29,8 @@
 #include "model/weapon.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "tools/sampledata/data_builders.h"
+#include "tools/sampledata/data_hotseat_save.h"
 
 namespace sampledata_test_cases {
 
@@ -231,6 +234,58 @@ TEST_F(SampleDataTest, EveryMapPassesTheWholeReaderAndHoldsAPlayableOperation) {
   }
   EXPECT_EQ(income, 100);
   EXPECT_TRUE(win::MessageBoxLog().empty());
+}
+
+// The terrain window writes a building's name centred in a box 61 pixels wide in a 12-pixel font:
+// every building of every map and of the hot-seat game has a name that fits it whole.
+TEST_F(SampleDataTest, EveryBuildingNameFitsTheTerrainWindow) {
+  ASSERT_EQ(LoadScenarioDataFiles(), 1);
+  std::vector<std::pair<int, std::string>> files;
+  for (int code : kStageCodes) files.push_back({DATA_KIND_MAP, MapName(code)});
+  files.push_back({DATA_KIND_SAVE, std::string("GData/") + hotseat::kFileName});
+  for (const auto& [kind, file] : files) {
+    SCOPED_TRACE(file);
+    ASSERT_EQ(ReadDataFile(kind, InSet(file).c_str()), 1);
+    int named = 0;
+    for (int b = 0; b < kBuildingCount; ++b) {
+      Building building;
+      building.Attach(b);
+      if (building.GetKind() == BUILDING_NONE) continue;
+      std::string name(reinterpret_cast<const char*>(building.GetRecord() + BuildingRecord::kName),
+                       BuildingRecord::kNameLen);
+      name = name.substr(0, name.find('\0'));
+      name = name.substr(0, name.find_last_not_of(' ') + 1);
+      EXPECT_FALSE(name.empty()) << "building " << b;
+      EXPECT_LE(static_cast<int>(name.size()), kBuildingNameFit) << "building " << b << ": " << name;
+      ++named;
+    }
+    EXPECT_GT(named, 0);
+  }
+}
+
+// The technology notice writes a technology's name from the left of a box 152 pixels wide, in
+// letters 16 pixels high, or 14 for a name of 19 bytes or more (a full-width character as wide as
+// the letters are high, a half-width one half that): every technology of the information
+// windows' game fits it whole.
+TEST_F(SampleDataTest, EveryTechnologyNameFitsTheTechnologyNotice) {
+  ASSERT_EQ(LoadScenarioDataFiles(), 1);
+  ASSERT_EQ(ReadDataFile(DATA_KIND_SAVE, InSet("GData/INFO.VKG").c_str()), 1);
+  constexpr int kBoxWidth = 152;
+  int named = 0, long_names = 0;
+  for (int id = 0; id < static_cast<int>(TechnologyRecord::kRows); ++id) {
+    Technology t;
+    if (!t.Attach(id) || t.GetListKind() == 255) continue;
+    std::string name = t.GetName();
+    name = name.substr(0, name.find_last_not_of(' ') + 1);
+    if (name.empty()) continue;
+    const int bytes = static_cast<int>(name.size());
+    const int height = bytes >= 19 ? 14 : 16;
+    EXPECT_LE(bytes * height / 2, kBoxWidth) << "technology " << id << ": " << name;
+    ++named;
+    long_names += bytes >= 19;
+  }
+  EXPECT_GT(named, 12);
+  EXPECT_GT(long_names, 0) << "a name in the smaller letters";
 }
 
 TEST_F(SampleDataTest, ExerciseMapHoldsTheStartingArmy) {
