@@ -60,18 +60,20 @@ std::string MapName(int code) {
   return name;
 }
 
-// Generates the set once for the whole suite (it takes a moment), twice for the comparison.
+// Generates the set once for the whole suite (it takes a moment); the comparison of two runs
+// makes its second run itself, so the other cases, each a process of its own under CTest, pay
+// for one run only.
 class SampleDataTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     root_ = fs::temp_directory_path() / ("tz2_sampledata_" + std::to_string(getpid()));
     fs::remove_all(root_);
+    ok_ = Generate("first");
+  }
+  static bool Generate(const char* run) {
     std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
-    ok_ = fs::exists(generator);
-    for (const char* run : {"first", "second"}) {
-      std::string command = generator + " " + (root_ / run).string() + " > /dev/null";
-      ok_ = ok_ && std::system(command.c_str()) == 0;
-    }
+    std::string command = generator + " " + (root_ / run).string() + " > /dev/null";
+    return fs::exists(generator) && std::system(command.c_str()) == 0;
   }
   static void TearDownTestSuite() { fs::remove_all(root_); }
 
@@ -91,6 +93,7 @@ fs::path SampleDataTest::root_;
 bool SampleDataTest::ok_ = false;
 
 TEST_F(SampleDataTest, TwoRunsGiveTheSameBytes) {
+  ASSERT_TRUE(Generate("second")) << "the generator's second run did not run";
   auto first = ReadTree(root_ / "first");
   auto second = ReadTree(root_ / "second");
   EXPECT_EQ(first.size(), second.size());
