@@ -23,11 +23,11 @@ endfunction()
 
 # The game's libraries and the sample-data generator are compiled as units of several files each
 # (a unity build): the game's own headers are read once a unit instead of once a file, which is
-# most of a build's time on a machine of few cores. A file whose file-local names (an anonymous namespace's structs,
-# constants and helpers) meet another file's in one unit is compiled on its own: those files are
-# listed in cmake/UnityApart.cmake. A new file that meets another's names fails to compile with a
-# "redefinition" or an "ambiguous" error in the unity build: add it there, or give its names
-# their own. TZ2_UNITY=OFF compiles every file on its own.
+# most of a build's time on a machine of few cores. A file whose file-local names (an anonymous
+# namespace's structs, constants and helpers) meet another file's in one unit is compiled on its
+# own: those files are listed in cmake/UnityApart.cmake. A new file that meets another's names
+# fails to compile in the unity build with a "redefinition" or an "ambiguous" error: add it there,
+# or give its names their own. TZ2_UNITY=OFF compiles every file on its own.
 option(TZ2_UNITY "Compile the game's libraries in units of several files" ON)
 include(${CMAKE_CURRENT_LIST_DIR}/UnityApart.cmake)
 function(tz2_unity target)
