@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "ai/computer_player.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/window_registry.h"
@@ -26,6 +25,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/win.h"
 #include "rules/combat_resolution.h"
+#include "rules/upper_calls.h"
 #include "ui/whole_characters.h"
 
 namespace {
@@ -140,7 +140,7 @@ void StopThinkingProgress() {
 }
 
 void CancelComputerThinking() {
-  SetComputerTurn(0);
+  GetUpperCalls().SetComputerTurn(0);
   if (g_thinking != nullptr) FinishThinkingProgress(g_thinking);
 }
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "campaign/hq_services.h"
 #include "core/data_paths.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "platform/win/win.h"
+#include "ui/detail_screens.h"
 #include "ui/tile_pictures.h"
 
 namespace {
@@ -92,7 +92,7 @@ int Hover(win::Hwnd window, const TileLooks& looks, HoverRecord& record, const w
 }  // namespace
 
 void PressFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int corps) {
-  Press(window, kFaceLooks, tile, canvas, [&] { ShowCommanderDetail(window, corps); });
+  Press(window, kFaceLooks, tile, canvas, [&] { GetDetailScreens().ShowCommanderDetail(window, corps); });
 }
 
 void PressUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int id, int mode) {

@@ -10,9 +10,9 @@
 #include "campaign/hq/mod_tech_rules.h"
 #include "campaign/hq/modification_effects.h"
 #include "campaign/hq/tech_grid.h"
-#include "campaign/screen_pictures.h"
 #include "media/dib_picture.h"
 #include "tests/campaign/modification_world.h"
+#include "ui/screen_pictures.h"
 
 namespace campaign_test {
 namespace modification_rules_test_cases {
