@@ -13,12 +13,6 @@
 #include "info/terrain_names.h"
 #include "info/thinking_window.h"
 #include "info/turn_start_notice.h"
-#include "map/display_sight.h"
-#include "map/comment_window.h"
-#include "map/display_sight.h"
-#include "map/map_interaction.h"
-#include "map/occupation_dialog.h"
-#include "map/order_context.h"
 #include "media/sound_effects.h"
 #include "model/building.h"
 #include "model/country.h"
@@ -26,6 +20,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/win.h"
 #include "rules/combat_resolution.h"
+#include "rules/display_sight.h"
 #include "ui/whole_characters.h"
 
 namespace {

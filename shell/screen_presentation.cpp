@@ -3,10 +3,10 @@
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
-#include "campaign/flow/bk_window.h"
 #include "campaign/commanders/commander_sites.h"
-#include "campaign/talks/event_messages.h"
+#include "campaign/flow/bk_window.h"
 #include "campaign/hq_services.h"
+#include "campaign/talks/event_messages.h"
 #include "campaign/talks/talk_dialogs.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
@@ -32,6 +32,7 @@
 #include "realfight/battle_scene.h"
 #include "rules/presentation.h"
 #include "rules/upper_calls.h"
+#include "shell/screen_seams.h"
 #include "ui/confirmation_box.h"
 
 namespace {
@@ -155,4 +156,5 @@ void InstallScreenPresentation() {
   calls.EndMapOrders = EndMapOrders;
   calls.SelectTroopForOrder = SelectTroopForOrder;
   SetUpperCalls(calls);
+  InstallScreenSeams();
 }

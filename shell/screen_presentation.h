@@ -1,7 +1,8 @@
 // The rules on the game's screens: the presentation of the rules (rules/presentation.h) shown
 // by the map, the information windows, the talks, the battle scene and the boxes, and the calls
 // of the rules into the computer player, the campaign and the map's orders
-// (rules/upper_calls.h). The frame installs both when it is made.
+// (rules/upper_calls.h). The frame installs both when it is made, and with them the screens
+// the other lower areas reach through seams of their own (shell/screen_seams.h).
 #pragma once
 
 void InstallScreenPresentation();

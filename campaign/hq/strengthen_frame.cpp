@@ -11,7 +11,6 @@
 
 #include "campaign/commanders/commander_drawing.h"
 #include "campaign/hq/corps_picker.h"
-#include "campaign/hq/corps_troops.h"
 #include "campaign/hq/modification_tab.h"
 #include "campaign/hq/production_tab.h"
 #include "campaign/hq/reequip_costs.h"
@@ -45,6 +44,7 @@
 #include "ui/blink.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
+#include "ui/corps_troops.h"
 #include "ui/tile_effects.h"
 #include "ui/tile_pictures.h"
 #include "ui/troop_collection.h"

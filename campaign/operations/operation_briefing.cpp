@@ -10,6 +10,7 @@
 #include "campaign/operations/operation_select.h"
 #include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
+#include "campaign/system/file_preview_panel.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/disk_file.h"
@@ -28,7 +29,6 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/operation_templates.h"
-#include "ui/file_preview_panel.h"
 #include "ui/whole_characters.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "campaign/system/save_load_dialogs.h"
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
 #include "media/dib_picture.h"
@@ -18,7 +19,6 @@
 #include "model/troop.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
-#include "ui/save_load_dialogs.h"
 
 namespace shell_samples_test_cases {
 

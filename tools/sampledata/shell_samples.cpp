@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "campaign/system/save_load_dialogs.h"
 #include "core/data_file_kind.h"
 #include "core/game_blocks.h"
 #include "model/campaign_progress.h"
@@ -21,7 +22,6 @@
 #include "resources/indexed_art.h"
 #include "tools/sampledata/data_builders.h"
 #include "tools/sampledata/media_files.h"
-#include "ui/save_load_dialogs.h"
 
 namespace {
 
