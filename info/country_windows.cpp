@@ -2,9 +2,9 @@
 // sheets loaded for that drawing, and centre themselves on the desktop.
 #include "info/country_windows.h"
 
-#include "campaign/operations/operation_briefing.h"
 #include "core/messages.h"
 #include "info/info_kit.h"
+#include "info/info_upper_calls.h"
 #include "media/sound_effects.h"
 #include "model/country.h"
 #include "model/scenario.h"
@@ -115,7 +115,7 @@ void OnStrategyInfoClick(win::Hwnd hwnd, win::LParam lp) {
   BlitKeyed(back, 4, 52, 72, 20, sheet.get(), 0, 160, 0);
   RedrawArea(hwnd, 4, 52, 76, 72);
   g_strategy.clicked = 1;
-  ShowBriefing(hwnd, kBriefingMapInPlay);
+  GetInfoUpperCalls().ShowMapBriefing(hwnd);
 }
 
 }  // namespace

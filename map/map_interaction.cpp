@@ -5,6 +5,7 @@
 
 #include "core/data_paths.h"
 #include "core/messages.h"
+#include "core/trimmed_text.h"
 #include "core/window_registry.h"
 #include "info/info_window_updates.h"
 #include "info/map_window_updates.h"
@@ -25,7 +26,6 @@
 #include "model/troop.h"
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
-#include "rules/campaign_queries.h"
 #include "rules/clear_report_flag.h"
 #include "rules/transport.h"
 #include "rules/troop_queries.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "campaign/hq/corps_troops.h"
 #include "model/troop.h"
 #include "model/weapon.h"
+#include "ui/corps_troops.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "campaign/system/system_menu.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -16,11 +17,13 @@
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/info_launchers.h"
+#include "info/info_upper_calls.h"
 #include "info/rule_notices.h"
 #include "info/terrain_names.h"
 #include "info/troop_details.h"
 #include "info/turn_start_notice.h"
 #include "info/weapon_details.h"
+#include "map/occupation_dialog.h"
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
@@ -309,6 +312,20 @@ TEST_F(FacadeTest, TheOperationsWindowsGoAndTheirPlacementsAreKept) {
   win::ScreenToClient(GetMdiClient(), &corner);
   EXPECT_EQ(corner.x, 333);
   EXPECT_EQ(corner.y, 111);
+}
+
+// The launchers reach the map and the campaign only through what the shell installed: with
+// nothing installed the system menu is a screen that ends at once with 0 (the mode is kept as
+// asked), the capture is announced by nobody, and the windows run no dialog of those areas.
+TEST_F(FacadeTest, WithNothingAboveTheLaunchersRunNoScreenOfTheMapOrTheCampaign) {
+  SetInfoUpperCalls(InfoUpperCalls{});
+  win::ClearDialogLog();
+  EXPECT_EQ(ShowSystemMenu(frame_, 2), 0);
+  EXPECT_EQ(GetSystemMenuMode(), 2);
+  EXPECT_EQ(ShowOccupationNotice(frame_, 3, 0), 0);
+  EXPECT_EQ(dialog_log::Count(SystemMenuDlgProc), 0);
+  EXPECT_EQ(dialog_log::Count(OccupationDialogProc), 0);
+  ASSERT_EQ(win::DialogLog().size(), 1u) << "only the system menu's stand-in, ended as it opened";
 }
 
 }  // namespace facade_test_cases

@@ -1,4 +1,4 @@
-#include "ui/file_preview_panel.h"
+#include "campaign/system/file_preview_panel.h"
 
 #include <cstdio>
 #include <cstring>
