@@ -10,6 +10,7 @@
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/info_kit.h"
 #include "media/game_palette.h"
@@ -348,3 +349,7 @@ int arm_details::GetSource() { return g_arms.source; }
 int arm_details::GetSubject() { return g_arms.subject; }
 
 void ResetArmDetails() { g_arms = ArmDetails{}; }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "info/arm_details_window", ResetArmDetails);
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "campaign/operations/operation_briefing.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "media/sound_effects.h"
 #include "model/country.h"
@@ -199,3 +200,7 @@ void ResetCountryWindows() {
   g_strategy.placed = 0;
   g_strategy.clicked = 0;
 }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "info/country_windows", ResetCountryWindows);
+}  // namespace

@@ -4,6 +4,7 @@
 #include "info/formation_window.h"
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "info/troop_defence.h"
 #include "map/comment_window.h"
@@ -180,3 +181,7 @@ void ResetFormationWindow() {
   g_formation.troop = -1;
   g_formation.caller_mode = 0;
 }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "info/formation_window", ResetFormationWindow);
+}  // namespace

@@ -5,6 +5,7 @@
 #include "ai/computer_player.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/info_classes.h"
 #include "info/info_launchers.h"
@@ -217,3 +218,7 @@ void ResetInfoWindows() {
   ForgetMapInfoWindows();
   ResetInfoLaunchers();
 }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "info/info_windows", ResetInfoWindows);
+}  // namespace

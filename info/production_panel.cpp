@@ -4,6 +4,7 @@
 
 #include "campaign/hq/corps_troops.h"
 #include "campaign/hq/production_tab.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "info/weapon_details.h"
 #include "media/sound_effects.h"
@@ -133,3 +134,7 @@ win::LResult SimpleCommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam w
 
 int GetProductionCount() { return g_panel.count; }
 void ResetProductionPanel() { g_panel = Panel{}; }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "info/production_panel", ResetProductionPanel);
+}  // namespace

@@ -4,6 +4,7 @@
 #include "info/situation_window.h"
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "media/game_palette.h"
 #include "media/sound_effects.h"
@@ -278,3 +279,7 @@ int situation_window::GetPointsDrawn(int country) {
 }
 
 void ResetSituationWindow() { g_situation = Situation{}; }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "info/situation_window", ResetSituationWindow);
+}  // namespace

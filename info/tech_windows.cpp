@@ -6,6 +6,7 @@
 
 #include "core/full_width_number.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/close_strip.h"
 #include "info/details_window.h"
 #include "info/info_kit.h"
@@ -331,3 +332,7 @@ void ResetTechWindows() {
   g_list.selected = -1;
   g_list.page = 0;
 }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "info/tech_windows", ResetTechWindows);
+}  // namespace

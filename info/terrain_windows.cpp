@@ -8,6 +8,7 @@
 #include "core/app_timer_slot.h"
 #include "core/full_width_number.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/details_window.h"
 #include "core/options.h"
 #include "core/settings.h"
@@ -259,3 +260,7 @@ void ResetTerrainWindows() {
   g_land.phase = 0;
   g_land.victory = 0;
 }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "info/terrain_windows", ResetTerrainWindows);
+}  // namespace

@@ -8,6 +8,7 @@
 #include "campaign/commanders/commander_drawing.h"
 #include "core/full_width_number.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "info/info_windows.h"
 #include "media/game_palette.h"
@@ -150,3 +151,7 @@ int IsThinkingWindowRunning() { return g_thinking.running; }
 win::Point thinking_window::GetStripPosition() { return {g_thinking.x, g_thinking.y}; }
 
 void ResetThinkingWindow() { g_thinking = Thinking{}; }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "info/thinking_window", ResetThinkingWindow);
+}  // namespace

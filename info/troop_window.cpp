@@ -13,6 +13,7 @@
 #include "core/full_width_number.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/info_kit.h"
 #include "map/comment_window.h"
@@ -395,3 +396,7 @@ const char* troop_window::ArmamentHint(int usable_sets, int can_change) {
 }
 
 void ResetTroopWindow() { g_window = TroopWindowModule{}; }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "info/troop_window", ResetTroopWindow);
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "campaign/level_digit.h"
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "core/waits.h"
 #include "core/window_registry.h"
 #include "core/window_state.h"
@@ -22,7 +23,6 @@
 #include "platform/win/win.h"
 #include "resources/box_templates.h"
 #include "rules/combat_record.h"
-#include "rules/combat_stand_in_log.h"
 #include "rules/victory_texts.h"
 #include "ui/center_window.h"
 
@@ -203,8 +203,6 @@ int CombatMapIconOf(uint16_t troop) {
 }
 
 int ShowCombatResult(win::Hwnd owner, CombatRecord* record) {
-  // The attack's order of presentation can be read back from the log.
-  RecordCombatStandInCall("ShowCombatResult", 0, record);
   win::Hwnd frame = PeekFrameWindow();
   if (frame == nullptr || win::IsIconic(frame)) return 0;
   if (win::FindDialogTemplate(IDD_COMBAT_RESULT) == nullptr) RegisterCombatResultTemplate();
@@ -242,3 +240,7 @@ void DrawCombatIcon(gdi::Hdc dc, int x, int y, int map_icon, int country, int si
   CombatIconCell(map_icon, country, side, alive, &sx, &sy);
   DrawMaskedBitmap(dc, x, y, g_icons.get(), sx, sy, kCombatIconSize, kCombatIconSize);
 }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "map/combat_result_box", FreeCombatIcons);
+}  // namespace

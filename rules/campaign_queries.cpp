@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/random.h"
+#include "core/state_resets.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"
 #include "platform/win/win.h"
@@ -73,3 +74,7 @@ bool IsShiftDown() { return win::GetKeyState(kVkShift) < 0; }
 
 void SetUsableWeaponSlots(int mask) { g_usable_slots = mask & 0xFF; }
 int GetUsableWeaponSlots() { return g_usable_slots; }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "rules/campaign_queries", [] { SetUsableWeaponSlots(0); });
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "campaign/hq_services.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
 #include "media/dib_picture.h"
@@ -116,3 +117,7 @@ void ResetTileEffects() {
   g_face_hover = HoverRecord{};
   g_unit_hover = HoverRecord{};
 }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "ui/tile_effects", ResetTileEffects);
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/hq/corps_troops.h"
+#include "core/state_resets.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 
@@ -111,3 +112,7 @@ void ResetTroopCollection() {
   std::fill(g_collected, g_collected + kCollectedTroopCount, -1);
   g_panel_weapon = 0;
 }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "ui/troop_collection", ResetTroopCollection);
+}  // namespace

@@ -9,6 +9,7 @@
 #include "campaign/picture_screen.h"
 #include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "info/bio_window.h"
 #include "info/troop_details.h"
 #include "media/dib_picture.h"
@@ -317,3 +318,7 @@ int ShowCommanderDetail(win::Hwnd owner, int corps) {
 }
 
 void ResetHqServices() { g_open = false; }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "campaign/commanders/commander_detail", ResetHqServices);
+}  // namespace

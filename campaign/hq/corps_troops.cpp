@@ -1,5 +1,6 @@
 #include "campaign/hq/corps_troops.h"
 
+#include "core/state_resets.h"
 #include "model/troop.h"
 
 namespace {
@@ -18,3 +19,7 @@ int CountCorpsTroops(int corps) {
   }
   return count;
 }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "campaign/hq/corps_troops", [] { g_corps = 0; });
+}  // namespace

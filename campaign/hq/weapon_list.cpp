@@ -9,6 +9,7 @@
 #include "campaign/hq/strengthen_text.h"
 #include "campaign/screen_pictures.h"
 #include "core/debug_flags.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "model/campaign_progress.h"
@@ -396,3 +397,7 @@ void ResetWeaponListSession() {
 }
 
 void ResetWeaponList() { g_list = ListState{}; }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "campaign/hq/weapon_list", ResetWeaponList);
+}  // namespace

@@ -3,6 +3,7 @@
 // and which country's corps it reports.
 #include "campaign/hq_services.h"
 #include "campaign/report/clear_report.h"
+#include "core/state_resets.h"
 #include "model/carry_over.h"
 #include "model/country.h"
 #include "model/weapon.h"
@@ -69,3 +70,7 @@ void ResetClearReport() {
   for (int& level : g_levels) level = 0;
   g_running = false;
 }
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "campaign/report/blueprint_levels", ResetClearReport);
+}  // namespace

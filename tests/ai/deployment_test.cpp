@@ -3,7 +3,6 @@
 
 #include "ai/deployment_plan.h"
 #include "ai_world.h"
-#include "core/stand_in_log.h"
 #include "info/game_message.h"
 #include "tests/support/dialog_log.h"
 

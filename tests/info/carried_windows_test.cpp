@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/messages.h"
-#include "core/stand_in_log.h"
 #include "info/arm_details_window.h"
 #include "info/formation_window.h"
 #include "info/info_launchers.h"

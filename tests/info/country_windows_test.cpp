@@ -10,7 +10,6 @@
 
 #include "campaign/operations/operation_briefing.h"
 #include "core/game_blocks.h"
-#include "core/stand_in_log.h"
 #include "info/country_windows.h"
 #include "info/info_launchers.h"
 #include "info/info_window_updates.h"

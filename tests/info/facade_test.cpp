@@ -11,7 +11,6 @@
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "core/settings.h"
-#include "core/stand_in_log.h"
 #include "info/arm_details_window.h"
 #include "info/event_notice.h"
 #include "info/game_message.h"
@@ -50,11 +49,9 @@ TEST_F(FacadeTest, TheMinimisedFrameAndDebugSwitchThreeShowNothing) {
   EXPECT_EQ(ShowGameMessage(frame_, -1, "minimised"), 0);
   EXPECT_EQ(ShowSmallEventNotice(frame_, info_save::kModifiedTroop, NOTICE_AMBUSHED), 0);
   EXPECT_EQ(ShowOccupationNotice(frame_, 1, 0), 0);
-  ClearStandInCalls();
   NotifyTurnStart(1);
   EXPECT_TRUE(win::DialogLog().empty()) << "nothing modal over an iconic program";
   EXPECT_TRUE(win::FlashWindowLog().empty());
-  EXPECT_TRUE(GetStandInCalls().empty()) << "no occupation announcement either";
   win::ShowWindow(frame_, win::SW_SHOWMAXIMIZED);
   SetDebugFlag(3, 1);
   EXPECT_EQ(ShowGameMessage(frame_, -1, "off"), 1);
@@ -232,7 +229,6 @@ TEST_F(FacadeTest, TheTogglesShowHideAndUpdate) {
 }
 
 TEST_F(FacadeTest, TheArmDetailsAreDrawnAgainFromTheirFirstPage) {
-  ClearStandInCalls();
   EXPECT_EQ(ShowArmDetails(frame_, 1, 600), 1);
   win::headless::RunUntilIdle();
   win::Hwnd arms = GetArmDetailsWindow();

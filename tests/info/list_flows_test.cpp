@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/app_instance.h"
-#include "core/stand_in_log.h"
 #include "info/list_scroll_bar.h"
 #include "info/list_windows.h"
 #include "info/unit_list_state.h"

@@ -9,7 +9,6 @@
 #include "ai/computer_player.h"
 #include "campaign/commanders/commander_detail.h"
 #include "core/debug_flags.h"
-#include "core/stand_in_log.h"
 #include "core/window_registry.h"
 #include "info/troop_details.h"
 #include "map/comment_window.h"

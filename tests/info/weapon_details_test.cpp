@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "campaign/hq/corps_troops.h"
-#include "core/stand_in_log.h"
 #include "info/game_message.h"
 #include "info/production_panel.h"
 #include "info/weapon_details.h"

@@ -48,7 +48,6 @@ class FrameCommandTest : public FlowWorld {
     CampaignProgress().SetMode(2);
     ASSERT_EQ(StartOperationFromStage(0), 1);
     win::headless::RunUntilIdle();
-    ClearStandInCalls();
   }
   win::LResult Command(int id) { return win::SendMessage(frame_, win::WM_COMMAND, static_cast<win::WParam>(id), 0); }
   // The file dialogs of one kind shown since the log was cleared.
@@ -244,7 +243,6 @@ TEST_F(FrameCommandTest, AbandonAndNewOperationAskFirst) {
     ThenAnswerFrameBox(win::VK_ESCAPE);
     EXPECT_EQ(Command(c.id), 0);
     EXPECT_NE(GetMapViewWindow(), nullptr) << "Cancel keeps the operation";
-    ClearStandInCalls();
     if (c.title_mode >= 0) QueueTitleAnswer(IDM_TITLE_EXIT);
     ThenAnswerFrameBox(win::VK_RETURN);
     if (c.title_mode >= 0) {

@@ -19,7 +19,6 @@
 #include "core/field.h"
 #include "core/game_blocks.h"
 #include "core/settings.h"
-#include "core/stand_in_log.h"
 #include "file_dialog_beats.h"
 #include "map/hq_thumbnail.h"
 #include "media/dib_picture.h"
@@ -101,7 +100,6 @@ class SaveLoadTest : public BoxWorld {
     fs::copy_file(fs::path(own_folder_.Path()) / "map000.map", gdata / kThirdFile);
     own_folder_.Put(std::string("GData/") + kWrongFile, "just notes");
     win::ClearFileDialogLog();
-    ClearStandInCalls();
     // The game in play: map102 at turn 5 inside its operation, with the base commanders.
     ASSERT_EQ(ReadDataFile(DATA_KIND_FORCES, (own_folder_.Path() + "forces.frc").c_str()), 1);
     ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, (own_folder_.Path() + "map102.map").c_str()), 1);
