@@ -25,6 +25,7 @@
 #include "shell/frame_menu_bar.h"
 #include "shell/wallpaper.h"
 #include "ui/file_preview_panel.h"
+#include "ui/file_preview_panel_probe.h"
 
 namespace {
 

@@ -342,11 +342,13 @@ const char* arm_details::TroopAttackKind(int range, bool special, bool multi) {
   return "通常";
 }
 
-int arm_details::GetShownSet() { return g_arms.page_set; }
-int arm_details::GetApplyMode() { return g_arms.apply; }
-int arm_details::GetWipeState() { return g_arms.wipe; }
-int arm_details::GetSource() { return g_arms.source; }
-int arm_details::GetSubject() { return g_arms.subject; }
+namespace arm_details {
+int GetShownSet() { return g_arms.page_set; }
+int GetApplyMode() { return g_arms.apply; }
+int GetWipeState() { return g_arms.wipe; }
+int GetSource() { return g_arms.source; }
+int GetSubject() { return g_arms.subject; }
+}  // namespace arm_details
 
 void ResetArmDetails() { g_arms = ArmDetails{}; }
 

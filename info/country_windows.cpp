@@ -194,7 +194,9 @@ int country_windows::CorpsCapacity(int country) {
   return room;
 }
 
-int country_windows::IsStrategyInfoPlaced() { return g_strategy.placed; }
+namespace country_windows {
+int IsStrategyInfoPlaced() { return g_strategy.placed; }
+}  // namespace country_windows
 
 void ResetCountryWindows() {
   g_strategy.placed = 0;

@@ -162,8 +162,10 @@ formation_window::BarStamps formation_window::MovementBar(int mode, int normal_m
   return bar;
 }
 
-int formation_window::GetShownTroop() { return g_formation.troop; }
-int formation_window::GetCallerMode() { return static_cast<int>(g_formation.caller_mode); }
+namespace formation_window {
+int GetShownTroop() { return g_formation.troop; }
+int GetCallerMode() { return static_cast<int>(g_formation.caller_mode); }
+}  // namespace formation_window
 
 const char* formation_window::ModeTitle(int mode) {
   static const char* const kTitles[kModes] = {"[機動モード]", "[戦闘モード]", "[移動モード]"};

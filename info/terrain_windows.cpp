@@ -247,7 +247,9 @@ int terrain_windows::KindIndex(int terrain_class, int victory_mark) {
 
 int terrain_windows::IconCell(int kind) { return kind >= 0 && kind <= 25 ? kLandFormIconTable[kind] : 0; }
 
-int terrain_windows::GetLandFormBlinkPhase() { return g_land.phase; }
+namespace terrain_windows {
+int GetLandFormBlinkPhase() { return g_land.phase; }
+}  // namespace terrain_windows
 
 const char* terrain_windows::DetailValueText(int value, char* out, int out_size) {
   if (value == 0) return "－";

@@ -148,7 +148,9 @@ void FinishThinkingProgress(win::Hwnd window) {
 
 int IsThinkingWindowRunning() { return g_thinking.running; }
 
-win::Point thinking_window::GetStripPosition() { return {g_thinking.x, g_thinking.y}; }
+namespace thinking_window {
+win::Point GetStripPosition() { return {g_thinking.x, g_thinking.y}; }
+}  // namespace thinking_window
 
 void ResetThinkingWindow() { g_thinking = Thinking{}; }
 

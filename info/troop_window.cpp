@@ -364,7 +364,9 @@ int IsTroopWindowButtonPressed() { return g_window.pressed; }
 void RepaintTroopWindow(win::Hwnd window) { CopyPictureToClient(window, Back()); }
 
 int troop_window::GetSelectedTroop() { return g_window.selected == kNoTroop ? -1 : g_window.selected; }
-int troop_window::GetHoverState() { return g_window.hover; }
+namespace troop_window {
+int GetHoverState() { return g_window.hover; }
+}  // namespace troop_window
 
 int troop_window::FuelBarStamps(int fuel, int max_fuel) {
   if (fuel <= 0 || max_fuel <= 0) return 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/deployment_plan.h"
+#include "ai/deployment_plan_probe.h"
 #include "ai_world.h"
 #include "info/game_message.h"
 #include "tests/support/dialog_log.h"

@@ -12,9 +12,11 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "info/arm_details_window.h"
+#include "info/arm_details_window_probe.h"
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/info_launchers.h"
+#include "info/info_launchers_probe.h"
 #include "info/rule_notices.h"
 #include "info/terrain_names.h"
 #include "info/troop_details.h"
@@ -28,6 +30,7 @@
 #include "tests/info/info_world.h"
 #include "tests/support/dialog_log.h"
 #include "ui/message_box_dialog.h"
+#include "info/info_windows_probe.h"
 
 namespace info_test {
 namespace facade_test_cases {

@@ -9,8 +9,11 @@
 #include <string>
 
 #include "info/formation_window.h"
+#include "info/formation_window_probe.h"
 #include "info/tech_windows.h"
+#include "info/tech_windows_probe.h"
 #include "info/troop_details.h"
+#include "info/troop_details_probe.h"
 #include "model/campaign_progress.h"
 #include "model/weapon.h"
 #include "tests/info/info_world.h"

@@ -18,6 +18,7 @@
 #include "tests/info/info_world.h"
 #include "tests/support/dialog_log.h"
 #include "tests/support/golden.h"
+#include "info/troop_window_probe.h"
 
 namespace info_test {
 namespace troop_window_test_cases {

@@ -9,6 +9,7 @@
 #include "core/window_registry.h"
 #include "map/comment_window.h"
 #include "map/map_interaction.h"
+#include "map/map_interaction_probe.h"
 #include "map/map_menus.h"
 #include "map/order_context.h"
 #include "platform/win/resources.h"

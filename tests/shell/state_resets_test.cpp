@@ -14,7 +14,9 @@
 #include "core/random.h"
 #include "core/state_resets_probe.h"
 #include "map/hq_cells.h"
+#include "map/hq_cells_probe.h"
 #include "map/troop_deployment.h"
+#include "map/troop_deployment_probe.h"
 #include "rules/special_skills.h"
 
 namespace state_resets_test_cases {

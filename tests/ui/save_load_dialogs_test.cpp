@@ -21,6 +21,7 @@
 #include "core/settings.h"
 #include "file_dialog_beats.h"
 #include "map/hq_thumbnail.h"
+#include "map/hq_thumbnail_probe.h"
 #include "media/dib_picture.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
@@ -33,6 +34,7 @@
 #include "tests/support/golden.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/file_preview_panel.h"
+#include "ui/file_preview_panel_probe.h"
 #include "ui/message_box_dialog.h"
 
 namespace box_test {

@@ -25,6 +25,7 @@
 #include "resources/indexed_art.h"
 #include "tools/sampledata/pictures_tiles.h"
 #include "ui/icon_grid.h"
+#include "ui/icon_grid_probe.h"
 #include "ui/tile_effects.h"
 #include "ui/tile_pictures.h"
 #include "ui/tooltip.h"
