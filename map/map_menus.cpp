@@ -5,6 +5,7 @@
 #include "ai/computer_player.h"
 #include "core/game_flow_calls.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "map/order_code.h"
 #include "map/order_context.h"
@@ -130,3 +131,7 @@ int ShowMapCommandMenu(win::Hwnd owner, int screen_x, int screen_y) {
 }
 
 void DestroyMapMenus() {}
+
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, "map/map_menus", [] { for (uint16_t& troop : g_cargo) troop = 0xFFFF; });
+}  // namespace
