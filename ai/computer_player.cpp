@@ -200,5 +200,5 @@ int AutoDeployIdleStep() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "ai/computer_player", ResetComputerPlayerFlags);
+const StateReset kAiComputerPlayerReset(ResetStage::kAreas, "ai/computer_player", ResetComputerPlayerFlags);
 }  // namespace

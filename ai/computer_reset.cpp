@@ -35,5 +35,5 @@ void ClearComputerResets() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "ai/computer_reset", ClearComputerResets);
+const StateReset kAiComputerResetReset(ResetStage::kAreas, "ai/computer_reset", ClearComputerResets);
 }  // namespace

@@ -29,5 +29,6 @@ void SetShellCalls(const ShellCalls& calls) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kCore, "core/game_flow_calls", [] { SetShellCalls(ShellCalls{}); });
+const StateReset kCoreGameFlowCallsReset(ResetStage::kCore, "core/game_flow_calls",
+                                         [] { SetShellCalls(ShellCalls{}); });
 }  // namespace

@@ -42,5 +42,5 @@ int RandomInRange(int a, int b) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kCore, "core/random", [] { SeedRandom(1); });
+const StateReset kCoreRandomReset(ResetStage::kCore, "core/random", [] { SeedRandom(1); });
 }  // namespace

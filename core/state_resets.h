@@ -3,10 +3,11 @@
 // picture, a table that is filled once) gives one function that puts it back as the program has
 // it at start, and joins the registry with it by an object in its own source file:
 //
-//   const StateReset kReset(ResetStage::kAreas, "rules/special_skills", ResetSkillSelection);
+//   const StateReset kRulesSpecialSkillsReset(ResetStage::kAreas, "rules/special_skills", ResetSkillSelection);
 //
 // The object sits beside the state it resets, so whichever program links the state runs the
-// registration too (a static library's object file comes whole or not at all).
+// registration too (a static library's object file comes whole or not at all). It is named after
+// its file, so that files compiled together in one unit keep theirs apart.
 #pragma once
 
 // The order in which the resets run: the shell first, while what its windows point at below it

@@ -185,5 +185,5 @@ void ResetFormationWindow() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "info/formation_window", ResetFormationWindow);
+const StateReset kInfoFormationWindowReset(ResetStage::kAreas, "info/formation_window", ResetFormationWindow);
 }  // namespace

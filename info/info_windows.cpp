@@ -220,5 +220,5 @@ void ResetInfoWindows() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "info/info_windows", ResetInfoWindows);
+const StateReset kInfoInfoWindowsReset(ResetStage::kAreas, "info/info_windows", ResetInfoWindows);
 }  // namespace

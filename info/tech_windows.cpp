@@ -336,5 +336,5 @@ void ResetTechWindows() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "info/tech_windows", ResetTechWindows);
+const StateReset kInfoTechWindowsReset(ResetStage::kAreas, "info/tech_windows", ResetTechWindows);
 }  // namespace

@@ -242,5 +242,5 @@ void DrawCombatIcon(gdi::Hdc dc, int x, int y, int map_icon, int country, int si
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "map/combat_result_box", FreeCombatIcons);
+const StateReset kMapCombatResultBoxReset(ResetStage::kAreas, "map/combat_result_box", FreeCombatIcons);
 }  // namespace

@@ -260,5 +260,5 @@ void DrawTroopTip(gdi::Hdc dc) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "map/map_interaction", ResetMapInteraction);
+const StateReset kMapMapInteractionReset(ResetStage::kAreas, "map/map_interaction", ResetMapInteraction);
 }  // namespace

@@ -133,5 +133,6 @@ int ShowMapCommandMenu(win::Hwnd owner, int screen_x, int screen_y) {
 void DestroyMapMenus() {}
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "map/map_menus", [] { for (uint16_t& troop : g_cargo) troop = 0xFFFF; });
+const StateReset kMapMapMenusReset(ResetStage::kAreas, "map/map_menus",
+                                   [] { for (uint16_t& troop : g_cargo) troop = 0xFFFF; });
 }  // namespace

@@ -338,5 +338,5 @@ int ShowOccupation(win::Hwnd owner, int country, int building) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "map/occupation_dialog", [] { g_tick = 9; });
+const StateReset kMapOccupationDialogReset(ResetStage::kAreas, "map/occupation_dialog", [] { g_tick = 9; });
 }  // namespace

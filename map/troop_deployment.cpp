@@ -268,5 +268,6 @@ void MarkTroopDone(uint16_t troop) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "map/troop_deployment", [] { g_choice = DeployChoice{{0xFF, 0xFF, 0xFF}, 6, 0xFFFF}; });
+const StateReset kMapTroopDeploymentReset(ResetStage::kAreas, "map/troop_deployment",
+                                          [] { g_choice = DeployChoice{{0xFF, 0xFF, 0xFF}, 6, 0xFFFF}; });
 }  // namespace

@@ -200,5 +200,5 @@ int PlayMapBattleExplosionSound(int side, int k) {
 void ReleaseMapBattleSounds() { ReleaseBattleSoundSlots(); }
 
 namespace {
-const StateReset kStateReset(ResetStage::kMedia, "media/sound_effects", ResetSoundEffects);
+const StateReset kMediaSoundEffectsReset(ResetStage::kMedia, "media/sound_effects", ResetSoundEffects);
 }  // namespace

@@ -180,5 +180,6 @@ BattleSide* GetSceneSideB() { return &g_side_b; }
 int GetSceneOpenMode() { return g_open_mode; }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "realfight/battle_scene", [] { g_side_a = BattleSide{}; g_side_b = BattleSide{}; g_open_mode = 0; });
+const StateReset kRealfightBattleSceneReset(ResetStage::kAreas, "realfight/battle_scene",
+                                            [] { g_side_a = BattleSide{}; g_side_b = BattleSide{}; g_open_mode = 0; });
 }  // namespace

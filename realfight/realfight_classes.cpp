@@ -56,5 +56,6 @@ void ResetRealFightState() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "realfight/realfight_classes", ResetRealFightState);
+const StateReset kRealfightRealfightClassesReset(ResetStage::kAreas, "realfight/realfight_classes",
+                                                 ResetRealFightState);
 }  // namespace

@@ -264,5 +264,6 @@ int WriteCameraFile(const char* path, const CameraTable& table) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "realfight/route_tables", [] { std::memset(g_tikei, 0, sizeof g_tikei); });
+const StateReset kRealfightRouteTablesReset(ResetStage::kAreas, "realfight/route_tables",
+                                            [] { std::memset(g_tikei, 0, sizeof g_tikei); });
 }  // namespace

@@ -76,5 +76,6 @@ void SetUsableWeaponSlots(int mask) { g_usable_slots = mask & 0xFF; }
 int GetUsableWeaponSlots() { return g_usable_slots; }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "rules/campaign_queries", [] { SetUsableWeaponSlots(0); });
+const StateReset kRulesCampaignQueriesReset(ResetStage::kAreas, "rules/campaign_queries",
+                                            [] { SetUsableWeaponSlots(0); });
 }  // namespace

@@ -384,5 +384,5 @@ int HumanCountryOrZero(int country) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "rules/combat_resolution", ResetCombatResolution);
+const StateReset kRulesCombatResolutionReset(ResetStage::kAreas, "rules/combat_resolution", ResetCombatResolution);
 }  // namespace

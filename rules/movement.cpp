@@ -719,5 +719,5 @@ int TraceRoute(RouteStep* steps, int x, int y) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "rules/movement", ResetRouteRequest);
+const StateReset kRulesMovementReset(ResetStage::kAreas, "rules/movement", ResetRouteRequest);
 }  // namespace

@@ -319,5 +319,6 @@ void ClearCountrySkillSlot(int country) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "rules/special_skills", [] { ResetSkillSelection(); SetWeaponExchangeTroop(0xFFFF); });
+const StateReset kRulesSpecialSkillsReset(ResetStage::kAreas, "rules/special_skills",
+                                          [] { ResetSkillSelection(); SetWeaponExchangeTroop(0xFFFF); });
 }  // namespace

@@ -176,5 +176,6 @@ int CountUndeployedTroops(int country, int corps) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "rules/troop_queries", [] { SetArmamentChangeOverride(0); });
+const StateReset kRulesTroopQueriesReset(ResetStage::kAreas, "rules/troop_queries",
+                                         [] { SetArmamentChangeOverride(0); });
 }  // namespace

@@ -265,5 +265,5 @@ void ResetFilePreview() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "ui/file_preview_panel", ResetFilePreview);
+const StateReset kUiFilePreviewPanelReset(ResetStage::kAreas, "ui/file_preview_panel", ResetFilePreview);
 }  // namespace

@@ -122,5 +122,6 @@ int ChooseGameFile(win::Hwnd owner, const char* title, const char* filter, const
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "ui/game_file_dialog", [] { g_additions = DialogAdditions{}; });
+const StateReset kUiGameFileDialogReset(ResetStage::kAreas, "ui/game_file_dialog",
+                                        [] { g_additions = DialogAdditions{}; });
 }  // namespace

@@ -116,5 +116,5 @@ int ConfirmOverwriteSave(int only_if_exists) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "ui/save_load_dialogs", [] { g_proposed[0] = '\0'; });
+const StateReset kUiSaveLoadDialogsReset(ResetStage::kAreas, "ui/save_load_dialogs", [] { g_proposed[0] = '\0'; });
 }  // namespace

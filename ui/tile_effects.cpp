@@ -119,5 +119,5 @@ void ResetTileEffects() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "ui/tile_effects", ResetTileEffects);
+const StateReset kUiTileEffectsReset(ResetStage::kAreas, "ui/tile_effects", ResetTileEffects);
 }  // namespace

@@ -320,5 +320,6 @@ int ShowCommanderDetail(win::Hwnd owner, int corps) {
 void ResetHqServices() { g_open = false; }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "campaign/commanders/commander_detail", ResetHqServices);
+const StateReset kCampaignCommandersCommanderDetailReset(ResetStage::kAreas, "campaign/commanders/commander_detail",
+                                                         ResetHqServices);
 }  // namespace

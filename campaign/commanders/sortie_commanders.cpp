@@ -19,5 +19,6 @@ void ResetSortieCommanders() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "campaign/commanders/sortie_commanders", ResetSortieCommanders);
+const StateReset kCampaignCommandersSortieCommandersReset(ResetStage::kAreas, "campaign/commanders/sortie_commanders",
+                                                          ResetSortieCommanders);
 }  // namespace

@@ -502,5 +502,5 @@ int GetBkStage() { return g_flow.stage; }
 void ResetBkFlow() { g_flow = BkFlow{}; }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "campaign/flow/bk_window", ResetBkFlow);
+const StateReset kCampaignFlowBkWindowReset(ResetStage::kAreas, "campaign/flow/bk_window", ResetBkFlow);
 }  // namespace

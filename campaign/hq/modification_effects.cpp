@@ -77,5 +77,6 @@ int DescribeModificationEffect(win::Hwnd window, int kind, int weapon, int first
 const std::vector<ModificationEffectLine>& GetModificationEffectLines() { return g_lines; }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "campaign/hq/modification_effects", [] { g_lines.clear(); });
+const StateReset kCampaignHqModificationEffectsReset(ResetStage::kAreas, "campaign/hq/modification_effects",
+                                                     [] { g_lines.clear(); });
 }  // namespace

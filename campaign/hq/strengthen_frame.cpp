@@ -501,5 +501,6 @@ void ResetStrengthenFrame() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "campaign/hq/strengthen_frame", ResetStrengthenFrame);
+const StateReset kCampaignHqStrengthenFrameReset(ResetStage::kAreas, "campaign/hq/strengthen_frame",
+                                                 ResetStrengthenFrame);
 }  // namespace

@@ -295,5 +295,6 @@ intptr_t TopMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LPa
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "campaign/operations/top_menu", [] { SetTopMenuIntroFlag(1); });
+const StateReset kCampaignOperationsTopMenuReset(ResetStage::kAreas, "campaign/operations/top_menu",
+                                                 [] { SetTopMenuIntroFlag(1); });
 }  // namespace

@@ -72,5 +72,6 @@ void ResetClearReport() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "campaign/report/blueprint_levels", ResetClearReport);
+const StateReset kCampaignReportBlueprintLevelsReset(ResetStage::kAreas, "campaign/report/blueprint_levels",
+                                                     ResetClearReport);
 }  // namespace

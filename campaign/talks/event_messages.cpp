@@ -66,5 +66,6 @@ int GetEventMessageKind(int index) {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "campaign/talks/event_messages", ClearEventMessages);
+const StateReset kCampaignTalksEventMessagesReset(ResetStage::kAreas, "campaign/talks/event_messages",
+                                                  ClearEventMessages);
 }  // namespace

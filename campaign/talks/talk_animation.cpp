@@ -43,5 +43,6 @@ void ResetTalkAnimation() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "campaign/talks/talk_animation", ResetTalkAnimation);
+const StateReset kCampaignTalksTalkAnimationReset(ResetStage::kAreas, "campaign/talks/talk_animation",
+                                                  ResetTalkAnimation);
 }  // namespace

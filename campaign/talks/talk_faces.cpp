@@ -201,5 +201,5 @@ void ResetTalkFaces() {
 }
 
 namespace {
-const StateReset kStateReset(ResetStage::kAreas, "campaign/talks/talk_faces", ResetTalkFaces);
+const StateReset kCampaignTalksTalkFacesReset(ResetStage::kAreas, "campaign/talks/talk_faces", ResetTalkFaces);
 }  // namespace
