@@ -20,7 +20,6 @@
 
 namespace {
 
-bool g_auto_deploying = false;
 bool g_waiting = false;
 uint16_t g_progress_target = 0;
 uint16_t g_progress_shown = 0;
@@ -79,16 +78,14 @@ void SetComputerTurn(int on) {
   GetShellCalls().RefreshFrameMenuBar();
 }
 
-bool IsAutoDeploying() { return g_auto_deploying; }
-
 void SetAutoDeploying(int flag) {
   ResetDeploymentPlanCountry(0);
-  g_auto_deploying = flag != 0;
+  SetAutoDeployingFlag(flag != 0);
 }
 
 void ResetComputerPlayerFlags() {
   SetComputerTurnFlag(false);
-  g_auto_deploying = false;
+  SetAutoDeployingFlag(false);
   g_waiting = false;
   g_progress_target = 0;
   g_progress_shown = 0;
@@ -195,7 +192,7 @@ int AutoDeployIdleStep() {
   if (RunDeploymentStep(GetCurrentCountry())) return 1;
   EndEnemyRange();
   ResetDeploymentPlanCountry(0);
-  g_auto_deploying = false;
+  SetAutoDeployingFlag(false);
   return 0;
 }
 

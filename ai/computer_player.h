@@ -1,7 +1,7 @@
 // What the rest of the game uses of the computer player: its two idle steps and their flags.
 #pragma once
 
-// The flag itself is the rules' (IsComputerTurn).
+// The flags themselves are the rules' (IsComputerTurn, IsAutoDeploying).
 #include "rules/computer_turn.h"
 
 // Sets (non-zero) or clears (0) the computer-turn flag and, when set, readies the computer's
@@ -15,8 +15,8 @@ int StepComputerPlayer();
 // Hands the current order to the order executor: 1 done or nothing to do, 0 a click refused.
 int ExecuteComputerOrder();
 
-// True while the player's corps are being deployed automatically.
-bool IsAutoDeploying();
+// Sets or clears the automatic deployment of the player's corps; the deployment plan is built
+// afresh at its next step.
 void SetAutoDeploying(int flag);
 // One step of the automatic deployment; clears the flag itself when nothing is left to deploy.
 int AutoDeployIdleStep();

@@ -9,9 +9,7 @@
 #include <string>
 
 #include "bench/sample_frame_desk.h"
-#include "campaign/commanders/commander_drawing.h"
 #include "campaign/operations/start_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
@@ -20,6 +18,8 @@
 #include "platform/headless/headless.h"
 #include "platform/win/win.h"
 #include "shell/game_flow.h"
+#include "ui/commander_drawing.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

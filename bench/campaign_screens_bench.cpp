@@ -18,7 +18,6 @@
 #include "campaign/operations/top_menu.h"
 #include "campaign/report/clear_report.h"
 #include "campaign/report/clear_report_state.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/talks/event_messages.h"
 #include "campaign/talks/talk_dialogs.h"
 #include "campaign/title/ending_window.h"
@@ -38,6 +37,7 @@
 #include "resources/screen_templates.h"
 #include "resources/title_report_templates.h"
 #include "shell/game_flow.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

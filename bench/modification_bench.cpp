@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "campaign/hq/tech_grid.h"
-#include "campaign/screen_pictures.h"
 #include "core/data_paths.h"
 #include "core/field.h"
 #include "core/game_blocks.h"
@@ -20,6 +19,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/win.h"
 #include "resources/game_resources.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

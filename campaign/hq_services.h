@@ -1,4 +1,5 @@
-// Services of the headquarters screens that the rules use after an operation.
+// Services of the headquarters screens that the rules use after an operation. (Whether the
+// map-clear report runs is the rules' flag, rules/clear_report_flag.h.)
 #pragma once
 
 #include <cstdint>
@@ -8,13 +9,10 @@
 // True when the weapon type's technology level is above the level the map-clear report recorded
 // for its unit class when it opened; false for 0xFFFF.
 bool IsAboveBlueprintLevel(uint16_t weapon);
-// The modal commander detail of the corps (campaign/commanders/commander_detail.h), listing the troops of
+// The modal commander detail of the corps (commanders/commander_detail.h), listing the troops of
 // country 1 while an operation runs, else those of the stored army: refused with a message
 // while one is open (0), else 1.
 int ShowCommanderDetail(win::Hwnd owner, int corps);
-// True while the map-clear report runs (0 clears the flag).
-bool IsClearReportRunning();
-void SetClearReportRunning(int flag);
 
 // No commander detail open, as at start (tests between cases).
 void ResetHqServices();

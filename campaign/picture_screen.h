@@ -28,12 +28,12 @@
 
 #include <cstdint>
 
-#include "campaign/screen_pictures.h"
 #include "core/window_state.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
-#include "platform/win/window_calls.h"
 #include "platform/win/win_types.h"
+#include "platform/win/window_calls.h"
+#include "ui/screen_pictures.h"
 
 template <class State>
 intptr_t PictureScreenProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {

@@ -55,7 +55,6 @@ set(TZ2_UPWARD_INCLUDES
   "ui/file_preview_panel.cpp -> map/hq_thumbnail.h"
   # ui -> campaign
   "ui/save_load_dialogs.cpp -> campaign/system/system_menu.h"
-  "ui/tile_effects.cpp      -> campaign/hq_services.h"
   "ui/troop_collection.cpp  -> campaign/hq/corps_troops.h"
   "ui/weapon_spec_chart.cpp -> campaign/hq/modification_effects.h"
   # realfight -> map
@@ -84,14 +83,8 @@ set(TZ2_UPWARD_INCLUDES
   "info/troop_window.cpp     -> map/occupation_dialog.h"
   "info/troop_window.cpp     -> map/order_context.h"
   "info/unit_list_window.cpp -> map/map_interaction.h"
-  # info -> ai
-  "info/event_notice.cpp -> ai/computer_player.h"
-  "info/info_windows.cpp -> ai/computer_player.h"
-  "info/troop_window.cpp -> ai/computer_player.h"
   # info -> campaign
   "info/country_windows.cpp   -> campaign/operations/operation_briefing.h"
-  "info/game_message.cpp      -> campaign/commanders/commander_drawing.h"
-  "info/info_kit.h            -> campaign/screen_pictures.h"
   "info/info_launchers.cpp    -> campaign/system/system_menu.h"
   "info/production_panel.cpp  -> campaign/hq/corps_troops.h"
   "info/production_panel.cpp  -> campaign/hq/production_tab.h"
@@ -101,41 +94,7 @@ set(TZ2_UPWARD_INCLUDES
   "info/test_frame_window.cpp -> campaign/hq/strengthen_frame.h"
   "info/test_frame_window.cpp -> campaign/system/system_menu.h"
   "info/test_frame_window.cpp -> campaign/operations/top_menu.h"
-  "info/thinking_window.cpp   -> campaign/commanders/commander_drawing.h"
-  "info/troop_details.cpp     -> campaign/commanders/commander_detail.h"
-  "info/troop_details.cpp     -> campaign/hq/reequip_costs.h"
-  "info/troop_window.cpp      -> campaign/commanders/commander_detail.h"
-  "info/unit_list_rows.cpp    -> campaign/level_digit.h"
   "info/weapon_details.cpp    -> campaign/hq/reequip_tab.h"
-  # map -> ai
-  "map/deployment_dialog.cpp -> ai/computer_player.h"
-  "map/hex_painters.cpp      -> ai/computer_player.h"
-  "map/map_interaction.cpp   -> ai/computer_player.h"
-  "map/map_menus.cpp         -> ai/computer_player.h"
-  "map/map_render.cpp        -> ai/computer_player.h"
-  "map/map_view_commands.cpp -> ai/computer_player.h"
-  "map/map_view_window.cpp   -> ai/computer_player.h"
-  "map/order_internal.cpp    -> ai/computer_player.h"
-  "map/show_hex.cpp          -> ai/computer_player.h"
-  # map -> campaign
-  "map/battle_preview.cpp       -> campaign/level_digit.h"
-  "map/battle_weapon_dialog.cpp -> campaign/picture_copies.h"
-  "map/combat_result_box.cpp    -> campaign/level_digit.h"
-  "map/comment_texts.cpp        -> campaign/level_digit.h"
-  "map/comment_window.cpp       -> campaign/picture_copies.h"
-  "map/deployment_dialog.cpp    -> campaign/commanders/commander_drawing.h"
-  "map/deployment_dialog.cpp    -> campaign/level_digit.h"
-  "map/deployment_dialog.cpp    -> campaign/picture_copies.h"
-  "map/hq_display_dialog.cpp    -> campaign/picture_copies.h"
-  "map/hq_window.cpp            -> campaign/picture_copies.h"
-  "map/map_interaction.cpp      -> campaign/commanders/commander_sites.h"
-  "map/map_interaction.cpp      -> campaign/hq_services.h"
-  "map/map_view_commands.cpp    -> campaign/picture_copies.h"
-  "map/special_orders.cpp       -> campaign/commanders/commander_detail.h"
-  "map/special_orders.cpp       -> campaign/commanders/commander_drawing.h"
-  "map/special_orders.cpp       -> campaign/picture_copies.h"
-  "map/troop_deployment.cpp     -> campaign/commanders/commander_drawing.h"
-  "map/view_frame_window.cpp    -> campaign/picture_copies.h"
 )
 
 # The backends of the platform. Only the program entry chooses one: no other file outside the
@@ -159,6 +118,7 @@ set(TZ2_SERVICES_rules
   campaign_events.h
   campaign_queries.h
   capture.h
+  clear_report_flag.h
   combat.h
   combat_record.h
   combat_resolution.h
@@ -175,6 +135,7 @@ set(TZ2_SERVICES_rules
   movement.h
   presentation.h
   reaction_notice.h
+  reequip_costs.h
   replenishment.h
   sight.h
   special_skills.h
@@ -225,7 +186,6 @@ set(TZ2_SERVICES_campaign
   campaign_classes.h
   commanders/commander_appoint.h
   commanders/commander_detail.h
-  commanders/commander_drawing.h
   commanders/commander_sites.h
   commanders/deploy_commanders.h
   commanders/sortie_commanders.h
@@ -236,18 +196,14 @@ set(TZ2_SERVICES_campaign
   hq/modification_effects.h
   hq/modification_tab.h
   hq/production_tab.h
-  hq/reequip_costs.h
   hq/reequip_tab.h
   hq/section_menu.h
   hq/strengthen_frame.h
   hq/weapon_list.h
   hq_services.h
-  level_digit.h
   operations/operation_briefing.h
   operations/operation_select.h
   operations/top_menu.h
-  picture_copies.h
-  screen_pictures.h
   system/system_menu.h
   talks/event_messages.h
   talks/talk_animation.h
@@ -298,16 +254,21 @@ set(TZ2_SERVICES_ui
   blink.h
   box_pictures.h
   center_window.h
+  commander_drawing.h
   confirmation_box.h
   deferred_actions.h
+  detail_screens.h
   file_preview_panel.h
   icon_grid.h
+  level_digit.h
   list_labels.h
   message_box_dialog.h
   name_entry_dialog.h
+  picture_copies.h
   picture_window.h
   popup_menu.h
   save_load_dialogs.h
+  screen_pictures.h
   text_on_picture.h
   tile_effects.h
   tile_pictures.h

@@ -21,6 +21,29 @@ function(tz2_precompile target)
   endif()
 endfunction()
 
+# The game's libraries and the sample-data generator are compiled as units of several files each
+# (a unity build): the game's own headers are read once a unit instead of once a file, which is
+# most of a build's time on a machine of few cores. A file whose file-local names (an anonymous
+# namespace's structs, constants and helpers) meet another file's in one unit is compiled on its
+# own: those files are listed in cmake/UnityApart.cmake. A new file that meets another's names
+# fails to compile in the unity build with a "redefinition" or an "ambiguous" error: add it there,
+# or give its names their own. TZ2_UNITY=OFF compiles every file on its own.
+option(TZ2_UNITY "Compile the game's libraries in units of several files" ON)
+include(${CMAKE_CURRENT_LIST_DIR}/UnityApart.cmake)
+function(tz2_unity target)
+  if(TZ2_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set(apart)
+    foreach(file ${TZ2_UNITY_APART})
+      list(APPEND apart ${CMAKE_SOURCE_DIR}/${file})
+    endforeach()
+    if(apart)
+      set_source_files_properties(${apart} TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endif()
+endfunction()
+
 # How a parallel test run shares the machine. CTest's resource allocation
 # (build/test_resources.json, which the test presets name) holds as many "cpus" as the machine
 # has cores, and a number of "walks": every test takes a cpu, except the real-window walks, which

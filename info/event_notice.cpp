@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ai/computer_player.h"
 #include "core/app_instance.h"
 #include "core/state_resets.h"
 #include "info/notice_kit.h"
@@ -16,6 +15,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/info_resources.h"
+#include "rules/computer_turn.h"
 #include "ui/deferred_actions.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"

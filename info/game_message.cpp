@@ -2,7 +2,6 @@
 // character, closed by a click.
 #include "info/game_message.h"
 
-#include "campaign/commanders/commander_drawing.h"
 #include "core/app_instance.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
@@ -14,6 +13,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/box_templates.h"
+#include "ui/commander_drawing.h"
 #include "ui/deferred_actions.h"
 #include "ui/tile_pictures.h"
 #include "ui/whole_characters.h"

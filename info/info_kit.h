@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <memory>
 
-#include "campaign/screen_pictures.h"
 #include "media/dib_picture.h"
 #include "platform/win/win_types.h"
+#include "ui/screen_pictures.h"
 
 using Picture = std::unique_ptr<DibPicture>;
 
@@ -21,7 +21,7 @@ constexpr uint32_t kCentre = 1;
 constexpr uint32_t kRight = 2;
 
 // Pictures of the data folder come from LoadDataPicture and windows paint their invalid area
-// from a picture with PaintFromPicture, as the campaign's screens do (campaign/screen_pictures.h):
+// from a picture with PaintFromPicture, as the campaign's screens do (ui/screen_pictures.h):
 // a missing file gives a picture without pixels, from which copies draw nothing.
 // A blank picture of `like`'s size (or of width x height) with the game colour table.
 Picture MakeBackBuffer(win::Hwnd window, DibPicture* like);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "ai/computer_player.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/state_resets.h"
@@ -27,6 +26,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/win.h"
 #include "rules/combat_resolution.h"
+#include "rules/upper_calls.h"
 #include "ui/whole_characters.h"
 
 namespace {
@@ -141,7 +141,7 @@ void StopThinkingProgress() {
 }
 
 void CancelComputerThinking() {
-  SetComputerTurn(0);
+  GetUpperCalls().SetComputerTurn(0);
   if (g_thinking != nullptr) FinishThinkingProgress(g_thinking);
 }
 

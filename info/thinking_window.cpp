@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "campaign/commanders/commander_drawing.h"
 #include "core/full_width_number.h"
 #include "core/messages.h"
 #include "core/state_resets.h"
@@ -20,6 +19,7 @@
 #include "platform/win/win.h"
 #include "platform/win/window_calls.h"
 #include "platform/win/window_dc.h"
+#include "ui/commander_drawing.h"
 #include "ui/tile_pictures.h"
 
 namespace {

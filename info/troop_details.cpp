@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "campaign/commanders/commander_detail.h"
-#include "campaign/hq/reequip_costs.h"
 #include "core/full_width_number.h"
 #include "core/messages.h"
 #include "core/state_resets.h"
@@ -23,10 +21,12 @@
 #include "platform/win/win.h"
 #include "platform/win/window_calls.h"
 #include "rules/experience.h"
+#include "rules/reequip_costs.h"
 #include "rules/troop_queries.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
+#include "ui/detail_screens.h"
 #include "ui/icon_grid.h"
 #include "ui/list_labels.h"
 #include "ui/message_box_dialog.h"
@@ -198,7 +198,7 @@ void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, in
 
 void OpenCommanderDetail(win::Hwnd dialog) {
   Troop t;
-  if (AttachSubject(&t)) ShowCommanderDetailForCountry(dialog, t.GetCorps(), t.GetCountry());
+  if (AttachSubject(&t)) GetDetailScreens().ShowCommanderDetailForCountry(dialog, t.GetCorps(), t.GetCountry());
 }
 
 void Rename(win::Hwnd dialog) {

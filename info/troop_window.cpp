@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ai/computer_player.h"
-#include "campaign/commanders/commander_detail.h"
 #include "core/debug_flags.h"
 #include "core/full_width_number.h"
 #include "core/messages.h"
@@ -29,8 +27,10 @@
 #include "platform/win/win.h"
 #include "platform/win/window_calls.h"
 #include "rules/combat_resolution.h"
+#include "rules/computer_turn.h"
 #include "rules/experience.h"
 #include "rules/troop_queries.h"
+#include "ui/detail_screens.h"
 #include "ui/list_labels.h"
 #include "ui/tile_effects.h"
 #include "ui/tile_pictures.h"
@@ -296,7 +296,7 @@ void OnLeftButton(win::Hwnd hwnd, win::LParam lp) {
     BlitKeyed(Back(), 192, 60, 48, 68, hovers.get(), 212, 0, 0);
     RedrawArea(hwnd, 192, 60, 240, 128);
     PlaySoundEffect(42);
-    ShowCommanderDetailForCountry(hwnd, t.GetCorps(), t.GetCountry());
+    GetDetailScreens().ShowCommanderDetailForCountry(hwnd, t.GetCorps(), t.GetCountry());
     win::SendMessage(hwnd, win::WM_MOUSEMOVE, 0, win::MakeLParam(40, 40));
   } else if (Inside(kArmamentButton, p)) {
     ClickArmament(hwnd, t);

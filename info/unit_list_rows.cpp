@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "campaign/level_digit.h"
 #include "info/list_helpers.h"
 #include "info/list_scroll_bar.h"
 #include "info/list_window_plumbing.h"
@@ -14,6 +13,7 @@
 #include "model/troop.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
+#include "ui/level_digit.h"
 #include "ui/list_labels.h"
 
 namespace unit_list {

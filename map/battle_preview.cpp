@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "campaign/level_digit.h"
 #include "info/terrain_names.h"
 #include "info/weapon_messages.h"
 #include "map/dialog_pictures.h"
+#include "map/order_selection.h"
 #include "map/troop_unit_picture.h"
 #include "media/dib_picture.h"
 #include "media/styled_text.h"
@@ -14,13 +14,13 @@
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "model/weapon.h"
-#include "map/order_selection.h"
 #include "rules/campaign_queries.h"
 #include "rules/combat_record.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_info.h"
 #include "rules/troop_queries.h"
 #include "rules/victory_texts.h"
+#include "ui/level_digit.h"
 #include "ui/list_labels.h"
 
 namespace {

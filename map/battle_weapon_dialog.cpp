@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "campaign/picture_copies.h"
 #include "core/app_instance.h"
 #include "info/game_message.h"
 #include "map/battle_preview.h"
@@ -20,6 +19,7 @@
 #include "rules/troop_queries.h"
 #include "rules/victory_texts.h"
 #include "ui/center_window.h"
+#include "ui/picture_copies.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "campaign/level_digit.h"
 #include "core/app_instance.h"
 #include "core/state_resets.h"
 #include "core/waits.h"
@@ -25,6 +24,7 @@
 #include "rules/combat_record.h"
 #include "rules/victory_texts.h"
 #include "ui/center_window.h"
+#include "ui/level_digit.h"
 
 namespace {
 

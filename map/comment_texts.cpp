@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "campaign/level_digit.h"
 #include "map/attack_forecast.h"
 #include "map/display_sight.h"
 #include "model/building.h"
@@ -17,6 +16,7 @@
 #include "rules/campaign_queries.h"
 #include "rules/hex_info.h"
 #include "rules/victory_texts.h"
+#include "ui/level_digit.h"
 
 namespace {
 

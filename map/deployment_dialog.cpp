@@ -3,10 +3,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "ai/computer_player.h"
-#include "campaign/commanders/commander_drawing.h"
-#include "campaign/level_digit.h"
-#include "campaign/picture_copies.h"
 #include "core/app_instance.h"
 #include "core/window_registry.h"
 #include "info/game_message.h"
@@ -27,8 +23,12 @@
 #include "rules/capture.h"
 #include "rules/hex_info.h"
 #include "rules/troop_queries.h"
+#include "rules/upper_calls.h"
+#include "ui/commander_drawing.h"
 #include "ui/confirmation_box.h"
+#include "ui/level_digit.h"
 #include "ui/list_labels.h"
+#include "ui/picture_copies.h"
 #include "ui/picture_window.h"
 #include "ui/tile_effects.h"
 #include "ui/tile_pictures.h"
@@ -410,14 +410,14 @@ intptr_t DeploymentDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/
 }
 
 uint16_t ShowDeployment(win::Hwnd owner, int x, int y, uint16_t target_hex, int corps) {
-  SetAutoDeploying(0);
+  GetUpperCalls().SetAutoDeploying(0);
   g_deploy.target_hex = target_hex;
   g_deploy.corps = corps;
   EnsureTitleReportTemplates();
   const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, owner, DeploymentDialogProc,
                                               static_cast<win::LParam>((y & 0xFFFF) << 16 | (x & 0xFFFF)));
   if (result == DEPLOY_RESULT_AUTO) {
-    SetAutoDeploying(1);
+    GetUpperCalls().SetAutoDeploying(1);
     return DEPLOY_RESULT_NONE;
   }
   if (result < 0 || result == DEPLOY_RESULT_NONE) return DEPLOY_RESULT_NONE;

@@ -1,6 +1,5 @@
 #include "map/hex_painters.h"
 
-#include "ai/computer_player.h"
 #include "core/options.h"
 #include "core/settings.h"
 #include "map/display_sight.h"
@@ -15,6 +14,7 @@
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "model/weapon.h"
+#include "rules/computer_turn.h"
 #include "rules/hex_info.h"
 
 namespace {

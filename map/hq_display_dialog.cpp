@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "campaign/picture_copies.h"
 #include "core/app_instance.h"
 #include "core/options.h"
 #include "core/window_registry.h"
@@ -13,6 +12,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/map_dialog_templates.h"
+#include "ui/picture_copies.h"
 #include "ui/picture_window.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "campaign/picture_copies.h"
 #include "core/app_timer_slot.h"
 #include "core/data_paths.h"
 #include "core/messages.h"
@@ -20,6 +19,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
+#include "ui/picture_copies.h"
 #include "ui/window_snapping.h"
 
 namespace {

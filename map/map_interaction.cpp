@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ai/computer_player.h"
-#include "campaign/commanders/commander_sites.h"
-#include "campaign/hq_services.h"
 #include "core/data_paths.h"
 #include "core/messages.h"
 #include "core/state_resets.h"
@@ -30,9 +27,11 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 #include "rules/campaign_queries.h"
+#include "rules/clear_report_flag.h"
 #include "rules/transport.h"
 #include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
+#include "rules/upper_calls.h"
 #include "rules/victory_texts.h"
 #include "ui/tooltip.h"
 
@@ -93,7 +92,8 @@ bool SeenByCurrent(const HexInfo& h) {
 int OnSetUpClick(const HexInfo& h) {
   if (h.building_kind != BUILDING_HEADQUARTERS) return 0;
   win::Hwnd frame = GetFrameWindow();
-  if (PlaceCommanderAtSite(frame, h) == kPlaceCommanderDone) win::PostMessage(frame, win::WM_COMMAND, IDM_END_TURN, 0);
+  if (GetUpperCalls().PlaceCommanderAtSite(frame, h) == kPlaceCommanderDone)
+    win::PostMessage(frame, win::WM_COMMAND, IDM_END_TURN, 0);
   return 1;
 }
 
@@ -200,7 +200,7 @@ void ResetMapSelection() {
   g_tip_troop = 0xFFFF;
   UpdateTroopWindow(0xFFFF);
   ForgetPlayerViewPosition();
-  SetAutoDeploying(0);
+  GetUpperCalls().SetAutoDeploying(0);
   SetClearReportRunning(0);
 }
 

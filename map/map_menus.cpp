@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "ai/computer_player.h"
 #include "core/game_flow_calls.h"
 #include "core/messages.h"
 #include "core/state_resets.h"
@@ -17,6 +16,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/win.h"
 #include "rules/campaign_queries.h"
+#include "rules/computer_turn.h"
 #include "rules/hex_info.h"
 #include "rules/special_skills.h"
 #include "rules/transport.h"

@@ -1,6 +1,5 @@
 #include "map/map_render.h"
 
-#include "ai/computer_player.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
 #include "map/hex_geometry.h"
@@ -12,6 +11,7 @@
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "platform/win/win.h"
+#include "rules/computer_turn.h"
 #include "rules/special_skills.h"
 
 namespace {

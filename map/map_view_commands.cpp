@@ -2,8 +2,6 @@
 // animates and resizes the map view.
 #include <algorithm>
 
-#include "ai/computer_player.h"
-#include "campaign/picture_copies.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/settings.h"
@@ -18,8 +16,10 @@
 #include "map/view_scroll.h"
 #include "media/dib_picture.h"
 #include "platform/win/win.h"
+#include "rules/computer_turn.h"
 #include "rules/hex_info.h"
 #include "rules/turn_sequence.h"
+#include "ui/picture_copies.h"
 #include "ui/tooltip.h"
 
 namespace {

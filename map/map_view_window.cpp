@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ai/computer_player.h"
 #include "core/app_instance.h"
 #include "core/app_timer_slot.h"
 #include "core/game_blocks.h"
@@ -29,6 +28,7 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 #include "platform/win/window_calls.h"
+#include "rules/computer_turn.h"
 #include "rules/sight.h"
 #include "rules/special_skills.h"
 #include "ui/tooltip.h"

@@ -1,6 +1,5 @@
 #include "map/order_internal.h"
 
-#include "ai/computer_player.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
@@ -9,6 +8,7 @@
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "platform/win/win.h"
+#include "rules/computer_turn.h"
 #include "rules/hex_info.h"
 
 namespace order {

@@ -5,10 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "campaign/commanders/commander_detail.h"
-#include "campaign/commanders/commander_detail.h"
-#include "campaign/commanders/commander_drawing.h"
-#include "campaign/picture_copies.h"
 #include "core/app_instance.h"
 #include "info/game_message.h"
 #include "map/dialog_pictures.h"
@@ -22,6 +18,9 @@
 #include "resources/map_dialog_templates.h"
 #include "rules/special_skills.h"
 #include "ui/center_window.h"
+#include "ui/commander_drawing.h"
+#include "ui/detail_screens.h"
+#include "ui/picture_copies.h"
 
 namespace {
 
@@ -234,7 +233,7 @@ void PressCommanderPortrait(win::Hwnd window, win::Rect rect, DibPicture* pictur
   if (IsUsable(frame)) BlitKeyed(picture, rect.left, rect.top, kW, kH, frame.get(), 0, 20, 0);
   win::InvalidateRect(window, &rect, false);
   win::UpdateWindow(window);
-  ShowCommanderDetailForCountry(window, corps, country);
+  GetDetailScreens().ShowCommanderDetailForCountry(window, corps, country);
   if (saved) BlitKeyed(picture, rect.left, rect.top, kW, kH, saved.get(), 0, 0, SPRITE_KEY_INDEX);
   win::InvalidateRect(window, &rect, false);
   win::UpdateWindow(window);

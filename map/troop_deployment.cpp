@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "campaign/commanders/commander_drawing.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/debug_flags.h"
@@ -30,6 +29,7 @@
 #include "resources/title_report_templates.h"
 #include "rules/sight.h"
 #include "rules/troop_queries.h"
+#include "ui/commander_drawing.h"
 
 namespace {
 

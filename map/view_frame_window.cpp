@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "campaign/picture_copies.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/messages.h"
@@ -26,6 +25,7 @@
 #include "platform/win/win.h"
 #include "platform/win/window_dc.h"
 #include "rules/capture.h"
+#include "ui/picture_copies.h"
 #include "ui/tooltip.h"
 #include "ui/window_snapping.h"
 

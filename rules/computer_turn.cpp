@@ -2,7 +2,11 @@
 
 namespace {
 bool g_computer_turn = false;
+bool g_auto_deploying = false;
 }  // namespace
 
 bool IsComputerTurn() { return g_computer_turn; }
 void SetComputerTurnFlag(bool on) { g_computer_turn = on; }
+
+bool IsAutoDeploying() { return g_auto_deploying; }
+void SetAutoDeployingFlag(bool on) { g_auto_deploying = on; }

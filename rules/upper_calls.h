@@ -2,7 +2,10 @@
 // player (the passing of the turn to it, its reset before its turn, its deployment plan, which
 // the production advice reads), the campaign (the unmanned headquarters at an operation's start,
 // the blueprint levels of the map-clear report) and the map's order executor (the troop being
-// ordered, the end of its orders when the map ends, the selection of a troop by a click).
+// ordered, the end of its orders when the map ends, the selection of a troop by a click). The
+// map's windows and the information windows, which stand below the computer player and the
+// campaign too, ask through the same table: the end of the computer's turn, the automatic
+// deployment and the site screen of the set-up turn.
 //
 // The shell fills in this table when the frame is made, as it does the presentation
 // (rules/presentation.h). Before that every entry does what the rules need without those parts:
@@ -12,9 +15,15 @@
 
 #include <cstdint>
 
+#include "platform/win/win_types.h"
+#include "rules/hex_info.h"
+
 struct UpperCalls {
   // The computer plays the current country (non-zero) or a person does (0).
   void (*SetComputerTurn)(int on);
+  // The player's corps are deployed automatically from now on (non-zero) or no longer (0); the
+  // computer's deployment plan is built afresh at its next step.
+  void (*SetAutoDeploying)(int on);
   // The computer player forgets its last turn before it plays the country.
   void (*ResetComputerPlayer)(int country);
   // The demand per unit class 0 to 16 of the computer's deployment plan for the country, built
@@ -23,6 +32,10 @@ struct UpperCalls {
   // At an operation's first turn: 1 when the headquarters of the player's country without a
   // commander have become cities (every sortie slot is empty), else 0.
   int (*ConvertUnmannedHQs)();
+  // In the set-up turn, a click on the headquarters of the hex: the site screen over the owner,
+  // where the player places a sortie commander. 2 when no sortie commander is left to place,
+  // 1 when more are, 255 when nothing was done.
+  int (*PlaceCommanderAtSite)(win::Hwnd owner, HexInfo hex);
   // Whether the weapon's technology stands above the level the map-clear report recorded.
   bool (*IsAboveBlueprintLevel)(uint16_t weapon);
   // The troop being ordered (0xFFFF none) and whether it has left its start place.

@@ -3,6 +3,7 @@
 #include "ai/computer_player.h"
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
+#include "campaign/commanders/commander_detail.h"
 #include "campaign/flow/bk_window.h"
 #include "campaign/commanders/commander_sites.h"
 #include "campaign/talks/event_messages.h"
@@ -30,9 +31,11 @@
 #include "map/view_commands.h"
 #include "platform/win/win.h"
 #include "realfight/battle_scene.h"
+#include "rules/clear_report_flag.h"
 #include "rules/presentation.h"
 #include "rules/upper_calls.h"
 #include "ui/confirmation_box.h"
+#include "ui/detail_screens.h"
 
 namespace {
 
@@ -142,12 +145,16 @@ void EndMapOrders() { SetOrderCode(ORDER_MAP_ENDED); }
 }  // namespace
 
 void InstallScreenPresentation() {
+  SetDetailScreens({.ShowCommanderDetailForCountry = ShowCommanderDetailForCountry,
+                    .ShowCommanderDetail = ShowCommanderDetail});
   SetRulesPresentation(&g_screens);
   UpperCalls calls{};
   calls.SetComputerTurn = SetComputerTurn;
+  calls.SetAutoDeploying = SetAutoDeploying;
   calls.ResetComputerPlayer = ResetComputerFor;
   calls.DeploymentDemand = ComputerDeploymentDemand;
   calls.ConvertUnmannedHQs = ConvertUnmannedHQs;
+  calls.PlaceCommanderAtSite = PlaceCommanderAtSite;
   calls.IsAboveBlueprintLevel = IsAboveBlueprintLevel;
   calls.GetSelectedTroop = GetSelectedTroop;
   calls.HasSelectedTroopMoved = HasSelectedTroopMoved;

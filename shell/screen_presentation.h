@@ -1,7 +1,8 @@
 // The rules on the game's screens: the presentation of the rules (rules/presentation.h) shown
-// by the map, the information windows, the talks, the battle scene and the boxes, and the calls
-// of the rules into the computer player, the campaign and the map's orders
-// (rules/upper_calls.h). The frame installs both when it is made.
+// by the map, the information windows, the talks, the battle scene and the boxes; the calls of
+// the rules, the map and the information windows into the computer player, the campaign and the
+// map's orders (rules/upper_calls.h); and the campaign's commander detail that the windows below
+// it open (ui/detail_screens.h). The frame installs them when it is made.
 #pragma once
 
 void InstallScreenPresentation();

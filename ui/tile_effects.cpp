@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "campaign/hq_services.h"
 #include "core/data_paths.h"
 #include "core/state_resets.h"
 #include "info/troop_details.h"
@@ -10,6 +9,7 @@
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "platform/win/win.h"
+#include "ui/detail_screens.h"
 #include "ui/tile_pictures.h"
 
 namespace {
@@ -93,7 +93,7 @@ int Hover(win::Hwnd window, const TileLooks& looks, HoverRecord& record, const w
 }  // namespace
 
 void PressFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int corps) {
-  Press(window, kFaceLooks, tile, canvas, [&] { ShowCommanderDetail(window, corps); });
+  Press(window, kFaceLooks, tile, canvas, [&] { GetDetailScreens().ShowCommanderDetail(window, corps); });
 }
 
 void PressUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int id, int mode) {

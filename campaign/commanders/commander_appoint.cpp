@@ -3,12 +3,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "campaign/commanders/commander_drawing.h"
 #include "campaign/commanders/sortie_commanders.h"
-#include "campaign/level_digit.h"
 #include "campaign/operations/operation_select.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
 #include "info/troop_details.h"
@@ -23,6 +20,9 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/operation_templates.h"
+#include "ui/commander_drawing.h"
+#include "ui/level_digit.h"
+#include "ui/screen_pictures.h"
 #include "ui/tile_effects.h"
 #include "ui/troop_collection.h"
 

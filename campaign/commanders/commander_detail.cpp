@@ -3,11 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "campaign/commanders/commander_drawing.h"
 #include "campaign/hq_services.h"
-#include "campaign/level_digit.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/state_resets.h"
 #include "info/bio_window.h"
@@ -24,7 +21,11 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/title_report_templates.h"
+#include "rules/clear_report_flag.h"
+#include "ui/commander_drawing.h"
+#include "ui/level_digit.h"
 #include "ui/message_box_dialog.h"
+#include "ui/screen_pictures.h"
 #include "ui/troop_collection.h"
 
 namespace {

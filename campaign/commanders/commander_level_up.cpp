@@ -4,11 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "campaign/commanders/commander_drawing.h"
-#include "campaign/level_digit.h"
-#include "campaign/picture_copies.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
@@ -20,6 +16,10 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/title_report_templates.h"
+#include "ui/commander_drawing.h"
+#include "ui/level_digit.h"
+#include "ui/picture_copies.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

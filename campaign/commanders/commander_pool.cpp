@@ -1,11 +1,11 @@
 #include "campaign/commanders/commander_pool.h"
 
 
-#include "campaign/commanders/commander_drawing.h"
 #include "campaign/commanders/sortie_commanders.h"
-#include "campaign/screen_pictures.h"
 #include "media/dib_picture.h"
 #include "platform/win/win.h"
+#include "ui/commander_drawing.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

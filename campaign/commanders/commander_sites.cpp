@@ -5,7 +5,6 @@
 #include "campaign/commanders/commander_pool.h"
 #include "campaign/commanders/sortie_commanders.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/window_registry.h"
 #include "map/comment_window.h"
@@ -22,6 +21,7 @@
 #include "platform/win/win.h"
 #include "resources/title_report_templates.h"
 #include "ui/message_box_dialog.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "campaign/commanders/commander_pool.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "media/dib_picture.h"
 #include "model/country.h"
@@ -12,6 +11,7 @@
 #include "platform/win/win.h"
 #include "resources/title_report_templates.h"
 #include "rules/combat_resolution.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "campaign/operations/operation_select.h"
 #include "campaign/operations/start_screen.h"
 #include "campaign/operations/top_menu.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/game_flow_calls.h"
@@ -47,6 +46,7 @@
 #include "rules/campaign_queries.h"
 #include "rules/reaction_notice.h"
 #include "ui/file_preview_panel.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

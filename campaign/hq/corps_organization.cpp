@@ -5,12 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "campaign/commanders/commander_drawing.h"
 #include "campaign/hq/corps_picker.h"
-#include "campaign/level_digit.h"
-#include "campaign/picture_copies.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
 #include "info/troop_details.h"
@@ -29,9 +25,13 @@
 #include "resources/screen_templates.h"
 #include "rules/replenishment.h"
 #include "rules/troop_queries.h"
+#include "ui/commander_drawing.h"
 #include "ui/confirmation_box.h"
+#include "ui/level_digit.h"
 #include "ui/list_labels.h"
 #include "ui/message_box_dialog.h"
+#include "ui/picture_copies.h"
+#include "ui/screen_pictures.h"
 #include "ui/tile_effects.h"
 #include "ui/troop_collection.h"
 

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "campaign/picture_copies.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "media/dib_picture.h"
 #include "model/commander.h"
@@ -12,6 +10,8 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/screen_templates.h"
+#include "ui/picture_copies.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/tech_grid.h"
 #include "campaign/hq/weapon_list.h"
-#include "campaign/screen_pictures.h"
 #include "core/messages.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
@@ -14,6 +13,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "ui/blink.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "campaign/hq/corps_troops.h"
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/weapon_list.h"
-#include "campaign/screen_pictures.h"
 #include "info/game_message.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
@@ -26,6 +25,7 @@
 #include "ui/deferred_actions.h"
 #include "ui/list_labels.h"
 #include "ui/picture_window.h"
+#include "ui/screen_pictures.h"
 #include "ui/tile_effects.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "campaign/hq/corps_troops.h"
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/weapon_list.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
 #include "core/state_resets.h"
@@ -20,6 +19,7 @@
 #include "platform/win/win.h"
 #include "resources/info_resources.h"
 #include "ui/deferred_actions.h"
+#include "ui/screen_pictures.h"
 #include "ui/tile_effects.h"
 
 namespace {

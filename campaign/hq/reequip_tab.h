@@ -1,6 +1,6 @@
 // The re-equipment tab ("乗換") of the strengthening section: troops of the stored army change to
 // another weapon of their unit class, keeping their row, name, level and experience; the new
-// weapon costs its price less the trade-in value of the old one (campaign/hq/reequip_costs.h). The
+// weapon costs its price less the trade-in value of the old one (rules/reequip_costs.h). The
 // player selects a troop in the corps grid, then a weapon in the list, and presses the weapon
 // detail dialog's re-equip button. A mode switch re-equips the selected troop only, or every
 // troop of the corps that carries the same weapon, as far as the money reaches.
@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "campaign/hq/reequip_costs.h"
 #include "platform/win/win_types.h"
+#include "rules/reequip_costs.h"
 
 // The two modes of the tab.
 constexpr int REEQUIP_ONE_TROOP = 0;

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "campaign/hq/strengthen_text.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/talks/event_messages.h"
 #include "campaign/talks/talk_animation.h"
 #include "campaign/talks/talk_faces.h"
@@ -24,6 +23,7 @@
 #include "resources/screen_templates.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

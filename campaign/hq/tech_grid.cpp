@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "campaign/hq/weapon_list.h"
-#include "campaign/screen_pictures.h"
 #include "core/debug_flags.h"
 #include "core/full_width_number.h"
 #include "core/state_resets.h"
@@ -14,6 +13,7 @@
 #include "model/carry_over.h"
 #include "model/technology.h"
 #include "platform/win/win.h"
+#include "ui/screen_pictures.h"
 #include "ui/text_on_picture.h"
 #include "ui/tile_pictures.h"
 #include "ui/whole_characters.h"

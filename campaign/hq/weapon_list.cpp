@@ -7,7 +7,6 @@
 
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/strengthen_text.h"
-#include "campaign/screen_pictures.h"
 #include "core/debug_flags.h"
 #include "core/state_resets.h"
 #include "media/dib_picture.h"
@@ -21,6 +20,7 @@
 #include "rules/victory_texts.h"
 #include "ui/deferred_actions.h"
 #include "ui/list_labels.h"
+#include "ui/screen_pictures.h"
 #include "ui/tile_pictures.h"
 
 namespace {

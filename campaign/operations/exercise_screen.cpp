@@ -4,7 +4,6 @@
 
 #include "campaign/operations/operation_select.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/game_flow_calls.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
@@ -12,6 +11,7 @@
 #include "media/game_music.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "ui/screen_pictures.h"
 #include "ui/wipe_transitions.h"
 
 namespace {

@@ -6,10 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "campaign/commanders/commander_drawing.h"
 #include "campaign/operations/operation_select.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/disk_file.h"
@@ -28,7 +26,9 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/operation_templates.h"
+#include "ui/commander_drawing.h"
 #include "ui/file_preview_panel.h"
+#include "ui/screen_pictures.h"
 #include "ui/whole_characters.h"
 
 namespace {

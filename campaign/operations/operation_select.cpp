@@ -5,10 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "campaign/commanders/commander_drawing.h"
 #include "campaign/flow/bk_window.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/chosen_file.h"
 #include "core/data_paths.h"
@@ -28,6 +26,8 @@
 #include "platform/win/win.h"
 #include "resources/operation_templates.h"
 #include "rules/campaign_queries.h"
+#include "ui/commander_drawing.h"
+#include "ui/screen_pictures.h"
 #include "ui/whole_characters.h"
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "campaign/picture_copies.h"
-#include "campaign/screen_pictures.h"
 #include "map/hq_thumbnail.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
@@ -12,6 +10,8 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 #include "platform/win/window_dc.h"
+#include "ui/picture_copies.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

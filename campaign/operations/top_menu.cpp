@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "campaign/picture_copies.h"
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/game_flow_calls.h"
 #include "core/messages.h"
 #include "core/state_resets.h"
@@ -18,6 +16,8 @@
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
 #include "ui/deferred_actions.h"
+#include "ui/picture_copies.h"
+#include "ui/screen_pictures.h"
 #include "ui/wipe_transitions.h"
 
 namespace {

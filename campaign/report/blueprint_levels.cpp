@@ -1,17 +1,17 @@
 // What the map-clear report records and tells the rest of the game: the blueprint levels of the
-// unit classes when it opened (a weapon above them is a new blueprint), whether it is running,
-// and which country's corps it reports.
+// unit classes when it opened (a weapon above them is a new blueprint) and which country's corps
+// it reports. Whether it is running is the rules' flag (rules/clear_report_flag.h).
 #include "campaign/hq_services.h"
 #include "campaign/report/clear_report.h"
 #include "core/state_resets.h"
 #include "model/carry_over.h"
 #include "model/country.h"
 #include "model/weapon.h"
+#include "rules/clear_report_flag.h"
 
 namespace {
 
 int g_levels[kBlueprintClassCount] = {};
-bool g_running = false;
 
 bool Plays(const Country& c) { return c.GetControl() != 0 && c.GetControl() != 1; }
 
@@ -44,9 +44,6 @@ bool IsAboveBlueprintLevel(uint16_t weapon) {
   return w.GetTechLevel() > GetRecordedBlueprintLevel(w.GetUnitClass());
 }
 
-bool IsClearReportRunning() { return g_running; }
-void SetClearReportRunning(int flag) { g_running = flag != 0; }
-
 int GetReportCountry() {
   Country c;
   int humans = 0, only_human = 6;
@@ -68,7 +65,7 @@ int GetReportCountry() {
 
 void ResetClearReport() {
   for (int& level : g_levels) level = 0;
-  g_running = false;
+  SetClearReportRunning(0);
 }
 
 namespace {

@@ -6,11 +6,8 @@
 #include <cstdio>
 
 #include "campaign/campaign_classes.h"
-#include "campaign/commanders/commander_drawing.h"
 #include "campaign/flow/campaign_screens.h"
-#include "campaign/hq_services.h"
 #include "campaign/report/clear_report_state.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/talks/talk_panels.h"
 #include "core/app_instance.h"
 #include "core/window_state.h"
@@ -27,6 +24,9 @@
 #include "platform/win/dialog.h"
 #include "platform/win/window_dc.h"
 #include "resources/title_report_templates.h"
+#include "rules/clear_report_flag.h"
+#include "ui/commander_drawing.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

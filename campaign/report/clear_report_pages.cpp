@@ -8,7 +8,6 @@
 #include "campaign/commanders/commander_level_up.h"
 #include "campaign/report/clear_report.h"
 #include "campaign/report/clear_report_state.h"
-#include "campaign/screen_pictures.h"
 #include "map/hq_thumbnail.h"
 #include "media/sound_effects.h"
 #include "model/campaign_progress.h"
@@ -20,6 +19,7 @@
 #include "rules/combat_resolution.h"
 #include "rules/experience.h"
 #include "rules/replenishment.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

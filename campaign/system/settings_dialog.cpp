@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/system/settings_positions.h"
 #include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
@@ -22,6 +21,7 @@
 #include "resources/title_report_templates.h"
 #include "ui/name_entry_dialog.h"
 #include "ui/popup_menu.h"
+#include "ui/screen_pictures.h"
 #include "ui/text_on_picture.h"
 
 namespace {

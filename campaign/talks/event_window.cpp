@@ -1,7 +1,6 @@
 #include "campaign/talks/event_window.h"
 
 #include "campaign/campaign_classes.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/talks/talk_screen.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
@@ -10,6 +9,7 @@
 #include "media/typewriter.h"
 #include "media/wave_player.h"
 #include "platform/win/win.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

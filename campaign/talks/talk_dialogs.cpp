@@ -1,7 +1,6 @@
 #include "campaign/talks/talk_dialogs.h"
 
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/talks/talk_screen.h"
 #include "campaign/talks/talk_state.h"
 #include "core/app_instance.h"
@@ -10,6 +9,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/screen_templates.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

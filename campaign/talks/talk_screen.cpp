@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "ai/computer_player.h"
-#include "campaign/picture_copies.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/talks/event_messages.h"
 #include "campaign/talks/talk_animation.h"
 #include "campaign/talks/talk_faces.h"
@@ -23,6 +21,8 @@
 #include "platform/win/win.h"
 #include "rules/victory_texts.h"
 #include "ui/name_entry_dialog.h"
+#include "ui/picture_copies.h"
+#include "ui/screen_pictures.h"
 #include "ui/wipe_transitions.h"
 
 namespace {

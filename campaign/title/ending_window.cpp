@@ -7,7 +7,6 @@
 
 #include "campaign/campaign_classes.h"
 #include "campaign/flow/campaign_screens.h"
-#include "campaign/screen_pictures.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/messages.h"
@@ -24,6 +23,7 @@
 #include "platform/os/file.h"
 #include "platform/win/desktop.h"
 #include "platform/win/win.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "campaign/screen_pictures.h"
 #include "campaign/title/title_parts.h"
 #include "core/random.h"
 #include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 

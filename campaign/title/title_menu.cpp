@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/title/title_parts.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -12,6 +11,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "ui/center_window.h"
+#include "ui/screen_pictures.h"
 
 // The hot areas differ a little from the sprites: load and exit answer from x 192, four pixels
 // left of where they are drawn.

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-#include "campaign/picture_copies.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/title/title_parts.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
@@ -23,6 +21,8 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/title_report_templates.h"
+#include "ui/picture_copies.h"
+#include "ui/screen_pictures.h"
 #include "ui/wipe_transitions.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "campaign/picture_screen.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/title/title_parts.h"
 #include "core/messages.h"
 #include "media/dib_picture.h"
@@ -12,6 +11,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "ui/center_window.h"
+#include "ui/screen_pictures.h"
 #include "ui/wipe_transitions.h"
 
 namespace {

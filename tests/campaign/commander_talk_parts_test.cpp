@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "campaign/commanders/commander_drawing.h"
-#include "campaign/screen_pictures.h"
 #include "campaign/talks/event_messages.h"
 #include "campaign/talks/talk_faces.h"
 #include "campaign/talks/talk_state.h"
@@ -19,6 +17,8 @@
 #include "model/corps.h"
 #include "model/special_skill.h"
 #include "tests/campaign/campaign_world.h"
+#include "ui/commander_drawing.h"
+#include "ui/screen_pictures.h"
 
 namespace campaign_test {
 namespace commander_talk_parts_test_cases {

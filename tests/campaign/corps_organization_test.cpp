@@ -13,7 +13,6 @@
 #include "campaign/flow/bk_window.h"
 #include "campaign/hq/corps_organization.h"
 #include "campaign/hq/corps_picker.h"
-#include "campaign/screen_pictures.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
 #include "info/troop_details.h"
@@ -29,6 +28,7 @@
 #include "tests/support/golden.h"
 #include "ui/confirmation_box.h"
 #include "ui/message_box_dialog.h"
+#include "ui/screen_pictures.h"
 #include "ui/troop_collection.h"
 
 namespace campaign_test {

@@ -12,13 +12,13 @@
 #include "campaign/hq/mod_tech_rules.h"
 #include "campaign/hq/weapon_list.h"
 #include "campaign/hq/weapon_list_probe.h"
-#include "campaign/screen_pictures.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
 #include "tests/campaign/modification_world.h"
 #include "ui/confirmation_box.h"
 #include "ui/message_box_dialog.h"
 #include "ui/name_entry_dialog.h"
+#include "ui/screen_pictures.h"
 
 namespace campaign_test {
 namespace mod_tech_dialog_test_cases {

@@ -12,9 +12,9 @@
 #include "campaign/hq/modification_effects_probe.h"
 #include "campaign/hq/tech_grid.h"
 #include "campaign/hq/tech_grid_probe.h"
-#include "campaign/screen_pictures.h"
 #include "media/dib_picture.h"
 #include "tests/campaign/modification_world.h"
+#include "ui/screen_pictures.h"
 
 namespace campaign_test {
 namespace modification_rules_test_cases {

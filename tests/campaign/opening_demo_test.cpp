@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "campaign/screen_pictures.h"
 #include "campaign/title/title_parts.h"
 #include "core/random.h"
 #include "media/dib_picture.h"
 #include "tests/campaign/campaign_screen_world.h"
 #include "tools/sampledata/campaign_sheets.h"
+#include "ui/screen_pictures.h"
 
 namespace campaign_test {
 namespace opening_demo_test_cases {

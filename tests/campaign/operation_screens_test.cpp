@@ -22,7 +22,6 @@
 #include "campaign/operations/operation_select.h"
 #include "campaign/operations/operation_select_probe.h"
 #include "campaign/operations/top_menu.h"
-#include "campaign/screen_pictures.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/stage_table.h"
@@ -38,6 +37,7 @@
 #include "tests/campaign/campaign_screen_world.h"
 #include "tools/sampledata/pictures_operations.h"
 #include "ui/message_box_dialog.h"
+#include "ui/screen_pictures.h"
 
 namespace campaign_test {
 namespace operation_screens_test_cases {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "campaign/operations/start_screen.h"
-#include "campaign/screen_pictures.h"
 #include "core/field.h"
 #include "map/hq_thumbnail.h"
 #include "media/dib_picture.h"
 #include "model/scenario.h"
 #include "tests/campaign/campaign_world.h"
 #include "tests/support/golden.h"
+#include "ui/screen_pictures.h"
 
 namespace campaign_test {
 namespace start_screen_test_cases {

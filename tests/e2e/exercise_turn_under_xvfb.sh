@@ -167,7 +167,7 @@ points_now() {
 }
 
 # The site screen of an HQ in the set-up turn, and its commanders' portraits.
-screen site 672 490 "srgb(51,102,170)" 672 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
+screen site 648 490 "srgb(51,102,170)" 648 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
 
 # --- The set-up turn: each HQ found with the HQ overview, clicked, and given a commander. --
 where="setup"
@@ -368,11 +368,11 @@ open_command_menu
 raw_click $((mx + 50)) $((my + 140))  # 特殊命令, the fifth item
 await 5 modal || fail_at "no special orders"
 # The board drawn to its end.
-board_left=$(((W - 432) / 2)) board_top=$(((H - 392) / 2))
-await_still $((board_left - ox)) $((board_top - oy)) 432 392 10
+board_left=$(((W - 432) / 2)) board_top=$(((H - 400) / 2))
+await_still $((board_left - ox)) $((board_top - oy)) 432 400 10
 keep 19-special-orders
-# The 432 x 392 board is centred on the desktop; its close button acts on release.
-raw_click $(((W - 432) / 2 + 394)) $(((H - 392) / 2 + 370))
+# The 432 x 400 board is centred on the desktop; its close button acts on release.
+raw_click $(((W - 432) / 2 + 394)) $(((H - 400) / 2 + 370))
 await 5 idle || fail_at "the special orders did not close"
 keep 20-orders-closed
 

@@ -46,7 +46,8 @@ mark
 click 665 545
 advance_to production 10
 await_change $funds 10 production_bought
-[ "$(pixel 239 445)" = "srgb(102,153,85)" ] || fail "the new fighter troop is not first in the corps' grid"
+# The first cell's icon: a fighter's light fuselage, where a tank has its hull.
+[ "$(pixel 229 452)" = "srgb(153,204,85)" ] || fail "the new fighter troop is not first in the corps' grid"
 
 click 281 166
 advance_to modification 10
@@ -88,7 +89,7 @@ mark
 click 559 421
 advance_to roster 10
 await_change $funds 10 roster_removed
-[ "$(pixel 239 445)" = "srgb(153,102,85)" ] || fail "the removed fighter is still first in the corps' grid"
+[ "$(pixel 229 452)" = "srgb(102,153,0)" ] || fail "the removed fighter is still first in the corps' grid"
 
 click 429 166  # the end of the strengthening, confirmed
 advance_to confirmation 10
@@ -161,16 +162,17 @@ click 704 572  # closed by its button
 advance_to appointment_ready 10
 click 755 516
 
-screen three_faces 571 481 "srgb(51,102,170)" 643 470 "srgb(51,102,170)" 360 330 "srgb(50,50,50)"
+# The three faces (336 x 252, centred): OK and Cancel, probed clear of their words, and the panel.
+screen three_faces 543 465 "srgb(51,102,170)" 615 465 "srgb(51,102,170)" 360 330 "srgb(50,50,50)"
 advance_to three_faces 10
-click 571 481
+click 568 480
 # The operation's map in its frame, and the advisor's word to place the commanders.
 screen map_message 648 440 "srgb(51,102,170)" 330 340 "srgb(30,30,30)"
 advance_to map_message 30
 click 648 440
 # In the set-up turn the headquarters still without a commander are marked in cyan: the topmost
 # mark's top corner is found in the map's part of the frame, and its hex clicked below it.
-screen site 672 490 "srgb(51,102,170)" 672 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
+screen site 648 490 "srgb(51,102,170)" 648 534 "srgb(51,102,170)" 320 235 "srgb(102,102,0)"
 site_row() { area_of shot 566 $((475 + 15 * $1)) 26 15; }
 map_left=290 map_top=96 map_w=$((desktop_w - 330)) map_h=$((desktop_h - 170))
 # The cyan pixels' box in an area of the shot, "W H X Y" (W 0: none).

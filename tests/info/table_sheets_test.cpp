@@ -7,6 +7,7 @@
 
 #include "media/dib_picture.h"
 #include "platform/headless/headless.h"
+#include "tests/support/sheet_cells.h"
 #include "tools/sampledata/map_sheets.h"
 #include "tools/sampledata/pictures_tables.h"
 
@@ -15,22 +16,11 @@ namespace table_sheets_test_cases {
 using sample_boxes::PictureSheet;
 using sample_boxes::SheetCell;
 
-bool Overlap(const SheetCell& a, const SheetCell& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-bool Inside(const SheetCell& c, int x, int y) { return x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h; }
+using sheet_cells::Inside;
 std::string SetPath(const char* file) { return std::string(TZ2_BINARY_DIR) + "/bin/DATA1/" + file; }
 
 TEST(TableSheets, EveryCellFitsItsSheetAndOverlapsNoOther) {
-  for (const PictureSheet& sheet : sample_tables::kSheets) {
-    for (size_t i = 0; i < sheet.cells.size(); ++i) {
-      const SheetCell& c = sheet.cells[i];
-      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.w > 0 && c.h > 0 && c.x + c.w <= sheet.width && c.y + c.h <= sheet.height)
-          << sheet.file << " " << c.what;
-      for (size_t j = i + 1; j < sheet.cells.size(); ++j)
-        EXPECT_FALSE(Overlap(c, sheet.cells[j])) << sheet.file << ": " << c.what << " and " << sheet.cells[j].what;
-    }
-  }
+  for (const PictureSheet& sheet : sample_tables::kSheets) sheet_cells::ExpectCellsInsideAndApart(sheet);
 }
 
 TEST(TableSheets, TheFilesHaveTheirSizesAndKeys) {

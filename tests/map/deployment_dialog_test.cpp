@@ -25,7 +25,9 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
+#include "rules/computer_turn.h"
 #include "rules/hex_info.h"
+#include "rules/upper_calls.h"
 #include "tests/map/dialog_script.h"
 #include "tests/map/map_world.h"
 #include "tests/support/dialog_log.h"
@@ -343,6 +345,32 @@ TEST_F(DeploymentFlowTest, TheAutomaticDeploymentIsConfirmedAndLeftToTheIdleStep
   EXPECT_TRUE(IsAutoDeploying());
   EXPECT_EQ(Funds(), 50000);
   SetAutoDeploying(0);
+}
+
+// The dialog hands the deployment to the computer player above the map: it stops any automatic
+// deployment when it opens and starts one when the player confirms it, each through the calls
+// the shell installs, so that the computer's deployment plan is built afresh.
+TEST_F(DeploymentFlowTest, TheAutomaticDeploymentIsAskedOfTheComputerPlayer) {
+  static std::vector<int> asked;
+  asked.clear();
+  UpperCalls calls = GetUpperCalls();
+  calls.SetAutoDeploying = [](int on) {
+    asked.push_back(on);
+    SetAutoDeployingFlag(on != 0);
+  };
+  SetUpperCalls(calls);
+  Waiting(1150, kCorps, W_TANK);
+  SetFunds(50000);
+  Play({OnGrid([](win::Hwnd d) { ClickIn(d, kAutoButton.left + 20, kAutoButton.top + 20); }),
+        OnDialog(ConfirmDialogProc, kConfirmOkX + 20, kConfirmButtonY + 20)},
+       [&] { Show(); });
+  EXPECT_EQ(asked, (std::vector<int>{0, 1}));
+  EXPECT_TRUE(IsAutoDeploying());
+  // Cancelled at once: the dialog only stops the deployment.
+  asked.clear();
+  Play({OnGrid([](win::Hwnd) { win::headless::Click(2, 2, win::input::Button::kRight); })}, [&] { Show(); });
+  EXPECT_EQ(asked, (std::vector<int>{0}));
+  EXPECT_FALSE(IsAutoDeploying());
 }
 
 TEST_F(DeploymentFlowTest, WithoutItsPicturesTheDialogEndsAtOnceDeployingNothing) {

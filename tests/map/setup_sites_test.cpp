@@ -11,6 +11,7 @@
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "platform/win/dialog.h"
+#include "rules/upper_calls.h"
 #include "tests/map/map_world.h"
 #include "tests/support/campaign_answers.h"
 #include "tests/support/dialog_log.h"
@@ -98,6 +99,29 @@ TEST_F(SetUpSitesTest, ClickedHqsTakeTheSortieCommandersThroughTheSiteScreen) {
   EXPECT_EQ(SlotOf(hqs[1]), 2);
   EXPECT_EQ(GetSortieCommander(2), 255);
   EXPECT_EQ(ConvertUnmannedHQs(), 1) << "every sortie commander is placed";
+}
+
+// The site screen is the campaign's, above the map: a click on an HQ in the set-up turn asks it
+// through the calls the shell installs, with the hex clicked, and opens nothing of its own.
+TEST_F(SetUpSitesTest, TheSiteScreenIsAskedWithTheClickedHeadquarters) {
+  static std::vector<HexInfo> asked;
+  asked.clear();
+  UpperCalls calls = GetUpperCalls();
+  calls.PlaceCommanderAtSite = [](win::Hwnd, HexInfo hex) {
+    asked.push_back(hex);
+    return 1;
+  };
+  SetUpperCalls(calls);
+  const std::vector<int> hqs = Hqs();
+  ASSERT_GE(hqs.size(), 1u);
+  Building b;
+  b.Attach(hqs[0]);
+  ClickBuilding(hqs[0]);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].x, b.GetPosition() & 0xFF);
+  EXPECT_EQ(asked[0].y, b.GetPosition() >> 8);
+  EXPECT_EQ(asked[0].building_kind, BUILDING_HEADQUARTERS);
+  EXPECT_EQ(Opened(SiteCommanderDlgProc), 0);
 }
 
 }  // namespace setup_sites_test_cases

@@ -43,6 +43,15 @@ TEST(OrdersPictures, EachHasItsSizeTheGameColoursAndCellsInsideAndApart) {
   }
 }
 
+// The special orders' close button and description stand clear of the board's lower edge, which
+// the dialog's border covers.
+TEST(OrdersPictures, TheBoardLeavesRoomBelowItsCloseButtonAndDescription) {
+  const PictureSheet& board = sample_orders::kSheets[0];
+  ASSERT_EQ(std::string(board.file), "sp_com.mbm");
+  for (const SheetCell& c : board.cells)
+    EXPECT_LE(c.y + c.h + sample_orders::kSpComBottomMargin, board.height) << c.what;
+}
+
 TEST(OrdersPictures, BackgroundsHoldNoKeyAndTheIconsStandOnIt) {
   for (const char* file : {"sp_com.mbm", "haichi1.mbm"}) {
     DibPicture p(SetPath(file).c_str());
@@ -54,10 +63,15 @@ TEST(OrdersPictures, BackgroundsHoldNoKeyAndTheIconsStandOnIt) {
   }
   DibPicture icons(SetPath("unit40.mbm").c_str());
   ASSERT_TRUE(icons.HasPixels());
+  // Key 0 in the cell's corner, the icon in its middle: a body, or the squad of the infantry,
+  // whose three men stand round the middle.
   for (int n = 0; n < 20; ++n) {
     const int x = 40 * (n % 5), y = 40 * (n / 5);
     EXPECT_EQ(At(icons, x, y), 0) << n;
-    EXPECT_NE(At(icons, x + 20, y + 20), 0) << n;
+    int drawn = 0;
+    for (int dy = 14; dy < 26; ++dy)
+      for (int dx = 14; dx < 26; ++dx) drawn += At(icons, x + dx, y + dy) != 0;
+    EXPECT_GT(drawn, 12) << n;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data_paths.h"
@@ -28,6 +29,8 @@
 #include "model/weapon.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "tools/sampledata/data_builders.h"
+#include "tools/sampledata/data_hotseat_save.h"
 
 namespace sampledata_test_cases {
 
@@ -57,18 +60,20 @@ std::string MapName(int code) {
   return name;
 }
 
-// Generates the set once for the whole suite (it takes a moment), twice for the comparison.
+// Generates the set once for the whole suite (it takes a moment); the comparison of two runs
+// makes its second run itself, so the other cases, each a process of its own under CTest, pay
+// for one run only.
 class SampleDataTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     root_ = fs::temp_directory_path() / ("tz2_sampledata_" + std::to_string(getpid()));
     fs::remove_all(root_);
+    ok_ = Generate("first");
+  }
+  static bool Generate(const char* run) {
     std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
-    ok_ = fs::exists(generator);
-    for (const char* run : {"first", "second"}) {
-      std::string command = generator + " " + (root_ / run).string() + " > /dev/null";
-      ok_ = ok_ && std::system(command.c_str()) == 0;
-    }
+    std::string command = generator + " " + (root_ / run).string() + " > /dev/null";
+    return fs::exists(generator) && std::system(command.c_str()) == 0;
   }
   static void TearDownTestSuite() { fs::remove_all(root_); }
 
@@ -88,6 +93,7 @@ fs::path SampleDataTest::root_;
 bool SampleDataTest::ok_ = false;
 
 TEST_F(SampleDataTest, TwoRunsGiveTheSameBytes) {
+  ASSERT_TRUE(Generate("second")) << "the generator's second run did not run";
   auto first = ReadTree(root_ / "first");
   auto second = ReadTree(root_ / "second");
   EXPECT_EQ(first.size(), second.size());
@@ -231,6 +237,58 @@ TEST_F(SampleDataTest, EveryMapPassesTheWholeReaderAndHoldsAPlayableOperation) {
   }
   EXPECT_EQ(income, 100);
   EXPECT_TRUE(win::MessageBoxLog().empty());
+}
+
+// The terrain window writes a building's name centred in a box 61 pixels wide in a 12-pixel font:
+// every building of every map and of the hot-seat game has a name that fits it whole.
+TEST_F(SampleDataTest, EveryBuildingNameFitsTheTerrainWindow) {
+  ASSERT_EQ(LoadScenarioDataFiles(), 1);
+  std::vector<std::pair<int, std::string>> files;
+  for (int code : kStageCodes) files.push_back({DATA_KIND_MAP, MapName(code)});
+  files.push_back({DATA_KIND_SAVE, std::string("GData/") + hotseat::kFileName});
+  for (const auto& [kind, file] : files) {
+    SCOPED_TRACE(file);
+    ASSERT_EQ(ReadDataFile(kind, InSet(file).c_str()), 1);
+    int named = 0;
+    for (int b = 0; b < kBuildingCount; ++b) {
+      Building building;
+      building.Attach(b);
+      if (building.GetKind() == BUILDING_NONE) continue;
+      std::string name(reinterpret_cast<const char*>(building.GetRecord() + BuildingRecord::kName),
+                       BuildingRecord::kNameLen);
+      name = name.substr(0, name.find('\0'));
+      name = name.substr(0, name.find_last_not_of(' ') + 1);
+      EXPECT_FALSE(name.empty()) << "building " << b;
+      EXPECT_LE(static_cast<int>(name.size()), kBuildingNameFit) << "building " << b << ": " << name;
+      ++named;
+    }
+    EXPECT_GT(named, 0);
+  }
+}
+
+// The technology notice writes a technology's name from the left of a box 152 pixels wide, in
+// letters 16 pixels high, or 14 for a name of 19 bytes or more (a full-width character as wide as
+// the letters are high, a half-width one half that): every technology of the information
+// windows' game fits it whole.
+TEST_F(SampleDataTest, EveryTechnologyNameFitsTheTechnologyNotice) {
+  ASSERT_EQ(LoadScenarioDataFiles(), 1);
+  ASSERT_EQ(ReadDataFile(DATA_KIND_SAVE, InSet("GData/INFO.VKG").c_str()), 1);
+  constexpr int kBoxWidth = 152;
+  int named = 0, long_names = 0;
+  for (int id = 0; id < static_cast<int>(TechnologyRecord::kRows); ++id) {
+    Technology t;
+    if (!t.Attach(id) || t.GetListKind() == 255) continue;
+    std::string name = t.GetName();
+    name = name.substr(0, name.find_last_not_of(' ') + 1);
+    if (name.empty()) continue;
+    const int bytes = static_cast<int>(name.size());
+    const int height = bytes >= 19 ? 14 : 16;
+    EXPECT_LE(bytes * height / 2, kBoxWidth) << "technology " << id << ": " << name;
+    ++named;
+    long_names += bytes >= 19;
+  }
+  EXPECT_GT(named, 12);
+  EXPECT_GT(long_names, 0) << "a name in the smaller letters";
 }
 
 TEST_F(SampleDataTest, ExerciseMapHoldsTheStartingArmy) {

@@ -3,6 +3,8 @@
 // the save dialog proposes for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/data_paths.h"
@@ -16,6 +18,7 @@
 #include "model/game_image.h"
 #include "model/scenario.h"
 #include "model/troop.h"
+#include "model/weapon.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
 #include "ui/save_load_dialogs.h"
@@ -96,6 +99,30 @@ TEST_F(ShellSamplesTest, TheHeadquartersSaveFollowsTheExerciseWithTheThreeCorps)
   // The registration after the exercise always names the army; the operations take it as the
   // player's country name.
   EXPECT_NE(std::string(GameImage().GetArmyName()), "");
+}
+
+// Back from the won exercise the campaign has its starting money (country 5's funds on the exercise
+// map) and the exercise's reward (country 1's funds there) to spend: some weapon the army owns is
+// cheap enough to produce, where a save with no money answers every production card with
+// 資金が足りません.
+TEST_F(ShellSamplesTest, TheHeadquartersSaveHoldsTheMoneyOfTheWonExercise) {
+  ASSERT_EQ(LoadScenarioDataFiles(), 1);
+  ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet("map000.map").c_str()), 1);
+  Country player, reserve;
+  player.Attach(1);
+  reserve.Attach(5);
+  const int64_t won = std::min<int64_t>(kMaxFunds, int64_t{reserve.GetFunds()} + player.GetFunds());
+  EXPECT_GT(player.GetFunds(), 0) << "the exercise pays a reward";
+  ASSERT_EQ(ReadDataFile(DATA_KIND_SAVE, InSet("GData/「作戦画面」ｸﾘｱﾏｯﾌﾟ1.vkg").c_str()), 1);
+  EXPECT_EQ(GetCampaignMoney(), won);
+  CampaignCarryOver store;
+  int affordable = 0;
+  for (int id = 0; id < kWeaponTypeCount; ++id) {
+    Weapon weapon;
+    if (!weapon.Attach(id) || store.GetWeaponState(id) != 1) continue;
+    affordable += GetCampaignMoney() > 10 * weapon.GetPrice();
+  }
+  EXPECT_GT(affordable, 0);
 }
 
 }  // namespace shell_samples_test_cases

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "campaign/commanders/commander_detail.h"
 #include "campaign/hq_services.h"
@@ -24,6 +26,7 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/pictures_tiles.h"
+#include "ui/detail_screens.h"
 #include "ui/icon_grid.h"
 #include "ui/icon_grid_probe.h"
 #include "ui/tile_effects.h"
@@ -188,6 +191,35 @@ TEST_F(TileTest, APressedFaceTileShowsItsOverlayWhileTheCommanderDetailRuns) {
   for (int y = 40; y < 136; ++y)
     for (int x = 30; x < 114; ++x) after.push_back(At(x, y));
   EXPECT_EQ(after, before);
+}
+
+// The commander detail is the campaign's, above the tiles: a face tile opens it through the
+// screens the shell installs, with its window and corps. Without them (the tiles alone) the
+// press still shows its look and puts the tile back, and nothing opens.
+TEST_F(TileTest, AFaceTileOpensTheCommanderDetailThroughTheInstalledScreens) {
+  static std::vector<std::pair<win::Hwnd, int>> asked;
+  asked.clear();
+  DetailScreens recording{};
+  recording.ShowCommanderDetail = [](win::Hwnd owner, int corps) {
+    asked.emplace_back(owner, corps);
+    return 1;
+  };
+  SetDetailScreens(recording);
+  MakeCommander(6, 17);
+  ASSERT_EQ(DrawFacePicture(window_, canvas_.get(), 6, 30, 40), 1);
+  const uint8_t face_corner = At(30, 40);
+  PressFaceTile(window_, win::Rect{30, 40, 114, 136}, canvas_.get(), 6);
+  EXPECT_EQ(asked, (std::vector<std::pair<win::Hwnd, int>>{{window_, 6}}));
+  EXPECT_EQ(record_.paints.size(), 2u) << "pressed, then put back";
+
+  SetDetailScreens(DetailScreens{});
+  EXPECT_EQ(GetDetailScreens().ShowCommanderDetail(window_, 6), 0);
+  EXPECT_EQ(GetDetailScreens().ShowCommanderDetailForCountry(window_, 6, 7), 0);
+  PressFaceTile(window_, win::Rect{30, 40, 114, 136}, canvas_.get(), 6);
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(win::DialogLog().empty()) << "no dialog opens without the campaign";
+  EXPECT_EQ(record_.paints.size(), 4u);
+  EXPECT_EQ(At(30, 40), face_corner);
 }
 
 TEST_F(TileTest, APressedUnitTileOpensTheWeaponOrTheTroopDetail) {

@@ -31,6 +31,8 @@ inline constexpr SheetCell kTitleMenuCells[] = {
 inline constexpr SheetCell kSystemMenuCells[] = {
     {"save", 16, 16, 108, 36},    {"load", 132, 16, 108, 36},  {"settings", 288, 16, 108, 36},
     {"close", 512, 424, 108, 36}, {"face", 24, 364, 84, 96},   {"text", 132, 408, 330, 72}};
+// How far the text area's well stands outside the text area on its left, top and right.
+inline constexpr int kSystemMenuTextMargin = 6;
 // "Op4_bt1.bmp" (normal) and "Op4_bt2.bmp" (pressed).
 inline constexpr SheetCell kSystemButtonCells[] = {
     {"SAVE", 0, 0, 108, 36}, {"LOAD", 108, 0, 108, 36}, {"SETTINGS", 216, 0, 108, 36}, {"CLOSE", 324, 0, 108, 36}};
@@ -130,9 +132,14 @@ inline const gdi::RgbQuad* OpeningColors() {
 // results page, the reward page and the countries' colour marks.
 inline constexpr SheetCell kClearCells[] = {
     {"page", 0, 0, 640, 340}, {"portrait", 36, 364, 84, 96}, {"text", 132, 364, 480, 88}, {"next", 468, 456, 116, 16}};
+// The report writes a row a sortie commander (three at the most) on the results page: the kills
+// from y 172, the losses from y 248, 20 apart, in 16-pixel letters that reach 18 rows down. Each
+// table's well holds its three rows, the losses' head standing between them.
+inline constexpr int kResultsKillsTop = 172, kResultsLossesTop = 248, kResultsRowStep = 20, kResultsRowDepth = 18;
+inline constexpr int kResultsRows = 3;
 inline constexpr SheetCell kResultsCells[] = {
     {"thumbnail", 16, 8, 120, 120},  {"title", 184, 8, 360, 24},    {"countries", 180, 36, 372, 104},
-    {"kills head", 8, 148, 544, 20}, {"kills", 8, 168, 544, 60},     {"losses head", 8, 228, 544, 20},
+    {"kills head", 8, 148, 544, 20}, {"kills", 8, 168, 544, 68},     {"losses head", 8, 236, 544, 12},
     {"losses", 8, 248, 544, 60}};
 inline constexpr SheetCell kRewardCells[] = {
     {"funds", 164, 46, 140, 26}, {"reward", 164, 74, 140, 26}, {"total", 164, 110, 140, 28}};

@@ -89,6 +89,11 @@ void StageMarkOf(int stage_index, int* x, int* y);
 // The stage with two allied human sides (countries 1 and 4), each with a headquarters.
 constexpr int kTwoHumanStageCode = 206;
 
+// The longest building name of the sample maps and saves, in bytes: the terrain window shows a
+// building's name centred in a box 61 pixels wide in a 12-pixel font (full-width characters 12
+// pixels, half-width 6), so ten bytes of CP932 text fit it whole.
+inline constexpr int kBuildingNameFit = 10;
+
 // Block 6: the weapon types.
 void BuildWeaponTypes();
 // True for the weapon types the player may produce from the start.

@@ -90,7 +90,7 @@ void DeployCountryOne() {
       break;
     }
   }
-  AddMapBuilding(kForwardAirportX, kForwardAirportY, BUILDING_AIRPORT, kFirst, "渡河前進飛行場");
+  AddMapBuilding(kForwardAirportX, kForwardAirportY, BUILDING_AIRPORT, kFirst, "渡河飛行場");
 }
 
 // Country 4 plays beside country 1 but against it: its HQ with the commander of corps 3 a few
@@ -102,7 +102,7 @@ void AddCountryFour() {
   Country green = CountryRow(kSecond);
   green.SetFunds(kSecondFunds);
   green.SetCorpsSlot(0, kSecondCorps);
-  const int hq = AddMapBuilding(kSecondHqX, kSecondHqY, BUILDING_HEADQUARTERS, kSecond, "緑林前線司令部");
+  const int hq = AddMapBuilding(kSecondHqX, kSecondHqY, BUILDING_HEADQUARTERS, kSecond, "緑林基地");
   Building b;
   b.Attach(hq);
   b.SetCommanderSlot(0, kSecondCorps);

@@ -34,7 +34,13 @@ constexpr int kCampaignTechs = 12;
 constexpr uint8_t N = 255;
 
 const char* const kPrefixes[8] = {"改良型", "試作", "高性能", "軽量", "強化", "新型", "耐寒", "広域"};
-const char* const kSuffixes[7] = {"装甲板", "照準器", "燃料槽", "弾倉", "推進器", "索敵装置", "通信機"};
+// The parts the invented technologies improve, each with the part icon that shows it.
+struct Part {
+  const char* name;
+  int icon;
+};
+const Part kParts[12] = {{"装甲板", 3},  {"照準器", 6}, {"燃料槽", 11}, {"弾倉", 21},   {"推進器", 22}, {"索敵装置", 24},
+                         {"通信機", 17}, {"誘導弾", 16}, {"履帯", 18},  {"主翼", 19}, {"回転翼", 20}, {"指揮装置", 23}};
 
 // The effects of the technologies the modified weapon carries (60 to 62): abilities it gains.
 const uint8_t kAbilityCodes[3][6] = {{15, 37, N, N, N, N}, {38, 39, N, N, N, N}, {72, 3, N, N, N, N}};
@@ -133,18 +139,21 @@ void AddInventedTechnologies() {
   for (int id = kCampaignTechs; id < kInventedTechnologyCount; ++id) {
     const int i = id - kCampaignTechs;
     char name[TR::kNameLen + 1];
-    std::snprintf(name, sizeof name, "%s%s", kPrefixes[i % 8], kSuffixes[(i / 8 + i) % 7]);
+    const Part& part = kParts[(i / 8 + i) % 12];
+    std::snprintf(name, sizeof name, "%s%s", kPrefixes[i % 8], part.name);
     uint8_t codes[6] = {N, N, N, N, N, N};
     codes[0] = static_cast<uint8_t>(ModificationEffectTable[(i * 7) % 77].code);
     if (i % 3 == 0) codes[1] = static_cast<uint8_t>(ModificationEffectTable[(i * 11 + 5) % 77].code);
-    FillTech(id, name, i % kinds, 1 + i % 6, codes, 10 * (i % 9 + 1), 1 + i % 24);
+    FillTech(id, name, i % kinds, 1 + i % 6, codes, 10 * (i % 9 + 1), part.icon);
   }
   for (int t = 0; t < 3; ++t) {
     static const char* const kNames[3] = {"光学迷彩", "先制射撃管制", "補給ﾄﾞﾛｰﾝ"};
     FillTech(60 + t, kNames[t], 2, 3 + t, kAbilityCodes[t], 40 + 10 * t, 13 + t);
   }
   const uint8_t codes[6] = {21, 22, N, N, N, N};
-  FillTech(63, "超高性能長距離索敵装置", 3, 10, codes, 120, 24);
+  // A name of 19 bytes or more, which the technology notice writes smaller: ten full-width
+  // characters, as many as its name box holds at that size.
+  FillTech(63, "超高性能長距離索敵器", 3, 10, codes, 120, 24);
 }
 
 void AddArmamentSets() {
@@ -154,12 +163,13 @@ void AddArmamentSets() {
     const char* arm;
     uint8_t attack[5];
     uint8_t type, range, ammo;
+    uint8_t picture;  // the arm picture of the same arm on the sample weapons
   };
   const Extra kExtras[] = {
-      {W_ATTACKER, 2, "対艦装備", "対艦ﾐｻｲﾙ", {0, 0, 20, 60, 10}, 4, 2, 4},
-      {W_WARSHIP, 1, "対空装備", "艦対空ﾐｻｲﾙ", {55, 45, 0, 0, 0}, 20, 3, 6},
-      {W_WARSHIP, 2, "対潜装備", "対潜魚雷", {0, 0, 0, 10, 50}, 25, 1, 6},
-      {W_WARSHIP, 3, "対地装備", "艦砲", {0, 10, 40, 30, 0}, 18, 2, 12},
+      {W_ATTACKER, 2, "対艦装備", "対艦ﾐｻｲﾙ", {0, 0, 20, 60, 10}, 4, 2, 4, 3},
+      {W_WARSHIP, 1, "対空装備", "艦対空ﾐｻｲﾙ", {55, 45, 0, 0, 0}, 20, 3, 6, 18},
+      {W_WARSHIP, 2, "対潜装備", "対潜魚雷", {0, 0, 0, 10, 50}, 25, 1, 6, 19},
+      {W_WARSHIP, 3, "対地装備", "艦砲", {0, 10, 40, 30, 0}, 18, 2, 12, 17},
   };
   for (const Extra& e : kExtras) {
     uint8_t* row = GetWeaponBlock() + WR::kSize * e.weapon;
@@ -172,7 +182,7 @@ void AddArmamentSets() {
     arm[WR::kArmType] = e.type;
     arm[WR::kArmRange] = e.range;
     arm[WR::kArmMaxAmmo] = e.ammo;
-    arm[WR::kArmPicture] = static_cast<uint8_t>(e.type);
+    arm[WR::kArmPicture] = e.picture;
   }
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 
 // Technologies 12 to 63 after the campaign's own, with invented names, kinds, levels, effects
-// and part icons; technology 63 has a name of 22 bytes.
+// and part icons; technology 63 has a name of 20 bytes, long enough for the smaller letters of
+// the technology notice and no longer than its name box holds in them.
 constexpr int kInventedTechnologyCount = 64;
 void AddInventedTechnologies();
 // The attacker gets a second armed set in set 2 (sets 0 and 2 only); the warship one in each of

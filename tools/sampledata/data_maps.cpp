@@ -2,6 +2,7 @@
 // 5. Each is a whole game image: terrain of every kind on the 40 x 40 hexes the map picture shows,
 // rivers, a coast and the sea, buildings of every kind, the computer countries' troops and the
 // scenario events. The player (country 1) is human; one or two computer countries oppose it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -196,8 +197,20 @@ int AddBuilding(const MapPlan& p, int x, int y, int kind, int owner, const char*
   return index;
 }
 
-std::string Named(const char* area, const char* suffix, int n) {
-  return std::string(area).substr(0, 6) + suffix + (n ? std::to_string(n) : "");
+// A building's name: the start of the area's name, the kind and the number, in at most
+// kBuildingNameFit bytes, so that it fits the terrain window's name box (61 pixels of a 12-pixel
+// font: five full-width or ten half-width characters). The area's start is cut at a character.
+std::string Named(const char* area, const char* kind, int n) {
+  const std::string tail = std::string(kind) + (n ? std::to_string(n) : "");
+  const int room = std::min(4, kBuildingNameFit - static_cast<int>(tail.size()));
+  int taken = 0;
+  while (area[taken] != '\0') {
+    const unsigned char c = static_cast<unsigned char>(area[taken]);
+    const int length = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
+    if (taken + length > room) break;
+    taken += length;
+  }
+  return std::string(area, static_cast<size_t>(taken)) + tail;
 }
 
 int g_troop_count = 0;
@@ -511,30 +524,30 @@ void BuildMap(int stage_index) {
   // Buildings: three HQ sites for the player's corps, an HQ per computer corps, and a city,
   // radar base, airport and port for every side, with neutral cities between them.
   const char* area = kAreaNames[stage_index];
-  AddBuilding(p, 4, 30, 0, 1, Named(area, "前線司令部", 1).c_str());
-  AddBuilding(p, 9, 33, 0, 1, Named(area, "前線司令部", 2).c_str());
-  AddBuilding(p, 3, 24, 0, 1, Named(area, "前線司令部", 3).c_str());
+  AddBuilding(p, 4, 30, 0, 1, Named(area, "基地", 1).c_str());
+  AddBuilding(p, 9, 33, 0, 1, Named(area, "基地", 2).c_str());
+  AddBuilding(p, 3, 24, 0, 1, Named(area, "基地", 3).c_str());
   AddBuilding(p, 10, 27, 1, 1, Named(area, "市", 1).c_str());
   AddBuilding(p, 2, 34, 2, 1, Named(area, "ﾚｰﾀﾞｰ", 1).c_str());
   AddBuilding(p, 12, 32, 3, 1, Named(area, "空港", 1).c_str());
   AddBuilding(p, 0, 31, 4, 1, Named(area, "港", 1).c_str());
   bool targets = victory == 0;
-  AddBuilding(p, 21, 5, 0, 2, Named(area, "司令部", 0).c_str(), targets);
+  AddBuilding(p, 21, 5, 0, 2, Named(area, "本部", 0).c_str(), targets);
   Country red;
   red.Attach(2);
-  if (red.GetCorpsSlot(1) != 255) AddBuilding(p, 16, 9, 0, 2, Named(area, "司令部", 2).c_str(), targets);
+  if (red.GetCorpsSlot(1) != 255) AddBuilding(p, 16, 9, 0, 2, Named(area, "本部", 2).c_str(), targets);
   AddBuilding(p, 22, 11, 1, 2, Named(area, "市", 2).c_str());
   AddBuilding(p, 24, 2, 2, 2, Named(area, "ﾚｰﾀﾞｰ", 2).c_str());
   AddBuilding(p, 17, 3, 3, 2, Named(area, "空港", 2).c_str());
   AddBuilding(p, 0, 8, 4, 2, Named(area, "港", 2).c_str());
   if (p.enemies == 2) {
-    AddBuilding(p, 4, 5, 0, 3, Named(area, "司令部", 3).c_str(), targets);
+    AddBuilding(p, 4, 5, 0, 3, Named(area, "本部", 3).c_str(), targets);
     AddBuilding(p, 3, 11, 1, 3, Named(area, "市", 3).c_str());
     AddBuilding(p, 8, 2, 3, 3, Named(area, "空港", 3).c_str());
     AddBuilding(p, 1, 8, 2, 3, Named(area, "ﾚｰﾀﾞｰ", 3).c_str());
     AddBuilding(p, 0, 15, 4, 3, Named(area, "港", 3).c_str());
   }
-  if (two_humans) AddBuilding(p, 14, 36, 0, 4, Named(area, "前線司令部", 4).c_str());
+  if (two_humans) AddBuilding(p, 14, 36, 0, 4, Named(area, "基地", 4).c_str());
   AddBuilding(p, 18, 22, 1, 6, Named(area, "市", 4).c_str());
   AddBuilding(p, 21, 28, 1, 6, Named(area, "市", 5).c_str());
   AddBuilding(p, 8, 14, 1, 6, Named(area, "市", 6).c_str());

@@ -44,8 +44,10 @@ void TargetMark(IndexedArt& art, int x, int y, double scale) {
   p.Disc({0, -6}, 2, Cube(255, 255, 0));
 }
 
-void TerrainSymbol(IndexedArt& art, int x, int y, int s, int terrain) {
-  CellDiamond(art, x, y, s, TerrainBaseColor(terrain));
+// The symbol of a terrain: its ground's diamond and the features of `terrain` (another
+// terrain's features on it for the terrain chips' snow and ice).
+void TerrainSymbolOn(IndexedArt& art, int x, int y, int s, int ground, int terrain) {
+  CellDiamond(art, x, y, s, TerrainBaseColor(ground));
   CellDiamondRing(art, x, y, s, 1, Grey(6));
   const double scale = s / 32.0;
   ArtPen p = ArtPen::ForCell(art, x, y, 2 * s, 2 * s, scale * 0.8);
@@ -64,6 +66,8 @@ void TerrainSymbol(IndexedArt& art, int x, int y, int s, int terrain) {
     DrawTerrainFeatures(p, terrain, 0);
   }
 }
+
+void TerrainSymbol(IndexedArt& art, int x, int y, int s, int terrain) { TerrainSymbolOn(art, x, y, s, terrain, terrain); }
 
 IndexedArt Symbols() {
   IndexedArt art(512, 320, 0);
@@ -394,11 +398,13 @@ IndexedArt Badges() {
   IndexedArt art(288, 92, 0);
   for (int acted = 0; acted < 2; ++acted) {
     for (int country = 1; country <= 5; ++country) {
+      // The plate in the country's colour, rimmed in white while the troop may act (as its
+      // sprite is) and in black once it has acted, when its colour darkens.
       const uint8_t face = acted ? CountryShade(country) : CountryColor(country);
-      const uint8_t ink = acted ? Grey(24) : (country == 3 ? kInk : kWhite);
+      const uint8_t ink = acted ? Grey(24) : (country == 3 || country == 4 ? kInk : kWhite);
       for (int column = 0; column < 12; ++column) {
         const int x = acted * 144 + column * 12, y = (country - 1) * 16;
-        art.Fill(x, y, 12, 16, kInk);
+        art.Fill(x, y, 12, 16, acted ? kInk : kWhite);
         art.Fill(x + 1, y + 1, 10, 14, face);
         if (column == 11) {
           CargoIcon(art, x, y + 1, 12, 14, ink);
@@ -433,3 +439,9 @@ void AddMarkSheets(SheetList& sheets) {
   sheets.push_back({"mark_l2.mbm", SelectionFrames()});
   sheets.push_back({"U_mark1.mbm", Badges()});
 }
+
+void DrawTerrainSymbol(IndexedArt& art, int x, int y, int s, int ground, int features) {
+  TerrainSymbolOn(art, x, y, s, ground, features);
+}
+
+void DrawBuildingMark(IndexedArt& art, int x, int y, int s, int kind, int owner) { Building(art, x, y, s, kind, owner); }

@@ -4,6 +4,7 @@
 // in the countries' colours. And the movement trails, whose pieces meet at the middles of the
 // hex sides.
 #include <cmath>
+#include <vector>
 
 #include "map/hex_geometry.h"
 #include "resources/indexed_art.h"
@@ -314,20 +315,39 @@ void Icon(ArtPen& p, int icon, const Paint& c, bool anim) {
 // and left (the diagonals of the hex's box).
 double FacingAngle(int facing) { return (-1 + 2 * facing) * kPi / 4; }
 
+// A one-pixel rim of `color` round everything drawn in the cell (x, y, cell): on the key pixels
+// that touch the drawing, so that the troop stands off the grass, the sea and the fog alike.
+void Rim(IndexedArt& art, int x, int y, int cell, uint8_t color) {
+  std::vector<uint8_t> drawn(static_cast<size_t>(cell * cell));
+  for (int j = 0; j < cell; ++j)
+    for (int i = 0; i < cell; ++i) drawn[static_cast<size_t>(j * cell + i)] = art.At(x + i, y + j) != 0;
+  auto at = [&](int i, int j) { return i >= 0 && j >= 0 && i < cell && j < cell && drawn[static_cast<size_t>(j * cell + i)]; };
+  for (int j = 0; j < cell; ++j)
+    for (int i = 0; i < cell; ++i)
+      if (!at(i, j) && (at(i - 1, j) || at(i + 1, j) || at(i, j - 1) || at(i, j + 1))) art.Set(x + i, y + j, color);
+}
+
+// The rims of the two looks: a troop that may still act is ringed in light, one that has acted
+// in dark, so both stand out from the terrain and tell apart at a glance.
+constexpr uint8_t kReadyRim = kWhite;
+constexpr uint8_t kDoneRim = kInk;
+
 // The sprite's body sits in the middle of the box, clear of the badges above and below it.
-void Sprite(IndexedArt& art, int x, int y, int cell, int icon, int facing, const Paint& c, bool anim) {
+void Sprite(IndexedArt& art, int x, int y, int cell, int icon, int facing, const Paint& c, bool anim, bool acted) {
   const double scale = cell / 64.0;
   ArtPen p(art, x + cell / 2.0, y + cell / 2.0 - 2 * scale, FacingAngle(facing), scale * 1.4, x, y, cell, cell);
   Icon(p, icon, c, anim);
+  Rim(art, x, y, cell, acted ? kDoneRim : kReadyRim);
 }
 
 IndexedArt LargeTroops(int set, int half) {
   IndexedArt art(512, 640, 0);
   const Paint c = SetPaint(set);
+  const bool acted = set == 4;
   for (int row = 0; row < 10; ++row)
     for (int facing = 0; facing < 4; ++facing) {
-      Sprite(art, facing * 64, row * 64, 64, half * 10 + row, facing, c, false);
-      Sprite(art, 256 + facing * 64, row * 64, 64, half * 10 + row, facing, c, true);
+      Sprite(art, facing * 64, row * 64, 64, half * 10 + row, facing, c, false, acted);
+      Sprite(art, 256 + facing * 64, row * 64, 64, half * 10 + row, facing, c, true, acted);
     }
   return art;
 }
@@ -338,9 +358,9 @@ IndexedArt SmallTroops(int half) {
   for (int row = 0; row < 10; ++row)
     for (int k = 0; k < 5; ++k) {
       const int icon = half * 10 + row;
-      Sprite(art, k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], false), false);
-      Sprite(art, 160 + k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], false), true);
-      Sprite(art, 320 + k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], true), false);
+      Sprite(art, k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], false), false, false);
+      Sprite(art, 160 + k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], false), true, false);
+      Sprite(art, 320 + k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], true), false, true);
     }
   return art;
 }
@@ -443,6 +463,11 @@ IndexedArt Trails(int sheet) {
 }
 
 }  // namespace
+
+void DrawTroopIcon(IndexedArt& art, int x, int y, int cell, int icon) {
+  ArtPen p(art, x + cell / 2.0, y + cell / 2.0, 0.0, cell / 38.0, x, y, cell, cell);
+  Icon(p, icon, SetPaint(1), false);
+}
 
 void AddTroopSheets(SheetList& sheets) {
   for (int i = 0; i < 8; ++i) sheets.push_back({sample_map::kLargeTroopFiles[i], LargeTroops(i / 2 + 1, i % 2)});

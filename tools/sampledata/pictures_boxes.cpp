@@ -4,10 +4,12 @@
 #include "tools/sampledata/pictures_boxes.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tools/sampledata/face_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pictures_strengthen.h"
@@ -107,8 +109,9 @@ IndexedArt NameBackground() {
   return art;
 }
 
-// A sheet of buttons in one look: raised for the normal sheet, sunken for the pressed one.
-IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, bool pressed) {
+// A sheet of buttons in one look: raised for the normal sheet, sunken for the pressed one; the
+// screens' copy with the labels of its own.
+IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, bool pressed, bool screen_copy) {
   IndexedArt art(width, height, kKey);
   for (const SheetCell& c : cells) {
     if (pressed) {
@@ -120,9 +123,10 @@ IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, 
     }
     // The large buttons without a name of their own read "BUTTON" and their number.
     const bool numbered = c.what[0] >= '0' && c.what[0] <= '9';
-    const std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
+    std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
+    if (screen_copy && c.screen_label != nullptr) label = c.screen_label;
     const int shift = pressed ? 1 : 0;
-    DrawLabel(art, c.x + shift, c.y + shift, c.w, c.h, label.c_str(), pressed ? Grey(30) : kColorWhite);
+    DrawButtonLabel(art, c, c.x + shift, c.y + shift, label.c_str(), pressed ? Grey(30) : kColorWhite);
   }
   return art;
 }
@@ -153,8 +157,7 @@ IndexedArt OverlaySheet() {
   return art;
 }
 
-// A bust on key 0: shoulders in a uniform of its own colour, the head, hair and the face's
-// number on the chest.
+// A bust on key 0: shoulders in a uniform of its own colour with its marks, the head and hair.
 IndexedArt Face(int n) {
   IndexedArt art(84, 96, kTransparent);
   const uint8_t uniform = Cube(51 * (n % 5), 51 * ((n / 5) % 4 + 1), 85 * (n % 3 + 1));
@@ -179,13 +182,36 @@ IndexedArt Face(int n) {
   art.Fill(33, 32, 5, 3, Grey(1));
   art.Fill(47, 32, 5, 3, Grey(1));
   art.Fill(38, 46, 8, 2, Cube(153, 51, 51));
-  char number[16];
-  std::snprintf(number, sizeof number, "%02d", n);
-  DrawLabel(art, 30, 74, 24, 16, number, kColorWhite, 2);
+  DrawCollar(art, 42, 62, 8, 10);
+  DrawUniformMarks(art, 42, 78, 3, n);
   return art;
 }
 
 }  // namespace
+
+// A button's label keeps inside the bevel and the frame (two pixels each side). Where its
+// letters at the larger size would run onto them, a label of two letters is stacked down a tall
+// narrow button (EX, the page buttons UP and DN), and any other is drawn smaller (the number
+// tabs).
+void DrawButtonLabel(IndexedArt& art, const SheetCell& c, int x, int y, const char* label, uint8_t ink) {
+  const bool narrow = LabelHeight(label, 1) == 7;
+  const int line = LabelHeight(2);
+  if (!narrow || (LabelWidth(label, 2) <= c.w - 4 && line <= c.h - 4)) {
+    DrawLabel(art, x, y, c.w, c.h, label, ink);
+    return;
+  }
+  const int gap = 4;
+  if (std::strlen(label) == 2 && LabelWidth("M", 2) <= c.w - 4 && 2 * line + gap <= c.h - 4) {
+    const int top = y + (c.h - 2 * line - gap) / 2;
+    for (int i = 0; i < 2; ++i) {
+      const char letter[2] = {label[i], 0};
+      DrawLabel(art, x, top + i * (line + gap), c.w, line, letter, ink);
+    }
+    return;
+  }
+  DrawLabel(art, x + 2, y + 2, c.w - 4, c.h - 4, label, ink);
+}
+
 }  // namespace sample_boxes
 
 bool GenerateBoxPictures(const std::string& folder) {
@@ -194,10 +220,15 @@ bool GenerateBoxPictures(const std::string& folder) {
   ok = ok && Write(folder, "Err_bt.mbm", MessageButton());
   ok = ok && Write(folder, "Diarog1.bmp", ConfirmationBackground());
   ok = ok && Write(folder, "Diarog2.bmp", NameBackground());
-  ok = ok && Write(folder, "op1_bt1.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false));
-  ok = ok && Write(folder, "op1_bt2.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true));
-  ok = ok && Write(folder, "op2_bt1.bmp", ButtonSheet(424, 264, kOp2Cells, false));
-  ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(424, 264, kOp2Cells, true));
+  ok = ok && Write(folder, "op1_bt1.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false, false));
+  ok = ok && Write(folder, "op1_bt2.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true, false));
+  ok = ok && Write(folder, "op2_bt1.bmp", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, false, false));
+  ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, true, false));
+  // The screens' ".mbm" copies of the same sheets, with their own labels where they differ.
+  ok = ok && Write(folder, "Op1_bt1.mbm", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false, true));
+  ok = ok && Write(folder, "Op1_bt2.mbm", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true, true));
+  ok = ok && Write(folder, "Op2_bt1.mbm", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, false, true));
+  ok = ok && Write(folder, "Op2_bt2.mbm", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, true, true));
   ok = ok && Write(folder, "op2_bt4.bmp", OverlaySheet());
   ok = ok && GenerateStrengthenPictures(folder);
   for (int n = 1; ok && n <= kFaceCount; ++n) {

@@ -4,8 +4,11 @@
 // tables, and a test checks that the cells fit their pictures and do not overlap.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
+
+class IndexedArt;
 
 namespace sample_boxes {
 
@@ -13,6 +16,9 @@ struct SheetCell {
   const char* what;  // the label drawn in a button cell
   int x, y, w, h;
   const char* user = nullptr;  // who reads the cell, where a sheet is shared
+  // The label of the same cell in the sheet's ".mbm" copy, where the screens that read that copy
+  // give the button another action (null: the same label).
+  const char* screen_label = nullptr;
 };
 
 struct PictureSheet {
@@ -30,6 +36,13 @@ inline constexpr SheetCell kDialog2Cells[] = {
     {"edit field", 57, 36, 219, 19}, {"ok", 176, 76, 64, 44}, {"cancel", 248, 76, 64, 44}};
 // The op1 sheets ("op1_bt1.bmp" normal, "op1_bt2.bmp" pressed), shared: ids 0 to 6 of the
 // bitmap buttons first, then the buttons, tiles and labels the detail dialogs draw themselves.
+// Each button says what it does, in the game's words: id 0 closes the troop, weapon and
+// technology details, 1 and 2 answer the confirmation and the three faces (2 also leaves the
+// production count), 3 produces, 4 deletes a troop or a modified weapon, 5 deploys the troop of
+// the troop detail, 6 re-equips. The ".mbm" copies ("Op1_bt1.mbm", "Op1_bt2.mbm") are read by
+// the screens that draw these cells themselves: the site and deployment screens' confirm (5) and
+// cancel (0), which closes them; the deployment dialog's and the commander detail's close (0);
+// the corps organisation's execute (1) and cancel (2).
 inline constexpr const char* kButtons = "bitmap buttons";
 inline constexpr const char* kTroopDetail = "troop detail";
 inline constexpr const char* kWeaponDetail = "weapon detail";
@@ -41,10 +54,10 @@ inline constexpr const char* kOperations = "operation screens";
 inline constexpr int kOp1SheetWidth = 440, kOp1SheetHeight = 276;
 inline constexpr const char* kCorpsOrganisation = "corps organisation";
 inline constexpr SheetCell kOp1Cells[] = {
-    {"0", 128, 0, 64, 44, kButtons},          {"OK", 192, 0, 64, 44, kButtons},
-    {"CANCEL", 256, 0, 64, 44, kButtons},     {"3", 320, 0, 64, 44, kButtons},
-    {"4", 64, 0, 64, 44, kButtons},           {"5", 0, 0, 64, 44, kButtons},
-    {"6", 288, 156, 64, 44, kButtons},        {"CMDR", 0, 92, 56, 24, kTroopDetail},
+    {"閉じる", 128, 0, 64, 44, kButtons},    {"決定", 192, 0, 64, 44, kButtons, "実行"},
+    {"取消", 256, 0, 64, 44, kButtons, "中止"}, {"生産", 320, 0, 64, 44, kButtons},
+    {"削除", 64, 0, 64, 44, kButtons},        {"配備", 0, 0, 64, 44, kButtons, "決定"},
+    {"乗換", 288, 156, 64, 44, kButtons},     {"CMDR", 0, 92, 56, 24, kTroopDetail},
     {"NAME", 56, 92, 56, 24, kTroopDetail},   {"TERR", 224, 92, 56, 24, kBothDetails},
     {"ARMS", 280, 92, 56, 24, kBothDetails},  {"LOAD", 336, 92, 56, 24, kTroopDetail},
     {"EX", 384, 0, 24, 60, kBothDetails},     {"ONE", 296, 44, 48, 20, kTroopDetail},
@@ -67,12 +80,16 @@ inline constexpr SheetCell kOp1Cells[] = {
 // The op2 sheets ("op2_bt1.bmp" normal, "op2_bt2.bmp" pressed), shared: ids 7 to 13 of the bitmap
 // buttons first, then the strengthening screens' pieces: the corps picker, the 17 unit class tabs
 // (class c of row r at (60c, 96 + 24r); available in op2_bt1, selected in op2_bt2), the page
-// arrows, the re-equipment's mode buttons and the modification dialog's name button.
+// arrows, the re-equipment's mode buttons and the modification dialog's name button. Ids 7 and 8
+// are the technology dialog's OK and Cancel; in the ".mbm" copies the special orders read the
+// cell of 8 as their close button.
+inline constexpr int kOp2SheetWidth = 424, kOp2SheetHeight = 264;
 inline constexpr const char* kStrengthen = "strengthening screens";
 inline constexpr const char* kReequip = "re-equipment tab";
 inline constexpr const char* kModTech = "modification technology dialog";
 inline constexpr SheetCell kOp2Cells[] = {
-    {"7", 200, 0, 68, 44},        {"8", 200, 44, 68, 44},          {"STRENGTHEN", 0, 0, 200, 48},
+    {"決定", 200, 0, 68, 44},     {"取消", 200, 44, 68, 44, "technology dialog, special orders", "閉じる"},
+    {"STRENGTHEN", 0, 0, 200, 48},
     {"10", 0, 48, 200, 48},       {"11", 0, 168, 200, 48},         {"CORPS", 200, 168, 200, 48},
     {"RETURN", 0, 216, 200, 48},
     // The corps organisation reads it from x 375, the strengthening tabs' picker button from x 376.
@@ -81,7 +98,7 @@ inline constexpr SheetCell kOp2Cells[] = {
     {"AIRL", 120, 96, 60, 24, kStrengthen}, {"AHEL", 180, 96, 60, 24, kStrengthen},
     {"THEL", 240, 96, 60, 24, kStrengthen}, {"TANK", 0, 120, 60, 24, kStrengthen},
     {"AA", 60, 120, 60, 24, kStrengthen},   {"SPG", 120, 120, 60, 24, kStrengthen},
-    {"SCOUT", 180, 120, 60, 24, kStrengthen}, {"IFV", 240, 120, 60, 24, kStrengthen},
+    {"RCN", 180, 120, 60, 24, kStrengthen}, {"IFV", 240, 120, 60, 24, kStrengthen},
     {"SUPP", 300, 120, 60, 24, kStrengthen}, {"WAR", 0, 144, 60, 24, kStrengthen},
     {"CV", 60, 144, 60, 24, kStrengthen},   {"CVH", 120, 144, 60, 24, kStrengthen},
     {"LST", 180, 144, 60, 24, kStrengthen}, {"LSD", 240, 144, 60, 24, kStrengthen},
@@ -138,13 +155,24 @@ inline constexpr PictureSheet kSheets[] = {{"Err.mbm", 320, 120, kErrCells},
                                            {"Diarog2.bmp", 320, 120, kDialog2Cells},
                                            {"op1_bt1.bmp", kOp1SheetWidth, kOp1SheetHeight, kOp1Cells},
                                            {"op1_bt2.bmp", kOp1SheetWidth, kOp1SheetHeight, kOp1Cells},
-                                           {"op2_bt1.bmp", 424, 264, kOp2Cells},
-                                           {"op2_bt2.bmp", 424, 264, kOp2Cells},
+                                           {"op2_bt1.bmp", kOp2SheetWidth, kOp2SheetHeight, kOp2Cells},
+                                           {"op2_bt2.bmp", kOp2SheetWidth, kOp2SheetHeight, kOp2Cells},
+                                           {"Op1_bt1.mbm", kOp1SheetWidth, kOp1SheetHeight, kOp1Cells},
+                                           {"Op1_bt2.mbm", kOp1SheetWidth, kOp1SheetHeight, kOp1Cells},
+                                           {"Op2_bt1.mbm", kOp2SheetWidth, kOp2SheetHeight, kOp2Cells},
+                                           {"Op2_bt2.mbm", kOp2SheetWidth, kOp2SheetHeight, kOp2Cells},
                                            {"op2_bt4.bmp", 400, 296, kOp2OverlayCells},
                                            {"op2_bt5.bmp", 344, 312, kOp2Bt5Cells},
                                            {"Face01.bmp", 84, 96, kFaceCells},
                                            {"Name_bt1.mbm", 220, 144, kNameBt1Cells},
                                            {"unit40.mbm", 200, 160, kUnit40Cells}};
+
+// The label of a button cell drawn at (x, y) (the cell's corner, moved by a pressed look's
+// shift): inside the cell's bevel and frame, the two pixels round its edge. A label whose letters
+// at the larger size would run onto them is stacked down a tall narrow cell when it has two
+// letters (EX, the page buttons UP and DN), else drawn smaller (the number tabs). Every look of
+// the button sheets draws its labels so.
+void DrawButtonLabel(IndexedArt& art, const SheetCell& c, int x, int y, const char* label, uint8_t ink);
 
 // Faces 1 to 60 ("Face%02d.bmp"): every face the commanders of the sample set use.
 inline constexpr int kFaceCount = 60;

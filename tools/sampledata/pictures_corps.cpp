@@ -1,8 +1,8 @@
 // The corps organisation's pictures in the sample set: its background "op1_6.mbm" (two corps
 // panels with their troop grids, the buttons' wells, the message strip and the advisor's place),
 // the picker's plates "Name_bt1.mbm" and the 20 map icons "unit40.mbm"; and the ".mbm" names
-// under which the headquarters screens read the shared button sheets (the same bytes as the
-// ".bmp" sheets generated before).
+// under which the headquarters screens read the third look and the marks (the same bytes as the
+// ".bmp" sheets generated before; the button sheets' own ".mbm" copies come with the boxes).
 #include "tools/sampledata/pictures_corps.h"
 
 #include <cstdio>
@@ -14,6 +14,7 @@
 
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tools/sampledata/map_sheet_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pixel_font.h"
@@ -68,19 +69,11 @@ IndexedArt NamePlates() {
   return art;
 }
 
-// Twenty map icons on key 0: a coloured body by kind (vehicles, guns, aircraft, ships) and the
-// icon's number.
+// Twenty map icons on key 0, drawn by kind as the map's troops are (aircraft, helicopters,
+// ground troops, ships, submarines), pointing right.
 IndexedArt UnitIcons() {
   IndexedArt art(200, 160, 0);
-  const uint8_t bodies[4] = {Cube(102, 153, 51), Cube(153, 102, 51), Cube(51, 102, 204), Cube(102, 102, 153)};
-  for (int n = 0; n < sample_boxes::kUnitIconCount; ++n) {
-    const int x = 40 * (n % 5), y = 40 * (n / 5);
-    art.Bevel(x + 4, y + 10, 32, 20, bodies[n % 4], Grey(30), Grey(2));
-    art.Fill(x + 16, y + 6, 8, 4, bodies[n % 4]);
-    char label[12];
-    std::snprintf(label, sizeof label, "%d", n);
-    DrawLabel(art, x + 4, y + 10, 32, 20, label, kColorWhite, 1);
-  }
+  for (int n = 0; n < sample_boxes::kUnitIconCount; ++n) DrawTroopIcon(art, 40 * (n % 5), 40 * (n / 5), 40, n);
   return art;
 }
 
@@ -103,9 +96,7 @@ bool GenerateCorpsPictures(const std::string& folder) {
   // The plates and the map icons, read by several screens under both names.
   ok = ok && Write(folder, "Name_bt1.mbm", NamePlates()) && Write(folder, "Name_bt1.bmp", NamePlates());
   ok = ok && Write(folder, "unit40.mbm", UnitIcons()) && Write(folder, "unit40.bmp", UnitIcons());
-  static const char* const kSheets[][2] = {{"op1_bt1.bmp", "Op1_bt1.mbm"}, {"op1_bt2.bmp", "Op1_bt2.mbm"},
-                                           {"op1_bt3.bmp", "Op1_bt3.mbm"}, {"op2_bt1.bmp", "Op2_bt1.mbm"},
-                                           {"op2_bt2.bmp", "Op2_bt2.mbm"}, {"Op1_bt4.bmp", "Op1_bt4.mbm"}};
+  static const char* const kSheets[][2] = {{"op1_bt3.bmp", "Op1_bt3.mbm"}, {"Op1_bt4.bmp", "Op1_bt4.mbm"}};
   for (const auto& sheet : kSheets) ok = ok && CopySheet(folder, sheet[0], sheet[1]);
   return ok;
 }

@@ -9,6 +9,7 @@
 
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tools/sampledata/face_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pixel_font.h"
@@ -93,7 +94,8 @@ IndexedArt DetailBackground(int height, bool troop) {
 }
 
 IndexedArt TechNoticeBackground() {
-  IndexedArt art = Panel(248, 268);
+  constexpr Background kSize = BackgroundOf("Partget.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
   Caption(art, 10, 8, 228, 20, "NEW TECHNOLOGY");
   Well(art, 18, 50, 36, 36);
   Well(art, 72, 52, 160, 30);
@@ -105,22 +107,25 @@ IndexedArt TechNoticeBackground() {
 }
 
 IndexedArt FaceMessageBackground() {
-  IndexedArt art = Panel(404, 128);
+  constexpr Background kSize = BackgroundOf("diarog4.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
   Well(art, 6, 10, 88, 100);
   Well(art, 100, 8, 300, 100);
   return art;
 }
 
 IndexedArt ThreeFaceBackground() {
-  IndexedArt art = Panel(328, 248);
-  Well(art, 16, 12, 296, 28);
-  Caption(art, 20, 60, 288, 20, "SORTIE COMMANDERS");
+  constexpr Background kSize = BackgroundOf("Diarog3.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
+  Well(art, 16, 12, kSize.width - 32, 28);
+  Caption(art, 20, 60, kSize.width - 40, 20, "SORTIE COMMANDERS");
   for (int x : {50, 142, 234}) Well(art, x, 90, 88, 100);
   return art;
 }
 
 IndexedArt SmallEventBackground() {
-  IndexedArt art = Panel(352, 108);
+  constexpr Background kSize = BackgroundOf("Evt_win2.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
   Well(art, 22, 10, 84, 64);
   Well(art, 124, 12, 222, 20);
   Well(art, 126, 40, 220, 40);
@@ -128,7 +133,8 @@ IndexedArt SmallEventBackground() {
 }
 
 IndexedArt LevelUpBackground() {
-  IndexedArt art = Panel(504, 248);
+  constexpr Background kSize = BackgroundOf("levelup.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
   Well(art, 18, 10, 132, 132);
   Well(art, 174, 14, 84, 64);
   const char* kCategory[5] = {"AIR", "HELI", "GND", "SEA", "SUB"};
@@ -197,7 +203,7 @@ IndexedArt DisabledSheet() {
   IndexedArt art(sample_boxes::kOp1SheetWidth, sample_boxes::kOp1SheetHeight, kKey);
   for (const SheetCell& c : kOp1Bt3Cells) {
     art.Bevel(c.x, c.y, c.w, c.h, Grey(10), Grey(16), Grey(6));
-    DrawLabel(art, c.x, c.y, c.w, c.h, c.what, Grey(16), 2);
+    sample_boxes::DrawButtonLabel(art, c, c.x, c.y, c.what, Grey(18));
   }
   return art;
 }
@@ -294,16 +300,18 @@ IndexedArt TurnBanners() {
   return art;
 }
 
+// The OK strip, normal and pressed: the label fills the strip between its bevel's rows, and the
+// pressed one moves a pixel to the right only, so that it keeps off the bevel's lower row.
 IndexedArt OkStrip() {
   IndexedArt art(116, 48, kKey);
-  art.Bevel(0, 0, 116, 16, Cube(51, 102, 153), Grey(34), Grey(2));
-  DrawLabel(art, 0, 0, 116, 16, "OK", kColorWhite, 2);
-  art.Bevel(0, 16, 116, 16, Cube(0, 51, 102), Grey(2), Grey(34));
-  DrawLabel(art, 1, 17, 116, 16, "OK", Grey(30), 2);
+  art.Bevel(0, 0, kOkStripWidth, kOkStripHeight, Cube(51, 102, 153), Grey(34), Grey(2));
+  DrawLabel(art, 0, 0, kOkStripWidth, kOkStripHeight, "OK", kColorWhite, 2);
+  art.Bevel(0, kOkStripHeight, kOkStripWidth, kOkStripHeight, Cube(0, 51, 102), Grey(2), Grey(34));
+  DrawLabel(art, 1, kOkStripHeight, kOkStripWidth, kOkStripHeight, "OK", Grey(30), 2);
   return art;
 }
 
-// The small faces: a head and shoulders in the face's own colours, its number below.
+// The small faces: a head and shoulders in the face's own colours, the uniform's marks on them.
 IndexedArt SmallFaces() {
   IndexedArt art(576, 340, kClear);
   for (int i = 0; i < kSmallFaceCount; ++i) {
@@ -314,9 +322,8 @@ IndexedArt SmallFaces() {
     art.Fill(x + 14, y + 8, 20, 6, n % 3 == 0 ? Grey(2) : Cube(102, 51, 0));
     art.Fill(x + 18, y + 20, 3, 2, Grey(1));
     art.Fill(x + 27, y + 20, 3, 2, Grey(1));
-    char number[12];
-    std::snprintf(number, sizeof number, "%02d", n);
-    DrawLabel(art, x + 12, y + 50, 24, 14, number, kColorWhite, 1);
+    DrawCollar(art, x + 24, y + 44, 6, 6);
+    DrawUniformMarks(art, x + 24, y + 56, 2, n);
   }
   return art;
 }

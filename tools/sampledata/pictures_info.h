@@ -77,11 +77,56 @@ struct Background {
   const char* file;  // under DATA1
   int width, height;
 };
-inline constexpr Background kBackgrounds[] = {
-    {"Basic1.bmp", 252, 312},  {"Shikou.bmp", 256, 300},  {"Detail3.bmp", 524, 444}, {"Detail2.bmp", 524, 368},
-    {"Partget.bmp", 248, 268}, {"diarog4.bmp", 404, 128}, {"Diarog3.bmp", 328, 248}, {"Evt_win2.bmp", 352, 108},
-    {"levelup.bmp", 504, 248}, {"Start.bmp", 252, 272},
+// The pieces the dialogs draw by their picture's right and lower edges: the notices' OK strip
+// ("Evt2_bt.bmp", 116 x 16), the formation window's close strip of the same sheet and the three
+// faces' cancel button (bitmap button 2, 64 x 44). Each picture leaves a margin right of and
+// below the piece, part of which the dialog's border covers, so that the piece stands inside
+// the panel whole. (The formation window's "Mode.bmp" is one of the tables' windows.)
+struct EdgePiece {
+  const char* file;
+  int x, y, w, h;
 };
+inline constexpr int kOkStripWidth = 116, kOkStripHeight = 16, kEdgeMargin = 8;
+inline constexpr int kButtonWidth = 64, kButtonHeight = 44;
+inline constexpr EdgePiece kEdgePieces[] = {
+    {"Partget.bmp", 132, 252, kOkStripWidth, kOkStripHeight}, {"diarog4.bmp", 280, 112, kOkStripWidth, kOkStripHeight},
+    {"Evt_win2.bmp", 236, 92, kOkStripWidth, kOkStripHeight}, {"levelup.bmp", 388, 232, kOkStripWidth, kOkStripHeight},
+    {"Mode.bmp", 336, 232, kOkStripWidth, kOkStripHeight},    {"Diarog3.bmp", 264, 200, kButtonWidth, kButtonHeight}};
+// The width and height of a picture with the margin right of and below its edge piece.
+inline constexpr int WidthAround(const EdgePiece& p) { return p.x + p.w + kEdgeMargin; }
+inline constexpr int HeightAround(const EdgePiece& p) { return p.y + p.h + kEdgeMargin; }
+// True when the two file names are the same.
+inline constexpr bool SameFile(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+inline constexpr const EdgePiece& EdgePieceOf(const char* file) {
+  for (const EdgePiece& p : kEdgePieces)
+    if (SameFile(p.file, file)) return p;
+  return kEdgePieces[0];
+}
+inline constexpr Background AroundEdgePiece(const char* file) {
+  return {file, WidthAround(EdgePieceOf(file)), HeightAround(EdgePieceOf(file))};
+}
+
+inline constexpr Background kBackgrounds[] = {
+    {"Basic1.bmp", 252, 312},
+    {"Shikou.bmp", 256, 300},
+    {"Detail3.bmp", 524, 444},
+    {"Detail2.bmp", 524, 368},
+    AroundEdgePiece("Partget.bmp"),
+    AroundEdgePiece("diarog4.bmp"),
+    AroundEdgePiece("Diarog3.bmp"),
+    AroundEdgePiece("Evt_win2.bmp"),
+    AroundEdgePiece("levelup.bmp"),
+    {"Start.bmp", 252, 272},
+};
+// The size of the named background of the table.
+inline constexpr Background BackgroundOf(const char* file) {
+  for (const Background& b : kBackgrounds)
+    if (SameFile(b.file, file)) return b;
+  return {file, 0, 0};
+}
 
 }  // namespace sample_info
 

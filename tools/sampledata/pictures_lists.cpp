@@ -260,11 +260,12 @@ IndexedArt ExplanationBackground() {
   art.Fill(panel.x - 2, panel.y - 2, panel.w + 4, panel.h + 4, Grey(30));
   art.Fill(panel.x, panel.y, panel.w, panel.h, Grey(2));
   const SheetCell& name = Region(kHeiki1Regions, "name");
-  art.Fill(name.x - 4, name.y - 2, name.w + 8, name.h + 4, Cube(0, 51, 85));
+  art.Fill(name.x - 4, name.y - 2, name.w + 8, name.h, Cube(0, 51, 85));
   DrawLabel(art, 20, name.y, 140, name.h, "NAME", Cube(153, 204, 255), 2);
+  // The text's frame stands a little outside its lines, so that the first one clears it.
   const SheetCell& text = Region(kHeiki1Regions, "text area");
-  art.Fill(text.x, text.y, text.w, text.h, Cube(0, 0, 85));
-  art.Frame(text.x, text.y, text.w, text.h, Cube(51, 102, 170));
+  art.Fill(text.x - 3, text.y - 3, text.w + 6, text.h + 6, Cube(0, 0, 85));
+  art.Frame(text.x - 3, text.y - 3, text.w + 6, text.h + 6, Cube(51, 102, 170));
   art.Fill(560, 0, 40, 400, Grey(4));
   return art;
 }

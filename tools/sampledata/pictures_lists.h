@@ -85,7 +85,9 @@ inline constexpr SheetCell kSbPartsPieces[] = {
 
 // The weapon explanation dialog: its background "heiki1.bmp", its buttons "heiki_bt.bmp"
 // (key 0 round them) and the model panel's background "CmtBack.bmp".
-inline constexpr SheetCell kHeiki1Regions[] = {{"model panel", 20, 38, 520, 196}, {"name", 168, 256, 336, 20},
+// The name is written from (168 + 6p, 256) with p = 24 less its length, 8 pixels a byte: it ends
+// by x 360 at the latest, clear of the up button. The text area's lines start at its top (y 280).
+inline constexpr SheetCell kHeiki1Regions[] = {{"model panel", 20, 38, 520, 196}, {"name", 168, 256, 192, 20},
                                                {"text area", 16, 280, 480, 80},   {"up", 504, 260, 28, 16},
                                                {"down", 504, 360, 28, 16},        {"close", 560, 0, 40, 400}};
 inline constexpr SheetCell kHeikiBtRegions[] = {{"close", 0, 0, 120, 400}, {"up", 0, 400, 84, 16}, {"down", 0, 416, 84, 16}};

@@ -59,7 +59,6 @@ IndexedArt TechnologyDialog() {
   TitleBar(art);
   GridWells(art);
   DetailWells(art);
-  Caption(art, 270, 20, 20, 24, "N");
   Well(art, 354, 20, 180, 24);  // the name (the name button lies at (292, 20))
   art.Bevel(320, 52, 200, 72, Cube(0, 51, 102), Grey(20), Grey(1));
   const int slot_x[3] = {328, 368, 408}, slot_y[3] = {60, 72, 84};
@@ -78,7 +77,8 @@ IndexedArt TechnologyDialog() {
   Well(art, 348, 154, 30, 24);
   Caption(art, 420, 156, 54, 20, "SIGHT");
   Well(art, 474, 154, 26, 24);
-  Caption(art, 420, 184, 90, 20, "FUEL");
+  // Left of the fuel bar, which the dialog draws from (340, 188) to x 500.
+  Caption(art, 296, 184, 40, 20, "FUEL");
   Well(art, 514, 181, 50, 26);
   Well(art, 560, 134, 64, 44);  // the ability icons
   Well(art, 304, 356, 322, 64); // the effect list

@@ -88,26 +88,27 @@ IndexedArt Region(int mark_x, int mark_y) {
   return art;
 }
 
-IndexedArt Headquarters(int code) {
+// The headquarters over the briefing's map thumbnail: a building with its flag, on key 0.
+IndexedArt Headquarters() {
   IndexedArt art(120, 120, kTransparent);
   art.Bevel(20, 50, 80, 50, Grey(20), Grey(32), Grey(6));
+  for (int x = 28; x < 92; x += 16) art.Fill(x, 60, 8, 10, Cube(0, 51, 102));  // windows
+  art.Fill(52, 80, 16, 20, Grey(8));                                         // the door
   art.Fill(50, 20, 4, 30, Grey(4));
   art.Fill(54, 20, 22, 14, Cube(0, 102, 255));
-  char label[8];
-  std::snprintf(label, sizeof label, "%03d", code);
-  DrawLabel(art, 20, 60, 80, 30, label, kColorWhite, 2);
   return art;
 }
 
+// The area under the briefing's typed text: a night landscape, dark enough everywhere for the
+// white text over it, without a caption of its own (the screen names the area beside it).
 IndexedArt AreaPicture(int code) {
-  IndexedArt art(kIntroWidth, kIntroHeight, Cube(102, 153, 204));
+  IndexedArt art(kIntroWidth, kIntroHeight, Cube(0, 0, 51));
+  art.Stripes(0, 0, kIntroWidth, 90, {Cube(0, 0, 51), Cube(0, 0, 51), Cube(0, 0, 85)}, 10);
+  const uint8_t land[3] = {Cube(0, 51, 0), Cube(0, 51, 51), Cube(51, 51, 0)};
   for (int x = 0; x < kIntroWidth; ++x) {
     const int top = 100 + (x * (code % 7 + 3) / 11 + code) % 40;
-    art.Fill(x, top, 1, kIntroHeight - top, Terrain((x / 40 + code) % 6));
+    art.Fill(x, top, 1, kIntroHeight - top, land[(x / 40 + code) % 3]);
   }
-  char label[24];
-  std::snprintf(label, sizeof label, "AREA %03d", code);
-  DrawLabel(art, 0, 10, kIntroWidth, 30, label, kColorWhite, 3);
   return art;
 }
 
@@ -129,7 +130,7 @@ bool GenerateOperationPictures(const std::string& folder) {
     std::snprintf(name, sizeof name, "Data7/WD%03d.MBM", code);
     ok = Write(folder, name, Region(x, y));
     std::snprintf(name, sizeof name, "Data7/HQ%03d.MBM", code);
-    ok = ok && Write(folder, name, Headquarters(code));
+    ok = ok && Write(folder, name, Headquarters());
     std::snprintf(name, sizeof name, "Data7/PJI%03d.MBM", code);
     ok = ok && Write(folder, name, AreaPicture(code));
   }

@@ -44,12 +44,13 @@ IndexedArt SpecialOrdersBackground() {
 // "Op2_bt3.mbm": the op2 sheets' layout with every cell in its third (greyed) look (the
 // strengthening's inactive class tabs and arrows among them).
 IndexedArt ThirdLookSheet() {
-  IndexedArt art(424, 264, kKey);
+  IndexedArt art(sample_boxes::kOp2SheetWidth, sample_boxes::kOp2SheetHeight, kKey);
   for (const SheetCell& c : sample_boxes::kOp2Cells) {
     art.Bevel(c.x, c.y, c.w, c.h, Grey(14), Grey(20), Grey(8));
     const bool numbered = c.what[0] >= '0' && c.what[0] <= '9';
-    const std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
-    DrawLabel(art, c.x, c.y, c.w, c.h, c.x == 200 && c.y == 44 ? "CLOSE" : label.c_str(), Grey(24));
+    std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
+    if (c.screen_label != nullptr) label = c.screen_label;
+    sample_boxes::DrawButtonLabel(art, c, c.x, c.y, label.c_str(), Grey(24));
   }
   return art;
 }
@@ -87,7 +88,7 @@ void DrawDeploymentOp1Pieces(IndexedArt& art) {
     const int x = 84 * pressed;
     art.Bevel(x, 136, 84, 44, pressed ? Cube(0, 51, 102) : Cube(51, 102, 153), pressed ? Grey(2) : Grey(34),
               pressed ? Grey(34) : Grey(2));
-    DrawLabel(art, x + pressed, 136 + pressed, 84, 44, "AUTO", pressed ? Grey(30) : kColorWhite);
+    DrawLabel(art, x + pressed, 136 + pressed, 84, 44, "自動配置", pressed ? Grey(30) : kColorWhite);
   }
 }
 

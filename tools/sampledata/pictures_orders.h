@@ -30,7 +30,11 @@ inline constexpr SheetCell kHaichiCells[] = {{"portrait", 20, 56, 84, 96},
 // "unit40.mbm": the map icons 0 to 19, icon n at (40 (n mod 5), 40 (n div 5)), key 0 round each.
 inline constexpr SheetCell kUnit40Cells[] = {{"icons", 0, 0, 200, 160}};
 
-inline constexpr PictureSheet kSheets[] = {{"sp_com.mbm", 432, 392, kSpComCells},
+// The special orders' board leaves eight rows below its close button and description, which
+// would otherwise lie under the dialog's lower border.
+inline constexpr int kSpComBottomMargin = 8;
+inline constexpr int kSpComHeight = 348 + 44 + kSpComBottomMargin;
+inline constexpr PictureSheet kSheets[] = {{"sp_com.mbm", 432, kSpComHeight, kSpComCells},
                                            {"haichi1.mbm", 496, 344, kHaichiCells},
                                            {"unit40.mbm", 200, 160, kUnit40Cells}};
 

@@ -112,7 +112,8 @@ IndexedArt SectionScreen() {
   using namespace sample_strengthen;
   IndexedArt art(640, 480, Cube(0, 34, 51));
   art.Stripes(0, 0, 640, 332, {Cube(0, 34, 51), Cube(0, 51, 68)}, 24);
-  art.Bevel(44, 4, 300, 324, Cube(0, 51, 68), Grey(20), Grey(1));
+  // The portrait's well in a plain grey, which no uniform's colour is near.
+  art.Bevel(44, 4, 300, 324, Grey(7), Grey(20), Grey(1));
   for (int y : kSectionButtonY) art.Frame(kSectionButtonX - 2, y - 2, 204, 52, Grey(18));
   DrawLabel(art, 360, 140, 272, 100, "SECTION", Cube(153, 204, 255), 3);
   return art;

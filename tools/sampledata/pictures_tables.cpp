@@ -8,6 +8,9 @@
 
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tools/sampledata/arm_art.h"
+#include "tools/sampledata/map_sheet_art.h"
+#include "tools/sampledata/map_terrain_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pixel_font.h"
 #include "tools/sampledata/window_art.h"
@@ -17,25 +20,38 @@ namespace {
 
 using namespace window_art;
 
-// The ground colour of a terrain class: greens and browns for the land, blues for the water,
-// greys for the buildings (classes 21 to 25).
-uint8_t TerrainColor(int c) {
-  static const int rgb[26][3] = {
-      {0, 0, 0},       {102, 204, 51},  {51, 153, 51},   {0, 102, 0},   {153, 153, 51},  {153, 102, 51},
-      {204, 204, 153}, {102, 51, 0},    {204, 153, 102}, {0, 153, 255}, {0, 102, 204},   {0, 51, 153},
-      {51, 204, 204},  {153, 204, 102}, {204, 255, 153}, {255, 255, 204}, {153, 153, 153}, {102, 153, 102},
-      {51, 102, 51},   {204, 102, 51},  {255, 204, 102}, {204, 204, 204}, {153, 153, 204}, {204, 153, 153},
-      {153, 204, 204}, {204, 204, 102}};
-  return Cube(rgb[c][0], rgb[c][1], rgb[c][2]);
+
+
+// What terrain class c (1 to 25) looks like on the map: the ground and the features of the map's
+// terrain symbols (another terrain's features on snow, sea or grass where the map has no terrain
+// of its own for the class), and for the classes 21 to 25 the building mark (kind 0 to 4).
+struct ClassLook {
+  int ground, features, building;
+};
+ClassLook LookOfClass(int c) {
+  static const ClassLook kLooks[26] = {
+      {0, 0, -1},   {1, 1, -1},   {7, 7, -1},   {8, 8, -1},   {16, 16, -1}, {16, 12, -1}, {17, 17, -1},
+      {10, 10, -1}, {4, 4, -1},   {2, 3, -1},   {3, 19, -1},  {5, 5, -1},   {11, 11, -1}, {13, 13, -1},
+      {14, 14, -1}, {14, 16, -1}, {16, 3, -1},  {16, 19, -1}, {16, 6, -1},  {16, 4, -1},  {18, 18, -1},
+      {1, 1, 0},    {1, 1, 1},    {1, 1, 2},    {1, 1, 3},    {1, 1, 4}};
+  return c >= 0 && c < 26 ? kLooks[c] : kLooks[0];
 }
 
+// The ground colour of a terrain class, its map symbol's.
+uint8_t TerrainColor(int c) { return TerrainBaseColor(LookOfClass(c).ground); }
 
+// The class's map symbol in the 2s x 2s cell (x, y); a building stands on the plain, unowned.
+void ClassSymbol(IndexedArt& art, int x, int y, int s, int c) {
+  const ClassLook look = LookOfClass(c);
+  DrawTerrainSymbol(art, x, y, s, look.ground, look.features);
+  if (look.building >= 0) DrawBuildingMark(art, x, y, s, look.building, 0);
+}
+
+// A terrain chip: a piece of the class's ground with its map symbol in the middle.
 void Chip(IndexedArt& art, int x, int y, int c) {
   art.Fill(x, y, 76, 44, TerrainColor(c));
   art.Frame(x, y, 76, 44, Grey(4));
-  char label[8];
-  std::snprintf(label, sizeof label, "%d", c);
-  DrawLabel(art, x + 4, y + 4, 68, 36, label, c >= 21 ? Grey(0) : kColorWhite, 3);
+  ClassSymbol(art, x + 16, y, 22, c);
 }
 
 IndexedArt Chips() {
@@ -52,7 +68,18 @@ void CursorFrame(IndexedArt& art, int y, uint8_t color, int phase) {
   if (phase >= 0) art.Fill(4 + 30 * phase, y + 2, 8, 3, color);
 }
 
-// The label of the kind icons: the terrain class each icon stands for.
+// The kind icons: a plate for each kind (terrain class - 1, 25 a victory mark), in the colour of
+// its group (land, snow and ice, water, buildings, the victory mark), which the window writes the
+// terrain's or the building's name over.
+uint8_t KindPlate(int m) {
+  const int c = m + 1;
+  if (m == 25) return Cube(153, 0, 0);
+  if (c >= 21 && c <= 25) return Cube(102, 51, 0);
+  if (c >= 12 && c <= 15) return Cube(0, 51, 102);
+  if (c == 4 || c == 5 || (c >= 16 && c <= 19)) return Cube(51, 85, 119);
+  return Cube(51, 85, 0);
+}
+
 IndexedArt KindIcons() {
   IndexedArt art(428, 224, kKey);
   CursorFrame(art, 0, Cube(255, 255, 0), 0);
@@ -62,11 +89,7 @@ IndexedArt KindIcons() {
   art.Fill(28, 132 + 16, 20, 12, Cube(255, 0, 0));
   for (int m = 0; m < 30; ++m) {
     const int x = 76 + 68 * (m / 8), y = 28 * (m % 8);
-    art.Bevel(x, y, 68, 28, Cube(0, 51, 102), Grey(30), Grey(1));
-    char label[16];
-    std::snprintf(label, sizeof label, "K%d", m);
-    // The number sits low on the right: a building's name is written over the icon's middle.
-    DrawLabel(art, x + 44, y + 18, 22, 9, label, Grey(30), 1);
+    art.Bevel(x, y, 68, 28, KindPlate(m), Grey(30), Grey(1));
   }
   return art;
 }
@@ -90,9 +113,7 @@ IndexedArt TerrainDetailsBackground() {
     const int c = kClassOfCell[cell];
     art.Bevel(x + 4, y + 4, 112, 74, Grey(4), Grey(14), Grey(1));
     art.Fill(x + 10, y + 10, 30, 62, TerrainColor(c));
-    char label[8];
-    std::snprintf(label, sizeof label, "%d", c);
-    DrawLabel(art, x + 10, y + 10, 30, 20, label, c >= 21 ? Grey(0) : kColorWhite, 2);
+    ClassSymbol(art, x + 10, y + 26, 15, c);
     Caption(art, x + 44, y + 32, 44, 16, "MOVE");
     Caption(art, x + 44, y + 56, 44, 16, "DEF");
     Well(art, x + 88, y + 30, 24, 20);
@@ -221,7 +242,8 @@ IndexedArt ArmDetailsBackground() {
 }
 
 IndexedArt FormationBackground() {
-  IndexedArt art = Panel(452, 248);
+  constexpr sample_info::Background kSize = sample_info::AroundEdgePiece("Mode.bmp");
+  IndexedArt art = Panel(kSize.width, kSize.height);
   Well(art, 22, 22, 84, 64);
   Well(art, 130, 14, 52, 18);
   Well(art, 194, 14, 144, 18);
@@ -324,16 +346,10 @@ IndexedArt TechDetailsBackground() {
   return art;
 }
 
-// An arm: a body with a nose, in a colour of its own, its number on the body.
+// An arm seen from the side by its kind, on colour 0.
 IndexedArt ArmPicture(int n) {
   IndexedArt art(kArmPictureWidth, kArmPictureHeight, kClear);
-  const uint8_t body = Cube(102 + 51 * (n % 3), 102 + 51 * ((n / 3) % 3), 153 - 51 * (n % 2));
-  art.Fill(24, 16, 132, 16, body);
-  for (int i = 0; i < 16; ++i) art.Fill(156 + i, 16 + i / 2, 1, 16 - i, body);
-  art.Fill(24, 10, 10, 28, Grey(10));
-  char label[16];
-  std::snprintf(label, sizeof label, "%03d", n);
-  DrawLabel(art, 40, 17, 100, 14, label, Grey(0), 2);
+  DrawArm(art, n);
   return art;
 }
 

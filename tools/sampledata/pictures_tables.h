@@ -84,7 +84,9 @@ inline constexpr PictureSheet kSheets[] = {
 
 inline constexpr sample_info::Background kBackgrounds[] = {
     {"basic2.bmp", 100, 140}, {"Table6.bmp", 640, 420}, {"Table3.bmp", 472, 168}, {"Basic5.bmp", 248, 76},
-    {"Table8.bmp", 584, 432}, {"Table4.bmp", 340, 304}, {"Table5.bmp", 528, 304}, {"Detail4.bmp", 248, 228}, {"Table7.bmp", 584, 440}, {"Mode.bmp", 452, 248},
+    {"Table8.bmp", 584, 432}, {"Table4.bmp", 340, 304}, {"Table5.bmp", 528, 304}, {"Detail4.bmp", 248, 228}, {"Table7.bmp", 584, 440},
+    // The formation window, with the notices' margin round its close strip.
+    sample_info::AroundEdgePiece("Mode.bmp"),
 };
 
 // The arm pictures "Weap_000.bmp" to "Weap_036.bmp" in the weapon folder (Data5), 192 x 48,

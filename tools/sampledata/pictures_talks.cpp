@@ -7,6 +7,7 @@
 #include "campaign/talks/talk_faces.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "tools/sampledata/face_art.h"
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_campaign.h"
 #include "tools/sampledata/pixel_font.h"
@@ -131,9 +132,22 @@ IndexedArt MouthFrames() {
   return art;
 }
 
-// A portrait of face n, 352 x 456 on key 0: the uniform of its own colour with its number, the
-// head, the hair, and the eyes and mouth where its offsets put them. The third opening frame is
-// the same bust in one dark colour.
+// A ring of `color` one pixel wide round everything drawn on key 0: on the key pixels that touch
+// the drawing.
+void Ring(IndexedArt& art, uint8_t color) {
+  const IndexedArt before = art;
+  auto drawn = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < art.width() && y < art.height() && before.At(x, y) != kTransparent;
+  };
+  for (int y = 0; y < art.height(); ++y)
+    for (int x = 0; x < art.width(); ++x)
+      if (!drawn(x, y) && (drawn(x - 1, y) || drawn(x + 1, y) || drawn(x, y - 1) || drawn(x, y + 1)))
+        art.Set(x, y, color);
+}
+
+// A portrait of face n, 352 x 456 on key 0: the uniform of its own colour with its marks, the
+// head, the hair, and the eyes and mouth where its offsets put them, ringed dark and light. The
+// third opening frame is the same bust in one dark colour.
 IndexedArt Portrait(int n, bool silhouette) {
   IndexedArt art(352, 456, kTransparent);
   FaceFeatures at = FaceFeaturesOf(n);
@@ -160,9 +174,14 @@ IndexedArt Portrait(int n, bool silhouette) {
   if (!silhouette) {
     Eyes(art, at.eye_x, at.eye_y, 0);
     Mouth(art, at.mouth_x, at.mouth_y, 0);
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", n);
-    DrawLabel(art, cx - 60, 300, 120, 70, number, kColorWhite, 8);
+    DrawCollar(art, cx, chin + 20, 30, 70);
+    // On the chest below the collar, clear of the biorhythm that the commander detail draws over
+    // the portrait's lower part.
+    DrawUniformMarks(art, cx, chin + 100 < 316 ? chin + 100 : 316, 8, n);
+    // A dark line and a light one round the bust, so that it stands off every ground it is
+    // shown on (the section menu's dark well is near some uniforms' colour).
+    Ring(art, Grey(1));
+    Ring(art, Grey(22));
   }
   return art;
 }

@@ -3,14 +3,12 @@
 // where the tile under them shows through.
 #include "tools/sampledata/pictures_tiles.h"
 
-#include <cstdio>
-
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/part_icon_art.h"
 #include "tools/sampledata/pictures_info.h"
 #include "tools/sampledata/pictures_orders.h"
-#include "tools/sampledata/pixel_font.h"
 
 namespace sample_tiles {
 namespace {
@@ -84,8 +82,8 @@ IndexedArt HoverFrames() {
   return art;
 }
 
-// A badge per icon: a bevelled plate in the colour of its group of four, its number on it, and
-// key 250 at the rounded corners.
+// A badge per icon: a bevelled plate in the colour of its group of four, the part's symbol on
+// it, and key 250 at the rounded corners.
 IndexedArt PartIcons() {
   IndexedArt art(kPartIconsPerRow * kPartIconSize, 2 * kPartIconSize, kKey);
   const uint8_t plates[6] = {Cube(204, 51, 0),  Cube(0, 102, 170),  Cube(51, 153, 0),
@@ -95,9 +93,7 @@ IndexedArt PartIcons() {
     art.Bevel(x + 1, y + 1, kPartIconSize - 2, kPartIconSize - 2, plates[(n - 1) / 4], Grey(34), Grey(2));
     for (const int cx : {x + 1, x + kPartIconSize - 2})
       for (const int cy : {y + 1, y + kPartIconSize - 2}) art.Set(cx, cy, kKey);
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", n);
-    DrawLabel(art, x + 1, y + 1, kPartIconSize - 2, kPartIconSize - 2, number, kColorWhite, 2);
+    DrawPartSymbol(art, x, y, kPartIconSize, n, plates[(n - 1) / 4]);
   }
   return art;
 }

@@ -38,8 +38,9 @@ IndexedArt ResultsPage() {
   const char* heads[5] = {"AIR", "HELI", "LAND", "SEA", "SUB"};
   for (const char* what : {"kills head", "losses head"}) {
     const SheetCell& head = CellOf(kResultsCells, what);
-    DrawLabel(art, head.x, head.y, 48, head.h, what[0] == 'k' ? "KILLS" : "LOST", Grey(30), 2);
-    for (int c = 0; c < 5; ++c) DrawLabel(art, 256 + 56 * c, head.y, 40, head.h, heads[c], Grey(30), 2);
+    // One size for every head, which the narrow losses' head and the columns' width allow.
+    DrawLabel(art, head.x + 8, head.y, 48, head.h, what[0] == 'k' ? "KILLS" : "LOST", Grey(30), 1);
+    for (int c = 0; c < 5; ++c) DrawLabel(art, 256 + 56 * c, head.y, 40, head.h, heads[c], Grey(30), 1);
   }
   return art;
 }

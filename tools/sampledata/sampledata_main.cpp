@@ -6,6 +6,7 @@
 
 #include "tools/sampledata/data_samples.h"
 #include "tools/sampledata/media_samples.h"
+#include "tools/sampledata/pixel_font.h"
 #include "tools/sampledata/shell_samples.h"
 
 int main(int argc, char** argv) {
@@ -24,5 +25,5 @@ int main(int argc, char** argv) {
   if (!GenerateGameData(folder)) return 1;
   if (!GenerateMediaSamples(folder)) return 1;
   if (!GenerateShellSamples(folder)) return 1;
-  return 0;
+  return LabelMissedAGlyph() ? 1 : 0;
 }

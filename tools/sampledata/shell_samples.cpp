@@ -1,10 +1,12 @@
 // The country colour tiles "clr_bt1.bmp" and two saved games: one inside the first operation of
 // chapter 1 (map101, turn 3, the player and one computer country), and one at the headquarters
 // after the exercise (one map with turns, the three starting corps the player's, their troops the
-// stored army, the army named). Both are written through the game's own writer under the names the save dialog
-// proposes.
+// stored army, the army named, the money of the won exercise). Both are written through the
+// game's own writer under the names the save dialog proposes.
 #include "tools/sampledata/shell_samples.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/data_file_kind.h"
@@ -12,6 +14,7 @@
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/corps.h"
+#include "model/country.h"
 #include "model/data_file.h"
 #include "model/game_image.h"
 #include "model/scenario.h"
@@ -74,9 +77,21 @@ bool WriteOperationSave(const std::string& folder) {
   return WriteSave(folder, g_operation_name);
 }
 
-// The headquarters after the exercise: its entry played and won, corps 0 to 2 the player's.
+// The campaign money after the exercise was won: what the campaign starts with (country 5's funds
+// on the exercise map) and the exercise's reward (country 1's funds there), which the map-clear
+// report adds, at most 999999.
+int32_t MoneyAfterTheExercise() {
+  Country player, reserve;
+  player.Attach(1);
+  reserve.Attach(5);
+  return static_cast<int32_t>(std::min<int64_t>(kMaxFunds, int64_t{reserve.GetFunds()} + player.GetFunds()));
+}
+
+// The headquarters after the exercise: its entry played and won, corps 0 to 2 the player's, the
+// campaign money with the exercise's reward.
 bool WriteHeadquartersSave(const std::string& folder) {
   BuildMap(kExerciseStage);
+  SetCampaignMoney(MoneyAfterTheExercise());
   CampaignProgress progress;
   progress.SetChapter(1);
   progress.SetMode(kAtHeadquarters);

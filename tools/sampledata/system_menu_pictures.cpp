@@ -22,13 +22,18 @@ const SheetCell& CellOf(std::span<const SheetCell> cells, const char* what) {
 }
 
 // The system menu: a headquarters room with the button row, the operator's corner and the text
-// area. No colour 250 inside, which the menu restores its areas with.
+// area. No colour 250 inside, which the menu restores its areas with. The menu writes its lines
+// from the text area's top left corner, so the area's well stands a few pixels outside it: the
+// first line clears the well's border.
 IndexedArt SystemMenuBackground() {
   IndexedArt art = Panel(640, 480, Cube(0, 51, 51));
   for (int y = 64; y < 352; y += 16) art.Fill(8, y, 624, 1, Cube(0, 85, 85));
   art.Bevel(8, 8, 624, 52, Cube(0, 51, 85), Grey(24), Grey(2));
   DrawLabel(art, 420, 20, 200, 28, "SYSTEM MENU", Grey(30), 2);
-  for (const SheetCell& c : kSystemMenuCells) Well(art, c.x, c.y, c.w, c.h, Grey(3));
+  for (const SheetCell& c : kSystemMenuCells) {
+    const int margin = std::string(c.what) == "text" ? kSystemMenuTextMargin : 0;
+    Well(art, c.x - margin, c.y - margin, c.w + 2 * margin, c.h + margin, Grey(3));
+  }
   return art;
 }
 
@@ -52,7 +57,9 @@ IndexedArt SettingsBackground() {
   }
   DrawLabel(art, 40, 190, 136, 16, "ENEMY", Grey(34), 2);
   DrawLabel(art, 292, 190, 80, 16, "WALLPAPER", Grey(34), 2);
-  DrawLabel(art, 232, 250, 60, 16, "ARMY", Grey(34), 2);
+  // The - and + buttons pick the wallpaper's number, which the preview beside them shows.
+  const SheetCell& minus = CellOf(kSettingsCells, "minus");
+  DrawLabel(art, minus.x - 52, minus.y + 2, 48, 16, "No.", Grey(34), 2);
   return art;
 }
 

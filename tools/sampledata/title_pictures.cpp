@@ -24,7 +24,8 @@ bool WriteOpening(const std::string& folder, const std::string& name, const Inde
   return WriteData(folder, name, art, OpeningColors());
 }
 
-// A scene of the band: night sky over land, a formation of aircraft and fires, its number.
+// A scene of the band: night sky over land, a formation of aircraft and fires, each scene its
+// own sky, ridges and fires.
 IndexedArt BandScene(int width, int height, int n) {
   IndexedArt art(width, height, Sky(0));
   const int horizon = height * 2 / 3;
@@ -40,9 +41,6 @@ IndexedArt BandScene(int width, int height, int n) {
     Wedge(art, 40 + k * 90 + (n * 23) % 60, 50 + (k % 2) * 30 + (n % 3) * 20, 40, n % 2 == 0, OpenGrey(30 + k));
   // Marks every 40 pixels along the top edge, so that a slide or a pan shows as it moves.
   for (int x = 0; x < width; x += 40) art.Fill(x, 0, 2, 10, OpenGrey(46));
-  char label[24];
-  std::snprintf(label, sizeof label, "SCENE %02d", n);
-  DrawLabel(art, width / 2 - 120, horizon + 10, 240, 40, label, static_cast<uint8_t>(kOpeningWhite), 4);
   return art;
 }
 

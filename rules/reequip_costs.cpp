@@ -1,4 +1,4 @@
-#include "campaign/hq/reequip_costs.h"
+#include "rules/reequip_costs.h"
 
 #include "model/troop.h"
 #include "model/weapon.h"

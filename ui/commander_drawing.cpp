@@ -1,4 +1,4 @@
-#include "campaign/commanders/commander_drawing.h"
+#include "ui/commander_drawing.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "campaign/hq/reequip_costs.h"
 #include "core/field.h"
 #include "core/game_blocks.h"
 #include "model/troop.h"
 #include "model/weapon.h"
+#include "rules/reequip_costs.h"
 #include "tests/model/weapon_fixture.h"
 
 namespace reequip_costs_test_cases {

@@ -1,4 +1,4 @@
-#include "campaign/level_digit.h"
+#include "ui/level_digit.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "campaign/picture_copies.h"
+#include "ui/picture_copies.h"
 
 #include "media/dib_picture.h"
 #include "media/game_palette.h"

@@ -1,4 +1,4 @@
-#include "campaign/screen_pictures.h"
+#include "ui/screen_pictures.h"
 
 #include <algorithm>
 #include <cstdio>

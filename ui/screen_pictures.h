@@ -1,7 +1,8 @@
-// What the campaign's picture screens share: their pictures from the data folder, the blank
-// working pictures they compose on, painting the working picture, and styled text drawn into a
-// picture. A talk or a menu whose background is missing takes the full screen's size instead,
-// so that it can still be clicked away, and the missing file is named once a run.
+// What the picture screens of the campaign and the windows below it share: their pictures from
+// the data folder, the blank working pictures they compose on, painting the working picture, and
+// styled text drawn into a picture. A talk or a menu whose background is missing takes the full
+// screen's size instead, so that it can still be clicked away, and the missing file is named once
+// a run.
 #pragma once
 
 #include <memory>
