@@ -19,6 +19,7 @@ set(TZ2_UNITY_APART
   campaign/operations/operation_briefing.cpp
   campaign/operations/operation_select.cpp
   campaign/operations/top_menu.cpp
+  campaign/report/clear_report.cpp
   campaign/report/clear_report_pages.cpp
   campaign/system/settings_dialog.cpp
   campaign/system/system_menu_dialog.cpp
@@ -36,6 +37,7 @@ set(TZ2_UNITY_APART
   info/weapon_list_window.cpp
   map/combat_result_box.cpp
   map/comment_texts.cpp
+  map/comment_window.cpp
   map/deployment_dialog.cpp
   map/hq_cells.cpp
   map/map_view_window.cpp
