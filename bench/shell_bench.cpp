@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "campaign/system/file_preview_panel.h"
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
 #include "core/options.h"
@@ -24,8 +25,7 @@
 #include "resources/shell_templates.h"
 #include "shell/frame_menu_bar.h"
 #include "shell/wallpaper.h"
-#include "ui/file_preview_panel.h"
-#include "ui/file_preview_panel_probe.h"
+#include "campaign/system/file_preview_panel_probe.h"
 
 namespace {
 

@@ -36,65 +36,6 @@ set(TZ2_AREA_ORDER
 # other; a line whose include has gone fails the check too, so the list only shrinks. Delete the
 # line with the include.
 set(TZ2_UPWARD_INCLUDES
-  # media -> realfight
-  "media/sound_effects.cpp -> realfight/battle_side.h"
-  "media/sound_effects.cpp -> realfight/battle_tables.h"
-  "media/sound_effects.cpp -> realfight/realfight_report.h"
-  "media/wave_player.cpp   -> realfight/realfight_report.h"
-  # resources -> realfight
-  "resources/list_templates.h     -> realfight/battle_scene.h"
-  "resources/viewer_templates.cpp -> realfight/battle_scene.h"
-  "resources/viewer_templates.cpp -> realfight/dev_tools.h"
-  # ui -> rules
-  "ui/file_preview_panel.cpp -> rules/campaign_events.h"
-  "ui/name_entry_dialog.cpp  -> rules/campaign_queries.h"
-  # ui -> info
-  "ui/tile_effects.cpp -> info/troop_details.h"
-  "ui/tile_effects.cpp -> info/weapon_details.h"
-  # ui -> map
-  "ui/file_preview_panel.cpp -> map/hq_thumbnail.h"
-  # ui -> campaign
-  "ui/save_load_dialogs.cpp -> campaign/system/system_menu.h"
-  "ui/troop_collection.cpp  -> campaign/hq/corps_troops.h"
-  "ui/weapon_spec_chart.cpp -> campaign/hq/modification_effects.h"
-  # realfight -> map
-  "realfight/battle_report.cpp -> map/combat_result_box.h"
-  "realfight/battle_report.cpp -> map/troop_unit_picture.h"
-  # info -> map
-  "info/formation_window.cpp -> map/comment_window.h"
-  "info/formation_window.cpp -> map/display_sight.h"
-  "info/formation_window.cpp -> map/map_interaction.h"
-  "info/formation_window.cpp -> map/occupation_dialog.h"
-  "info/formation_window.cpp -> map/order_context.h"
-  "info/info_launchers.cpp   -> map/comment_window.h"
-  "info/info_launchers.cpp   -> map/display_sight.h"
-  "info/info_launchers.cpp   -> map/map_interaction.h"
-  "info/info_launchers.cpp   -> map/occupation_dialog.h"
-  "info/info_launchers.cpp   -> map/order_context.h"
-  "info/info_windows.cpp     -> map/comment_window.h"
-  "info/info_windows.cpp     -> map/display_sight.h"
-  "info/info_windows.cpp     -> map/display_sight.h"
-  "info/info_windows.cpp     -> map/map_interaction.h"
-  "info/info_windows.cpp     -> map/occupation_dialog.h"
-  "info/info_windows.cpp     -> map/order_context.h"
-  "info/troop_window.cpp     -> map/comment_window.h"
-  "info/troop_window.cpp     -> map/display_sight.h"
-  "info/troop_window.cpp     -> map/map_interaction.h"
-  "info/troop_window.cpp     -> map/occupation_dialog.h"
-  "info/troop_window.cpp     -> map/order_context.h"
-  "info/unit_list_window.cpp -> map/map_interaction.h"
-  # info -> campaign
-  "info/country_windows.cpp   -> campaign/operations/operation_briefing.h"
-  "info/info_launchers.cpp    -> campaign/system/system_menu.h"
-  "info/production_panel.cpp  -> campaign/hq/corps_troops.h"
-  "info/production_panel.cpp  -> campaign/hq/production_tab.h"
-  "info/test_frame_window.cpp -> campaign/hq/modification_tab.h"
-  "info/test_frame_window.cpp -> campaign/hq/production_tab.h"
-  "info/test_frame_window.cpp -> campaign/hq/section_menu.h"
-  "info/test_frame_window.cpp -> campaign/hq/strengthen_frame.h"
-  "info/test_frame_window.cpp -> campaign/system/system_menu.h"
-  "info/test_frame_window.cpp -> campaign/operations/top_menu.h"
-  "info/weapon_details.cpp    -> campaign/hq/reequip_tab.h"
 )
 
 # The backends of the platform. Only the program entry chooses one: no other file outside the
@@ -123,6 +64,7 @@ set(TZ2_SERVICES_rules
   combat_record.h
   combat_resolution.h
   computer_turn.h
+  display_sight.h
   event_triggers.h
   experience.h
   facing.h
@@ -155,7 +97,6 @@ set(TZ2_SERVICES_map
   combat_result_box.h
   comment_window.h
   deployment_dialog.h
-  display_sight.h
   hex_geometry.h
   hex_marks.h
   hq_thumbnail.h
@@ -173,7 +114,6 @@ set(TZ2_SERVICES_map
   show_hex.h
   special_orders.h
   troop_deployment.h
-  troop_unit_picture.h
   view_commands.h
   view_frame_window.h
   view_scroll.h)
@@ -191,7 +131,6 @@ set(TZ2_SERVICES_campaign
   commanders/sortie_commanders.h
   flow/bk_window.h
   flow/campaign_screens.h
-  hq/corps_troops.h
   hq/mod_tech_dialog.h
   hq/modification_effects.h
   hq/modification_tab.h
@@ -204,6 +143,7 @@ set(TZ2_SERVICES_campaign
   operations/operation_briefing.h
   operations/operation_select.h
   operations/top_menu.h
+  system/save_load_dialogs.h
   system/system_menu.h
   talks/event_messages.h
   talks/talk_animation.h
@@ -218,6 +158,7 @@ set(TZ2_SERVICES_info
   country_windows.h
   info_classes.h
   info_launchers.h
+  info_upper_calls.h
   info_window_updates.h
   info_windows.h
   level_up_notice.h
@@ -242,12 +183,16 @@ set(TZ2_SERVICES_info
 set(TZ2_SERVICES_realfight
   battle_scene.h
   battle_side.h
+  battle_sounds.h
   battle_tables.h
+  combat_side_pictures.h
   dev_tools.h
   model_view.h
   realfight_classes.h
   realfight_report.h
   realfight_test_dialog.h
+  realfight_upper_calls.h
+  troop_unit_picture.h
   viewer.h)
 set(TZ2_SERVICES_ui
   bitmap_buttons.h
@@ -256,9 +201,10 @@ set(TZ2_SERVICES_ui
   center_window.h
   commander_drawing.h
   confirmation_box.h
+  corps_troops.h
   deferred_actions.h
   detail_screens.h
-  file_preview_panel.h
+  game_file_dialog.h
   icon_grid.h
   level_digit.h
   list_labels.h
@@ -267,13 +213,13 @@ set(TZ2_SERVICES_ui
   picture_copies.h
   picture_window.h
   popup_menu.h
-  save_load_dialogs.h
   screen_pictures.h
   text_on_picture.h
   tile_effects.h
   tile_pictures.h
   tooltip.h
   troop_collection.h
+  ui_upper_calls.h
   weapon_spec_chart.h
   whole_characters.h
   window_snapping.h
@@ -287,6 +233,7 @@ set(TZ2_SERVICES_media
   game_palette.h
   palette_cycle.h
   sound_effects.h
+  sound_reports.h
   styled_text.h
   typewriter.h
   wave_player.h)
@@ -300,4 +247,5 @@ set(TZ2_SERVICES_resources
   popup_menu_template.h
   screen_templates.h
   shell_templates.h
-  title_report_templates.h)
+  title_report_templates.h
+  viewer_templates.h)

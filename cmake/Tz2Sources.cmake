@@ -28,11 +28,24 @@ endfunction()
 # own: those files are listed in cmake/UnityApart.cmake. A new file that meets another's names
 # fails to compile in the unity build with a "redefinition" or an "ambiguous" error: add it there,
 # or give its names their own. TZ2_UNITY=OFF compiles every file on its own.
+# A file can also compile in its unit and mean something else there: its lookup of a name finds a
+# file-local name of an earlier file of the unit first (a constant of its own layout table
+# shadowed by another file's constant of the same name). cmake/unity_check.py reads every unit
+# before anything is compiled and fails the build on a file that uses a word an earlier file of
+# its unit declares for itself; such a file goes into the list as well.
 option(TZ2_UNITY "Compile the game's libraries in units of several files" ON)
 include(${CMAKE_CURRENT_LIST_DIR}/UnityApart.cmake)
+if(TZ2_UNITY)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_target(unity_check
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/unity_check.py ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+    COMMENT "Checking the units of the unity build for names that meet"
+    VERBATIM)
+endif()
 function(tz2_unity target)
   if(TZ2_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    add_dependencies(${target} unity_check)
     set(apart)
     foreach(file ${TZ2_UNITY_APART})
       list(APPEND apart ${CMAKE_SOURCE_DIR}/${file})

@@ -3,36 +3,51 @@
 # another file's of its unit.
 set(TZ2_UNITY_APART
   ai/supply_planners.cpp
+  ai/unit_moves.cpp
   campaign/commanders/commander_detail.cpp
   campaign/commanders/commander_level_up.cpp
   campaign/commanders/commander_pool.cpp
+  campaign/commanders/commander_sites.cpp
+  campaign/commanders/deploy_commanders.cpp
   campaign/flow/bk_window.cpp
   campaign/hq/corps_organization.cpp
+  campaign/hq/corps_picker.cpp
+  campaign/hq/mod_tech_dialog.cpp
   campaign/hq/modification_effects.cpp
   campaign/hq/modification_tab.cpp
   campaign/hq/production_tab.cpp
   campaign/hq/reequip_tab.cpp
   campaign/hq/roster_tab.cpp
+  campaign/hq/section_menu.cpp
   campaign/hq/strengthen_frame.cpp
   campaign/hq/tech_grid.cpp
   campaign/hq/weapon_list.cpp
+  campaign/operations/exercise_screen.cpp
   campaign/operations/operation_briefing.cpp
   campaign/operations/operation_select.cpp
   campaign/operations/top_menu.cpp
   campaign/report/clear_report.cpp
   campaign/report/clear_report_pages.cpp
+  campaign/system/save_load_dialogs.cpp
   campaign/system/settings_dialog.cpp
   campaign/system/system_menu_dialog.cpp
   campaign/talks/talk_screen.cpp
   campaign/title/title_menu.cpp
+  campaign/title/title_wipe.cpp
+  info/arm_details_window.cpp
+  info/bio_window.cpp
+  info/country_windows.cpp
   info/game_message.cpp
   info/info_windows.cpp
   info/level_up_notice.cpp
   info/production_panel.cpp
   info/tech_windows.cpp
+  info/three_face_dialog.cpp
   info/troop_details.cpp
   info/troop_window.cpp
+  info/turn_start_notice.cpp
   info/unit_list_window.cpp
+  info/weapon_details.cpp
   info/weapon_explanation.cpp
   info/weapon_list_window.cpp
   map/combat_result_box.cpp
@@ -40,9 +55,13 @@ set(TZ2_UNITY_APART
   map/comment_window.cpp
   map/deployment_dialog.cpp
   map/hq_cells.cpp
+  map/hq_display_dialog.cpp
   map/map_view_window.cpp
+  map/move_animation.cpp
   map/order_completion.cpp
+  map/order_context.cpp
   map/order_executor.cpp
+  map/order_internal.cpp
   map/special_orders.cpp
   media/dib_picture.cpp
   media/typewriter.cpp
@@ -51,15 +70,36 @@ set(TZ2_UNITY_APART
   platform/av/music.cpp
   platform/av/sound.cpp
   platform/av/wave_format.cpp
+  platform/gdi/text.cpp
+  platform/headless/file_dialog_player.cpp
   platform/os/profile.cpp
   platform/win/controls_edit.cpp
   platform/win/controls_list.cpp
   platform/win/controls_scrollbar.cpp
+  platform/win/file_dialog_paths.cpp
+  platform/win/geometry.cpp
+  platform/win/input.cpp
+  platform/win/mdi.cpp
+  platform/win/menu.cpp
   platform/win/message_box.cpp
+  platform/win/message_queue.cpp
+  platform/win/nonclient.cpp
+  platform/win/paint.cpp
+  realfight/battle_report.cpp
+  realfight/battle_tables.cpp
   realfight/control_panel.cpp
+  realfight/route_tables.cpp
+  realfight/scene_building.cpp
+  realfight/table_lines.cpp
   resources/indexed_art.cpp
+  resources/map_dialog_templates.cpp
   resources/screen_templates.cpp
+  resources/shell_templates.cpp
   resources/title_report_templates.cpp
+  resources/viewer_templates.cpp
+  rules/movement.cpp
+  rules/victory.cpp
+  shell/debug_switch_window.cpp
   shell/debug_window.cpp
   shell/frame_window.cpp
   shell/game_flow.cpp
@@ -78,6 +118,8 @@ set(TZ2_UNITY_APART
   tools/sampledata/pictures_corps.cpp
   tools/sampledata/pictures_hq.cpp
   tools/sampledata/pictures_info.cpp
+  tools/sampledata/pictures_lists.cpp
+  tools/sampledata/pictures_menus.cpp
   tools/sampledata/pictures_modification.cpp
   tools/sampledata/pictures_occupation.cpp
   tools/sampledata/pictures_operations.cpp
@@ -89,8 +131,10 @@ set(TZ2_UNITY_APART
   tools/sampledata/pictures_tiles.cpp
   tools/sampledata/realfight_models.cpp
   tools/sampledata/realfight_pictures.cpp
+  tools/sampledata/report_pictures.cpp
   tools/sampledata/shell_samples.cpp
   tools/sampledata/system_menu_pictures.cpp
+  tools/sampledata/title_pictures.cpp
   ui/message_box_dialog.cpp
   ui/name_entry_dialog.cpp
   ui/save_load_dialogs.cpp

@@ -16,6 +16,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 #include "shell/frame_window.h"
+#include "shell/screen_seams.h"
 
 namespace fuzz {
 namespace {
@@ -60,9 +61,10 @@ void SetUp() {
   g_env->blocks = new GameBlocks;
   LoadSettings();
   // Disk errors are not retried; every other box is closed at once. A refused file shows the
-  // box the game shows, as with a frame.
+  // box the game shows, as with a frame (the sound player's through the viewer's reports).
   win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
   InstallFileMessages();
+  InstallScreenSeams();
   av::SetAudioBackend(nullptr);
   av::SetHeadlessMidiDeviceCount(1);
   g_env->baseline = new BlockSnapshot;

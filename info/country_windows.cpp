@@ -2,10 +2,10 @@
 // sheets loaded for that drawing, and centre themselves on the desktop.
 #include "info/country_windows.h"
 
-#include "campaign/operations/operation_briefing.h"
 #include "core/messages.h"
 #include "core/state_resets.h"
 #include "info/info_kit.h"
+#include "info/info_upper_calls.h"
 #include "media/sound_effects.h"
 #include "model/country.h"
 #include "model/scenario.h"
@@ -116,7 +116,7 @@ void OnStrategyInfoClick(win::Hwnd hwnd, win::LParam lp) {
   BlitKeyed(back, 4, 52, 72, 20, sheet.get(), 0, 160, 0);
   RedrawArea(hwnd, 4, 52, 76, 72);
   g_strategy.clicked = 1;
-  ShowBriefing(hwnd, kBriefingMapInPlay);
+  GetInfoUpperCalls().ShowMapBriefing(hwnd);
 }
 
 }  // namespace

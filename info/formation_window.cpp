@@ -6,12 +6,8 @@
 #include "core/messages.h"
 #include "core/state_resets.h"
 #include "info/info_kit.h"
+#include "info/info_upper_calls.h"
 #include "info/troop_defence.h"
-#include "map/comment_window.h"
-#include "map/display_sight.h"
-#include "map/map_interaction.h"
-#include "map/occupation_dialog.h"
-#include "map/order_context.h"
 #include "media/sound_effects.h"
 #include "model/troop.h"
 #include "model/weapon.h"
@@ -113,7 +109,7 @@ void OnClick(win::Hwnd hwnd, win::LParam lp) {
     PlaySoundEffect(42);
     win::SendMessage(hwnd, UM_FORMATION_UPDATE, g_formation.caller_mode, g_formation.troop);
     // The movement range on the map changes with the mode.
-    if (t.GetCountry() != kStoredArmy) ShowSelectedRange();
+    if (t.GetCountry() != kStoredArmy) GetInfoUpperCalls().ShowSelectedRange();
     return;
   }
 }

@@ -1,20 +1,15 @@
 #include "info/info_launchers.h"
 
-#include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"
 #include "info/info_classes.h"
+#include "info/info_upper_calls.h"
 #include "info/info_window_updates.h"
 #include "info/rule_notices.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
-#include "map/comment_window.h"
-#include "map/display_sight.h"
-#include "map/map_interaction.h"
-#include "map/occupation_dialog.h"
-#include "map/order_context.h"
 #include "model/scenario.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
@@ -70,7 +65,7 @@ void DestroyKept(win::Hwnd* window, bool mdi) {
 int ShowSystemMenu(win::Hwnd parent, int mode) {
   g_system_menu_mode = mode;
   EnsureBoxTemplates();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent, SystemMenuDlgProc, 0));
+  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent, GetInfoUpperCalls().SystemMenuProc, 0));
 }
 int GetSystemMenuMode() { return g_system_menu_mode; }
 void SetSystemMenuMode(int mode) { g_system_menu_mode = mode; }
@@ -108,7 +103,7 @@ int ShowSmallEventNotice(win::Hwnd owner, uint16_t troop, int kind) {
 
 int ShowOccupationNotice(win::Hwnd owner, int country, int building) {
   if (IsFrameMinimised()) return 0;
-  return ShowOccupation(owner, country, building);
+  return GetInfoUpperCalls().ShowOccupation(owner, country, building);
 }
 
 int ShowFormationWindow(win::Hwnd parent, int mode, int troop) {

@@ -2,10 +2,9 @@
 // room in the corps and by the money, with the produce and cancel buttons.
 #include "info/production_panel.h"
 
-#include "campaign/hq/corps_troops.h"
-#include "campaign/hq/production_tab.h"
 #include "core/state_resets.h"
 #include "info/info_kit.h"
+#include "info/info_upper_calls.h"
 #include "info/weapon_details.h"
 #include "media/sound_effects.h"
 #include "model/campaign_progress.h"
@@ -14,6 +13,7 @@
 #include "platform/win/win.h"
 #include "platform/win/window_calls.h"
 #include "ui/bitmap_buttons.h"
+#include "ui/corps_troops.h"
 #include "ui/deferred_actions.h"
 #include "ui/troop_collection.h"
 
@@ -114,7 +114,7 @@ win::LResult SimpleCommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam w
       return 0;
     case win::WM_COMMAND:
       if ((wp & 0xFFFF) == kProduceButton) {
-        if (ProduceTroops(g_panel.count)) win::PostMessage(win::GetParent(hwnd), win::WM_CLOSE, 0, 0);
+        if (GetInfoUpperCalls().ProduceTroops(g_panel.count)) win::PostMessage(win::GetParent(hwnd), win::WM_CLOSE, 0, 0);
       } else if ((wp & 0xFFFF) == kCancelButton) {
         PlaySoundEffect(10);
         win::PostMessage(win::GetParent(hwnd), win::WM_CLOSE, 0, 0);

@@ -3,17 +3,12 @@
 // among them are made in the operation's client area, where MDI windows live.
 #include "info/test_frame_window.h"
 
-#include "campaign/hq/modification_tab.h"
-#include "campaign/hq/production_tab.h"
-#include "campaign/hq/section_menu.h"
-#include "campaign/hq/strengthen_frame.h"
-#include "campaign/operations/top_menu.h"
-#include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"
 #include "info/info_kit.h"
 #include "info/info_launchers.h"
+#include "info/info_upper_calls.h"
 #include "info/info_window_updates.h"
 #include "info/level_up_notice.h"
 #include "info/rule_notices.h"
@@ -65,9 +60,9 @@ void OnCommand(win::Hwnd test, int id) {
     case IDM_TEST_SMALL_EVENT: ShowSmallEventNotice(test, 1, 1); break;
     case IDM_TEST_TECH_ACQUIRED: ShowTechAcquiredDialog(test, 0); break;
     case IDM_TEST_CONFIRMATION: RunConfirmationBox(frame); break;
-    case IDM_TEST_PRODUCTION: RunScreen(frame, ProductionDlgProc); break;
-    case IDM_TEST_MODIFICATION: RunScreen(frame, ModificationDlgProc); break;
-    case IDM_TEST_TOP_MENU: RunScreen(frame, TopMenuDlgProc); break;
+    case IDM_TEST_PRODUCTION: RunScreen(frame, GetInfoUpperCalls().ProductionProc); break;
+    case IDM_TEST_MODIFICATION: RunScreen(frame, GetInfoUpperCalls().ModificationProc); break;
+    case IDM_TEST_TOP_MENU: RunScreen(frame, GetInfoUpperCalls().TopMenuProc); break;
     default:  // the weapon table, technology list, troop window, turn start, sortie check,
       break;  // factory and simple comment items open nothing
   }

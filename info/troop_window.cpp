@@ -14,11 +14,7 @@
 #include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/info_kit.h"
-#include "map/comment_window.h"
-#include "map/display_sight.h"
-#include "map/map_interaction.h"
-#include "map/occupation_dialog.h"
-#include "map/order_context.h"
+#include "info/info_upper_calls.h"
 #include "media/sound_effects.h"
 #include "model/commander.h"
 #include "model/corps.h"
@@ -212,7 +208,7 @@ void Enter(win::Hwnd hwnd, int state, const win::Rect& spot, const char* hint) {
     if (state == kMultiAttack) BlitKeyed(Back(), 176, 136, 64, 20, g_window.buttons.get(), 24, 88, 0);
     RedrawArea(hwnd, spot.left, spot.top, spot.right + 1, spot.bottom + 1);
   }
-  ShowCommentText(hint);
+  GetInfoUpperCalls().ShowCommentText(hint);
   win::SetCapture(hwnd);
 }
 
@@ -231,7 +227,7 @@ void OnMouseMove(win::Hwnd hwnd, win::LParam lp) {
   RestoreClean(hwnd);
   win::ReleaseCapture();
   g_window.hover = kNone;
-  ShowCommentText(" ");
+  GetInfoUpperCalls().ShowCommentText(" ");
 }
 
 void ClickArmament(win::Hwnd hwnd, Troop& t) {
@@ -280,7 +276,7 @@ void ClickMultiAttack(win::Hwnd hwnd, Troop& t, win::LParam lp) {
   win::ReleaseCapture();
   g_window.hover = kMultiClicked;
   win::SendMessage(hwnd, win::WM_MOUSEMOVE, 0, lp);
-  ShowSelectedRange();
+  GetInfoUpperCalls().ShowSelectedRange();
 }
 
 void OnLeftButton(win::Hwnd hwnd, win::LParam lp) {

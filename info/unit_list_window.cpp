@@ -7,6 +7,7 @@
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/window_registry.h"
+#include "info/info_upper_calls.h"
 #include "info/launcher_services.h"
 #include "info/list_helpers.h"
 #include "info/list_scroll_bar.h"
@@ -14,7 +15,6 @@
 #include "info/list_windows.h"
 #include "info/troop_details.h"
 #include "info/unit_list_state.h"
-#include "map/map_interaction.h"
 #include "media/sound_effects.h"
 #include "model/scenario.h"
 #include "model/troop.h"
@@ -161,7 +161,7 @@ void OnUnitListButton(State& s, int id) {
       win::InvalidateRect(s.list, nullptr, false);
     }
   } else {
-    SelectTroop(static_cast<uint16_t>(troop));
+    GetInfoUpperCalls().SelectTroop(static_cast<uint16_t>(troop));
   }
 }
 
@@ -170,7 +170,7 @@ void OnUnitListNotify(State& s, int code) {
     EnableTroopButtons(s);
   } else if (code == win::LBN_DBLCLK) {
     const int selected = static_cast<int>(win::SendMessage(s.list, win::LB_GETCURSEL, 0, 0));
-    SelectTroop(static_cast<uint16_t>(RowTroop(s, selected)));
+    GetInfoUpperCalls().SelectTroop(static_cast<uint16_t>(RowTroop(s, selected)));
   }
 }
 

@@ -3,7 +3,6 @@
 // map-clear report announces a weapon, a click anywhere to go on.
 #include "info/weapon_details.h"
 
-#include "campaign/hq/reequip_tab.h"
 #include "core/messages.h"
 #include "core/state_resets.h"
 #include "info/detail_sheet_parts.h"
@@ -11,6 +10,7 @@
 #include "info/info_classes.h"
 #include "info/info_kit.h"
 #include "info/info_launchers.h"
+#include "info/info_upper_calls.h"
 #include "info/production_panel.h"
 #include "info/weapon_explanation.h"
 #include "info/weapon_messages.h"
@@ -282,7 +282,7 @@ intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
           break;
         case kReequipButton:
           PlaySoundEffect(60);
-          ExecuteReequip();
+          GetInfoUpperCalls().ExecuteReequip();
           win::PostMessage(dialog, win::WM_CLOSE, 0, 1);
           break;
         default:

@@ -6,6 +6,7 @@
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/state_resets.h"
+#include "core/trimmed_text.h"
 #include "core/window_registry.h"
 #include "info/explanation_file.h"
 #include "info/launcher_services.h"
@@ -21,7 +22,6 @@
 #include "platform/win/win.h"
 #include "realfight/model_view.h"
 #include "resources/list_templates.h"
-#include "rules/campaign_queries.h"
 
 namespace {
 

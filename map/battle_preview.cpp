@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/trimmed_text.h"
 #include "info/terrain_names.h"
 #include "info/weapon_messages.h"
 #include "map/dialog_pictures.h"
 #include "map/order_selection.h"
-#include "map/troop_unit_picture.h"
 #include "media/dib_picture.h"
 #include "media/styled_text.h"
 #include "model/country.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "model/weapon.h"
-#include "rules/campaign_queries.h"
+#include "realfight/troop_unit_picture.h"
 #include "rules/combat_record.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_info.h"

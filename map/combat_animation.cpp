@@ -13,6 +13,7 @@
 #include "platform/os/clock.h"
 #include "platform/win/win.h"
 #include "realfight/battle_side.h"
+#include "realfight/battle_sounds.h"
 #include "rules/attack.h"
 #include "rules/combat_record.h"
 #include "rules/hex_distance.h"

@@ -7,7 +7,6 @@
 #include "core/waits.h"
 #include "core/window_registry.h"
 #include "core/window_state.h"
-#include "map/troop_unit_picture.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
 #include "media/fonts.h"
@@ -20,6 +19,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
+#include "realfight/troop_unit_picture.h"
 #include "resources/box_templates.h"
 #include "rules/combat_record.h"
 #include "rules/victory_texts.h"
@@ -32,9 +32,6 @@ constexpr uint32_t kCloseAfterMs = 1000;
 constexpr int kAnimationTicks = 3;
 constexpr int kTextSize = 13;
 constexpr int kTextStyle = 8;
-
-// The sheet of machine icons, loaded by whoever shows machines.
-gdi::Object g_icons;
 
 // What one box owns, made from the dialog's parameter: the record of the combat it shows.
 struct ResultBox {
@@ -195,13 +192,6 @@ void DrawCombatSideTexts(gdi::Hdc dc, uint16_t troop, const CombatSideTextPlaces
   DrawStyledText(dc, p.corps_x, 40, t.GetCorpsName(), p.size, 0, 1, p.style);
 }
 
-int CombatMapIconOf(uint16_t troop) {
-  Troop t;
-  Weapon w;
-  if (troop == 0xFFFF || !t.Attach(troop) || !w.Attach(t.GetWeaponId())) return 0;
-  return w.GetMapIcon();
-}
-
 int ShowCombatResult(win::Hwnd owner, CombatRecord* record) {
   win::Hwnd frame = PeekFrameWindow();
   if (frame == nullptr || win::IsIconic(frame)) return 0;
@@ -212,35 +202,3 @@ int ShowCombatResult(win::Hwnd owner, CombatRecord* record) {
   FreeCombatIcons();
   return static_cast<int>(result);
 }
-
-void LoadCombatIcons() {
-  if (!g_icons) g_icons.Reset(LoadBitmapResource(PeekFrameWindow(), kCombatIconSheet));
-}
-
-void FreeCombatIcons() { g_icons.Reset(); }
-
-void CombatIconCell(int map_icon, int country, int side, int alive, int* sx, int* sy) {
-  int row = 32;  // country 1, also for any country without colours of its own
-  switch (country) {
-    case 2: row = 0; break;
-    case 3: row = 96; break;
-    case 4: row = 64; break;
-    case 5: row = 128; break;
-    default: break;
-  }
-  if (side == 1) row += 160;
-  if (alive == 0) row += 320;
-  *sx = map_icon * kCombatIconSize;
-  *sy = row;
-}
-
-void DrawCombatIcon(gdi::Hdc dc, int x, int y, int map_icon, int country, int side, int alive) {
-  if (!g_icons) return;
-  int sx = 0, sy = 0;
-  CombatIconCell(map_icon, country, side, alive, &sx, &sy);
-  DrawMaskedBitmap(dc, x, y, g_icons.get(), sx, sy, kCombatIconSize, kCombatIconSize);
-}
-
-namespace {
-const StateReset kMapCombatResultBoxReset(ResetStage::kAreas, "map/combat_result_box", FreeCombatIcons);
-}  // namespace

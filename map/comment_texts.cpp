@@ -5,15 +5,15 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/trimmed_text.h"
 #include "map/attack_forecast.h"
-#include "map/display_sight.h"
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/cp932.h"
-#include "rules/campaign_queries.h"
+#include "rules/display_sight.h"
 #include "rules/hex_info.h"
 #include "rules/victory_texts.h"
 #include "ui/level_digit.h"

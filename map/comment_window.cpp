@@ -6,6 +6,7 @@
 
 #include "core/app_instance.h"
 #include "core/settings.h"
+#include "core/trimmed_text.h"
 #include "core/window_registry.h"
 #include "core/window_state.h"
 #include "info/map_window_updates.h"
@@ -27,7 +28,6 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "resources/map_dialog_templates.h"
-#include "rules/campaign_queries.h"
 #include "rules/hex_info.h"
 #include "ui/picture_copies.h"
 #include "ui/troop_collection.h"

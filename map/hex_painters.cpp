@@ -2,7 +2,6 @@
 
 #include "core/options.h"
 #include "core/settings.h"
-#include "map/display_sight.h"
 #include "map/hex_geometry.h"
 #include "map/hex_sheet_cells.h"
 #include "map/map_graphics.h"
@@ -15,6 +14,7 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "rules/computer_turn.h"
+#include "rules/display_sight.h"
 #include "rules/hex_info.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/game_flow_calls.h"
 #include "core/messages.h"
 #include "core/state_resets.h"
+#include "core/trimmed_text.h"
 #include "core/window_registry.h"
 #include "map/order_code.h"
 #include "map/order_context.h"

@@ -1,10 +1,10 @@
 #include "map/show_hex.h"
 
-#include "map/display_sight.h"
 #include "map/view_commands.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "rules/computer_turn.h"
+#include "rules/display_sight.h"
 
 void ShowHexInView(int x, int y, int command) {
   if (command == static_cast<int>(VIEWCMD_CENTER_HEX) && IsComputerTurn()) {

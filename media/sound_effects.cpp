@@ -6,12 +6,10 @@
 #include "core/options.h"
 #include "core/state_resets.h"
 #include "media/sound_effects.h"
+#include "media/sound_reports.h"
 #include "media/wave_player.h"
 #include "model/data_file.h"
 #include "platform/av/sound.h"
-#include "realfight/battle_side.h"
-#include "realfight/battle_tables.h"
-#include "realfight/realfight_report.h"
 
 namespace {
 
@@ -85,7 +83,7 @@ int PlayVoice(int n) {
 
 void InitDirectSound(win::Hwnd window) {
   g_direct_sound = GetWavePlayer().Init(window) != 0;
-  if (!g_direct_sound) ReportRealFightMessage("DirectSoundCreate Error ");
+  if (!g_direct_sound) GetSoundReports().Report("DirectSoundCreate Error ", nullptr);
 }
 
 int ShutdownDirectSound() {
@@ -134,8 +132,7 @@ void ResetSoundEffects() {
   g_viewer_sound = 0;
 }
 
-void PlayViewerFrameSound() {
-  uint16_t slot = ViewerFrameSoundSlot();
+void PlayViewerSound(uint16_t slot) {
   if (g_viewer_sound && g_direct_sound && g_battle_sounds && Options().GetSw() && slot != 0xFFFF)
     PlaySoundSlot(slot);
 }
@@ -147,44 +144,8 @@ int PlayBattleSound(int slot) {
   return 1;
 }
 
-int LoadBattleSoundSet(int first, int model_sound, int firing_sound, int explosion_sound) {
-  for (int slot = first; slot < first + 14 && g_direct_sound; ++slot) {
-    int k = slot - first;
-    int number = k < 4 ? model_sound : (k < 9 ? firing_sound : explosion_sound);
-    if (number < 0 || number == 0xFFFF) number = 0;
-    char path[kPathBytes];
-    if (!GetSoundFName(number, path)) {
-      ReportRealFightError("GetSoundFName Error", path);
-      continue;
-    }
-    if (slot >= 0 && slot < WAVE_SLOT_COUNT) GetWavePlayer().LoadWave(slot, path);
-  }
-  return 1;
-}
-
 void ReleaseBattleSoundSlots() {
   for (int slot = 0; slot < 28; ++slot) GetWavePlayer().ReleaseSlot(slot);
-}
-
-int PrepareMapBattleSounds(int, const BattleSide* a, const BattleSide* b) {
-  const BattleSide* sides[2] = {a, b};
-  char index_path[kPathBytes];
-  BuildReakBackPath("index.xxt", index_path);
-  for (int i = 0; i < 2; ++i) {
-    if (sides[i] == nullptr) continue;
-    const BattleSide& side = *sides[i];
-    ModelIndexRecord model;
-    ReadIndexRecord(side.model_number, index_path, &model);
-    int type = side.projectile_type < 0 || side.projectile_type == 0xFFFF ? 0 : side.projectile_type;
-    int altitude = side.altitude_class < 0 ? 0 : side.altitude_class;
-    AnimeRecord fire, explosion;
-    ClearAnimeRecord(&fire);
-    ClearAnimeRecord(&explosion);
-    ReadAnimeRecord(type, &fire, "anime.xxt");
-    ReadAnimeRecord(altitude, &explosion, "explo.xxt");
-    LoadBattleSoundSet(i == 0 ? 0 : 14, model.sound, fire.sound, explosion.sound);
-  }
-  return 1;
 }
 
 int PlayMapBattleFireSound(int side, int k) {

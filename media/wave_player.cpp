@@ -6,8 +6,9 @@
 
 #include "core/data_paths.h"
 #include "core/disk_file.h"
+#include "media/sound_reports.h"
+#include "media/whole_file.h"
 #include "model/data_file.h"
-#include "realfight/realfight_report.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ int WavePlayer::LoadWave(int slot, const char* path) {
   ++file_reads_;
   if (!ReadWholeFile(name, &file) || !FindWaveData(file.data(), file.size(), &wave) ||
       !av::IsPlayableFormat(wave.format) || wave.bytes == 0) {
-    ShowRealFightErrorBox("Wave Format Error!!", name);
+    GetSoundReports().ErrorBox("Wave Format Error!!", name);
     return 0;
   }
   av::Hsound sound = av::CreateSoundBuffer(wave.format, wave.samples, wave.bytes, name);

@@ -68,12 +68,11 @@ int StopEffectSlot();
 bool IsEffectSlotIdle();
 int EnableBattleSounds(int on);
 void SetViewerSoundActive(int on);
-void PlayViewerFrameSound();
+// Plays the viewer's frame sound from the slot (none for 0xFFFF) while the viewer's sound, the
+// battle sounds and the Sw option are on; realfight/battle_sounds.h has the battle's sets.
+void PlayViewerSound(uint16_t slot);
 int PlayBattleSound(int slot);
-int LoadBattleSoundSet(int first_slot, int model_sound, int firing_sound, int explosion_sound);
 void ReleaseBattleSoundSlots();
-struct BattleSide;
-int PrepareMapBattleSounds(int ignored, const BattleSide* side_a, const BattleSide* side_b);
 int PlayMapBattleFireSound(int side, int k);
 int PlayMapBattleExplosionSound(int side, int k);
 void ReleaseMapBattleSounds();

@@ -2,8 +2,6 @@
 #include "realfight/battle_report.h"
 
 #include "core/app_instance.h"
-#include "map/combat_result_box.h"
-#include "map/troop_unit_picture.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
 #include "media/fonts.h"
@@ -11,6 +9,9 @@
 #include "model/troop.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
+#include "realfight/combat_side_pictures.h"
+#include "realfight/realfight_upper_calls.h"
+#include "realfight/troop_unit_picture.h"
 #include "realfight/viewer.h"
 #include "rules/combat_record.h"
 
@@ -54,7 +55,7 @@ int CountryOf(uint16_t troop) {
 
 void DrawTexts(gdi::Hdc dc, int side) {
   const SidePlaces& p = kPlaces[side];
-  DrawCombatSideTexts(dc, R().troop[side], {p.name_x, p.level_x, p.class_x, p.corps_x, kTextSize, kTextStyle});
+  GetRealFightUpperCalls().DrawSideTexts(dc, R().troop[side], {p.name_x, p.level_x, p.class_x, p.corps_x, kTextSize, kTextStyle});
 }
 
 void DrawMachines(gdi::Hdc dc, int side) {

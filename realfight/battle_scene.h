@@ -5,10 +5,9 @@
 
 #include "platform/win/win_types.h"
 #include "realfight/battle_side.h"
+#include "resources/viewer_templates.h"
 
 class CombatRecord;
-
-constexpr int IDD_VIEWER_HOST = 163;
 
 // 0 when there is no frame or it is minimised (nothing shown), else 1 after the scene has ended;
 // the defender acts first for ambush fire (kind 5).

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/disk_file.h"
 #include "platform/cp932.h"
 #include "platform/win/message_box.h"
 #include "realfight/debug_windows.h"
@@ -105,14 +104,3 @@ std::vector<const char*> GetDebugLogLines() {
 }
 
 void ResetRealFightReports() { R() = ReportState{}; }
-
-bool ReadWholeFile(const char* path, std::vector<uint8_t>* out) {
-  out->clear();
-  DiskFile file;
-  const uint32_t size = file.SizeOfFile(path);
-  if (size == 0 || size > (64u << 20)) return false;
-  out->assign(size, 0);
-  if (file.LoadFile(path, out->data(), size)) return true;
-  out->clear();
-  return false;
-}

@@ -1,7 +1,8 @@
 // The battle viewer's error reporting: by the error mode, a line of the 20-line developer log
 // (mode 0, the default) or a message box titled "DureZezud 3ZAdir ERROR " owned by the viewer
 // window (mode 1); a few reports always use a box. Texts are cut at 511 bytes, log lines at
-// 128, never inside a double-byte character. The sound-effect code of the shell reports here too.
+// 128, never inside a double-byte character. The sound player reports here too
+// (media/sound_reports.h).
 #pragma once
 
 #include <cstdint>
@@ -35,8 +36,3 @@ void LogDebugMessage(const char* text);
 std::vector<const char*> GetDebugLogLines();
 // Empties the log and sets mode 0 (tests between cases).
 void ResetRealFightReports();
-
-// The whole file in a new buffer; a file that cannot be opened or read asks abort, retry or
-// ignore in a box captioned "デイスクエラー" and retries while Retry is chosen. False (and no
-// buffer) for an empty or oversized file, or when the user gave up: the program goes on.
-bool ReadWholeFile(const char* path, std::vector<uint8_t>* out);

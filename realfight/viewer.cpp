@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "realfight/battle_report.h"
+#include "realfight/battle_sounds.h"
 #include "realfight/battle_tables.h"
 #include "realfight/debug_windows.h"
 #include "realfight/display_layer.h"

@@ -6,5 +6,5 @@
 // empty pop-up it shares with the map-clear report (registered with the title's templates).
 constexpr int IDD_LIST_LAUNCHER = 155;
 // The viewer host (163), an empty borderless pop-up that its dialog sizes itself, is the battle
-// viewer's own.
-#include "realfight/battle_scene.h"
+// viewer's (resources/viewer_templates.h).
+#include "resources/viewer_templates.h"

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "platform/win/resources.h"
-#include "realfight/battle_scene.h"
-#include "realfight/dev_tools.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "rules/campaign_queries.h"
 
-#include <cstring>
-
 #include "core/random.h"
 #include "core/state_resets.h"
 #include "model/campaign_progress.h"
@@ -11,7 +9,6 @@
 namespace {
 constexpr int kChapterTargets[6] = {0, 28, 27, 30, 24, 35};
 constexpr int kVkShift = 0x10;
-char g_trimmed[513];
 int g_usable_slots = 0;
 }  // namespace
 
@@ -55,19 +52,6 @@ int RandomBelow(int n) {
   SeedRandomFromClock();
   const int r = NextRandom();
   return n > 0 ? r % n : 0;
-}
-
-const char* TrimTrailingSpaces(const char* text) {
-  size_t len = 0;
-  if (text) {
-    while (len < 512 && text[len]) ++len;
-    std::memcpy(g_trimmed, text, len);
-  }
-  g_trimmed[len] = '\0';
-  size_t end = len;
-  while (end > 0 && g_trimmed[end - 1] == ' ') --end;
-  if (end > 0) g_trimmed[end] = '\0';
-  return g_trimmed;
 }
 
 bool IsShiftDown() { return win::GetKeyState(kVkShift) < 0; }

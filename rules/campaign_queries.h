@@ -1,5 +1,5 @@
 // Small services the rules and the screens share: counts over the campaign's stage entries and
-// corps, the clock-seeded random draw of the rules, name trimming, the Shift key and the mask of
+// corps, the clock-seeded random draw of the rules, the Shift key and the mask of
 // the armament slots the attack being chosen may use.
 #pragma once
 
@@ -17,9 +17,6 @@ int PlayerCorpsGrade();
 // repeat; 0 for n of 0 or less.
 int RandomBelow(int n);
 
-// A copy of at most the first 512 bytes of the text without its trailing blanks (one static
-// buffer, valid until the next call). A text of blanks only comes back unchanged.
-const char* TrimTrailingSpaces(const char* text);
 // True while a Shift key is held.
 bool IsShiftDown();
 

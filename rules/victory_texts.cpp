@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "core/full_width_number.h"
+#include "core/trimmed_text.h"
 #include "core/window_registry.h"
 #include "model/building.h"
 #include "model/country.h"
 #include "model/scenario.h"
-#include "rules/campaign_queries.h"
 #include "rules/presentation.h"
 #include "rules/upper_calls.h"
 

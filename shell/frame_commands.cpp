@@ -5,6 +5,7 @@
 #include "ai/computer_player.h"
 #include "ai/strategy_map_window.h"
 #include "campaign/flow/campaign_screens.h"
+#include "campaign/system/save_load_dialogs.h"
 #include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/data_file_kind.h"
@@ -18,8 +19,6 @@
 #include "map/hex_geometry.h"
 #include "map/order_code.h"
 #include "map/order_selection.h"
-#include "rules/reaction_notice.h"
-#include "rules/special_skills.h"
 #include "map/special_orders.h"
 #include "map/view_commands.h"
 #include "media/game_music.h"
@@ -31,6 +30,8 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "realfight/realfight_test_dialog.h"
+#include "rules/reaction_notice.h"
+#include "rules/special_skills.h"
 #include "rules/turn_sequence.h"
 #include "rules/victory_texts.h"
 #include "shell/about_box.h"
@@ -40,7 +41,6 @@
 #include "shell/game_flow.h"
 #include "ui/confirmation_box.h"
 #include "ui/message_box_dialog.h"
-#include "ui/save_load_dialogs.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "ai/computer_reset.h"
 #include "ai/deployment_plan.h"
 #include "campaign/commanders/commander_detail.h"
-#include "campaign/flow/bk_window.h"
 #include "campaign/commanders/commander_sites.h"
-#include "campaign/talks/event_messages.h"
+#include "campaign/flow/bk_window.h"
 #include "campaign/hq_services.h"
+#include "campaign/talks/event_messages.h"
 #include "campaign/talks/talk_dialogs.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
@@ -34,6 +34,7 @@
 #include "rules/clear_report_flag.h"
 #include "rules/presentation.h"
 #include "rules/upper_calls.h"
+#include "shell/screen_seams.h"
 #include "ui/confirmation_box.h"
 #include "ui/detail_screens.h"
 
@@ -162,4 +163,5 @@ void InstallScreenPresentation() {
   calls.EndMapOrders = EndMapOrders;
   calls.SelectTroopForOrder = SelectTroopForOrder;
   SetUpperCalls(calls);
+  InstallScreenSeams();
 }

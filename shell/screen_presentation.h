@@ -2,7 +2,8 @@
 // by the map, the information windows, the talks, the battle scene and the boxes; the calls of
 // the rules, the map and the information windows into the computer player, the campaign and the
 // map's orders (rules/upper_calls.h); and the campaign's commander detail that the windows below
-// it open (ui/detail_screens.h). The frame installs them when it is made.
+// it open (ui/detail_screens.h). The frame installs them when it is made, and with them the
+// screens the other lower areas reach through seams of their own (shell/screen_seams.h).
 #pragma once
 
 void InstallScreenPresentation();

@@ -5,6 +5,7 @@
 
 #include "core/app_instance.h"
 #include "core/state_resets.h"
+#include "core/trimmed_text.h"
 #include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "media/fonts.h"
@@ -14,7 +15,6 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/box_templates.h"
-#include "rules/campaign_queries.h"
 #include "ui/box_pictures.h"
 #include "ui/center_window.h"
 #include "ui/whole_characters.h"

@@ -4,13 +4,12 @@
 
 #include "core/data_paths.h"
 #include "core/state_resets.h"
-#include "info/troop_details.h"
-#include "info/weapon_details.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "platform/win/win.h"
 #include "ui/detail_screens.h"
 #include "ui/tile_pictures.h"
+#include "ui/ui_upper_calls.h"
 
 namespace {
 
@@ -99,9 +98,9 @@ void PressFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int cor
 void PressUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int id, int mode) {
   Press(window, kUnitLooks, tile, canvas, [&] {
     if (mode == UNIT_TILE_WEAPON)
-      ShowWeaponDetails(window, id);
+      GetUiUpperCalls().OpenWeaponDetails(window, id);
     else
-      ShowTroopDetails(window, id);
+      GetUiUpperCalls().OpenTroopDetails(window, id);
   });
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "campaign/hq/corps_troops.h"
 #include "core/state_resets.h"
 #include "model/troop.h"
 #include "model/weapon.h"
+#include "ui/corps_troops.h"
 
 namespace {
 

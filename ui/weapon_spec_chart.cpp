@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "campaign/hq/modification_effects.h"
 #include "core/data_paths.h"
 #include "core/state_resets.h"
 #include "media/dib_picture.h"
@@ -13,6 +12,7 @@
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/win.h"
 #include "ui/text_on_picture.h"
+#include "ui/ui_upper_calls.h"
 
 namespace {
 
@@ -205,7 +205,7 @@ void DrawModificationSpecBars(win::Hwnd window, DibPicture* canvas, int weapon) 
     for (int e = 0; e < 3; ++e) {
       const int code = tech.GetEffectCode(e);
       if (code == Technology::kNoEffect) break;
-      DescribeModificationEffect(window, Weapon::EffectKind(code), weapon, first);
+      GetUiUpperCalls().DescribeModificationEffect(window, Weapon::EffectKind(code), weapon, first);
       first = 0;
     }
   }

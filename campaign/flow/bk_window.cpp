@@ -8,7 +8,6 @@
 #include "campaign/commanders/sortie_commanders.h"
 #include "campaign/hq/corps_organization.h"
 #include "campaign/hq/modification_tab.h"
-#include "campaign/hq/modification_tab.h"
 #include "campaign/hq/reequip_tab.h"
 #include "campaign/hq/section_menu.h"
 #include "campaign/hq/strengthen_frame.h"
@@ -17,6 +16,7 @@
 #include "campaign/operations/operation_select.h"
 #include "campaign/operations/start_screen.h"
 #include "campaign/operations/top_menu.h"
+#include "campaign/system/file_preview_panel.h"
 #include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/game_flow_calls.h"
@@ -45,7 +45,6 @@
 #include "rules/campaign_events.h"
 #include "rules/campaign_queries.h"
 #include "rules/reaction_notice.h"
-#include "ui/file_preview_panel.h"
 #include "ui/screen_pictures.h"
 
 namespace {

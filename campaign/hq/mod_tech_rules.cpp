@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/trimmed_text.h"
 #include "model/carry_over.h"
 #include "model/technology.h"
 #include "model/troop.h"
 #include "model/weapon.h"
-#include "rules/campaign_queries.h"
 #include "ui/list_labels.h"
 #include "ui/troop_collection.h"
 #include "ui/whole_characters.h"

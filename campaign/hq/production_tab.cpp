@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "campaign/hq/corps_troops.h"
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/weapon_list.h"
 #include "info/game_message.h"
@@ -22,6 +21,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "ui/bitmap_buttons.h"
+#include "ui/corps_troops.h"
 #include "ui/deferred_actions.h"
 #include "ui/list_labels.h"
 #include "ui/picture_window.h"

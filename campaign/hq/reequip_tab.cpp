@@ -1,6 +1,5 @@
 #include "campaign/hq/reequip_tab.h"
 
-#include "campaign/hq/corps_troops.h"
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/weapon_list.h"
 #include "core/app_instance.h"
@@ -18,6 +17,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
 #include "resources/info_resources.h"
+#include "ui/corps_troops.h"
 #include "ui/deferred_actions.h"
 #include "ui/screen_pictures.h"
 #include "ui/tile_effects.h"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "campaign/hq/corps_picker.h"
-#include "campaign/hq/corps_troops.h"
 #include "campaign/hq/modification_tab.h"
 #include "campaign/hq/production_tab.h"
 #include "campaign/hq/reequip_tab.h"
@@ -45,6 +44,7 @@
 #include "ui/center_window.h"
 #include "ui/commander_drawing.h"
 #include "ui/confirmation_box.h"
+#include "ui/corps_troops.h"
 #include "ui/screen_pictures.h"
 #include "ui/tile_effects.h"
 #include "ui/tile_pictures.h"

@@ -8,6 +8,7 @@
 
 #include "campaign/operations/operation_select.h"
 #include "campaign/picture_screen.h"
+#include "campaign/system/file_preview_panel.h"
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/disk_file.h"
@@ -27,7 +28,6 @@
 #include "platform/win/win.h"
 #include "resources/operation_templates.h"
 #include "ui/commander_drawing.h"
-#include "ui/file_preview_panel.h"
 #include "ui/screen_pictures.h"
 #include "ui/whole_characters.h"
 

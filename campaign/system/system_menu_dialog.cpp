@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "campaign/picture_screen.h"
+#include "campaign/system/save_load_dialogs.h"
 #include "campaign/system/settings_dialog.h"
 #include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
@@ -17,7 +18,6 @@
 #include "resources/title_report_templates.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
-#include "ui/save_load_dialogs.h"
 #include "ui/screen_pictures.h"
 #include "ui/text_on_picture.h"
 #include "ui/tile_pictures.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "campaign/flow/bk_window.h"
-#include "campaign/hq/corps_troops.h"
 #include "campaign/hq/reequip_tab.h"
 #include "campaign/hq/roster_tab.h"
 #include "campaign/hq/strengthen_frame.h"
@@ -27,6 +26,7 @@
 #include "tests/support/dialog_log.h"
 #include "tools/sampledata/data_builders.h"
 #include "ui/confirmation_box.h"
+#include "ui/corps_troops.h"
 
 namespace campaign_test {
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "campaign/hq/corps_troops.h"
 #include "campaign/hq/production_tab.h"
 #include "campaign/hq/section_menu.h"
 #include "campaign/hq/strengthen_frame.h"
@@ -27,6 +26,7 @@
 #include "tests/support/dialog_log.h"
 #include "tools/sampledata/data_builders.h"
 #include "ui/confirmation_box.h"
+#include "ui/corps_troops.h"
 #include "ui/list_labels.h"
 #include "ui/text_on_picture.h"
 

@@ -29,7 +29,6 @@
 #include "campaign/flow/bk_window.h"
 #include "campaign/hq/corps_organization.h"
 #include "campaign/hq/corps_picker.h"
-#include "campaign/hq/corps_troops.h"
 #include "campaign/hq/mod_tech_dialog.h"
 #include "campaign/hq/mod_tech_dialog_probe.h"
 #include "campaign/hq/modification_tab.h"
@@ -78,6 +77,7 @@
 #include "tests/support/campaign_player.h"
 #include "tests/support/dialog_log.h"
 #include "ui/confirmation_box.h"
+#include "ui/corps_troops.h"
 #include "ui/message_box_dialog.h"
 
 namespace flow_test {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "campaign/system/system_menu.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -17,11 +18,14 @@
 #include "info/game_message.h"
 #include "info/info_launchers.h"
 #include "info/info_launchers_probe.h"
+#include "info/info_upper_calls.h"
+#include "info/info_windows_probe.h"
 #include "info/rule_notices.h"
 #include "info/terrain_names.h"
 #include "info/troop_details.h"
 #include "info/turn_start_notice.h"
 #include "info/weapon_details.h"
+#include "map/occupation_dialog.h"
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "model/scenario.h"
@@ -30,7 +34,6 @@
 #include "tests/info/info_world.h"
 #include "tests/support/dialog_log.h"
 #include "ui/message_box_dialog.h"
-#include "info/info_windows_probe.h"
 
 namespace info_test {
 namespace facade_test_cases {
@@ -308,6 +311,20 @@ TEST_F(FacadeTest, TheOperationsWindowsGoAndTheirPlacementsAreKept) {
   win::ScreenToClient(GetMdiClient(), &corner);
   EXPECT_EQ(corner.x, 333);
   EXPECT_EQ(corner.y, 111);
+}
+
+// The launchers reach the map and the campaign only through what the shell installed: with
+// nothing installed the system menu is a screen that ends at once with 0 (the mode is kept as
+// asked), the capture is announced by nobody, and the windows run no dialog of those areas.
+TEST_F(FacadeTest, WithNothingAboveTheLaunchersRunNoScreenOfTheMapOrTheCampaign) {
+  SetInfoUpperCalls(InfoUpperCalls{});
+  win::ClearDialogLog();
+  EXPECT_EQ(ShowSystemMenu(frame_, 2), 0);
+  EXPECT_EQ(GetSystemMenuMode(), 2);
+  EXPECT_EQ(ShowOccupationNotice(frame_, 3, 0), 0);
+  EXPECT_EQ(dialog_log::Count(SystemMenuDlgProc), 0);
+  EXPECT_EQ(dialog_log::Count(OccupationDialogProc), 0);
+  ASSERT_EQ(win::DialogLog().size(), 1u) << "only the system menu's stand-in, ended as it opened";
 }
 
 }  // namespace facade_test_cases

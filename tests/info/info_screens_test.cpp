@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "campaign/hq/corps_troops.h"
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/level_up_notice.h"
@@ -21,6 +20,7 @@
 #include "tests/info/info_world.h"
 #include "tests/support/dialog_log.h"
 #include "tests/support/golden.h"
+#include "ui/corps_troops.h"
 
 namespace info_test {
 namespace info_screens_test_cases {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "campaign/hq/corps_troops.h"
 #include "info/game_message.h"
 #include "info/production_panel.h"
 #include "info/production_panel_probe.h"
@@ -25,6 +24,7 @@
 #include "tests/support/dialog_log.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/confirmation_box.h"
+#include "ui/corps_troops.h"
 
 namespace info_test {
 namespace weapon_details_test_cases {

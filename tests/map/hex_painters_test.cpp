@@ -11,7 +11,6 @@
 #include "core/game_blocks.h"
 #include "core/options.h"
 #include "core/settings.h"
-#include "map/display_sight.h"
 #include "map/hex_painters.h"
 #include "map/order_context.h"
 #include "model/building.h"
@@ -20,6 +19,7 @@
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "model/weapon.h"
+#include "rules/display_sight.h"
 #include "tests/map/fixture_sheets.h"
 #include "tests/rules/rules_world.h"
 

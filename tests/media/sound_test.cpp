@@ -4,6 +4,7 @@
 
 #include "core/options.h"
 #include "media/wave_player.h"
+#include "media/sound_reports.h"
 #include "media_fixture.h"
 #include "platform/av/sound.h"
 #include "platform/os/clock.h"
@@ -212,6 +213,42 @@ TEST(WaveDataTest, FormatWhereItIsAndDataClampedToTheFile) {
     EXPECT_EQ(w.bytes, c.bytes) << c.name;
     EXPECT_EQ(w.format.samples_per_sec, c.rate) << c.name;
     EXPECT_LE(w.samples + w.bytes, bytes + c.file.size()) << c.name;
+  }
+}
+
+// The player tells of a WAV file it cannot play through the reports the viewer hands it: the
+// box gets the text and the file's name apart. Without them it tells nobody, and the slot keeps
+// its sound all the same.
+TEST_F(SoundTest, AFileItCannotPlayIsToldThroughTheReportsItWasGiven) {
+  static std::vector<std::pair<std::string, std::string>> boxes;
+  boxes.clear();
+  SoundReports recording{};
+  recording.ErrorBox = [](const char* text, const char* detail) {
+    boxes.emplace_back(text, detail ? detail : "");
+    return 1;
+  };
+  const std::string good = Program() + "Data6/CLEAR.WAV";
+  const std::string bad = Program() + "Data6/BAD.WAV";
+  dir_.Put("Data6/BAD.WAV", "RIFF junk");
+  for (bool given : {true, false}) {
+    SetSoundReports(given ? recording : SoundReports{});
+    win::ClearMessageBoxLog();
+    boxes.clear();
+    ASSERT_EQ(LoadSoundSlot(3, good.c_str()), 1);
+    EXPECT_EQ(LoadSoundSlot(3, bad.c_str()), 0) << given;
+    EXPECT_TRUE(win::MessageBoxLog().empty()) << "no box of the player's own";
+    if (given) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].first, "Wave Format Error!!");
+      EXPECT_EQ(boxes[0].second, bad);
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+    av::ClearSoundPlayLog();
+    GetWavePlayer().Play(3, 1, 0);
+    ASSERT_EQ(av::SoundPlayLog().size(), 1u) << given;
+    EXPECT_NE(av::SoundPlayLog()[0].label.find("CLEAR.WAV"), std::string::npos) << given;
+    GetWavePlayer().Play(3, 0, 0);
   }
 }
 

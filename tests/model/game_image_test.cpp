@@ -1,5 +1,5 @@
 #include "model/game_image.h"
-#include "ui/file_preview_panel.h"
+#include "campaign/system/file_preview_panel.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

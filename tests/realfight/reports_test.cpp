@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "media/whole_file.h"
 #include "platform/headless/headless.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/deployment_plan.h"
+#include "core/trimmed_text.h"
 #include "rules/campaign_queries.h"
 #include "rules/victory_texts.h"
 #include "turn_world.h"

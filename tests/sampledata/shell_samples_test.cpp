@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "campaign/system/save_load_dialogs.h"
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
 #include "media/dib_picture.h"
@@ -21,7 +22,6 @@
 #include "model/weapon.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
-#include "ui/save_load_dialogs.h"
 
 namespace shell_samples_test_cases {
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/campaign_player.h"
 
+#include "campaign/system/file_preview_panel.h"
 #include "core/state_resets.h"
 #include "platform/av/audio_backend.h"
 #include "platform/av/sound.h"

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "box_world.h"
-#include "campaign/hq/corps_troops.h"
 #include "core/field.h"
 #include "media/dib_picture.h"
 #include "model/commander.h"
 #include "model/corps.h"
 #include "model/troop.h"
 #include "tests/support/golden.h"
+#include "ui/corps_troops.h"
 #include "ui/text_on_picture.h"
 #include "ui/tile_pictures.h"
 

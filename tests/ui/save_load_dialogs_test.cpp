@@ -2,7 +2,7 @@
 // for a game saved in an operation and one saved at the headquarters, the game in play kept
 // through previews and every way out but a load, the proposed names, the overwrite question and
 // the long headquarters list.
-#include "ui/save_load_dialogs.h"
+#include "campaign/system/save_load_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "box_world.h"
+#include "campaign/system/file_preview_panel.h"
 #include "campaign/system/system_menu.h"
 #include "core/chosen_file.h"
 #include "core/data_file_kind.h"
@@ -33,8 +34,7 @@
 #include "resources/shell_templates.h"
 #include "tests/support/golden.h"
 #include "ui/bitmap_buttons.h"
-#include "ui/file_preview_panel.h"
-#include "ui/file_preview_panel_probe.h"
+#include "campaign/system/file_preview_panel_probe.h"
 #include "ui/message_box_dialog.h"
 
 namespace box_test {

@@ -32,6 +32,7 @@
 #include "ui/tile_effects.h"
 #include "ui/tile_pictures.h"
 #include "ui/tooltip.h"
+#include "ui/ui_upper_calls.h"
 
 namespace box_test {
 namespace tile_effects_test_cases {
@@ -385,6 +386,49 @@ TEST_F(HintRowTest, NoHintSheetDrawsNothing) {
   auto row = DrawRow(2);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 256; ++x) ASSERT_EQ(IndexAt(row.get(), x, y), kGround);
+}
+
+// A pressed unit tile asks the windows above for its dialog, the weapon's in the weapon mode and
+// the troop's in any other, over the tile's window; with nothing above it opens nothing, and the
+// tile still shows its pressed look and comes back.
+TEST_F(TileTest, APressedUnitTileAsksTheWindowsAboveForItsDialog) {
+  struct Opened {
+    char kind;
+    win::Hwnd owner;
+    int id;
+  };
+  static std::vector<Opened> opened;
+  opened.clear();
+  UiUpperCalls recording{};
+  recording.OpenTroopDetails = [](win::Hwnd owner, int troop) { opened.push_back({'t', owner, troop}); };
+  recording.OpenWeaponDetails = [](win::Hwnd owner, int weapon) { opened.push_back({'w', owner, weapon}); };
+  struct Case {
+    int mode;
+    int id;
+    char kind;
+  };
+  const Case cases[] = {{UNIT_TILE_WEAPON, 12, 'w'}, {0, 345, 't'}, {2, 7, 't'}};
+  const win::Rect tile{100, 50, 180, 110};
+  for (bool above : {true, false}) {
+    SetUiUpperCalls(above ? recording : UiUpperCalls{});
+    for (const Case& c : cases) {
+      opened.clear();
+      win::ClearDialogLog();
+      record_.paints.clear();
+      PressUnitTile(window_, tile, canvas_.get(), c.id, c.mode);
+      EXPECT_TRUE(win::DialogLog().empty()) << "the tile runs no dialog of its own";
+      if (above) {
+        ASSERT_EQ(opened.size(), 1u) << c.mode;
+        EXPECT_EQ(opened[0].kind, c.kind) << c.mode;
+        EXPECT_EQ(opened[0].owner, window_);
+        EXPECT_EQ(opened[0].id, c.id);
+      } else {
+        EXPECT_TRUE(opened.empty());
+      }
+      EXPECT_GE(record_.paints.size(), 2u) << "pressed, then put back";
+      EXPECT_EQ(At(100, 50), kGround);
+    }
+  }
 }
 
 }  // namespace tile_effects_test_cases

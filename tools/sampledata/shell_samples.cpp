@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "campaign/system/save_load_dialogs.h"
 #include "core/data_file_kind.h"
 #include "core/game_blocks.h"
 #include "model/campaign_progress.h"
@@ -24,7 +25,6 @@
 #include "resources/indexed_art.h"
 #include "tools/sampledata/data_builders.h"
 #include "tools/sampledata/media_files.h"
-#include "ui/save_load_dialogs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "map/troop_unit_picture.h"
+#include "realfight/troop_unit_picture.h"
 
 #include <cstdio>
 

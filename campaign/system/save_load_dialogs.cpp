@@ -1,8 +1,9 @@
-#include "ui/save_load_dialogs.h"
+#include "campaign/system/save_load_dialogs.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "campaign/system/file_preview_panel.h"
 #include "campaign/system/system_menu.h"
 #include "core/chosen_file.h"
 #include "core/data_file_kind.h"
@@ -16,7 +17,6 @@
 #include "model/scenario.h"
 #include "resources/shell_templates.h"
 #include "ui/confirmation_box.h"
-#include "ui/file_preview_panel.h"
 #include "ui/game_file_dialog.h"
 #include "ui/message_box_dialog.h"
 

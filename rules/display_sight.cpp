@@ -1,4 +1,4 @@
-#include "map/display_sight.h"
+#include "rules/display_sight.h"
 
 #include "core/debug_flags.h"
 #include "model/country.h"

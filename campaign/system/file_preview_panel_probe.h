@@ -1,7 +1,7 @@
-// What the tests read of ui/file_preview_panel that the game itself never asks for.
+// What the tests read of campaign/system/file_preview_panel that the game itself never asks for.
 #pragma once
 
-#include "ui/file_preview_panel.h"
+#include "campaign/system/file_preview_panel.h"
 
 int GetFilePreviewCountryCount();
 const FilePreviewCountry& GetFilePreviewCountry(int index);

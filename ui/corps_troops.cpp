@@ -1,4 +1,4 @@
-#include "campaign/hq/corps_troops.h"
+#include "ui/corps_troops.h"
 
 #include "core/state_resets.h"
 #include "model/troop.h"

@@ -1,4 +1,4 @@
-#include "ui/file_preview_panel.h"
+#include "campaign/system/file_preview_panel.h"
 
 #include <cstdio>
 #include <cstring>
@@ -265,5 +265,5 @@ void ResetFilePreview() {
 }
 
 namespace {
-const StateReset kUiFilePreviewPanelReset(ResetStage::kAreas, "ui/file_preview_panel", ResetFilePreview);
+const StateReset kUiFilePreviewPanelReset(ResetStage::kAreas, "campaign/system/file_preview_panel", ResetFilePreview);
 }  // namespace

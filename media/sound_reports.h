@@ -1,0 +1,17 @@
+// Where the sound player tells of its failures: a sound device that cannot be started is
+// reported by the battle viewer's error mode (a line of its developer log, or a box), and a
+// WAV file it cannot play always in a box. The viewer keeps both; the shell hands them over
+// when the frame is made. Before that the player reports nothing, and the box is answered 0.
+#pragma once
+
+struct SoundReports {
+  // The text followed by the detail (none for null), reported by the viewer's error mode.
+  void (*Report)(const char* text, const char* detail);
+  // The text followed by the detail, always in a box: the box's answer.
+  int (*ErrorBox)(const char* text, const char* detail);
+};
+
+// The reports (entries are never null).
+const SoundReports& GetSoundReports();
+// Takes the entries (a null entry keeps its default).
+void SetSoundReports(const SoundReports& reports);

@@ -1,0 +1,67 @@
+#include "shell/screen_seams.h"
+
+#include "campaign/hq/modification_effects.h"
+#include "campaign/hq/modification_tab.h"
+#include "campaign/hq/production_tab.h"
+#include "campaign/hq/reequip_tab.h"
+#include "campaign/operations/operation_briefing.h"
+#include "campaign/operations/top_menu.h"
+#include "campaign/system/system_menu.h"
+#include "info/info_upper_calls.h"
+#include "info/troop_details.h"
+#include "info/weapon_details.h"
+#include "map/combat_result_box.h"
+#include "map/comment_window.h"
+#include "map/map_interaction.h"
+#include "map/occupation_dialog.h"
+#include "map/order_context.h"
+#include "media/sound_reports.h"
+#include "platform/win/win_types.h"
+#include "realfight/realfight_report.h"
+#include "realfight/realfight_upper_calls.h"
+#include "ui/ui_upper_calls.h"
+
+namespace {
+
+void ShowRangeAgain() { ShowSelectedRange(); }
+void ShowBriefingOfMapInPlay(win::Hwnd owner) { ShowBriefing(owner, kBriefingMapInPlay); }
+void Reequip() { ExecuteReequip(); }
+
+void OpenTroopDetails(win::Hwnd owner, int troop) { ShowTroopDetails(owner, troop); }
+void OpenWeaponDetails(win::Hwnd owner, int weapon) { ShowWeaponDetails(owner, weapon); }
+void DescribeEffect(win::Hwnd window, int kind, int weapon, int first) {
+  DescribeModificationEffect(window, kind, weapon, first);
+}
+
+}  // namespace
+
+void InstallScreenSeams() {
+  InfoUpperCalls info{};
+  info.ShowSelectedRange = ShowRangeAgain;
+  info.ShowCommentText = ShowCommentText;
+  info.SelectTroop = SelectTroop;
+  info.ShowOccupation = ShowOccupation;
+  info.ShowMapBriefing = ShowBriefingOfMapInPlay;
+  info.ProduceTroops = ProduceTroops;
+  info.ExecuteReequip = Reequip;
+  info.SystemMenuProc = SystemMenuDlgProc;
+  info.ProductionProc = ProductionDlgProc;
+  info.ModificationProc = ModificationDlgProc;
+  info.TopMenuProc = TopMenuDlgProc;
+  SetInfoUpperCalls(info);
+
+  UiUpperCalls ui{};
+  ui.OpenTroopDetails = OpenTroopDetails;
+  ui.OpenWeaponDetails = OpenWeaponDetails;
+  ui.DescribeModificationEffect = DescribeEffect;
+  SetUiUpperCalls(ui);
+
+  RealFightUpperCalls realfight{};
+  realfight.DrawSideTexts = DrawCombatSideTexts;
+  SetRealFightUpperCalls(realfight);
+
+  SoundReports sound{};
+  sound.Report = ReportRealFightError;
+  sound.ErrorBox = ShowRealFightErrorBox;
+  SetSoundReports(sound);
+}
