@@ -48,7 +48,6 @@ struct AiPlannerState {
 AiPlannerState& GetAiPlannerState();
 AiCurrentOrder& GetAiCurrentOrder();
 // The queue's entries (packed: the used ones first).
-const AiOrder* GetAiOrderQueue();
 int CountAiOrders();
 
 // Appends an order; 0 when the troop is not the current country's or the queue is full.

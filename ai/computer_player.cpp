@@ -8,6 +8,7 @@
 #include "ai/troop_needs.h"
 #include "core/debug_flags.h"
 #include "core/game_flow_calls.h"
+#include "core/state_resets.h"
 #include "info/info_windows.h"
 #include "info/thinking_window.h"
 #include "map/order_context.h"
@@ -194,3 +195,7 @@ int AutoDeployIdleStep() {
   SetAutoDeployingFlag(false);
   return 0;
 }
+
+namespace {
+const StateReset kAiComputerPlayerReset(ResetStage::kAreas, "ai/computer_player", ResetComputerPlayerFlags);
+}  // namespace

@@ -28,4 +28,3 @@ struct ComputerProgress {
   unsigned target, shown, ticks;
   bool waiting_for_turn_end;
 };
-ComputerProgress GetComputerProgress();

@@ -3,6 +3,7 @@
 #include "ai/ai_orders.h"
 #include "ai/planners.h"
 #include "ai/troop_needs.h"
+#include "core/state_resets.h"
 #include "model/country.h"
 #include "rules/kept_ranges.h"
 
@@ -32,3 +33,7 @@ void ClearComputerResets() {
   g_step = 160;
   ResetComputerPlayer();
 }
+
+namespace {
+const StateReset kAiComputerResetReset(ResetStage::kAreas, "ai/computer_reset", ClearComputerResets);
+}  // namespace

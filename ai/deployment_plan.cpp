@@ -5,6 +5,7 @@
 #include "ai/computer_player.h"
 #include "ai/troop_needs.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "map/deployment_dialog.h"
 #include "map/troop_deployment.h"
@@ -249,3 +250,7 @@ void ResetDeploymentPlan() {
   std::memset(g_undeployed, 0, sizeof g_undeployed);
   g_plan_country = 6;
 }
+
+namespace {
+const StateReset kAiDeploymentPlanReset(ResetStage::kAreas, "ai/deployment_plan", ResetDeploymentPlan);
+}  // namespace

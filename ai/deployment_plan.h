@@ -16,8 +16,6 @@ int PrepareDeploymentPlan(int country);
 // The demand per unit class 0 to 16 (the production advice reads it).
 uint8_t* GetDeploymentPlan();
 uint8_t* DeploymentDemand();
-// The undeployed troops per unit class of the plan country.
-const uint8_t* GetUndeployedPerClass();
 // The unit class that answers an enemy of the class best among those the plan country has
 // waiting; 255 none.
 int CounterClassFor(int enemy_class);

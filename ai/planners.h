@@ -8,7 +8,6 @@
 void ResetReturnDistanceMap();
 void BuildReturnDistanceMap(int country, int flags, int key);
 void StampDistanceRings(int x, int y, int rings, uint8_t* map);
-const uint8_t* GetReturnDistanceMap();
 int CanReachAndReturn(uint16_t troop, int x, int y);
 int HasSafeReachableHex(uint16_t troop);
 int CountFreeReachableNeighbours(int x, int y);

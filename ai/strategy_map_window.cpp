@@ -6,6 +6,7 @@
 #include "ai/strategy_map_state.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "map/view_commands.h"
 #include "media/fonts.h"
@@ -284,3 +285,7 @@ void ResetStrategyMapViewer() {
   std::memcpy(g_layers, kDefaultLayers, sizeof g_layers);
   g_mode = 0;
 }
+
+namespace {
+const StateReset kAiStrategyMapWindowReset(ResetStage::kAreas, "ai/strategy_map_window", ResetStrategyMapViewer);
+}  // namespace

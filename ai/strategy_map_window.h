@@ -18,7 +18,6 @@ void ToggleStrategyMapWindow();
 void CloseStrategyMapWindow();
 // Repaints the viewer after an evaluation; nothing when it does not exist.
 void InvalidateStrategyMap();
-win::Hwnd GetStrategyMapWindow();
 
 win::LResult Stratrgy1Proc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
 // Shows or hides a layer: answers the id whose menu mark goes, or 0.
@@ -30,9 +29,6 @@ void PaintStrategyMap(gdi::Hdc dc);
 // The colour index 0 (none) to 8 of the record in the current colour mode.
 int SectorColorIndex(int record);
 
-// A cell's width and height in pixels, as painted (the font measured on creation).
-int GetStrategyCellWidth();
-int GetStrategyCellHeight();
 // The four selected layers (0 an empty slot) and the colour mode.
 const int* GetSelectedLayers();
 int GetStrategyColourMode();

@@ -21,6 +21,7 @@
 #include "realfight/battle_tables.h"
 #include "realfight/display_layer.h"
 #include "realfight/engine3d.h"
+#include "realfight/engine3d_probe.h"
 #include "realfight/frame_step.h"
 #include "realfight/model_view.h"
 #include "realfight/polygon_fill.h"

@@ -25,6 +25,7 @@
 #include "resources/shell_templates.h"
 #include "shell/frame_menu_bar.h"
 #include "shell/wallpaper.h"
+#include "campaign/system/file_preview_panel_probe.h"
 
 namespace {
 

@@ -63,7 +63,6 @@ set(TZ2_SERVICES_rules
   combat.h
   combat_record.h
   combat_resolution.h
-  combat_stand_in_log.h
   computer_turn.h
   display_sight.h
   event_triggers.h

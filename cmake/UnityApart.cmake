@@ -34,6 +34,7 @@ set(TZ2_UNITY_APART
   campaign/talks/talk_screen.cpp
   campaign/title/title_menu.cpp
   campaign/title/title_wipe.cpp
+  info/arm_details_window.cpp
   info/bio_window.cpp
   info/country_windows.cpp
   info/game_message.cpp
@@ -51,10 +52,12 @@ set(TZ2_UNITY_APART
   info/weapon_list_window.cpp
   map/combat_result_box.cpp
   map/comment_texts.cpp
+  map/comment_window.cpp
   map/deployment_dialog.cpp
   map/hq_cells.cpp
   map/hq_display_dialog.cpp
   map/map_view_window.cpp
+  map/move_animation.cpp
   map/order_completion.cpp
   map/order_context.cpp
   map/order_executor.cpp

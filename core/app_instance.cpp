@@ -1,5 +1,6 @@
 #include "core/app_instance.h"
 
+#include "core/state_resets.h"
 #include "platform/win/win.h"
 
 namespace {
@@ -22,3 +23,7 @@ int RegisterGameClass(std::string_view name, win::WndProc proc, int icon_id, boo
   wc.lpszClassName = name;
   return win::RegisterClass(wc);
 }
+
+namespace {
+const StateReset kCoreAppInstanceReset(ResetStage::kCore, "core/app_instance", [] { SetAppInstance(nullptr); });
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/state_resets.h"
 #include "platform/cp932.h"
 #include "platform/os/path.h"
 
@@ -83,3 +84,7 @@ void SplitFilePath(const char* path, char* drive, char* folder, char* name, char
   CopyPart(parts.fname, name);
   CopyPart(parts.ext, extension);
 }
+
+namespace {
+const StateReset kCoreChosenFileReset(ResetStage::kCore, "core/chosen_file", ClearChosenFile);
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "core/state_resets.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
 
@@ -60,3 +61,7 @@ char* MakeWavePath(const char* name, char* out) { return JoinPath(GetWaveFolder(
 char* MakeUnitPath(const char* name, char* out) { return JoinPath(GetUnitFolder(), name, out); }
 char* MakeWeaponPath(const char* name, char* out) { return JoinPath(GetWeaponFolder(), name, out); }
 char* MakeAviPath(const char* name, char* out) { return JoinPath(GetAviFolder(), name, out); }
+
+namespace {
+const StateReset kCoreDataPathsReset(ResetStage::kCore, "core/data_paths", ResetProgramFolder);
+}  // namespace

@@ -1,5 +1,7 @@
 #include "core/debug_flags.h"
 
+#include "core/state_resets.h"
+
 #include <initializer_list>
 
 namespace {
@@ -50,3 +52,7 @@ void DebugFlags::ResetAll() {
     *flag = 0;
   ClearDebugFlags();
 }
+
+namespace {
+const StateReset kCoreDebugFlagsReset(ResetStage::kCore, "core/debug_flags", DebugFlags::ResetAll);
+}  // namespace

@@ -1,6 +1,6 @@
 #include "core/game_flow_calls.h"
 
-#include "core/stand_in_log.h"
+#include "core/state_resets.h"
 
 namespace {
 
@@ -9,11 +9,8 @@ int NoGame() { return 0; }
 void NoBar() {}
 bool NoDeployment(int, int, uint16_t) { return false; }
 win::Hmenu NoMenu() { return nullptr; }
-// Before the frame fills the table: the request is recorded.
-int NoDebugWindow(win::Hwnd) {
-  RecordStandInCall("ShowDebugWindow");
-  return 0;
-}
+// Before the frame fills the table there is no switch window to show.
+int NoDebugWindow(win::Hwnd) { return 0; }
 
 ShellCalls g_calls = {NoStage, NoGame, NoGame, NoBar, NoDeployment, NoMenu, NoDebugWindow};
 
@@ -30,3 +27,8 @@ void SetShellCalls(const ShellCalls& calls) {
   g_calls.GetTestSubMenu = calls.GetTestSubMenu ? calls.GetTestSubMenu : NoMenu;
   g_calls.ShowDebugWindow = calls.ShowDebugWindow ? calls.ShowDebugWindow : NoDebugWindow;
 }
+
+namespace {
+const StateReset kCoreGameFlowCallsReset(ResetStage::kCore, "core/game_flow_calls",
+                                         [] { SetShellCalls(ShellCalls{}); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "core/options.h"
 
 #include "core/game_blocks.h"
+#include "core/state_resets.h"
 
 namespace {
 // The music switch, on at start-up.
@@ -30,3 +31,7 @@ int SwitchBgm(int change, int value) {
 }
 
 void ResetMusicSwitch() { g_music_switch = 1; }
+
+namespace {
+const StateReset kCoreOptionsReset(ResetStage::kCore, "core/options", ResetMusicSwitch);
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/state_resets.h"
 #include "platform/os/clock.h"
 
 namespace {
@@ -39,3 +40,7 @@ int RandomInRange(int a, int b) {
     if (v >= lo && v <= hi) return v;
   }
 }
+
+namespace {
+const StateReset kCoreRandomReset(ResetStage::kCore, "core/random", [] { SeedRandom(1); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "core/window_registry.h"
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 
@@ -84,3 +85,7 @@ win::LResult RedrawMapView() {
   if (g_registry.map_view == nullptr) return 0;
   return win::SendMessage(g_registry.map_view, UM_VIEW_REPAINT, 0, 0);
 }
+
+namespace {
+const StateReset kCoreWindowRegistryReset(ResetStage::kCore, "core/window_registry", ResetWindowRegistry);
+}  // namespace

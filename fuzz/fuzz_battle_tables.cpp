@@ -18,6 +18,7 @@
 #include "realfight/frame_step.h"
 #include "realfight/ppp_model.h"
 #include "realfight/scene_building.h"
+#include "realfight/scene_building_probe.h"
 #include "realfight/viewer.h"
 #include "tools/sampledata/ppp_writer.h"
 

@@ -10,6 +10,7 @@
 #include "core/app_instance.h"
 #include "core/data_paths.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/info_kit.h"
 #include "media/game_palette.h"
@@ -341,10 +342,16 @@ const char* arm_details::TroopAttackKind(int range, bool special, bool multi) {
   return "通常";
 }
 
-int arm_details::GetShownSet() { return g_arms.page_set; }
-int arm_details::GetApplyMode() { return g_arms.apply; }
-int arm_details::GetWipeState() { return g_arms.wipe; }
-int arm_details::GetSource() { return g_arms.source; }
-int arm_details::GetSubject() { return g_arms.subject; }
+namespace arm_details {
+int GetShownSet() { return g_arms.page_set; }
+int GetApplyMode() { return g_arms.apply; }
+int GetWipeState() { return g_arms.wipe; }
+int GetSource() { return g_arms.source; }
+int GetSubject() { return g_arms.subject; }
+}  // namespace arm_details
 
 void ResetArmDetails() { g_arms = ArmDetails{}; }
+
+namespace {
+const StateReset kInfoArmDetailsWindowReset(ResetStage::kAreas, "info/arm_details_window", ResetArmDetails);
+}  // namespace

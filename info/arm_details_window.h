@@ -19,13 +19,6 @@ win::Rect TabRect(int i);
 // arm, a troop's by its special and multi attack.
 const char* WeaponAttackKind(int range, bool multi_or_area);
 const char* TroopAttackKind(int range, bool special, bool multi);
-// The set shown (the page), the apply mode and the wipe state (0 idle, 1 cover, 2 reveal).
-int GetShownSet();
-int GetApplyMode();
-int GetWipeState();
-// The source (0 troop, 1 weapon type) and the 16-bit subject of the last fresh showing.
-int GetSource();
-int GetSubject();
 }  // namespace arm_details
 
 // Nothing shown, as at start (tests between cases).

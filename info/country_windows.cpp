@@ -3,6 +3,7 @@
 #include "info/country_windows.h"
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "info/info_upper_calls.h"
 #include "media/sound_effects.h"
@@ -193,9 +194,15 @@ int country_windows::CorpsCapacity(int country) {
   return room;
 }
 
-int country_windows::IsStrategyInfoPlaced() { return g_strategy.placed; }
+namespace country_windows {
+int IsStrategyInfoPlaced() { return g_strategy.placed; }
+}  // namespace country_windows
 
 void ResetCountryWindows() {
   g_strategy.placed = 0;
   g_strategy.clicked = 0;
 }
+
+namespace {
+const StateReset kInfoCountryWindowsReset(ResetStage::kAreas, "info/country_windows", ResetCountryWindows);
+}  // namespace

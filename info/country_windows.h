@@ -17,7 +17,6 @@ int FundsColor(int32_t funds);
 // The room of the country's corps: 20 for each occupied corps slot.
 int CorpsCapacity(int country);
 // Whether the operation window has placed itself (and no longer answers on its button).
-int IsStrategyInfoPlaced();
 constexpr win::Rect kCountryCloseStrip{432, 0, 472, 160};
 constexpr win::Rect kBriefingButton{4, 52, 76, 72};
 }  // namespace country_windows

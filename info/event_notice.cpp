@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "info/notice_kit.h"
 #include "info/rule_notices.h"
 #include "info/troop_window.h"
@@ -133,3 +134,7 @@ int ShowSmallEventDialog(win::Hwnd owner, uint16_t troop, int kind) {
   win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, SmallEventDialogProc, packed);
   return 1;
 }
+
+namespace {
+const StateReset kInfoEventNoticeReset(ResetStage::kAreas, "info/event_notice", [] { SetEventPreviousCount(0); });
+}  // namespace

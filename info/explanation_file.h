@@ -44,4 +44,3 @@ void DrawExplanationLines(gdi::Hdc dc, int x, int y, int first, int count, int p
                           gdi::ColorRef color);
 // Frees the loaded file and the text copy; safe when nothing is loaded.
 void FreeExplanationReader();
-bool IsExplanationFileLoaded();

@@ -47,7 +47,4 @@ struct Entry {
   std::string text;
 };
 
-// The bytes of a whole file: the records in the order given, then the end record, then the texts.
-std::vector<uint8_t> BuildFile(const std::vector<Entry>& entries);
-
 }  // namespace explanation

@@ -4,6 +4,7 @@
 #include "info/formation_window.h"
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "info/info_upper_calls.h"
 #include "info/troop_defence.h"
@@ -157,8 +158,10 @@ formation_window::BarStamps formation_window::MovementBar(int mode, int normal_m
   return bar;
 }
 
-int formation_window::GetShownTroop() { return g_formation.troop; }
-int formation_window::GetCallerMode() { return static_cast<int>(g_formation.caller_mode); }
+namespace formation_window {
+int GetShownTroop() { return g_formation.troop; }
+int GetCallerMode() { return static_cast<int>(g_formation.caller_mode); }
+}  // namespace formation_window
 
 const char* formation_window::ModeTitle(int mode) {
   static const char* const kTitles[kModes] = {"[機動モード]", "[戦闘モード]", "[移動モード]"};
@@ -176,3 +179,7 @@ void ResetFormationWindow() {
   g_formation.troop = -1;
   g_formation.caller_mode = 0;
 }
+
+namespace {
+const StateReset kInfoFormationWindowReset(ResetStage::kAreas, "info/formation_window", ResetFormationWindow);
+}  // namespace

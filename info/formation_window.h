@@ -19,8 +19,6 @@ BarStamps MovementBar(int mode, int normal_move, int own_move);
 const char* ModeTitle(int mode);
 const char* ModeDescription(int mode);
 // The troop shown (-1 before the first update) and the caller's mode value kept with it.
-int GetShownTroop();
-int GetCallerMode();
 constexpr win::Rect kCloseButton{336, 232, 452, 248};
 constexpr win::Rect kModeRow{132, 36, 340, 84};
 }  // namespace formation_window

@@ -5,6 +5,7 @@
 #include "core/app_instance.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/notice_kit.h"
 #include "media/sound_effects.h"
@@ -120,3 +121,7 @@ void ResetGameMessage() {
   g_text[0] = '\0';
   g_face = kAdvisorFace;
 }
+
+namespace {
+const StateReset kInfoGameMessageReset(ResetStage::kAreas, "info/game_message", ResetGameMessage);
+}  // namespace

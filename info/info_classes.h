@@ -19,8 +19,6 @@ struct InfoWindowClass {
   win::WndProc proc;
 };
 constexpr int kInfoWindowClassCount = 15;
-// The fifteen classes in the order of their registration.
-const InfoWindowClass* GetInfoWindowClass(int i);
 
 // Registers the fifteen classes in order: classes 1 to 9 here, then the technology list, troop,
 // simple comment, formation, situation and fade classes through their own registrations. 1, or

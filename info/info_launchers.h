@@ -26,7 +26,6 @@ int ShowSituationWindow(win::Hwnd client);
 win::Hwnd GetTechDetailsWindow();
 win::Hwnd GetTerrainDetailsWindow();
 win::Hwnd GetArmDetailsWindow();
-win::Hwnd GetStrategyInfoWindow();
 // Destroys the formation, technology details, terrain details, arm details, load list,
 // country, operation and situation windows that exist, and forgets them.
 void DestroyInfoWindows();

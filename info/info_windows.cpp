@@ -4,6 +4,7 @@
 
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/info_classes.h"
 #include "info/info_launchers.h"
@@ -212,3 +213,7 @@ void ResetInfoWindows() {
   ForgetMapInfoWindows();
   ResetInfoLaunchers();
 }
+
+namespace {
+const StateReset kInfoInfoWindowsReset(ResetStage::kAreas, "info/info_windows", ResetInfoWindows);
+}  // namespace

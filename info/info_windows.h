@@ -56,8 +56,6 @@ void RefreshTroopWindow();
 // << 16) | victory mark. An unseen headquarters is reported as a city. 0 without a terrain
 // window or while it is hidden, else whether the message was posted.
 int ShowHexTerrainInfo(HexInfo hex);
-// The name ShowHexTerrainInfo built last (24 bytes at most, terminated).
-const char* GetHexTerrainName();
 
 // The lists and their launcher are in info/list_windows.h.
 

@@ -5,6 +5,7 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "info/image_button.h"
 #include "info/list_helpers.h"
 #include "info/list_window_kit.h"
@@ -370,3 +371,7 @@ win::Hwnd GetScrollThumb(ListScrollSet set) { return Set(set).thumb; }
 void ResetListScrollBars() {
   for (ScrollSetState& s : g_sets) s = ScrollSetState{};
 }
+
+namespace {
+const StateReset kInfoListScrollBarReset(ResetStage::kAreas, "info/list_scroll_bar", ResetListScrollBars);
+}  // namespace

@@ -47,7 +47,6 @@ int SetScrollBarHeight(ListScrollSet set, int height);
 // thumb is dragged.
 void UpdateScrollThumb(ListScrollSet set);
 win::Hwnd GetScrollBar(ListScrollSet set);
-win::Hwnd GetScrollThumb(ListScrollSet set);
 
 // Every set forgotten, as at start (tests between cases).
 void ResetListScrollBars();

@@ -2,6 +2,7 @@
 // room in the corps and by the money, with the produce and cancel buttons.
 #include "info/production_panel.h"
 
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "info/info_upper_calls.h"
 #include "info/weapon_details.h"
@@ -133,3 +134,7 @@ win::LResult SimpleCommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam w
 
 int GetProductionCount() { return g_panel.count; }
 void ResetProductionPanel() { g_panel = Panel{}; }
+
+namespace {
+const StateReset kInfoProductionPanelReset(ResetStage::kAreas, "info/production_panel", ResetProductionPanel);
+}  // namespace

@@ -18,5 +18,4 @@ constexpr int kCorpsLimit = 20;
 
 win::LResult SimpleCommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
 // The count the panel shows: 1 at start and after each panel, 0 when nothing can be produced.
-int GetProductionCount();
 void ResetProductionPanel();

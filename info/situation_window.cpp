@@ -4,6 +4,7 @@
 #include "info/situation_window.h"
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "media/game_palette.h"
 #include "media/sound_effects.h"
@@ -260,7 +261,9 @@ int situation_window::KindValue(int kind, int turn, int country, long long* runn
   return *running > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(*running);
 }
 
-int situation_window::KindMaximum(int kind) { return kind >= 0 && kind < kKinds ? kMaximum[kind] : 0; }
+namespace situation_window {
+int KindMaximum(int kind) { return kind >= 0 && kind < kKinds ? kMaximum[kind] : 0; }
+}  // namespace situation_window
 
 int situation_window::TurnStep(int turn_limit) { return turn_limit > 0 ? 200 / turn_limit : 0; }
 
@@ -269,12 +272,18 @@ int situation_window::AxisCell(int turn_limit) {
   return o < 0 ? 0 : o > 9 ? 9 : o;
 }
 
-int situation_window::GetSelectedKind() { return g_situation.kind; }
-int situation_window::GetCountryFlag(int country) {
+namespace situation_window {
+int GetSelectedKind() { return g_situation.kind; }
+int GetCountryFlag(int country) {
   return country >= 1 && country <= kCountries ? g_situation.flags[country] : -1;
 }
-int situation_window::GetPointsDrawn(int country) {
+int GetPointsDrawn(int country) {
   return country >= 1 && country <= kCountries ? g_situation.points[country] : 0;
 }
+}  // namespace situation_window
 
 void ResetSituationWindow() { g_situation = Situation{}; }
+
+namespace {
+const StateReset kInfoSituationWindowReset(ResetStage::kAreas, "info/situation_window", ResetSituationWindow);
+}  // namespace

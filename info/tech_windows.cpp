@@ -6,6 +6,7 @@
 
 #include "core/full_width_number.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/close_strip.h"
 #include "info/details_window.h"
 #include "info/info_kit.h"
@@ -309,13 +310,15 @@ void RefreshTechListIfVisible() {
   if (w != nullptr && win::IsWindowVisible(w)) FillTechList(w);
 }
 
-int tech_windows::GetDetailsUpdates() { return g_details.updates; }
-int tech_windows::GetDetailsTechnology() { return g_details.technology; }
-int tech_windows::GetListedCount() { return g_list.listed_count; }
 int tech_windows::GetListableCount() { return g_list.listable_count; }
-int tech_windows::GetLastPage() { return g_list.last_page; }
-int tech_windows::GetCurrentPage() { return g_list.page; }
-int tech_windows::GetSelectedTechnology() { return g_list.selected; }
+namespace tech_windows {
+int GetDetailsUpdates() { return g_details.updates; }
+int GetDetailsTechnology() { return g_details.technology; }
+int GetListedCount() { return g_list.listed_count; }
+int GetLastPage() { return g_list.last_page; }
+int GetCurrentPage() { return g_list.page; }
+int GetSelectedTechnology() { return g_list.selected; }
+}  // namespace tech_windows
 int tech_windows::ListedId(int entry) {
   return entry >= 0 && entry < g_list.listed_count && entry < kMaxIds ? g_list.listed[entry] : -1;
 }
@@ -331,3 +334,7 @@ void ResetTechWindows() {
   g_list.selected = -1;
   g_list.page = 0;
 }
+
+namespace {
+const StateReset kInfoTechWindowsReset(ResetStage::kAreas, "info/tech_windows", ResetTechWindows);
+}  // namespace

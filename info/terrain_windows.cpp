@@ -8,6 +8,7 @@
 #include "core/app_timer_slot.h"
 #include "core/full_width_number.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/details_window.h"
 #include "core/options.h"
 #include "core/settings.h"
@@ -246,7 +247,9 @@ int terrain_windows::KindIndex(int terrain_class, int victory_mark) {
 
 int terrain_windows::IconCell(int kind) { return kind >= 0 && kind <= 25 ? kLandFormIconTable[kind] : 0; }
 
-int terrain_windows::GetLandFormBlinkPhase() { return g_land.phase; }
+namespace terrain_windows {
+int GetLandFormBlinkPhase() { return g_land.phase; }
+}  // namespace terrain_windows
 
 const char* terrain_windows::DetailValueText(int value, char* out, int out_size) {
   if (value == 0) return "－";
@@ -259,3 +262,7 @@ void ResetTerrainWindows() {
   g_land.phase = 0;
   g_land.victory = 0;
 }
+
+namespace {
+const StateReset kInfoTerrainWindowsReset(ResetStage::kAreas, "info/terrain_windows", ResetTerrainWindows);
+}  // namespace

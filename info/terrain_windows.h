@@ -22,8 +22,6 @@ constexpr int kLFDetailsCellTable[25] = {5, 6, 7, 12, 13, 18, 22, 10, 8, 9, 11, 
 int KindIndex(int terrain_class, int victory_mark);
 // The icon cell of a kind index (0 for -1).
 int IconCell(int kind);
-// The blink phase the next step draws (0, 1 or 2).
-int GetLandFormBlinkPhase();
 // How a cost or defence value is written in the details: "－" for 0, a full-width digit for
 // 1 to 9, decimal digits from 10.
 const char* DetailValueText(int value, char* out, int out_size);

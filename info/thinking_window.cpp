@@ -7,6 +7,7 @@
 
 #include "core/full_width_number.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "info/info_windows.h"
 #include "media/game_palette.h"
@@ -147,6 +148,12 @@ void FinishThinkingProgress(win::Hwnd window) {
 
 int IsThinkingWindowRunning() { return g_thinking.running; }
 
-win::Point thinking_window::GetStripPosition() { return {g_thinking.x, g_thinking.y}; }
+namespace thinking_window {
+win::Point GetStripPosition() { return {g_thinking.x, g_thinking.y}; }
+}  // namespace thinking_window
 
 void ResetThinkingWindow() { g_thinking = Thinking{}; }
+
+namespace {
+const StateReset kInfoThinkingWindowReset(ResetStage::kAreas, "info/thinking_window", ResetThinkingWindow);
+}  // namespace

@@ -17,8 +17,6 @@ int IsThinkingWindowRunning();
 namespace thinking_window {
 constexpr uint32_t kTickMs = 17;
 constexpr int kStripStartX = 20, kStripStartY = 279, kStripEndX = 244;
-// The strip's next stamp.
-win::Point GetStripPosition();
 }  // namespace thinking_window
 // The strip at its start and no run, as at start (tests between cases).
 void ResetThinkingWindow();

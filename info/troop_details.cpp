@@ -7,6 +7,7 @@
 
 #include "core/full_width_number.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/detail_sheet_parts.h"
 #include "info/info_kit.h"
 #include "info/info_launchers.h"
@@ -382,3 +383,7 @@ void SetTroopDetailMode(int mode) { g_detail.mode = mode; }
 int GetTroopDetailMode() { return g_detail.mode; }
 DibPicture* IsTroopDetailOpen() { return g_detail.background.get(); }
 void ResetTroopDetails() { g_detail = TroopDetail{}; }
+
+namespace {
+const StateReset kInfoTroopDetailsReset(ResetStage::kAreas, "info/troop_details", ResetTroopDetails);
+}  // namespace

@@ -21,7 +21,6 @@ uint8_t ShowTroopDetails(win::Hwnd owner, int troop);
 int GetTroopDetailsSubject();
 // The mode of the next dialog; the dialog sets it back to 0 when it closes.
 void SetTroopDetailMode(int mode);
-int GetTroopDetailMode();
 // Non-null while a troop detail dialog is open (its background picture).
 DibPicture* IsTroopDetailOpen();
 intptr_t TroopDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);

@@ -11,6 +11,7 @@
 #include "core/full_width_number.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/info_kit.h"
 #include "info/info_upper_calls.h"
@@ -359,7 +360,9 @@ int IsTroopWindowButtonPressed() { return g_window.pressed; }
 void RepaintTroopWindow(win::Hwnd window) { CopyPictureToClient(window, Back()); }
 
 int troop_window::GetSelectedTroop() { return g_window.selected == kNoTroop ? -1 : g_window.selected; }
-int troop_window::GetHoverState() { return g_window.hover; }
+namespace troop_window {
+int GetHoverState() { return g_window.hover; }
+}  // namespace troop_window
 
 int troop_window::FuelBarStamps(int fuel, int max_fuel) {
   if (fuel <= 0 || max_fuel <= 0) return 0;
@@ -391,3 +394,7 @@ const char* troop_window::ArmamentHint(int usable_sets, int can_change) {
 }
 
 void ResetTroopWindow() { g_window = TroopWindowModule{}; }
+
+namespace {
+const StateReset kInfoTroopWindowReset(ResetStage::kAreas, "info/troop_window", ResetTroopWindow);
+}  // namespace

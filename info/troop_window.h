@@ -16,9 +16,6 @@ void RepaintTroopWindow(win::Hwnd window);
 namespace troop_window {
 // The troop shown, or -1 for none.
 int GetSelectedTroop();
-// The hover state: -1 none, 0 the commander's face, 1 the armament button, 2 the multi-attack
-// button, 4 the unit picture, 10 the multi-attack button just clicked.
-int GetHoverState();
 
 // Hot spots (right and bottom exclusive) in the window's client coordinates.
 constexpr win::Rect kUnitPicture{8, 60, 87, 119};

@@ -4,6 +4,7 @@
 #include "info/weapon_details.h"
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/detail_sheet_parts.h"
 #include "info/game_message.h"
 #include "info/info_classes.h"
@@ -315,3 +316,7 @@ void SetWeaponDetailMode(int mode) { g_detail.mode = mode & 0xFF; }
 int GetWeaponDetailMode() { return g_detail.mode; }
 DibPicture* IsWeaponDetailOpen() { return g_detail.background.get(); }
 void ResetWeaponDetails() { g_detail = WeaponDetail{}; }
+
+namespace {
+const StateReset kInfoWeaponDetailsReset(ResetStage::kAreas, "info/weapon_details", ResetWeaponDetails);
+}  // namespace

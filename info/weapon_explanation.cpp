@@ -5,6 +5,7 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "core/trimmed_text.h"
 #include "core/window_registry.h"
 #include "info/explanation_file.h"
@@ -294,3 +295,7 @@ ExplanationView GetExplanationView() {
   if (d.window == nullptr) return {};
   return {d.lines, d.first, d.close_state, d.up_state, d.down_state, d.name_x};
 }
+
+namespace {
+const StateReset kInfoWeaponExplanationReset(ResetStage::kAreas, "info/weapon_explanation", [] { g_weapon = 0; });
+}  // namespace

@@ -27,4 +27,3 @@ struct ExplanationView {
   int close_state = 0, up_state = 0, down_state = 0;
   int name_x = 0;
 };
-ExplanationView GetExplanationView();

@@ -1,6 +1,7 @@
 #include "info/weapon_messages.h"
 
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "info/explanation_file.h"
 
 namespace {
@@ -40,3 +41,7 @@ void ResetWeaponMessages() {
   FreeExplanationFile();
   g_reported = false;
 }
+
+namespace {
+const StateReset kInfoWeaponMessagesReset(ResetStage::kAreas, "info/weapon_messages", ResetWeaponMessages);
+}  // namespace

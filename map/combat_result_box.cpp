@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "core/waits.h"
 #include "core/window_registry.h"
 #include "core/window_state.h"
@@ -21,7 +22,6 @@
 #include "realfight/troop_unit_picture.h"
 #include "resources/box_templates.h"
 #include "rules/combat_record.h"
-#include "rules/combat_stand_in_log.h"
 #include "rules/victory_texts.h"
 #include "ui/center_window.h"
 #include "ui/level_digit.h"
@@ -193,8 +193,6 @@ void DrawCombatSideTexts(gdi::Hdc dc, uint16_t troop, const CombatSideTextPlaces
 }
 
 int ShowCombatResult(win::Hwnd owner, CombatRecord* record) {
-  // The attack's order of presentation can be read back from the log.
-  RecordCombatStandInCall("ShowCombatResult", 0, record);
   win::Hwnd frame = PeekFrameWindow();
   if (frame == nullptr || win::IsIconic(frame)) return 0;
   if (win::FindDialogTemplate(IDD_COMBAT_RESULT) == nullptr) RegisterCombatResultTemplate();

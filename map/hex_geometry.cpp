@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/state_resets.h"
 #include "map/hex_size_setting.h"
 #include "rules/hex_neighbour.h"
 
@@ -187,3 +188,7 @@ int ConvertToHexAxes(int* a, int* b) {
   *b = d;
   return x - g;
 }
+
+namespace {
+const StateReset kMapHexGeometryReset(ResetStage::kAreas, "map/hex_geometry", ResetHexSize);
+}  // namespace

@@ -1,6 +1,7 @@
 #include "map/hq_cells.h"
 
 #include "core/options.h"
+#include "core/state_resets.h"
 #include "map/hex_geometry.h"
 #include "media/dib_picture.h"
 #include "model/map_hex.h"
@@ -149,3 +150,7 @@ void ScaleHqBackground(DibPicture* map, DibPicture* background, int hex_size) {
     }
   }
 }
+
+namespace {
+const StateReset kMapHqCellsReset(ResetStage::kAreas, "map/hq_cells", ResetHqBlinkPhases);
+}  // namespace

@@ -22,8 +22,6 @@ constexpr int SERVICE_REPLENISH = 2;     // strength below 5
 
 // The blink phases of the HQ map: the troop phase starts at 0, the building phase at 1; they
 // flip together, so they are always opposite.
-int GetHqTroopBlinkPhase();
-int GetHqBuildingBlinkPhase();
 void FlipHqBlinkPhases();
 // Phases as at start (tests between cases).
 void ResetHqBlinkPhases();

@@ -18,5 +18,3 @@ void DrawHqDisplayChoice(win::Hwnd window, DibPicture* picture);
 
 // The text of a setting's choice ("" for a value the row does not have).
 const char* HqDisplayChoiceText(int row, int value);
-// The working choice of the row while the dialog is open (tests).
-int GetHqDisplayChoice(int row);

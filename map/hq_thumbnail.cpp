@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/state_resets.h"
 #include "map/dialog_pictures.h"
 #include "map/hq_cells.h"
 #include "media/dib_picture.h"
@@ -55,3 +56,7 @@ void BlitHqThumbnail(win::Hwnd window, int x, int y) {
 DibPicture* GetHqThumbnail() { return g_thumbnail.get(); }
 
 bool HasHqThumbnail() { return g_thumbnail != nullptr; }
+
+namespace {
+const StateReset kMapHqThumbnailReset(ResetStage::kAreas, "map/hq_thumbnail", FreeHqThumbnail);
+}  // namespace

@@ -23,7 +23,5 @@ void DrawHqThumbnail(win::Hwnd window, int x, int y, DibPicture* picture);
 void CopyHqThumbnail(win::Hwnd window, int x, int y, DibPicture* picture);
 // Copies the thumbnail onto the window at (x, y); nothing without one.
 void BlitHqThumbnail(win::Hwnd window, int x, int y);
-// The thumbnail held (null when none).
-DibPicture* GetHqThumbnail();
 // True while a thumbnail exists.
 bool HasHqThumbnail();

@@ -26,7 +26,3 @@ void ToggleHqBlink();
 
 win::LResult HQWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
 
-// The outline of the view in map-image pixels (left, top, right, bottom), for tests.
-win::Rect GetHqViewRect(win::Hwnd hq);
-// The window's map image (the background with the pieces), for tests; null without one.
-DibPicture* GetHqMapImage(win::Hwnd hq);

@@ -5,6 +5,7 @@
 
 #include "core/data_paths.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/trimmed_text.h"
 #include "core/window_registry.h"
 #include "info/info_window_updates.h"
@@ -257,3 +258,7 @@ void DrawTroopTip(gdi::Hdc dc) {
   }
   DrawStyledText(dc, 20, 4, text, 16, 0, 1, 2);
 }
+
+namespace {
+const StateReset kMapMapInteractionReset(ResetStage::kAreas, "map/map_interaction", ResetMapInteraction);
+}  // namespace

@@ -14,8 +14,6 @@
 HexInfo* GetClickedHex();
 // The troop after which the search for the next troop that can act starts (0xFFFF none).
 uint16_t GetNextTroopCursor();
-// The troop the tooltip shows (0xFFFF none).
-uint16_t GetTipTroop();
 
 // A left press on hex `place` (x low byte, y high byte) of the map view at client point (x, y),
 // where the cargo menu is shown; 1 when the click was used (no drag, no enemy range).

@@ -4,6 +4,7 @@
 
 #include "core/game_flow_calls.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/trimmed_text.h"
 #include "core/window_registry.h"
 #include "map/order_code.h"
@@ -131,3 +132,8 @@ int ShowMapCommandMenu(win::Hwnd owner, int screen_x, int screen_y) {
 }
 
 void DestroyMapMenus() {}
+
+namespace {
+const StateReset kMapMapMenusReset(ResetStage::kAreas, "map/map_menus",
+                                   [] { for (uint16_t& troop : g_cargo) troop = 0xFFFF; });
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/game_blocks.h"
+#include "core/state_resets.h"
 #include "map/hex_marks.h"
 #include "map/map_trails.h"
 #include "map/order_completion.h"
@@ -243,3 +244,7 @@ int FinishMove() {
   ExecuteTargetOrder(Here(), 0xFFFF);
   return 1;
 }
+
+namespace {
+const StateReset kMapMoveAnimationReset(ResetStage::kAreas, "map/move_animation", ReleaseMoveSteps);
+}  // namespace

@@ -38,5 +38,3 @@ void ReleaseMoveSteps();
 // The hex the troop's picture stands on gets back the facing it had before the troop entered it
 // (a move taken back).
 void RestoreEnteredFacing();
-// The move in progress (read only).
-const MoveState& GetMoveState();

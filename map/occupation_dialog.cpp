@@ -9,6 +9,7 @@
 #include "core/disk_file.h"
 #include "core/messages.h"
 #include "core/options.h"
+#include "core/state_resets.h"
 #include "map/comment_texts.h"
 #include "map/dialog_pictures.h"
 #include "map/occupation_steps.h"
@@ -335,3 +336,7 @@ int ShowOccupation(win::Hwnd owner, int country, int building) {
   win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, owner, OccupationDialogProc, param);
   return 1;
 }
+
+namespace {
+const StateReset kMapOccupationDialogReset(ResetStage::kAreas, "map/occupation_dialog", [] { g_tick = 9; });
+}  // namespace

@@ -34,5 +34,3 @@ int OccupationPictureNumber(int kind);
 // The headline of the capture: one line, or the first of two with "を占領" on the second (then
 // `second` is set to it, else to "").
 const char* OccupationHeadline(int building, const char** second);
-// The program's animation tick counter (it starts at 9 and only increases).
-int GetOccupationTick();

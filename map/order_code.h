@@ -9,7 +9,6 @@ constexpr int ORDER_MAP_ENDED = 14;
 
 // The order code of the order context.
 void SetOrderCode(int code);
-int GetOrderCode();
 
 // The selection stage of the order executor for a click on the place with the troop there: in
 // ORDER_IDLE a troop of the current country that may act is selected and its range shown. 1

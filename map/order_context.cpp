@@ -3,6 +3,7 @@
 #include "map/order_context.h"
 
 #include "core/debug_flags.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "map/order_internal.h"
 #include "map/order_selection.h"
@@ -102,3 +103,7 @@ void PutTroopOnHexAndRedraw(uint16_t place, const HexInfo& record, int follow) {
   if (!order::MayShowHex(hex)) return;
   order::RedrawHex(place, follow ? 1 : 0);
 }
+
+namespace {
+const StateReset kMapOrderContextReset(ResetStage::kAreas, "map/order_context", ResetOrderRecords);
+}  // namespace

@@ -114,5 +114,3 @@ int ConfirmMultiAttack(uint16_t attacker, uint16_t target, uint16_t target_place
 // Writes the record's troop, troop weapon and troop country into the hex of the place and
 // repaints it; with follow the view follows the hex.
 void PutTroopOnHexAndRedraw(uint16_t place, const HexInfo& record, int follow);
-// Sets the order state (the order executor's own work; tests of the screens that read it).
-void SetOrderState(int state);

@@ -6,6 +6,7 @@
 #include "core/data_paths.h"
 #include "core/debug_flags.h"
 #include "core/game_flow_calls.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "core/window_state.h"
 #include "info/info_window_updates.h"
@@ -265,3 +266,8 @@ void MarkTroopDone(uint16_t troop) {
   UpdateSightMap();
   order::UpdateHqMap();
 }
+
+namespace {
+const StateReset kMapTroopDeploymentReset(ResetStage::kAreas, "map/troop_deployment",
+                                          [] { g_choice = DeployChoice{{0xFF, 0xFF, 0xFF}, 6, 0xFFFF}; });
+}  // namespace

@@ -15,7 +15,6 @@ struct DeployChoice {
   uint8_t country;
   uint16_t place;
 };
-DeployChoice* GetDeployChoice();
 
 // -1 when the clicked empty hex offers nothing to deploy, 0 when a deployment was offered and
 // cancelled, 1 when a troop was deployed on the hex.

@@ -5,6 +5,7 @@
 #include "core/data_paths.h"
 #include "core/options.h"
 #include "core/settings.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "platform/av/movie.h"
 #include "platform/av/music.h"
@@ -195,3 +196,7 @@ void CloseMovieWindow() {
     s.movie_device = 0;
   }
 }
+
+namespace {
+const StateReset kMediaGameMusicReset(ResetStage::kMedia, "media/game_music", ResetMusic);
+}  // namespace

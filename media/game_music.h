@@ -7,8 +7,6 @@
 #include "platform/win/win_types.h"
 
 constexpr int kMusicTrackCount = 17;
-// The file name of a track (0 to 16), null for another index.
-const char* GetMusicTrackName(int index);
 
 // The MIDI layer.
 int OpenMidiFile(win::Hwnd ignored, const char* path);
@@ -31,9 +29,6 @@ void StopMusic();
 void CloseMusic();
 // The frame's MM_MCINOTIFY handler: a track that played to its end starts again.
 void OnMusicNotify(win::Hwnd window, uint32_t code);
-// True once InitMusic found no device or no first track: music stays off for this run while the
-// user's Bgm option is kept as it was.
-bool IsMusicOffForRun();
 // Closes the movie window, the track and the devices and forgets everything, "music off for this
 // run" included, as at start (tests between cases).
 void ResetMusic();

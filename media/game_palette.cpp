@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/state_resets.h"
 #include "media/palette_cycle.h"
 #include "platform/os/file.h"
 #include "platform/win/message_box.h"
@@ -149,3 +150,7 @@ void SelectGamePalette(gdi::Hdc dc) {
 gdi::Hpalette GetGamePalette() { return g_game_palette; }
 gdi::RgbQuad* GetGameColorTable() { return g_game_colors; }
 gdi::PaletteEntry* GetAnimatedPaletteEntries() { return g_animated; }
+
+namespace {
+const StateReset kMediaGamePaletteReset(ResetStage::kMedia, "media/game_palette", ResetGamePalette);
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/state_resets.h"
 #include "media/game_palette.h"
 #include "platform/gdi/gdi.h"
 
@@ -92,3 +93,6 @@ void ResetPaletteCycle() {
   SetColor(c, 71, 58, 84, 150);
 }
 
+namespace {
+const StateReset kMediaPaletteCycleReset(ResetStage::kMedia, "media/palette_cycle", ResetPaletteCycleDirections);
+}  // namespace

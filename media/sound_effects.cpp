@@ -4,6 +4,7 @@
 #include "core/data_paths.h"
 #include "core/disk_file.h"
 #include "core/options.h"
+#include "core/state_resets.h"
 #include "media/sound_effects.h"
 #include "media/sound_reports.h"
 #include "media/wave_player.h"
@@ -158,3 +159,7 @@ int PlayMapBattleExplosionSound(int side, int k) {
 }
 
 void ReleaseMapBattleSounds() { ReleaseBattleSoundSlots(); }
+
+namespace {
+const StateReset kMediaSoundEffectsReset(ResetStage::kMedia, "media/sound_effects", ResetSoundEffects);
+}  // namespace

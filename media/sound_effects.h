@@ -4,9 +4,6 @@
 
 constexpr int SOUND_EFFECT_COUNT = 69;
 
-// The file name of effect n (1 to 69), null otherwise.
-const char* GetSoundEffectName(int n);
-
 // Plays effect n of the table (1 to 69) when the Sw option is on; 0 stops the effect being
 // played. 1 when a sound started (callers need not look).
 int PlaySoundEffect(int n);

@@ -1,5 +1,7 @@
 #include "media/typewriter.h"
 
+#include "core/state_resets.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -234,3 +236,7 @@ int RunTypewriter(win::Hwnd host, TypewriterRequest* request, int length) {
   s.running = false;
   return 1;
 }
+
+namespace {
+const StateReset kMediaTypewriterReset(ResetStage::kMedia, "media/typewriter", ResetTypewriter);
+}  // namespace

@@ -22,6 +22,4 @@ void AddBattleReportLoss(int side);
 void CloseBattleReport();
 int RegisterBattleReportClass(win::Hinstance instance);
 // For tests: the window (null when closed) and the marks of a side.
-win::Hwnd GetBattleReportWindow();
-int GetBattleReportLosses(int side);
 void ResetBattleReport();

@@ -3,6 +3,7 @@
 
 #include "core/app_instance.h"
 #include "core/random.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -177,3 +178,8 @@ int ShowBattleScene(win::Hwnd owner, CombatRecord* record, int kind) {
 BattleSide* GetSceneSideA() { return &g_side_a; }
 BattleSide* GetSceneSideB() { return &g_side_b; }
 int GetSceneOpenMode() { return g_open_mode; }
+
+namespace {
+const StateReset kRealfightBattleSceneReset(ResetStage::kAreas, "realfight/battle_scene",
+                                            [] { g_side_a = BattleSide{}; g_side_b = BattleSide{}; g_open_mode = 0; });
+}  // namespace

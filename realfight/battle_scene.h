@@ -19,7 +19,3 @@ void SetupBattleScene(win::Hwnd dialog, CombatRecord* record);
 int FillRandomBattleSide(int weapon, BattleSide* side);
 void StartDemoBattle(win::Hwnd dialog, int weapon);
 intptr_t BattleSceneDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
-// The sides of the battle being shown (for tests and the on-map animation).
-BattleSide* GetSceneSideA();
-BattleSide* GetSceneSideB();
-int GetSceneOpenMode();

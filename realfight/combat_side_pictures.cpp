@@ -1,5 +1,6 @@
 #include "realfight/combat_side_pictures.h"
 
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
@@ -48,3 +49,8 @@ void DrawCombatIcon(gdi::Hdc dc, int x, int y, int map_icon, int country, int si
   CombatIconCell(map_icon, country, side, alive, &sx, &sy);
   DrawMaskedBitmap(dc, x, y, g_icons.get(), sx, sy, kCombatIconSize, kCombatIconSize);
 }
+
+namespace {
+const StateReset kRealfightCombatSidePicturesReset(ResetStage::kAreas, "realfight/combat_side_pictures",
+                                                   FreeCombatIcons);
+}  // namespace

@@ -19,8 +19,5 @@ void RefreshViewerStatusWindow(const ViewerContext& context);
 void DrawDebugLog();
 // The switch as remembered between viewer openings.
 int GetDeveloperWindowFlag();
-// The windows, null when closed.
-win::Hwnd GetStatusWindow();
-win::Hwnd GetLogWindow();
 // Clears the switch and forgets the windows (tests between cases).
 void ResetDebugWindows();

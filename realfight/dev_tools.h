@@ -26,13 +26,8 @@ int RegisterControlPanelClass(win::Hinstance instance);
 int CreateControlPanel(win::Hinstance instance);
 void ShowControlPanel();
 void DestroyControlPanel();
-win::Hwnd GetControlPanel();
 
-// The run-through state of the dialog (for tests): running, and the weapon it shows.
-bool IsRunThroughActive();
-int GetRunThroughWeapon();
 // The dialog's two sides (valid while it is open).
-BattleSide* GetTestSideA();
 BattleSide* GetTestSideB();
 // The dialog's and the panel's state as at start (tests between cases).
 void ResetDevTools();

@@ -19,7 +19,6 @@ void SetViewerSurfaceDepth(int bits_per_pixel);
 // The depth TZ2_VIEWER_BITS asks for (8, 16, 24 or 32), taken at start-up; any other value is
 // refused with a message on stderr and the depth stays as it was.
 void ApplyViewerDepthSetting();
-int GetViewerSurfaceDepth();
 // The display's bits per pixel when below 16, else 0.
 int GetPaletteDisplayDepth();
 

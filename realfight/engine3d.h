@@ -104,5 +104,4 @@ void FlushPolygons();
 
 // For tests and the debug window: the polygons now in the buckets, the projected vertex of an
 // index ((kHiddenVertex, 0) for one that cannot be drawn).
-int BucketPolygonCount();
 void GetProjectedVertex(int index, int32_t* screen_x, int32_t* screen_y);

@@ -37,7 +37,5 @@ int GetPresentEachObject();
 AnimeRecord* GetAnimeRecords();
 // The re-entry counter (cleared when a battle closes).
 void ClearFrameReentry();
-// What the last frames did, for tests: the sound slots played and the objects drawn.
-int GetDrawnModelCount();
 // The frame state as at start, the animation records freed.
 void ResetFrameStep();

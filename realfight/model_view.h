@@ -26,11 +26,8 @@ int StartModelSpin();
 // One model-view frame.
 void DrawScreen(ViewerContext& context);
 // The model number shown, the pose, the camera and the spin speeds (the status window).
-int GetShownModelNumber();
 const int32_t* GetModelPose();
 const int32_t* GetModelCameraValues();
 const int32_t* GetModelSpinSpeeds();
-// Whether StartModelSpin was called since the view opened.
-bool IsModelSpinning();
 // The pose, camera and spin of a fresh view (tests between cases).
 void ResetModelView();

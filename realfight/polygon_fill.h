@@ -22,8 +22,6 @@ void BuildPixelTable(uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
 int GetTargetBitsPerPixel();
 // The display pixel of palette index i (the index itself at 8 bits per pixel).
 uint32_t GetPixelTableValue(int index);
-// Bytes a texel takes in the target format: 1, 2, 4 or 4.
-int TargetTexelBytes();
 
 // An 8-bit 256 x 256 texture converted to the target format into `out` (kTextureBytes room).
 void ConvertTexture(const uint8_t* texture8, uint8_t* out);

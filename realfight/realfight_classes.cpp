@@ -1,5 +1,6 @@
 #include "realfight/realfight_classes.h"
 
+#include "core/state_resets.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "realfight/battle_report.h"
@@ -53,3 +54,8 @@ void ResetRealFightState() {
   ResetRealFightReports();
   ViewerFrameSoundSlot() = 0xFFFF;
 }
+
+namespace {
+const StateReset kRealfightRealfightClassesReset(ResetStage::kAreas, "realfight/realfight_classes",
+                                                 ResetRealFightState);
+}  // namespace

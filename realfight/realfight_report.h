@@ -29,7 +29,6 @@ int ShowRealFightErrorBox(const char* text, const char* detail);
 // RestoreErrorMode, which answers the mode it replaces.
 int ForceErrorBoxes();
 int RestoreErrorMode(int mode);
-int GetErrorMode();
 
 // Stores a line in the log (the 21st replaces the first) and redraws the log window.
 void LogDebugMessage(const char* text);

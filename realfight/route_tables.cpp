@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "platform/os/file.h"
 #include "realfight/battle_tables.h"
 #include "realfight/realfight_report.h"
@@ -261,3 +262,8 @@ int WriteCameraFile(const char* path, const CameraTable& table) {
   if (!ok) os::DeleteFile(temporary);
   return ok ? 1 : 0;
 }
+
+namespace {
+const StateReset kRealfightRouteTablesReset(ResetStage::kAreas, "realfight/route_tables",
+                                            [] { std::memset(g_tikei, 0, sizeof g_tikei); });
+}  // namespace

@@ -66,15 +66,11 @@ struct SceneObject {
 };
 
 SceneObject* GetSceneObjects();
-KeyFrame* GetObjectKeys(int object);
 KeyFrame* GetCameraKeys();
 // Each object's position of the current frame: x, y, z and three angles.
 int32_t (*GetCurrentPositions())[6];
 // The shot offsets of each half's unit (read at open): role 0 and 1 use half 0's, 2 and 3 half 1's.
 ShotOffsets& GetRoleShotOffsets(int role);
-// The first explosion of the half: its frame and its place.
-int GetFirstExplosionFrame();
-const int32_t* GetExplosionCentre();
 
 // Every object reset (all bytes 0xFF) and every key table empty.
 void ResetSceneObjects();

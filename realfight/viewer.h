@@ -74,7 +74,6 @@ int IsSecondHalf();
 void SetSecondHalf(int on);
 int IsOneSided();
 BattleSide* GetCurrentActingSide();
-BattleSide* GetFirstActingSide();
 BattleSide* GetSecondActingSide();
 // Back to closed with nothing kept (tests between cases; no viewer window may exist).
 void ResetViewer();

@@ -1,6 +1,7 @@
 #include "rules/campaign_queries.h"
 
 #include "core/random.h"
+#include "core/state_resets.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"
 #include "platform/win/win.h"
@@ -57,3 +58,8 @@ bool IsShiftDown() { return win::GetKeyState(kVkShift) < 0; }
 
 void SetUsableWeaponSlots(int mask) { g_usable_slots = mask & 0xFF; }
 int GetUsableWeaponSlots() { return g_usable_slots; }
+
+namespace {
+const StateReset kRulesCampaignQueriesReset(ResetStage::kAreas, "rules/campaign_queries",
+                                            [] { SetUsableWeaponSlots(0); });
+}  // namespace

@@ -1,5 +1,7 @@
 #include "rules/combat_record.h"
 
+#include "core/state_resets.h"
+
 CombatRecord* CurrentCombat = nullptr;
 
 namespace {
@@ -93,3 +95,7 @@ void CombatRecord::SetAreaDamage(int j, int damage) {
   if (IsAreaEntry(j)) entry_[0].area[j].damage = static_cast<uint8_t>(damage);
 }
 int CombatRecord::GetAreaDamage(int j) const { return IsAreaEntry(j) ? entry_[0].area[j].damage : 0; }
+
+namespace {
+const StateReset kRulesCombatRecordReset(ResetStage::kAreas, "rules/combat_record", [] { CurrentCombat = nullptr; });
+}  // namespace

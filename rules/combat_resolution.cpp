@@ -4,6 +4,7 @@
 
 #include "core/debug_flags.h"
 #include "core/random.h"
+#include "core/state_resets.h"
 #include "model/biorhythm.h"
 #include "model/country.h"
 #include "model/map_hex.h"
@@ -381,3 +382,7 @@ int HumanCountryOrZero(int country) {
   if (!c.Attach(country)) return 0;
   return c.GetControl() == CONTROL_HUMAN ? country : 0;
 }
+
+namespace {
+const StateReset kRulesCombatResolutionReset(ResetStage::kAreas, "rules/combat_resolution", ResetCombatResolution);
+}  // namespace

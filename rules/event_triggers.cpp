@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "model/building.h"
 #include "model/carry_over.h"
@@ -330,3 +331,7 @@ void ShowSituationTalk() {
   Presentation().AddTalkLine(1, 1, 0, 1, g_talk_count, 1, " ");
   Presentation().ShowSituationTalk();
 }
+
+namespace {
+const StateReset kRulesEventTriggersReset(ResetStage::kAreas, "rules/event_triggers", ResetSituationTalk);
+}  // namespace

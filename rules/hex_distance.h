@@ -17,6 +17,3 @@ inline int HexDistanceAtLeast(int x1, int y1, int x2, int y2) {
   return columns > (rows < 0 ? -rows : rows) ? columns : (rows < 0 ? -rows : rows);
 }
 
-// Breadth-first distance over the neighbour graph of the 48 x 48 grid; 0xFFFF when either hex
-// is off the grid.
-uint16_t HexDistanceByFlood(int x1, int y1, int x2, int y2);

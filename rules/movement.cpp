@@ -10,6 +10,7 @@
 
 #include "core/debug_flags.h"
 #include "core/field.h"
+#include "core/state_resets.h"
 #include "model/country.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -716,3 +717,7 @@ int TraceRoute(RouteStep* steps, int x, int y) {
   }
   return count;
 }
+
+namespace {
+const StateReset kRulesMovementReset(ResetStage::kAreas, "rules/movement", ResetRouteRequest);
+}  // namespace

@@ -1,5 +1,7 @@
 #include "rules/reaction_notice.h"
 
+#include "core/state_resets.h"
+
 // Whether the one-time re-action notice is still to be shown: set whenever play restarts, cleared
 // once the notice has been shown.
 namespace {
@@ -8,3 +10,8 @@ int32_t g_pending = 0;
 
 void SetReactionNoticeFlag(int32_t value) { g_pending = value; }
 int32_t GetReactionNoticePending() { return g_pending; }
+
+namespace {
+const StateReset kRulesReactionNoticeReset(ResetStage::kAreas, "rules/reaction_notice",
+                                           [] { SetReactionNoticeFlag(0); });
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/random.h"
+#include "core/state_resets.h"
 #include "media/sound_effects.h"
 #include "model/commander.h"
 #include "model/corps.h"
@@ -316,3 +317,8 @@ void ClearCountrySkillSlot(int country) {
     if (InUse(t) && t.GetCountry() == country) t.SetSkillEffect(0, SKILL_NONE);
   }
 }
+
+namespace {
+const StateReset kRulesSpecialSkillsReset(ResetStage::kAreas, "rules/special_skills",
+                                          [] { ResetSkillSelection(); SetWeaponExchangeTroop(0xFFFF); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "rules/troop_queries.h"
 
 #include "core/field.h"
+#include "core/state_resets.h"
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -173,3 +174,8 @@ int CountUndeployedTroops(int country, int corps) {
   }
   return count;
 }
+
+namespace {
+const StateReset kRulesTroopQueriesReset(ResetStage::kAreas, "rules/troop_queries",
+                                         [] { SetArmamentChangeOverride(0); });
+}  // namespace

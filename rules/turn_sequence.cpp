@@ -6,6 +6,7 @@
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/options.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "media/sound_effects.h"
 #include "model/building.h"
@@ -378,3 +379,7 @@ int EndTurn() {
   }
   return 1;
 }
+
+namespace {
+const StateReset kRulesTurnSequenceReset(ResetStage::kAreas, "rules/turn_sequence", ResetTurnSequenceState);
+}  // namespace

@@ -6,6 +6,7 @@
 #include "core/data_paths.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
@@ -187,3 +188,7 @@ void ResetDebugWindow() {
   g_window = nullptr;
   g_handle_set = false;
 }
+
+namespace {
+const StateReset kShellDebugSwitchWindowReset(ResetStage::kShell, "shell/debug_switch_window", ResetDebugWindow);
+}  // namespace

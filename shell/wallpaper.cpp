@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/random.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
@@ -154,3 +155,7 @@ win::LResult MdiClientProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LP
 }
 
 void ResetWallpaper() { g_wall = WallpaperState{}; }
+
+namespace {
+const StateReset kShellWallpaperReset(ResetStage::kShell, "shell/wallpaper", ResetWallpaper);
+}  // namespace

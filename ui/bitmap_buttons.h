@@ -68,4 +68,3 @@ void ReleaseBitmapButtons(win::Hwnd owner);
 
 // For tests: the owner's sheet entry (null when it has none) and the live buttons counted.
 BitmapButtonImages* FindBitmapButtonImages(win::Hwnd owner);
-int CountBitmapButtons();

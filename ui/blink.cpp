@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "platform/win/win.h"
@@ -67,3 +68,7 @@ void ResetBlink() {
   g_running = false;
   g_phase = 0;
 }
+
+namespace {
+const StateReset kUiBlinkReset(ResetStage::kAreas, "ui/blink", ResetBlink);
+}  // namespace

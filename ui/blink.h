@@ -20,7 +20,5 @@ void StopBlink(win::Hwnd window);
 // The timer procedure: phase 0 puts back the target's own pixels, phase 1 the alternate's.
 void BlinkTimerProc(win::Hwnd window, win::Msg message, uintptr_t id, uint32_t time);
 
-// The phase the next tick shows (0 at start; starting or stopping a blink keeps it).
-int GetBlinkPhase();
 // No blink, phase 0, as at start (tests between cases).
 void ResetBlink();

@@ -5,6 +5,7 @@
 
 #include "core/app_instance.h"
 #include "core/debug_flags.h"
+#include "core/state_resets.h"
 #include "core/window_state.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
@@ -133,3 +134,7 @@ int AskConfirmation(win::Hwnd owner, const char* line1, const char* line2, const
 void ResetConfirmationBox() {
   g_text = nullptr;
 }
+
+namespace {
+const StateReset kUiConfirmationBoxReset(ResetStage::kAreas, "ui/confirmation_box", ResetConfirmationBox);
+}  // namespace

@@ -1,5 +1,6 @@
 #include "ui/corps_troops.h"
 
+#include "core/state_resets.h"
 #include "model/troop.h"
 
 namespace {
@@ -18,3 +19,7 @@ int CountCorpsTroops(int corps) {
   }
   return count;
 }
+
+namespace {
+const StateReset kCampaignHqCorpsTroopsReset(ResetStage::kAreas, "campaign/hq/corps_troops", [] { g_corps = 0; });
+}  // namespace

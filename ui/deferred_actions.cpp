@@ -1,6 +1,7 @@
 #include "ui/deferred_actions.h"
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "platform/win/win.h"
 
 namespace {
@@ -82,3 +83,7 @@ void ResetDeferredActions() {
   g_post = DelayedPost{};
   g_redraw = win::Rect{};
 }
+
+namespace {
+const StateReset kUiDeferredActionsReset(ResetStage::kAreas, "ui/deferred_actions", ResetDeferredActions);
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/chosen_file.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "platform/cp932.h"
 #include "platform/os/host_names.h"
@@ -119,3 +120,8 @@ int ChooseGameFile(win::Hwnd owner, const char* title, const char* filter, const
   SetChosenFileFromDialog(file, ofn.nFileOffset);
   return 1;
 }
+
+namespace {
+const StateReset kUiGameFileDialogReset(ResetStage::kAreas, "ui/game_file_dialog",
+                                        [] { g_additions = DialogAdditions{}; });
+}  // namespace

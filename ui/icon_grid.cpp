@@ -1,6 +1,7 @@
 #include "ui/icon_grid.h"
 
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
@@ -52,3 +53,7 @@ void DrawListRowBackground(gdi::Hdc dc, int row) {
 }
 
 void ResetIconGrid() { g_hovered = -1; }
+
+namespace {
+const StateReset kUiIconGridReset(ResetStage::kAreas, "ui/icon_grid", ResetIconGrid);
+}  // namespace

@@ -22,8 +22,6 @@ constexpr int kIconHintHeight = 38;
 // a cell counts for the cell to its right or below, and the grid's last pixel column (offset
 // 59) belongs to no icon.
 int IconGridHitTest(win::Hwnd window, win::LParam mouse, win::Rect grid, int count);
-// The icon hovered last, -1 when none.
-int GetHoveredIcon();
 
 // Copies the 256 x 38 hint row n of "Table9.bmp" (at (2, 37n + 6)) to (0, 0) of the device
 // context; nothing when the picture cannot be read. Owners call it when the hint asks them to

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "core/trimmed_text.h"
 #include "core/window_state.h"
 #include "media/dib_picture.h"
@@ -151,3 +152,8 @@ const char* AskArmyName(win::Hwnd owner, const char* default_name) {
   OpenNameEntryDialog(owner);
   return GetEnteredName();
 }
+
+namespace {
+const StateReset kUiNameEntryDialogReset(ResetStage::kAreas, "ui/name_entry_dialog",
+                                         [] { SetNameEntryText(nullptr, 0); });
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
@@ -160,3 +161,7 @@ int DrawPopupMenuItems(win::Hwnd /*menu*/, win::Point mouse, DibPicture* back, D
   }
   return answer;
 }
+
+namespace {
+const StateReset kUiPopupMenuReset(ResetStage::kAreas, "ui/popup_menu", ClearPopupMenu);
+}  // namespace

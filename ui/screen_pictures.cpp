@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "media/styled_text.h"
@@ -169,3 +170,7 @@ void CopyPictureToWindowAt(win::Hwnd window, DibPicture* picture, int x, int y) 
 }
 
 void ResetScreenPictures() { g_reported.clear(); }
+
+namespace {
+const StateReset kUiScreenPicturesReset(ResetStage::kAreas, "ui/screen_pictures", ResetScreenPictures);
+}  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "platform/win/win.h"
@@ -115,3 +116,7 @@ void ResetTileEffects() {
   g_face_hover = HoverRecord{};
   g_unit_hover = HoverRecord{};
 }
+
+namespace {
+const StateReset kUiTileEffectsReset(ResetStage::kAreas, "ui/tile_effects", ResetTileEffects);
+}  // namespace

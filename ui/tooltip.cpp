@@ -2,6 +2,7 @@
 
 #include "core/app_instance.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "core/window_state.h"
 #include "media/game_palette.h"
@@ -151,3 +152,7 @@ void HideToolTip(win::Hwnd /*owner*/) {
 }
 
 int IsToolTipShown() { return g_hint_shown; }
+
+namespace {
+const StateReset kUiTooltipReset(ResetStage::kAreas, "ui/tooltip", [] { g_hint_shown = 0; });
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/state_resets.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "ui/corps_troops.h"
@@ -111,3 +112,7 @@ void ResetTroopCollection() {
   std::fill(g_collected, g_collected + kCollectedTroopCount, -1);
   g_panel_weapon = 0;
 }
+
+namespace {
+const StateReset kUiTroopCollectionReset(ResetStage::kAreas, "ui/troop_collection", ResetTroopCollection);
+}  // namespace

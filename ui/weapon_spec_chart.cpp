@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "model/technology.h"
 #include "model/troop.h"
@@ -237,3 +238,7 @@ void DrawModificationSpecBars(win::Hwnd window, DibPicture* canvas, int weapon) 
 }
 
 void ResetWeaponSpecChart() { Reset(true); }
+
+namespace {
+const StateReset kUiWeaponSpecChartReset(ResetStage::kAreas, "ui/weapon_spec_chart", ResetWeaponSpecChart);
+}  // namespace

@@ -33,9 +33,6 @@ const int* ComputeWeaponMaxima(int weapon, int set);
 // The base attack of the weapon's best arm against the category (0 to 4); 0 when no arm of the
 // weapon attacks it.
 uint16_t BestArmamentValue(int weapon, int category);
-// The set and slot tables as the last computation left them.
-const int* GetBestArmSets();
-const int* GetBestArmSlots();
 
 // (b x a) / 100 with a and b taken as signed 16-bit values, truncating toward zero.
 int ScalePercent(int a, int b);

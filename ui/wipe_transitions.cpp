@@ -1,6 +1,7 @@
 #include "ui/wipe_transitions.h"
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "platform/win/win.h"
 
@@ -306,3 +307,7 @@ int GetWipeStrideX() { return g_wipe.stride_x; }
 int GetWipeStrideY() { return g_wipe.stride_y; }
 
 void ResetWipes() { g_wipe = Wipe{}; }
+
+namespace {
+const StateReset kUiWipeTransitionsReset(ResetStage::kAreas, "ui/wipe_transitions", ResetWipes);
+}  // namespace

@@ -50,8 +50,5 @@ void WipeLatticeStep(win::Hwnd window, win::Msg message, uintptr_t id, uint32_t 
 void WipeBlindsStep(win::Hwnd window, win::Msg message, uintptr_t id, uint32_t time);
 void WipeBlocksStep(win::Hwnd window, win::Msg message, uintptr_t id, uint32_t time);
 
-// The strides the next StartWipeGrid keeps.
-int GetWipeStrideX();
-int GetWipeStrideY();
 // No wipe, strides 0 and key 250, as at start (tests between cases).
 void ResetWipes();

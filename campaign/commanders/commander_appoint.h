@@ -24,5 +24,3 @@ bool CanAppointCorps(int corps);
 int ToggleSortieCommander(int corps);
 // The row of the corps list at window point y (0 to 8), or -1 outside the list.
 int AppointRowAt(int x, int y);
-// True once the appointment answers the mouse (its buttons are drawn).
-bool IsAppointmentReady(win::Hwnd dialog);

@@ -6,6 +6,7 @@
 #include "campaign/hq_services.h"
 #include "campaign/picture_screen.h"
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "info/bio_window.h"
 #include "info/troop_details.h"
 #include "media/dib_picture.h"
@@ -318,3 +319,8 @@ int ShowCommanderDetail(win::Hwnd owner, int corps) {
 }
 
 void ResetHqServices() { g_open = false; }
+
+namespace {
+const StateReset kCampaignCommandersCommanderDetailReset(ResetStage::kAreas, "campaign/commanders/commander_detail",
+                                                         ResetHqServices);
+}  // namespace

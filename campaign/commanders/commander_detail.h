@@ -15,8 +15,6 @@ class DibPicture;
 int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int country);
 // The dialog's parameter: the corps in the low byte, the country in the next.
 intptr_t CommanderDetailDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
-// True while a commander detail is open.
-bool IsCommanderDetailOpen();
 
 // Where things are on the page.
 constexpr int kDetailCloseX = 480, kDetailCloseY = 408, kDetailCloseWidth = 64, kDetailCloseHeight = 42;

@@ -1,5 +1,7 @@
 #include "campaign/commanders/sortie_commanders.h"
 
+#include "core/state_resets.h"
+
 namespace {
 
 int g_sortie[3] = {255, 255, 255};
@@ -15,3 +17,8 @@ void SetSortieCommander(int slot, int corps) {
 void ResetSortieCommanders() {
   for (int& corps : g_sortie) corps = 255;
 }
+
+namespace {
+const StateReset kCampaignCommandersSortieCommandersReset(ResetStage::kAreas, "campaign/commanders/sortie_commanders",
+                                                          ResetSortieCommanders);
+}  // namespace

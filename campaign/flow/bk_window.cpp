@@ -23,6 +23,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/stage_table.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "core/window_state.h"
 #include "info/three_face_dialog.h"
@@ -498,3 +499,7 @@ const char* GetBkStagePictureName() {
 int GetBkStage() { return g_flow.stage; }
 
 void ResetBkFlow() { g_flow = BkFlow{}; }
+
+namespace {
+const StateReset kCampaignFlowBkWindowReset(ResetStage::kAreas, "campaign/flow/bk_window", ResetBkFlow);
+}  // namespace

@@ -23,8 +23,3 @@ constexpr win::Point kModTechOk{484, 424};
 constexpr win::Point kModTechCancel{560, 424};
 constexpr win::Rect kModTechFlashArea{324, 56, 516, 120};
 
-// The new weapon the open dialog builds (0xFFFF when none), its slot flash phase (0 none, 1 and
-// 2 its two steps) and the slot applied last (-1 none).
-int GetModTechNewWeapon();
-int GetModTechFlashPhase();
-int GetModTechLastSlot();

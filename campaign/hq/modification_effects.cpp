@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "campaign/hq/tech_grid.h"
+#include "core/state_resets.h"
 #include "model/weapon.h"
 #include "ui/text_on_picture.h"
 
@@ -74,3 +75,8 @@ int DescribeModificationEffect(win::Hwnd window, int kind, int weapon, int first
 }
 
 const std::vector<ModificationEffectLine>& GetModificationEffectLines() { return g_lines; }
+
+namespace {
+const StateReset kCampaignHqModificationEffectsReset(ResetStage::kAreas, "campaign/hq/modification_effects",
+                                                     [] { g_lines.clear(); });
+}  // namespace

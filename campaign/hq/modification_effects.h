@@ -27,5 +27,3 @@ int DescribeModificationEffect(win::Hwnd window, int kind, int weapon, int first
 // The label of an effect kind, or null for a kind without one.
 const char* ModificationEffectLabel(int kind);
 
-// The lines of the current list, in order.
-const std::vector<ModificationEffectLine>& GetModificationEffectLines();

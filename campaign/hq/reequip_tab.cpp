@@ -4,6 +4,7 @@
 #include "campaign/hq/weapon_list.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/game_message.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
@@ -383,3 +384,7 @@ int GetReequipMode() { return g_tab.mode; }
 int GetReequipMatch(int i) { return i >= 0 && i < kReequipCells ? g_tab.match[i] : -1; }
 
 void ResetReequipTab() { g_tab = ReequipTab{}; }
+
+namespace {
+const StateReset kCampaignHqReequipTabReset(ResetStage::kAreas, "campaign/hq/reequip_tab", ResetReequipTab);
+}  // namespace

@@ -39,12 +39,5 @@ int ExecuteReequip();
 // hovered, the cells the money no longer reaches get the refusal overlay and leave the list.
 void MarkReequipTargets(win::Hwnd window);
 
-// The tab's state, for its tests: the selected troop (-1 none), its grid cell, the mode and the
-// match list entry i (a grid cell, -1 none).
-int GetReequipSelectedTroop();
-int GetReequipSelectedCell();
-int GetReequipMode();
-int GetReequipMatch(int i);
-
 // Nothing selected, one-troop mode, as at program start (tests between cases).
 void ResetReequipTab();

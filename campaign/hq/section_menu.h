@@ -27,8 +27,6 @@ intptr_t SectionMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win:
 void DrawSectionMenuLine(win::Hwnd window, DibPicture* picture);
 // Chooses the line for the window under the cursor (null: the dialog itself).
 void SectionMenuHover(win::Hwnd window, win::Hwnd under_cursor);
-// The current line (record number) of the open menu.
-int GetSectionMenuLine();
 // The rows a text is shown in: up to three rows of at most 64 bytes, each ending before a
 // character that would not fit whole. Answers the number of rows; `starts` gets their first
 // byte and `lengths` their length.

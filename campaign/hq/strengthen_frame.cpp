@@ -20,6 +20,7 @@
 #include "campaign/operations/top_menu.h"
 #include "core/app_instance.h"
 #include "core/full_width_number.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
@@ -498,3 +499,8 @@ void ResetStrengthenFrame() {
   EndVisit(true);
   g = FrameState{};
 }
+
+namespace {
+const StateReset kCampaignHqStrengthenFrameReset(ResetStage::kAreas, "campaign/hq/strengthen_frame",
+                                                 ResetStrengthenFrame);
+}  // namespace

@@ -74,8 +74,6 @@ constexpr int kHoverTop = 140;
 // opening of a tab runs the campaign events of the strengthening and the modification stages
 // first; the visit's end runs them once more. Any other tab runs the events only.
 void OpenStrengthenTab(int tab);
-// The tab the open tab asked for when it ended (0 to 3, STRENGTHEN_END, or -1 for none).
-int GetRequestedStrengthenTab();
 
 // The tab bar with `tab` selected (STRENGTHEN_END: the end button pressed), repainted.
 void DrawStrengthenTabBar(win::Hwnd window, int tab);

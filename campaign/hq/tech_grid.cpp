@@ -7,6 +7,7 @@
 #include "campaign/hq/weapon_list.h"
 #include "core/debug_flags.h"
 #include "core/full_width_number.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "model/carry_over.h"
@@ -224,3 +225,7 @@ void SetModificationWeapon(int weapon) { g_grid.weapon = weapon; }
 int GetModificationWeapon() { return g_grid.weapon; }
 
 void ResetTechGrid() { g_grid = Grid(); }
+
+namespace {
+const StateReset kCampaignHqTechGridReset(ResetStage::kAreas, "campaign/hq/tech_grid", ResetTechGrid);
+}  // namespace

@@ -51,7 +51,6 @@ int TechGridPressAt(int x, int y);
 int GetTechGridCount();
 int GetTechGridEntry(int i);
 // The last position framed by the hover, -1 none; forgotten when a screen opens.
-int GetTechGridHovered();
 void ForgetTechGridHover();
 
 // The weapon pressed in the tab's list, for the technology dialog.

@@ -8,6 +8,7 @@
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/strengthen_text.h"
 #include "core/debug_flags.h"
+#include "core/state_resets.h"
 #include "core/trimmed_text.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
@@ -396,3 +397,7 @@ void ResetWeaponListSession() {
 }
 
 void ResetWeaponList() { g_list = ListState{}; }
+
+namespace {
+const StateReset kCampaignHqWeaponListReset(ResetStage::kAreas, "campaign/hq/weapon_list", ResetWeaponList);
+}  // namespace

@@ -74,12 +74,9 @@ int HoverWeaponList(win::Hwnd window, win::Point mouse);
 bool IsWeaponListable(int weapon);
 // The listed class (0 to 16, kNoUnitClass none).
 int GetSelectedUnitClass();
-void SetSelectedUnitClass(int unit_class);
 // The listable weapons of the class as UpdateUnitClassTabs counted them.
-int GetUnitClassCount(int unit_class);
 int GetWeaponListCount();
 int GetWeaponListPageTop();
-int GetWeaponListPageCursor();
 void SetWeaponListPageCursor(int cursor);
 // List entry i (-1 past the count).
 int GetWeaponListEntry(int i);

@@ -26,7 +26,3 @@ void SplitBriefingText(const char* slot, char area[kBriefingAreaBytes], char* co
 // The country of the tab under x: the n-th tab stands for the n-th country in play (control
 // other than 0 and 1) in the order 1 to 5; 6 between tabs or for a tab without a country.
 int BriefingTabHitTest(int x);
-// True while the briefing types the comment (a click then only skips the waits).
-bool IsBriefingTyping(win::Hwnd dialog);
-// True once the player can press the plate and the buttons (the intro and the typing are over).
-bool IsBriefingIdle(win::Hwnd dialog);

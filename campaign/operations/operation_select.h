@@ -29,9 +29,6 @@ struct OperationRow {
   char comment[3][kOperationLineBytes] = {};
 };
 
-// The table the last rebuild left (row i is stage index i; rows 28 and 29 stay hidden).
-const OperationRow& GetOperationRow(int row);
-
 // Makes the stage's map file (program folder, else the Map folder) the chosen file and reads its
 // overview: the scenario, building and country tables become the stage's. 0 without a map file,
 // or when it is refused (its message names it); the tables are then as they were.
@@ -55,5 +52,3 @@ void DrawOperationButtons(win::Hwnd window, DibPicture* picture, int plate_look,
 // the return button. The second value is not used.
 int ShowSelectOperation(win::Hwnd owner, int value);
 intptr_t SelectOperationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
-// True once the opening animation of the selection has finished (markers answer the mouse).
-bool IsOperationMapLive(win::Hwnd dialog);

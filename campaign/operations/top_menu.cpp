@@ -6,6 +6,7 @@
 #include "campaign/picture_screen.h"
 #include "core/game_flow_calls.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
@@ -292,3 +293,8 @@ void TopMenuAnimationProc(win::Hwnd window, win::Msg msg, uintptr_t, uint32_t) {
 intptr_t TopMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
   return PictureScreenProc<TopMenuState>(dialog, msg, wp, lp);
 }
+
+namespace {
+const StateReset kCampaignOperationsTopMenuReset(ResetStage::kAreas, "campaign/operations/top_menu",
+                                                 [] { SetTopMenuIntroFlag(1); });
+}  // namespace

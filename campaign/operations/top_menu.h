@@ -24,4 +24,3 @@ void TopMenuAnimationProc(win::Hwnd window, win::Msg msg, uintptr_t id, uint32_t
 // The flag of the long intro: 1 at the program's start; the menu clears it when it plays the
 // long intro, a new game or a load sets it again.
 void SetTopMenuIntroFlag(int flag);
-int GetTopMenuIntroFlag();

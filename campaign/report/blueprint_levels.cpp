@@ -3,6 +3,7 @@
 // it reports. Whether it is running is the rules' flag (rules/clear_report_flag.h).
 #include "campaign/hq_services.h"
 #include "campaign/report/clear_report.h"
+#include "core/state_resets.h"
 #include "model/carry_over.h"
 #include "model/country.h"
 #include "model/weapon.h"
@@ -66,3 +67,8 @@ void ResetClearReport() {
   for (int& level : g_levels) level = 0;
   SetClearReportRunning(0);
 }
+
+namespace {
+const StateReset kCampaignReportBlueprintLevelsReset(ResetStage::kAreas, "campaign/report/blueprint_levels",
+                                                     ResetClearReport);
+}  // namespace

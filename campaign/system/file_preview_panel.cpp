@@ -7,6 +7,7 @@
 
 #include "core/data_paths.h"
 #include "core/disk_file.h"
+#include "core/state_resets.h"
 #include "map/hq_thumbnail.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
@@ -262,3 +263,7 @@ void ResetFilePreview() {
   g_preview.tiles.reset();
   g_preview = PreviewState{};
 }
+
+namespace {
+const StateReset kUiFilePreviewPanelReset(ResetStage::kAreas, "campaign/system/file_preview_panel", ResetFilePreview);
+}  // namespace

@@ -49,10 +49,6 @@ void ClearFilePreviewCountries();
 int ReadMapPreviewAt(const char* folder, const char* name);
 
 // What the panel holds now (tests and the dialogs).
-int GetFilePreviewCountryCount();
-const FilePreviewCountry& GetFilePreviewCountry(int index);
-bool IsFilePreviewThumbnailShown();
-const char* GetFilePreviewText();
 const char* GetFilePreviewFolder();
 const char* GetFilePreviewSpec();
 // The panel's top row for the thumbnail and the countries: the text box's top less 4.

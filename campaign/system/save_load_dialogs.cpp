@@ -10,6 +10,7 @@
 #include "core/data_paths.h"
 #include "core/disk_file.h"
 #include "core/settings.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "model/campaign_progress.h"
 #include "model/game_image.h"
@@ -113,3 +114,7 @@ int ConfirmOverwriteSave(int only_if_exists) {
   image.RestoreBackup();
   return 0;
 }
+
+namespace {
+const StateReset kUiSaveLoadDialogsReset(ResetStage::kAreas, "ui/save_load_dialogs", [] { g_proposed[0] = '\0'; });
+}  // namespace

@@ -1,5 +1,7 @@
 #include "campaign/system/system_menu.h"
 
+#include "core/state_resets.h"
+
 #include <cstring>
 
 
@@ -23,3 +25,7 @@ void ResetSystemMenu() {
   SetSystemMenuMode(SYSTEM_MENU_MENU);
   g_save_path[0] = '\0';
 }
+
+namespace {
+const StateReset kCampaignSystemSystemMenuReset(ResetStage::kAreas, "campaign/system/system_menu", ResetSystemMenu);
+}  // namespace

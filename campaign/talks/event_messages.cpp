@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/state_resets.h"
 #include "model/commander.h"
 #include "model/corps.h"
 #include "platform/cp932.h"
@@ -63,3 +64,8 @@ int GetEventMessageKind(int index) {
   const EventMessage* m = GetEventMessage(index);
   return m ? m->kind : 0;
 }
+
+namespace {
+const StateReset kCampaignTalksEventMessagesReset(ResetStage::kAreas, "campaign/talks/event_messages",
+                                                  ClearEventMessages);
+}  // namespace

@@ -1,6 +1,7 @@
 #include "campaign/talks/talk_animation.h"
 
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "platform/win/win.h"
 
@@ -40,3 +41,8 @@ void ResetTalkAnimation() {
   g_target = nullptr;
   g_timer_window = nullptr;
 }
+
+namespace {
+const StateReset kCampaignTalksTalkAnimationReset(ResetStage::kAreas, "campaign/talks/talk_animation",
+                                                  ResetTalkAnimation);
+}  // namespace

@@ -7,6 +7,7 @@
 #include "campaign/talks/talk_state.h"
 #include "core/data_paths.h"
 #include "core/disk_file.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "media/wave_player.h"
@@ -198,3 +199,7 @@ void ResetTalkFaces() {
   g_mouth = SteppedFrame{};
   g_mouth_latch = false;
 }
+
+namespace {
+const StateReset kCampaignTalksTalkFacesReset(ResetStage::kAreas, "campaign/talks/talk_faces", ResetTalkFaces);
+}  // namespace

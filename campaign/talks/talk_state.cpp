@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/state_resets.h"
 #include "platform/cp932.h"
 
 namespace {
@@ -28,3 +29,7 @@ void PutTalkLabel(const char* label) {
 }
 
 void ResetTalkState() { g_talk = TalkState{}; }
+
+namespace {
+const StateReset kCampaignTalksTalkStateReset(ResetStage::kAreas, "campaign/talks/talk_state", ResetTalkState);
+}  // namespace

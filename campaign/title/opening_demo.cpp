@@ -8,6 +8,7 @@
 
 #include "campaign/title/title_parts.h"
 #include "core/random.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "ui/screen_pictures.h"
@@ -241,3 +242,7 @@ void PlayOpeningDemo(win::Hwnd window, DibPicture* picture, int x, int y, int st
   }
   if (step >= 350 && step <= 359) SlatsFrom(band, "Opnbass.mbm", step, 350, 0, kOpeningBandY);
 }
+
+namespace {
+const StateReset kCampaignTitleOpeningDemoReset(ResetStage::kAreas, "campaign/title/opening_demo", ResetOpeningDemo);
+}  // namespace

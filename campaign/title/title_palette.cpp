@@ -5,6 +5,7 @@
 
 #include "campaign/title/title_parts.h"
 #include "campaign/title/title_screen.h"
+#include "core/state_resets.h"
 #include "platform/gdi/gdi.h"
 #include "platform/os/file.h"
 #include "platform/win/win.h"
@@ -82,3 +83,7 @@ void ResetTitlePalette() {
   DeleteTitlePalette();
   g_has_title_colors = false;
 }
+
+namespace {
+const StateReset kCampaignTitleTitlePaletteReset(ResetStage::kAreas, "campaign/title/title_palette", ResetTitlePalette);
+}  // namespace

@@ -41,7 +41,6 @@ int LoadBmpPalette(win::Hwnd window, const char* path);
 // The title palette built from the title colours and realised in the window's DC.
 void CreateIdentityPalette(win::Hwnd window);
 gdi::Hpalette GetTitlePalette();
-const gdi::RgbQuad* GetTitleColorTable();
 // No title colours and no title palette, as at start (tests between cases).
 void ResetTitlePalette();
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/deployment_plan.h"
+#include "ai/deployment_plan_probe.h"
 #include "ai_world.h"
-#include "core/stand_in_log.h"
 #include "info/game_message.h"
 #include "tests/support/dialog_log.h"
 

@@ -17,6 +17,7 @@
 #include "info/info_classes.h"
 #include "info/info_windows.h"
 #include "info/thinking_window.h"
+#include "info/thinking_window_probe.h"
 #include "map/move_animation.h"
 #include "map/order_context.h"
 #include "platform/os/clock.h"
@@ -26,6 +27,8 @@
 #include "rules/kept_ranges_probe.h"
 #include "rules/turn_sequence.h"
 #include "shell/app_main.h"
+#include "ai/computer_player_probe.h"
+#include "ai/computer_reset_probe.h"
 
 namespace ai_test {
 namespace driver_test_cases {

@@ -11,6 +11,7 @@
 #include "rules/kept_ranges.h"
 #include "rules/kept_ranges_probe.h"
 #include "rules/turn_sequence.h"
+#include "ai/ai_orders_probe.h"
 
 namespace ai_test {
 namespace kept_thinking_test_cases {

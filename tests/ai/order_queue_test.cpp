@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai_world.h"
+#include "ai/ai_orders_probe.h"
 
 namespace ai_test {
 namespace order_queue_test_cases {

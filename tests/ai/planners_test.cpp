@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "ai_world.h"
+#include "ai/ai_orders_probe.h"
+#include "ai/planners_probe.h"
 
 namespace ai_test {
 namespace planners_test_cases {

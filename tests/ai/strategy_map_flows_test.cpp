@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/strategy_map_window.h"
+#include "ai/strategy_map_window_probe.h"
 #include "ai_world.h"
 #include "core/messages.h"
 #include "core/window_registry.h"

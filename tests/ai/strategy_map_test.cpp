@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ai/strategy_map_window.h"
+#include "ai/strategy_map_window_probe.h"
 #include "ai_world.h"
 #include "platform/win/menu.h"
 #include "platform/win/win.h"

@@ -16,7 +16,6 @@
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
 #include "core/settings.h"
-#include "core/stand_in_log.h"
 #include "core/window_registry.h"
 #include "media/game_palette.h"
 #include "platform/gdi/gdi.h"
@@ -139,17 +138,6 @@ class CampaignWorld : public ::testing::Test {
   }
   static gdi::Surface Shot() { return win::CaptureDesktop(); }
   static gdi::ColorRef DesktopPixel(int x, int y) { return gdi::ReadPixel(win::ComposeDesktop(), x, y); }
-  static int CountCalls(const char* name) {
-    int n = 0;
-    for (const StandInCall& call : GetStandInCalls()) n += call.name == name;
-    return n;
-  }
-  static const StandInCall* LastCall(const char* name) {
-    const StandInCall* found = nullptr;
-    for (const StandInCall& call : GetStandInCalls())
-      if (call.name == name) found = &call;
-    return found;
-  }
 
   std::unique_ptr<GameBlocks> blocks_;
   std::shared_ptr<Steps> steps_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "campaign/commanders/commander_detail.h"
+#include "campaign/commanders/commander_detail_probe.h"
 #include "campaign/hq_services.h"
 #include "info/troop_details.h"
 #include "media/dib_picture.h"

@@ -7,12 +7,15 @@
 #include <string>
 
 #include "campaign/commanders/commander_appoint.h"
+#include "campaign/commanders/commander_appoint_probe.h"
 #include "campaign/flow/bk_window.h"
 #include "campaign/hq/modification_tab.h"
 #include "campaign/hq/reequip_tab.h"
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/operations/operation_briefing.h"
+#include "campaign/operations/operation_briefing_probe.h"
 #include "campaign/operations/operation_select.h"
+#include "campaign/operations/operation_select_probe.h"
 #include "campaign/operations/top_menu.h"
 #include "campaign/system/system_menu.h"
 #include "core/messages.h"

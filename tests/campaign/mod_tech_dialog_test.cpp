@@ -8,8 +8,10 @@
 #include <string>
 
 #include "campaign/hq/mod_tech_dialog.h"
+#include "campaign/hq/mod_tech_dialog_probe.h"
 #include "campaign/hq/mod_tech_rules.h"
 #include "campaign/hq/weapon_list.h"
+#include "campaign/hq/weapon_list_probe.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
 #include "tests/campaign/modification_world.h"

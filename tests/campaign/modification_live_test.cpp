@@ -10,8 +10,11 @@
 
 #include "campaign/flow/bk_window.h"
 #include "campaign/hq/mod_tech_dialog.h"
+#include "campaign/hq/mod_tech_dialog_probe.h"
 #include "campaign/hq/modification_tab.h"
+#include "campaign/hq/modification_tab_probe.h"
 #include "campaign/hq/tech_grid.h"
+#include "campaign/hq/tech_grid_probe.h"
 #include "campaign/hq/weapon_list.h"
 #include "core/app_instance.h"
 #include "model/carry_over.h"

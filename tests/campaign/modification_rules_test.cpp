@@ -9,7 +9,9 @@
 
 #include "campaign/hq/mod_tech_rules.h"
 #include "campaign/hq/modification_effects.h"
+#include "campaign/hq/modification_effects_probe.h"
 #include "campaign/hq/tech_grid.h"
+#include "campaign/hq/tech_grid_probe.h"
 #include "media/dib_picture.h"
 #include "tests/campaign/modification_world.h"
 #include "ui/screen_pictures.h"

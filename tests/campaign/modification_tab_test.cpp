@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "campaign/hq/mod_tech_dialog.h"
+#include "campaign/hq/mod_tech_dialog_probe.h"
 #include "campaign/hq/modification_tab.h"
+#include "campaign/hq/modification_tab_probe.h"
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/weapon_list.h"
 #include "core/app_instance.h"
@@ -19,6 +21,7 @@
 #include "tests/support/golden.h"
 #include "ui/confirmation_box.h"
 #include "ui/message_box_dialog.h"
+#include "campaign/hq/tech_grid_probe.h"
 
 namespace campaign_test {
 namespace modification_tab_test_cases {

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "campaign/commanders/commander_appoint.h"
+#include "campaign/commanders/commander_appoint_probe.h"
 #include "campaign/operations/operation_briefing.h"
+#include "campaign/operations/operation_briefing_probe.h"
 #include "campaign/operations/operation_select.h"
+#include "campaign/operations/operation_select_probe.h"
 #include "core/stage_table.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"

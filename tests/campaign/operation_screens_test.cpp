@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "campaign/commanders/commander_appoint.h"
+#include "campaign/commanders/commander_appoint_probe.h"
 #include "campaign/commanders/sortie_commanders.h"
 #include "campaign/flow/campaign_screens.h"
 #include "campaign/operations/operation_briefing.h"
+#include "campaign/operations/operation_briefing_probe.h"
 #include "campaign/operations/operation_select.h"
+#include "campaign/operations/operation_select_probe.h"
 #include "campaign/operations/top_menu.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"

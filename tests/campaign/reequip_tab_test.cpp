@@ -11,6 +11,9 @@
 #include "tests/campaign/reequip_world.h"
 #include "tests/support/campaign_answers.h"
 #include "tests/support/golden.h"
+#include "campaign/hq/reequip_tab_probe.h"
+#include "campaign/hq/strengthen_frame_probe.h"
+#include "campaign/hq/weapon_list_probe.h"
 
 namespace campaign_test {
 namespace reequip_tab_test_cases {

@@ -10,6 +10,7 @@
 #include "tests/campaign/reequip_world.h"
 #include "ui/message_box_dialog.h"
 #include "tests/support/golden.h"
+#include "info/troop_details_probe.h"
 
 namespace campaign_test {
 namespace roster_tab_test_cases {

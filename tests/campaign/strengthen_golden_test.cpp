@@ -6,6 +6,7 @@
 
 #include "tests/campaign/strengthen_world.h"
 #include "tests/support/golden.h"
+#include "campaign/hq/section_menu_probe.h"
 
 namespace campaign_test {
 namespace strengthen_golden_test_cases {

@@ -9,6 +9,7 @@
 
 #include "campaign/hq/modification_tab.h"
 #include "campaign/operations/top_menu.h"
+#include "campaign/operations/top_menu_probe.h"
 #include "campaign/talks/event_messages.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
@@ -19,6 +20,8 @@
 #include "tests/support/golden.h"
 #include "ui/message_box_dialog.h"
 #include "ui/troop_collection.h"
+#include "campaign/hq/section_menu_probe.h"
+#include "campaign/hq/weapon_list_probe.h"
 
 namespace campaign_test {
 namespace strengthen_test_cases {

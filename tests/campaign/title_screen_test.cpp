@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "campaign/title/title_parts.h"
+#include "campaign/title/title_parts_probe.h"
 #include "campaign/title/title_screen.h"
 #include "core/app_instance.h"
 #include "core/messages.h"

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "campaign/operations/top_menu.h"
+#include "campaign/operations/top_menu_probe.h"
 #include "core/app_instance.h"
 #include "core/options.h"
 #include "media/sound_effects.h"
+#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "platform/os/clock.h"

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "campaign/commanders/commander_appoint.h"
+#include "campaign/commanders/commander_appoint_probe.h"
 #include "campaign/commanders/commander_sites.h"
 #include "campaign/commanders/deploy_commanders.h"
 #include "campaign/commanders/sortie_commanders.h"
@@ -29,9 +30,12 @@
 #include "campaign/hq/corps_organization.h"
 #include "campaign/hq/corps_picker.h"
 #include "campaign/hq/mod_tech_dialog.h"
+#include "campaign/hq/mod_tech_dialog_probe.h"
 #include "campaign/hq/modification_tab.h"
+#include "campaign/hq/modification_tab_probe.h"
 #include "campaign/hq/production_tab.h"
 #include "campaign/hq/reequip_tab.h"
+#include "campaign/hq/reequip_tab_probe.h"
 #include "campaign/hq/roster_tab.h"
 #include "campaign/hq/section_menu.h"
 #include "campaign/hq/strengthen_frame.h"
@@ -39,6 +43,7 @@
 #include "campaign/hq/weapon_list.h"
 #include "campaign/operations/operation_briefing.h"
 #include "campaign/operations/operation_select.h"
+#include "campaign/operations/operation_select_probe.h"
 #include "campaign/operations/top_menu.h"
 #include "campaign/system/system_menu.h"
 #include "campaign/talks/talk_dialogs.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/messages.h"
-#include "core/stand_in_log.h"
 #include "info/arm_details_window.h"
+#include "info/arm_details_window_probe.h"
 #include "info/formation_window.h"
 #include "info/info_launchers.h"
 #include "info/load_list_window.h"

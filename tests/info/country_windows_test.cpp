@@ -9,10 +9,12 @@
 #include <algorithm>
 
 #include "campaign/operations/operation_briefing.h"
+#include "campaign/operations/operation_briefing_probe.h"
 #include "core/game_blocks.h"
-#include "core/stand_in_log.h"
 #include "info/country_windows.h"
+#include "info/country_windows_probe.h"
 #include "info/info_launchers.h"
+#include "info/info_launchers_probe.h"
 #include "info/info_window_updates.h"
 #include "model/country.h"
 #include "platform/win/mdi.h"

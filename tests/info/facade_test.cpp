@@ -12,12 +12,14 @@
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "core/settings.h"
-#include "core/stand_in_log.h"
 #include "info/arm_details_window.h"
+#include "info/arm_details_window_probe.h"
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/info_launchers.h"
+#include "info/info_launchers_probe.h"
 #include "info/info_upper_calls.h"
+#include "info/info_windows_probe.h"
 #include "info/rule_notices.h"
 #include "info/terrain_names.h"
 #include "info/troop_details.h"
@@ -53,11 +55,9 @@ TEST_F(FacadeTest, TheMinimisedFrameAndDebugSwitchThreeShowNothing) {
   EXPECT_EQ(ShowGameMessage(frame_, -1, "minimised"), 0);
   EXPECT_EQ(ShowSmallEventNotice(frame_, info_save::kModifiedTroop, NOTICE_AMBUSHED), 0);
   EXPECT_EQ(ShowOccupationNotice(frame_, 1, 0), 0);
-  ClearStandInCalls();
   NotifyTurnStart(1);
   EXPECT_TRUE(win::DialogLog().empty()) << "nothing modal over an iconic program";
   EXPECT_TRUE(win::FlashWindowLog().empty());
-  EXPECT_TRUE(GetStandInCalls().empty()) << "no occupation announcement either";
   win::ShowWindow(frame_, win::SW_SHOWMAXIMIZED);
   SetDebugFlag(3, 1);
   EXPECT_EQ(ShowGameMessage(frame_, -1, "off"), 1);
@@ -235,7 +235,6 @@ TEST_F(FacadeTest, TheTogglesShowHideAndUpdate) {
 }
 
 TEST_F(FacadeTest, TheArmDetailsAreDrawnAgainFromTheirFirstPage) {
-  ClearStandInCalls();
   EXPECT_EQ(ShowArmDetails(frame_, 1, 600), 1);
   win::headless::RunUntilIdle();
   win::Hwnd arms = GetArmDetailsWindow();

@@ -11,6 +11,7 @@
 
 #include "core/app_instance.h"
 #include "info/info_classes.h"
+#include "info/info_classes_probe.h"
 #include "platform/gdi/gdi.h"
 #include "platform/headless/headless.h"
 #include "platform/win/menu.h"

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/app_instance.h"
-#include "core/stand_in_log.h"
 #include "info/list_scroll_bar.h"
+#include "info/list_scroll_bar_probe.h"
 #include "info/list_windows.h"
 #include "info/unit_list_state.h"
 #include "info/weapon_details.h"
 #include "info/weapon_explanation.h"
+#include "info/weapon_explanation_probe.h"
 #include "map/order_selection.h"
 #include "map/troop_deployment.h"
 #include "platform/win/dialog.h"

@@ -6,6 +6,7 @@
 
 #include "core/app_instance.h"
 #include "info/list_scroll_bar.h"
+#include "info/list_scroll_bar_probe.h"
 #include "info/list_windows.h"
 #include "tests/info/list_world.h"
 

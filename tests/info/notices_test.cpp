@@ -23,6 +23,7 @@
 #include "tests/support/golden.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/blink.h"
+#include "ui/blink_probe.h"
 
 namespace info_test {
 namespace notices_test_cases {

@@ -12,6 +12,7 @@
 #include "core/options.h"
 #include "info/info_launchers.h"
 #include "info/terrain_windows.h"
+#include "info/terrain_windows_probe.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/win/mdi.h"

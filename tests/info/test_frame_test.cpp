@@ -12,13 +12,16 @@
 #include "campaign/hq/production_tab.h"
 #include "campaign/operations/top_menu.h"
 #include "core/game_blocks.h"
-#include "core/stand_in_log.h"
 #include "info/arm_details_window.h"
+#include "info/arm_details_window_probe.h"
 #include "info/formation_window.h"
+#include "info/formation_window_probe.h"
 #include "info/info_classes.h"
 #include "info/info_launchers.h"
+#include "info/info_launchers_probe.h"
 #include "info/info_window_updates.h"
 #include "info/tech_windows.h"
+#include "info/tech_windows_probe.h"
 #include "info/test_frame_window.h"
 #include "map/occupation_dialog.h"
 #include "model/troop.h"
@@ -84,11 +87,9 @@ TEST_F(TestFrameTest, TheItemsThatOpenNothingChangeNothing) {
     SCOPED_TRACE(id);
     const std::vector<uint8_t> before = AllBlocks();
     win::ClearDialogLog();
-    ClearStandInCalls();
     ASSERT_TRUE(Choose(id));
     EXPECT_EQ(AllBlocks(), before);
     EXPECT_TRUE(win::DialogLog().empty());
-    EXPECT_TRUE(GetStandInCalls().empty());
   }
 }
 
@@ -128,34 +129,28 @@ TEST_F(TestFrameTest, TheDialogItemsOpenTheirDialogs) {
   t.SetLevel(7);
   struct Case {
     int id;
-    const char* stand_in;  // or the dialog's procedure, or its template
-    win::DlgProc proc;
+    win::DlgProc proc;  // the dialog's procedure, or its template
     int template_id;
-  } cases[] = {{IDM_TEST_LEVEL_UP, nullptr, LevelUpDialogProc, 0},
-               {IDM_TEST_SMALL_EVENT, nullptr, SmallEventDialogProc, 0},
-               {IDM_TEST_TECH_ACQUIRED, nullptr, TechAcquiredDialogProc, 0},
-               {IDM_TEST_WEAPON_DETAILS, nullptr, nullptr, 534},
-               {IDM_TEST_CONFIRMATION, nullptr, nullptr, 535},
-               {IDM_TEST_PRODUCTION, nullptr, ProductionDlgProc, 534},
-               {IDM_TEST_MODIFICATION, nullptr, ModificationDlgProc, 534},
-               {IDM_TEST_TOP_MENU, nullptr, TopMenuDlgProc, 534},
-               {IDM_TEST_OCCUPATION, nullptr, OccupationDialogProc, 0}};
+  } cases[] = {{IDM_TEST_LEVEL_UP, LevelUpDialogProc, 0},
+               {IDM_TEST_SMALL_EVENT, SmallEventDialogProc, 0},
+               {IDM_TEST_TECH_ACQUIRED, TechAcquiredDialogProc, 0},
+               {IDM_TEST_WEAPON_DETAILS, nullptr, 534},
+               {IDM_TEST_CONFIRMATION, nullptr, 535},
+               {IDM_TEST_PRODUCTION, ProductionDlgProc, 534},
+               {IDM_TEST_MODIFICATION, ModificationDlgProc, 534},
+               {IDM_TEST_TOP_MENU, TopMenuDlgProc, 534},
+               {IDM_TEST_OCCUPATION, OccupationDialogProc, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     win::ClearDialogLog();
-    ClearStandInCalls();
     ASSERT_TRUE(Choose(c.id));
     win::headless::RunUntilIdle();
-    if (c.stand_in) {
-      EXPECT_EQ(CountCalls(c.stand_in), 1);
-    } else {
-      ASSERT_FALSE(win::DialogLog().empty());
-      if (c.proc) {
-        EXPECT_EQ(win::DialogLog()[0].proc, c.proc);
-      }
-      if (c.template_id) {
-        EXPECT_EQ(win::DialogLog()[0].template_id, c.template_id);
-      }
+    ASSERT_FALSE(win::DialogLog().empty());
+    if (c.proc) {
+      EXPECT_EQ(win::DialogLog()[0].proc, c.proc);
+    }
+    if (c.template_id) {
+      EXPECT_EQ(win::DialogLog()[0].template_id, c.template_id);
     }
   }
   t.Attach(1);

@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "info/thinking_window.h"
+#include "info/thinking_window_probe.h"
 #include "model/corps.h"
 #include "core/game_blocks.h"
 #include "model/commander.h"

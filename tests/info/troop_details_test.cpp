@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "core/stand_in_log.h"
 #include "info/formation_window.h"
+#include "info/formation_window_probe.h"
 #include "info/tech_windows.h"
+#include "info/tech_windows_probe.h"
 #include "info/troop_details.h"
+#include "info/troop_details_probe.h"
 #include "model/campaign_progress.h"
 #include "model/weapon.h"
 #include "tests/info/info_world.h"
@@ -183,7 +185,6 @@ TEST_F(TroopDetailsTest, SetsZeroAndTwoMakeTwoTilesAndTheSecondSelectsSetTwo) {
 }
 
 TEST_F(TroopDetailsTest, TheShiftClickCornerOpensTheFormation) {
-  ClearStandInCalls();
   ThenClickSheet(1, 1);
   ThenClose();
   Open(info_save::kModifiedTroop);
@@ -203,7 +204,6 @@ TEST_F(TroopDetailsTest, OnlyTheFirstThreeTechnologiesAndSixAbilitiesAreShown) {
   modified.Attach(id);
   modified.SetTechId(3, 40);
   modified.SetTechId(4, 41);
-  ClearStandInCalls();
   gdi::ColorRef seventh = 0, background = 0;
   ThenWhen([&] {
     win::Hwnd sheet = Sheet();

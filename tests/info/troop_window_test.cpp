@@ -9,7 +9,6 @@
 #include "ai/computer_player.h"
 #include "campaign/commanders/commander_detail.h"
 #include "core/debug_flags.h"
-#include "core/stand_in_log.h"
 #include "core/window_registry.h"
 #include "info/troop_details.h"
 #include "map/comment_window.h"
@@ -19,6 +18,7 @@
 #include "tests/info/info_world.h"
 #include "tests/support/dialog_log.h"
 #include "tests/support/golden.h"
+#include "info/troop_window_probe.h"
 
 namespace info_test {
 namespace troop_window_test_cases {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/app_instance.h"
-#include "core/stand_in_log.h"
 #include "info/list_scroll_bar.h"
 #include "info/list_windows.h"
 #include "info/troop_details.h"
@@ -275,9 +274,9 @@ TEST_F(UnitListTest, EmptyRowsTurnTheButtonsOffAndADoubleClickDoesNothing) {
   win::SendMessage(list_, win::LB_SETTOPINDEX, 20, 0);
   ClickRow(list_, 5);  // row 25: empty
   EXPECT_FALSE(Enabled(kDetails));
-  ClearStandInCalls();
+  const uint16_t selected = GetSelectedTroop();
   ClickRow(list_, 5, true);
-  EXPECT_TRUE(GetStandInCalls().empty());
+  EXPECT_EQ(GetSelectedTroop(), selected) << "an empty row selects nothing on the map";
 }
 
 // The rows are not rebuilt: values are read again as they are painted, and a troop lost since
@@ -303,9 +302,9 @@ TEST_F(UnitListTest, RefreshShowsMovesAndLossesWithoutRebuildingTheRows) {
   EXPECT_EQ(golden::CountInk(shot, {row1.x, row1.y, row1.x + 620, row1.y + 24}, gdi::Rgb(0, 255, 0)), 0);
   ClickRow(list_, 1);
   EXPECT_FALSE(Enabled(kDetails));
-  ClearStandInCalls();
+  const uint16_t selected = GetSelectedTroop();
   ClickRow(list_, 1, true);
-  EXPECT_TRUE(GetStandInCalls().empty());
+  EXPECT_EQ(GetSelectedTroop(), selected) << "a lost troop's row selects nothing on the map";
 }
 
 TEST_F(UnitListTest, ClosingWritesItsSettingsAndTheNextOpeningTakesThem) {

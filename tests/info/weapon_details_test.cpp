@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/stand_in_log.h"
 #include "info/game_message.h"
 #include "info/production_panel.h"
+#include "info/production_panel_probe.h"
 #include "info/weapon_details.h"
 #include "media/sound_effects.h"
+#include "media/sound_effects_probe.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/troop.h"

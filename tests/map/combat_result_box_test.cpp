@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "core/stand_in_log.h"
 #include "map/combat_result_box.h"
 #include "platform/os/clock.h"
 #include "resources/bitmaps.h"
@@ -216,9 +215,6 @@ TEST_F(CombatResultBoxTest, NotShownWhileTheFrameIsMinimisedOrMissing) {
   SetFrameWindow(nullptr);
   EXPECT_EQ(ShowAndWatch(), 0);
   EXPECT_FALSE(shown_);
-  // The attack's presentation log still sees both calls.
-  ASSERT_EQ(GetStandInCalls().size(), 2u);
-  EXPECT_EQ(GetStandInCalls()[0].name, "ShowCombatResult");
 }
 
 TEST_F(CombatResultBoxTest, WithoutItsBackgroundPictureItEndsAtOnce) {

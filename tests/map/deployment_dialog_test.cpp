@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "info/game_message.h"
 #include "info/troop_details.h"
+#include "info/troop_details_probe.h"
 #include "map/troop_deployment.h"
 #include "model/building.h"
 #include "model/country.h"

@@ -9,6 +9,7 @@
 #include "core/window_registry.h"
 #include "map/comment_window.h"
 #include "map/map_interaction.h"
+#include "map/map_interaction_probe.h"
 #include "map/map_menus.h"
 #include "map/order_context.h"
 #include "platform/win/resources.h"
@@ -20,7 +21,6 @@
 
 namespace map_mouse_test_cases {
 
-using map_test::CountStandInCalls;
 using map_test::HqMessages;
 
 class MapMouseTest : public map_test::MapWorld {
@@ -31,19 +31,12 @@ class MapMouseTest : public map_test::MapWorld {
     FillClient();
     Command(VIEWCMD_SET_ORIGIN, 10 | (20 << 16));
     win::headless::RunUntilIdle();
-    ClearStandInCalls();
     HqMessages().clear();
   }
   std::pair<int, int> Origin() const { return {Graphics()->origin.x, Graphics()->origin.y}; }
   static int CursorId() { return win::CursorResourceId(win::GetCursor()); }
   win::Point InMap(int x, int y) const { return OnScreen(child_, x, y); }
   win::Point InFrame(int x, int y) const { return OnScreen(view_, x, y); }
-  // The names of the stand-in calls since the last clear.
-  static std::vector<std::string> Calls() {
-    std::vector<std::string> names;
-    for (const StandInCall& c : GetStandInCalls()) names.push_back(c.name);
-    return names;
-  }
 };
 
 TEST_F(MapMouseTest, ADragFromAnEmptyHexMovesTheMapTwoColumnsAndRowsAtATimeWithTheGrabbingHand) {

@@ -16,7 +16,6 @@
 #include "realfight/realfight_classes.h"
 #include "core/options.h"
 #include "core/settings.h"
-#include "core/stand_in_log.h"
 #include "core/window_registry.h"
 #include "map/hex_geometry.h"
 #include "map/map_graphics.h"
@@ -51,11 +50,6 @@ inline win::LResult HqRecorderProc(win::Hwnd h, win::Msg m, win::WParam wp, win:
   return win::DefWindowProc(h, m, wp, lp);
 }
 
-inline int CountStandInCalls(const char* name) {
-  int n = 0;
-  for (const StandInCall& c : GetStandInCalls()) n += c.name == name;
-  return n;
-}
 
 class MapWorld : public screens_test::SizedScreenWorld {
  protected:
@@ -88,7 +82,6 @@ class MapWorld : public screens_test::SizedScreenWorld {
                                   0, rc.Width(), rc.Height(), frame_, 6000, nullptr, &ccs);
     ASSERT_NE(client_, nullptr);
     SetMdiClient(client_);
-    ClearStandInCalls();
   }
 
   // Opens the operation's windows in the game flow's order, the map view filling the client.

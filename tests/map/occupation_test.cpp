@@ -12,6 +12,7 @@
 #include "media/game_music.h"
 #include "core/settings.h"
 #include "map/occupation_dialog.h"
+#include "map/occupation_dialog_probe.h"
 #include "map/occupation_probe.h"
 #include "model/building.h"
 #include "model/country.h"

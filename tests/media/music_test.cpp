@@ -2,6 +2,7 @@
 // restart it, a missing first track turns music off for the run only; movies play and notify.
 #include "core/options.h"
 #include "media/game_music.h"
+#include "media/game_music_probe.h"
 #include "media_fixture.h"
 #include "platform/av/midi_file.h"
 #include "platform/av/movie.h"

@@ -3,6 +3,8 @@
 // once; and an attack whose battle cannot open ends without anybody clicking.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 #include "core/app_instance.h"
@@ -16,7 +18,6 @@
 #include "platform/win/desktop.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
-#include "core/stand_in_log.h"
 #include "realfight/battle_scene.h"
 #include "realfight/frame_step.h"
 #include "realfight/realfight_classes.h"
@@ -27,6 +28,7 @@
 #include "tests/support/dialog_log.h"
 #include "tests/rules/combat_world.h"
 #include "tests/support/os_test_folder.h"
+#include "tests/support/presentation_spy.h"
 
 namespace battle_flow_test_cases {
 
@@ -57,6 +59,7 @@ class BattleFlowTest : public CombatWorld {
     for (int c = 0; c < 5; ++c) SetWeaponByte(kTank, WeaponRecord::kDefence + c, 100);
     Options().SetEnemy(0);  // the battle display on
     Options().SetSelWeapon(0);  // the best weapon fires without its dialog (tested with the map)
+    spy_.emplace();  // the result box written down as the attack shows it
   }
   void TearDown() override {
     win::headless::SetIdleScript(nullptr);
@@ -72,14 +75,11 @@ class BattleFlowTest : public CombatWorld {
     uint16_t troops[6] = {d_, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
     return ExecuteAttack(a_hex_, a_, hexes, troops, ORDER_ATTACK);
   }
-  static bool Called(const char* name) {
-    for (const auto& c : GetStandInCalls())
-      if (c.name == name) return true;
-    return false;
-  }
+  static bool Called(const char* name) { return presentation_spy::Called(name); }
 
   win::Hwnd frame_ = nullptr;
   uint16_t a_hex_ = 0, d_hex_ = 0, a_ = 0, d_ = 0;
+  std::optional<presentation_spy::SpyScope> spy_;
 };
 
 TEST_F(BattleFlowTest, AnAttackPlaysBothHalvesAndTheResultFollows) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "realfight/battle_report.h"
+#include "realfight/battle_report_probe.h"
 #include "realfight/battle_scene.h"
 #include "rules/combat_record.h"
 #include "tests/realfight/viewer_world.h"

@@ -13,6 +13,7 @@
 #include "platform/win/message_box.h"
 #include "realfight/battle_tables.h"
 #include "realfight/engine3d.h"
+#include "realfight/engine3d_probe.h"
 #include "realfight/frame_step.h"
 #include "realfight/realfight_report.h"
 #include "realfight/table_lines.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "realfight/engine3d.h"
+#include "realfight/engine3d_probe.h"
 #include "realfight/polygon_fill.h"
 #include "realfight/ppp_layout.h"
 #include "tools/sampledata/ppp_writer.h"

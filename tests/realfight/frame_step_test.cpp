@@ -12,8 +12,11 @@
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "realfight/display_layer.h"
+#include "realfight/display_layer_probe.h"
 #include "realfight/frame_step.h"
+#include "realfight/frame_step_probe.h"
 #include "realfight/scene_building.h"
+#include "realfight/scene_building_probe.h"
 #include "tests/realfight/viewer_world.h"
 
 namespace frame_step_test_cases {

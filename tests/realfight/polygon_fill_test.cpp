@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "realfight/polygon_fill.h"
+#include "realfight/polygon_fill_probe.h"
 
 namespace polygon_fill_test_cases {
 

@@ -10,7 +10,9 @@
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 #include "realfight/debug_windows.h"
+#include "realfight/debug_windows_probe.h"
 #include "realfight/realfight_report.h"
+#include "realfight/realfight_report_probe.h"
 #include "tests/realfight/viewer_world.h"
 #include "tests/support/golden.h"
 

@@ -13,6 +13,7 @@
 #include "realfight/ppp_model.h"
 #include "realfight/realfight_report.h"
 #include "realfight/scene_building.h"
+#include "realfight/scene_building_probe.h"
 #include "realfight/viewer.h"
 #include "tests/media/media_fixture.h"
 

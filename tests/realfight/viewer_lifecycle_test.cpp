@@ -9,11 +9,14 @@
 #include "platform/av/music.h"
 #include "model/weapon.h"
 #include "realfight/battle_scene.h"
+#include "realfight/battle_scene_probe.h"
 #include "realfight/model_view.h"
 #include "realfight/scene_building.h"
+#include "realfight/scene_building_probe.h"
 #include "rules/combat_record.h"
 #include "tests/model/weapon_fixture.h"
 #include "tests/realfight/viewer_world.h"
+#include "realfight/viewer_probe.h"
 
 namespace viewer_lifecycle_test_cases {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "combat_world.h"
 #include "core/messages.h"
 #include "core/window_registry.h"
@@ -16,7 +18,6 @@
 #include "model/turn_stats.h"
 #include "platform/win/win.h"
 #include "rules/combat_record.h"
-#include "rules/combat_stand_in_log.h"
 #include "platform/headless/headless.h"
 #include "platform/os/path.h"
 #include "rules/experience.h"
@@ -25,6 +26,7 @@
 #include "recording_presentation.h"
 #include "tests/support/dialog_log.h"
 #include "tests/support/game_state_reset.h"
+#include "tests/support/presentation_spy.h"
 
 namespace combat_attack_test_cases {
 
@@ -35,11 +37,11 @@ using namespace combat_test;
 // hex) or the wipe-out phase is playing.
 win::LResult AnimationRecorderProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
   if (m == UM_VIEW_COMMAND && wp == VIEWCMD_REDRAW && CurrentCombat != nullptr) {
-    const auto& calls = GetStandInCalls();
+    const auto& calls = presentation_spy::Calls();
     if (calls.empty() || calls.back().name != "MapAnimation") {
       MapHex hex;
       hex.AttachPos(CurrentCombat->AttackerHex());
-      RecordCombatStandInCall("MapAnimation", hex.GetEffectFrame() != 0 ? 1 : 0, CurrentCombat);
+      presentation_spy::Record("MapAnimation", hex.GetEffectFrame() != 0 ? 1 : 0, CurrentCombat);
     }
   }
   return win::DefWindowProc(h, m, wp, lp);
@@ -67,6 +69,8 @@ class AttackTest : public CombatWorld {
  protected:
   void SetUp() override {
     CombatWorld::SetUp();
+    // The result box is written down as the attack shows it, beside the animation's redraws.
+    spy_.emplace();
     a_hex_ = Pos(10, 10);
     d_hex_ = Next(a_hex_, 0);
     a_ = PlaceAt(0, 1, kTank, a_hex_, 0);
@@ -98,11 +102,11 @@ class AttackTest : public CombatWorld {
   }
   static std::vector<std::string> Names() {
     std::vector<std::string> names;
-    for (const auto& c : GetStandInCalls()) names.push_back(c.name);
+    for (const auto& c : presentation_spy::Calls()) names.push_back(c.name);
     return names;
   }
-  static const StandInCall* Find(const char* name) {
-    for (const auto& c : GetStandInCalls()) {
+  static const presentation_spy::Call* Find(const char* name) {
+    for (const auto& c : presentation_spy::Calls()) {
       if (c.name == name) return &c;
     }
     return nullptr;
@@ -114,6 +118,7 @@ class AttackTest : public CombatWorld {
     model::SetU16(t, SituationTalkRecord::kSituation, static_cast<uint16_t>(situation));
   }
   uint16_t a_hex_ = 0, d_hex_ = 0, a_ = 0, d_ = 0;
+  std::optional<presentation_spy::SpyScope> spy_;
 };
 
 TEST_F(AttackTest, PresentationSeesTheTroopsBeforeTheBattle) {
@@ -138,7 +143,7 @@ TEST_F(AttackTest, PresentationSeesTheTroopsBeforeTheBattle) {
     ASSERT_EQ(Attack(), 1);
     std::vector<std::string> shown;
     std::vector<int> values;
-    for (const auto& call : GetStandInCalls()) {
+    for (const auto& call : presentation_spy::Calls()) {
       if (call.name != "ShowBattleScene" && call.name != "ShowCombatResult" && call.name != "MapAnimation") {
         continue;
       }
@@ -460,7 +465,7 @@ TEST_F(AttackPresentationTest, HeadlessShowsNothingAndTakesTheDefaultAnswers) {
   EXPECT_EQ(t.GetLevel(), 3);
   EXPECT_EQ(GameImage().IsTalkShown(0), 1);
   EXPECT_TRUE(win::DialogLog().empty());
-  EXPECT_TRUE(GetStandInCalls().empty());
+  EXPECT_TRUE(presentation_spy::Calls().empty());
 
   // A yes or no is answered with its default, no: the whole-corps skill is not set.
   MakeSkill(5, 0xFFFF, 255, 50, SKILL_ONE_TURN);

@@ -9,7 +9,6 @@
 #include "core/field.h"
 #include "core/options.h"
 #include "core/random.h"
-#include "core/stand_in_log.h"
 #include "info/event_notice.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/move_animation.h"

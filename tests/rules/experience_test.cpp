@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ai/computer_player.h"
-#include "core/stand_in_log.h"
 #include "info/level_up_notice.h"
 #include "model/turn_stats.h"
 #include "rules_world.h"
@@ -120,7 +119,6 @@ TEST_F(ExperienceTest, PointsForAttacksAndCaptures) {
     SetExperienceModifier(c.modifier);
     Get().SetExperience(0);
     Get().SetLevel(1);
-    ClearStandInCalls();
     GrantExperience(troop_, c.action, opponent_, c.result);
     EXPECT_EQ(Get().GetExperience(), c.points);
   }

@@ -1,4 +1,5 @@
 #include "rules/hex_distance.h"
+#include "rules/hex_distance_probe.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "core/field.h"
-#include "core/stand_in_log.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/corps.h"

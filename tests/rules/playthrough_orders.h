@@ -13,6 +13,7 @@
 #include "core/options.h"
 #include "map/battle_weapon_dialog.h"
 #include "map/order_code.h"
+#include "map/order_code_probe.h"
 #include "model/building.h"
 #include "model/country.h"
 #include "model/map_hex.h"

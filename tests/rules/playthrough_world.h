@@ -16,7 +16,6 @@
 #include "core/debug_flags.h"
 #include "core/game_blocks.h"
 #include "core/settings.h"
-#include "core/stand_in_log.h"
 #include "map/order_code.h"
 #include "platform/headless/headless.h"
 #include "platform/os/clock.h"

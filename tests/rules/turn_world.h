@@ -7,7 +7,6 @@
 #include "campaign/talks/talk_dialogs.h"
 #include "core/debug_flags.h"
 #include "core/field.h"
-#include "core/stand_in_log.h"
 #include "info/event_notice.h"
 #include "info/game_message.h"
 #include "info/rule_notices.h"

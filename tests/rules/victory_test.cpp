@@ -11,6 +11,7 @@
 #include "rules/turn_sequence.h"
 #include "rules/victory.h"
 #include "turn_world.h"
+#include "map/order_code_probe.h"
 
 namespace rules_test {
 namespace victory_test_cases {

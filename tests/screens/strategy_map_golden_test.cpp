@@ -6,6 +6,7 @@
 
 #include "ai/sector_evaluation.h"
 #include "ai/strategy_map_window.h"
+#include "ai/strategy_map_window_probe.h"
 #include "platform/win/win.h"
 #include "tests/screens/sized_screen_world.h"
 #include "tests/support/golden.h"

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "ai/computer_player.h"
+#include "ai/computer_player_probe.h"
 #include "core/messages.h"
 #include "platform/os/path.h"
 #include "platform/win/dialog.h"

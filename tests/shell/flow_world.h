@@ -23,7 +23,6 @@
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/settings.h"
-#include "core/stand_in_log.h"
 #include "core/window_registry.h"
 #include "platform/av/sound.h"
 #include "platform/headless/headless.h"
@@ -252,18 +251,6 @@ class FlowWorld : public ::testing::Test {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-  }
-  static int CountCalls(const char* name) {
-    int n = 0;
-    for (const StandInCall& call : GetStandInCalls()) n += call.name == name;
-    return n;
-  }
-  // The values of the last recorded call of that name; null when there is none.
-  static const StandInCall* LastCall(const char* name) {
-    const StandInCall* found = nullptr;
-    for (const StandInCall& call : GetStandInCalls())
-      if (call.name == name) found = &call;
-    return found;
   }
 
   static inline std::filesystem::path root_;

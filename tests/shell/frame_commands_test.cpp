@@ -11,11 +11,13 @@
 
 #include "ai/computer_player.h"
 #include "ai/strategy_map_window.h"
+#include "ai/strategy_map_window_probe.h"
 #include "campaign/commanders/sortie_commanders.h"
 #include "campaign/system/system_menu.h"
 #include "core/debug_flags.h"
 #include "core/messages.h"
 #include "info/arm_details_window.h"
+#include "info/arm_details_window_probe.h"
 #include "info/info_window_updates.h"
 #include "info/info_windows.h"
 #include "map/order_code.h"
@@ -32,6 +34,7 @@
 #include "tests/shell/flow_world.h"
 #include "tests/support/campaign_player.h"
 #include "tests/support/dialog_log.h"
+#include "info/info_launchers_probe.h"
 
 namespace flow_test {
 namespace frame_commands_test_cases {
@@ -48,7 +51,6 @@ class FrameCommandTest : public FlowWorld {
     CampaignProgress().SetMode(2);
     ASSERT_EQ(StartOperationFromStage(0), 1);
     win::headless::RunUntilIdle();
-    ClearStandInCalls();
   }
   win::LResult Command(int id) { return win::SendMessage(frame_, win::WM_COMMAND, static_cast<win::WParam>(id), 0); }
   // The file dialogs of one kind shown since the log was cleared.
@@ -244,7 +246,6 @@ TEST_F(FrameCommandTest, AbandonAndNewOperationAskFirst) {
     ThenAnswerFrameBox(win::VK_ESCAPE);
     EXPECT_EQ(Command(c.id), 0);
     EXPECT_NE(GetMapViewWindow(), nullptr) << "Cancel keeps the operation";
-    ClearStandInCalls();
     if (c.title_mode >= 0) QueueTitleAnswer(IDM_TITLE_EXIT);
     ThenAnswerFrameBox(win::VK_RETURN);
     if (c.title_mode >= 0) {

@@ -10,6 +10,7 @@
 #include "ai/computer_player.h"
 #include "core/messages.h"
 #include "map/order_context.h"
+#include "map/order_context_probe.h"
 #include "map/view_commands.h"
 #include "model/scenario.h"
 #include "rules/special_skills.h"

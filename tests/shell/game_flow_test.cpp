@@ -116,7 +116,6 @@ TEST_F(GameFlowTest, StartNextOperationFollowsTheChapterRules) {
     for (int code : c.cleared_codes)
       if (code != 0) Clear(code, c.turns_each);
     for (int i = 100; i <= 102; ++i) progress.SetFlag(i, 0);
-    ClearStandInCalls();
     EXPECT_EQ(StartNextOperation(frame_), c.result);
     EXPECT_EQ(progress.GetChapter(), c.chapter_after);
     if (c.chapter < 5) {
@@ -194,7 +193,6 @@ TEST_F(GameFlowTest, AMapWithoutAHumanCountryIsRefusedAndTwoHumansAskForTheDeplo
       EXPECT_NE(GetMapViewWindow(), nullptr);
       CloseOperation(frame_);
     }
-    ClearStandInCalls();
   }
   std::filesystem::remove(InSet("map102.map"));
 }

@@ -151,9 +151,7 @@ TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
   EXPECT_TRUE(won) << "the clear report came before map101";
   EXPECT_EQ(dialog_log::Count(SectionMenuDlgProc), 2);
   EXPECT_EQ(dialog_log::Count(ProductionDlgProc), 1);
-  std::string calls;
-  for (const StandInCall& c : GetStandInCalls()) calls += c.name + "(" + std::to_string(c.values[0]) + ") ";
-  EXPECT_TRUE(StepsDone()) << calls;
+  EXPECT_TRUE(StepsDone());
   EXPECT_EQ(chapter, 1);
   EXPECT_EQ(chapter, 1) << "the operations of the top menu started map101 through the selection";
   EXPECT_STREQ(GetGameMessageText(), "作戦失敗しました。") << "the face message box told the loss";

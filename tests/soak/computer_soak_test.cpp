@@ -24,6 +24,7 @@
 
 #include "ai/ai_orders.h"
 #include "ai/computer_player.h"
+#include "ai/computer_player_probe.h"
 #include "core/chosen_file.h"
 #include "core/data_paths.h"
 #include "core/game_blocks.h"

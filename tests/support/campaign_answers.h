@@ -20,6 +20,7 @@
 #include <string>
 
 #include "campaign/commanders/commander_appoint.h"
+#include "campaign/commanders/commander_appoint_probe.h"
 #include "campaign/commanders/commander_detail.h"
 #include "campaign/commanders/commander_sites.h"
 #include "campaign/commanders/deploy_commanders.h"
@@ -33,7 +34,9 @@
 #include "campaign/hq/section_menu.h"
 #include "campaign/operations/exercise_screen.h"
 #include "campaign/operations/operation_briefing.h"
+#include "campaign/operations/operation_briefing_probe.h"
 #include "campaign/operations/operation_select.h"
+#include "campaign/operations/operation_select_probe.h"
 #include "campaign/operations/top_menu.h"
 #include "campaign/talks/talk_dialogs.h"
 #include "info/game_message.h"

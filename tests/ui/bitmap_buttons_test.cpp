@@ -2,6 +2,7 @@
 // dialog's first button chooses for all its buttons, the limits of the tables, and the draw
 // requests that draw nothing.
 #include "ui/bitmap_buttons.h"
+#include "ui/bitmap_buttons_probe.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "box_world.h"
 #include "core/field.h"
 #include "media/sound_effects.h"
+#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "model/commander.h"
 #include "model/corps.h"
@@ -21,6 +22,7 @@
 #include "platform/av/sound.h"
 #include "resources/box_templates.h"
 #include "ui/bitmap_buttons.h"
+#include "ui/bitmap_buttons_probe.h"
 
 namespace box_test {
 namespace confirmation_box_test_cases {

@@ -26,6 +26,7 @@
 #include "tests/support/golden.h"
 #include "ui/blink.h"
 #include "ui/icon_grid.h"
+#include "ui/icon_grid_probe.h"
 #include "ui/text_on_picture.h"
 #include "ui/tile_effects.h"
 #include "ui/tile_pictures.h"

@@ -8,6 +8,7 @@
 #include "helper_world.h"
 #include "platform/win/dialog.h"
 #include "ui/blink.h"
+#include "ui/blink_probe.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
 #include "ui/picture_window.h"

@@ -20,9 +20,9 @@
 #include "core/field.h"
 #include "core/game_blocks.h"
 #include "core/settings.h"
-#include "core/stand_in_log.h"
 #include "file_dialog_beats.h"
 #include "map/hq_thumbnail.h"
+#include "map/hq_thumbnail_probe.h"
 #include "media/dib_picture.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
@@ -34,6 +34,7 @@
 #include "resources/shell_templates.h"
 #include "tests/support/golden.h"
 #include "ui/bitmap_buttons.h"
+#include "campaign/system/file_preview_panel_probe.h"
 #include "ui/message_box_dialog.h"
 
 namespace box_test {
@@ -101,7 +102,6 @@ class SaveLoadTest : public BoxWorld {
     fs::copy_file(fs::path(own_folder_.Path()) / "map000.map", gdata / kThirdFile);
     own_folder_.Put(std::string("GData/") + kWrongFile, "just notes");
     win::ClearFileDialogLog();
-    ClearStandInCalls();
     // The game in play: map102 at turn 5 inside its operation, with the base commanders.
     ASSERT_EQ(ReadDataFile(DATA_KIND_FORCES, (own_folder_.Path() + "forces.frc").c_str()), 1);
     ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, (own_folder_.Path() + "map102.map").c_str()), 1);

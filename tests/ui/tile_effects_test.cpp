@@ -28,6 +28,7 @@
 #include "tools/sampledata/pictures_tiles.h"
 #include "ui/detail_screens.h"
 #include "ui/icon_grid.h"
+#include "ui/icon_grid_probe.h"
 #include "ui/tile_effects.h"
 #include "ui/tile_pictures.h"
 #include "ui/tooltip.h"

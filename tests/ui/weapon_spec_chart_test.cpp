@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "campaign/hq/modification_effects.h"
+#include "campaign/hq/modification_effects_probe.h"
 #include "helper_world.h"
 #include "model/technology.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "ui/weapon_spec_chart.h"
+#include "ui/weapon_spec_chart_probe.h"
 
 namespace box_test {
 namespace weapon_spec_chart_test_cases {

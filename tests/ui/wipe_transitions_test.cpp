@@ -8,6 +8,7 @@
 
 #include "helper_world.h"
 #include "ui/wipe_transitions.h"
+#include "ui/wipe_transitions_probe.h"
 
 namespace box_test {
 namespace wipe_transitions_test_cases {

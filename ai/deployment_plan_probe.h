@@ -1,0 +1,7 @@
+// What the tests read of ai/deployment_plan that the game itself never asks for.
+#pragma once
+
+#include "ai/deployment_plan.h"
+
+// The undeployed troops per unit class of the plan country.
+const uint8_t* GetUndeployedPerClass();

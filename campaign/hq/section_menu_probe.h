@@ -1,0 +1,7 @@
+// What the tests read of campaign/hq/section_menu that the game itself never asks for.
+#pragma once
+
+#include "campaign/hq/section_menu.h"
+
+// The current line (record number) of the open menu.
+int GetSectionMenuLine();

@@ -1,0 +1,10 @@
+// For the tests: which modules have joined the registry of resets (core/state_resets.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/state_resets.h"
+
+// The names of the registered resets of a stage, in the order they run.
+std::vector<std::string> RegisteredStateResets(ResetStage stage);
