@@ -185,8 +185,6 @@ bool RegisterMovieClass(win::Hinstance instance) {
 
 }  // namespace
 
-void PreloadMovieDecoder() { PreloadFfmpeg(); }
-
 void PrepareMovie(const char* path) {
   if (path == nullptr) return;
   MovieDecoder none;
