@@ -88,10 +88,15 @@ void PlaceMovie(win::Hwnd box) {
                       win::SWP_NOSIZE | win::SWP_NOZORDER);
 }
 
-void OpenMovie(win::Hwnd box, const char* name) {
-  char path[kPathBytes];
+// The movie file of the name: in the program's folder, else in the movie folder.
+void MoviePath(const char* name, char (&path)[kPathBytes]) {
   MakeProgramPath(name, path);
   if (!FileExists(path)) MakeAviPath(name, path);
+}
+
+void OpenMovie(win::Hwnd box, const char* name) {
+  char path[kPathBytes];
+  MoviePath(name, path);
   OpenMovieWindow(box, path);
   PlaceMovie(box);
 }
@@ -206,10 +211,14 @@ int PrepareOccupationStep(win::Hwnd box) {
   const bool movie = Options().GetOccupatMovie() == 1;
   switch (g_box.steps_done + 1) {
     case OCCUPATION_STEP_PIECES:
-      // The first movie of a run loads the decoder's libraries (a fifth of a second or more): on
-      // a thread of its own from here, while the pieces and the headline are drawn; the open
-      // waits for what is left of it.
-      if (movie) av::PreloadMovieDecoder();
+      // The movie is opened and probed (the first movie of a run loads the decoder's libraries
+      // first, a fifth of a second or more) on a thread of its own from here, while the pieces
+      // and the headline are drawn; the box's open of it waits for what is left.
+      if (movie) {
+        char path[kPathBytes];
+        MoviePath(OccupationMovieName(KindOfBuilding(g_box.building)), path);
+        av::PrepareMovie(path);
+      }
       g_box.strips = LoadMapPicture("Senry_bt.bmp");
       if (!win::IsWindow(box)) return 0;  // closed under the box of an unreadable picture
       if (const int row = PieceRow(g_box.country); row >= 0) {

@@ -174,6 +174,20 @@ DibPicture::DibPicture(win::Hwnd window, int width, int height, const gdi::RgbQu
   win::ReleaseDC(window, dc);
 }
 
+std::unique_ptr<DibPicture> DibPicture::CopyOf(DibPicture* source) {
+  if (source == nullptr || !source->HasPixels() || source->header_ == nullptr) return nullptr;
+  std::unique_ptr<DibPicture> copy(new DibPicture());
+  copy->header_ = std::make_unique<gdi::BitmapInfo>(*source->header_);
+  std::memcpy(copy->file_name_, source->file_name_, sizeof file_name_);
+  gdi::Hdc dc = win::GetDC(nullptr);
+  const bool made = copy->MakeSurface(dc) && copy->bits_ != nullptr;
+  win::ReleaseDC(nullptr, dc);
+  if (!made) return nullptr;
+  std::memcpy(copy->bits_, source->bits_, static_cast<size_t>(source->GetStride()) * static_cast<size_t>(source->GetHeight()));
+  copy->loaded_ = source->loaded_;
+  return copy;
+}
+
 bool DibPicture::MakeSurface(gdi::Hdc dc) {
   uint8_t* bits = nullptr;
   surface_ = gdi::CreateDIBSection(dc, header_.get(), gdi::DIB_RGB_COLORS, &bits);

@@ -26,6 +26,11 @@ class DibPicture {
   DibPicture(const DibPicture&) = delete;
   DibPicture& operator=(const DibPicture&) = delete;
 
+  // A picture as `source` holds it (its header, colour table, pixels and file name), made
+  // without reading its file again; null when `source` has no pixels or the surface cannot be
+  // made. Screens that show one file in several working pictures read it once.
+  static std::unique_ptr<DibPicture> CopyOf(DibPicture* source);
+
   // Frees surface and header; deletes the object when bit 0 of `flags` is set.
   virtual DibPicture* Destroy(int flags);
   virtual gdi::BitmapInfo* GetInfo();
@@ -55,6 +60,7 @@ class DibPicture {
   friend void OpenDIB(DibPicture* picture, const char* name);
 
  private:
+  DibPicture() = default;
   void Clear();
   bool MakeSurface(gdi::Hdc dc);
 

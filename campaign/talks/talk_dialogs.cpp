@@ -13,6 +13,11 @@
 
 namespace {
 
+// The opening's next step (StepTalkOpening), a message the dialog posts itself: the dialog's loop
+// pumps the display between two of them, and the dialog stays hidden until they are done (the
+// posted steps come before any input, paint or timer), so the player sees it as before.
+constexpr win::Msg kTalkOpeningStep = win::WM_USER + 131;
+
 // One talk dialog of the three kinds: its state, made from the dialog's parameter (the talk's
 // background, or the default one for null).
 template <TalkVariant kVariant>
@@ -28,7 +33,8 @@ struct TalkDialogState {
 template <TalkVariant kVariant>
 bool OpenScreen(win::Hwnd dialog, TalkDialogState<kVariant>* d) {
   d->screen.variant = kVariant;
-  d->open = OpenTalkScreen(dialog, &d->screen);
+  d->open = BeginTalkScreen(dialog, &d->screen);
+  if (d->open) win::PostMessage(dialog, kTalkOpeningStep, 0, 0);
   return d->open;
 }
 
@@ -54,6 +60,9 @@ intptr_t OnScreenMessage(win::Hwnd dialog, TalkDialogState<kVariant>* d, win::Ms
                          win::LParam lp) {
   TalkScreen* s = &d->screen;
   switch (msg) {
+    case kTalkOpeningStep:
+      if (d->open && StepTalkOpening(dialog, s)) win::PostMessage(dialog, kTalkOpeningStep, 0, 0);
+      return 1;
     case UM_NEXT_STEP:
       if (d->open && !OnTalkWipeEnd(dialog, s)) win::EndDialog(dialog, 0);
       return 1;

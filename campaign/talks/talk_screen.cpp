@@ -87,6 +87,17 @@ void CopyScreenUnderAgain(win::Hwnd window, DibPicture* picture, DibPicture* cop
     CopyScreenUnder(window, picture);
 }
 
+// A working picture of the file `name` that `read` already holds: a copy of it, or, when the
+// file could not be read, what LoadScreenPicture gives (the file named once, a blank full
+// screen).
+std::unique_ptr<DibPicture> ScreenPictureFrom(win::Hwnd window, DibPicture* read, const char* name) {
+  if (read != nullptr && read->HasPixels() && read->GetBitmap() != nullptr) {
+    if (std::unique_ptr<DibPicture> copy = DibPicture::CopyOf(read)) return copy;
+  }
+  ReportMissingPicture(window, name);
+  return MakeScreenPicture(window, kFullScreenWidth, kFullScreenHeight);
+}
+
 // Size of the frame picture (the full screen when it is missing), centred on the screen.
 void PlaceScreen(win::Hwnd window, const TalkScreen* s) {
   DibPicture* sized = s->frame->HasPixels() ? s->frame.get() : s->display.get();
@@ -96,14 +107,22 @@ void PlaceScreen(win::Hwnd window, const TalkScreen* s) {
 }  // namespace
 
 bool OpenTalkScreen(win::Hwnd window, TalkScreen* s) {
+  if (!BeginTalkScreen(window, s)) return false;
+  while (StepTalkOpening(window, s)) {
+  }
+  return true;
+}
+
+bool BeginTalkScreen(win::Hwnd window, TalkScreen* s) {
   RefreshInfoWindows();
   TalkState& talk = GetTalkState();
+  // Each file is read once: the working pictures made from the same file are copies of it.
   s->frame = LoadDataPicture(kFramePicture);
-  const char* base = s->background.empty() ? kFramePicture : s->background.c_str();
-  s->page = LoadScreenPicture(window, base);
+  s->page = s->background.empty() ? ScreenPictureFrom(window, s->frame.get(), kFramePicture)
+                                  : LoadScreenPicture(window, s->background.c_str());
   talk.record = 0;
-  s->clean = LoadScreenPicture(window, base);
-  s->display = LoadScreenPicture(window, kFramePicture);
+  s->clean = ScreenPictureFrom(window, s->page.get(), s->background.empty() ? kFramePicture : s->background.c_str());
+  s->display = ScreenPictureFrom(window, s->frame.get(), kFramePicture);
   if (!s->page || !s->clean || !s->display) return false;
 
   ClearTalkLines();
@@ -111,33 +130,51 @@ bool OpenTalkScreen(win::Hwnd window, TalkScreen* s) {
   s->tick = 0;
   s->blink = 0;
   s->badge_toggle = 0;
-  CopyScreenUnder(window, s->display.get());
-  if (s->background.empty()) {
-    CopyScreenUnderAgain(window, s->page.get(), s->display.get());
-    CopyScreenUnderAgain(window, s->clean.get(), s->display.get());
-  }
-
-  const EventMessage& first = Record(0);
-  if (Shaded(s, first)) ShadeTalkPicture(window, s->page.get());
-  if (first.kind == TALK_KIND_HEADQUARTERS) {
-    DrawEventFace(window, s->page.get(), first.speaker, s->blink, kTalkFaceAliveTick);
-    s->tick = kTalkFaceAliveTick;
-  }
-  DrawPanel(window, s, s->page.get());
-  PutTalkLabel(first.label);
-  BlitClientAreaKeyed(window, s->frame.get(), s->page.get());
-  DrawTalkKindBadge(window, s->page.get(), first.kind, 0);
-  DrawTalkNextButton(window, s->page.get(), 0, 0);
-
+  // No press counts until the opening wipe has ended.
   s->wipe_running = true;
-  talk.voice_pending = false;
-  StartWipeStrided(window, s->display.get(), s->page.get(), 5, kWipeStepMs, 1, 480, 1, 8);
-  SetTalkAnimationTarget(window);
-  s->first_page = true;
-  s->pressed = 0;
-  talk.muted = false;
-  PlaySoundEffect(kSoundOpen);
+  s->opening = TalkOpening::kScreenUnder;
   return true;
+}
+
+bool StepTalkOpening(win::Hwnd window, TalkScreen* s) {
+  TalkState& talk = GetTalkState();
+  switch (s->opening) {
+    case TalkOpening::kScreenUnder:
+      CopyScreenUnder(window, s->display.get());
+      if (s->background.empty()) {
+        CopyScreenUnderAgain(window, s->page.get(), s->display.get());
+        CopyScreenUnderAgain(window, s->clean.get(), s->display.get());
+      }
+      s->opening = TalkOpening::kFirstPage;
+      return true;
+    case TalkOpening::kFirstPage: {
+      const EventMessage& first = Record(0);
+      if (Shaded(s, first)) ShadeTalkPicture(window, s->page.get());
+      if (first.kind == TALK_KIND_HEADQUARTERS) {
+        DrawEventFace(window, s->page.get(), first.speaker, s->blink, kTalkFaceAliveTick);
+        s->tick = kTalkFaceAliveTick;
+      }
+      DrawPanel(window, s, s->page.get());
+      PutTalkLabel(first.label);
+      BlitClientAreaKeyed(window, s->frame.get(), s->page.get());
+      DrawTalkKindBadge(window, s->page.get(), first.kind, 0);
+      DrawTalkNextButton(window, s->page.get(), 0, 0);
+
+      s->wipe_running = true;
+      talk.voice_pending = false;
+      StartWipeStrided(window, s->display.get(), s->page.get(), 5, kWipeStepMs, 1, 480, 1, 8);
+      SetTalkAnimationTarget(window);
+      s->first_page = true;
+      s->pressed = 0;
+      talk.muted = false;
+      PlaySoundEffect(kSoundOpen);
+      s->opening = TalkOpening::kOpen;
+      return false;
+    }
+    case TalkOpening::kOpen:
+      return false;
+  }
+  return false;
 }
 
 bool OnTalkWipeEnd(win::Hwnd window, TalkScreen* s) {

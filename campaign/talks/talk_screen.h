@@ -19,6 +19,13 @@ enum class TalkVariant {
   kWindow,        // the event window: always stippled, never pages
 };
 
+// Where the opening of a talk screen is (BeginTalkScreen, StepTalkOpening).
+enum class TalkOpening {
+  kScreenUnder,  // next: the screen under it copied into its pictures
+  kFirstPage,    // next: the first page composed, the wipe started
+  kOpen,         // opened
+};
+
 struct TalkScreen {
   TalkVariant variant = TalkVariant::kEvent;
   std::string background;  // picture file of the data folder, empty: what the screen showed
@@ -34,11 +41,19 @@ struct TalkScreen {
   bool first_page = false;
   bool typed_past_panel = false;  // the typewriter's page ran full: the rest is dropped
   uint8_t auto_advance = 0;
+  TalkOpening opening = TalkOpening::kOpen;
 };
 
 // The opening: the pictures, the size and place of the screen, the first page composed and the
 // opening wipe started. False when the pictures cannot be made: the screen must close at once.
 bool OpenTalkScreen(win::Hwnd window, TalkScreen* s);
+// The same opening in steps, for a screen that stays hidden until it has opened: its first step
+// (the pictures read, the screen sized and placed; false as OpenTalkScreen), then the rest, one
+// step a call (the screen under it copied; the first page composed and the wipe started), true
+// while a step is left. A dialog takes one step a posted message, so that the display is pumped
+// between them.
+bool BeginTalkScreen(win::Hwnd window, TalkScreen* s);
+bool StepTalkOpening(win::Hwnd window, TalkScreen* s);
 // The end of the opening wipe: the face timer starts and the first page is typed. False for a
 // later end of a wipe (the dialogs end then).
 bool OnTalkWipeEnd(win::Hwnd window, TalkScreen* s);

@@ -3,7 +3,8 @@
 // whose loading and relocation took the larger part of the game's start-up and some 15 MB of its
 // memory, for movies that only the capture announcement plays. The functions the movie decoder
 // calls are looked up once; the libraries stay loaded from then on. The capture announcement
-// begins their load on a thread of its own while it prepares its box (av::PreloadMovieDecoder).
+// has its movie opened on a thread of its own while it prepares its box (av::PrepareMovie),
+// which loads them there.
 #pragma once
 
 #include <string>

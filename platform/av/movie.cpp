@@ -1,5 +1,6 @@
 #include "platform/av/movie.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,31 @@ struct MovieState {
 MovieState& State() {
   static MovieState state;
   return state;
+}
+
+// The movie PrepareMovie opens on its own thread.
+struct PreparedMovie {
+  std::string path;
+  std::future<std::unique_ptr<MovieDecoder>> opening;
+};
+
+PreparedMovie& Prepared() {
+  static PreparedMovie prepared;
+  return prepared;
+}
+
+// Into `decoder`, the movie prepared for `path`, when one was and it opened; false otherwise
+// (nothing prepared, another path, or a file that would not open: the caller opens it itself,
+// which gives the reason). Whatever was prepared is forgotten, its thread ended first.
+bool TakePreparedMovie(const char* path, MovieDecoder* decoder) {
+  PreparedMovie& p = Prepared();
+  if (!p.opening.valid()) return false;
+  std::unique_ptr<MovieDecoder> opened = p.opening.get();
+  const bool same = p.path == path;
+  p.path.clear();
+  if (!same || opened == nullptr || !opened->is_open()) return false;
+  decoder->Swap(*opened);
+  return true;
 }
 
 Movie* FindMovie(win::Hwnd window) {
@@ -159,7 +185,18 @@ bool RegisterMovieClass(win::Hinstance instance) {
 
 }  // namespace
 
-void PreloadMovieDecoder() { PreloadFfmpeg(); }
+void PrepareMovie(const char* path) {
+  if (path == nullptr) return;
+  MovieDecoder none;
+  TakePreparedMovie("", &none);  // the one before, forgotten once its thread has ended
+  PreparedMovie& p = Prepared();
+  p.path = path;
+  p.opening = std::async(std::launch::async, [game_path = std::string(path)] {
+    auto decoder = std::make_unique<MovieDecoder>();
+    decoder->Open(game_path);
+    return decoder;
+  });
+}
 
 win::Hwnd MCIWndCreate(win::Hwnd parent, win::Hinstance instance, uint32_t style, const char* file) {
   if (!RegisterMovieClass(instance)) return nullptr;
@@ -179,7 +216,8 @@ uint32_t MCIWndOpen(win::Hwnd window, const char* path) {
   Movie* m = FindMovie(window);
   if (m == nullptr) return MCIERR_INVALID_DEVICE_ID;
   CloseMovie(*m);
-  if (path == nullptr || !m->decoder.Open(path)) return MCIERR_FILE_NOT_FOUND;
+  if (path == nullptr) return MCIERR_FILE_NOT_FOUND;
+  if (!TakePreparedMovie(path, &m->decoder) && !m->decoder.Open(path)) return MCIERR_FILE_NOT_FOUND;
   int w = m->decoder.width(), h = m->decoder.height();
   gdi::BitmapInfo info{};
   info.bmiHeader.biWidth = w;
@@ -223,6 +261,8 @@ uint32_t PlayMovieDevice(MciDeviceId id, win::Hwnd notify) {
   }
   // Back to the first frame: reopen the stream when frames were read already.
   if (m->frames_shown > 0 || m->playing) {
+    MovieDecoder none;
+    TakePreparedMovie("", &none);  // a preparation still running ends before the decoder opens here
     if (!m->decoder.Open(path)) {
       m->notify = nullptr;
       if (notify != nullptr) PostMediaNotify(notify, MCI_NOTIFY_FAILURE, id);

@@ -18,10 +18,13 @@ constexpr win::Msg MCIWNDM_OPEN = win::WM_USER + 153;  // lParam: the path; answ
 
 constexpr const char* kMovieWindowClass = "MCIWndClass";
 
-// Readies the movie decoder on a thread of its own, for a screen about to play a movie: its
-// libraries are loaded when first needed, which otherwise holds the first movie (and the window)
-// back by a fifth of a second or more. Once only; an open waits for what is left of the load.
-void PreloadMovieDecoder();
+// Opens and probes a movie file on a thread of its own (the decoder's libraries loaded first
+// when they are not yet), for a screen that opens it a moment later: opening and probing the
+// file reads and decodes its first packets, some milliseconds that would otherwise come at once
+// before the window is pumped again. The next MCIWndOpen of the same path takes the opened movie,
+// waiting for what is left of it; an open of another path forgets it. One at a time: a later
+// call forgets the one before.
+void PrepareMovie(const char* path);
 
 // Creates the movie window (its class is registered on first use); opens `file` when given.
 // Null when the window cannot be created.

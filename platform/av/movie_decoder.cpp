@@ -1,6 +1,7 @@
 #include "platform/av/movie_decoder.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/av/ffmpeg_library.h"
 #include "platform/av/host_file.h"
@@ -38,6 +39,14 @@ void MovieDecoder::Close() {
 }
 
 bool MovieDecoder::is_open() const { return impl_ != nullptr; }
+
+void MovieDecoder::Swap(MovieDecoder& other) {
+  std::swap(impl_, other.impl_);
+  std::swap(width_, other.width_);
+  std::swap(height_, other.height_);
+  std::swap(frame_ms_, other.frame_ms_);
+  std::swap(error_, other.error_);
+}
 
 bool MovieDecoder::Open(const std::string& game_path) {
   Close();

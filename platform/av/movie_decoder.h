@@ -19,6 +19,8 @@ class MovieDecoder {
   bool Open(const std::string& game_path);
   void Close();
   bool is_open() const;
+  // Exchanges what the two decoders hold (an open movie opened on another thread taken over).
+  void Swap(MovieDecoder& other);
 
   int width() const { return width_; }
   int height() const { return height_; }

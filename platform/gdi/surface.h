@@ -36,10 +36,11 @@ int BitsPerPixel(PixelFormat format);
 int32_t StrideFor(PixelFormat format, int32_t width);
 
 // Pixel memory that starts zero without being written: it comes from calloc, which for a large
-// block hands out fresh pages that the system zeroes when they are first touched. A window's
-// backing surface and a picture are drawn over before they are shown, so the zeroing pass that
-// a vector would make (at start-up a tenth of the time to the first picture, and again at every
-// resize of a window) is saved, and pages never drawn are never taken.
+// block hands out fresh pages that the system zeroes. A window's backing surface and a picture
+// are drawn over before they are shown, so the zeroing pass that a vector would make (at
+// start-up a tenth of the time to the first picture, and again at every resize of a window) is
+// saved. The fresh pages of a large block are made in one call when the block is made, not one
+// fault at a time as they are first drawn (see surface.cpp).
 class PixelMemory {
  public:
   PixelMemory() = default;

@@ -1,5 +1,9 @@
 // Music on the headless sequencer: a track loops on its end notification, a pause does not
 // restart it, a missing first track turns music off for the run only; movies play and notify.
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "core/options.h"
 #include "media/game_music.h"
 #include "media/game_music_probe.h"
@@ -134,6 +138,36 @@ TEST_F(MusicTest, MovieOpensPlaysFramesAndNotifiesItsEnd) {
   ASSERT_FALSE(g_notices.empty());
   EXPECT_EQ(g_notices.back().code, av::MCI_NOTIFY_SUCCESSFUL);
   EXPECT_FALSE(av::IsMoviePlaying(w));
+}
+
+// A movie opened ahead on its own thread opens in the window as a movie opened there does: the
+// same size and the same first frame; one prepared for another file is forgotten, and a file
+// that does not open is refused as before.
+TEST_F(MusicTest, AMoviePreparedAheadOpensAsOneOpenedInTheWindow) {
+  const std::string headq = TZ2_BINARY_DIR "/bin/Avi/Headq.avi";
+  const std::string city = TZ2_BINARY_DIR "/bin/Avi/City.avi";
+  auto first_frame = [&](const std::string& path, const char* prepared) {
+    if (prepared != nullptr) av::PrepareMovie(prepared);
+    win::Hwnd w = OpenMovieWindow(frame_, path.c_str());
+    EXPECT_NE(w, nullptr);
+    win::Rect rc{};
+    win::GetWindowRect(w, &rc);
+    win::UpdateWindow(w);
+    const gdi::Surface& desktop = win::ComposeDesktop();
+    std::vector<gdi::ColorRef> pixels;
+    for (int y = rc.top; y < rc.bottom; y += 7)
+      for (int x = rc.left; x < rc.right; x += 5) pixels.push_back(gdi::ReadPixel(desktop, x, y));
+    const bool opened = av::MCIWndGetDeviceID(w) != 0;
+    CloseMovieWindow();
+    return std::make_tuple(opened, rc.right - rc.left, rc.bottom - rc.top, pixels);
+  };
+  const auto plain = first_frame(headq, nullptr);
+  ASSERT_TRUE(std::get<0>(plain)) << "run the sample data generator first";
+  EXPECT_EQ(first_frame(headq, headq.c_str()), plain);
+  EXPECT_EQ(first_frame(headq, city.c_str()), plain) << "prepared for another file";
+  const std::string missing = TZ2_BINARY_DIR "/bin/Avi/none.avi";
+  EXPECT_FALSE(std::get<0>(first_frame(missing, missing.c_str())));
+  EXPECT_EQ(first_frame(headq, nullptr), plain);
 }
 
 }  // namespace music_test_cases

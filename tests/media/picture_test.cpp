@@ -1,6 +1,7 @@
 // Pictures: BMP files of both header kinds and both extensions, damaged files refused cleanly,
 // and the keyed copy clipped at every edge and compared with the plain byte loop.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "media/dib_picture.h"
@@ -143,6 +144,40 @@ TEST_F(PictureTest, ColourCountIsClampedTo256) {
   DibPicture* p = new DibPicture((Program() + "many.bmp").c_str());
   EXPECT_EQ(DibColorCount(&p->GetInfo()->bmiHeader), 256);
   p->Destroy(1);
+}
+
+// A copy made from a picture already read holds what a second read of the file would: the
+// header as read (a core header widened, a short colour table), the colours, the pixels and the
+// name; drawing on it leaves the first picture as it was.
+TEST_F(PictureTest, CopyHoldsWhatTheFileGaveWithoutReadingItAgain) {
+  std::string few = ArtFile(6, 5, 4);
+  few[14 + 32] = 16;  // biClrUsed: 16 colours
+  dir_.Put("few.bmp", few);
+  dir_.Put("core.bmp", CoreBmp(3, 2));
+  for (const char* name : {"few.bmp", "core.bmp"}) {
+    SCOPED_TRACE(name);
+    const std::string path = Program() + name;
+    DibPicture read(path.c_str());
+    DibPicture again(path.c_str());
+    ASSERT_TRUE(read.HasPixels());
+    std::unique_ptr<DibPicture> copy = DibPicture::CopyOf(&read);
+    dir_.Put(name, "gone");  // the copy does not come from the file
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->HasPixels());
+    ASSERT_NE(copy->GetBitmap(), nullptr);
+    EXPECT_NE(copy->GetBits(), read.GetBits());
+    EXPECT_EQ(std::memcmp(copy->GetInfo(), again.GetInfo(), sizeof(gdi::BitmapInfo)), 0);
+    const size_t bytes = static_cast<size_t>(again.GetStride()) * again.GetHeight();
+    EXPECT_EQ(std::memcmp(copy->GetBits(), again.GetBits(), bytes), 0);
+    EXPECT_STREQ(copy->GetFileName(), path.c_str());
+    EXPECT_EQ(copy->GetLoadedFlag(), 1);
+    *copy->GetPixelAddress(0, 0) = 200;
+    EXPECT_EQ(*read.GetPixelAddress(0, 0), *again.GetPixelAddress(0, 0));
+  }
+  DibPicture missing((Program() + "none.bmp").c_str());
+  EXPECT_EQ(DibPicture::CopyOf(&missing), nullptr);
+  EXPECT_EQ(DibPicture::CopyOf(nullptr), nullptr);
+  EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
 // Keyed copies clipped at every edge, with keys 0 and 250.

@@ -2,6 +2,8 @@
 // and the clip of a DC.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/gdi/gdi.h"
 #include "tests/platform/gdi_test_support.h"
 
@@ -395,3 +397,29 @@ TEST(GdiBlit, ShapesWithPenAndBrush) {
 }
 
 }  // namespace gdi_blit_test_cases
+
+namespace gdi_surface_memory_test_cases {
+
+// Surfaces start with every pixel zero at every size, the large ones whose pages are made at
+// once included, and so does a surface made where one just drawn over and freed lay.
+TEST(GdiSurfaceMemory, EverySurfaceStartsZeroAlsoInMemoryUsedBefore) {
+  struct Size {
+    gdi::PixelFormat format;
+    int32_t width, height;
+  };
+  const Size sizes[] = {{gdi::PixelFormat::kIndexed8, 1, 1},      {gdi::PixelFormat::kIndexed8, 257, 255},
+                        {gdi::PixelFormat::kXrgb32, 127, 129},    {gdi::PixelFormat::kXrgb32, 640, 480},
+                        {gdi::PixelFormat::kIndexed8, 1680, 1680}, {gdi::PixelFormat::kXrgb32, 1024, 768}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    for (int round = 0; round < 2; ++round) {
+      gdi::Surface s(size.format, size.width, size.height);
+      ASSERT_EQ(s.size_bytes(), static_cast<size_t>(s.stride()) * static_cast<size_t>(size.height));
+      const uint8_t* bits = s.bits();
+      EXPECT_TRUE(std::all_of(bits, bits + s.size_bytes(), [](uint8_t b) { return b == 0; })) << "round " << round;
+      std::fill(s.bits(), s.bits() + s.size_bytes(), uint8_t{0xA5});
+    }
+  }
+}
+
+}  // namespace gdi_surface_memory_test_cases
