@@ -27,7 +27,7 @@ uint64_t size_t intptr_t uintptr_t std'''.split())
 
 TOK = re.compile(r'[A-Za-z_]\w*|::|[{}()\[\];,=:<>]|\S')
 
-def declared(text, KEYWORDS):
+def declared(text):
     """Names declared directly in anonymous namespaces and as static at file scope."""
     body = re.sub(r'^\s*#[^\n]*', ' ', text, flags=re.M)
     toks = TOK.findall(body)
@@ -57,9 +57,7 @@ def declared(text, KEYWORDS):
                     kind = 'enum'
                 local = in_anon() or (stmt[:1] == ['static'])
                 if local and kind not in ('anon', 'ns'):
-                    name_from(stmt, names, KEYWORDS)
-            elif scopes and scopes[-1] == 'enum':
-                pass
+                    name_from(stmt, names)
             scopes.append(kind)
             if kind == 'enum' and (in_anon_enum(scopes)):
                 # enumerators: the first word of each item
@@ -79,7 +77,7 @@ def declared(text, KEYWORDS):
             stmt = []
         elif t == ';' and paren == 0:
             if at_ns_level() and (in_anon() or stmt[:1] == ['static']):
-                name_from(stmt, names, KEYWORDS)
+                name_from(stmt, names)
             stmt = []
         else:
             stmt.append(t)
@@ -89,7 +87,7 @@ def declared(text, KEYWORDS):
 def in_anon_enum(scopes):
     return 'anon' in scopes[:-1] and all(s in ('anon', 'ns') for s in scopes[:-1])
 
-def name_from(stmt, names, KEYWORDS):
+def name_from(stmt, names):
     if not stmt or stmt[0] in ('using', 'namespace') and len(stmt) > 1 and stmt[1] == 'namespace':
         return
     if stmt[0] == 'using' and len(stmt) > 1 and stmt[1] != 'namespace':
@@ -140,7 +138,7 @@ def local_names(text):
     """The names a file declares for itself: in its anonymous namespaces, as static at file scope,
     and its macros."""
     names = set(re.findall(r'^\s*#\s*define\s+([A-Za-z_]\w*)', text, flags=re.M))
-    return names | declared(text, KEYWORDS)
+    return names | declared(text)
 
 def words(text):
     return set(WORD.findall(re.sub(r'^\s*#\s*include[^\n]*', ' ', text, flags=re.M))) - KEYWORDS

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/app_instance.h"
-#include "core/state_resets.h"
 #include "core/waits.h"
 #include "core/window_registry.h"
 #include "core/window_state.h"
