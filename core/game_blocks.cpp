@@ -1,5 +1,8 @@
 #include "core/game_blocks.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,16 +32,22 @@ void PublishPointers() {
   std::_Exit(0);
 }
 
-// Zeros the block a page at a time, writing only the pages that hold something: a page never
-// written is still the system's zero page (the blocks are made zeroed), and writing zeros over
-// it would make it, as the new game's clear did for every block at start-up.
-void ZeroWrittenPages(uint8_t* block, size_t size) {
-  constexpr size_t kPage = 4096;
-  static const uint8_t kZeros[kPage] = {};
-  for (size_t at = 0; at < size; at += kPage) {
-    const size_t n = size - at < kPage ? size - at : kPage;
-    if (std::memcmp(block + at, kZeros, n) != 0) std::memset(block + at, 0, n);
+// Zeros the block. The whole pages inside it are given back to the system, which makes them
+// anew as zeros only when they are next touched: a clear costs no writing and no reading, and the
+// pages no map fills stay unmade (the new game's clear at start-up wrote, and later compared,
+// every page of every block). The part-pages at either end, which the heap may share with other
+// allocations, are written.
+void ZeroBlock(uint8_t* block, size_t size) {
+  constexpr uintptr_t kPage = 4096;
+  const uintptr_t start = reinterpret_cast<uintptr_t>(block);
+  const uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+  const uintptr_t last = (start + size) & ~(kPage - 1);
+  if (last <= first || madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED) != 0) {
+    std::memset(block, 0, size);
+    return;
   }
+  std::memset(block, 0, first - start);
+  std::memset(reinterpret_cast<uint8_t*>(last), 0, start + size - last);
 }
 
 }  // namespace
@@ -79,7 +88,7 @@ void FreeGameBlocks() {
 void ClearGameBlocks() {
   for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
     if (i == BLOCK_OPTIONS || i == BLOCK_SETTINGS || g_table[i].block == nullptr) continue;
-    ZeroWrittenPages(g_table[i].block, g_table[i].size);
+    ZeroBlock(g_table[i].block, g_table[i].size);
   }
 }
 

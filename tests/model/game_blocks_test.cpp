@@ -36,6 +36,24 @@ TEST(GameBlocks, ClearKeepsOptionsAndSettings) {
   }
 }
 
+// The clear gives the whole pages inside a block back and writes the part-pages at its ends: a
+// byte left on either side of a page edge, or at the block's last byte, would survive a clear
+// that rounded the wrong way.
+TEST(GameBlocks, ClearZerosEveryByteUpToThePageEdgesAndTheEnds) {
+  GameBlocks holder;
+  for (GameBlockId id : {BLOCK_GAME_IMAGE, BLOCK_WEAPON, BLOCK_TROOP, BLOCK_BUILDING, BLOCK_COUNTRY}) {
+    uint8_t* b = GetGameBlock(id);
+    const size_t size = GetGameBlockSize(id);
+    std::fill(b, b + size, uint8_t{0xA5});
+  }
+  ClearGameBlocks();
+  for (GameBlockId id : {BLOCK_GAME_IMAGE, BLOCK_WEAPON, BLOCK_TROOP, BLOCK_BUILDING, BLOCK_COUNTRY})
+    EXPECT_TRUE(AllZero(id)) << "block " << id;
+  // Written again after the clear, the block keeps what is written.
+  GetGameBlock(BLOCK_GAME_IMAGE)[5000] = 7;
+  EXPECT_EQ(GetGameBlock(BLOCK_GAME_IMAGE)[5000], 7);
+}
+
 TEST(GameBlocks, TableSizesMatchTheirRows) {
   EXPECT_EQ(kGameBlockSize[BLOCK_TURN_STATS], 500u * 56u);
   EXPECT_EQ(kGameBlockSize[BLOCK_CAMPAIGN_EVENT], 276000u + 11000u);
