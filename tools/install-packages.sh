@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libx11-dev timgm6mb-soundfont
+  libsdl2-dev libfluidsynth-dev libx11-dev timgm6mb-soundfont
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libpng-dev libavformat-dev libavcodec-dev libswscale-dev
   xvfb xauth libxtst-dev libxext-dev

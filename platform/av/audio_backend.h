@@ -1,6 +1,6 @@
 // What an audio output does for the sound and music services. The services keep the state the
 // game sees (buffers, voices, the sequencer device, notifications); a backend only makes noise.
-// The headless backend (the default) is silent and answers from the clock; the SDL2_mixer backend
+// The headless backend (the default) is silent and answers from the clock; the SDL audio backend
 // is installed by the interactive program.
 #pragma once
 

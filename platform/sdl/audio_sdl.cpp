@@ -1,41 +1,62 @@
 #include "platform/sdl/audio_sdl.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <future>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/av/audio_backend.h"
+#include "platform/av/midi_synth.h"
 #include "platform/av/sound.h"
+#include "platform/av/voice_mixer.h"
 
 namespace av {
 namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+// A music file past this is refused unread: the game's tracks take some tens of kilobytes.
+constexpr long kMaxMidiBytes = 16L << 20;
+
+// The whole of a track's file; empty when it cannot be read or is larger than any track.
+std::vector<uint8_t> ReadTrack(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return bytes;
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0 && size <= kMaxMidiBytes && std::fseek(f, 0, SEEK_SET) == 0) {
+      bytes.resize(static_cast<size_t>(size));
+      if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
+    }
+  }
+  std::fclose(f);
+  return bytes;
+}
 
 class SdlAudio final : public AudioBackend {
  public:
   ~SdlAudio() override {
     FreeMusic();
-    CloseSound();
     CloseDevice();
   }
   const char* Name() const override { return "sdl"; }
 
   bool OpenSound() override { return OpenDevice(); }
   void CloseSound() override {
-    for (auto& [id, s] : sounds_) Release(s);
+    Locked([&] { mixer_.StopAll(); });
     sounds_.clear();
   }
   bool LoadSound(uint32_t id, const WaveFormat& format, const uint8_t* samples,
                  size_t bytes) override {
     if (!open_) return false;
+    FreeSound(id);
     Sound s;
     s.format = format;
     s.samples.assign(samples, samples + bytes);
@@ -45,56 +66,46 @@ class SdlAudio final : public AudioBackend {
   void FreeSound(uint32_t id) override {
     auto it = sounds_.find(id);
     if (it == sounds_.end()) return;
-    Release(it->second);
+    Locked([&] { mixer_.Stop(id); });
     sounds_.erase(it);
   }
   bool PlaySound(uint32_t id, bool loop, uint32_t rate) override {
     auto it = sounds_.find(id);
     if (it == sounds_.end() || !open_) return false;
     Sound& s = it->second;
-    if (s.channel >= 0 && Mix_GetChunk(s.channel) == s.chunk) Mix_HaltChannel(s.channel);
-    s.channel = -1;
-    if (s.chunk == nullptr || s.chunk_rate != rate) {
+    if (s.converted == nullptr || s.converted_rate != rate) {
       if (!Convert(s, rate)) return false;
     }
-    s.channel = Mix_PlayChannel(-1, s.chunk, loop ? -1 : 0);
-    return s.channel >= 0;
+    bool started = false;
+    Locked([&] { started = mixer_.Start(id, s.converted, loop); });
+    return started;
   }
-  void StopSound(uint32_t id) override {
-    auto it = sounds_.find(id);
-    if (it == sounds_.end()) return;
-    Sound& s = it->second;
-    if (s.channel >= 0 && Mix_GetChunk(s.channel) == s.chunk) Mix_HaltChannel(s.channel);
-    s.channel = -1;
-  }
+  void StopSound(uint32_t id) override { Locked([&] { mixer_.Stop(id); }); }
   bool IsSoundPlaying(uint32_t id) override {
-    auto it = sounds_.find(id);
-    if (it == sounds_.end()) return false;
-    Sound& s = it->second;
-    return s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == s.chunk;
+    bool playing = false;
+    Locked([&] { playing = mixer_.IsPlaying(id); });
+    return playing;
   }
 
+  // MIDI plays when the device opens and the soundfont is there.
   bool CanPlayMidi() override {
     if (!OpenDevice()) return false;
     if (midi_checked_) return midi_ok_;
     midi_checked_ = true;
-    SDL_RWops* probe = SDL_RWFromFile(kSoundFont, "rb");
-    if (probe == nullptr) {
-      std::fprintf(stderr, "tz2: no MIDI soundfont at %s (package timgm6mb-soundfont)\n", kSoundFont);
-      return midi_ok_ = false;
+    if (std::FILE* probe = std::fopen(kSoundFont, "rb")) {
+      std::fclose(probe);
+      return midi_ok_ = true;
     }
-    SDL_RWclose(probe);
-    Mix_SetSoundFonts(kSoundFont);
-    midi_ok_ = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
-    if (!midi_ok_) std::fprintf(stderr, "tz2: no MIDI synthesiser: %s\n", Mix_GetError());
-    return midi_ok_;
+    std::fprintf(stderr, "tz2: no MIDI soundfont at %s (package timgm6mb-soundfont)\n", kSoundFont);
+    return midi_ok_ = false;
   }
-  // A track is read when it is first played, by a thread of its own: FluidSynth makes a
-  // synthesiser for it and loads the whole soundfont again each time, which takes a fifth of a
-  // second or more. On the game's thread that stopped the window for as long at every change of
-  // track, and it delayed the first picture: the frame's start opens the first track only to see
-  // that music can play. The track starts as soon as it is ready (the services' end check asks
-  // again soon meanwhile); until then it counts as playing.
+  // A track is read when it is first played, by a thread of its own, which also makes its
+  // synthesiser (the library on the first track of the run, and the soundfont: a fifth of a second
+  // and more). On the game's thread that stopped the window for as long at every change of track,
+  // and it delayed the first picture: the frame's start opens the first track only to see that
+  // music can play. The track starts as soon as it is ready (the services' end check asks again
+  // soon meanwhile); until then it counts as playing. The synthesiser lives while its track is
+  // open, so no soundfont is held while no music is.
   bool LoadMusic(const std::string& path, uint64_t) override {
     FreeMusic();
     if (!CanPlayMidi()) return false;
@@ -102,54 +113,59 @@ class SdlAudio final : public AudioBackend {
     return true;
   }
   bool PlayMusicFromStart() override {
-    if (music_path_.empty()) return false;
+    if (music_path_.empty() || load_failed_) return false;
     paused_ = false;
-    if (music_ != nullptr) return Mix_PlayMusic(music_, 0) == 0;
-    if (load_failed_) return false;
+    if (synth_ != nullptr) return StartTrack();
     want_play_ = true;
     if (!loading_.valid()) {
       const std::string path = music_path_;
-      loading_ = std::async(std::launch::async, [path] {
-        return Mix_LoadMUSType_RW(SDL_RWFromFile(path.c_str(), "rb"), MUS_MID, 1);
+      const int rate = device_rate_;
+      loading_ = std::async(std::launch::async, [path, rate] {
+        Loaded loaded;
+        loaded.track = ReadTrack(path);
+        if (loaded.track.empty())
+          loaded.error = "the file cannot be read";
+        else
+          loaded.synth = MidiSynth::Create(kSoundFont, rate, &loaded.error);
+        return loaded;
       });
     }
     return true;
   }
   void PauseMusic() override {
-    if (music_ != nullptr && Mix_PlayingMusic()) {
-      Mix_PauseMusic();
-      paused_ = true;
-    } else if (loading_.valid()) {
-      want_play_ = false;
-      paused_ = true;
-    }
+    want_play_ = false;
+    paused_ = true;
+    Locked([&] { music_paused_ = true; });
   }
   void FreeMusic() override {
-    if (loading_.valid()) {
-      // A track changed before its own was ready: the load ends before it is freed.
-      if (Mix_Music* loaded = loading_.get()) Mix_FreeMusic(loaded);
-    }
-    if (music_ != nullptr) {
-      Mix_HaltMusic();
-      Mix_FreeMusic(music_);
-    }
-    music_ = nullptr;
+    // A track changed before its own was ready: the load ends before it is freed.
+    if (loading_.valid()) loading_.get();
+    std::unique_ptr<MidiSynth> gone;
+    Locked([&] {
+      gone = std::move(synth_);
+      music_paused_ = false;
+    });
+    gone.reset();  // outside the lock, so that the output does not wait for it
+    track_.clear();
     music_path_.clear();
     paused_ = want_play_ = load_failed_ = false;
   }
   bool IsMusicPlaying() override {
+    if (music_path_.empty() || load_failed_) return false;
     if (loading_.valid()) {
       if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
-      music_ = loading_.get();
-      if (music_ == nullptr) {
-        load_failed_ = true;
-        std::fprintf(stderr, "tz2: cannot play %s: %s\n", music_path_.c_str(), Mix_GetError());
-        return false;
-      }
-      if (want_play_ && Mix_PlayMusic(music_, 0) != 0) return false;
+      Loaded loaded = loading_.get();
+      if (loaded.synth == nullptr) return Failed(loaded.error.c_str());
+      track_ = std::move(loaded.track);
+      Locked([&] { synth_ = std::move(loaded.synth); });
+      if (want_play_ && !StartTrack()) return false;
       want_play_ = false;
     }
-    return music_ != nullptr && (paused_ || Mix_PlayingMusic());
+    if (synth_ == nullptr) return false;
+    if (paused_) return true;
+    bool playing = false;
+    Locked([&] { playing = synth_->Playing(); });
+    return playing;
   }
   uint64_t MusicCheckDelayMs() override { return loading_.valid() ? 10 : 100; }
 
@@ -157,11 +173,51 @@ class SdlAudio final : public AudioBackend {
   struct Sound {
     WaveFormat format;
     std::vector<uint8_t> samples;
-    std::vector<uint8_t> converted;
-    Mix_Chunk* chunk = nullptr;
-    uint32_t chunk_rate = 0;
-    int channel = -1;
+    VoiceMixer::Samples converted;  // in the device's format, at `converted_rate`
+    uint32_t converted_rate = 0;
   };
+  struct Loaded {
+    std::vector<uint8_t> track;
+    std::unique_ptr<MidiSynth> synth;
+    std::string error;
+  };
+
+  // Runs `f` with the audio callback held off, so that the voices and the synthesiser change
+  // between two of its buffers.
+  template <typename F>
+  void Locked(F&& f) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+    f();
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
+
+  bool StartTrack() {
+    bool started = false;
+    Locked([&] {
+      started = synth_->Start(track_);
+      music_paused_ = false;
+    });
+    return started || Failed("it is not a MIDI file");
+  }
+  bool Failed(const char* why) {
+    load_failed_ = true;
+    want_play_ = false;
+    std::fprintf(stderr, "tz2: cannot play %s: %s\n", music_path_.c_str(), why);
+    return false;
+  }
+
+  static void SDLCALL Fill(void* self, Uint8* stream, int len) {
+    static_cast<SdlAudio*>(self)->Mix(reinterpret_cast<int16_t*>(stream),
+                                      static_cast<size_t>(len) / sizeof(int16_t));
+  }
+  // The callback: the music first (it writes the whole buffer), the sounds added over it.
+  void Mix(int16_t* out, size_t count) {
+    if (synth_ != nullptr && !music_paused_)
+      synth_->Render(out, count / kChannels);
+    else
+      std::memset(out, 0, count * sizeof(int16_t));
+    mixer_.MixInto(out, count);
+  }
 
   bool OpenDevice() {
     if (open_) return true;
@@ -171,62 +227,68 @@ class SdlAudio final : public AudioBackend {
       std::fprintf(stderr, "tz2: no audio: %s\n", SDL_GetError());
       return false;
     }
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-      std::fprintf(stderr, "tz2: no audio device: %s\n", Mix_GetError());
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kChannels;
+    want.samples = 1024;
+    want.callback = &SdlAudio::Fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // The device is asked for in this one format; SDL converts where the hardware differs.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+      std::fprintf(stderr, "tz2: no audio device: %s\n", SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    Mix_AllocateChannels(kMixerVoiceCount);
-    int freq = 0, channels = 0;
-    Mix_QuerySpec(&freq, &device_format_, &channels);
-    device_rate_ = freq;
-    device_channels_ = channels;
+    device_rate_ = have.freq;
+    SDL_PauseAudioDevice(device_, 0);
     open_ = true;
     return true;
   }
   void CloseDevice() {
     if (!open_) return;
-    Mix_CloseAudio();
-    if (midi_ok_) Mix_Quit();
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
   }
-  void Release(Sound& s) {
-    if (s.channel >= 0 && Mix_GetChunk(s.channel) == s.chunk) Mix_HaltChannel(s.channel);
-    if (s.chunk != nullptr) Mix_FreeChunk(s.chunk);
-    s.chunk = nullptr;
-    s.channel = -1;
-  }
   // Converts the samples to the device's format, reading them at `rate` frames per second.
   bool Convert(Sound& s, uint32_t rate) {
-    Release(s);
     SDL_AudioFormat from = s.format.bits_per_sample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(s.format.channels), static_cast<int>(rate),
-                          device_format_, static_cast<Uint8>(device_channels_), device_rate_) < 0)
+    if (s.format.block_align == 0 ||
+        SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(s.format.channels), static_cast<int>(rate),
+                          AUDIO_S16SYS, kChannels, device_rate_) < 0)
       return false;
     size_t frames = s.samples.size() / s.format.block_align;
     cvt.len = static_cast<int>(frames * s.format.block_align);
-    s.converted.assign(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult), 0);
-    std::copy(s.samples.begin(), s.samples.begin() + cvt.len, s.converted.begin());
-    cvt.buf = s.converted.data();
+    std::vector<uint8_t> buffer(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult), 0);
+    std::copy(s.samples.begin(), s.samples.begin() + cvt.len, buffer.begin());
+    cvt.buf = buffer.data();
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
-    s.converted.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    s.chunk = Mix_QuickLoad_RAW(s.converted.data(), static_cast<Uint32>(s.converted.size()));
-    s.chunk_rate = rate;
-    return s.chunk != nullptr;
+    const size_t bytes = static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len);
+    auto converted = std::make_shared<std::vector<int16_t>>(bytes / sizeof(int16_t));
+    std::memcpy(converted->data(), buffer.data(), converted->size() * sizeof(int16_t));
+    s.converted = std::move(converted);
+    s.converted_rate = rate;
+    return true;
   }
 
   bool open_ = false, tried_ = false;
-  bool midi_checked_ = false, midi_ok_ = false;
-  Uint16 device_format_ = AUDIO_S16SYS;
-  int device_rate_ = kRate, device_channels_ = 2;
+  SDL_AudioDeviceID device_ = 0;
+  int device_rate_ = kRate;
   std::map<uint32_t, Sound> sounds_;
-  Mix_Music* music_ = nullptr;
+  VoiceMixer mixer_{kMixerVoiceCount};  // the callback's, changed under the device's lock
+
+  bool midi_checked_ = false, midi_ok_ = false;
   std::string music_path_;
-  std::future<Mix_Music*> loading_;
-  bool want_play_ = false, load_failed_ = false;
-  bool paused_ = false;
+  std::future<Loaded> loading_;
+  std::vector<uint8_t> track_;        // the open track's file, played again from it
+  std::unique_ptr<MidiSynth> synth_;  // the open track's, set and played under the device's lock
+  bool music_paused_ = false;         // the callback's view of a pause, under the lock
+  bool want_play_ = false, load_failed_ = false, paused_ = false;
 };
 
 }  // namespace

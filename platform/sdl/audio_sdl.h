@@ -1,5 +1,6 @@
-// The SDL2_mixer audio output: 42 mixing channels for the sound buffers, MIDI through SDL_mixer's
-// FluidSynth player with the TimGM6mb soundfont.
+// The SDL audio output: one device, 42 sound voices mixed by our own mixer
+// (platform/av/voice_mixer.h) and MIDI through FluidSynth with the TimGM6mb soundfont
+// (platform/av/midi_synth.h), the music under the sounds.
 #pragma once
 
 #include <memory>
@@ -8,7 +9,7 @@
 
 namespace av {
 
-// The SDL2_mixer audio output, which the SDL backend brings with its window. The device itself
+// The SDL audio output, which the SDL backend brings with its window. The device itself
 // opens when the game starts its sound player; when it cannot open, sound stays off and MIDI
 // reports no device.
 std::unique_ptr<AudioBackend> MakeSdlAudio();

@@ -1,7 +1,7 @@
 // The SDL2 backend: the virtual desktop shown in a real, resizable window (nearest-neighbour
 // scaling, aspect kept; SDL's software renderer unless SDL_RENDER_DRIVER names another), mouse
 // and keyboard turned into the window system's input, typed text converted to CP932, real
-// message boxes and pop-up menus, and the SDL2_mixer audio output. Only the executable links it.
+// message boxes and pop-up menus, and the SDL audio output. Only the executable links it.
 #pragma once
 
 namespace win {
