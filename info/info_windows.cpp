@@ -199,7 +199,7 @@ int ShowHexTerrainInfo(HexInfo hex) {
     if (!seen && terrain == kHeadquartersClass) terrain = kCityClass;
   }
   // The name is copied up to its end, never past 24 bytes, and cut between whole characters.
-  CopyWholeCharacters(g_hex_name, sizeof g_hex_name, TerrainOrBuildingName(terrain, hex.building_index));
+  CopyWholeCharacters(g_hex_name, sizeof g_hex_name, TerrainOrBuildingName(terrain, hex.building_index).c_str());
   if (!win::IsWindowVisible(land)) return 0;
   return win::PostMessage(land, UM_LANDFORM_UPDATE, static_cast<win::WParam>(terrain) << 16 | (mark & 0xFFFF),
                           reinterpret_cast<win::LParam>(g_hex_name))

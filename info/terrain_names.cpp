@@ -12,9 +12,6 @@ const char* const kTerrainNameTable[kTerrainClassCount] = {
     "林",       "森",   "山岳",   "河川", "浅瀬", "海",   "氷海",   "雪林", "雪森",
     "雪山",     "雪丘", "橋",     "司令部", "都市", "ﾚｰﾀﾞｰ基地", "空港", "港"};
 
-// The building's name as the record holds it: up to 24 bytes, not always terminated.
-char g_building_name[BuildingRecord::kNameLen + 1];
-
 }  // namespace
 
 const char* TerrainClassName(int terrain_class) {
@@ -22,14 +19,16 @@ const char* TerrainClassName(int terrain_class) {
                                                                  : kTerrainNameTable[0];
 }
 
-const char* TerrainOrBuildingName(int terrain_class, int building) {
+std::string TerrainOrBuildingName(int terrain_class, int building) {
   const int index = building & 0xFF;
   Building b;
   if (index != 255 && b.Attach(index) && b.GetRecord() != nullptr) {
+    // The record's name: up to 24 bytes, not always terminated.
     char raw[BuildingRecord::kNameLen + 1] = {};
     std::memcpy(raw, b.GetRecord() + BuildingRecord::kName, BuildingRecord::kNameLen);
-    CopyWholeCharacters(g_building_name, sizeof g_building_name, raw);
-    return g_building_name;
+    char name[BuildingRecord::kNameLen + 1];
+    CopyWholeCharacters(name, sizeof name, raw);
+    return name;
   }
   return TerrainClassName(terrain_class & 0xFF);
 }

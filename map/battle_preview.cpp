@@ -79,10 +79,10 @@ int ForecastLosses(int side) {
   return losses;
 }
 
-const char* FormatBattleValue(int value, bool signed_part, int* style) {
-  static char text[16];
+std::string FormatBattleValue(int value, bool signed_part, int* style) {
   *style = value == 0 ? 8 : (value > 0 ? 0 : 11);
   if (value == 0) return "---";
+  char text[16];
   std::snprintf(text, sizeof text, signed_part ? "%+3d" : "%3d", value);
   return text;
 }
@@ -181,7 +181,7 @@ void DrawBattleTerrain(win::Hwnd /*window*/, DibPicture* picture, int x, int y, 
   const bool airborne = category == 0 || category == 1;
   const int i = airborne ? 20 : std::min(terrain_class, 20) - 1;
   BlitKeyed(picture, x, y, 196, 100, g_sheets.terrain, 196 * (i % 5), 100 * (i / 5), 0);
-  Text(picture, x + 164, y + 100, airborne ? "空中" : TerrainOrBuildingName(terrain_class, 0xFF), 8);
+  Text(picture, x + 164, y + 100, airborne ? "空中" : TerrainOrBuildingName(terrain_class, 0xFF).c_str(), 8);
 }
 
 void DrawFormation(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uint16_t troop, int side) {
@@ -221,10 +221,11 @@ void DrawBattleValueTable(win::Hwnd /*window*/, DibPicture* picture, int x, int 
   for (int i = 0; i < 5; ++i) {
     int style = 0;
     const int attack = own_slot >= 0 && own_slot < 4 ? t.GetAttackBreakdown(category, t.GetArmamentSet(), slot, parts[i]) : 0;
-    const char* a = FormatBattleValue(attack, parts[i] != 0, &style);
-    Text(picture, x + columns[i], y, a, style);
-    const char* d = FormatBattleValue(t.GetDefenceBreakdown(category, info.terrain_class, arm, parts[i]), parts[i] != 0, &style);
-    Text(picture, x + columns[i], y + 20, d, style);
+    const std::string a = FormatBattleValue(attack, parts[i] != 0, &style);
+    Text(picture, x + columns[i], y, a.c_str(), style);
+    const std::string d =
+        FormatBattleValue(t.GetDefenceBreakdown(category, info.terrain_class, arm, parts[i]), parts[i] != 0, &style);
+    Text(picture, x + columns[i], y + 20, d.c_str(), style);
   }
   const CombatRecord* r = g_state.record;
   const int survivors_field = r == nullptr ? 0 : (side == 0 ? r->GetAttackerSurvivors() : r->GetDefenderSurvivors(g_state.shown));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/win/win_types.h"
 
@@ -55,7 +56,7 @@ void FormationPlace(int side, int mode, int k, int* dx, int* dy);
 int ForecastLosses(int side);
 // A value of the table as written ("---" for 0, "%3d" for part 0, "%+3d" otherwise) and its
 // colour style (8 for 0, 0 positive, 11 negative).
-const char* FormatBattleValue(int value, bool signed_part, int* style);
+std::string FormatBattleValue(int value, bool signed_part, int* style);
 // The machines the value table shows: strength less the losses (0 when they pass it); the full
 // strength when the side's survivors field is 0, none when it is 0xFFFF.
 int ShownMachines(int strength, int losses, int survivors);

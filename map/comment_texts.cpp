@@ -59,8 +59,6 @@ constexpr KindLines kLines[] = {
 };
 
 char g_building[kBuildingTextBytes];
-char g_advice[kCommentTextBytes];
-char g_forecast[kCommentTextBytes];
 
 OwnerClass ClassOf(int owner, int order_code) {
   if (owner == 1 || order_code == kCaptureOrder) return OWN;
@@ -127,38 +125,39 @@ const char* DescribeBuilding(int building, int order_code) {
   return g_building;
 }
 
-const char* ComposeTroopAdvice(const char* weapon_name, int level, const char* const lines[3]) {
-  g_advice[0] = '\0';
-  AppendWithin(g_advice, sizeof g_advice, "[");
-  AppendWithin(g_advice, sizeof g_advice, weapon_name);
-  AppendWithin(g_advice, sizeof g_advice, "・Lv");
-  AppendWithin(g_advice, sizeof g_advice, GetLevelDigitText(level));
-  AppendWithin(g_advice, sizeof g_advice, "\n]\r\n");
-  for (int i = 0; i < 3; ++i) AppendWithin(g_advice, sizeof g_advice, lines[i]);
-  return g_advice;
+std::string ComposeTroopAdvice(const char* weapon_name, int level, const char* const lines[3]) {
+  char advice[kCommentTextBytes] = "";
+  AppendWithin(advice, sizeof advice, "[");
+  AppendWithin(advice, sizeof advice, weapon_name);
+  AppendWithin(advice, sizeof advice, "・Lv");
+  AppendWithin(advice, sizeof advice, GetLevelDigitText(level));
+  AppendWithin(advice, sizeof advice, "\n]\r\n");
+  for (int i = 0; i < 3; ++i) AppendWithin(advice, sizeof advice, lines[i]);
+  return advice;
 }
 
-const char* ComposeAttackForecast(uint16_t hex) {
+std::string ComposeAttackForecast(uint16_t hex) {
   const int x = hex & 0xFF, y = hex >> 8;
-  if (x == 0xFF || y == 0xFF) return nullptr;
+  if (x == 0xFF || y == 0xFF) return {};
   AttackForecast cell;
-  if (!cell.Attach(hex) || cell.GetAttacker() == 0xFFFF) return nullptr;
+  if (!cell.Attach(hex) || cell.GetAttacker() == 0xFFFF) return {};
   HexInfo info;
   GetHexInfo(x, y, &info);
   Troop defender;
-  if (info.troop == 0xFFFF || !defender.Attach(info.troop)) return nullptr;
+  if (info.troop == 0xFFFF || !defender.Attach(info.troop)) return {};
   Weapon weapon;
   const int unit_class = weapon.Attach(defender.GetWeaponId()) ? weapon.GetUnitClass() : 0;
   char name[WeaponRecord::kNameLen + 1];
   std::snprintf(name, sizeof name, "%s", TrimTrailingSpaces(weapon.GetName()));
   const int machines = defender.GetStrength();
-  std::snprintf(g_forecast, sizeof g_forecast, "相手は［%s］%sが%2d機です。", UnitClassName(unit_class), name, machines);
+  char forecast[kCommentTextBytes];
+  std::snprintf(forecast, sizeof forecast, "相手は［%s］%sが%2d機です。", UnitClassName(unit_class), name, machines);
   Troop attacker;
   const int attacker_machines = attacker.Attach(cell.GetAttacker()) ? attacker.GetStrength() : 0;
   const int kills = std::min(machines, cell.GetKills());
   const int losses = std::min(attacker_machines, cell.GetLosses());
   char tail[128];
   std::snprintf(tail, sizeof tail, "予想される戦果は%2d機破壊、こちらの損害予測は%2d機です", kills, losses);
-  AppendWithin(g_forecast, sizeof g_forecast, tail);
-  return g_forecast;
+  AppendWithin(forecast, sizeof forecast, tail);
+  return forecast;
 }

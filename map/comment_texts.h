@@ -1,10 +1,11 @@
 // The texts of the comment window: the description of a building, the general advice on a troop
-// and the attack forecast. Each hands out the static buffer of its operation, valid until that
-// operation is called again.
+// and the attack forecast. The building description is handed out in its static buffer, valid
+// until the next description; the advice and the forecast are returned as texts of their own.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class Building;
 
@@ -18,11 +19,11 @@ const char* DescribeBuilding(int building, int order_code);
 // The advice on a seen troop: "[weapon・Lvlevel\n]", CR LF and the three explanation lines one
 // after another. Every piece goes in whole or cut at a character boundary, so the text never
 // passes kCommentTextBytes - 1 bytes.
-const char* ComposeTroopAdvice(const char* weapon_name, int level, const char* const lines[3]);
+std::string ComposeTroopAdvice(const char* weapon_name, int level, const char* const lines[3]);
 // "相手は［class］nameが n機です。予想される戦果は k機破壊、こちらの損害予測は l機です" of the forecast
-// cell of the hex, kills cut to the defender's machines and losses to the attacker's; null when
+// cell of the hex, kills cut to the defender's machines and losses to the attacker's; empty when
 // the hex is off the grid, has no forecast or holds no troop.
-const char* ComposeAttackForecast(uint16_t hex);
+std::string ComposeAttackForecast(uint16_t hex);
 // The building's name (24 bytes in its row, not always terminated there), cut at a whole
 // character to fit `size` bytes with its terminator.
 void CopyBuildingName(const Building& b, char* out, size_t size);

@@ -250,9 +250,9 @@ void ShowHoverComment(uint16_t place) {
 void ShowBuildingComment(int building) { SendText(COMMENT_TYPE_TEXT, DescribeBuilding(building, 13)); }
 
 bool ShowAttackForecast(uint16_t place) {
-  const char* text = ComposeAttackForecast(place);
-  if (text == nullptr) return false;
-  SendText(kStringText, text);
+  const std::string text = ComposeAttackForecast(place);
+  if (text.empty()) return false;
+  SendText(kStringText, text.c_str());
   return true;
 }
 
@@ -294,9 +294,9 @@ void ShowHexComment(uint16_t place) {
     std::snprintf(name, sizeof name, "%s", TrimTrailingSpaces(weapon.GetName()));
     LoadWeaponExplanation(BaseWeaponId(info.troop_weapon));
     const char* lines[3] = {WeaponExplanationLine(0), WeaponExplanationLine(1), WeaponExplanationLine(2)};
-    const char* text = ComposeTroopAdvice(name, level, lines);
+    const std::string text = ComposeTroopAdvice(name, level, lines);
     FreeExplanationFile();
-    SendText(COMMENT_TYPE_TEXT, text);
+    SendText(COMMENT_TYPE_TEXT, text.c_str());
     return;
   }
   SendText(COMMENT_TYPE_TEXT, info.building_index != 0xFF ? DescribeBuilding(info.building_index, 0) : "  ");

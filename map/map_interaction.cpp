@@ -210,15 +210,12 @@ void ResetMapInteraction() {
   g_tip_troop = 0xFFFF;
 }
 
-const char* TroopTipText(uint16_t troop) {
-  static char text[64];
+std::string TroopTipText(uint16_t troop) {
   Troop t;
-  if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == TROOP_NONE) {
-    text[0] = 0;
-    return text;
-  }
+  if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == TROOP_NONE) return {};
   char name[40];
   std::snprintf(name, sizeof name, "%s", TrimTrailingSpaces(t.GetWeaponName()));
+  char text[64];
   std::snprintf(text, sizeof text, "%s %s", name, UnitClassName(GetTroopUnitClass(troop)));
   return text;
 }
@@ -234,16 +231,15 @@ int UpdateTroopTip(win::Hwnd owner, uint16_t place, int x, int y) {
     return 0;
   }
   g_tip_troop = h.troop;
-  const int length = static_cast<int>(std::strlen(TroopTipText(h.troop)));
+  const int length = static_cast<int>(TroopTipText(h.troop).size());
   ShowToolTip(owner, x, y, 10 * (length + 2), kTipHeight);
   return 1;
 }
 
 void DrawTroopTip(gdi::Hdc dc) {
   if (g_tip_troop == 0xFFFF || dc == nullptr) return;
-  char text[64];
-  std::snprintf(text, sizeof text, "%s", TroopTipText(g_tip_troop));
-  const int length = static_cast<int>(std::strlen(text));
+  const std::string text = TroopTipText(g_tip_troop);
+  const int length = static_cast<int>(text.size());
   const int width = 10 * (length + 2);
   char path[kPathBytes];
   DibPicture frame(MakeDataPath("Comtip.mbm", path));
@@ -256,7 +252,7 @@ void DrawTroopTip(gdi::Hdc dc) {
       gdi::BitBlt(dc, 20 + 8 * k, 0, kTipPiece, kTipHeight, memory.get(), 20, 0, gdi::SRCCOPY);
     gdi::BitBlt(dc, width - 10, 0, kTipPiece, kTipHeight, memory.get(), 30, 0, gdi::SRCCOPY);
   }
-  DrawStyledText(dc, 20, 4, text, 16, 0, 1, 2);
+  DrawStyledText(dc, 20, 4, text.c_str(), 16, 0, 1, 2);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/win_types.h"
@@ -35,5 +36,5 @@ int UpdateTroopTip(win::Hwnd owner, uint16_t place, int x, int y);
 void DrawTroopTip(gdi::Hdc dc);
 // The clicked hex, the next-troop cursor and the tooltip troop as at start (tests between cases).
 void ResetMapInteraction();
-// The tooltip's text for the troop: its weapon's name and unit class (one static buffer).
-const char* TroopTipText(uint16_t troop);
+// The tooltip's text for the troop: its weapon's name and unit class, at most 63 bytes.
+std::string TroopTipText(uint16_t troop);

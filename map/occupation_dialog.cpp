@@ -147,20 +147,17 @@ int OccupationPictureNumber(int kind) { return kind >= 0 && kind < 4 ? kind + 1 
 
 int GetOccupationTick() { return g_tick; }
 
-const char* OccupationHeadline(int building, const char** second) {
-  static char text[96];
+std::string OccupationHeadline(int building, const char** second) {
   *second = "";
   Building b;
-  if (!b.Attach(building)) {
-    text[0] = '\0';
-    return text;
-  }
+  if (!b.Attach(building)) return {};
   const int owner = b.GetOwner();
   Country country;
   const char* owner_name = "中立";
   if (owner != 0 && owner != 6 && country.Attach(owner)) owner_name = country.GetName();
   char name[BuildingRecord::kNameLen + 1];
   CopyBuildingName(b, name, sizeof name);
+  char text[96];
   std::snprintf(text, sizeof text, "%sの%s", owner_name, name);
   if (std::strlen(text) > kOneLineBytes) {
     *second = "を占領";
@@ -228,8 +225,8 @@ int PrepareOccupationStep(win::Hwnd box) {
       break;
     case OCCUPATION_STEP_HEADLINE: {
       const char* second = "";
-      const char* first = OccupationHeadline(g_box.building, &second);
-      DrawHeadline(box, first, kLine1);
+      const std::string first = OccupationHeadline(g_box.building, &second);
+      DrawHeadline(box, first.c_str(), kLine1);
       if (second[0] != '\0') DrawHeadline(box, second, kLine2);
       break;
     }

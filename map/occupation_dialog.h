@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/win/win_types.h"
 
@@ -33,4 +34,4 @@ const char* OccupationMovieName(int kind);
 int OccupationPictureNumber(int kind);
 // The headline of the capture: one line, or the first of two with "を占領" on the second (then
 // `second` is set to it, else to "").
-const char* OccupationHeadline(int building, const char** second);
+std::string OccupationHeadline(int building, const char** second);

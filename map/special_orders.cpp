@@ -161,10 +161,9 @@ void OnButtonUp(win::Hwnd dialog, int px, int py) {
 
 }  // namespace
 
-const char* FormatSpecialOrderLine(int skill) {
-  static char line[96];
+std::string FormatSpecialOrderLine(int skill) {
   SpecialSkill s;
-  if (skill == kNoSkill || !s.Attach(skill)) return nullptr;
+  if (skill == kNoSkill || !s.Attach(skill)) return {};
   static const char* const kCategories[5] = {"航空", "ヘリ", "地上", "戦闘艦", "潜水"};
   const int masks = s.GetCategoryMasks() & 0x1F;
   std::string categories;
@@ -187,6 +186,7 @@ const char* FormatSpecialOrderLine(int skill) {
     duration = "１ターン";
   else if (s.GetDuration() == SKILL_CONTINUOUS || s.GetDuration() == SKILL_PERMANENT)
     duration = "継続";
+  char line[96];
   std::snprintf(line, sizeof line, "%s／%s･%s", categories.c_str(), kind, duration);
   return line;
 }
@@ -211,8 +211,7 @@ int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y
       commander.Attach(c.GetCommander()))
     DrawPictureText(picture, x - 4, y + 104, commander.GetName(), 12, 8);
   if (skill != kNoSkill) {
-    const char* line = FormatSpecialOrderLine(skill);
-    DrawPictureText(picture, kLineX, kLineY, line != nullptr ? line : "", 14, 13);
+    DrawPictureText(picture, kLineX, kLineY, FormatSpecialOrderLine(skill).c_str(), 14, 13);
     PictureDc dc(picture);
     if (dc) DrawWrappedTextBlock(dc.get(), kLineX, kDescriptionY, 20, 14, kDescriptionBytesPerLine, description);
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/win/win_types.h"
 
@@ -30,5 +31,5 @@ int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y
 void DrawOrdersCloseButton(win::Hwnd window, DibPicture* picture, int x, int y, int state);
 // Shows the portrait pressed while the commander's detail dialog runs, then restores it.
 void PressCommanderPortrait(win::Hwnd window, win::Rect rect, DibPicture* picture, int corps, int country);
-// "categories／kind･duration" of the skill; null for skill 255 or a skill that does not exist.
-const char* FormatSpecialOrderLine(int skill);
+// "categories／kind･duration" of the skill; empty for skill 255 or a skill that does not exist.
+std::string FormatSpecialOrderLine(int skill);

@@ -40,8 +40,10 @@ const char* const kClassDescriptions[17] = {
 const char* const kColourWords[6] = {"", "青", "赤", "黄", "緑", "黒"};
 
 char g_capture[260];
-char g_victory[512];
 char g_advice[512];
+
+// The room of the victory text, terminator included.
+constexpr size_t kVictoryTextBytes = 512;
 
 bool IsLeadByte(uint8_t c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
@@ -157,7 +159,7 @@ const char* BuildCaptureTargetText(int country) {
   return g_capture;
 }
 
-const char* BuildVictoryText() {
+std::string BuildVictoryText() {
   Scenario scenario;
   Country c;
   c.Attach(1);
@@ -166,7 +168,8 @@ const char* BuildVictoryText() {
   char line[64];
   std::snprintf(line, sizeof line, "「%s」制限ﾀｰﾝ %d", scenario.GetMapName(), scenario.GetTurnLimit());
   std::snprintf(header, sizeof header, "%-36s", line);
-  TextBuffer text(g_victory, sizeof g_victory);
+  char victory[kVictoryTextBytes];
+  TextBuffer text(victory, sizeof victory);
   text.Append(header);
   text.Append("－－－－－－  勝利条件  －－－－－－");
   char name[CountryRecord::kNameLen + 1];
@@ -191,10 +194,10 @@ const char* BuildVictoryText() {
     text.Append(condition);
     text.Append(BuildCaptureTargetText(kind - 8));
   }
-  return g_victory;
+  return victory;
 }
 
-void ShowVictoryConditions() { Presentation().ShowMessage(PeekFrameWindow(), -1, BuildVictoryText()); }
+void ShowVictoryConditions() { Presentation().ShowMessage(PeekFrameWindow(), -1, BuildVictoryText().c_str()); }
 
 const char* BuildProductionAdvice(int unit_class) {
   TextBuffer text(g_advice, sizeof g_advice);

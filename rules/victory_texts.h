@@ -1,12 +1,15 @@
 // The texts that tell the player what wins the map, the production advice and the names of the
 // unit classes; and the refresh of the information windows after a change of the game state.
-// Each text lives in its own static buffer, overwritten by the next call of its function.
+// The capture text and the advice live in static buffers of their own, overwritten by the next
+// call of their function; the victory text is returned as a text of its own.
 #pragma once
+
+#include <string>
 
 // Shows country 1's victory condition in the face message box.
 void ShowVictoryConditions();
-// The victory text of country 1 (512-byte buffer): header, divider and condition.
-const char* BuildVictoryText();
+// The victory text of country 1 (at most 511 bytes): header, divider and condition.
+std::string BuildVictoryText();
 // What must be captured from the country (260-byte buffer; HQ names that do not fit are left out
 // whole, and the text still ends with its ending).
 const char* BuildCaptureTargetText(int country);

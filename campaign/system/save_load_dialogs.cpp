@@ -10,7 +10,6 @@
 #include "core/data_paths.h"
 #include "core/disk_file.h"
 #include "core/settings.h"
-#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "model/campaign_progress.h"
 #include "model/game_image.h"
@@ -30,8 +29,6 @@ constexpr int kHeadquartersMode = 1;
 constexpr int kMapEntries = 60;
 constexpr uint8_t kNoGame = 255;
 
-char g_proposed[kPathBytes] = "";
-
 // The overwrite question, owned by the system menu while it is open, else by the frame.
 int AskOverwrite() {
   win::Hwnd owner = GetSystemMenuWindow();
@@ -48,21 +45,22 @@ void TakeChosenFile() {
 
 }  // namespace
 
-const char* ProposedSaveName() {
+std::string ProposedSaveName() {
   int with_turns = 0;
   CampaignProgress progress;
   for (int entry = 0; entry < kMapEntries; ++entry) {
     progress.SelectEntry(entry);
     if (progress.GetEntryTurns() != 0) ++with_turns;
   }
+  char proposed[kPathBytes];
   if (progress.GetMode() == kHeadquartersMode) {
-    std::snprintf(g_proposed, sizeof g_proposed, "「%s」ｸﾘｱﾏｯﾌﾟ%d%s", "作戦画面", with_turns, kSaveExtension);
+    std::snprintf(proposed, sizeof proposed, "「%s」ｸﾘｱﾏｯﾌﾟ%d%s", "作戦画面", with_turns, kSaveExtension);
   } else {
     Scenario scenario;
-    std::snprintf(g_proposed, sizeof g_proposed, "「%s」%dﾀｰﾝ%s", scenario.GetMapName(), scenario.GetTurn(),
+    std::snprintf(proposed, sizeof proposed, "「%s」%dﾀｰﾝ%s", scenario.GetMapName(), scenario.GetTurn(),
                   kSaveExtension);
   }
-  return g_proposed;
+  return proposed;
 }
 
 int ShowLoadGameDialog(win::Hwnd owner) {
@@ -88,7 +86,7 @@ int ShowSaveGameDialog(win::Hwnd owner) {
   const uint8_t kind = GetDataFileKind();
   if (kind == 0 || kind == kNoGame) return 0;
   char name[kPathBytes];
-  std::snprintf(name, sizeof name, "%s", ProposedSaveName());
+  std::snprintf(name, sizeof name, "%s", ProposedSaveName().c_str());
   EnsureShellTemplates();
   GameImage image;
   image.SaveBackup();
@@ -114,7 +112,3 @@ int ConfirmOverwriteSave(int only_if_exists) {
   image.RestoreBackup();
   return 0;
 }
-
-namespace {
-const StateReset kUiSaveLoadDialogsReset(ResetStage::kAreas, "ui/save_load_dialogs", [] { g_proposed[0] = '\0'; });
-}  // namespace

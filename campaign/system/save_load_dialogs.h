@@ -4,6 +4,8 @@
 // caller goes on to read the chosen file whole.
 #pragma once
 
+#include <string>
+
 #include "platform/win/win_types.h"
 
 // 1 when the user chose a saved game: it is then the chosen file, the CGame folder is its
@@ -19,6 +21,6 @@ int ShowSaveGameDialog(win::Hwnd owner);
 // chosen file exists. 1 to go on; 0 when the user declined, after restoring the image's backup.
 int ConfirmOverwriteSave(int only_if_exists);
 // The name the save dialog proposes for the game in play: "「作戦画面」ｸﾘｱﾏｯﾌﾟ%d.vkg" at the
-// headquarters (the count of map entries with turns), "「<map>」%dﾀｰﾝ.vkg" elsewhere. The text
-// stays valid until the next call.
-const char* ProposedSaveName();
+// headquarters (the count of map entries with turns), "「<map>」%dﾀｰﾝ.vkg" elsewhere, at most
+// 259 bytes.
+std::string ProposedSaveName();

@@ -191,7 +191,17 @@ TEST_F(FacadeTest, TheTerrainWindowIsToldTheClassTheMarkAndTheName) {
   EXPECT_EQ(ShowHexTerrainInfo(hex), 0);
   EXPECT_STREQ(GetHexTerrainName(), "海");
   EXPECT_TRUE(Take(land, UM_LANDFORM_UPDATE).empty());
-  EXPECT_STREQ(TerrainOrBuildingName(23, 255), "ﾚｰﾀﾞｰ基地");
+  EXPECT_EQ(TerrainOrBuildingName(23, 255), "ﾚｰﾀﾞｰ基地");
+  // Two buildings' names held at once: each keeps its own.
+  int other = -1;
+  for (int i = 0; i < kBuildingCount && other < 0; ++i)
+    if (i != enemy_hq && b.Attach(i) && b.GetKind() != BUILDING_NONE && std::memcmp(b.GetRecord(), building_name, 24) != 0)
+      other = i;
+  ASSERT_GE(other, 0);
+  const auto hq_name = TerrainOrBuildingName(21, enemy_hq);
+  const auto other_name = TerrainOrBuildingName(22, other);
+  EXPECT_EQ(std::string(hq_name), building_name);
+  EXPECT_NE(std::string(other_name), building_name);
   EXPECT_STREQ(TerrainClassName(-1), "進入禁止");
 }
 

@@ -201,7 +201,7 @@ TEST(BattlePreviewTables, FormationPlacesFormatsAndShownMachines) {
                         {-4, true, " -4", 11}};
   for (const Case& c : cases) {
     int style = -1;
-    EXPECT_STREQ(FormatBattleValue(c.value, c.signed_part, &style), c.text);
+    EXPECT_EQ(FormatBattleValue(c.value, c.signed_part, &style), c.text);
     EXPECT_EQ(style, c.style);
   }
   EXPECT_EQ(ShownMachines(10, 3, 7), 7);

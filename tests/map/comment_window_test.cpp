@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "core/game_blocks.h"
 #include "core/messages.h"
 #include "map/attack_forecast.h"
+#include "map/battle_preview.h"
 #include "map/comment_texts.h"
 #include "map/comment_window.h"
+#include "map/map_interaction.h"
+#include "map/occupation_dialog.h"
+#include "map/special_orders.h"
 #include "model/building.h"
+#include "model/special_skill.h"
 #include "model/troop.h"
 #include "platform/cp932.h"
 #include "tests/map/map_world.h"
@@ -109,7 +115,7 @@ TEST(CommentLayoutTest, LegendPlacesLabelsAndTheSharedMessageNumber) {
 
 TEST(CommentTextsTest, TheTroopAdviceStaysInItsBufferAndCutsAtACharacter) {
   const char* plain[3] = {"一行目", "二行目", "三行目"};
-  EXPECT_EQ(std::string(ComposeTroopAdvice("戦車", 3, plain)), "[戦車・Lv３\n]\r\n一行目二行目三行目");
+  EXPECT_EQ(ComposeTroopAdvice("戦車", 3, plain), "[戦車・Lv３\n]\r\n一行目二行目三行目");
   // Explanation lines of 300 double-byte characters each, as an outside file may hold them.
   std::string long_line;
   for (int i = 0; i < 300; ++i) long_line += "あ";
@@ -167,7 +173,7 @@ TEST_F(CommentTextsWorld, TheForecastCutsKillsAndLossesToTheMachinesThere) {
   d.SetStrength(4);
   AttackForecast::ClearAll();
   const uint16_t hex = static_cast<uint16_t>(21 | 20 << 8);
-  EXPECT_EQ(ComposeAttackForecast(hex), nullptr) << "no forecast on the hex";
+  EXPECT_EQ(ComposeAttackForecast(hex), "") << "no forecast on the hex";
   AttackForecast cell;
   ASSERT_EQ(cell.Attach(hex), 1);
   cell.SetAttacker(attacker);
@@ -176,7 +182,55 @@ TEST_F(CommentTextsWorld, TheForecastCutsKillsAndLossesToTheMachinesThere) {
   const std::string text = ComposeAttackForecast(hex);
   EXPECT_NE(text.find("が 4機です。"), std::string::npos) << text;
   EXPECT_NE(text.find("予想される戦果は 4機破壊、こちらの損害予測は 3機です"), std::string::npos) << text;
-  EXPECT_EQ(ComposeAttackForecast(0xFFFF), nullptr);
+  EXPECT_EQ(ComposeAttackForecast(0xFFFF), "");
+}
+
+// The texts of the map's dialogs and hints, each asked for two things and both results held at
+// once: the first must still read as it did, whatever the second call wrote.
+template <class Text>
+void ExpectHeldApart(const char* what, Text text, int a, int b) {
+  const auto first = text(a);
+  const auto second = text(b);
+  EXPECT_NE(std::string(first), std::string(second)) << what;
+  EXPECT_FALSE(std::string(first).empty()) << what;
+  EXPECT_EQ(std::string(first), std::string(text(a))) << what;
+}
+
+TEST_F(CommentTextsWorld, TextsHeldTogetherKeepTheirOwnBytes) {
+  int style = 0;
+  ExpectHeldApart("battle value", [&](int v) { return FormatBattleValue(v, true, &style); }, 12, -4);
+  const char* lines[2][3] = {{"一", "二", "三"}, {"四", "五", "六"}};
+  ExpectHeldApart("troop advice", [&](int i) { return ComposeTroopAdvice(i ? "自走砲" : "戦車", 3, lines[i]); }, 0, 1);
+  for (int i = 0; i < 2; ++i) {
+    PlaceBuilding(40 + i, 1, 0, 30 + i, 30);
+    uint8_t* name = GetBuildingBlock() + (40 + i) * BuildingRecord::kSize + BuildingRecord::kName;
+    std::memset(name, 0, BuildingRecord::kNameLen);
+    std::memcpy(name, i ? "港町" : "山村", std::strlen("港町"));
+  }
+  const char* second = nullptr;
+  ExpectHeldApart("occupation headline", [&](int b) { return OccupationHeadline(b, &second); }, 40, 41);
+  for (int skill = 150; skill < 152; ++skill) {
+    uint8_t* row = GetSkillBlock() + SpecialSkillRecord::kSize * skill;
+    row[SpecialSkillRecord::kCategoryMasks] = skill == 150 ? 0x04 : 0x1F;
+    row[SpecialSkillRecord::kCategoryMasks + 1] = 0;
+    row[SpecialSkillRecord::kScope] = 0;
+    row[SpecialSkillRecord::kDuration] = SKILL_ONE_TURN;
+  }
+  ExpectHeldApart("special order line", [](int skill) { return FormatSpecialOrderLine(skill); }, 150, 151);
+  const uint16_t own = Place(kFirstTroop, 1, W_TANK, 20, 20);
+  const uint16_t enemy = Place(kFirstTroop + 1, 2, W_ENEMY_TANK, 21, 20);
+  Place(kFirstTroop + 2, 2, W_TANK, 22, 20);
+  ExpectHeldApart("troop hint", [](int t) { return TroopTipText(static_cast<uint16_t>(t)); }, own, enemy);
+  AttackForecast::ClearAll();
+  AttackForecast cell;
+  for (int x = 21; x <= 22; ++x) {
+    ASSERT_EQ(cell.Attach(static_cast<uint16_t>(x | 20 << 8)), 1);
+    cell.SetAttacker(own);
+    cell.SetKills(x - 20);
+    cell.SetLosses(0);
+  }
+  ExpectHeldApart("attack forecast", [](int x) { return ComposeAttackForecast(static_cast<uint16_t>(x | 20 << 8)); },
+                  21, 22);
 }
 
 }  // namespace comment_window_test_cases

@@ -168,7 +168,7 @@ TEST_F(OccupationTexts, HeadlinesAndMediaByKind) {
   std::memset(row, 0, BuildingRecord::kNameLen);
   std::memcpy(row, "港町", std::strlen("港町"));
   const char* second = nullptr;
-  EXPECT_STREQ(OccupationHeadline(40, &second), "中立の港町を占領");
+  EXPECT_EQ(OccupationHeadline(40, &second), "中立の港町を占領");
   EXPECT_STREQ(second, "");
   Building b;
   b.Attach(40);

@@ -256,11 +256,9 @@ TEST(SpecialOrderLine, NamesTheCategoriesTheKindAndTheDuration) {
     row[SpecialSkillRecord::kCategoryMasks + 1] = static_cast<uint8_t>(c.masks >> 8);
     row[SpecialSkillRecord::kScope] = static_cast<uint8_t>(c.scope);
     row[SpecialSkillRecord::kDuration] = static_cast<uint8_t>(c.duration);
-    const char* line = FormatSpecialOrderLine(kRow);
-    ASSERT_NE(line, nullptr);
-    EXPECT_STREQ(line, c.line) << c.masks;
+    EXPECT_EQ(FormatSpecialOrderLine(kRow), c.line) << c.masks;
   }
-  EXPECT_EQ(FormatSpecialOrderLine(255), nullptr);
+  EXPECT_EQ(FormatSpecialOrderLine(255), "");
 }
 
 }  // namespace special_orders_test_cases

@@ -57,7 +57,16 @@ TEST_F(TextsTest, VictoryTextOfKindElevenNamesYellowAndItsTargets) {
   EXPECT_NE(text.find("－－－－－－  勝利条件  －－－－－－黄勢力「Gamma」の司令部「A」を占領"), std::string::npos);
   EXPECT_NE(text.find("制限ﾀｰﾝ 10"), std::string::npos);
   SetKind(1, 1);
-  EXPECT_NE(std::string(BuildVictoryText()).find("１０ﾀｰﾝの間 敵の進撃を食い止める"), std::string::npos);
+  EXPECT_NE(BuildVictoryText().find("１０ﾀｰﾝの間 敵の進撃を食い止める"), std::string::npos);
+}
+
+TEST_F(TextsTest, VictoryTextsHeldTogetherKeepTheirOwnConditions) {
+  SetKind(1, 0);
+  const auto bases = BuildVictoryText();
+  SetKind(1, 2);
+  const auto troops = BuildVictoryText();
+  EXPECT_NE(std::string(bases).find("全ての敵国の拠点を占領"), std::string::npos);
+  EXPECT_NE(std::string(troops).find("全ての敵国の部隊を全滅"), std::string::npos);
 }
 
 TEST_F(TextsTest, ProductionAdviceNamesClassesWantedThreeTimesOrMore) {

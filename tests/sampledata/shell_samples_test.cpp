@@ -63,7 +63,7 @@ TEST_F(ShellSamplesTest, TheOperationSaveIsMap101AtTurn3WithTwoCountries) {
     playing += country.GetControl() >= 2;
   }
   EXPECT_EQ(playing, 2);
-  EXPECT_EQ(std::string(ProposedSaveName()), name) << "the name the save dialog proposes";
+  EXPECT_EQ(ProposedSaveName(), name) << "the name the save dialog proposes";
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(ShellSamplesTest, TheHeadquartersSaveFollowsTheExerciseWithTheThreeCorps)
     EXPECT_EQ(corps.GetState(), CORPS_USER) << i;
     EXPECT_NE(corps.GetCommander(), 255) << i;
   }
-  EXPECT_EQ(std::string(ProposedSaveName()), name);
+  EXPECT_EQ(ProposedSaveName(), name);
   // Back at the headquarters the army is the stored army off the map, which the next operation's
   // start takes its sortie corps from; troops still of country 1 would leave every corps empty.
   int stored[3] = {};

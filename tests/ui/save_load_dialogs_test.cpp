@@ -311,6 +311,8 @@ TEST_F(SaveLoadTest, TheSaveDialogProposesTheMapAndTurnOrTheHeadquartersWithItsM
       {"inside an operation", 2, "北部戦線", 7, 0, 0, "「北部戦線」7ﾀｰﾝ.vkg"},
       {"at the headquarters", 1, "北部戦線", 7, 4, 2, "「作戦画面」ｸﾘｱﾏｯﾌﾟ4.vkg"},
   };
+  // Each case's proposal is held until all are made: a later one must not rewrite an earlier.
+  std::vector<decltype(ProposedSaveName())> held;
   for (const ProposedCase& c : cases) {
     SCOPED_TRACE(c.name);
     CampaignProgress progress;
@@ -329,7 +331,10 @@ TEST_F(SaveLoadTest, TheSaveDialogProposesTheMapAndTurnOrTheHeadquartersWithItsM
     EXPECT_EQ(win::FileDialogLog()[0].initial_name, c.proposed);
     EXPECT_TRUE(win::FileDialogLog()[0].save);
     EXPECT_EQ(win::FileDialogLog()[0].title, "ﾃﾙｻﾞｰﾝ2ｹﾞｰﾑﾃﾞｰﾀの保存");
+    held.push_back(ProposedSaveName());
   }
+  ASSERT_EQ(held.size(), std::size(cases));
+  for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(std::string(held[i]), cases[i].proposed) << cases[i].name;
 }
 
 TEST_F(SaveLoadTest, WithNoGameLoadedThereIsNoSaveDialog) {
