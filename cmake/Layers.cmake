@@ -191,7 +191,6 @@ set(TZ2_SERVICES_realfight
   realfight_classes.h
   realfight_report.h
   realfight_test_dialog.h
-  realfight_upper_calls.h
   troop_unit_picture.h
   viewer.h)
 set(TZ2_SERVICES_ui

@@ -13,5 +13,3 @@ int NextRandom();
 int RandomInRange(int a, int b);
 // Reseeds from the clock in seconds, as the rules do before each draw.
 void SeedRandomFromClock();
-// The seed as it stands (for tests and saved states).
-uint32_t GetRandomSeed();

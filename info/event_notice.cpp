@@ -83,7 +83,6 @@ const char* SmallEventLine1(int kind) {
 const char* SmallEventLine2(int kind) { return kind == NOTICE_CRITICAL_HIT ? "とりました！" : ""; }
 
 void SetEventPreviousCount(int count) { g_previous_count = count; }
-int GetEventPreviousCount() { return g_previous_count; }
 
 intptr_t SmallEventDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
   switch (msg) {

@@ -15,4 +15,3 @@ int ShowOccupationNotice(win::Hwnd owner, int country, int building);
 void NotifyTurnStart(int show);
 // The number of machines the next small event notice of kind 5 reports as added.
 void SetEventPreviousCount(int count);
-int GetEventPreviousCount();

@@ -15,7 +15,6 @@ class TableIni {
   // written back, so that the file names every key it may hold.
   int ReadInt(const char* section, const char* key, int default_value);
   void WriteInt(const char* section, const char* key, int value);
-  const std::string& GetPath() const { return path_; }
 
  private:
   int flag_ = 1;

@@ -310,7 +310,6 @@ void RefreshTechListIfVisible() {
   if (w != nullptr && win::IsWindowVisible(w)) FillTechList(w);
 }
 
-int tech_windows::GetListableCount() { return g_list.listable_count; }
 namespace tech_windows {
 int GetDetailsUpdates() { return g_details.updates; }
 int GetDetailsTechnology() { return g_details.technology; }

@@ -13,7 +13,6 @@ constexpr int kPerPage = 60;
 constexpr int kMaxIds = 1024;
 // Pages enough for every id (the last page is the listed count div 60).
 constexpr int kMaxPages = kMaxIds / kPerPage + 1;
-int GetListableCount();
 // The listed id of an entry, -1 past the listed ones.
 int ListedId(int entry);
 // The cell's click rectangle (right and bottom exclusive) of grid row r and column c.

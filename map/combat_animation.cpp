@@ -309,8 +309,6 @@ void PrepareRealFight(win::Hwnd /*window*/, CombatRecord* r) {
   PrepareMapBattleSounds(0, &a, &d);
 }
 
-const BattleSide& GetMapBattleSide(int side) { return g_sides[side == 1 ? 1 : 0]; }
-
 void PlayMapCombatAnimation(win::Hwnd view, CombatRecord* record, int mode) {
   if (record == nullptr) return;
   PrepareRealFight(view, record);

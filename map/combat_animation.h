@@ -18,5 +18,3 @@ void PlayMapCombatAnimation(win::Hwnd view, CombatRecord* record, int mode);
 int SelectCombatEffect(uint16_t troop, int slot);
 // Fills the two battle sides (the attacker and the first defender) and loads their battle sounds.
 void PrepareRealFight(win::Hwnd window, CombatRecord* record);
-// The two sides PrepareRealFight filled last.
-const BattleSide& GetMapBattleSide(int side);

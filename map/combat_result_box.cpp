@@ -1,7 +1,5 @@
 #include "map/combat_result_box.h"
 
-#include <cstdio>
-
 #include "core/app_instance.h"
 #include "core/waits.h"
 #include "core/window_registry.h"
@@ -10,9 +8,7 @@
 #include "media/canvas.h"
 #include "media/fonts.h"
 #include "media/game_palette.h"
-#include "media/styled_text.h"
 #include "model/troop.h"
-#include "model/weapon.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/dialog.h"
@@ -21,9 +17,7 @@
 #include "realfight/troop_unit_picture.h"
 #include "resources/box_templates.h"
 #include "rules/combat_record.h"
-#include "rules/victory_texts.h"
 #include "ui/center_window.h"
-#include "ui/level_digit.h"
 
 namespace {
 
@@ -176,20 +170,6 @@ intptr_t CombatResultProc(win::Hwnd box, win::Msg msg, win::WParam /*wp*/, win::
 }
 
 }  // namespace
-
-void DrawCombatSideTexts(gdi::Hdc dc, uint16_t troop, const CombatSideTextPlaces& p) {
-  Troop t;
-  if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return;
-  char text[64];
-  std::snprintf(text, sizeof text, "%s", t.GetName());
-  DrawStyledText(dc, p.name_x, 12, text, p.size, 0, 1, p.style);
-  std::snprintf(text, sizeof text, "Lv.%s", GetLevelDigitText(t.GetLevel()));
-  DrawStyledText(dc, p.level_x, 12, text, p.size, 0, 1, p.style);
-  Weapon w;
-  const int unit_class = w.Attach(t.GetWeaponId()) ? w.GetUnitClass() : 0;
-  DrawStyledText(dc, p.class_x, 40, UnitClassName(unit_class), p.size, 0, 1, p.style);
-  DrawStyledText(dc, p.corps_x, 40, t.GetCorpsName(), p.size, 0, 1, p.style);
-}
 
 int ShowCombatResult(win::Hwnd owner, CombatRecord* record) {
   win::Hwnd frame = PeekFrameWindow();

@@ -19,8 +19,5 @@ constexpr win::Msg UM_RESULT_PAINTED = win::WM_USER + 100;  // 1124
 // is minimised, or when there is no frame to show it over.
 int ShowCombatResult(win::Hwnd owner, CombatRecord* record);
 
-// The machine icons and the places of the machine rows and the side texts, shared with the
-// battle report, are in realfight/combat_side_pictures.h.
-// The texts of a side's troop (nothing for no troop or one without a weapon); the battle report
-// draws them too.
-void DrawCombatSideTexts(gdi::Hdc dc, uint16_t troop, const CombatSideTextPlaces& places);
+// The machine icons, the places of the machine rows and the side texts, shared with the battle
+// report, are in realfight/combat_side_pictures.h.

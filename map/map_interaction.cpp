@@ -124,8 +124,6 @@ int OnTroopClick(win::Hwnd view, uint16_t place, const HexInfo& h, int x, int y)
 
 }  // namespace
 
-HexInfo* GetClickedHex() { return &g_clicked; }
-uint16_t GetNextTroopCursor() { return g_next_cursor; }
 uint16_t GetTipTroop() { return g_tip_troop; }
 
 int OnMapHexClick(win::Hwnd view, uint16_t place, int x, int y) {

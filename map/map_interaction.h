@@ -10,11 +10,6 @@
 #include "platform/win/win_types.h"
 #include "rules/hex_info.h"
 
-// The last clicked or selected hex; its troop is the troop taken as clicked (a troop chosen from
-// a carrier's cargo keeps the carrier's place).
-HexInfo* GetClickedHex();
-// The troop after which the search for the next troop that can act starts (0xFFFF none).
-uint16_t GetNextTroopCursor();
 
 // A left press on hex `place` (x low byte, y high byte) of the map view at client point (x, y),
 // where the cargo menu is shown; 1 when the click was used (no drag, no enemy range).

@@ -54,8 +54,6 @@ bool MayExchangeArms(const HexInfo& h) {
 
 }  // namespace
 
-const uint16_t* GetCargoMenuTroops() { return g_cargo; }
-
 int BuildCargoMenu(uint16_t carrier) {
   ClearPopupMenu();
   Troop c;

@@ -12,7 +12,6 @@
 // Entry 0 the carrier, entries 1 to 8 its cargo slots 0 to 7 (0xFFFF empty); menu item 3000 + i
 // stands for entry i.
 constexpr int kCargoMenuEntries = 9;
-const uint16_t* GetCargoMenuTroops();
 
 // Fills the cargo menu of the carrier; 1 when it was filled and may be shown.
 int BuildCargoMenu(uint16_t carrier);

@@ -12,8 +12,6 @@ namespace model {
 
 inline uint8_t RowU8(const uint8_t* row, size_t off) { return row ? GetU8(row, off) : 0; }
 inline uint16_t RowU16(const uint8_t* row, size_t off) { return row ? GetU16(row, off) : 0; }
-inline uint32_t RowU32(const uint8_t* row, size_t off) { return row ? GetU32(row, off) : 0; }
-inline int8_t RowS8(const uint8_t* row, size_t off) { return row ? GetS8(row, off) : 0; }
 inline int32_t RowS32(const uint8_t* row, size_t off) { return row ? GetS32(row, off) : 0; }
 
 inline void RowSetU8(uint8_t* row, size_t off, uint8_t v) {
@@ -26,9 +24,6 @@ inline void RowSetS32(uint8_t* row, size_t off, int32_t v) {
   if (row) SetS32(row, off, v);
 }
 
-inline std::string_view RowText(const uint8_t* row, size_t off, size_t len) {
-  return row ? GetText(row, off, len) : std::string_view();
-}
 // Copies a text field into `out` (len + 1 bytes), terminated; empty without a row.
 inline void RowCopyText(const uint8_t* row, size_t off, size_t len, char* out) {
   if (row) {

@@ -214,9 +214,6 @@ class Weapon {
   // Resets every weapon type and every modified weapon; returns 1.
   static int ClearAll();
 
- protected:
-  uint16_t WeaponId() const { return id_; }
-
  private:
   int IsModifiedId() const { return id_ >= kWeaponTypeCount; }
   // A modified weapon whose row names no valid base type: its type values mean nothing.

@@ -10,7 +10,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "realfight/combat_side_pictures.h"
-#include "realfight/realfight_upper_calls.h"
 #include "realfight/troop_unit_picture.h"
 #include "realfight/viewer.h"
 #include "rules/combat_record.h"
@@ -55,7 +54,7 @@ int CountryOf(uint16_t troop) {
 
 void DrawTexts(gdi::Hdc dc, int side) {
   const SidePlaces& p = kPlaces[side];
-  GetRealFightUpperCalls().DrawSideTexts(dc, R().troop[side], {p.name_x, p.level_x, p.class_x, p.corps_x, kTextSize, kTextStyle});
+  DrawCombatSideTexts(dc, R().troop[side], {p.name_x, p.level_x, p.class_x, p.corps_x, kTextSize, kTextStyle});
 }
 
 void DrawMachines(gdi::Hdc dc, int side) {

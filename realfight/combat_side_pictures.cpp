@@ -1,12 +1,17 @@
 #include "realfight/combat_side_pictures.h"
 
+#include <cstdio>
+
 #include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
+#include "media/styled_text.h"
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/gdi/gdi_owned.h"
+#include "rules/victory_texts.h"
+#include "ui/level_digit.h"
 
 namespace {
 
@@ -48,6 +53,20 @@ void DrawCombatIcon(gdi::Hdc dc, int x, int y, int map_icon, int country, int si
   int sx = 0, sy = 0;
   CombatIconCell(map_icon, country, side, alive, &sx, &sy);
   DrawMaskedBitmap(dc, x, y, g_icons.get(), sx, sy, kCombatIconSize, kCombatIconSize);
+}
+
+void DrawCombatSideTexts(gdi::Hdc dc, uint16_t troop, const CombatSideTextPlaces& p) {
+  Troop t;
+  if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return;
+  char text[64];
+  std::snprintf(text, sizeof text, "%s", t.GetName());
+  DrawStyledText(dc, p.name_x, 12, text, p.size, 0, 1, p.style);
+  std::snprintf(text, sizeof text, "Lv.%s", GetLevelDigitText(t.GetLevel()));
+  DrawStyledText(dc, p.level_x, 12, text, p.size, 0, 1, p.style);
+  Weapon w;
+  const int unit_class = w.Attach(t.GetWeaponId()) ? w.GetUnitClass() : 0;
+  DrawStyledText(dc, p.class_x, 40, UnitClassName(unit_class), p.size, 0, 1, p.style);
+  DrawStyledText(dc, p.corps_x, 40, t.GetCorpsName(), p.size, 0, 1, p.style);
 }
 
 namespace {

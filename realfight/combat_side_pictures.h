@@ -1,6 +1,6 @@
 // What the combat result box on the map and the battle report over the viewer draw alike for
 // each side of a combat: the sheet of machine icons, one icon per machine in the country's
-// colours, and the places of the machine rows and of the side's texts.
+// colours, the places of the machine rows and the side's texts.
 #pragma once
 
 #include <cstdint>
@@ -33,3 +33,5 @@ struct CombatSideTextPlaces {
   int name_x, level_x, class_x, corps_x;
   int size, style;
 };
+// The texts of a side's troop at those places (nothing for no troop or one without a weapon).
+void DrawCombatSideTexts(gdi::Hdc dc, uint16_t troop, const CombatSideTextPlaces& places);

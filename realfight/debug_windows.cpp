@@ -161,7 +161,6 @@ void RefreshViewerStatusWindow(const ViewerContext& context) {
   Line(w, 0, 120, text);
 }
 
-int GetDeveloperWindowFlag() { return g_flag; }
 win::Hwnd GetStatusWindow() { return g_status; }
 win::Hwnd GetLogWindow() { return g_log; }
 

@@ -17,7 +17,5 @@ void DestroyViewerDebugWindows();
 void RefreshViewerStatusWindow(const ViewerContext& context);
 // Redraws the log window from the log (when it exists).
 void DrawDebugLog();
-// The switch as remembered between viewer openings.
-int GetDeveloperWindowFlag();
 // Clears the switch and forgets the windows (tests between cases).
 void ResetDebugWindows();

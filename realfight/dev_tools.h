@@ -27,7 +27,5 @@ int CreateControlPanel(win::Hinstance instance);
 void ShowControlPanel();
 void DestroyControlPanel();
 
-// The dialog's two sides (valid while it is open).
-BattleSide* GetTestSideB();
 // The dialog's and the panel's state as at start (tests between cases).
 void ResetDevTools();

@@ -341,13 +341,3 @@ void FlushPolygons() {
 }
 
 int BucketPolygonCount() { return E().buckets.used - kBucketCount; }
-
-void GetProjectedVertex(int index, int32_t* screen_x, int32_t* screen_y) {
-  if (index < 0 || index >= kMaxModelVertices) {
-    *screen_x = kHiddenVertex;
-    *screen_y = 0;
-    return;
-  }
-  *screen_x = E().vertices[index].sx;
-  *screen_y = E().vertices[index].sy;
-}

@@ -101,7 +101,3 @@ void SetPartMotionHook(PartMotionHook hook, void* context);
 size_t RenderModel(const PPPModelHeader& model, EngineParts* parts, uint32_t* buffer, int texture_base);
 // Fills the bucketed polygons, far buckets first, into the filler's surface.
 void FlushPolygons();
-
-// For tests and the debug window: the polygons now in the buckets, the projected vertex of an
-// index ((kHiddenVertex, 0) for one that cannot be drawn).
-void GetProjectedVertex(int index, int32_t* screen_x, int32_t* screen_y);

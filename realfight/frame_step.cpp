@@ -205,7 +205,6 @@ void ResetPainterOrder(int n) {
   for (int k = 0; k < kMaxSceneObjects; ++k) F().order[k] = k < n ? k : -1;
 }
 
-const int* GetPainterOrder() { return F().order; }
 void SetPresentEachObject(int on) { F().present_each = on; }
 int GetPresentEachObject() { return F().present_each; }
 AnimeRecord* GetAnimeRecords() { return F().anime; }

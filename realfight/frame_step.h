@@ -28,7 +28,6 @@ void ApplyPartSpins(ViewerContext& context, SceneObject* object, int model_slot)
 int GetFrameCounter();
 void ResetFrameCounter();
 void ResetPainterOrder(int total_objects);
-const int* GetPainterOrder();
 // The test dialog's switch that presents the frame after every object.
 void SetPresentEachObject(int on);
 int GetPresentEachObject();

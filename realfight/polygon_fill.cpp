@@ -228,8 +228,6 @@ void SetTargetPixelFormat(int bits_per_pixel, uint32_t red_mask, uint32_t green_
   g_fill.table_built = true;
 }
 
-int GetTargetBitsPerPixel() { return g_fill.bits_per_pixel; }
-
 uint32_t GetPixelTableValue(int index) {
   index &= 255;
   return g_fill.bits_per_pixel == 8 ? static_cast<uint32_t>(index) : g_fill.pixel_table[index];
@@ -279,13 +277,6 @@ void SetFillClipRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   g_fill.clip_top = std::max(top, g_fill.limit_top);
   g_fill.clip_right = std::min(right, g_fill.limit_right);
   g_fill.clip_bottom = std::min(bottom, g_fill.limit_bottom);
-}
-
-void GetFillClipRect(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom) {
-  *left = g_fill.clip_left;
-  *top = g_fill.clip_top;
-  *right = g_fill.clip_right;
-  *bottom = g_fill.clip_bottom;
 }
 
 void SetFillTexture(const uint8_t* texture) { g_fill.texture = texture; }

@@ -19,7 +19,6 @@ constexpr int kTextureBytes = kTextureSize * kTextureSize * kMaxTexelBytes;
 void SetTargetPixelFormat(int bits_per_pixel, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
                           const gdi::RgbQuad* colors);
 void BuildPixelTable(uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask, const gdi::RgbQuad* colors);
-int GetTargetBitsPerPixel();
 // The display pixel of palette index i (the index itself at 8 bits per pixel).
 uint32_t GetPixelTableValue(int index);
 
@@ -33,7 +32,6 @@ void ConvertPixelRows(const uint8_t* in, uint8_t* out, int rows, int width);
 void SetFillSurface(uint8_t* base, int32_t pitch);
 void SetFillLimitRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 void SetFillClipRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
-void GetFillClipRect(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom);
 // The texture polygons are filled from, in the target format (null: flat polygons only).
 void SetFillTexture(const uint8_t* texture);
 

@@ -343,6 +343,5 @@ void RunRealFightTestDialog(win::Hwnd owner) {
 bool IsRunThroughActive() { return g_test.running; }
 int GetRunThroughWeapon() { return g_test.next_weapon; }
 BattleSide* GetTestSideA() { return &g_test.sides[0]; }
-BattleSide* GetTestSideB() { return &g_test.sides[1]; }
 
 void ResetTestDialog() { g_test = TestDialog{}; }

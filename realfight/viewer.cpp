@@ -135,7 +135,6 @@ void SetSecondHalf(int on) { V().second_half = on; }
 int IsOneSided() { return V().one_sided; }
 BattleSide* GetCurrentActingSide() { return V().current; }
 BattleSide* GetFirstActingSide() { return V().first; }
-BattleSide* GetSecondActingSide() { return V().second; }
 int GetRealFightMode() { return V().mode; }
 CombatRecord* GetRealFightCombatRecord() { return V().record; }
 ViewerRect GetViewerRect() { return V().rect; }

@@ -74,6 +74,5 @@ int IsSecondHalf();
 void SetSecondHalf(int on);
 int IsOneSided();
 BattleSide* GetCurrentActingSide();
-BattleSide* GetSecondActingSide();
 // Back to closed with nothing kept (tests between cases; no viewer window may exist).
 void ResetViewer();

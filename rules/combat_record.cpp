@@ -48,11 +48,14 @@ DEFENDER_FIELD(DefenceValue, defence_value, uint16_t, 0)
 DEFENDER_FIELD(KillsForecast, kills_forecast, uint8_t, 0)
 DEFENDER_FIELD(KillsRaw, kills_raw, uint8_t, 0)
 DEFENDER_FIELD(AreaHitCount, area_hits, uint16_t, 0)
-DEFENDER_FIELD(Fired, fired, uint32_t, 0)
 DEFENDER_FIELD(LossesForecast, losses_forecast, uint8_t, 0)
 DEFENDER_FIELD(Losses, losses, uint8_t, 0)
 DEFENDER_FIELD(Survivors, survivors, uint16_t, 0)
 #undef DEFENDER_FIELD
+
+void CombatRecord::SetDefenderFired(int d, int v) {
+  if (CombatEntry* e = Def(d)) e->fired = static_cast<uint32_t>(v);
+}
 
 // Kills are 16-bit fields written from an 8-bit value.
 void CombatRecord::SetDefenderKills(int d, int v) {

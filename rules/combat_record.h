@@ -66,7 +66,6 @@ class CombatRecord {
   void SetAreaHitCount(int v) { entry_[0].area_hits = static_cast<uint16_t>(v); }
   int GetAreaHitCount() const { return entry_[0].area_hits; }
   void SetAttackerFired(int v) { entry_[0].fired = static_cast<uint32_t>(v); }
-  int GetAttackerFired() const { return static_cast<int>(entry_[0].fired); }
   void SetAttackerSurvivors(int v) { entry_[0].survivors = static_cast<uint16_t>(v); }
   int GetAttackerSurvivors() const { return entry_[0].survivors; }
 
@@ -91,7 +90,6 @@ class CombatRecord {
   void SetDefenderAreaHitCount(int d, int v);
   int GetDefenderAreaHitCount(int d) const;
   void SetDefenderFired(int d, int v);
-  int GetDefenderFired(int d) const;
   void SetDefenderLossesForecast(int d, int v);
   int GetDefenderLossesForecast(int d) const;
   void SetDefenderLosses(int d, int v);

@@ -23,7 +23,6 @@ namespace {
 
 int g_attack_kind = ORDER_ATTACK;
 int g_critical_allowed = 0;
-int g_critical_hit = 0;
 int g_return_fire_mode = 0;
 
 // A troop row in use, with its weapon part attached.
@@ -75,12 +74,10 @@ void SetCombatAttackKind(int kind) { g_attack_kind = kind; }
 int GetCombatAttackKind() { return g_attack_kind; }
 void AllowCriticalHits(int allowed) { g_critical_allowed = allowed ? 1 : 0; }
 int AreCriticalHitsAllowed() { return g_critical_allowed; }
-int IsCriticalHit() { return g_critical_hit; }
 
 void ResetCombatResolution() {
   g_attack_kind = ORDER_ATTACK;
   g_critical_allowed = 0;
-  g_critical_hit = 0;
   g_return_fire_mode = 0;
 }
 
@@ -339,13 +336,10 @@ void ResolveCombat(CombatRecord* r, int slot) {
     if (r->GetDefender(d) != TROOP_NONE) ++n;
   }
   r->SetAttackerSlot(slot);
-  g_critical_hit = 0;
   r->SetCritical(0);
   if (g_critical_allowed && ComputeAttackValue(a, r->GetDefender(0), slot, kFullStrength) != 0 &&
-      RollCriticalHit(a)) {
-    g_critical_hit = 1;
+      RollCriticalHit(a))
     r->SetCritical(1);
-  }
   Troop at;
   const bool attacker_in_use = AttachInUse(at, a);
   const bool avoids = attacker_in_use && at.AvoidsCounterattack() != 0;

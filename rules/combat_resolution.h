@@ -21,10 +21,8 @@ int GetCombatAttackKind();
 // Critical hits are rolled only while allowed (from the weapon choice to the end of an attack).
 void AllowCriticalHits(int allowed);
 int AreCriticalHitsAllowed();
-// 1 when the last resolution rolled a critical hit.
-int IsCriticalHit();
-// Attack kind ORDER_ATTACK, no critical hits allowed or rolled, no return fire under way, as at
-// start (tests between cases).
+// Attack kind ORDER_ATTACK, no critical hits allowed, no return fire under way, as at start
+// (tests between cases).
 void ResetCombatResolution();
 
 // The random step of a count: one draw after reseeding from the clock; below 20 takes one off

@@ -52,9 +52,6 @@ constexpr int kCommentPlacement = 18;
 constexpr int kMapViewPlacement = 31;
 constexpr int kHqPlacement = 28;
 
-// The MDI client's class procedure: the same for every client, so it outlives any one frame.
-win::WndProc g_client_class_proc = nullptr;
-
 FrameState* StateOf(win::Hwnd frame) {
   return frame ? reinterpret_cast<FrameState*>(win::GetWindowLong(frame, win::GWL_USERDATA)) : nullptr;
 }
@@ -99,8 +96,7 @@ win::LResult OnCreate(win::Hwnd hwnd, FrameState* state) {
     SetWallpaperNumber(options.GetPaperNum());
     LoadWallpaper(0);
   }
-  g_client_class_proc = reinterpret_cast<win::WndProc>(
-      win::SetWindowLong(client, win::GWL_WNDPROC, reinterpret_cast<intptr_t>(&MdiClientProc)));
+  win::SetWindowLong(client, win::GWL_WNDPROC, reinterpret_cast<intptr_t>(&MdiClientProc));
   SetToolTipWindow(CreateToolTipWindow(hwnd));
   // Without a MIDI device music stays off for this run (InitMusic sees to it); the player's
   // Bgm option is kept as it was, so the next run with a device plays again.
@@ -236,8 +232,6 @@ void OnDestroy(win::Hwnd hwnd, FrameState* state) {
 }  // namespace
 
 void InstallFileMessages() { SetFileMessageShow(ShowFileMessage); }
-
-win::WndProc GetMdiClientClassProc() { return g_client_class_proc ? g_client_class_proc : win::DefWindowProc; }
 
 win::Hmenu GetTestSubMenu() {
   FrameState* state = StateOf(PeekFrameWindow());

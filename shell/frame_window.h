@@ -9,8 +9,6 @@ win::LResult Zel2MainFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam w
 // Makes the model's messages about files it could not read or write the frame's warning boxes
 // (done when the frame is created, before the game reads any of its files).
 void InstallFileMessages();
-// The MDI client's own (class) procedure, kept when the frame subclasses the client.
-win::WndProc GetMdiClientClassProc();
 // The teardown of the operation windows: their placements and the settings written, the
 // windows destroyed, the computer stopped (the close and the end of a won operation).
 void TeardownOperationWindows();

@@ -10,7 +10,6 @@
 #include "info/info_upper_calls.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
-#include "map/combat_result_box.h"
 #include "map/comment_window.h"
 #include "map/map_interaction.h"
 #include "map/occupation_dialog.h"
@@ -18,7 +17,6 @@
 #include "media/sound_reports.h"
 #include "platform/win/win_types.h"
 #include "realfight/realfight_report.h"
-#include "realfight/realfight_upper_calls.h"
 #include "ui/ui_upper_calls.h"
 
 namespace {
@@ -55,10 +53,6 @@ void InstallScreenSeams() {
   ui.OpenWeaponDetails = OpenWeaponDetails;
   ui.DescribeModificationEffect = DescribeEffect;
   SetUiUpperCalls(ui);
-
-  RealFightUpperCalls realfight{};
-  realfight.DrawSideTexts = DrawCombatSideTexts;
-  SetRealFightUpperCalls(realfight);
 
   SoundReports sound{};
   sound.Report = ReportRealFightError;

@@ -32,7 +32,6 @@ int DrawUnitPicture(win::Hwnd /*window*/, DibPicture* canvas, int weapon, int x,
 
 UnitPictures::UnitPictures() = default;
 UnitPictures::~UnitPictures() = default;
-UnitPictures::UnitPictures(UnitPictures&&) noexcept = default;
 UnitPictures& UnitPictures::operator=(UnitPictures&&) noexcept = default;
 
 int UnitPictures::Draw(DibPicture* canvas, int weapon, int x, int y) {

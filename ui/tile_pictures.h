@@ -30,7 +30,6 @@ class UnitPictures {
  public:
   UnitPictures();
   ~UnitPictures();
-  UnitPictures(UnitPictures&&) noexcept;
   UnitPictures& operator=(UnitPictures&&) noexcept;
   int Draw(DibPicture* canvas, int weapon, int x, int y);
   // How many pictures were read (tests).

@@ -496,8 +496,6 @@ const char* GetBkStagePictureName() {
   return kStagePictures[g_flow.stage];
 }
 
-int GetBkStage() { return g_flow.stage; }
-
 void ResetBkFlow() { g_flow = BkFlow{}; }
 
 namespace {

@@ -35,8 +35,5 @@ int GetChosenOperation(int i);
 // The picture of the current stage (file name in the data folder): the campaign events show
 // their talk over it. Null for the re-equipment stage, which has none.
 const char* GetBkStagePictureName();
-// The current stage; it outlives the window, so the talks after an operation show over the
-// picture of the stage the operation was started from.
-int GetBkStage();
 // Stage 0 and no choice, as at start (tests between cases).
 void ResetBkFlow();

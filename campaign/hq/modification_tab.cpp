@@ -134,7 +134,6 @@ void EndNewWeaponHighlight(win::Hwnd window) {
 }
 
 int GetModificationInputFlag() { return g_tab.input; }
-int GetTechGridClass() { return g_tab.grid_class; }
 
 intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
   switch (msg) {

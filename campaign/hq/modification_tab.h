@@ -14,5 +14,3 @@ intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
 // ignored meanwhile); the end of the highlight puts the cell back.
 void HighlightNewModifiedWeapon(win::Hwnd window);
 void EndNewWeaponHighlight(win::Hwnd window);
-// The unit class the grid was last drawn for by the tab (-1 after the tab opens).
-int GetTechGridClass();

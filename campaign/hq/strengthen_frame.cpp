@@ -311,16 +311,9 @@ DibPicture* GetTroopGridBackup() {
   if (g.grid_backup == nullptr) g.grid_backup = MakeScreenPicture(GetBkWindow(), kGridWidth, kGridHeight);
   return g.grid_backup.get();
 }
-win::Hwnd GetPreviousTabWindow() { return g.previous_tab; }
-void SetPreviousTabWindow(win::Hwnd window) { g.previous_tab = window; }
-int GetHoveredTroopCell() { return g.hovered_cell; }
-void SetHoveredTroopCell(int cell) { g.hovered_cell = cell; }
 int GetStrengthenHint(int hint) { return hint >= 0 && hint < kStrengthenHintCount ? g.hints[hint] : 0; }
 void SetStrengthenHint(int hint, int flag) {
   if (hint >= 0 && hint < kStrengthenHintCount) g.hints[hint] = flag;
-}
-const char* StrengthenHintText(int hint) {
-  return hint >= 0 && hint < kStrengthenHintCount ? kHintTexts[hint] : "";
 }
 
 DibPicture* GetStrengthenSheet(const char* name) {
@@ -420,8 +413,6 @@ void DrawCorpsPanelHeading(win::Hwnd /*window*/, int corps, int level_top) {
 }
 
 int GetCorpsPanelTroop(int cell) { return cell >= 0 && cell < kGridCells ? g.cells[cell] : -1; }
-int GetSelectedTroopCell() { return g.selected_cell; }
-void SetSelectedTroopCell(int cell) { g.selected_cell = cell; }
 
 int TroopCellAt(int x, int y, int count, int extent) {
   for (int i = 0; i < count && i < kGridCells; ++i) {

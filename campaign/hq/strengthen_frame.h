@@ -101,17 +101,9 @@ void SetStrengthenCorps(int corps);
 // (220 x 176). Null outside a visit.
 DibPicture* GetCellBackup();
 DibPicture* GetTroopGridBackup();
-// The tab window from which the current tab was opened (0 when none).
-win::Hwnd GetPreviousTabWindow();
-void SetPreviousTabWindow(win::Hwnd window);
-// The troop cell (0 to 19) last highlighted by the mouse, -1 none.
-int GetHoveredTroopCell();
-void SetHoveredTroopCell(int cell);
 // The first-visit hint flags (STRENGTHEN_HINT_...): 1 while the hint is still to be shown.
 int GetStrengthenHint(int hint);
 void SetStrengthenHint(int hint, int flag);
-// The hint's text.
-const char* StrengthenHintText(int hint);
 
 // A sprite sheet of the data folder ("Op2_bt1.bmp" ...), read once a visit and kept until its
 // end; an empty picture when it cannot be read.
@@ -148,9 +140,6 @@ int PlaceCorpsPanel(win::Hwnd window, int corps);
 void DrawCorpsPanelHeading(win::Hwnd window, int corps, int level_top);
 // The troop of grid cell `cell` as the last painter placed it (-1 none or out of range).
 int GetCorpsPanelTroop(int cell);
-// The selected grid cell of the open tab (-1 none).
-int GetSelectedTroopCell();
-void SetSelectedTroopCell(int cell);
 // The grid cell (0 to 19, below `count`) under (x, y), whose cells reach `extent` pixels right
 // and down from their origin (39 for the frame's tabs, 40 for the re-equipment press), or -1.
 int TroopCellAt(int x, int y, int count, int extent);

@@ -365,7 +365,6 @@ int GetWeaponListPageTop() { return g_list.page_top; }
 int GetWeaponListPageCursor() { return g_list.page_cursor; }
 void SetWeaponListPageCursor(int cursor) { g_list.page_cursor = cursor; }
 int GetWeaponListEntry(int i) { return i >= 0 && i < kWeaponListMax ? g_list.list[i] : -1; }
-int GetHighlightedWeapon() { return g_list.highlighted; }
 
 win::Point WeaponCellOrigin(int slot) {
   return {kCellX + kCellPitchX * (slot % 2), kCellY + kCellPitchY * (slot / 2)};

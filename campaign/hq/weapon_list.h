@@ -80,9 +80,6 @@ int GetWeaponListPageTop();
 void SetWeaponListPageCursor(int cursor);
 // List entry i (-1 past the count).
 int GetWeaponListEntry(int i);
-// The weapon under the hover highlight (kPressedHighlight after a press, -1 after a session
-// start).
-int GetHighlightedWeapon();
 // The origin of page slot s (0 to 7).
 win::Point WeaponCellOrigin(int slot);
 // The price rectangle of page slot s.

@@ -169,7 +169,6 @@ void OnPaint(win::Hwnd panel) {
 }  // namespace
 
 void SetFileDialogMode(int mode) { g_preview.mode = mode; }
-int GetFileDialogMode() { return g_preview.mode; }
 
 intptr_t FileDialogHookProc(win::Hwnd panel, win::Msg msg, win::WParam, win::LParam lp) {
   switch (msg) {
@@ -245,8 +244,6 @@ int GetFilePreviewCountryCount() { return g_preview.country_count; }
 const FilePreviewCountry& GetFilePreviewCountry(int index) { return g_preview.countries[index]; }
 bool IsFilePreviewThumbnailShown() { return g_preview.thumbnail_shown; }
 const char* GetFilePreviewText() { return g_preview.text; }
-const char* GetFilePreviewFolder() { return g_preview.folder; }
-const char* GetFilePreviewSpec() { return g_preview.spec; }
 
 int FilePreviewRowTop(win::Hwnd panel) {
   win::Hwnd box = win::GetDlgItem(panel, IDC_PREVIEW_TEXT);

@@ -34,7 +34,6 @@ struct FilePreviewCountry {
 };
 
 void SetFileDialogMode(int mode);
-int GetFileDialogMode();
 
 // The hook of the panel (template 162) in the file dialog; answers 0 to everything.
 intptr_t FileDialogHookProc(win::Hwnd panel, win::Msg msg, win::WParam wp, win::LParam lp);
@@ -48,9 +47,6 @@ void ClearFilePreviewCountries();
 // 0 for an empty name, a missing file or a join that would not fit a path.
 int ReadMapPreviewAt(const char* folder, const char* name);
 
-// What the panel holds now (tests and the dialogs).
-const char* GetFilePreviewFolder();
-const char* GetFilePreviewSpec();
 // The panel's top row for the thumbnail and the countries: the text box's top less 4.
 int FilePreviewRowTop(win::Hwnd panel);
 // Empty state, as at start (tests between cases).

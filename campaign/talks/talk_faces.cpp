@@ -191,8 +191,6 @@ void StepBlinkSchedule(uint8_t* blink, uint8_t* tick) {
   if (*tick >= 100) *tick = 4;
 }
 
-int GetEyeFrame() { return g_eyes.frame; }
-int GetMouthFrame() { return g_mouth.frame; }
 
 void ResetTalkFaces() {
   g_eyes = SteppedFrame{};

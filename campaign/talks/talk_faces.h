@@ -51,8 +51,5 @@ void DrawTalkingFace(win::Hwnd window, int x, int y, DibPicture* picture, int sp
 // and a blink starts at every multiple of 20; past 99 the counter goes on from 4.
 void StepBlinkSchedule(uint8_t* blink, uint8_t* tick);
 
-// The frames the portraits share (they carry over from one portrait to the next).
-int GetEyeFrame();
-int GetMouthFrame();
 // Eyes and mouth closed, directions and the mouth latch as at start (tests between cases).
 void ResetTalkFaces();
