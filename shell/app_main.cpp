@@ -7,6 +7,7 @@
 #include "core/data_paths.h"
 #include "core/game_blocks.h"
 #include "core/settings.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "model/data_file_io.h"
 #include "platform/os/instance_lock.h"
@@ -77,5 +78,9 @@ int WinMain(win::Hinstance instance, win::Hinstance previous, const char* comman
   win::Haccel accelerators = win::LoadAccelerators(instance, kAcceleratorTable);
   int code = RunMainLoop(accelerators);
   ForgetAllWindows();
+  // The frame is gone: every module gives back what it kept between calls (pictures, tables,
+  // remembered choices) through the registry of resets, while the game blocks and the platform
+  // it kept them in are still there.
+  RunStateResets(ResetStage::kShell, ResetStage::kCore);
   return code;
 }

@@ -14,11 +14,14 @@
 #include "campaign/operations/exercise_screen.h"
 #include "campaign/operations/top_menu.h"
 #include "campaign/system/system_menu.h"
+#include "core/data_paths.h"
 #include "core/debug_flags.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
 #include "core/stage_table.h"
 #include "info/game_message.h"
+#include "media/game_palette.h"
+#include "platform/av/music.h"
 #include "model/campaign_progress.h"
 #include "model/country.h"
 #include "model/scenario.h"
@@ -27,6 +30,7 @@
 #include "platform/win/file_dialog.h"
 #include "rules/victory.h"
 #include "shell/app_main.h"
+#include "shell/wallpaper.h"
 #include "tests/rules/playthrough_play.h"
 #include "tests/shell/flow_world.h"
 #include "tests/support/campaign_player.h"
@@ -145,6 +149,12 @@ TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
     Play(0, true);  // the player only waits: the turn limit ends it lost
     return true;
   });
+  // The loss is told before the title shows again (the program, ended, gives back its messages).
+  std::string told;
+  ThenWhen([&] {
+    told = GetGameMessageText();
+    return !told.empty();
+  });
 
   EXPECT_EQ(RunProgram(), 0);
   EXPECT_GT(exercise_turns, 0);
@@ -154,7 +164,7 @@ TEST_F(WholeFlowTest, AWonExerciseLeadsToChapterOneAndALostMapBackToTheTitle) {
   EXPECT_TRUE(StepsDone());
   EXPECT_EQ(chapter, 1);
   EXPECT_EQ(chapter, 1) << "the operations of the top menu started map101 through the selection";
-  EXPECT_STREQ(GetGameMessageText(), "作戦失敗しました。") << "the face message box told the loss";
+  EXPECT_EQ(told, "作戦失敗しました。") << "the face message box told the loss";
   EXPECT_EQ(TitleModes(), (std::vector<int>{0, 1}));
 }
 
@@ -276,6 +286,13 @@ TEST_P(ForcedCloseTest, EndsTheGameAtOnce) {
   EXPECT_EQ(RunProgram(), 0);
   EXPECT_TRUE(StepsDone());
   EXPECT_EQ(PeekFrameWindow(), nullptr);
+  // Ended, the program has given back what its modules kept while it ran: the wallpaper's
+  // picture, the game's palette, the music's sequencer, and through the registry of resets the
+  // rest, such as the program folder it found.
+  EXPECT_FALSE(HasWallpaper());
+  EXPECT_EQ(GetGamePalette(), nullptr);
+  EXPECT_EQ(av::GetSequencerDeviceId(), 0u);
+  EXPECT_STREQ(GetProgramFolder(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ForcedCloseTest, ::testing::Values(false, true),
