@@ -1,5 +1,6 @@
 #include "core/game_blocks.h"
 
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -22,6 +23,41 @@ struct GameBlockEntry {
 GameBlockEntry g_table[GAME_BLOCK_COUNT];
 uint8_t* g_published[GAME_BLOCK_COUNT];
 
+// The blocks live in one mapping of their own, apart from the heap, each from the start of a
+// page. Their pages are made only where a map or a save writes, and the mapping keeps ordinary
+// pages: the heap is given large pages (see the program's start), where one byte written would
+// make a whole 2 MB page of a block. Each block is followed by at least kGap bytes up to the next
+// page, which the sanitizer build marks as no one's, so that a write past a block's end is still
+// caught there as it was on the heap.
+constexpr size_t kPage = 4096;
+constexpr size_t kGap = 64;
+uint8_t* g_region = nullptr;
+size_t g_region_size = 0;
+
+constexpr size_t SpanOf(size_t size) { return (size + kGap + kPage - 1) / kPage * kPage; }
+
+constexpr size_t RegionSize() {
+  size_t total = 0;
+  for (size_t size : kGameBlockSize) total += SpanOf(size);
+  return total;
+}
+
+// The mapping, or null when the system has no memory for it.
+uint8_t* MapRegion() {
+  void* p = mmap(nullptr, RegionSize(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  madvise(p, RegionSize(), MADV_NOHUGEPAGE);  // also where the system gives large pages to all
+  g_region = static_cast<uint8_t*>(p);
+  g_region_size = RegionSize();
+  uint8_t* at = g_region;
+  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
+    g_table[i].block = at;
+    ASAN_POISON_MEMORY_REGION(at + kGameBlockSize[i], SpanOf(kGameBlockSize[i]) - kGameBlockSize[i]);
+    at += SpanOf(kGameBlockSize[i]);
+  }
+  return g_region;
+}
+
 void PublishPointers() {
   for (int i = 0; i < GAME_BLOCK_COUNT; ++i) g_published[i] = g_table[i].block;
 }
@@ -35,10 +71,9 @@ void PublishPointers() {
 // Zeros the block. The whole pages inside it are given back to the system, which makes them
 // anew as zeros only when they are next touched: a clear costs no writing and no reading, and the
 // pages no map fills stay unmade (the new game's clear at start-up wrote, and later compared,
-// every page of every block). The part-pages at either end, which the heap may share with other
-// allocations, are written.
+// every page of every block). A part-page at either end is written (a block starts on a page, and
+// the page it ends on holds the gap after it).
 void ZeroBlock(uint8_t* block, size_t size) {
-  constexpr uintptr_t kPage = 4096;
   const uintptr_t start = reinterpret_cast<uintptr_t>(block);
   const uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
   const uintptr_t last = (start + size) & ~(kPage - 1);
@@ -59,17 +94,14 @@ GameBlocks::~GameBlocks() {
 }
 
 int GameBlocks::Allocate() {
-  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
-    if (g_table[i].block == nullptr) {
-      // Zeroed as it is made: the pages of the large blocks (the two game images alone take
-      // 1.2 MB) are not written at start-up, only when a map or a save fills them.
-      g_table[i].block = static_cast<uint8_t*>(std::calloc(kGameBlockSize[i], 1));
-      if (g_table[i].block == nullptr) ExitOutOfMemory();
-    } else {
-      std::memset(g_table[i].block, 0, kGameBlockSize[i]);
-    }
-    g_table[i].size = kGameBlockSize[i];
+  // Zeroed as it is made: the pages of the large blocks (the two game images alone take 1.2 MB)
+  // are not written at start-up, only when a map or a save fills them.
+  if (g_region == nullptr) {
+    if (MapRegion() == nullptr) ExitOutOfMemory();
+  } else {
+    for (int i = 0; i < GAME_BLOCK_COUNT; ++i) std::memset(g_table[i].block, 0, kGameBlockSize[i]);
   }
+  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) g_table[i].size = kGameBlockSize[i];
   AllocRouteGrids();
   PublishPointers();
   allocated_ = 1;
@@ -77,10 +109,13 @@ int GameBlocks::Allocate() {
 }
 
 void FreeGameBlocks() {
-  for (GameBlockEntry& e : g_table) {
-    std::free(e.block);
-    e.block = nullptr;
+  if (g_region != nullptr) {
+    ASAN_UNPOISON_MEMORY_REGION(g_region, g_region_size);
+    munmap(g_region, g_region_size);
   }
+  g_region = nullptr;
+  g_region_size = 0;
+  for (GameBlockEntry& e : g_table) e.block = nullptr;
   FreeRouteGrids();
   PublishPointers();
 }

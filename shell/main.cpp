@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "platform/headless/headless.h"
+#include "platform/os/heap_pages.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/win/desktop.h"
 #include "shell/app_main.h"
@@ -13,6 +14,9 @@ int main() {
   // each time), and an arena of its own per such thread kept that memory apart from the heap
   // the game frees into, some 10 MB more on the map.
   mallopt(M_ARENA_MAX, 1);
+  // The start's windows, pictures and files on large pages: the first picture comes sooner by a
+  // third on a virtual machine, where each small page touched for the first time is slow.
+  os::GiveHeapLargePages(os::kStartLargeHeapBytes);
   win::RegisterSdlBackend();
   win::RegisterHeadlessBackend();
   if (!win::InitPlatform()) return 1;

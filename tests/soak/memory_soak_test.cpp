@@ -17,6 +17,7 @@
 
 #include "core/options.h"
 #include "core/stage_table.h"
+#include "platform/os/heap_pages.h"
 #include "tests/support/computer_play.h"
 
 namespace soak {
@@ -24,8 +25,10 @@ namespace memory_soak_test_cases {
 
 constexpr int kTurnsPerMap = 4;
 constexpr int kRounds = 4;
-// What the peak may rise by after the first round: the allocator's own slack, not a leak.
-constexpr long kSlackKb = 2048;
+// What the peak may rise by after the first round: the allocator's own slack, not a leak. The
+// heap's first pages are large ones (2 MB), so that a first write into a part of it that no
+// round had touched yet shows as 2 MB at once: two of them.
+constexpr long kSlackKb = 4096;
 
 // A line of /proc/self/status, in kB (-1 when missing).
 long StatusKb(const char* key) {
@@ -67,6 +70,7 @@ class MemorySoakTest : public ::testing::Test {
 TEST_F(MemorySoakTest, ManyTurnsOnEveryMapLeaveThePeakWhereTheFirstRoundLeftIt) {
   if (std::getenv("TZ2_SOAK") == nullptr) GTEST_SKIP() << "the soak runs with ctest --preset soak";
   ASSERT_TRUE(generated_) << "the sample set could not be generated";
+  os::GiveHeapLargePages(os::kStartLargeHeapBytes);  // the heap as the game's start leaves it
   const long at_start = StatusKb("VmHWM");
   PlayRound(0);
   if (HasFatalFailure()) return;
