@@ -13,6 +13,13 @@ namespace {
 
 constexpr size_t kMostBytes = 32u << 20;  // the largest block the heap serves, see below
 
+// The sanitizer's allocator serves malloc in its build, and mallopt does not reach it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLibraryHeap = false;
+#else
+constexpr bool kLibraryHeap = true;
+#endif
+
 // True when the system makes large pages for memory that asks for them: the setting reads
 // "always [madvise] never" with the chosen one in brackets.
 bool LargePagesOnRequest(size_t* page) {
@@ -34,12 +41,8 @@ bool LargePagesOnRequest(size_t* page) {
 }  // namespace
 
 bool GiveHeapLargePages(size_t bytes) {
-#if defined(__SANITIZE_ADDRESS__)
-  (void)bytes;
-  return false;  // the sanitizer's allocator serves malloc, and mallopt does not reach it
-#else
   size_t page = 0;
-  if (bytes == 0 || bytes >= kMostBytes - 4096 || !LargePagesOnRequest(&page)) return false;
+  if (!kLibraryHeap || bytes == 0 || bytes >= kMostBytes - 4096 || !LargePagesOnRequest(&page)) return false;
   // Blocks up to the largest from the heap, not from mappings of their own that a free gives
   // back and the next block makes anew, page by page.
   if (mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMostBytes)) != 1) return false;
@@ -54,7 +57,6 @@ bool GiveHeapLargePages(size_t bytes) {
   const bool taken = last > first && madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) == 0;
   std::free(block);
   return taken;
-#endif
 }
 
 }  // namespace os
