@@ -13,14 +13,9 @@
 
 namespace {
 
-struct GameBlockEntry {
-  uint8_t* block = nullptr;
-  size_t size = 0;
-};
-
 // The table the holder works on, and the copy of its pointers that the getters read; the copy is
 // published only after the holder has finished, so a getter answers null before and after.
-GameBlockEntry g_table[GAME_BLOCK_COUNT];
+uint8_t* g_table[GAME_BLOCK_COUNT];
 uint8_t* g_published[GAME_BLOCK_COUNT];
 
 // The blocks live in one mapping of their own, apart from the heap, each from the start of a
@@ -32,26 +27,24 @@ uint8_t* g_published[GAME_BLOCK_COUNT];
 constexpr size_t kPage = 4096;
 constexpr size_t kGap = 64;
 uint8_t* g_region = nullptr;
-size_t g_region_size = 0;
 
 constexpr size_t SpanOf(size_t size) { return (size + kGap + kPage - 1) / kPage * kPage; }
 
-constexpr size_t RegionSize() {
+constexpr size_t kRegionSize = [] {
   size_t total = 0;
   for (size_t size : kGameBlockSize) total += SpanOf(size);
   return total;
-}
+}();
 
 // The mapping, or null when the system has no memory for it.
 uint8_t* MapRegion() {
-  void* p = mmap(nullptr, RegionSize(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* p = mmap(nullptr, kRegionSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
-  madvise(p, RegionSize(), MADV_NOHUGEPAGE);  // also where the system gives large pages to all
+  madvise(p, kRegionSize, MADV_NOHUGEPAGE);  // also where the system gives large pages to all
   g_region = static_cast<uint8_t*>(p);
-  g_region_size = RegionSize();
   uint8_t* at = g_region;
   for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
-    g_table[i].block = at;
+    g_table[i] = at;
     ASAN_POISON_MEMORY_REGION(at + kGameBlockSize[i], SpanOf(kGameBlockSize[i]) - kGameBlockSize[i]);
     at += SpanOf(kGameBlockSize[i]);
   }
@@ -59,7 +52,7 @@ uint8_t* MapRegion() {
 }
 
 void PublishPointers() {
-  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) g_published[i] = g_table[i].block;
+  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) g_published[i] = g_table[i];
 }
 
 [[noreturn]] void ExitOutOfMemory() {
@@ -99,9 +92,8 @@ int GameBlocks::Allocate() {
   if (g_region == nullptr) {
     if (MapRegion() == nullptr) ExitOutOfMemory();
   } else {
-    for (int i = 0; i < GAME_BLOCK_COUNT; ++i) std::memset(g_table[i].block, 0, kGameBlockSize[i]);
+    for (int i = 0; i < GAME_BLOCK_COUNT; ++i) std::memset(g_table[i], 0, kGameBlockSize[i]);
   }
-  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) g_table[i].size = kGameBlockSize[i];
   AllocRouteGrids();
   PublishPointers();
   allocated_ = 1;
@@ -110,20 +102,19 @@ int GameBlocks::Allocate() {
 
 void FreeGameBlocks() {
   if (g_region != nullptr) {
-    ASAN_UNPOISON_MEMORY_REGION(g_region, g_region_size);
-    munmap(g_region, g_region_size);
+    ASAN_UNPOISON_MEMORY_REGION(g_region, kRegionSize);
+    munmap(g_region, kRegionSize);
   }
   g_region = nullptr;
-  g_region_size = 0;
-  for (GameBlockEntry& e : g_table) e.block = nullptr;
+  for (uint8_t*& block : g_table) block = nullptr;
   FreeRouteGrids();
   PublishPointers();
 }
 
 void ClearGameBlocks() {
   for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
-    if (i == BLOCK_OPTIONS || i == BLOCK_SETTINGS || g_table[i].block == nullptr) continue;
-    ZeroBlock(g_table[i].block, g_table[i].size);
+    if (i == BLOCK_OPTIONS || i == BLOCK_SETTINGS || g_table[i] == nullptr) continue;
+    ZeroBlock(g_table[i], kGameBlockSize[i]);
   }
 }
 

@@ -10,7 +10,6 @@
 #include "platform/win/win_types.h"
 #include "rules/hex_info.h"
 
-
 // A left press on hex `place` (x low byte, y high byte) of the map view at client point (x, y),
 // where the cargo menu is shown; 1 when the click was used (no drag, no enemy range).
 int OnMapHexClick(win::Hwnd view, uint16_t place, int x, int y);

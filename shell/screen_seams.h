@@ -1,7 +1,8 @@
 // The screens above each lower area, handed to the area's own table of calls: what the
 // information windows ask of the map and the campaign (info/info_upper_calls.h), what the
 // common helpers ask of the information windows and the headquarters (ui/ui_upper_calls.h) and
-// where the sound player reports (media/sound_reports.h). The frame installs them with the rules' presentation.
+// where the sound player reports (media/sound_reports.h). The frame installs them with the
+// rules' presentation.
 #pragma once
 
 void InstallScreenSeams();

@@ -191,7 +191,6 @@ void StepBlinkSchedule(uint8_t* blink, uint8_t* tick) {
   if (*tick >= 100) *tick = 4;
 }
 
-
 void ResetTalkFaces() {
   g_eyes = SteppedFrame{};
   g_mouth = SteppedFrame{};
