@@ -11,6 +11,7 @@
 #include "ai/planners.h"
 #include "ai/sector_evaluation.h"
 #include "ai/troop_needs.h"
+#include "core/state_resets.h"
 #include "model/map_hex.h"
 #include "map/order_selection.h"
 #include "model/troop.h"
@@ -912,3 +913,18 @@ int PlanFiringPositions(int flag) {
   }
   return 0;
 }
+
+namespace {
+// Nothing kept: every result is worked out again, and the coverage maps are given back.
+void ForgetKeptAttacks() {
+  for (KeptOwnTable& t : g_kept_own) {
+    t.factor = -1;
+    t.weighted = false;
+    for (KeptOwn& k : t.troops) k.valid = false;
+  }
+  for (TroopAttacks& a : g_kept_attacks) a = TroopAttacks{};
+  g_visible_kept = false;
+  g_coverage_cache = CoverageCache{};
+}
+const StateReset kAiAttackTargetingReset(ResetStage::kAreas, ForgetKeptAttacks);
+}  // namespace

@@ -84,15 +84,12 @@ void SetAutoDeploying(int flag) {
 }
 
 void ResetComputerPlayerFlags() {
-  SetComputerTurnFlag(false);
-  SetAutoDeployingFlag(false);
   g_waiting = false;
   g_progress_target = 0;
   g_progress_shown = 0;
   g_ticks = 0;
   g_continue_place = 0;
   g_continue_troop = 0xFFFF;
-  ResetAttackChoice();
 }
 
 ComputerProgress GetComputerProgress() { return {g_progress_target, g_progress_shown, g_ticks, g_waiting}; }
@@ -197,5 +194,5 @@ int AutoDeployIdleStep() {
 }
 
 namespace {
-const StateReset kAiComputerPlayerReset(ResetStage::kAreas, "ai/computer_player", ResetComputerPlayerFlags);
+const StateReset kAiComputerPlayerReset(ResetStage::kAreas, ResetComputerPlayerFlags);
 }  // namespace

@@ -252,5 +252,5 @@ void ResetDeploymentPlan() {
 }
 
 namespace {
-const StateReset kAiDeploymentPlanReset(ResetStage::kAreas, "ai/deployment_plan", ResetDeploymentPlan);
+const StateReset kAiDeploymentPlanReset(ResetStage::kAreas, ResetDeploymentPlan);
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ai/ai_orders.h"
 #include "ai/troop_needs.h"
+#include "core/state_resets.h"
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -285,3 +286,7 @@ int CountNewlySpottedEnemies(int country) {
   }
   return count;
 }
+
+namespace {
+const StateReset kAiOrderQueueReset(ResetStage::kAreas, ResetAiPlannerState);
+}  // namespace

@@ -7,6 +7,7 @@
 #include "ai/ai_orders.h"
 #include "ai/planners.h"
 #include "ai/troop_needs.h"
+#include "core/state_resets.h"
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -143,3 +144,7 @@ void SetFuelCheckFor(uint16_t troop, bool helicopters_too) {
   BuildReturnDistanceMap(CountryOfTroop(troop), GetSupplyBuildingFlags(troop), GetTroopBoardingFlags(troop));
   if (HasSafeReachableHex(troop)) st.fuel_check_kind = static_cast<uint8_t>(cat + 1);
 }
+
+namespace {
+const StateReset kAiReturnDistanceReset(ResetStage::kAreas, ResetReturnDistanceMap);
+}  // namespace

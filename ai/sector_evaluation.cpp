@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/state_resets.h"
 #include "model/building.h"
 #include "model/country.h"
 #include "model/map_hex.h"
@@ -436,4 +437,14 @@ void Evaluate(int c) {
   Spread();
 }
 
+}  // namespace
+
+namespace {
+// No country analysed and no table evaluated, as at start.
+void ResetSectorEvaluation() {
+  for (SectorRecord& s : g_sectors) s = SectorRecord{};
+  g_analysed_country = 0;
+  g_last.made = false;
+}
+const StateReset kAiSectorEvaluationReset(ResetStage::kAreas, ResetSectorEvaluation);
 }  // namespace

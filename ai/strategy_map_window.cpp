@@ -287,5 +287,5 @@ void ResetStrategyMapViewer() {
 }
 
 namespace {
-const StateReset kAiStrategyMapWindowReset(ResetStage::kAreas, "ai/strategy_map_window", ResetStrategyMapViewer);
+const StateReset kAiStrategyMapWindowReset(ResetStage::kAreas, ResetStrategyMapViewer);
 }  // namespace

@@ -169,6 +169,7 @@ struct Point {
   int demand;
   int capacity;
 };
+// No reset (scratch): the points of one assignment, counted afresh by every call.
 Point g_points[128];
 int g_point_count = 0;
 
@@ -178,9 +179,11 @@ struct Needy4 {
   int cost[4];
   int count;
 };
+// No reset (scratch): the needy troops of one assignment, counted afresh by every call.
 Needy4 g_needy[256];
 int g_needy_count = 0;
 
+// No reset (scratch): the demand map, cleared by every call before it is filled.
 uint8_t g_demand[kMapHexCount];
 
 }  // namespace

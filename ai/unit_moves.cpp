@@ -19,6 +19,7 @@ namespace {
 constexpr int kSectorOffsets[12][2] = {{-1, 0}, {0, -1}, {1, 0},   {0, 1},  {-1, 1}, {1, -1},
                                        {-1, -1}, {1, 1}, {-2, 0}, {0, -2}, {2, 0},  {0, 2}};
 
+// No reset (scratch): the planners' work tables, filled by every call before they are read.
 bool g_capture_list[kBuildingCount];
 uint8_t g_threats[kMapHexCount];
 RouteStep g_route[MAX_ROUTE_STEPS + 1];
@@ -244,6 +245,7 @@ int ApproachSectorHex(uint16_t troop, int sector, int* out_x, int* out_y) {
   if (steps <= 0) return 0;
   const int m = GetTroopMovePoints(troop);
   // The hexes along the route, from the troop on.
+  // No reset (scratch): the route's hexes, written by every call before they are read.
   static int px[MAX_ROUTE_STEPS + 1];
   static int py[MAX_ROUTE_STEPS + 1];
   px[0] = tx;
@@ -376,6 +378,7 @@ int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
     const int h = HexesBeyondSight(troop, e);
     const SectorRecord* s = SectorAt(GetTroopX(e), GetTroopY(e));
     if (h <= 2 || s == nullptr || !(s->front_flags & SECTOR_ASSAULT)) continue;
+    // No reset (scratch): cleared by every pass before it is stamped.
     static uint8_t rings[kMapHexCount];
     std::memset(rings, 255, sizeof rings);
     const int n = std::min(h, 16);
@@ -391,6 +394,7 @@ int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
     if (Friendly(CountryOfTroop(e))) continue;
     const SectorRecord* s = SectorAt(GetTroopX(e), GetTroopY(e));
     if (s == nullptr || !(s->front_flags & SECTOR_ASSAULT)) continue;
+    // No reset (scratch): cleared by every pass before it is stamped.
     static uint8_t rings[kMapHexCount];
     std::memset(rings, 255, sizeof rings);
     StampDistanceRings(GetTroopX(e), GetTroopY(e), 2, rings);

@@ -10,5 +10,5 @@ void SetAppTimerProc(win::TimerProc proc) { g_proc = proc; }
 win::TimerProc GetAppTimerProc() { return g_proc; }
 
 namespace {
-const StateReset kCoreAppTimerSlotReset(ResetStage::kCore, "core/app_timer_slot", [] { SetAppTimerProc(nullptr); });
+const StateReset kCoreAppTimerSlotReset(ResetStage::kCore, [] { SetAppTimerProc(nullptr); });
 }  // namespace

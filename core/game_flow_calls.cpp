@@ -29,6 +29,5 @@ void SetShellCalls(const ShellCalls& calls) {
 }
 
 namespace {
-const StateReset kCoreGameFlowCallsReset(ResetStage::kCore, "core/game_flow_calls",
-                                         [] { SetShellCalls(ShellCalls{}); });
+const StateReset kCoreGameFlowCallsReset(ResetStage::kCore, [] { SetShellCalls(ShellCalls{}); });
 }  // namespace

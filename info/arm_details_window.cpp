@@ -353,5 +353,5 @@ int GetSubject() { return g_arms.subject; }
 void ResetArmDetails() { g_arms = ArmDetails{}; }
 
 namespace {
-const StateReset kInfoArmDetailsWindowReset(ResetStage::kAreas, "info/arm_details_window", ResetArmDetails);
+const StateReset kInfoArmDetailsWindowReset(ResetStage::kAreas, ResetArmDetails);
 }  // namespace

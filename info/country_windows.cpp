@@ -204,5 +204,5 @@ void ResetCountryWindows() {
 }
 
 namespace {
-const StateReset kInfoCountryWindowsReset(ResetStage::kAreas, "info/country_windows", ResetCountryWindows);
+const StateReset kInfoCountryWindowsReset(ResetStage::kAreas, ResetCountryWindows);
 }  // namespace

@@ -135,5 +135,5 @@ int ShowSmallEventDialog(win::Hwnd owner, uint16_t troop, int kind) {
 }
 
 namespace {
-const StateReset kInfoEventNoticeReset(ResetStage::kAreas, "info/event_notice", [] { SetEventPreviousCount(0); });
+const StateReset kInfoEventNoticeReset(ResetStage::kAreas, [] { SetEventPreviousCount(0); });
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/disk_file.h"
 #include "core/field.h"
+#include "core/state_resets.h"
 #include "info/explanation_format.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/message_box.h"
@@ -168,3 +169,7 @@ void FreeExplanationReader() {
 }
 
 bool IsExplanationFileLoaded() { return !g_reader.file.empty(); }
+
+namespace {
+const StateReset kInfoExplanationFileReset(ResetStage::kAreas, FreeExplanationReader);
+}  // namespace

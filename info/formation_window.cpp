@@ -181,5 +181,5 @@ void ResetFormationWindow() {
 }
 
 namespace {
-const StateReset kInfoFormationWindowReset(ResetStage::kAreas, "info/formation_window", ResetFormationWindow);
+const StateReset kInfoFormationWindowReset(ResetStage::kAreas, ResetFormationWindow);
 }  // namespace

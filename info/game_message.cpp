@@ -123,5 +123,5 @@ void ResetGameMessage() {
 }
 
 namespace {
-const StateReset kInfoGameMessageReset(ResetStage::kAreas, "info/game_message", ResetGameMessage);
+const StateReset kInfoGameMessageReset(ResetStage::kAreas, ResetGameMessage);
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/app_instance.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"
 #include "info/info_classes.h"
@@ -178,3 +179,7 @@ void ResetInfoLaunchers() {
   g_weapon_subject = 0;
   g_troop_subject = 0;
 }
+
+namespace {
+const StateReset kInfoInfoLaunchersReset(ResetStage::kAreas, ResetInfoLaunchers);
+}  // namespace

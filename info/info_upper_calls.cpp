@@ -1,5 +1,6 @@
 #include "info/info_upper_calls.h"
 
+#include "core/state_resets.h"
 #include "platform/win/dialog.h"
 
 namespace {
@@ -45,3 +46,7 @@ void SetInfoUpperCalls(const InfoUpperCalls& c) {
   g_calls.ModificationProc = Or(c.ModificationProc, kDefaults.ModificationProc);
   g_calls.TopMenuProc = Or(c.TopMenuProc, kDefaults.TopMenuProc);
 }
+
+namespace {
+const StateReset kInfoInfoUpperCallsReset(ResetStage::kAreas, [] { g_calls = kDefaults; });
+}  // namespace

@@ -209,11 +209,6 @@ int ShowHexTerrainInfo(HexInfo hex) {
 
 const char* GetHexTerrainName() { return g_hex_name; }
 
-void ResetInfoWindows() {
-  ForgetMapInfoWindows();
-  ResetInfoLaunchers();
-}
-
 namespace {
-const StateReset kInfoInfoWindowsReset(ResetStage::kAreas, "info/info_windows", ResetInfoWindows);
+const StateReset kInfoInfoWindowsReset(ResetStage::kAreas, [] { ForgetMapInfoWindows(); });
 }  // namespace

@@ -4,6 +4,7 @@
 #include "info/level_up_notice.h"
 
 #include "core/full_width_number.h"
+#include "core/state_resets.h"
 #include "info/troop_defence.h"
 #include <cstdio>
 #include <cstring>
@@ -139,3 +140,7 @@ int ShowLevelUpDialog(win::Hwnd owner, uint16_t troop) {
   win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, LevelUpDialogProc, static_cast<int16_t>(troop));
   return 1;
 }
+
+namespace {
+const StateReset kInfoLevelUpNoticeReset(ResetStage::kAreas, [] { g_notice = LevelUp{}; });
+}  // namespace

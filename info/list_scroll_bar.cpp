@@ -373,5 +373,5 @@ void ResetListScrollBars() {
 }
 
 namespace {
-const StateReset kInfoListScrollBarReset(ResetStage::kAreas, "info/list_scroll_bar", ResetListScrollBars);
+const StateReset kInfoListScrollBarReset(ResetStage::kAreas, ResetListScrollBars);
 }  // namespace

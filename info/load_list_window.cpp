@@ -4,6 +4,7 @@
 
 #include "core/full_width_number.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "media/sound_effects.h"
 #include "model/troop.h"
@@ -181,3 +182,7 @@ std::vector<int> load_list::Rows(int troop) {
   }
   return rows;
 }
+
+namespace {
+const StateReset kInfoLoadListWindowReset(ResetStage::kAreas, [] { g_list = LoadList{}; });
+}  // namespace

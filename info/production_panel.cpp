@@ -136,5 +136,5 @@ int GetProductionCount() { return g_panel.count; }
 void ResetProductionPanel() { g_panel = Panel{}; }
 
 namespace {
-const StateReset kInfoProductionPanelReset(ResetStage::kAreas, "info/production_panel", ResetProductionPanel);
+const StateReset kInfoProductionPanelReset(ResetStage::kAreas, ResetProductionPanel);
 }  // namespace

@@ -285,5 +285,5 @@ int GetPointsDrawn(int country) {
 void ResetSituationWindow() { g_situation = Situation{}; }
 
 namespace {
-const StateReset kInfoSituationWindowReset(ResetStage::kAreas, "info/situation_window", ResetSituationWindow);
+const StateReset kInfoSituationWindowReset(ResetStage::kAreas, ResetSituationWindow);
 }  // namespace

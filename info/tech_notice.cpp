@@ -4,6 +4,7 @@
 
 #include "core/app_instance.h"
 #include "core/full_width_number.h"
+#include "core/state_resets.h"
 #include "info/notice_kit.h"
 #include "info/rule_notices.h"
 #include "media/sound_effects.h"
@@ -80,3 +81,7 @@ int ShowTechAcquiredDialog(win::Hwnd owner, int technology) {
                       static_cast<int16_t>(technology));
   return 1;
 }
+
+namespace {
+const StateReset kInfoTechNoticeReset(ResetStage::kAreas, [] { g_notice = TechNotice{}; });
+}  // namespace

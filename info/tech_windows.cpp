@@ -335,5 +335,5 @@ void ResetTechWindows() {
 }
 
 namespace {
-const StateReset kInfoTechWindowsReset(ResetStage::kAreas, "info/tech_windows", ResetTechWindows);
+const StateReset kInfoTechWindowsReset(ResetStage::kAreas, ResetTechWindows);
 }  // namespace

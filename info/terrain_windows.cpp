@@ -264,5 +264,5 @@ void ResetTerrainWindows() {
 }
 
 namespace {
-const StateReset kInfoTerrainWindowsReset(ResetStage::kAreas, "info/terrain_windows", ResetTerrainWindows);
+const StateReset kInfoTerrainWindowsReset(ResetStage::kAreas, ResetTerrainWindows);
 }  // namespace

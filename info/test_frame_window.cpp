@@ -4,6 +4,7 @@
 #include "info/test_frame_window.h"
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"
 #include "info/info_kit.h"
@@ -94,3 +95,7 @@ win::LResult TestFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
 }
 
 void SetTestFrameDebugOpener(int (*opener)(win::Hwnd owner)) { g_test.debug_opener = opener; }
+
+namespace {
+const StateReset kInfoTestFrameWindowReset(ResetStage::kAreas, [] { g_test = TestFrame{}; });
+}  // namespace

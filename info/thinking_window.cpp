@@ -155,5 +155,5 @@ win::Point GetStripPosition() { return {g_thinking.x, g_thinking.y}; }
 void ResetThinkingWindow() { g_thinking = Thinking{}; }
 
 namespace {
-const StateReset kInfoThinkingWindowReset(ResetStage::kAreas, "info/thinking_window", ResetThinkingWindow);
+const StateReset kInfoThinkingWindowReset(ResetStage::kAreas, ResetThinkingWindow);
 }  // namespace

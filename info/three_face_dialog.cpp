@@ -2,6 +2,7 @@
 #include "info/three_face_dialog.h"
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "info/notice_kit.h"
 #include "media/sound_effects.h"
 #include "platform/win/dialog.h"
@@ -85,3 +86,7 @@ int ShowThreeFaceDialog(win::Hwnd parent, int corps_a, int corps_b, int corps_c,
   return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent, ThreeFaceDialogProc,
                                               reinterpret_cast<win::LParam>(&faces)));
 }
+
+namespace {
+const StateReset kInfoThreeFaceDialogReset(ResetStage::kAreas, [] { g_dialog = ThreeFaces{}; });
+}  // namespace

@@ -385,5 +385,5 @@ DibPicture* IsTroopDetailOpen() { return g_detail.background.get(); }
 void ResetTroopDetails() { g_detail = TroopDetail{}; }
 
 namespace {
-const StateReset kInfoTroopDetailsReset(ResetStage::kAreas, "info/troop_details", ResetTroopDetails);
+const StateReset kInfoTroopDetailsReset(ResetStage::kAreas, ResetTroopDetails);
 }  // namespace

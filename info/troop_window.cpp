@@ -396,5 +396,5 @@ const char* troop_window::ArmamentHint(int usable_sets, int can_change) {
 void ResetTroopWindow() { g_window = TroopWindowModule{}; }
 
 namespace {
-const StateReset kInfoTroopWindowReset(ResetStage::kAreas, "info/troop_window", ResetTroopWindow);
+const StateReset kInfoTroopWindowReset(ResetStage::kAreas, ResetTroopWindow);
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/app_instance.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/notice_kit.h"
 #include "media/sound_effects.h"
 #include "platform/win/dialog.h"
@@ -96,3 +97,7 @@ int ShowTurnStartDialog(win::Hwnd parent, const TurnStartNotice* notice) {
                       reinterpret_cast<win::LParam>(notice));
   return 1;
 }
+
+namespace {
+const StateReset kInfoTurnStartNoticeReset(ResetStage::kAreas, [] { g_banner = TurnStart{}; });
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/info_upper_calls.h"
 #include "info/launcher_services.h"
@@ -296,3 +297,8 @@ int RefreshUnitList() {
   win::UpdateWindow(s->list);
   return 1;
 }
+
+namespace {
+const StateReset kInfoUnitListWindowReset(ResetStage::kAreas,
+                                          [] { g_state.reset(); g_opening_settings.reset(); });
+}  // namespace

@@ -318,5 +318,5 @@ DibPicture* IsWeaponDetailOpen() { return g_detail.background.get(); }
 void ResetWeaponDetails() { g_detail = WeaponDetail{}; }
 
 namespace {
-const StateReset kInfoWeaponDetailsReset(ResetStage::kAreas, "info/weapon_details", ResetWeaponDetails);
+const StateReset kInfoWeaponDetailsReset(ResetStage::kAreas, ResetWeaponDetails);
 }  // namespace

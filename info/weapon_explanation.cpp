@@ -297,5 +297,5 @@ ExplanationView GetExplanationView() {
 }
 
 namespace {
-const StateReset kInfoWeaponExplanationReset(ResetStage::kAreas, "info/weapon_explanation", [] { g_weapon = 0; });
+const StateReset kInfoWeaponExplanationReset(ResetStage::kAreas, [] { g_weapon = 0; });
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/image_button.h"
 #include "info/list_helpers.h"
@@ -508,3 +509,8 @@ int OpenWeaponListWindow(win::Hinstance instance) {
              ? 1
              : 0;
 }
+
+namespace {
+const StateReset kInfoWeaponListWindowReset(ResetStage::kAreas,
+                                            [] { g_state.reset(); g_opening_settings.reset(); });
+}  // namespace

@@ -43,5 +43,5 @@ void ResetWeaponMessages() {
 }
 
 namespace {
-const StateReset kInfoWeaponMessagesReset(ResetStage::kAreas, "info/weapon_messages", ResetWeaponMessages);
+const StateReset kInfoWeaponMessagesReset(ResetStage::kAreas, ResetWeaponMessages);
 }  // namespace

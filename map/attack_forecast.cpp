@@ -14,6 +14,7 @@ uint8_t* Cell(int index) {
 }
 
 // A handle whose block is not there reads as an empty cell and writes nothing.
+// No reset (constant): the empty cell a handle reads while the block is not there; never written.
 uint8_t g_empty[AttackForecastRecord::kSize] = {0xFF, 0xFF};
 
 }  // namespace

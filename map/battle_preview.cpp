@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/state_resets.h"
 #include "core/trimmed_text.h"
 #include "info/terrain_names.h"
 #include "info/weapon_messages.h"
@@ -306,3 +307,8 @@ void DrawBattlePreview(win::Hwnd window, DibPicture* picture, int attacker_slot,
   DrawBattleValueTable(window, picture, 312, 280, t, t_hex, a, defender_slot, attacker_slot, 1);
   DrawWeaponSlotList(window, picture, 312, 336, t, defender_slot, 1);
 }
+
+namespace {
+const StateReset kMapBattlePreviewReset(ResetStage::kAreas,
+                                        [] { g_state = BattlePreviewState{}; g_sheets = BattleSheets{}; });
+}  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "info/game_message.h"
 #include "map/battle_preview.h"
 #include "map/dialog_pictures.h"
@@ -279,3 +280,7 @@ uint32_t ShowBattleWeaponDialog(win::Hwnd owner, CombatRecord* record) {
   s.record = nullptr;
   return result < 0 ? BATTLE_SHOW_CANCEL : static_cast<uint32_t>(result);
 }
+
+namespace {
+const StateReset kMapBattleWeaponDialogReset(ResetStage::kAreas, [] { g_dialog = BattleDialog{}; });
+}  // namespace

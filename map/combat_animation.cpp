@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/options.h"
+#include "core/state_resets.h"
 #include "map/order_context.h"
 #include "map/view_commands.h"
 #include "media/sound_effects.h"
@@ -319,3 +320,8 @@ void PlayMapCombatAnimation(win::Hwnd view, CombatRecord* record, int mode) {
   if (mode == 0 || mode == 1) WipeOutPhase(view, battle, &clock);
   ReleaseMapBattleSounds();
 }
+
+namespace {
+const StateReset kMapCombatAnimationReset(ResetStage::kAreas,
+                                          [] { g_sides[0] = BattleSide{}; g_sides[1] = BattleSide{}; });
+}  // namespace

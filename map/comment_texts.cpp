@@ -58,6 +58,7 @@ constexpr KindLines kLines[] = {
     {kPortOwn, kPortOwn, kPortOther, kPortOther},
 };
 
+// No reset (scratch): the text handed out, written by every call before it is read.
 char g_building[kBuildingTextBytes];
 
 OwnerClass ClassOf(int owner, int order_code) {

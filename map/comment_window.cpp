@@ -6,6 +6,7 @@
 
 #include "core/app_instance.h"
 #include "core/settings.h"
+#include "core/state_resets.h"
 #include "core/trimmed_text.h"
 #include "core/window_registry.h"
 #include "core/window_state.h"
@@ -301,3 +302,8 @@ void ShowHexComment(uint16_t place) {
   }
   SendText(COMMENT_TYPE_TEXT, info.building_index != 0xFF ? DescribeBuilding(info.building_index, 0) : "  ");
 }
+
+namespace {
+const StateReset kMapCommentWindowReset(ResetStage::kAreas,
+                                        [] { g_typing = Typing{}; g_marks = nullptr; });
+}  // namespace

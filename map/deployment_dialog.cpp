@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/game_message.h"
 #include "info/troop_details.h"
@@ -438,3 +439,11 @@ void AnnounceCorpsDeployed(int country, int corps) {
   }
   ShowGameMessage(PeekFrameWindow(), corps, "全ての所属部隊を配置しました");
 }
+
+namespace {
+void ResetDeploymentDialog() {
+  g_deploy = DeploymentDialog{};
+  for (uint16_t& s : DeploymentListSlots) s = kNone;
+}
+const StateReset kMapDeploymentDialogReset(ResetStage::kAreas, ResetDeploymentDialog);
+}  // namespace

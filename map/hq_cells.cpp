@@ -152,5 +152,5 @@ void ScaleHqBackground(DibPicture* map, DibPicture* background, int hex_size) {
 }
 
 namespace {
-const StateReset kMapHqCellsReset(ResetStage::kAreas, "map/hq_cells", ResetHqBlinkPhases);
+const StateReset kMapHqCellsReset(ResetStage::kAreas, ResetHqBlinkPhases);
 }  // namespace

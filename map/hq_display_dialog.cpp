@@ -4,6 +4,7 @@
 
 #include "core/app_instance.h"
 #include "core/options.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "map/dialog_pictures.h"
 #include "map/hq_display_menu.h"
@@ -229,3 +230,7 @@ int ShowHqDisplayDialog(win::Hwnd owner) {
   }
   return 1;
 }
+
+namespace {
+const StateReset kMapHqDisplayDialogReset(ResetStage::kAreas, [] { g_dialog = HqDisplayDialog{}; });
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "map/hex_geometry.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
@@ -184,3 +185,8 @@ void ApplyCycledPalette(win::Hwnd window, MapGraphics* graphics, const gdi::Pale
   apply(graphics->marks);
   apply(graphics->frames);
 }
+
+namespace {
+const StateReset kMapMapGraphicsReset(ResetStage::kAreas,
+                                      [] { g_unreadable.clear(); g_unreadable_count = 0; });
+}  // namespace

@@ -254,5 +254,5 @@ void DrawTroopTip(gdi::Hdc dc) {
 }
 
 namespace {
-const StateReset kMapMapInteractionReset(ResetStage::kAreas, "map/map_interaction", ResetMapInteraction);
+const StateReset kMapMapInteractionReset(ResetStage::kAreas, ResetMapInteraction);
 }  // namespace

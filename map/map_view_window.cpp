@@ -7,6 +7,7 @@
 #include "core/app_timer_slot.h"
 #include "core/game_blocks.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "map/comment_window.h"
 #include "map/hex_geometry.h"
@@ -315,3 +316,8 @@ win::LResult ViewChildWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
       return win::DefWindowProc(hwnd, msg, wp, lp);
   }
 }
+
+namespace {
+const StateReset kMapMapViewWindowReset(ResetStage::kAreas,
+                                        [] { g_view = MapViewState{}; g_owner = nullptr; });
+}  // namespace

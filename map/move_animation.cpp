@@ -246,5 +246,5 @@ int FinishMove() {
 }
 
 namespace {
-const StateReset kMapMoveAnimationReset(ResetStage::kAreas, "map/move_animation", ReleaseMoveSteps);
+const StateReset kMapMoveAnimationReset(ResetStage::kAreas, ReleaseMoveSteps);
 }  // namespace

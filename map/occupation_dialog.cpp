@@ -344,5 +344,5 @@ int ShowOccupation(win::Hwnd owner, int country, int building) {
 }
 
 namespace {
-const StateReset kMapOccupationDialogReset(ResetStage::kAreas, "map/occupation_dialog", [] { g_tick = 9; });
+const StateReset kMapOccupationDialogReset(ResetStage::kAreas, [] { g_tick = 9; });
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "info/game_message.h"
 #include "map/dialog_pictures.h"
 #include "media/dib_picture.h"
@@ -283,3 +284,8 @@ int ShowSpecialOrders(win::Hwnd owner, int corps, int country) {
     if (ConfirmSpecialSkill() != 0) return 1;
   }
 }
+
+namespace {
+const StateReset kMapSpecialOrdersReset(ResetStage::kAreas,
+                                        [] { g_orders = SpecialOrdersState{}; });
+}  // namespace

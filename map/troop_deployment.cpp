@@ -268,6 +268,6 @@ void MarkTroopDone(uint16_t troop) {
 }
 
 namespace {
-const StateReset kMapTroopDeploymentReset(ResetStage::kAreas, "map/troop_deployment",
+const StateReset kMapTroopDeploymentReset(ResetStage::kAreas,
                                           [] { g_choice = DeployChoice{{0xFF, 0xFF, 0xFF}, 6, 0xFFFF}; });
 }  // namespace

@@ -198,5 +198,5 @@ void CloseMovieWindow() {
 }
 
 namespace {
-const StateReset kMediaGameMusicReset(ResetStage::kMedia, "media/game_music", ResetMusic);
+const StateReset kMediaGameMusicReset(ResetStage::kMedia, ResetMusic);
 }  // namespace

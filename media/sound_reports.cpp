@@ -1,5 +1,7 @@
 #include "media/sound_reports.h"
 
+#include "core/state_resets.h"
+
 namespace {
 
 void NoReport(const char*, const char*) {}
@@ -16,3 +18,7 @@ void SetSoundReports(const SoundReports& r) {
   g_reports.Report = r.Report ? r.Report : kDefaults.Report;
   g_reports.ErrorBox = r.ErrorBox ? r.ErrorBox : kDefaults.ErrorBox;
 }
+
+namespace {
+const StateReset kMediaSoundReportsReset(ResetStage::kMedia, [] { g_reports = kDefaults; });
+}  // namespace

@@ -238,5 +238,5 @@ int RunTypewriter(win::Hwnd host, TypewriterRequest* request, int length) {
 }
 
 namespace {
-const StateReset kMediaTypewriterReset(ResetStage::kMedia, "media/typewriter", ResetTypewriter);
+const StateReset kMediaTypewriterReset(ResetStage::kMedia, ResetTypewriter);
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/data_paths.h"
 #include "core/disk_file.h"
+#include "core/state_resets.h"
 #include "media/sound_reports.h"
 #include "media/whole_file.h"
 #include "model/data_file.h"
@@ -139,3 +140,7 @@ WavePlayer& GetWavePlayer() {
   static WavePlayer player;
   return player;
 }
+
+namespace {
+const StateReset kMediaWavePlayerReset(ResetStage::kMedia, [] { GetWavePlayer().ReleaseAll(); });
+}  // namespace

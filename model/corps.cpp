@@ -52,12 +52,14 @@ int Corps::Attach(int corps) {
 }
 
 const char* Corps::GetName() const {
+  // No reset (scratch): the name handed out, written by every call before it is read.
   static char name[CorpsRecord::kNameLen];
   CopyName(row_, name);
   return name;
 }
 
 const char* Corps::GetNameForDetail(int) const {
+  // No reset (scratch): the name handed out, written by every call before it is read.
   static char name[CorpsRecord::kNameLen];
   CopyName(row_, name);
   return name;

@@ -144,6 +144,7 @@ const char* Troop::GetWeaponName() {
 }
 
 const char* Troop::GetCorpsName() {
+  // No reset (scratch): the name handed out, written by every call before it is read.
   static char buffer[32];
   std::memset(buffer, 0, sizeof buffer);
   Corps corps;

@@ -2,6 +2,7 @@
 #include "realfight/battle_report.h"
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
 #include "media/fonts.h"
@@ -220,3 +221,7 @@ void CloseBattleReport() {
 win::Hwnd GetBattleReportWindow() { return R().window; }
 int GetBattleReportLosses(int side) { return side >= 0 && side < 2 ? R().losses[side] : 0; }
 void ResetBattleReport() { R() = Report{}; }
+
+namespace {
+const StateReset kRealfightBattleReportReset(ResetStage::kAreas, ResetBattleReport);
+}  // namespace

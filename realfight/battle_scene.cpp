@@ -180,6 +180,6 @@ BattleSide* GetSceneSideB() { return &g_side_b; }
 int GetSceneOpenMode() { return g_open_mode; }
 
 namespace {
-const StateReset kRealfightBattleSceneReset(ResetStage::kAreas, "realfight/battle_scene",
+const StateReset kRealfightBattleSceneReset(ResetStage::kAreas,
                                             [] { g_side_a = BattleSide{}; g_side_b = BattleSide{}; g_open_mode = 0; });
 }  // namespace

@@ -1,6 +1,7 @@
 // The camera control panel: buttons whose commands and keys go on to the viewer window, which
 // leaves them to its default handling (no camera change results).
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "realfight/dev_tools.h"
@@ -69,8 +70,6 @@ void ShowControlPanel() { ShowWindowIfAny(g_panel, win::SW_SHOW); }
 void DestroyControlPanel() { DestroyWindowAndClear(g_panel); }
 win::Hwnd GetControlPanel() { return g_panel; }
 
-void ResetTestDialog();
-void ResetDevTools() {
-  g_panel = nullptr;
-  ResetTestDialog();
-}
+namespace {
+const StateReset kRealfightControlPanelReset(ResetStage::kAreas, [] { g_panel = nullptr; });
+}  // namespace

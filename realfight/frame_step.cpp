@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/random.h"
+#include "core/state_resets.h"
 #include "media/wave_player.h"
 #include "realfight/battle_report.h"
 #include "realfight/battle_tables.h"
@@ -348,3 +349,7 @@ void StepBattleFrame(ViewerContext& c, int n) {
   --f.reentry;
   ++f.frame;
 }
+
+namespace {
+const StateReset kRealfightFrameStepReset(ResetStage::kAreas, ResetFrameStep);
+}  // namespace

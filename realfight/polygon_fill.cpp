@@ -6,6 +6,8 @@
 // coordinates wrapped to 0..255. Spans include both ends, rows include the top and bottom rows.
 #include "realfight/polygon_fill.h"
 
+#include "core/state_resets.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -343,3 +345,7 @@ void FillPolygon(int count, const uint32_t* points, const uint32_t* texture_coor
     row += g_fill.pitch;
   }
 }
+
+namespace {
+const StateReset kRealfightPolygonFillReset(ResetStage::kAreas, [] { g_fill = FillState{}; });
+}  // namespace

@@ -13,6 +13,7 @@
 #include "core/data_paths.h"
 #include "core/disk_file.h"
 #include "core/settings.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "model/data_file.h"
 #include "platform/os/file.h"
@@ -263,3 +264,7 @@ int GetLoadedModelNumber() { return g_loaded_model; }
 void FreeAllModelSlots() {
   for (PPPModel& slot : g_slots) FreePPPObject(&slot);
 }
+
+namespace {
+const StateReset kRealfightPppModelReset(ResetStage::kAreas, FreeAllModelSlots);
+}  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/state_resets.h"
 #include "platform/cp932.h"
 #include "platform/win/message_box.h"
 #include "realfight/debug_windows.h"
@@ -104,3 +105,7 @@ std::vector<const char*> GetDebugLogLines() {
 }
 
 void ResetRealFightReports() { R() = ReportState{}; }
+
+namespace {
+const StateReset kRealfightRealfightReportReset(ResetStage::kAreas, ResetRealFightReports);
+}  // namespace

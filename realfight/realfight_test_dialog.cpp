@@ -6,6 +6,7 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
@@ -344,4 +345,7 @@ bool IsRunThroughActive() { return g_test.running; }
 int GetRunThroughWeapon() { return g_test.next_weapon; }
 BattleSide* GetTestSideA() { return &g_test.sides[0]; }
 
-void ResetTestDialog() { g_test = TestDialog{}; }
+namespace {
+const StateReset kRealfightRealfightTestDialogReset(ResetStage::kAreas,
+                                                    [] { g_test = TestDialog{}; });
+}  // namespace

@@ -264,6 +264,6 @@ int WriteCameraFile(const char* path, const CameraTable& table) {
 }
 
 namespace {
-const StateReset kRealfightRouteTablesReset(ResetStage::kAreas, "realfight/route_tables",
+const StateReset kRealfightRouteTablesReset(ResetStage::kAreas,
                                             [] { std::memset(g_tikei, 0, sizeof g_tikei); });
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/random.h"
+#include "core/state_resets.h"
 #include "realfight/engine3d.h"
 #include "realfight/ppp_model.h"
 #include "realfight/realfight_report.h"
@@ -464,3 +465,7 @@ void MakeCameraKeys(const BattleSide& side) {
   list[1].frames = 120;
   ExpandCommandKeys(list, S().camera);
 }
+
+namespace {
+const StateReset kRealfightSceneBuildingReset(ResetStage::kAreas, ResetSceneObjects);
+}  // namespace

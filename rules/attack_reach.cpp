@@ -21,6 +21,7 @@ struct KeptReach {
   bool valid;
 };
 
+// No reset (cache): each troop's reach, worked out again when a byte of its key differs.
 KeptReach g_kept[kTroopCount];
 
 int SizeBand(int deployed) { return deployed <= 5 ? 0 : (deployed <= 10 ? 1 : 2); }

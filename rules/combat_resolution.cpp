@@ -378,5 +378,5 @@ int HumanCountryOrZero(int country) {
 }
 
 namespace {
-const StateReset kRulesCombatResolutionReset(ResetStage::kAreas, "rules/combat_resolution", ResetCombatResolution);
+const StateReset kRulesCombatResolutionReset(ResetStage::kAreas, ResetCombatResolution);
 }  // namespace

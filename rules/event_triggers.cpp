@@ -333,5 +333,5 @@ void ShowSituationTalk() {
 }
 
 namespace {
-const StateReset kRulesEventTriggersReset(ResetStage::kAreas, "rules/event_triggers", ResetSituationTalk);
+const StateReset kRulesEventTriggersReset(ResetStage::kAreas, ResetSituationTalk);
 }  // namespace

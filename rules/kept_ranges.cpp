@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_blocks.h"
+#include "core/state_resets.h"
 #include "model/troop.h"
 #include "rules/movement.h"
 
@@ -197,3 +198,8 @@ void KeepRange(uint16_t troop, int x, int y, int16_t move_points, int16_t countr
   if (g_kept.size() >= kMostKept) g_kept.clear();
   Gather(grid, &g_kept[key]);
 }
+
+namespace {
+const StateReset kRulesKeptRangesReset(ResetStage::kAreas,
+                                       [] { ForgetKeptRanges(); kept_ranges_count::copies = 0; });
+}  // namespace

@@ -719,5 +719,5 @@ int TraceRoute(RouteStep* steps, int x, int y) {
 }
 
 namespace {
-const StateReset kRulesMovementReset(ResetStage::kAreas, "rules/movement", ResetRouteRequest);
+const StateReset kRulesMovementReset(ResetStage::kAreas, ResetRouteRequest);
 }  // namespace

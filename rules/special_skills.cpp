@@ -319,6 +319,6 @@ void ClearCountrySkillSlot(int country) {
 }
 
 namespace {
-const StateReset kRulesSpecialSkillsReset(ResetStage::kAreas, "rules/special_skills",
+const StateReset kRulesSpecialSkillsReset(ResetStage::kAreas,
                                           [] { ResetSkillSelection(); SetWeaponExchangeTroop(0xFFFF); });
 }  // namespace

@@ -176,6 +176,5 @@ int CountUndeployedTroops(int country, int corps) {
 }
 
 namespace {
-const StateReset kRulesTroopQueriesReset(ResetStage::kAreas, "rules/troop_queries",
-                                         [] { SetArmamentChangeOverride(0); });
+const StateReset kRulesTroopQueriesReset(ResetStage::kAreas, [] { SetArmamentChangeOverride(0); });
 }  // namespace

@@ -381,5 +381,5 @@ int EndTurn() {
 }
 
 namespace {
-const StateReset kRulesTurnSequenceReset(ResetStage::kAreas, "rules/turn_sequence", ResetTurnSequenceState);
+const StateReset kRulesTurnSequenceReset(ResetStage::kAreas, ResetTurnSequenceState);
 }  // namespace

@@ -1,5 +1,6 @@
 #include "rules/upper_calls.h"
 
+#include "core/state_resets.h"
 #include "rules/computer_turn.h"
 
 namespace {
@@ -55,3 +56,7 @@ void SetUpperCalls(const UpperCalls& c) {
   g_calls.EndMapOrders = Or(c.EndMapOrders, kDefaults.EndMapOrders);
   g_calls.SelectTroopForOrder = Or(c.SelectTroopForOrder, kDefaults.SelectTroopForOrder);
 }
+
+namespace {
+const StateReset kRulesUpperCallsReset(ResetStage::kAreas, [] { g_calls = kDefaults; });
+}  // namespace

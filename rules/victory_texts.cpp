@@ -39,7 +39,9 @@ const char* const kClassDescriptions[17] = {
 
 const char* const kColourWords[6] = {"", "青", "赤", "黄", "緑", "黒"};
 
+// No reset (scratch): the text handed out, written by every call before it is read.
 char g_capture[260];
+// No reset (scratch): the text handed out, written by every call before it is read.
 char g_advice[512];
 
 // The room of the victory text, terminator included.

@@ -190,5 +190,5 @@ void ResetDebugWindow() {
 }
 
 namespace {
-const StateReset kShellDebugSwitchWindowReset(ResetStage::kShell, "shell/debug_switch_window", ResetDebugWindow);
+const StateReset kShellDebugSwitchWindowReset(ResetStage::kShell, ResetDebugWindow);
 }  // namespace

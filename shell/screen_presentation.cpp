@@ -128,6 +128,7 @@ class ScreenPresentation : public RulesPresentation {
   }
 };
 
+// No reset (constant): the screens' side of the rules' presentation keeps nothing of its own.
 ScreenPresentation g_screens;
 
 void ResetComputerFor(int country) {

@@ -4,6 +4,7 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "platform/gdi/gdi.h"
@@ -187,3 +188,12 @@ int CountBitmapButtons() {
   for (const BitmapButtonSlot& s : g_slots) n += s.owner != nullptr && win::IsWindow(s.owner);
   return n;
 }
+
+namespace {
+// Every dialog is gone: their sheets are given back and their slots are free.
+void ReleaseAllBitmapButtons() {
+  for (BitmapButtonImages& e : g_images) FreeEntry(e);
+  for (BitmapButtonSlot& s : g_slots) s = BitmapButtonSlot{};
+}
+const StateReset kUiBitmapButtonsReset(ResetStage::kAreas, ReleaseAllBitmapButtons);
+}  // namespace

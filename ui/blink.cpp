@@ -70,5 +70,5 @@ void ResetBlink() {
 }
 
 namespace {
-const StateReset kUiBlinkReset(ResetStage::kAreas, "ui/blink", ResetBlink);
+const StateReset kUiBlinkReset(ResetStage::kAreas, ResetBlink);
 }  // namespace

@@ -136,5 +136,5 @@ void ResetConfirmationBox() {
 }
 
 namespace {
-const StateReset kUiConfirmationBoxReset(ResetStage::kAreas, "ui/confirmation_box", ResetConfirmationBox);
+const StateReset kUiConfirmationBoxReset(ResetStage::kAreas, ResetConfirmationBox);
 }  // namespace

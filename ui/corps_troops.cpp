@@ -21,5 +21,5 @@ int CountCorpsTroops(int corps) {
 }
 
 namespace {
-const StateReset kCampaignHqCorpsTroopsReset(ResetStage::kAreas, "campaign/hq/corps_troops", [] { g_corps = 0; });
+const StateReset kUiCorpsTroopsReset(ResetStage::kAreas, [] { g_corps = 0; });
 }  // namespace

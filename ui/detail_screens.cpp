@@ -1,5 +1,7 @@
 #include "ui/detail_screens.h"
 
+#include "core/state_resets.h"
+
 namespace {
 
 int NoDetailForCountry(win::Hwnd, int, int) { return 0; }
@@ -23,3 +25,7 @@ void SetDetailScreens(const DetailScreens& s) {
       Or(s.ShowCommanderDetailForCountry, kDefaults.ShowCommanderDetailForCountry);
   g_screens.ShowCommanderDetail = Or(s.ShowCommanderDetail, kDefaults.ShowCommanderDetail);
 }
+
+namespace {
+const StateReset kUiDetailScreensReset(ResetStage::kAreas, [] { g_screens = kDefaults; });
+}  // namespace

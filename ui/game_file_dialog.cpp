@@ -122,6 +122,6 @@ int ChooseGameFile(win::Hwnd owner, const char* title, const char* filter, const
 }
 
 namespace {
-const StateReset kUiGameFileDialogReset(ResetStage::kAreas, "ui/game_file_dialog",
+const StateReset kUiGameFileDialogReset(ResetStage::kAreas,
                                         [] { g_additions = DialogAdditions{}; });
 }  // namespace

@@ -55,5 +55,5 @@ void DrawListRowBackground(gdi::Hdc dc, int row) {
 void ResetIconGrid() { g_hovered = -1; }
 
 namespace {
-const StateReset kUiIconGridReset(ResetStage::kAreas, "ui/icon_grid", ResetIconGrid);
+const StateReset kUiIconGridReset(ResetStage::kAreas, ResetIconGrid);
 }  // namespace

@@ -154,6 +154,5 @@ const char* AskArmyName(win::Hwnd owner, const char* default_name) {
 }
 
 namespace {
-const StateReset kUiNameEntryDialogReset(ResetStage::kAreas, "ui/name_entry_dialog",
-                                         [] { SetNameEntryText(nullptr, 0); });
+const StateReset kUiNameEntryDialogReset(ResetStage::kAreas, [] { SetNameEntryText(nullptr, 0); });
 }  // namespace

@@ -163,5 +163,5 @@ int DrawPopupMenuItems(win::Hwnd /*menu*/, win::Point mouse, DibPicture* back, D
 }
 
 namespace {
-const StateReset kUiPopupMenuReset(ResetStage::kAreas, "ui/popup_menu", ClearPopupMenu);
+const StateReset kUiPopupMenuReset(ResetStage::kAreas, ClearPopupMenu);
 }  // namespace

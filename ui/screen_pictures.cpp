@@ -172,5 +172,5 @@ void CopyPictureToWindowAt(win::Hwnd window, DibPicture* picture, int x, int y) 
 void ResetScreenPictures() { g_reported.clear(); }
 
 namespace {
-const StateReset kUiScreenPicturesReset(ResetStage::kAreas, "ui/screen_pictures", ResetScreenPictures);
+const StateReset kUiScreenPicturesReset(ResetStage::kAreas, ResetScreenPictures);
 }  // namespace

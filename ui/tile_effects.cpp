@@ -118,5 +118,5 @@ void ResetTileEffects() {
 }
 
 namespace {
-const StateReset kUiTileEffectsReset(ResetStage::kAreas, "ui/tile_effects", ResetTileEffects);
+const StateReset kUiTileEffectsReset(ResetStage::kAreas, ResetTileEffects);
 }  // namespace

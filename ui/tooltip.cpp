@@ -154,5 +154,5 @@ void HideToolTip(win::Hwnd /*owner*/) {
 int IsToolTipShown() { return g_hint_shown; }
 
 namespace {
-const StateReset kUiTooltipReset(ResetStage::kAreas, "ui/tooltip", [] { g_hint_shown = 0; });
+const StateReset kUiTooltipReset(ResetStage::kAreas, [] { g_hint_shown = 0; });
 }  // namespace

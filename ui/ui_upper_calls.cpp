@@ -1,5 +1,7 @@
 #include "ui/ui_upper_calls.h"
 
+#include "core/state_resets.h"
+
 namespace {
 
 void NoDetails(win::Hwnd, int) {}
@@ -22,3 +24,7 @@ void SetUiUpperCalls(const UiUpperCalls& c) {
   g_calls.OpenWeaponDetails = Or(c.OpenWeaponDetails, kDefaults.OpenWeaponDetails);
   g_calls.DescribeModificationEffect = Or(c.DescribeModificationEffect, kDefaults.DescribeModificationEffect);
 }
+
+namespace {
+const StateReset kUiUiUpperCallsReset(ResetStage::kAreas, [] { g_calls = kDefaults; });
+}  // namespace

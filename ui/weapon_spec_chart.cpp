@@ -240,5 +240,5 @@ void DrawModificationSpecBars(win::Hwnd window, DibPicture* canvas, int weapon) 
 void ResetWeaponSpecChart() { Reset(true); }
 
 namespace {
-const StateReset kUiWeaponSpecChartReset(ResetStage::kAreas, "ui/weapon_spec_chart", ResetWeaponSpecChart);
+const StateReset kUiWeaponSpecChartReset(ResetStage::kAreas, ResetWeaponSpecChart);
 }  // namespace

@@ -309,5 +309,5 @@ int GetWipeStrideY() { return g_wipe.stride_y; }
 void ResetWipes() { g_wipe = Wipe{}; }
 
 namespace {
-const StateReset kUiWipeTransitionsReset(ResetStage::kAreas, "ui/wipe_transitions", ResetWipes);
+const StateReset kUiWipeTransitionsReset(ResetStage::kAreas, ResetWipes);
 }  // namespace

@@ -321,6 +321,5 @@ int ShowCommanderDetail(win::Hwnd owner, int corps) {
 void ResetHqServices() { g_open = false; }
 
 namespace {
-const StateReset kCampaignCommandersCommanderDetailReset(ResetStage::kAreas, "campaign/commanders/commander_detail",
-                                                         ResetHqServices);
+const StateReset kCampaignCommandersCommanderDetailReset(ResetStage::kAreas, ResetHqServices);
 }  // namespace

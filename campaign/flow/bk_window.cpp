@@ -499,5 +499,5 @@ const char* GetBkStagePictureName() {
 void ResetBkFlow() { g_flow = BkFlow{}; }
 
 namespace {
-const StateReset kCampaignFlowBkWindowReset(ResetStage::kAreas, "campaign/flow/bk_window", ResetBkFlow);
+const StateReset kCampaignFlowBkWindowReset(ResetStage::kAreas, ResetBkFlow);
 }  // namespace

@@ -10,6 +10,7 @@
 #include "campaign/picture_screen.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/trimmed_text.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
@@ -569,3 +570,7 @@ int RunModTechDialog(win::Hwnd tab) {
 int GetModTechNewWeapon() { return g_open ? g_open->fresh : WEAPON_NONE; }
 int GetModTechFlashPhase() { return g_open ? g_open->flash : 0; }
 int GetModTechLastSlot() { return g_open ? g_open->last_slot : -1; }
+
+namespace {
+const StateReset kCampaignHqModTechDialogReset(ResetStage::kAreas, [] { g_open = nullptr; });
+}  // namespace

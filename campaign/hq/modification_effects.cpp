@@ -77,6 +77,5 @@ int DescribeModificationEffect(win::Hwnd window, int kind, int weapon, int first
 const std::vector<ModificationEffectLine>& GetModificationEffectLines() { return g_lines; }
 
 namespace {
-const StateReset kCampaignHqModificationEffectsReset(ResetStage::kAreas, "campaign/hq/modification_effects",
-                                                     [] { g_lines.clear(); });
+const StateReset kCampaignHqModificationEffectsReset(ResetStage::kAreas, [] { g_lines.clear(); });
 }  // namespace

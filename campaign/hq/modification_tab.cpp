@@ -7,6 +7,7 @@
 #include "campaign/hq/tech_grid.h"
 #include "campaign/hq/weapon_list.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
@@ -170,3 +171,7 @@ intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::L
       return 0;
   }
 }
+
+namespace {
+const StateReset kCampaignHqModificationTabReset(ResetStage::kAreas, [] { g_tab = TabState(); });
+}  // namespace

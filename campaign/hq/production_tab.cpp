@@ -7,6 +7,7 @@
 
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/weapon_list.h"
+#include "core/state_resets.h"
 #include "info/game_message.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
@@ -199,3 +200,7 @@ void NameNewTroop(int troop) {
   std::snprintf(name, sizeof name, "第%d%s隊", serial, UnitClassLabel(w.GetUnitClass()));
   t.SetName(name);
 }
+
+namespace {
+const StateReset kCampaignHqProductionTabReset(ResetStage::kAreas, [] { g_tab = ProductionTab{}; });
+}  // namespace

@@ -386,5 +386,5 @@ int GetReequipMatch(int i) { return i >= 0 && i < kReequipCells ? g_tab.match[i]
 void ResetReequipTab() { g_tab = ReequipTab{}; }
 
 namespace {
-const StateReset kCampaignHqReequipTabReset(ResetStage::kAreas, "campaign/hq/reequip_tab", ResetReequipTab);
+const StateReset kCampaignHqReequipTabReset(ResetStage::kAreas, ResetReequipTab);
 }  // namespace

@@ -4,6 +4,7 @@
 #include "campaign/hq/weapon_list.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
 #include "media/dib_picture.h"
@@ -134,3 +135,7 @@ intptr_t RosterDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam 
       return 0;
   }
 }
+
+namespace {
+const StateReset kCampaignHqRosterTabReset(ResetStage::kAreas, [] { g_roster = RosterTab{}; });
+}  // namespace

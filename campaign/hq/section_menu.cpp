@@ -13,6 +13,7 @@
 #include "campaign/talks/talk_faces.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "media/styled_text.h"
@@ -249,3 +250,7 @@ void SectionMenuHover(win::Hwnd window, win::Hwnd under_cursor) {
 }
 
 int GetSectionMenuLine() { return g_menu.line; }
+
+namespace {
+const StateReset kCampaignHqSectionMenuReset(ResetStage::kAreas, [] { g_menu = MenuState{}; });
+}  // namespace

@@ -492,6 +492,5 @@ void ResetStrengthenFrame() {
 }
 
 namespace {
-const StateReset kCampaignHqStrengthenFrameReset(ResetStage::kAreas, "campaign/hq/strengthen_frame",
-                                                 ResetStrengthenFrame);
+const StateReset kCampaignHqStrengthenFrameReset(ResetStage::kAreas, ResetStrengthenFrame);
 }  // namespace

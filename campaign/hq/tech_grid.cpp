@@ -227,5 +227,5 @@ int GetModificationWeapon() { return g_grid.weapon; }
 void ResetTechGrid() { g_grid = Grid(); }
 
 namespace {
-const StateReset kCampaignHqTechGridReset(ResetStage::kAreas, "campaign/hq/tech_grid", ResetTechGrid);
+const StateReset kCampaignHqTechGridReset(ResetStage::kAreas, ResetTechGrid);
 }  // namespace

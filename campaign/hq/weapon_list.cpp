@@ -398,5 +398,5 @@ void ResetWeaponListSession() {
 void ResetWeaponList() { g_list = ListState{}; }
 
 namespace {
-const StateReset kCampaignHqWeaponListReset(ResetStage::kAreas, "campaign/hq/weapon_list", ResetWeaponList);
+const StateReset kCampaignHqWeaponListReset(ResetStage::kAreas, ResetWeaponList);
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/stage_table.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "media/sound_effects.h"
@@ -354,3 +355,8 @@ bool IsOperationMapLive(win::Hwnd dialog) {
 intptr_t SelectOperationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
   return PictureScreenProc<SelectState>(dialog, msg, wp, lp);
 }
+
+namespace {
+const StateReset kCampaignOperationsOperationSelectReset(ResetStage::kAreas,
+                                                         [] { for (OperationRow& row : g_table) row = OperationRow{}; });
+}  // namespace

@@ -295,6 +295,5 @@ intptr_t TopMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LPa
 }
 
 namespace {
-const StateReset kCampaignOperationsTopMenuReset(ResetStage::kAreas, "campaign/operations/top_menu",
-                                                 [] { SetTopMenuIntroFlag(1); });
+const StateReset kCampaignOperationsTopMenuReset(ResetStage::kAreas, [] { SetTopMenuIntroFlag(1); });
 }  // namespace

@@ -7,7 +7,6 @@
 #include "model/carry_over.h"
 #include "model/country.h"
 #include "model/weapon.h"
-#include "rules/clear_report_flag.h"
 
 namespace {
 
@@ -65,10 +64,8 @@ int GetReportCountry() {
 
 void ResetClearReport() {
   for (int& level : g_levels) level = 0;
-  SetClearReportRunning(0);
 }
 
 namespace {
-const StateReset kCampaignReportBlueprintLevelsReset(ResetStage::kAreas, "campaign/report/blueprint_levels",
-                                                     ResetClearReport);
+const StateReset kCampaignReportBlueprintLevelsReset(ResetStage::kAreas, ResetClearReport);
 }  // namespace

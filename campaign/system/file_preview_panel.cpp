@@ -262,5 +262,5 @@ void ResetFilePreview() {
 }
 
 namespace {
-const StateReset kUiFilePreviewPanelReset(ResetStage::kAreas, "campaign/system/file_preview_panel", ResetFilePreview);
+const StateReset kCampaignSystemFilePreviewPanelReset(ResetStage::kAreas, ResetFilePreview);
 }  // namespace

@@ -10,6 +10,7 @@
 #include "campaign/system/system_menu.h"
 #include "core/app_instance.h"
 #include "core/game_flow_calls.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "model/game_image.h"
@@ -302,3 +303,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, SystemMenuState* s, win::Msg msg, win
 intptr_t SystemMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
   return PictureScreenProc<SystemMenuState>(dialog, msg, wp, lp);
 }
+
+namespace {
+const StateReset kCampaignSystemSystemMenuDialogReset(ResetStage::kAreas,
+                                                      [] { g_window = nullptr; });
+}  // namespace

@@ -66,6 +66,5 @@ int GetEventMessageKind(int index) {
 }
 
 namespace {
-const StateReset kCampaignTalksEventMessagesReset(ResetStage::kAreas, "campaign/talks/event_messages",
-                                                  ClearEventMessages);
+const StateReset kCampaignTalksEventMessagesReset(ResetStage::kAreas, ClearEventMessages);
 }  // namespace

@@ -244,5 +244,5 @@ void PlayOpeningDemo(win::Hwnd window, DibPicture* picture, int x, int y, int st
 }
 
 namespace {
-const StateReset kCampaignTitleOpeningDemoReset(ResetStage::kAreas, "campaign/title/opening_demo", ResetOpeningDemo);
+const StateReset kCampaignTitleOpeningDemoReset(ResetStage::kAreas, ResetOpeningDemo);
 }  // namespace

@@ -85,5 +85,5 @@ void ResetTitlePalette() {
 }
 
 namespace {
-const StateReset kCampaignTitleTitlePaletteReset(ResetStage::kAreas, "campaign/title/title_palette", ResetTitlePalette);
+const StateReset kCampaignTitleTitlePaletteReset(ResetStage::kAreas, ResetTitlePalette);
 }  // namespace
