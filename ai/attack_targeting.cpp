@@ -22,6 +22,7 @@
 #include "rules/kept_ranges.h"
 #include "rules/movement.h"
 
+namespace attack_targeting {
 namespace {
 
 constexpr int kMaxEnemies = 60;
@@ -412,8 +413,10 @@ void MarkRings(int x, int y, int rings, uint8_t* map) {
 }
 
 }  // namespace
+}  // namespace attack_targeting
 
 int EvaluateAttack(uint16_t attacker, uint16_t target, int* slot, int* losses) {
+  using namespace attack_targeting;
   *slot = 255;
   *losses = 0;
   const int a = CountryOfTroop(attacker);
@@ -436,6 +439,7 @@ int EvaluateAttack(uint16_t attacker, uint16_t target, int* slot, int* losses) {
 }
 
 int ChooseAttackHex(uint16_t attacker, uint16_t target, int* x, int* y, int* kills, int* losses, int factor) {
+  using namespace attack_targeting;
   *x = 0;
   *y = 0;
   *kills = 0;
@@ -475,6 +479,7 @@ int ChooseAttackHex(uint16_t attacker, uint16_t target, int* x, int* y, int* kil
 }
 
 int ChooseUnitTargets(int factor) {
+  using namespace attack_targeting;
   GatherCandidates(factor, true);
   OwnEntry* e = nullptr;
   Candidate* c = nullptr;
@@ -486,6 +491,7 @@ int ChooseUnitTargets(int factor) {
 }
 
 int ApproachUnitTargets(int factor) {
+  using namespace attack_targeting;
   GatherCandidates(factor, false);
   OwnEntry* e = nullptr;
   Candidate* c = nullptr;
@@ -497,6 +503,7 @@ int ApproachUnitTargets(int factor) {
 }
 
 int AreaTargetScore(uint16_t troop, int slot, uint16_t* target) {
+  using namespace attack_targeting;
   *target = TROOP_NONE;
   const int range = ArmRangeOf(troop, slot);
   const int tx = GetTroopX(troop);
@@ -545,6 +552,7 @@ int AreaTargetScore(uint16_t troop, int slot, uint16_t* target) {
   return *target == TROOP_NONE ? 0 : best_count;
 }
 
+namespace attack_targeting {
 namespace {
 
 // ---- What PlanAttacks keeps of each own troop ----
@@ -649,8 +657,10 @@ const TroopAttacks& AttacksOf(uint16_t own, bool keeping, const AttackStamp& sta
 }
 
 }  // namespace
+}  // namespace attack_targeting
 
 int PlanAttacks() {
+  using namespace attack_targeting;
   const bool keeping = KeepingRanges() && !AreCriticalHitsAllowed();
   AttackStamp stamp;
   if (keeping) stamp = CurrentThinkingStamp();
@@ -762,6 +772,7 @@ int PlanAttacks() {
 }
 
 int MarkArmCoverage(uint16_t troop, int, int, int slot, int range, uint8_t* map) {
+  using namespace attack_targeting;
   if (range < 1) return 0;
   range = std::min(range, 16);
   int marked = 0;
@@ -774,6 +785,7 @@ int MarkArmCoverage(uint16_t troop, int, int, int slot, int range, uint8_t* map)
   return marked;
 }
 
+namespace attack_targeting {
 namespace {
 
 // ---- Arm coverage by reach and target categories ----
@@ -858,8 +870,10 @@ int AddArmCoverage(uint16_t troop, int slot, int range, uint8_t* map) {
 }
 
 }  // namespace
+}  // namespace attack_targeting
 
 int PlanFiringPositions(int flag) {
+  using namespace attack_targeting;
   AiPlannerState& st = GetAiPlannerState();
   PrepareCoverage();
   for (int i = st.tried_count; i < kTroopCount; ++i) {
@@ -914,6 +928,7 @@ int PlanFiringPositions(int flag) {
   return 0;
 }
 
+namespace attack_targeting {
 namespace {
 // Nothing kept: every result is worked out again, and the coverage maps are given back.
 void ForgetKeptAttacks() {
@@ -928,3 +943,4 @@ void ForgetKeptAttacks() {
 }
 const StateReset kAiAttackTargetingReset(ResetStage::kAreas, ForgetKeptAttacks);
 }  // namespace
+}  // namespace attack_targeting

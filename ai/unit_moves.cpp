@@ -14,6 +14,7 @@
 #include "rules/hex_info.h"
 #include "rules/movement.h"
 
+namespace unit_moves {
 namespace {
 
 constexpr int kSectorOffsets[12][2] = {{-1, 0}, {0, -1}, {1, 0},   {0, 1},  {-1, 1}, {1, -1},
@@ -81,8 +82,10 @@ bool OnHostileBuilding(uint16_t troop, int* building) {
 }
 
 }  // namespace
+}  // namespace unit_moves
 
 int PickUnitBySectorPriority(int mode) {
+  using namespace unit_moves;
   AiPlannerState& st = GetAiPlannerState();
   for (;;) {
     int pick = -1;
@@ -111,6 +114,7 @@ int PickUnitBySectorPriority(int mode) {
 }
 
 int PlanUnitsOnOwnBuildings() {
+  using namespace unit_moves;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     if (TroopUsability(t, Analysed()) == 1 || IsTroopDone(t)) continue;
@@ -139,6 +143,7 @@ int PlanByUnitClass(uint16_t troop, int /*mode*/) {
 }
 
 int PlanSectorMove(uint16_t troop, int avoid_front) {
+  using namespace unit_moves;
   int x = 0;
   int y = 0;
   if (!GetTroopPlaceIfUsable(troop, &x, &y)) return 0;
@@ -174,6 +179,7 @@ int PlanSectorMove(uint16_t troop, int avoid_front) {
 }
 
 int MoveIntoSector(uint16_t troop, int sector, int inner, int command) {
+  using namespace unit_moves;
   int tx = 0;
   int ty = 0;
   if (!GetTroopPlaceIfUsable(troop, &tx, &ty) || sector < 0 || sector >= kSectorRecords) return 0;
@@ -217,6 +223,7 @@ int MoveIntoSector(uint16_t troop, int sector, int inner, int command) {
 }
 
 int ApproachSectorHex(uint16_t troop, int sector, int* out_x, int* out_y) {
+  using namespace unit_moves;
   *out_x = 255;
   *out_y = 255;
   const int tx = GetTroopX(troop);
@@ -268,6 +275,7 @@ int ApproachSectorHex(uint16_t troop, int sector, int* out_x, int* out_y) {
 }
 
 int BuildingTargetCost(int building) {
+  using namespace unit_moves;
   Building b;
   if (!b.Attach(building) || b.GetKind() == BUILDING_NONE) return 999;
   const uint16_t pos = b.GetPosition();
@@ -298,6 +306,7 @@ int BuildingTargetCost(int building) {
 }
 
 int PlanBuildingCapture(int flag) {
+  using namespace unit_moves;
   Building b;
   for (int i = 0; i < kBuildingCount; ++i) {
     g_capture_list[i] = false;
@@ -368,6 +377,7 @@ int PlanBuildingCapture(int flag) {
 }
 
 int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
+  using namespace unit_moves;
   if (!IsFogOfWarOn()) return 0;
   int count = 0;
   for (int i = 0; i < kTroopCount; ++i) {
@@ -406,6 +416,7 @@ int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
 }
 
 int PlanReconnaissance() {
+  using namespace unit_moves;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t) ||

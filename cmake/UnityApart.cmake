@@ -1,141 +1,71 @@
 # The files of the game's libraries and of the sample-data generator that the unity build
-# compiles on their own (cmake/Tz2Sources.cmake, tz2_unity): each has file-local names that meet
-# another file's of its unit.
+# compiles on their own (cmake/Tz2Sources.cmake, tz2_unity). A file's own names (its anonymous
+# namespace's structs, constants and helpers) that another file uses stand in a namespace named
+# after the file, where no other file of a unit meets them (cmake/unity_check.py); a file listed
+# here has its names where the files after it in its unit would meet them, for the reason given.
 set(TZ2_UNITY_APART
-  ai/supply_planners.cpp
-  ai/unit_moves.cpp
-  campaign/commanders/commander_detail.cpp
-  campaign/commanders/commander_level_up.cpp
-  campaign/commanders/commander_pool.cpp
-  campaign/commanders/commander_sites.cpp
-  campaign/commanders/deploy_commanders.cpp
-  campaign/flow/bk_window.cpp
-  campaign/hq/corps_organization.cpp
-  campaign/hq/corps_picker.cpp
-  campaign/hq/mod_tech_dialog.cpp
-  campaign/hq/modification_effects.cpp
-  campaign/hq/modification_tab.cpp
-  campaign/hq/production_tab.cpp
-  campaign/hq/reequip_tab.cpp
-  campaign/hq/roster_tab.cpp
-  campaign/hq/section_menu.cpp
-  campaign/hq/strengthen_frame.cpp
-  campaign/hq/tech_grid.cpp
-  campaign/hq/weapon_list.cpp
-  campaign/operations/exercise_screen.cpp
-  campaign/operations/operation_briefing.cpp
-  campaign/operations/operation_select.cpp
-  campaign/operations/top_menu.cpp
-  campaign/report/clear_report.cpp
-  campaign/report/clear_report_pages.cpp
-  campaign/system/save_load_dialogs.cpp
-  campaign/system/settings_dialog.cpp
-  campaign/system/system_menu_dialog.cpp
-  campaign/talks/talk_screen.cpp
-  campaign/title/title_menu.cpp
-  campaign/title/title_wipe.cpp
-  info/arm_details_window.cpp
-  info/bio_window.cpp
-  info/country_windows.cpp
-  info/game_message.cpp
-  info/info_windows.cpp
-  info/level_up_notice.cpp
-  info/production_panel.cpp
-  info/tech_windows.cpp
-  info/three_face_dialog.cpp
-  info/troop_details.cpp
-  info/troop_window.cpp
-  info/turn_start_notice.cpp
-  info/unit_list_window.cpp
-  info/weapon_details.cpp
-  info/weapon_explanation.cpp
-  info/weapon_list_window.cpp
-  map/combat_result_box.cpp
-  map/comment_texts.cpp
-  map/comment_window.cpp
-  map/deployment_dialog.cpp
-  map/hq_cells.cpp
-  map/hq_display_dialog.cpp
-  map/map_view_window.cpp
-  map/move_animation.cpp
-  map/order_completion.cpp
-  map/order_context.cpp
-  map/order_executor.cpp
-  map/order_internal.cpp
-  map/special_orders.cpp
-  media/dib_picture.cpp
-  media/typewriter.cpp
-  model/country.cpp
-  model/weapon.cpp
-  platform/av/music.cpp
-  platform/av/sound.cpp
-  platform/av/wave_format.cpp
-  platform/gdi/text.cpp
-  platform/headless/file_dialog_player.cpp
-  platform/os/profile.cpp
-  platform/win/controls_edit.cpp
-  platform/win/controls_list.cpp
-  platform/win/controls_scrollbar.cpp
-  platform/win/file_dialog_paths.cpp
-  platform/win/geometry.cpp
-  platform/win/input.cpp
-  platform/win/mdi.cpp
-  platform/win/menu.cpp
-  platform/win/message_box.cpp
-  platform/win/message_queue.cpp
-  platform/win/nonclient.cpp
-  platform/win/paint.cpp
-  realfight/battle_report.cpp
-  realfight/battle_tables.cpp
-  realfight/control_panel.cpp
-  realfight/route_tables.cpp
-  realfight/scene_building.cpp
-  realfight/table_lines.cpp
-  resources/indexed_art.cpp
-  resources/map_dialog_templates.cpp
-  resources/screen_templates.cpp
-  resources/shell_templates.cpp
-  resources/title_report_templates.cpp
-  resources/viewer_templates.cpp
-  rules/movement.cpp
-  rules/victory.cpp
-  shell/debug_switch_window.cpp
-  shell/debug_window.cpp
-  shell/frame_window.cpp
-  shell/game_flow.cpp
-  tools/sampledata/data_info_save.cpp
-  tools/sampledata/data_maps.cpp
-  tools/sampledata/data_massed_map.cpp
-  tools/sampledata/data_people.cpp
-  tools/sampledata/data_samples.cpp
-  tools/sampledata/data_weapons.cpp
-  tools/sampledata/map_sheet_troops.cpp
-  tools/sampledata/media_pictures.cpp
-  tools/sampledata/media_screens.cpp
-  tools/sampledata/pictures_battle.cpp
-  tools/sampledata/pictures_boxes.cpp
-  tools/sampledata/pictures_campaign.cpp
-  tools/sampledata/pictures_corps.cpp
-  tools/sampledata/pictures_hq.cpp
-  tools/sampledata/pictures_info.cpp
-  tools/sampledata/pictures_lists.cpp
-  tools/sampledata/pictures_menus.cpp
-  tools/sampledata/pictures_modification.cpp
-  tools/sampledata/pictures_occupation.cpp
-  tools/sampledata/pictures_operations.cpp
-  tools/sampledata/pictures_orders.cpp
-  tools/sampledata/pictures_reequip.cpp
-  tools/sampledata/pictures_strengthen.cpp
-  tools/sampledata/pictures_tables.cpp
-  tools/sampledata/pictures_talks.cpp
-  tools/sampledata/pictures_tiles.cpp
-  tools/sampledata/realfight_models.cpp
-  tools/sampledata/realfight_pictures.cpp
-  tools/sampledata/report_pictures.cpp
-  tools/sampledata/shell_samples.cpp
-  tools/sampledata/system_menu_pictures.cpp
-  tools/sampledata/title_pictures.cpp
-  ui/message_box_dialog.cpp
-  ui/name_entry_dialog.cpp
-  ui/save_load_dialogs.cpp
+  campaign/hq/modification_tab.cpp  # its owner reshapes it now; its names go in its own namespace after
+  campaign/hq/production_tab.cpp  # its owner reshapes it now; its names go in its own namespace after
+  campaign/hq/reequip_tab.cpp  # its owner reshapes it now; its names go in its own namespace after
+  campaign/hq/roster_tab.cpp  # its owner reshapes it now; its names go in its own namespace after
+  campaign/hq/section_menu.cpp  # its owner reshapes it now; its names go in its own namespace after
+  info/info_upper_calls.cpp  # its owner reshapes it now; its names go in its own namespace after
+  info/weapon_list_window.cpp  # its owner reshapes it now; its names go in its own namespace after
+  media/sound_reports.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/building.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/campaign_event.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/carry_over.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/corps.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/country.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/map_hex.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/modified_weapon.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/scenario.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/troop.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/turn_stats.cpp  # its owner reshapes it now; its names go in its own namespace after
+  model/weapon.cpp  # its owner reshapes it now; its names go in its own namespace after
+  platform/sdl/audio_sdl.cpp  # its owner reshapes it now; its names go in its own namespace after
+  platform/win/message_box.cpp  # its owner reshapes it now; its names go in its own namespace after
+  rules/capture.cpp  # its owner reshapes it now; its names go in its own namespace after
+  rules/event_triggers.cpp  # its owner reshapes it now; its names go in its own namespace after
+  rules/movement.cpp  # its owner reshapes it now; its names go in its own namespace after
+  rules/special_skills.cpp  # its owner reshapes it now; its names go in its own namespace after
+  rules/turn_sequence.cpp  # its owner reshapes it now; its names go in its own namespace after
+  rules/upper_calls.cpp  # its owner reshapes it now; its names go in its own namespace after
+  rules/victory.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/arm_art.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/data_campaign.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/data_hotseat_save.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/data_info_save.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/data_maps.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/data_people.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/data_samples.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/data_weapons.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/map_pictures.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/map_sheet_effects.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/map_sheet_marks.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/map_sheet_troops.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/map_terrain_art.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/media_movies.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/media_pictures.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/media_screens.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/part_icon_art.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pictures_battle.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pictures_campaign.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pictures_corps.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pictures_hq.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pictures_menus.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pictures_modification.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pictures_occupation.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pictures_reequip.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pictures_strengthen.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pictures_talks.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/pixel_font.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/realfight_models.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/realfight_pictures.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/realfight_tables.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/report_pictures.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/shell_samples.cpp  # its owner reshapes it now; its names go in its own namespace after
+  tools/sampledata/system_menu_pictures.cpp  # its owner reshapes it now; its names go in its own namespace after
+  ui/detail_screens.cpp  # its owner reshapes it now; its names go in its own namespace after
+  ui/ui_upper_calls.cpp  # its owner reshapes it now; its names go in its own namespace after
 )

@@ -167,6 +167,13 @@ class FileScan:
     self.namespaces = []
     self.definitions = []
     self.global_usings = []  # (namespace name, line) of each using-directive at global scope
+    # (path of the named namespaces it stands in, the namespace it names) of each using-directive
+    # at namespace scope; an anonymous namespace around it is no bar
+    self.usings = []
+    # the names declared at namespace scope outside anonymous namespaces, by namespace path
+    self.declared = {}
+    # (path it stands in, the namespace it names, the name) of each using-declaration (using a::b;)
+    self.using_declarations = []
     self._walk()
 
   # The walk: statements at namespace and class scope are collected token by token and judged
@@ -225,12 +232,14 @@ class FileScan:
           stmt = []
         elif kind in ('anon', 'linkage'):
           if kind == 'anon':
-            path = tuple(x.name for x in scopes[:-1] if x.kind == 'ns')
+            path = tuple(part for x in scopes[:-1] if x.kind == 'ns' for part in x.name.split('::'))
             self.anon_blocks.append((path, i, self._matching(i)))
           stmt = []
         elif kind == 'class':
           if local is not None:
             self._class_name(stmt, local)
+          else:
+            self._class_name(stmt, None, scopes[:-1])
           outer.append((stmt + [i], paren))
           stmt = []
           paren = 0
@@ -238,6 +247,10 @@ class FileScan:
           if local is not None:
             self._class_name(stmt, local)
             self._enumerators(i, local)
+          else:
+            self._class_name(stmt, None, scopes[:-1])
+            if 'class' not in [toks[k].text for k in stmt] and 'struct' not in [toks[k].text for k in stmt]:
+              self._enumerators(i, None, scopes[:-1])
           j = self._matching(i)
           scopes.pop()
           stmt.extend([i, j])
@@ -362,10 +375,18 @@ class FileScan:
       if s.kind == 'anon':
         return tuple(path)
       if s.kind == 'ns':
-        path.append(s.name)
+        path.extend(s.name.split('::'))  # namespace a::b { is two
     if stmt and self.tokens[stmt[0]].text == 'static':
       return tuple(path)
     return None
+
+  def _ns_path(self, scopes):
+    return tuple(part for x in scopes if x.kind == 'ns' for part in x.name.split('::'))
+
+  def _declare(self, scopes, names):
+    """Names declared at namespace scope, outside every anonymous namespace."""
+    if all(s.kind in ('ns', 'linkage') for s in scopes):
+      self.declared.setdefault(self._ns_path(scopes), set()).update(names)
 
   def _own(self, names, path):
     for name in names:
@@ -373,7 +394,7 @@ class FileScan:
       if path == ():
         self.local_names.add(name)
 
-  def _class_name(self, stmt, path):
+  def _class_name(self, stmt, path, scopes=None):
     words = [self.tokens[k].text for k in stmt]
     depth = 0
     for k, w in enumerate(words):
@@ -383,11 +404,13 @@ class FileScan:
         depth -= 1
       elif depth == 0 and w in CLASS_KEYS:
         rest = [x for x in words[k + 1:] if IDENT.match(x) and x not in KEYWORDS]
-        if rest:
+        if rest and path is not None:
           self._own([rest[0]], path)
+        elif rest and scopes is not None:
+          self._declare(scopes, [rest[0]])
         return
 
-  def _enumerators(self, i, path):
+  def _enumerators(self, i, path, scopes=None):
     toks = self.tokens
     j = i + 1
     expect = True
@@ -403,7 +426,10 @@ class FileScan:
         j += 1
         continue
       if expect and IDENT.match(u):
-        self._own([u], path)
+        if path is not None:
+          self._own([u], path)
+        elif scopes is not None:
+          self._declare(scopes, [u])
         expect = False
       j += 1
 
@@ -416,20 +442,31 @@ class FileScan:
     local = self._local_path(scopes, stmt)
     if local is not None:
       self._own(self._declarator_names(stmt, function=True), local)
+    else:
+      self._declare(scopes, self._declarator_names(stmt, function=True))
 
   def _statement(self, scopes, stmt, end):
     """A statement at namespace or class scope has ended: a variable, or something else."""
     toks = self.tokens
     words = [toks[k].text for k in stmt]
     top = scopes[-1].kind if scopes else 'ns'
-    if words[:2] == ['using', 'namespace'] and not scopes:
-      self.global_usings.append(('::'.join(w for w in words[2:] if w != '::'), toks[stmt[0]].line))
+    if words[:2] == ['using', 'namespace'] and all(s.kind in ('ns', 'anon', 'linkage') for s in scopes):
+      named = tuple(w for w in words[2:] if w != '::')
+      self.usings.append((self._ns_path(scopes), named))
+      if not scopes:
+        self.global_usings.append(('::'.join(named), toks[stmt[0]].line))
       return
     if words[0] in ('using', 'typedef', 'static_assert', 'friend', 'namespace', 'template',
                     'return', 'public', 'private', 'protected', 'concept', 'export', 'asm'):
       local = self._local_path(scopes, stmt)
       if local is not None and words[0] in ('using', 'typedef'):
         self._alias_name(words, local)
+      elif words[0] in ('using', 'typedef') and words[1:2] != ['namespace']:
+        self._alias_name(words, None, scopes)
+      if words[0] == 'using' and '=' not in words and '::' in words and words[1:2] != ['namespace']:
+        parts = [w for w in words[1:] if w != '::' and w != 'typename']
+        if len(parts) >= 2:
+          self.using_declarations.append((self._ns_path(scopes), tuple(parts[:-1]), parts[-1]))
       return
     if words[0] == 'extern' and '=' not in words:
       return
@@ -476,24 +513,26 @@ class FileScan:
       local = self._local_path(scopes, stmt)
       if local is not None:
         self._own(self._declarator_names(stmt, function=True), local)
+      else:
+        self._declare(scopes, self._declarator_names(stmt, function=True))
       return
     names = self._declarator_names(stmt)
     if not names:
       return
     self._add_variable(scopes, stmt, end, names, self._const_object(stmt), in_function=False)
 
-  def _alias_name(self, words, path):
-    if words[0] == 'using' and words[1:2] != ['namespace']:
-      if '=' in words:
-        self._own([words[1]], path)
-      else:
-        idents = [w for w in words if IDENT.match(w) and w not in KEYWORDS]
-        if idents:
-          self._own([idents[-1]], path)
-    elif words[0] == 'typedef':
-      idents = [w for w in words if IDENT.match(w) and w not in KEYWORDS]
-      if idents:
-        self._own([idents[-1]], path)
+  def _alias_name(self, words, path, scopes=None):
+    """An alias's name (using A = B, typedef B A) or a using-declaration's (using a::b): the
+    file's own when path is given, else declared in the namespaces of scopes."""
+    idents = [w for w in words if IDENT.match(w) and w not in KEYWORDS]
+    if words[0] == 'using' and '=' in words:
+      names = [words[1]]
+    else:
+      names = idents[-1:]
+    if path is not None:
+      self._own(names, path)
+    elif scopes is not None:
+      self._declare(scopes, names)
 
   def _add_variable(self, scopes, stmt, end, names, const, in_function):
     toks = self.tokens
@@ -501,6 +540,8 @@ class FileScan:
     local = self._local_path(scopes, stmt)
     if not in_function and local is not None:
       self._own(names, local)
+    elif not in_function:
+      self._declare(scopes, names)
 
   def _function_static(self, i):
     """A static inside a function: its declaration runs from i to the ';' that ends it."""

@@ -38,6 +38,7 @@
 #include "ui/confirmation_box.h"
 #include "ui/detail_screens.h"
 
+namespace screen_presentation {
 namespace {
 
 constexpr win::Msg UM_COUNTRY_INFO_UPDATE = win::WM_USER + 108;  // 1132
@@ -145,8 +146,10 @@ const uint8_t* ComputerDeploymentDemand(int country) {
 void EndMapOrders() { SetOrderCode(ORDER_MAP_ENDED); }
 
 }  // namespace
+}  // namespace screen_presentation
 
 void InstallScreenPresentation() {
+  using namespace screen_presentation;
   SetDetailScreens({.ShowCommanderDetailForCountry = ShowCommanderDetailForCountry,
                     .ShowCommanderDetail = ShowCommanderDetail});
   SetRulesPresentation(&g_screens);

@@ -22,6 +22,7 @@ const TitleMenuButton kTitleMenuButtons[4] = {
     {196, 72, 336, {192, 72, 359, 122}, IDM_TITLE_EXIT},
 };
 
+namespace title_menu {
 namespace {
 
 constexpr int kLoad = 1;
@@ -137,13 +138,16 @@ intptr_t OnScreenMessage(win::Hwnd dialog, TitleMenuState* s, win::Msg msg, win:
 }
 
 }  // namespace
+}  // namespace title_menu
 
 void DrawTitleMenuButtons(win::Hwnd /*window*/, DibPicture* picture, int s0, int s1, int s2, int s3) {
+  using namespace title_menu;
   std::unique_ptr<DibPicture> sheet = LoadDataPicture("title_bt.mbm");
   const int looks[4] = {s0, s1, s2, s3};
   DrawButtons(picture, sheet.get(), looks);
 }
 
 intptr_t TitleMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace title_menu;
   return PictureScreenProc<TitleMenuState>(dialog, msg, wp, lp);
 }

@@ -5,6 +5,7 @@
 #include <future>
 
 namespace av {
+namespace ffmpeg_library {
 namespace {
 
 struct Loaded {
@@ -53,8 +54,10 @@ void Load(Loaded& s) {
 }
 
 }  // namespace
+}  // namespace ffmpeg_library
 
 const FfmpegLibrary* LoadFfmpeg(std::string* error) {
+  using namespace ffmpeg_library;
   Loaded& s = State();
   if (s.loading.valid()) s.loading.get();
   if (!s.tried) {
@@ -66,6 +69,7 @@ const FfmpegLibrary* LoadFfmpeg(std::string* error) {
 }
 
 void PreloadFfmpeg() {
+  using namespace ffmpeg_library;
   Loaded& s = State();
   if (s.tried) return;
   s.tried = true;

@@ -9,6 +9,7 @@
 #include "platform/os/clock.h"
 
 namespace av {
+namespace sound_cpp {
 namespace {
 
 constexpr size_t kSoundLogLimit = 8192;
@@ -47,14 +48,17 @@ int VoicesInUse(SoundState& s) {
 }
 
 }  // namespace
+}  // namespace sound_cpp
 
 AudioBackend& CurrentAudioBackend() {
+  using namespace sound_cpp;
   SoundState& s = State();
   if (!s.backend) s.backend = MakeHeadlessAudioBackend();
   return *s.backend;
 }
 
 void SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+  using namespace sound_cpp;
   SoundState& s = State();
   if (s.backend) {
     s.backend->FreeMusic();
@@ -64,6 +68,7 @@ void SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 bool StartSoundOutput() {
+  using namespace sound_cpp;
   SoundState& s = State();
   if (s.started) return true;
   s.started = CurrentAudioBackend().OpenSound();
@@ -71,6 +76,7 @@ bool StartSoundOutput() {
 }
 
 void StopSoundOutput() {
+  using namespace sound_cpp;
   SoundState& s = State();
   if (!s.started) return;
   for (auto& [id, b] : s.buffers) {
@@ -83,10 +89,11 @@ void StopSoundOutput() {
   s.started = false;
 }
 
-bool IsSoundOutputStarted() { return State().started; }
+bool IsSoundOutputStarted() { return sound_cpp::State().started; }
 
 Hsound CreateSoundBuffer(const WaveFormat& format, const void* samples, size_t bytes,
                          std::string_view label) {
+  using namespace sound_cpp;
   SoundState& s = State();
   if (!s.started || samples == nullptr || bytes == 0 || !IsPlayableFormat(format)) return 0;
   Hsound id = s.next_id++;
@@ -96,6 +103,7 @@ Hsound CreateSoundBuffer(const WaveFormat& format, const void* samples, size_t b
 }
 
 void ReleaseSoundBuffer(Hsound sound) {
+  using namespace sound_cpp;
   SoundState& s = State();
   auto it = s.buffers.find(sound);
   if (it == s.buffers.end()) return;
@@ -106,6 +114,7 @@ void ReleaseSoundBuffer(Hsound sound) {
 }
 
 bool PlaySoundBuffer(Hsound sound, uint32_t flags) {
+  using namespace sound_cpp;
   SoundState& s = State();
   auto it = s.buffers.find(sound);
   if (it == s.buffers.end()) return false;
@@ -124,11 +133,13 @@ bool PlaySoundBuffer(Hsound sound, uint32_t flags) {
 }
 
 void StopSoundBuffer(Hsound sound) {
+  using namespace sound_cpp;
   SoundState& s = State();
   if (s.buffers.count(sound)) s.backend->StopSound(sound);
 }
 
 bool SetSoundFrequency(Hsound sound, uint32_t rate) {
+  using namespace sound_cpp;
   SoundState& s = State();
   auto it = s.buffers.find(sound);
   if (it == s.buffers.end()) return false;
@@ -138,6 +149,7 @@ bool SetSoundFrequency(Hsound sound, uint32_t rate) {
 }
 
 uint32_t GetSoundStatus(Hsound sound) {
+  using namespace sound_cpp;
   SoundState& s = State();
   auto it = s.buffers.find(sound);
   if (it == s.buffers.end() || !s.backend->IsSoundPlaying(sound)) return 0;
@@ -145,6 +157,7 @@ uint32_t GetSoundStatus(Hsound sound) {
 }
 
 bool SndPlaySound(const char* path, uint32_t flags) {
+  using namespace sound_cpp;
   SoundState& s = State();
   if (path == nullptr) {
     if (s.snd_sound != 0) StopSoundBuffer(s.snd_sound);
@@ -168,7 +181,7 @@ bool SndPlaySound(const char* path, uint32_t flags) {
   return s.snd_sound != 0 && PlaySoundBuffer(s.snd_sound, 0);
 }
 
-const std::vector<SoundPlayRecord>& SoundPlayLog() { return State().log; }
-void ClearSoundPlayLog() { State().log.clear(); }
+const std::vector<SoundPlayRecord>& SoundPlayLog() { return sound_cpp::State().log; }
+void ClearSoundPlayLog() { sound_cpp::State().log.clear(); }
 
 }  // namespace av
