@@ -135,12 +135,6 @@ class CampaignScreenWorld : public flow_test::FlowWorld {
     }
     return -1;
   }
-  static std::string Voice(int n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.wav", n);
-    return name;
-  }
-
   // The window's rectangle on the desktop, as the golden pictures crop it.
   static gdi::Rect RectOf(win::Hwnd w) {
     win::Rect r;
