@@ -16,6 +16,8 @@ void PlayMidi(win::Hwnd window);
 void PauseMidi(win::Hwnd window);
 void RestartMidi(win::Hwnd window);
 int IsMidiPlaying();
+// The MIDI layer's start-up, which the frame runs after InitMusic: 1; the sequencer device needs
+// nothing prepared before its first track.
 int MciStartup();
 
 // The music front end: nothing happens (result 0) while the music switch is off, except that
