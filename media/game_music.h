@@ -34,6 +34,9 @@ void OnMusicNotify(win::Hwnd window, uint32_t code);
 // Closes the movie window, the track and the devices and forgets everything, "music off for this
 // run" included, as at start (tests between cases).
 void ResetMusic();
+// The file name of track `index` (0 to 16) in the Midi folder, null for another index: the
+// sample-set generator writes the tracks under these names.
+const char* GetMusicTrackName(int index);
 
 // Movies.
 win::Hwnd OpenMovieWindow(win::Hwnd parent, const char* file);

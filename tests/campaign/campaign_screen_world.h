@@ -14,7 +14,6 @@
 #include "core/stage_table.h"
 #include "core/window_registry.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "platform/av/sound.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/headless/headless.h"

@@ -14,7 +14,6 @@
 #include "info/list_scroll_bar.h"
 #include "info/list_windows.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "platform/os/profile.h"

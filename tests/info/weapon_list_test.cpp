@@ -15,7 +15,6 @@
 #include "info/weapon_explanation.h"
 #include "info/weapon_explanation_probe.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "platform/os/profile.h"
