@@ -67,20 +67,18 @@ Hmenu BuildMenu(const std::vector<MenuItemTemplate>& items, bool popup) {
 }
 
 // The item an (item, flags) pair names: by position, or by command id searched through
-// sub-menus. Answers the menu that holds it in *owner.
-MenuItem* Locate(Hmenu menu, unsigned item, uint32_t flags, MenuData** owner = nullptr) {
+// sub-menus.
+MenuItem* Locate(Hmenu menu, unsigned item, uint32_t flags) {
   MenuData* m = FindMenu(menu);
   if (!m) return nullptr;
   if (flags & MF_BYPOSITION) {
     if (item >= m->items.size()) return nullptr;
-    if (owner) *owner = m;
     return &m->items[item];
   }
   for (MenuItem& it : m->items) {
     if (it.submenu) {
-      if (MenuItem* found = Locate(it.submenu, item, flags, owner)) return found;
+      if (MenuItem* found = Locate(it.submenu, item, flags)) return found;
     } else if (static_cast<unsigned>(it.id) == item && !(it.flags & MF_SEPARATOR)) {
-      if (owner) *owner = m;
       return &it;
     }
   }
