@@ -47,7 +47,7 @@ uint64_t ConvertedFrames(uint64_t frames, uint32_t rate, uint32_t out_rate) {
 bool ConvertSoundForOutput(const WaveFormat& format, const uint8_t* samples, size_t bytes,
                            uint32_t rate, uint32_t out_rate, int out_channels,
                            std::vector<int16_t>* out) {
-  out->clear();
+  *out = std::vector<int16_t>();  // nothing of an earlier sound, nor its room
   if (samples == nullptr || rate == 0 || out_rate == 0 || out_channels < 1 || out_channels > 2 ||
       !IsPlayableSound(format, bytes))
     return false;
@@ -71,7 +71,7 @@ bool ConvertSoundForOutput(const WaveFormat& format, const uint8_t* samples, siz
     const uint8_t* from = samples + at * frame_bytes;
     if (SDL_AudioStreamPut(stream.get(), from, static_cast<int>(n * frame_bytes)) != 0 ||
         !Drain(stream.get(), total, out)) {
-      out->clear();
+      *out = std::vector<int16_t>();
       return false;
     }
   }
@@ -85,7 +85,7 @@ bool ConvertSoundForOutput(const WaveFormat& format, const uint8_t* samples, siz
     for (int i = 0; i < kMostSilentPieces && out->size() < total; ++i) {
       if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0 ||
           !Drain(stream.get(), total, out)) {
-        out->clear();
+        *out = std::vector<int16_t>();
         return false;
       }
     }
