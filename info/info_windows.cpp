@@ -103,7 +103,6 @@ void SetThinkingTimeWindow(win::Hwnd window) { info_windows::g_thinking = window
 win::Hwnd GetThinkingTimeWindow() { return info_windows::g_thinking; }
 void SetTechListWindow(win::Hwnd window) { info_windows::g_tech_list = window; }
 win::Hwnd GetTechListWindow() { return info_windows::g_tech_list; }
-void StoreLandFormWindow(win::Hwnd window) { SetLandFormWindow(window); }
 
 win::Point CenterOffsetInFrame(win::Hwnd window) {
   using namespace info_windows;

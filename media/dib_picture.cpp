@@ -47,11 +47,6 @@ int DibColorCount(const gdi::BitmapInfoHeader* header) {
   }
 }
 
-int DibColorTableSize(const gdi::BitmapInfoHeader* header) {
-  if (header == nullptr) return 0;
-  return DibColorCount(header) * (header->biSize == 12 ? 3 : 4);
-}
-
 std::unique_ptr<gdi::BitmapInfo> ReadDibHeader(int file) {
   using namespace dib_picture;
   if (file == os::kInvalidFile) return nullptr;

@@ -140,13 +140,6 @@ intptr_t OnScreenMessage(win::Hwnd dialog, TitleMenuState* s, win::Msg msg, win:
 }  // namespace
 }  // namespace title_menu
 
-void DrawTitleMenuButtons(win::Hwnd /*window*/, DibPicture* picture, int s0, int s1, int s2, int s3) {
-  using namespace title_menu;
-  std::unique_ptr<DibPicture> sheet = LoadDataPicture("title_bt.mbm");
-  const int looks[4] = {s0, s1, s2, s3};
-  DrawButtons(picture, sheet.get(), looks);
-}
-
 intptr_t TitleMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
   using namespace title_menu;
   return PictureScreenProc<TitleMenuState>(dialog, msg, wp, lp);

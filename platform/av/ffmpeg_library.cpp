@@ -2,14 +2,11 @@
 
 #include <dlfcn.h>
 
-#include <future>
-
 namespace av {
 namespace ffmpeg_library {
 namespace {
 
 struct Loaded {
-  std::future<void> loading;  // a load under way on its own thread
   bool tried = false;
   bool ok = false;
   std::string error;
@@ -59,21 +56,12 @@ void Load(Loaded& s) {
 const FfmpegLibrary* LoadFfmpeg(std::string* error) {
   using namespace ffmpeg_library;
   Loaded& s = State();
-  if (s.loading.valid()) s.loading.get();
   if (!s.tried) {
     s.tried = true;
     Load(s);
   }
   if (!s.ok && error != nullptr) *error = s.error;
   return s.ok ? &s.functions : nullptr;
-}
-
-void PreloadFfmpeg() {
-  using namespace ffmpeg_library;
-  Loaded& s = State();
-  if (s.tried) return;
-  s.tried = true;
-  s.loading = std::async(std::launch::async, [&s] { Load(s); });
 }
 
 }  // namespace av

@@ -89,13 +89,11 @@ void StopSoundOutput() {
   s.started = false;
 }
 
-bool IsSoundOutputStarted() { return sound_cpp::State().started; }
-
 Hsound CreateSoundBuffer(const WaveFormat& format, const void* samples, size_t bytes,
                          std::string_view label) {
   using namespace sound_cpp;
   SoundState& s = State();
-  if (!s.started || samples == nullptr || bytes == 0 || !IsPlayableFormat(format)) return 0;
+  if (!s.started || samples == nullptr || !IsPlayableSound(format, bytes)) return 0;
   Hsound id = s.next_id++;
   if (!s.backend->LoadSound(id, format, static_cast<const uint8_t*>(samples), bytes)) return 0;
   s.buffers[id] = Buffer{format, bytes, std::string(label), 0, false};
