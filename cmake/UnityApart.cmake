@@ -10,7 +10,6 @@ set(TZ2_UNITY_APART
   campaign/hq/roster_tab.cpp  # its owner reshapes it now; its names go in its own namespace after
   campaign/hq/section_menu.cpp  # its owner reshapes it now; its names go in its own namespace after
   info/info_upper_calls.cpp  # its owner reshapes it now; its names go in its own namespace after
-  info/weapon_list_window.cpp  # its owner reshapes it now; its names go in its own namespace after
   media/sound_reports.cpp  # its owner reshapes it now; its names go in its own namespace after
   model/building.cpp  # its owner reshapes it now; its names go in its own namespace after
   model/campaign_event.cpp  # its owner reshapes it now; its names go in its own namespace after
@@ -23,7 +22,6 @@ set(TZ2_UNITY_APART
   model/troop.cpp  # its owner reshapes it now; its names go in its own namespace after
   model/turn_stats.cpp  # its owner reshapes it now; its names go in its own namespace after
   model/weapon.cpp  # its owner reshapes it now; its names go in its own namespace after
-  platform/sdl/audio_sdl.cpp  # its owner reshapes it now; its names go in its own namespace after
   platform/win/message_box.cpp  # its owner reshapes it now; its names go in its own namespace after
   rules/capture.cpp  # its owner reshapes it now; its names go in its own namespace after
   rules/event_triggers.cpp  # its owner reshapes it now; its names go in its own namespace after
@@ -32,40 +30,6 @@ set(TZ2_UNITY_APART
   rules/turn_sequence.cpp  # its owner reshapes it now; its names go in its own namespace after
   rules/upper_calls.cpp  # its owner reshapes it now; its names go in its own namespace after
   rules/victory.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/arm_art.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/data_campaign.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/data_hotseat_save.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/data_info_save.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/data_maps.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/data_people.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/data_samples.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/data_weapons.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/map_pictures.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/map_sheet_effects.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/map_sheet_marks.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/map_sheet_troops.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/map_terrain_art.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/media_movies.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/media_pictures.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/media_screens.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/part_icon_art.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pictures_battle.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pictures_campaign.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pictures_corps.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pictures_hq.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pictures_menus.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pictures_modification.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pictures_occupation.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pictures_reequip.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pictures_strengthen.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pictures_talks.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/pixel_font.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/realfight_models.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/realfight_pictures.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/realfight_tables.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/report_pictures.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/shell_samples.cpp  # its owner reshapes it now; its names go in its own namespace after
-  tools/sampledata/system_menu_pictures.cpp  # its owner reshapes it now; its names go in its own namespace after
   ui/detail_screens.cpp  # its owner reshapes it now; its names go in its own namespace after
   ui/ui_upper_calls.cpp  # its owner reshapes it now; its names go in its own namespace after
 )

@@ -247,8 +247,6 @@ State* Current() { return unit_list_window::g_state.get(); }
 
 }  // namespace unit_list
 
-using namespace unit_list;
-
 namespace unit_list {
 namespace unit_list_window {
 namespace {
@@ -280,12 +278,14 @@ struct UnitListHooks {
 }  // namespace unit_list
 
 win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace unit_list_window;
+  using namespace unit_list;
+  using namespace unit_list::unit_list_window;
   return ListWindowProc<UnitListHooks>(hwnd, msg, wp, lp);
 }
 
 int OpenUnitListWindow(win::Hinstance instance) {
-  using namespace unit_list_window;
+  using namespace unit_list;
+  using namespace unit_list::unit_list_window;
   if (State* open = Current(); open != nullptr && win::IsWindow(open->window)) {
     ActivateListWindow(open->window);
     return 1;
@@ -299,6 +299,7 @@ int OpenUnitListWindow(win::Hinstance instance) {
 }
 
 int RefreshUnitList() {
+  using namespace unit_list;
   State* s = Current();
   if (s == nullptr || s->list == nullptr) return 0;
   win::InvalidateRect(s->list, nullptr, false);

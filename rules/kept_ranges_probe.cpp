@@ -36,6 +36,9 @@ void ResetKeptResultMismatches() {
 int KeptRangeCopies() { return kept_ranges_count::copies; }
 
 namespace {
-const StateReset kRulesKeptRangesProbeReset(ResetStage::kAreas,
-                                            [] { SetKeptResultsChecked(false); ResetKeptResultMismatches(); });
+const StateReset kRulesKeptRangesProbeReset(ResetStage::kAreas, [] {
+  g_checked = false;
+  g_mismatches = 0;
+  g_last_mismatch[0] = '\0';
+});
 }  // namespace
