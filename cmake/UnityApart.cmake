@@ -11,16 +11,7 @@ set(TZ2_UNITY_APART
   campaign/hq/section_menu.cpp  # its owner reshapes it now; its names go in its own namespace after
   info/info_upper_calls.cpp  # its owner reshapes it now; its names go in its own namespace after
   media/sound_reports.cpp  # its owner reshapes it now; its names go in its own namespace after
-  model/building.cpp  # its owner reshapes it now; its names go in its own namespace after
-  model/campaign_event.cpp  # its owner reshapes it now; its names go in its own namespace after
-  model/carry_over.cpp  # its owner reshapes it now; its names go in its own namespace after
-  model/corps.cpp  # its owner reshapes it now; its names go in its own namespace after
-  model/country.cpp  # its owner reshapes it now; its names go in its own namespace after
-  model/map_hex.cpp  # its owner reshapes it now; its names go in its own namespace after
-  model/modified_weapon.cpp  # its owner reshapes it now; its names go in its own namespace after
-  model/scenario.cpp  # its owner reshapes it now; its names go in its own namespace after
   model/troop.cpp  # its owner reshapes it now; its names go in its own namespace after
-  model/turn_stats.cpp  # its owner reshapes it now; its names go in its own namespace after
   model/weapon.cpp  # its owner reshapes it now; its names go in its own namespace after
   platform/win/message_box.cpp  # its owner reshapes it now; its names go in its own namespace after
   rules/capture.cpp  # its owner reshapes it now; its names go in its own namespace after
