@@ -200,8 +200,8 @@ int32_t ReadKeyInt(int index, int32_t def) {
   return os::GetPrivateProfileInt(kSection, kKeys[index].name, def, ini);
 }
 
-void WriteKeyText(const char* ini, int index, const char* text) {
-  os::WritePrivateProfileString(kSection, kKeys[index].name, text, ini);
+bool WriteKeyText(const char* ini, int index, const char* text) {
+  return os::WritePrivateProfileString(kSection, kKeys[index].name, text, ini);
 }
 
 uint16_t GetU16Field(size_t off) {
@@ -356,6 +356,7 @@ int SaveSettings() {
   char ini[kPathBytes];
   SettingsPath(ini);
   std::memcpy(b + kSettingsOptions, options, kSettingsOptionBytes);
+  bool written = true;
   for (int index = 0; index < kSettingsKeyCount; ++index) {
     const KeySpec& k = kKeys[index];
     char text[kSettingsTextBytes + 1];
@@ -382,9 +383,9 @@ int SaveSettings() {
         std::snprintf(text, sizeof text, "%d", model::GetS32(b, k.arg));
         break;
     }
-    WriteKeyText(ini, index, text);
+    written = WriteKeyText(ini, index, text) && written;
   }
-  return 1;
+  return written ? 1 : 0;
 }
 
 const char* GetBDataFolder(char* out) {
