@@ -4,12 +4,12 @@
 # folder GData a small file system of the walk's own that already holds an automatic save of an
 # earlier game. Each side's turn is ended from the map's command menu; the save is written when
 # country 1's turn 2, 3 and 4 begins:
-# - turn 2, GData read-only: the box comes up in front of the game, naming GData's AUTOSAVE.VKG
-#   (not its temporary twin); the frame's caption is unlit, and clicks on the map (a troop, the
-#   command menu's right click) and on the menu bar's RECORD do nothing; a click on the frame
-#   beside the box leaves the box in front. Abort: the old autosave as it was;
-# - turn 3, GData full: the box says the write failed; Retry with the disk still full brings it
-#   again; Ignore: the old autosave as it was;
+# - turn 2, GData read-only: the box comes up in front of the game (its text, GData's
+#   AUTOSAVE.VKG, is checked headless); the frame's caption is unlit, and clicks on the map (a
+#   troop, the command menu's right click) and on the menu bar's RECORD do nothing; a click on
+#   the frame beside the box leaves the box in front. Abort: the old autosave as it was;
+# - turn 3, GData full: the box says the write failed, and holds the game as at turn 2; Retry
+#   with the disk still full brings it again; Ignore: the old autosave as it was;
 # - turn 4, GData full: space freed while the box is up, then Retry: AUTOSAVE.VKG is written,
 #   and the game's reader (exercise_points) loads it at turn 4.
 # After each box the game goes on with the frame taking input. SIGTERM then ends the game with
@@ -57,7 +57,8 @@ writable() { mount -o remount,rw "$gdata" || fail "GData could not be made writa
 # Fills GData up to its last byte; free_space gives the room back.
 fill_up() {
   dd if=/dev/zero of="$gdata/filler" bs=64k 2>/dev/null
-  [ "$(df --output=avail -B1 "$gdata" | tail -1)" -lt 626836 ] || fail "GData could not be filled up"
+  [ "$(df --output=avail -B1 "$gdata" | tail -1)" -lt 626836 ] ||
+    fail "GData could not be filled up"
 }
 free_space() { rm -f "$gdata/filler"; }
 old_autosave_kept() { cmp -s "$gdata/AUTOSAVE.VKG" "$work/old_autosave"; }
@@ -173,6 +174,40 @@ to_next_turns_box() {
 # Country 1's map in each of its turns.
 for t in 2 3 4; do raw_screen "turn$t" 512 3 "srgb(0,0,128)" 667 724 "srgb(0,102,255)"; done
 
+# The box just came up: the frame's caption is unlit, and a player's clicks, each on its own with
+# the box looked at for a while after it, do nothing: a troop of country 1 on the map, the map's
+# right click (its command menu's grey face would show where it opens), RECORD on the menu bar
+# (the pull-downs' dark grey would show below it), the frame beside the box (the box stays in
+# front). The look after them is kept as NAME-box-after-clicks.
+clicks_do_nothing() {
+  shot
+  frame_idle && fail "$1: the frame's caption is lit under the box"
+  grey_before=$(raw_count shot $((troop_x - 10)) $((troop_y - 10)) 200 160 c0c0c0)
+  pulldown_before=$(raw_count shot 0 48 300 200 3c3c3c)
+  raw_click "$troop_x" "$troop_y"
+  park
+  holds_for_a_while "box_up && ! frame_idle" ||
+    fail "$1: a click on a troop reached the map under the box"
+  raw_click $((troop_x + 20)) "$troop_y" 3
+  park
+  holds_for_a_while "box_up && no_command_menu" ||
+    fail "$1: the map's command menu opened under the box"
+  raw_click 50 30
+  park
+  holds_for_a_while "box_up && no_pulldown" || fail "$1: RECORD's pull-down opened under the box"
+  raw_click $((desktop_w - 40)) $((desktop_h - 40))
+  park
+  holds_for_a_while "box_up && ! frame_idle" ||
+    fail "$1: the box went behind the game after a click on it"
+  keep "$1-box-after-clicks"
+}
+no_command_menu() {
+  local grey
+  grey=$(raw_count shot $((troop_x - 10)) $((troop_y - 10)) 200 160 c0c0c0)
+  [ "$grey" -le $((grey_before + 200)) ]
+}
+no_pulldown() { [ "$(raw_count shot 0 48 300 200 3c3c3c)" -le $((pulldown_before + 500)) ]; }
+
 start_game
 load_from_title HOTSEAT.VKG
 advance_to idle 40
@@ -195,30 +230,7 @@ done
 # ---- Turn 2: GData read-only ------------------------------------------------------------------
 read_only
 to_next_turns_box 1
-shot
-frame_idle && fail "the frame's caption is lit under the box"
-# The command menu's grey face where it would open, and the pull-downs' dark grey below RECORD:
-# what the look shows now, and whether a later look shows no more of them.
-grey_before=$(raw_count shot $((troop_x - 10)) $((troop_y - 10)) 200 160 c0c0c0)
-pulldown_before=$(raw_count shot 0 48 300 200 3c3c3c)
-no_command_menu() {
-  [ "$(raw_count shot $((troop_x - 10)) $((troop_y - 10)) 200 160 c0c0c0)" -le $((grey_before + 200)) ]
-}
-no_pulldown() { [ "$(raw_count shot 0 48 300 200 3c3c3c)" -le $((pulldown_before + 500)) ]; }
-# Each click on its own, the box looked at for a while after it.
-raw_click "$troop_x" "$troop_y"  # a troop of country 1
-park
-holds_for_a_while "box_up && ! frame_idle" || fail "a click on a troop reached the map under the box"
-raw_click $((troop_x + 20)) "$troop_y" 3  # the command menu's right click
-park
-holds_for_a_while "box_up && no_command_menu" || fail "the map's command menu opened under the box"
-raw_click 50 30  # RECORD on the menu bar
-park
-holds_for_a_while "box_up && no_pulldown" || fail "RECORD's pull-down opened under the box"
-raw_click $((desktop_w - 40)) $((desktop_h - 40))  # the frame beside the box
-park
-holds_for_a_while "box_up && ! frame_idle" || fail "the box went behind the game after a click on it"
-keep turn2-box-after-clicks
+clicks_do_nothing turn2
 answer_box 0  # Abort
 await_turn turn2
 old_autosave_kept || fail "Abort changed the old autosave"
@@ -228,6 +240,7 @@ writable
 # ---- Turn 3: GData full, Retry while full, then Ignore ----------------------------------------
 fill_up
 to_next_turns_box 2
+clicks_do_nothing turn3
 retry_into_the_box_again
 keep turn3-box-again
 answer_box 2  # Ignore
