@@ -83,8 +83,6 @@ void StopSoundOutput() {
   s.started = false;
 }
 
-bool IsSoundOutputStarted() { return State().started; }
-
 Hsound CreateSoundBuffer(const WaveFormat& format, const void* samples, size_t bytes,
                          std::string_view label) {
   SoundState& s = State();

@@ -28,7 +28,6 @@ constexpr uint32_t DSBPLAY_LOOPING = 0x1;
 bool StartSoundOutput();
 // Stops and releases every buffer and closes the device.
 void StopSoundOutput();
-bool IsSoundOutputStarted();
 
 // A buffer holding a copy of `bytes` samples of `format`; 0 when the output is not started,
 // the format is not one the mixer plays, or the size is 0. `label` names the sound in the log

@@ -98,8 +98,6 @@ void Text(std::string_view cp932);
 // The input method's text being composed (CP932; empty when the composition ends), for backends
 // that report it: the focus window gets WM_IME_COMPOSITION, and GetImeComposition has the text.
 void Composition(std::string_view cp932);
-// True while raw input waits to be turned into messages.
-bool HasPending();
 }  // namespace input
 
 // ---- Composition and screenshots --------------------------------------------------------------
@@ -111,8 +109,6 @@ const gdi::Surface& ComposeDesktop();
 gdi::Surface CaptureDesktop(Hwnd below = nullptr);
 // Writes CaptureDesktop() as a PNG; false when it cannot be written.
 bool WriteDesktopPng(const std::string& path);
-// The backing surface of a top-level window (null for children and unknown windows).
-gdi::Surface* GetWindowSurface(Hwnd top_level);
 // True when something was drawn or moved since the last composition.
 bool IsDesktopDirty();
 

@@ -42,12 +42,6 @@ Window* Find(Hwnd hwnd) {
   return it == windows.end() ? nullptr : it->second.get();
 }
 
-Window* Get(Hwnd hwnd, const char* caller) {
-  Window* w = Find(hwnd);
-  if (!w) Fatal("%s: %p is not a window", caller, static_cast<void*>(hwnd));
-  return w;
-}
-
 Hwnd TopLevelOf(Hwnd hwnd) {
   Window* w = Find(hwnd);
   while (w && w->is_child()) w = Find(w->parent);

@@ -28,7 +28,6 @@ namespace strengthen_test_cases {
 
 class StrengthenTest : public StrengthenWorld {
  protected:
-  static win::Hwnd Tab() { return DialogOf(ProductionDlgProc); }
   // The weapon detail dialog of the weapon opened and closed at once: the production-count
   // panel then reads that weapon, as after a press in the list.
   void MakeSubject(int weapon) {

@@ -9,7 +9,6 @@
 #include "core/debug_flags.h"
 #include "core/field.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "model/campaign_progress.h"
 #include "model/scenario.h"

@@ -182,14 +182,6 @@ class FlowWorld : public ::testing::Test {
       if (win::GetClassName(h) == "#32770" && win::IsWindowVisible(h)) return h;
     return nullptr;
   }
-  // Answers the dialog on show with a key once one is shown.
-  void ThenPressInDialog(int vk) {
-    ThenWhen([vk] {
-      if (ShownDialog() == nullptr) return false;
-      win::headless::PressKey(vk);
-      return true;
-    });
-  }
 
   // The settings dialog is closed with a key once it shows (Enter OK, Escape Cancel).
   void ThenAnswerSettings(int vk) {

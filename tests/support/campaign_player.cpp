@@ -7,7 +7,6 @@
 #include "campaign/report/clear_report.h"
 #include "campaign/title/title_parts.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "platform/av/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/os/clock.h"
