@@ -83,7 +83,6 @@ TEST_F(DesktopBoxTest, ItStaysInFrontOfEveryWindowAndNoneTakesInputUntilItIsAnsw
             // The game raises its windows as it goes on under the box.
             win::BringWindowToTop(frame_);
             win::SetWindowPos(tool_, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE);
-            win::SetForegroundWindow(frame_);
             return true;
           },
           [&] {
