@@ -66,9 +66,15 @@ class Backend {
   virtual void Present(const gdi::Surface& desktop) = 0;
   // The cursor shape over the desktop (a standard IDC_ id, or a resource cursor's id).
   virtual void SetCursorShape(int cursor_id) {}
-  // The caption of the real window (UTF-8).
+  // The caption of the real window (UTF-8): the main window's (GetMainWindow).
   virtual void SetTitle(std::string_view utf8_title) {}
 };
+
+// The program's main window: the first window with a caption and no owner that it made and
+// still has (handles grow with every window made), null before there is one. The real window
+// carries its caption, whatever other such windows are made, shown or hidden after it, and a
+// close of the real window is meant for it.
+Hwnd GetMainWindow();
 
 using BackendFactory = std::function<std::unique_ptr<Backend>()>;
 // Makes a backend known by name for InitPlatform. A factory answers null (after its own message

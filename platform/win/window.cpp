@@ -357,8 +357,7 @@ Hwnd CreateWindowEx(uint32_t ex_style, std::string_view class_name, std::string_
   w = Find(h);
   if (!w) return nullptr;
   w->created = true;
-  if (!w->is_child() && !w->owner && (w->style & WS_CAPTION) == WS_CAPTION && s.backend)
-    s.backend->SetTitle(plat::Cp932ToUtf8(w->text));
+  if (h == GetMainWindow()) detail::ShowMainWindowCaption();
   SendSizeAndMove(w);
   w = Find(h);
   if (!w) return nullptr;
@@ -386,7 +385,9 @@ bool DestroyWindow(Hwnd hwnd) {
   Window* w = Find(hwnd);
   if (!w) return false;
   if (w->destroying) return true;
+  const bool main = hwnd == GetMainWindow();
   DestroyTree(hwnd);
+  if (main) ShowMainWindowCaption();  // the next main window's, if there is one
   return true;
 }
 
@@ -476,6 +477,26 @@ Hwnd FindWindow(std::string_view class_name, std::string_view title) {
   }
   return nullptr;
 }
+
+Hwnd GetMainWindow() {
+  Hwnd main = nullptr;
+  for (Hwnd t : S().top_levels) {
+    const Window* w = Find(t);
+    if (w == nullptr || w->owner != nullptr || w->destroying || (w->style & WS_CAPTION) != WS_CAPTION)
+      continue;
+    if (main == nullptr || reinterpret_cast<uintptr_t>(t) < reinterpret_cast<uintptr_t>(main)) main = t;
+  }
+  return main;
+}
+
+namespace detail {
+
+void ShowMainWindowCaption() {
+  const Window* w = Find(GetMainWindow());
+  if (w != nullptr && S().backend) S().backend->SetTitle(plat::Cp932ToUtf8(w->text));
+}
+
+}  // namespace detail
 
 // ---- Texts --------------------------------------------------------------------------------------
 

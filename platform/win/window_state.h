@@ -199,6 +199,9 @@ void MarkDesktopDirty();
 void DeleteWindowDcs(Hwnd hwnd);
 void FreeGraveyard();
 void DrawNonClient(Window* w);
+// Gives the backend the main window's caption for the real window (GetMainWindow); nothing
+// while there is no main window.
+void ShowMainWindowCaption();
 // The title of the window's resource menu bar under a desktop point (its place in the menu) and
 // the title's desktop rectangle; -1 when the point is on no title.
 int MenuBarTitleAt(Window* w, Point screen_point, Rect* title);
