@@ -91,11 +91,6 @@ Hwnd GetParent(Hwnd hwnd);    // the parent of a child, else the owner
 Hwnd SetParent(Hwnd hwnd, Hwnd new_parent);  // keeps the position in parent client coordinates
 Hwnd GetWindowOwner(Hwnd hwnd);
 Hwnd GetDesktopWindow();
-// Windows in z-order relations.
-constexpr unsigned GW_HWNDFIRST = 0, GW_HWNDLAST = 1, GW_HWNDNEXT = 2, GW_HWNDPREV = 3,
-                   GW_OWNER = 4, GW_CHILD = 5;
-Hwnd GetWindow(Hwnd hwnd, unsigned relation);
-Hwnd GetTopWindow(Hwnd parent);  // the first child, or the topmost top-level window for null
 // A top-level window by class and/or title (empty matches any).
 Hwnd FindWindow(std::string_view class_name, std::string_view title);
 

@@ -445,29 +445,6 @@ Hwnd SetParent(Hwnd hwnd, Hwnd new_parent) {
   return old;
 }
 
-Hwnd GetWindow(Hwnd hwnd, unsigned relation) {
-  Window* w = Find(hwnd);
-  if (!w) return nullptr;
-  if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
-  if (relation == GW_OWNER) return GetWindowOwner(hwnd);
-  const auto& list = w->is_child() ? Find(w->parent)->children : S().top_levels;
-  auto it = std::find(list.begin(), list.end(), hwnd);
-  switch (relation) {
-    case GW_HWNDFIRST: return list.front();
-    case GW_HWNDLAST: return list.back();
-    case GW_HWNDNEXT: return (it != list.end() && it + 1 != list.end()) ? *(it + 1) : nullptr;
-    case GW_HWNDPREV: return (it != list.begin() && it != list.end()) ? *(it - 1) : nullptr;
-    default: Unsupported("GetWindow relation");
-  }
-}
-
-Hwnd GetTopWindow(Hwnd parent) {
-  if (!parent || parent == GetDesktopWindow())
-    return S().top_levels.empty() ? nullptr : S().top_levels.front();
-  Window* w = Find(parent);
-  return w && !w->children.empty() ? w->children.front() : nullptr;
-}
-
 Hwnd FindWindow(std::string_view class_name, std::string_view title) {
   for (Hwnd t : S().top_levels) {
     Window* w = Find(t);

@@ -21,6 +21,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_order_probe.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
 #include "tests/support/desktop_sizes.h"

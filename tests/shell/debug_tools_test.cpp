@@ -15,6 +15,7 @@
 #include "platform/av/sound.h"
 #include "platform/win/dialog.h"
 #include "platform/win/menu.h"
+#include "platform/win/window_order_probe.h"
 #include "resources/shell_templates.h"
 #include "rules/event_triggers.h"
 #include "shell/debug_event_check.h"

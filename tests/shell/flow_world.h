@@ -30,6 +30,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
+#include "platform/win/window_order_probe.h"
 #include "realfight/realfight_classes.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"

@@ -1,3 +1,4 @@
+#include "platform/win/window_order_probe.h"
 #include "tests/support/campaign_player.h"
 
 #include <deque>
