@@ -88,7 +88,7 @@ int ShowSystemMessageBox(const MessageBoxCall& call) {
     // afterwards; one that took none before (under a dialog of its own) still takes none.
     const Hwnd was_active = GetActiveWindow();
     std::vector<Hwnd> held;
-    for (Hwnd h = GetTopWindow(nullptr); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+    for (Hwnd h : detail::S().top_levels)
       if (IsWindowEnabled(h)) held.push_back(h);
     for (Hwnd h : held) EnableWindow(h, false);
     t.ex_style |= WS_EX_TOPMOST;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win/system_boxes.h"
+#include "platform/win/window_order_probe.h"
 #include "tests/platform/win_test_util.h"
 
 namespace wintest {

@@ -24,6 +24,7 @@
 #include "model/scenario.h"
 #include "platform/headless/file_dialog_player.h"
 #include "platform/win/system_boxes.h"
+#include "platform/win/window_order_probe.h"
 #include "rules/turn_sequence.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
