@@ -85,7 +85,6 @@ set(TZ2_SERVICES_rules
   troop_queries.h
   turn_income.h
   turn_sequence.h
-  unit_icon.h
   upper_calls.h
   victory.h
   victory_texts.h)
