@@ -201,7 +201,6 @@ set(TZ2_SERVICES_ui
   confirmation_box.h
   corps_troops.h
   deferred_actions.h
-  detail_screens.h
   game_file_dialog.h
   icon_grid.h
   level_digit.h
