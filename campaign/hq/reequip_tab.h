@@ -38,6 +38,3 @@ int ExecuteReequip();
 // Rebuilds the match list of the selected troop's weapon and marks its cells: with a weapon
 // hovered, the cells the money no longer reaches get the refusal overlay and leave the list.
 void MarkReequipTargets(win::Hwnd window);
-
-// Nothing selected, one-troop mode, as at program start (tests between cases).
-void ResetReequipTab();
