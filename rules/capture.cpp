@@ -24,8 +24,8 @@ constexpr int kActionCapture = 13;
 constexpr int kTechOwned = 1;
 // The sounds of a capture: a headquarters, another base taken by a person, or by the computer.
 constexpr int kSoundHqTaken = 7;
-constexpr int kSoundBaseTaken = 8;
-constexpr int kSoundBaseLost = 9;
+constexpr int kSoundTakenByPerson = 8;
+constexpr int kSoundTakenByComputer = 9;
 
 bool IsHuman(int country) {
   Country c;
@@ -78,7 +78,7 @@ void CaptureBuilding(uint16_t troop, uint16_t hex_pos) {
     shown.PauseMusic();
     shown.PlaySound(kSoundHqTaken);
   } else {
-    shown.PlaySound(IsHuman(c) ? kSoundBaseTaken : kSoundBaseLost);
+    shown.PlaySound(IsHuman(c) ? kSoundTakenByPerson : kSoundTakenByComputer);
   }
   shown.ShowOccupation(PeekFrameWindow(), c, index);
   b.ResetCapturePoints();
