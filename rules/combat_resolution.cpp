@@ -331,11 +331,6 @@ int AreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot,
 
 }  // namespace
 
-int ComputeAreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot) {
-  AttackerShotValues values;
-  return AreaDamage(r, a, target_hex, slot, values);
-}
-
 void ResolveCombat(CombatRecord* r, int slot) {
   const OrderedTroop ordered = GetUpperCalls().GetOrderedTroop();
   const uint16_t a = r->GetAttacker();
