@@ -26,4 +26,4 @@ struct ShellCalls {
 };
 
 // The table in force (its entries are never null).
-inline const ShellCalls& GetShellCalls() { return Seam<ShellCalls>::Get(); }
+inline const ShellCalls& GetShellCalls() { return SeamCalls<ShellCalls>(); }

@@ -21,29 +21,32 @@
 //   calls.DeploymentDemand = ComputerDeploymentDemand;
 //   InstallSeam(calls);
 //
-// Each seam's header names its getter (GetUpperCalls ...), a line over Seam<Calls>::Get().
+// Each seam's header names its getter (GetUpperCalls ...), a line over SeamCalls<Calls>().
 #pragma once
 
 #include <type_traits>
 
+namespace seam_tables {
+// Only function pointers: a table is copied whole, and every entry is a call.
 template <class Calls>
-class Seam {
-  // Only function pointers: a table is copied whole, and every entry is a call.
-  static_assert(std::is_trivially_copyable_v<Calls> && sizeof(Calls) % sizeof(void (*)()) == 0,
-                "a seam is a struct of function pointers");
+constexpr bool kIsCallTable = std::is_trivially_copyable_v<Calls> && sizeof(Calls) % sizeof(void (*)()) == 0;
 
- public:
-  // The table in force: the one installed last, the defaults before any.
-  static const Calls& Get() { return calls_; }
-  // Takes the table whole (Calls{} puts the defaults back).
-  static void Install(const Calls& calls) { calls_ = calls; }
+// The table in force of each kind: the one installed last, the defaults before any.
+template <class Calls>
+inline Calls in_force{};
+}  // namespace seam_tables
 
- private:
-  static inline Calls calls_{};
-};
+// The table in force of its kind.
+template <class Calls>
+const Calls& SeamCalls() {
+  static_assert(seam_tables::kIsCallTable<Calls>, "a seam is a struct of function pointers");
+  return seam_tables::in_force<Calls>;
+}
 
-// Installs the table of its kind: InstallSeam(calls) for a table of UpperCalls ...
+// Installs the table of its kind whole: InstallSeam(calls) for a table of UpperCalls ...
+// (InstallSeam(Calls{}) puts the defaults back).
 template <class Calls>
 void InstallSeam(const Calls& calls) {
-  Seam<Calls>::Install(calls);
+  static_assert(seam_tables::kIsCallTable<Calls>, "a seam is a struct of function pointers");
+  seam_tables::in_force<Calls> = calls;
 }

@@ -51,4 +51,4 @@ struct InfoUpperCalls {
 };
 
 // The table in force (its entries are never null).
-inline const InfoUpperCalls& GetInfoUpperCalls() { return Seam<InfoUpperCalls>::Get(); }
+inline const InfoUpperCalls& GetInfoUpperCalls() { return SeamCalls<InfoUpperCalls>(); }

@@ -15,4 +15,4 @@ struct SoundReports {
 };
 
 // The reports in force (their entries are never null).
-inline const SoundReports& GetSoundReports() { return Seam<SoundReports>::Get(); }
+inline const SoundReports& GetSoundReports() { return SeamCalls<SoundReports>(); }

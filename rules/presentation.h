@@ -117,4 +117,4 @@ struct RulesPresentation {
 };
 
 // The presentation in force, the headless one before the screens' is installed.
-inline const RulesPresentation& Presentation() { return Seam<RulesPresentation>::Get(); }
+inline const RulesPresentation& Presentation() { return SeamCalls<RulesPresentation>(); }

@@ -56,4 +56,4 @@ struct UpperCalls {
 };
 
 // The table in force (its entries are never null).
-inline const UpperCalls& GetUpperCalls() { return Seam<UpperCalls>::Get(); }
+inline const UpperCalls& GetUpperCalls() { return SeamCalls<UpperCalls>(); }

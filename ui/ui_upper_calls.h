@@ -29,4 +29,4 @@ struct UiUpperCalls {
 };
 
 // The table in force (its entries are never null).
-inline const UiUpperCalls& GetUiUpperCalls() { return Seam<UiUpperCalls>::Get(); }
+inline const UiUpperCalls& GetUiUpperCalls() { return SeamCalls<UiUpperCalls>(); }

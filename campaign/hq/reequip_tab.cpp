@@ -353,10 +353,6 @@ void DrawReequipCorps(win::Hwnd window, int corps) {
   if (ReequipState* t = StateOf(window)) DrawCorps(window, *t, corps);
 }
 
-void MarkReequipTargets(win::Hwnd window) {
-  if (ReequipState* t = StateOf(window)) MarkTargets(window, *t);
-}
-
 int ExecuteReequip() {
   // Without the tab open nothing is selected, and nothing changes but the sound.
   ReequipState* open = OpenReequipTab();

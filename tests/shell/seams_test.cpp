@@ -45,14 +45,14 @@ TYPED_TEST(SeamTest, TheFrameInstallsTheScreensForEveryCall) {
   InstallShellCalls();
   InstallScreenPresentation();
   const std::vector<uintptr_t> defaults = Entries(TypeParam{});
-  const std::vector<uintptr_t> installed = Entries(Seam<TypeParam>::Get());
+  const std::vector<uintptr_t> installed = Entries(SeamCalls<TypeParam>());
   for (size_t i = 0; i < installed.size(); ++i) {
     EXPECT_NE(installed[i], 0u) << "entry " << i;
     EXPECT_NE(installed[i], defaults[i]) << "entry " << i << " is left at its default";
   }
   // The defaults come back whole.
   InstallSeam(TypeParam{});
-  EXPECT_EQ(Entries(Seam<TypeParam>::Get()), defaults);
+  EXPECT_EQ(Entries(SeamCalls<TypeParam>()), defaults);
 }
 
 }  // namespace seams_test_cases
