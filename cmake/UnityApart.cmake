@@ -4,23 +4,8 @@
 # after the file, where no other file of a unit meets them (cmake/unity_check.py); a file listed
 # here has its names where the files after it in its unit would meet them, for the reason given.
 set(TZ2_UNITY_APART
-  campaign/hq/modification_tab.cpp  # its owner reshapes it now; its names go in its own namespace after
-  campaign/hq/production_tab.cpp  # its owner reshapes it now; its names go in its own namespace after
-  campaign/hq/reequip_tab.cpp  # its owner reshapes it now; its names go in its own namespace after
-  campaign/hq/roster_tab.cpp  # its owner reshapes it now; its names go in its own namespace after
-  campaign/hq/section_menu.cpp  # its owner reshapes it now; its names go in its own namespace after
-  info/info_upper_calls.cpp  # its owner reshapes it now; its names go in its own namespace after
-  media/sound_reports.cpp  # its owner reshapes it now; its names go in its own namespace after
   model/troop.cpp  # its owner reshapes it now; its names go in its own namespace after
   model/weapon.cpp  # its owner reshapes it now; its names go in its own namespace after
   platform/win/message_box.cpp  # its owner reshapes it now; its names go in its own namespace after
-  rules/capture.cpp  # its owner reshapes it now; its names go in its own namespace after
-  rules/event_triggers.cpp  # its owner reshapes it now; its names go in its own namespace after
   rules/movement.cpp  # its owner reshapes it now; its names go in its own namespace after
-  rules/special_skills.cpp  # its owner reshapes it now; its names go in its own namespace after
-  rules/turn_sequence.cpp  # its owner reshapes it now; its names go in its own namespace after
-  rules/upper_calls.cpp  # its owner reshapes it now; its names go in its own namespace after
-  rules/victory.cpp  # its owner reshapes it now; its names go in its own namespace after
-  ui/detail_screens.cpp  # its owner reshapes it now; its names go in its own namespace after
-  ui/ui_upper_calls.cpp  # its owner reshapes it now; its names go in its own namespace after
 )

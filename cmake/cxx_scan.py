@@ -456,6 +456,17 @@ class FileScan:
       if not scopes:
         self.global_usings.append(('::'.join(named), toks[stmt[0]].line))
       return
+    if words[0] == 'template' and words[1:2] == ['<']:
+      # a template's parameters: what follows is judged as it stands (a variable template is
+      # state like any variable; a class or function template is not)
+      depth = 0
+      for k, w in enumerate(words[1:], 1):
+        depth += w.count('<') - w.count('>') if set(w) <= set('<>') else 0
+        if depth == 0:
+          if k + 1 < len(words):
+            self._statement(scopes, stmt[k + 1:], end)
+          return
+      return
     if words[0] in ('using', 'typedef', 'static_assert', 'friend', 'namespace', 'template',
                     'return', 'public', 'private', 'protected', 'concept', 'export', 'asm'):
       local = self._local_path(scopes, stmt)

@@ -1,8 +1,6 @@
 #include "rules/capture.h"
 
 #include "core/window_registry.h"
-#include "media/game_music.h"
-#include "media/sound_effects.h"
 #include "model/biorhythm.h"
 #include "model/building.h"
 #include "model/carry_over.h"
@@ -13,7 +11,6 @@
 #include "model/special_skill.h"
 #include "model/troop.h"
 #include "model/turn_stats.h"
-#include "platform/win/win.h"
 #include "rules/campaign_queries.h"
 #include "rules/event_triggers.h"
 #include "rules/experience.h"
@@ -22,9 +19,14 @@
 #include "rules/troop_queries.h"
 #include "rules/victory.h"
 
+namespace capture {
 namespace {
 constexpr int kActionCapture = 13;
 constexpr int kTechOwned = 1;
+// The sounds of a capture: a headquarters, another base taken by a person, or by the computer.
+constexpr int kSoundHqTaken = 7;
+constexpr int kSoundTakenByPerson = 8;
+constexpr int kSoundTakenByComputer = 9;
 
 bool IsHuman(int country) {
   Country c;
@@ -42,6 +44,7 @@ bool CanAcquire(int tech) {
   return tech >= 0 && tech < CampaignCarryOverRecord::kTechCount && !CampaignCarryOver().IsTechAcquired(tech);
 }
 }  // namespace
+}  // namespace capture
 
 int CanCaptureBuilding(uint16_t hex_pos, uint16_t troop) {
   MapHex hex;
@@ -59,6 +62,7 @@ int CanCaptureBuilding(uint16_t hex_pos, uint16_t troop) {
 }
 
 void CaptureBuilding(uint16_t troop, uint16_t hex_pos) {
+  using namespace capture;
   MapHex hex;
   if (!hex.AttachPos(hex_pos)) return;
   const int index = hex.GetBuildingIndex();
@@ -71,15 +75,15 @@ void CaptureBuilding(uint16_t troop, uint16_t hex_pos) {
     NotifySituationWindow();
     return;
   }
-  win::Hwnd frame = PeekFrameWindow();
-  PlaySoundEffect(0);
+  const RulesPresentation& shown = Presentation();
+  shown.PlaySound(0);
   if (b.GetKind() == BUILDING_HEADQUARTERS) {
-    PauseMusic(frame);
-    PlaySoundEffect(7);
+    shown.PauseMusic();
+    shown.PlaySound(kSoundHqTaken);
   } else {
-    PlaySoundEffect(IsHuman(c) ? 8 : 9);
+    shown.PlaySound(IsHuman(c) ? kSoundTakenByPerson : kSoundTakenByComputer);
   }
-  Presentation().ShowOccupation(frame, c, index);
+  shown.ShowOccupation(PeekFrameWindow(), c, index);
   b.ResetCapturePoints();
   const int o = b.GetOwner();
   if (o >= 1 && o <= kCountryCount) {
@@ -131,6 +135,7 @@ void CaptureBuilding(uint16_t troop, uint16_t hex_pos) {
 }
 
 void TryAcquireTechOnCapture(int building, uint16_t troop) {
+  using namespace capture;
   Troop t;
   if (!t.Attach(troop) || t.GetWeaponId() == TROOP_NONE || !IsHuman(t.GetCountry())) return;
   Building b;

@@ -4,11 +4,9 @@
 #include <cstring>
 
 #include "core/game_blocks.h"
-#include "core/messages.h"
 #include "core/options.h"
 #include "core/state_resets.h"
 #include "core/window_registry.h"
-#include "media/sound_effects.h"
 #include "model/building.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"
@@ -18,7 +16,6 @@
 #include "model/scenario.h"
 #include "model/special_skill.h"
 #include "model/troop.h"
-#include "platform/win/win.h"
 #include "rules/capture.h"
 #include "rules/event_triggers.h"
 #include "rules/fuel.h"
@@ -31,10 +28,8 @@
 #include "rules/victory.h"
 #include "rules/victory_texts.h"
 
+namespace turn_sequence {
 namespace {
-
-constexpr win::Msg kCommentLegend = win::WM_USER + 3;  // UM_COMMENT_LEGEND
-constexpr win::LParam kLegendDeployable = 0x40;
 
 struct ViewOrigin {
   uint8_t x = 255;
@@ -69,10 +64,6 @@ void Fire(int trigger) {
   FireEventTrigger(Scenario().GetCurrentCountry(), 255, COUNTRY_NONE, 255, 0xFFFF, trigger);
 }
 
-void PostMapEnded() {
-  if (win::Hwnd frame = PeekFrameWindow()) win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
-}
-
 void FireWinTriggersIfWon() {
   if (!PlayerHasWon()) return;
   Fire(TRIGGER_COUNTRY_ELIMINATED);
@@ -92,10 +83,6 @@ void ClearTrailsAndCombatMarks() {
       hex.ClearCombatMarks();
     }
   }
-}
-
-void SendLegend(win::WParam action) {
-  if (win::Hwnd comment = GetCommentWindow()) win::SendMessage(comment, kCommentLegend, action, kLegendDeployable);
 }
 
 // A country that may take the next turn: in play, undecided and with forces (a country without
@@ -134,37 +121,34 @@ void EndOneTurnSkills() {
   }
 }
 
-void PlayCountryMusic(int country) {
-  win::Hwnd frame = PeekFrameWindow();
-  if (!frame) return;
-  win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPEN_MUSIC, IsCountry(country) ? CountryRow(country).GetMusicTrack() : 0);
-  win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_PLAY_MUSIC, 0);
-}
-
 // Steps 3 to 5 of the preparation, shared by a new turn and a resumed one.
 void PrepareMapForCountry(int country) {
   ScrollToPlayerHq(0);
   Presentation().RedrawMapWindow();  // its bars name the country before any box of its turn
-  PlayCountryMusic(country);
+  Presentation().PlayMusicTrack(IsCountry(country) ? CountryRow(country).GetMusicTrack() : 0);
   Presentation().ClearMarks(0);
   Presentation().ShowStrategyInfo();
   Presentation().MarkDeployableHexes();
 }
 
 }  // namespace
+}  // namespace turn_sequence
 
 int GetCurrentCountry() { return Scenario().GetCurrentCountry(); }
 
 void ForgetPlayerViewPosition() {
+  using namespace turn_sequence;
   for (ViewOrigin& o : g_origins) o = ViewOrigin{};
 }
 
 void ResetTurnSequenceState() {
+  using namespace turn_sequence;
   ForgetPlayerViewPosition();
   g_new_turn = false;
 }
 
 void ScrollToPlayerHq(int force) {
+  using namespace turn_sequence;
   Scenario scenario;
   const int side = ViewCountry();
   const ViewOrigin kept = g_origins[side];
@@ -193,6 +177,7 @@ void ResetTroopsForTurn() {
 }
 
 void ResetMapStatistics() {
+  using namespace turn_sequence;
   if (uint8_t* stats = GetTurnStatsBlock()) std::memset(stats, 0, kGameBlockSize[BLOCK_TURN_STATS]);
   for (int c = 1; c <= kCountryCount; ++c) WriteStatisticsRow(0, c);
   GameImage image;
@@ -217,6 +202,7 @@ void BurnTurnFuel() {
 }
 
 void BeginCountryTurn() {
+  using namespace turn_sequence;
   const int country = GetCurrentCountry();
   ClearTrailsAndCombatMarks();
   if (!IsHuman(country)) GetUpperCalls().ResetComputerPlayer(country);
@@ -224,6 +210,7 @@ void BeginCountryTurn() {
 }
 
 void ResumeCountryTurn() {
+  using namespace turn_sequence;
   const int country = GetCurrentCountry();
   ClearTrailsAndCombatMarks();
   if (IsHuman(country)) {
@@ -237,6 +224,7 @@ void ResumeCountryTurn() {
 }
 
 int EndTurn() {
+  using namespace turn_sequence;
   Scenario scenario;
   ClearTrailsAndCombatMarks();
   Presentation().UpdateTroopWindow(0xFFFF);
@@ -250,9 +238,9 @@ int EndTurn() {
     RebuildSight();
     if (!GetUpperCalls().ConvertUnmannedHQs()) {
       Presentation().ClearMarks(0);
-      SendLegend(2);
+      Presentation().ShowDeployLegend(0);
       RefreshInfoWindows();
-      if (HighlightUnmannedHqs()) SendLegend(1);
+      if (HighlightUnmannedHqs()) Presentation().ShowDeployLegend(1);
       Presentation().ShowMessage(PeekFrameWindow(), -1, "軍団長を、自軍の司令部に配置してください。");
       ScrollToPlayerHq(0);
       return 0;
@@ -284,7 +272,7 @@ int EndTurn() {
   }
   if (changed || !any_undecided) {
     FireWinTriggersIfWon();
-    PostMapEnded();
+    GetUpperCalls().EndOperation();
     return 1;
   }
 
@@ -317,14 +305,14 @@ int EndTurn() {
       FireWinTriggersIfWon();
       // The result marks the map cleared only when the player won it at the limit.
       StoreMapResult(PlayerHasWon() ? 3 : 0);
-      PostMapEnded();
+      GetUpperCalls().EndOperation();
       return 1;
     }
     if (next == 0) {
       // Nobody can take the next turn: every country left has just been found without forces,
       // so the map ends here instead of leaving the turn with no country.
       FireWinTriggersIfWon();
-      PostMapEnded();
+      GetUpperCalls().EndOperation();
       return 1;
     }
     scenario.SetTurn(scenario.GetTurn() + 1);
@@ -335,7 +323,7 @@ int EndTurn() {
   // Start of the found country's turn.
   scenario.SetCurrentCountry(next);
   RebuildSight();
-  if (win::Hwnd hq = GetHqWindow()) win::SendMessage(hq, UM_HQ_UPDATE, 3, 0);
+  Presentation().RedrawHqMap();
   Presentation().UpdateTroopWindow(0xFFFF);
   BeginCountryTurn();
 
@@ -357,7 +345,7 @@ int EndTurn() {
   if (turn > 0 && human) {
     RefreshInfoWindows();
     if (options.GetTurnStart()) {
-      PlaySoundEffect(0);
+      Presentation().PlaySound(0);
       Presentation().ShowTurnStart();
     }
   }
@@ -380,6 +368,8 @@ int EndTurn() {
   return 1;
 }
 
+namespace turn_sequence {
 namespace {
 const StateReset kRulesTurnSequenceReset(ResetStage::kAreas, ResetTurnSequenceState);
 }  // namespace
+}  // namespace turn_sequence

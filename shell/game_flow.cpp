@@ -647,7 +647,7 @@ int StartNextOperation(win::Hwnd frame) {
 }
 
 void InstallShellCalls() {
-  ShellCalls calls{};
+  ShellCalls calls;
   calls.StartOperationFromStage = StartOperationFromStage;
   calls.LoadSavedGame = LoadSavedGame;
   calls.OverwriteSave = OverwriteSave;
@@ -655,5 +655,5 @@ void InstallShellCalls() {
   calls.CanCorpsDeployAround = CanCorpsDeployAround;
   calls.GetTestSubMenu = GetTestSubMenu;
   calls.ShowDebugWindow = ShowDebugWindow;
-  SetShellCalls(calls);
+  InstallSeam(calls);
 }

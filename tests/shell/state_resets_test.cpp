@@ -29,7 +29,7 @@ namespace state_resets_test_cases {
 using Names = std::vector<std::string>;
 
 void SomeTimer(win::Hwnd, win::Msg, uintptr_t, uint32_t) {}
-HeadlessPresentation g_other_screens;
+void OtherCriticalHit(uint16_t) {}
 
 bool Registered(ResetStage stage, const std::string& name) {
   const Names names = RegisteredStateResets(stage);
@@ -40,11 +40,15 @@ TEST(StateResetsTest, TheShellMediaAndCoreJoinFromTheirOwnFilesInTheOrderOfTheir
   EXPECT_EQ(RegisteredStateResets(ResetStage::kShell), (Names{"shell/debug_switch_window", "shell/wallpaper"}));
   EXPECT_EQ(RegisteredStateResets(ResetStage::kMedia),
             (Names{"media/game_music", "media/game_palette", "media/palette_cycle", "media/sound_effects",
-                   "media/sound_reports", "media/typewriter", "media/wave_player"}));
-  EXPECT_EQ(RegisteredStateResets(ResetStage::kCore),
-            (Names{"core/app_instance", "core/app_timer_slot", "core/chosen_file", "core/data_file_kind",
-                   "core/data_paths", "core/debug_flags", "core/game_flow_calls", "core/options", "core/random",
-                   "core/window_registry", "model/data_file_io"}));
+                   "media/typewriter", "media/wave_player"}));
+  // The seams' tables join from core/seam.h, one registration for each of the six kinds the frame
+  // installs.
+  Names core = RegisteredStateResets(ResetStage::kCore);
+  EXPECT_EQ(std::count(core.begin(), core.end(), "core/seam"), 6);
+  core.erase(std::remove(core.begin(), core.end(), "core/seam"), core.end());
+  EXPECT_EQ(core, (Names{"core/app_instance", "core/app_timer_slot", "core/chosen_file", "core/data_file_kind",
+                         "core/data_paths", "core/debug_flags", "core/options", "core/random",
+                         "core/window_registry", "model/data_file_io"}));
   const Names areas = RegisteredStateResets(ResetStage::kAreas);
   EXPECT_TRUE(std::is_sorted(areas.begin(), areas.end()));
   EXPECT_EQ(std::adjacent_find(areas.begin(), areas.end()), areas.end()) << "one reset a file";
@@ -97,8 +101,13 @@ TEST(StateResetsTest, TheRegistryPutsEveryModulesStateBackAsAtStart) {
       {"rules/clear_report_flag", [] { SetClearReportRunning(1); }, [] { return !IsClearReportRunning(); }},
       {"info/info_launchers", [] { SetSystemMenuMode(2); }, [] { return GetSystemMenuMode() == 0; }},
       // The frame's screens go when it does: the rules show nothing and ask nothing again.
-      {"rules/presentation", [] { SetRulesPresentation(&g_other_screens); },
-       [] { return &Presentation() != &g_other_screens; }},
+      {"core/seam",
+       [] {
+         RulesPresentation other = Presentation();
+         other.ShowCriticalHit = OtherCriticalHit;
+         InstallSeam(other);
+       },
+       [] { return Presentation().ShowCriticalHit != OtherCriticalHit; }},
       {"core/random", [] { SeedRandom(5); },
        [] {
          std::vector<int> drawn;
