@@ -1,7 +1,6 @@
 #include "rules/movement.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -49,9 +48,6 @@ static_assert(kFloodRing >= kRouteGridCells && (kFloodRing & (kFloodRing - 1)) =
 // patterns of six steps across the grid, so each cell keeps the number of its pattern (a byte)
 // in place of six neighbour indexes, and the flood's data stays small. Cells with a neighbour
 // off the grid read the neighbour table. Both are made from the neighbour table itself.
-constexpr int kPatternShift = 12;  // a cell index takes 12 bits, its pattern the 4 above
-constexpr int kIndexMask = (1 << kPatternShift) - 1;
-static_assert(kRouteGridCells <= kIndexMask + 1);
 
 struct FloodNeighbours {
   static constexpr uint8_t kAtEdge = 15;
@@ -179,10 +175,24 @@ void MarkBoardableCarriersOf(const UsedRows& rows);
 
 bool StartOnGrid(const RouteRequest& r) { return IsGridCell(r.start_x, r.start_y); }
 
+// The flood's own cells, laid out as the route grid's: the step cost of each cell, the cheapest
+// cost found so far and whether the cell may wait in the queue. A cell that cannot be entered
+// (and the start) holds the cost 0, which no step improves on, so the flood asks each neighbour
+// one question: is the cost through here below the one it holds? Costs and steps live in arrays
+// of their own, each read and written whole, never a part of a wider cell.
+struct FloodCells {
+  uint16_t cost[kRouteGridCells];
+  uint8_t step[kRouteGridCells];
+  uint8_t hold[kRouteGridCells];  // kHeld: never queued (a zone of control); kWaiting: in the queue
+};
+constexpr uint8_t kHeld = 1;
+constexpr uint8_t kWaiting = 2;
+constexpr uint16_t kNotEntered = 0;
+
 // The step cost of the weapon on every cell: the playable map read straight from the map cells
 // (a building's hex asks the hex handle for its class), every other cell blocked; nothing
-// reached, no marks.
-void FillStepCosts(RouteCell* grid, uint16_t weapon_id) {
+// reached, nothing held.
+void FillStepCosts(FloodCells& f, uint16_t weapon_id) {
   // The step cost of the weapon for each terrain class (0, no entry: blocked; only classes 1 to
   // 25 have entries).
   Weapon weapon;
@@ -197,21 +207,21 @@ void FillStepCosts(RouteCell* grid, uint16_t weapon_id) {
   MapHex hex;
   const bool map_held = cells != nullptr && hex.Attach(0);
   const int size = map_held ? std::min(GetMapSize(), kRouteGridSide) : 0;
-  for (int y = 0; y < kRouteGridSide; ++y) {
-    RouteCell* row = grid + y * kRouteGridSide;
-    const int playable = y < size ? size : 0;
-    for (int x = 0; x < playable; ++x) {
-      const int index = y * kMapGridSize + x;
-      const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(index);
+  std::memset(f.step, ROUTE_STEP_BLOCKED, sizeof f.step);
+  std::memset(f.cost, 0, sizeof f.cost);  // kNotEntered
+  std::memset(f.hold, 0, sizeof f.hold);
+  for (int y = 0; y < size; ++y) {
+    const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(y * kMapGridSize);
+    const int row = y * kRouteGridSide;
+    for (int x = 0; x < size; ++x, cell += MapHexRecord::kSize) {
       int terrain_class = cell[MapHexRecord::kTerrain];
       if (cell[MapHexRecord::kBuildingKind] != kNoBuildingKind) {
-        hex.Attach(index);
+        hex.Attach(y * kMapGridSize + x);
         terrain_class = hex.GetTerrainClass() & 0xFF;
       }
-      row[x] = RouteCell{step_of_class[terrain_class], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
-    }
-    for (int x = playable; x < kRouteGridSide; ++x) {
-      row[x] = RouteCell{ROUTE_STEP_BLOCKED, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+      const uint8_t step = step_of_class[terrain_class];
+      f.step[row + x] = step;
+      f.cost[row + x] = step == ROUTE_STEP_BLOCKED ? kNotEntered : ROUTE_COST_UNREACHED;
     }
   }
 }
@@ -222,6 +232,13 @@ void SetStartCell(const RouteRequest& r) {
   RouteCell& start = *RouteCellAt(r.grid, r.start_x, r.start_y);
   start.step_cost = ROUTE_STEP_BLOCKED;
   start.cost = 0;
+}
+
+void SetStartCell(const RouteRequest& r, FloodCells& f) {
+  if (!StartOnGrid(r)) return;
+  const int start = r.start_y * kRouteGridSide + r.start_x;
+  f.step[start] = ROUTE_STEP_BLOCKED;
+  f.cost[start] = kNotEntered;
 }
 
 // What the zones of control depend on of the mover: whether it counts (a used row on the map,
@@ -248,8 +265,9 @@ MoverFacts FactsOfMover(uint16_t troop) {
 }
 
 // The enemies of the country's view block their hexes and, unless the mover ignores them,
-// control the hexes round them.
-void MarkControlZonesFor(RouteCell* grid, const UsedRows& rows, const MoverFacts& mover, int country) {
+// control the hexes round them: `block` and `control` are told each such cell.
+template <typename Block, typename Control>
+void MarkControlZonesFor(const UsedRows& rows, const MoverFacts& mover, int country, Block block, Control control) {
   if (!mover.counts) return;
   const Alliances alliances;
   const int16_t* neighbours = HexNeighbourTable();
@@ -262,14 +280,24 @@ void MarkControlZonesFor(RouteCell* grid, const UsedRows& rows, const MoverFacts
     if (!VisibleTo(e, country, cells)) continue;  // a hidden troop neither blocks nor controls
     if (!IsGridCell(e.x, e.y)) continue;
     const int cell = e.y * kRouteGridSide + e.x;
-    grid[cell].step_cost = ROUTE_STEP_BLOCKED;
+    block(cell);
     if (mover.ignores_zoc || e.country == mover.country || mover.category < 0) continue;
     if (!reaches.Of(e.index).Reaches(mover.category, 1)) continue;
     for (int d = 0; d < 6; ++d) {
       const int n = neighbours[cell * 6 + d];
-      if (n >= 0) grid[n].mark = ROUTE_MARK_ZOC;
+      if (n >= 0) control(n);
     }
   }
+}
+
+void MarkControlZonesFor(FloodCells& f, const UsedRows& rows, const MoverFacts& mover, int country) {
+  MarkControlZonesFor(
+      rows, mover, country,
+      [&f](int cell) {
+        f.step[cell] = ROUTE_STEP_BLOCKED;
+        f.cost[cell] = kNotEntered;
+      },
+      [&f](int cell) { f.hold[cell] = kHeld; });
 }
 
 // The mover counts while its row is used and it is on the map (a carried mover still counts).
@@ -288,37 +316,94 @@ void FillRequest(uint16_t troop, int x, int y, int16_t points, int16_t country, 
   r.ignore_zoc = 0;
 }
 
-// A route cell as one 32-bit word, for loops that treat whole cells.
-constexpr uint32_t CellWord(uint8_t step_cost, uint8_t mark, uint16_t cost) {
-  return std::bit_cast<uint32_t>(RouteCell{step_cost, mark, cost});
-}
-
-// Keeps the reached cells, zones of control and targets; forgets the costs of the flood. Whole
-// cells are read and written as words without branches, so that the compiler treats four at a
-// time.
-void NormaliseMarks() {
-  constexpr uint32_t kCostBits = CellWord(0, 0, 0xFFFF);
-  constexpr uint32_t kMarkBits = CellWord(0, 0xFF, 0);
-  RouteCell* const grid = Current().grid;
-  for (int i = 0; i < kRouteGridCells; ++i) {
-    uint32_t cell;
-    std::memcpy(&cell, grid + i, sizeof cell);
-    const uint32_t mark = cell & kMarkBits;
-    const uint32_t cost = cell & kCostBits;
-    const bool kept = mark == CellWord(0, ROUTE_MARK_ZOC, 0) || mark == CellWord(0, ROUTE_MARK_ENEMY, 0);
-    const uint32_t reached = cost | (kept ? mark : CellWord(0, ROUTE_MARK_REACH, 0));
-    const uint32_t unreached = CellWord(0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED);
-    const uint32_t normal = cost == CellWord(0, 0, ROUTE_COST_UNREACHED) ? unreached : reached;
-    std::memcpy(grid + i, &normal, sizeof normal);
+// The flood from the start cell, whose cost is `start_cost` (label-correcting, breadth first):
+// every cell a cheaper cost reaches takes it and, unless held or waiting already, waits to pass
+// it on. The waiting cells are kept in a ring of a power of two, each cell at most once at a
+// time, so the ring never wraps onto cells still waiting; the costs found are the cheapest
+// whatever the order the cells are taken in. The start's hold is cleared. An equal cost is
+// passed over: it would only pass on the same costs again.
+void Flood(FloodCells& f, int start, int start_cost, int move_points) {
+  const FloodNeighbours& around = FloodNeighbourSteps();
+  const int16_t* const edge_neighbours = HexNeighbourTable();
+  static uint16_t queue[kFloodRing];
+  int head = 0;
+  int tail = 0;
+  auto visit = [&](int here_cost, int n) {
+    const uint16_t cost = static_cast<uint16_t>(here_cost + f.step[n]);
+    // A cell that cannot be entered holds 0: nothing is cheaper.
+    if (cost >= f.cost[n] || cost > move_points) return;
+    f.cost[n] = cost;
+    if (f.hold[n] == 0) {
+      f.hold[n] = kWaiting;
+      queue[tail] = static_cast<uint16_t>(n);
+      tail = (tail + 1) & (kFloodRing - 1);
+    }
+  };
+  auto expand = [&](int here, int here_cost) {
+    const int pattern = around.pattern[here];
+    if (pattern != FloodNeighbours::kAtEdge) {
+      const int16_t* const step = around.steps[pattern];
+#pragma GCC unroll 6
+      for (int d = 0; d < 6; ++d) visit(here_cost, here + step[d]);
+    } else {
+      const int16_t* const next = edge_neighbours + here * 6;
+      for (int d = 0; d < 6; ++d) {
+        if (next[d] >= 0) visit(here_cost, next[d]);
+      }
+    }
+  };
+  f.hold[start] = 0;
+  expand(start, start_cost);
+  while (head != tail) {
+    const int here = queue[head];
+    head = (head + 1) & (kFloodRing - 1);
+    f.hold[here] = 0;
+    expand(here, f.cost[here]);
   }
 }
 
+// The range as the grid keeps it, from the flooded cells: the reached cells with their costs,
+// those in a zone of control marked so, the start with the mark given; no step costs. The cells are written
+// whole without branches, so that the compiler treats several at a time.
+void WriteRange(const FloodCells& f, int start, uint8_t start_mark, RouteCell* grid) {
+  for (int i = 0; i < kRouteGridCells; ++i) {
+    const uint16_t cost = f.cost[i];
+    // Neither a cell that cannot be entered (0) nor one not reached (0xFFFF).
+    const bool reached = static_cast<uint16_t>(cost - 1) < ROUTE_COST_UNREACHED - 1;
+    const uint8_t mark = (f.hold[i] & kHeld) ? ROUTE_MARK_ZOC : ROUTE_MARK_REACH;
+    grid[i] = reached ? RouteCell{0, mark, cost} : RouteCell{0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+  }
+  grid[start] = RouteCell{0, start_mark, 0};
+}
+
+// The flood's work cells of the range under way.
+FloodCells& WorkCells() {
+  static FloodCells cells;
+  return cells;
+}
+
+// Floods the work cells for the request and writes the range into its grid; an off-grid start
+// reaches nothing.
+void FloodAndWrite(const RouteRequest& r, FloodCells& f) {
+  if (!StartOnGrid(r)) {
+    for (int i = 0; i < kRouteGridCells; ++i) r.grid[i] = RouteCell{0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+    return;
+  }
+  const int start = r.start_y * kRouteGridSide + r.start_x;
+  // Without a queue nothing is flooded, and the start keeps its zone of control.
+  const uint8_t start_mark = r.queue || !(f.hold[start] & kHeld) ? ROUTE_MARK_REACH : ROUTE_MARK_ZOC;
+  if (r.queue) Flood(f, start, 0, r.move_points);
+  WriteRange(f, start, start_mark, r.grid);
+}
+
 void RunPlainRange() {
+  RouteRequest& r = Current();
   const UsedRows& rows = CollectUsedRows();
-  SetStepCosts();
-  MarkControlZonesOf(rows);
-  FloodMoveCosts();
-  NormaliseMarks();
+  FloodCells& f = WorkCells();
+  FillStepCosts(f, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
+  MarkControlZonesFor(f, rows, FactsOfMover(static_cast<uint16_t>(r.troop)), r.country);
+  SetStartCell(r, f);
+  FloodAndWrite(r, f);
   MarkAttackableEnemiesOf(rows);
   MarkBoardableCarriersOf(rows);
 }
@@ -343,7 +428,7 @@ struct BaseKey {
 
 struct BaseGrid {
   BaseKey key;
-  RouteCell cells[kRouteGridCells];
+  FloodCells cells;
 };
 
 // An enemy a country sees on the map, as the target marks read it.
@@ -390,7 +475,7 @@ PreparedMap& Prepared() {
   return map;
 }
 
-const RouteCell* BaseFor(PreparedMap& map, const BaseKey& key, const MoverFacts& mover) {
+const FloodCells& BaseFor(PreparedMap& map, const BaseKey& key, const MoverFacts& mover) {
   for (const auto& b : map.bases) {
     if (b->key == key) return b->cells;
   }
@@ -444,10 +529,10 @@ void RunPreparedRange() {
   const MoverFacts mover = FactsOfMover(mover_id);
   const BaseKey key{GetTroopWeaponId(mover_id), mover.counts,      mover.ignores_zoc,
                     mover.country,              mover.category,    r.country};
-  std::memcpy(r.grid, BaseFor(map, key, mover), sizeof(RouteCell) * kRouteGridCells);
-  SetStartCell(r);
-  FloodMoveCosts();
-  NormaliseMarks();
+  FloodCells& f = WorkCells();
+  f = BaseFor(map, key, mover);
+  SetStartCell(r, f);
+  FloodAndWrite(r, f);
   // The targets, as MarkAttackableEnemiesOf marks them.
   if (mover.counts) {
     const AttackReach& reach = TroopAttackReach(mover_id, map.rows.sizes);
@@ -542,7 +627,9 @@ void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
 
 void SetStepCosts() {
   RouteRequest& r = Current();
-  FillStepCosts(r.grid, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
+  FloodCells& f = WorkCells();
+  FillStepCosts(f, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
+  for (int i = 0; i < kRouteGridCells; ++i) r.grid[i] = RouteCell{f.step[i], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
   SetStartCell(r);
 }
 
@@ -552,7 +639,10 @@ namespace {
 
 void MarkControlZonesOf(const UsedRows& rows) {
   RouteRequest& r = Current();
-  MarkControlZonesFor(r.grid, rows, FactsOfMover(static_cast<uint16_t>(r.troop)), r.country);
+  RouteCell* const grid = r.grid;
+  MarkControlZonesFor(
+      rows, FactsOfMover(static_cast<uint16_t>(r.troop)), r.country,
+      [grid](int cell) { grid[cell].step_cost = ROUTE_STEP_BLOCKED; }, [grid](int cell) { grid[cell].mark = ROUTE_MARK_ZOC; });
 }
 
 }  // namespace
@@ -560,55 +650,22 @@ void MarkControlZonesOf(const UsedRows& rows) {
 void FloodMoveCosts() {
   RouteRequest& r = Current();
   if (!StartOnGrid(r) || !r.queue) return;
-  // The request is read once: the stores into the grid and the queue could otherwise be taken
-  // for stores into it.
+  // The grid's cells as the flood keeps them: a marked cell is never queued.
   RouteCell* const grid = r.grid;
-  const int move_points = r.move_points;
-  const FloodNeighbours& around = FloodNeighbourSteps();
-  // The waiting cells in a ring of a power of two, each with its neighbour pattern beside its
-  // index: a cell waits at most once at a time (it carries mark 1 while it does), so the ring
-  // never wraps onto cells still waiting. The costs found are the cheapest whatever the order
-  // the cells are taken in.
-  static uint16_t queue[kFloodRing];
-  auto entry = [&](int index) { return static_cast<uint16_t>(index | around.pattern[index] << kPatternShift); };
-  int head = 0;
-  int tail = 1;
-  queue[0] = entry(r.start_y * kRouteGridSide + r.start_x);
-  auto visit = [&](int here_cost, int n_index) {
-    RouteCell& n = grid[n_index];
-    const int step = n.step_cost;
-    const uint16_t cost = static_cast<uint16_t>(here_cost + step);
-    // One test instead of three: enterable, affordable and cheaper than found so far (an equal
-    // cost would only expand the same costs again, so it is passed over).
-    const bool better = (step != ROUTE_STEP_BLOCKED) & (cost <= move_points) & (cost < n.cost);
-    if (!better) return;
-    n.cost = cost;
-    // A zone-of-control cell keeps mark 2 and is never queued: no move continues from it.
-    if (n.mark == ROUTE_MARK_NONE) {
-      queue[tail] = entry(n_index);
-      tail = (tail + 1) & (kFloodRing - 1);
-      n.mark = ROUTE_MARK_REACH;
-    }
-  };
-  while (head != tail) {
-    const int waiting = queue[head];
-    const int here_index = waiting & kIndexMask;
-    const int pattern = waiting >> kPatternShift;
-    RouteCell& here = grid[here_index];
-    const int here_cost = here.cost;
-    if (pattern != FloodNeighbours::kAtEdge) {
-      const int16_t* const step = around.steps[pattern];
-#pragma GCC unroll 6
-      for (int d = 0; d < 6; ++d) visit(here_cost, here_index + step[d]);
-    } else {
-      const int16_t* const next = HexNeighbourTable() + here_index * 6;
-      for (int d = 0; d < 6; ++d) {
-        if (next[d] >= 0) visit(here_cost, next[d]);
-      }
-    }
-    here.mark = ROUTE_MARK_NONE;
-    head = (head + 1) & (kFloodRing - 1);
+  FloodCells& f = WorkCells();
+  for (int i = 0; i < kRouteGridCells; ++i) {
+    const bool blocked = grid[i].step_cost == ROUTE_STEP_BLOCKED;
+    f.step[i] = grid[i].step_cost;
+    f.cost[i] = blocked ? kNotEntered : grid[i].cost;
+    f.hold[i] = grid[i].mark == ROUTE_MARK_NONE ? 0 : kHeld;
   }
+  const int start = r.start_y * kRouteGridSide + r.start_x;
+  Flood(f, start, grid[start].cost, r.move_points);
+  for (int i = 0; i < kRouteGridCells; ++i) {
+    if (grid[i].step_cost != ROUTE_STEP_BLOCKED) grid[i].cost = f.cost[i];
+  }
+  // Every cell that waited was unmarked again, the start too.
+  grid[start].mark = ROUTE_MARK_NONE;
 }
 
 void MarkAttackableEnemies() { MarkAttackableEnemiesOf(CollectUsedRows()); }
