@@ -85,10 +85,11 @@ const FloodNeighbours& FloodNeighbourSteps() {
 }
 
 // What the computation reads of every used troop row, in table order, gathered once per
-// computation straight from the troop table: the row, its place, country and status; and the
-// deployed troops of each corps, which the troops' attack reach depends on.
+// computation straight from the troop table: the row, its weapon, place, country and status; and
+// the deployed troops of each corps, which the troops' attack reach depends on.
 struct RowFacts {
   uint16_t index;
+  uint16_t weapon;
   uint8_t x, y;  // 255 off the map
   uint8_t country;
   uint8_t status;
@@ -108,30 +109,37 @@ UsedRows& CollectUsedRows() {
   if (table == nullptr) return used;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint8_t* row = table + TroopRecord::kSize * static_cast<size_t>(i);
-    if (model::GetU16(row, TroopRecord::kWeaponId) == WEAPON_NONE) continue;
+    const uint16_t weapon = model::GetU16(row, TroopRecord::kWeaponId);
+    if (weapon == WEAPON_NONE) continue;
     const uint16_t pos = model::GetU16(row, TroopRecord::kPosition);
     const uint8_t status = row[TroopRecord::kStatus];
-    used.rows[used.count++] = RowFacts{static_cast<uint16_t>(i), static_cast<uint8_t>(pos & 0xFF),
+    used.rows[used.count++] = RowFacts{static_cast<uint16_t>(i), weapon, static_cast<uint8_t>(pos & 0xFF),
                                        static_cast<uint8_t>(pos >> 8), row[TroopRecord::kCountry], status};
     if (!(status & TROOP_UNDEPLOYED)) ++used.sizes.deployed[row[TroopRecord::kCorps]];
   }
   return used;
 }
 
-// IsTroopVisibleTo for a gathered row: on the map, seen by the country, not hidden by stealth or
-// under the sea.
-const uint8_t* HexCellsHeld() { return GetMapHexDisplayBlock() != nullptr ? GetMapHexBlock() : nullptr; }
+// IsTroopVisibleTo for gathered rows, as one country sees them: on the map, in a hex the country
+// sees, not hidden by stealth or under the sea. Nothing is seen by a country outside 1 to 5 or
+// while the map's blocks are not held.
+class CountryView {
+ public:
+  explicit CountryView(int country) {
+    if (country < 1 || country > 5 || GetMapHexDisplayBlock() == nullptr) return;
+    cells_ = GetMapHexBlock();
+    if (cells_ != nullptr) bit_ = 1 << (country - 1);
+  }
+  bool Sees(const RowFacts& t) const {
+    if (bit_ == 0 || t.x >= kMapGridSize || t.y >= kMapGridSize || (t.status & TROOP_UNDEPLOYED)) return false;
+    const int bits = cells_[MapHexRecord::kSize * static_cast<size_t>(t.y * kMapGridSize + t.x) + MapHexRecord::kSightBits];
+    return (bits & (SIGHT_STEALTH | SIGHT_SUBMERGED | bit_)) == bit_;
+  }
 
-// `cells` is the map's hex block, null while the map's blocks are not held.
-bool VisibleTo(const RowFacts& t, int country, const uint8_t* cells) {
-  if (t.x >= kMapGridSize || t.y >= kMapGridSize) return false;
-  if (t.status & TROOP_UNDEPLOYED) return false;
-  if (country < 1 || country > 5) return false;
-  if (cells == nullptr) return false;
-  const int bits = cells[MapHexRecord::kSize * static_cast<size_t>(t.y * kMapGridSize + t.x) + MapHexRecord::kSightBits];
-  if (bits & (SIGHT_STEALTH | SIGHT_SUBMERGED)) return false;
-  return (bits & (1 << (country - 1))) != 0;
-}
+ private:
+  const uint8_t* cells_ = nullptr;
+  int bit_ = 0;
+};
 
 // The category of a weapon as a troop of it is judged as a target; -1 for an id outside the
 // tables. Looked up once per weapon and computation.
@@ -168,6 +176,17 @@ struct Alliances {
     return (mask[a] & (1 << (b - 1))) != 0;
   }
 };
+
+// An enemy a country sees on the map, as the target marks read it.
+struct SeenTarget {
+  uint16_t index;
+  uint8_t x, y;
+  uint8_t country;
+  int8_t category;
+};
+
+// Whether an enemy row counts for a range at all: on the map and not carried.
+bool OnMapNotCarried(const RowFacts& e) { return !(e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)); }
 
 void MarkControlZonesOf(const UsedRows& rows);
 void MarkAttackableEnemiesOf(const UsedRows& rows);
@@ -208,7 +227,6 @@ void FillStepCosts(FloodCells& f, uint16_t weapon_id) {
   const bool map_held = cells != nullptr && hex.Attach(0);
   const int size = map_held ? std::min(GetMapSize(), kRouteGridSide) : 0;
   std::memset(f.step, ROUTE_STEP_BLOCKED, sizeof f.step);
-  std::memset(f.cost, 0, sizeof f.cost);  // kNotEntered
   std::memset(f.hold, 0, sizeof f.hold);
   for (int y = 0; y < size; ++y) {
     const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(y * kMapGridSize);
@@ -219,10 +237,11 @@ void FillStepCosts(FloodCells& f, uint16_t weapon_id) {
         hex.Attach(y * kMapGridSize + x);
         terrain_class = hex.GetTerrainClass() & 0xFF;
       }
-      const uint8_t step = step_of_class[terrain_class];
-      f.step[row + x] = step;
-      f.cost[row + x] = step == ROUTE_STEP_BLOCKED ? kNotEntered : ROUTE_COST_UNREACHED;
+      f.step[row + x] = step_of_class[terrain_class];
     }
+  }
+  for (int i = 0; i < kRouteGridCells; ++i) {
+    f.cost[i] = f.step[i] == ROUTE_STEP_BLOCKED ? kNotEntered : ROUTE_COST_UNREACHED;
   }
 }
 
@@ -265,20 +284,28 @@ MoverFacts FactsOfMover(uint16_t troop) {
 }
 
 // The enemies of the country's view block their hexes and, unless the mover ignores them,
-// control the hexes round them: `block` and `control` are told each such cell.
+// control the hexes round them: `block` and `control` are told each such cell. With `targets`,
+// the same pass lists the enemies the mover's targets are marked from (those whose country does
+// not hold the country as an ally; the alliance masks need not agree both ways).
 template <typename Block, typename Control>
-void MarkControlZonesFor(const UsedRows& rows, const MoverFacts& mover, int country, Block block, Control control) {
+void MarkControlZonesFor(const UsedRows& rows, const MoverFacts& mover, int country, Block block, Control control,
+                         std::vector<SeenTarget>* targets = nullptr) {
   if (!mover.counts) return;
   const Alliances alliances;
   const int16_t* neighbours = HexNeighbourTable();
-  const uint8_t* cells = HexCellsHeld();
+  const CountryView view(country);
   AttackReaches reaches(rows.sizes);
+  WeaponCategories categories;
   for (int k = 0; k < rows.count; ++k) {
     const RowFacts& e = rows.rows[k];
-    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;  // on the map, not carried
-    if (alliances.Allied(country, e.country)) continue;
-    if (!VisibleTo(e, country, cells)) continue;  // a hidden troop neither blocks nor controls
+    if (!OnMapNotCarried(e)) continue;
+    const bool controls = !alliances.Allied(country, e.country);
+    const bool target = targets != nullptr && !alliances.Allied(e.country, country);
+    if (!controls && !target) continue;
+    if (!view.Sees(e)) continue;  // a hidden troop neither blocks nor controls
     if (!IsGridCell(e.x, e.y)) continue;
+    if (target) targets->push_back(SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(e.weapon))});
+    if (!controls) continue;
     const int cell = e.y * kRouteGridSide + e.x;
     block(cell);
     if (mover.ignores_zoc || e.country == mover.country || mover.category < 0) continue;
@@ -290,19 +317,44 @@ void MarkControlZonesFor(const UsedRows& rows, const MoverFacts& mover, int coun
   }
 }
 
-void MarkControlZonesFor(FloodCells& f, const UsedRows& rows, const MoverFacts& mover, int country) {
+void MarkControlZonesFor(FloodCells& f, const UsedRows& rows, const MoverFacts& mover, int country,
+                         std::vector<SeenTarget>* targets = nullptr) {
   MarkControlZonesFor(
       rows, mover, country,
       [&f](int cell) {
         f.step[cell] = ROUTE_STEP_BLOCKED;
         f.cost[cell] = kNotEntered;
       },
-      [&f](int cell) { f.hold[cell] = kHeld; });
+      [&f](int cell) { f.hold[cell] = kHeld; }, targets);
 }
 
-// The mover counts while its row is used and it is on the map (a carried mover still counts).
-bool MoverDeployed(const Troop& t) {
-  return t.GetWeaponId() != WEAPON_NONE && !(t.GetStatus() & TROOP_UNDEPLOYED);
+// The enemies of the list the mover can attack from the start get mark 3, the others mark 0
+// (CanTroopAttack from the start hex, the mover's reach read once for all of them).
+void MarkTargets(const RouteRequest& r, const MoverFacts& mover, const AttackReach& reach,
+                 const std::vector<SeenTarget>& targets) {
+  for (const SeenTarget& e : targets) {
+    bool can = false;
+    if (e.country != mover.country && e.category >= 0 && e.category < kReachCategories) {
+      // An enemy whose cheap distance bound is beyond the reach is out of it without measuring.
+      const int near = HexDistanceAtLeast(e.x, e.y, r.start_x, r.start_y);
+      can = near <= reach.by_category[e.category] &&
+            reach.Reaches(e.category, HexDistance(e.x, e.y, r.start_x, r.start_y));
+    }
+    RouteCellAt(r.grid, e.x, e.y)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
+  }
+}
+
+// The enemies the country sees on the map whose country does not hold it as an ally.
+void GatherTargets(const UsedRows& rows, int country, std::vector<SeenTarget>* out) {
+  const Alliances alliances;
+  WeaponCategories categories;
+  const CountryView view(country);
+  for (int k = 0; k < rows.count; ++k) {
+    const RowFacts& e = rows.rows[k];
+    if (!OnMapNotCarried(e) || alliances.Allied(e.country, country) || !view.Sees(e)) continue;
+    if (!IsGridCell(e.x, e.y)) continue;
+    out->push_back(SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(e.weapon))});
+  }
 }
 
 void FillRequest(uint16_t troop, int x, int y, int16_t points, int16_t country, int16_t marks_only) {
@@ -363,15 +415,18 @@ void Flood(FloodCells& f, int start, int start_cost, int move_points) {
 }
 
 // The range as the grid keeps it, from the flooded cells: the reached cells with their costs,
-// those in a zone of control marked so, the start with the mark given; no step costs. The cells are written
-// whole without branches, so that the compiler treats several at a time.
-void WriteRange(const FloodCells& f, int start, uint8_t start_mark, RouteCell* grid) {
+// those in a zone of control marked so, the start with the mark given; no step costs. Each cell
+// is made as one word without branches, so that the compiler treats several at a time.
+void WriteRange(const FloodCells& __restrict f, int start, uint8_t start_mark, RouteCell* __restrict grid) {
+  static_assert(kHeld == ROUTE_MARK_ZOC - ROUTE_MARK_REACH, "a held cell's mark is one past a reached one's");
+  constexpr uint32_t kUnreachedWord = uint32_t{ROUTE_COST_UNREACHED} << 16 | ROUTE_MARK_NONE << 8;
   for (int i = 0; i < kRouteGridCells; ++i) {
-    const uint16_t cost = f.cost[i];
+    const uint32_t cost = f.cost[i];
     // Neither a cell that cannot be entered (0) nor one not reached (0xFFFF).
     const bool reached = static_cast<uint16_t>(cost - 1) < ROUTE_COST_UNREACHED - 1;
-    const uint8_t mark = (f.hold[i] & kHeld) ? ROUTE_MARK_ZOC : ROUTE_MARK_REACH;
-    grid[i] = reached ? RouteCell{0, mark, cost} : RouteCell{0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+    const uint32_t mark = ROUTE_MARK_REACH + (f.hold[i] & kHeld);
+    const uint32_t word = reached ? cost << 16 | mark << 8 : kUnreachedWord;
+    std::memcpy(grid + i, &word, sizeof word);
   }
   grid[start] = RouteCell{0, start_mark, 0};
 }
@@ -398,13 +453,18 @@ void FloodAndWrite(const RouteRequest& r, FloodCells& f) {
 
 void RunPlainRange() {
   RouteRequest& r = Current();
+  const uint16_t mover_id = static_cast<uint16_t>(r.troop);
   const UsedRows& rows = CollectUsedRows();
   FloodCells& f = WorkCells();
-  FillStepCosts(f, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
-  MarkControlZonesFor(f, rows, FactsOfMover(static_cast<uint16_t>(r.troop)), r.country);
+  FillStepCosts(f, GetTroopWeaponId(mover_id));
+  const MoverFacts mover = FactsOfMover(mover_id);
+  // The zones of control and the enemies to mark as targets after the flood, in one pass.
+  static std::vector<SeenTarget> targets;
+  targets.clear();
+  MarkControlZonesFor(f, rows, mover, r.country, &targets);
   SetStartCell(r, f);
   FloodAndWrite(r, f);
-  MarkAttackableEnemiesOf(rows);
+  if (mover.counts) MarkTargets(r, mover, TroopAttackReach(mover_id, rows.sizes), targets);
   MarkBoardableCarriersOf(rows);
 }
 
@@ -429,14 +489,6 @@ struct BaseKey {
 struct BaseGrid {
   BaseKey key;
   FloodCells cells;
-};
-
-// An enemy a country sees on the map, as the target marks read it.
-struct SeenTarget {
-  uint16_t index;
-  uint8_t x, y;
-  uint8_t country;
-  int8_t category;
 };
 
 struct SeenTargets {
@@ -490,21 +542,8 @@ const FloodCells& BaseFor(PreparedMap& map, const BaseKey& key, const MoverFacts
 
 const std::vector<SeenTarget>& SeenBy(PreparedMap& map, int country) {
   SeenTargets& s = map.seen[country & 7];
-  if (s.made) return s.targets;
+  if (!s.made) GatherTargets(map.rows, country, &s.targets);
   s.made = true;
-  const Alliances alliances;
-  WeaponCategories categories;
-  const uint8_t* table = GetTroopBlock();
-  const uint8_t* cells = HexCellsHeld();
-  for (int k = 0; k < map.rows.count; ++k) {
-    const RowFacts& e = map.rows.rows[k];
-    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;
-    if (alliances.Allied(e.country, country)) continue;
-    if (!VisibleTo(e, country, cells)) continue;
-    if (!IsGridCell(e.x, e.y)) continue;
-    const uint16_t weapon = model::GetU16(table + TroopRecord::kSize * static_cast<size_t>(e.index), TroopRecord::kWeaponId);
-    s.targets.push_back(SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(weapon))});
-  }
   return s.targets;
 }
 
@@ -533,19 +572,7 @@ void RunPreparedRange() {
   f = BaseFor(map, key, mover);
   SetStartCell(r, f);
   FloodAndWrite(r, f);
-  // The targets, as MarkAttackableEnemiesOf marks them.
-  if (mover.counts) {
-    const AttackReach& reach = TroopAttackReach(mover_id, map.rows.sizes);
-    for (const SeenTarget& e : SeenBy(map, r.country)) {
-      bool can = false;
-      if (e.country != mover.country && e.category >= 0 && e.category < kReachCategories) {
-        const int near = HexDistanceAtLeast(e.x, e.y, r.start_x, r.start_y);
-        can = near <= reach.by_category[e.category] &&
-              reach.Reaches(e.category, HexDistance(e.x, e.y, r.start_x, r.start_y));
-      }
-      RouteCellAt(r.grid, e.x, e.y)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
-    }
-  }
+  if (mover.counts) MarkTargets(r, mover, TroopAttackReach(mover_id, map.rows.sizes), SeenBy(map, r.country));
   // The carriers, as MarkBoardableCarriersOf marks them.
   Troop t;
   if (!t.Attach(mover_id) || t.GetWeaponId() == WEAPON_NONE) return;
@@ -675,34 +702,13 @@ namespace {
 
 void MarkAttackableEnemiesOf(const UsedRows& rows) {
   RouteRequest& r = Current();
-  Troop mover;
-  if (!mover.Attach(static_cast<uint16_t>(r.troop)) || !MoverDeployed(mover)) return;
-  const int mover_country = mover.GetCountry();
-  // The mover's reach is read once for all the enemies (CanTroopAttack from the start hex).
-  const AttackReach& reach = TroopAttackReach(static_cast<uint16_t>(r.troop), rows.sizes);
-  const Alliances alliances;
-  WeaponCategories categories;
-  const uint8_t* table = GetTroopBlock();
-  const uint8_t* cells = HexCellsHeld();
-  for (int k = 0; k < rows.count; ++k) {
-    const RowFacts& e = rows.rows[k];
-    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;
-    if (alliances.Allied(e.country, r.country)) continue;
-    if (!VisibleTo(e, r.country, cells)) continue;
-    if (!IsGridCell(e.x, e.y)) continue;
-    bool can = false;
-    if (e.country != mover_country) {
-      const uint16_t weapon = model::GetU16(table + TroopRecord::kSize * static_cast<size_t>(e.index), TroopRecord::kWeaponId);
-      const int category = categories.Of(weapon);
-      // An enemy whose cheap distance bound is beyond the reach is out of it without measuring.
-      if (category >= 0 && category < kReachCategories) {
-        const int longest = reach.by_category[category];
-        const int near = HexDistanceAtLeast(e.x, e.y, r.start_x, r.start_y);
-        can = near <= longest && reach.Reaches(category, HexDistance(e.x, e.y, r.start_x, r.start_y));
-      }
-    }
-    RouteCellAt(r.grid, e.x, e.y)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
-  }
+  const uint16_t mover_id = static_cast<uint16_t>(r.troop);
+  const MoverFacts mover = FactsOfMover(mover_id);
+  if (!mover.counts) return;
+  static std::vector<SeenTarget> targets;
+  targets.clear();
+  GatherTargets(rows, r.country, &targets);
+  MarkTargets(r, mover, TroopAttackReach(mover_id, rows.sizes), targets);
 }
 
 void MarkBoardableCarriersOf(const UsedRows& rows) {
