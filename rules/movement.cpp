@@ -1,6 +1,7 @@
 #include "rules/movement.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -48,7 +49,6 @@ static_assert(kFloodRing >= kRouteGridCells && (kFloodRing & (kFloodRing - 1)) =
 // patterns of six steps across the grid, so each cell keeps the number of its pattern (a byte)
 // in place of six neighbour indexes, and the flood's data stays small. Cells with a neighbour
 // off the grid read the neighbour table. Both are made from the neighbour table itself.
-
 struct FloodNeighbours {
   static constexpr uint8_t kAtEdge = 15;
   static constexpr int kMaxPatterns = 15;
@@ -228,16 +228,19 @@ void FillStepCosts(FloodCells& f, uint16_t weapon_id) {
   const int size = map_held ? std::min(GetMapSize(), kRouteGridSide) : 0;
   std::memset(f.step, ROUTE_STEP_BLOCKED, sizeof f.step);
   std::memset(f.hold, 0, sizeof f.hold);
+  // The terrain and the building kind are read together, as one word.
+  static_assert(MapHexRecord::kBuildingKind == MapHexRecord::kTerrain + 1);
   for (int y = 0; y < size; ++y) {
-    const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(y * kMapGridSize);
-    const int row = y * kRouteGridSide;
+    const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(y * kMapGridSize) + MapHexRecord::kTerrain;
+    uint8_t* const step = f.step + y * kRouteGridSide;
     for (int x = 0; x < size; ++x, cell += MapHexRecord::kSize) {
-      int terrain_class = cell[MapHexRecord::kTerrain];
-      if (cell[MapHexRecord::kBuildingKind] != kNoBuildingKind) {
+      const uint16_t terrain_and_building = model::GetU16(cell, 0);
+      int terrain_class = terrain_and_building & 0xFF;
+      if ((terrain_and_building >> 8) != kNoBuildingKind) {
         hex.Attach(y * kMapGridSize + x);
         terrain_class = hex.GetTerrainClass() & 0xFF;
       }
-      f.step[row + x] = step_of_class[terrain_class];
+      step[x] = step_of_class[terrain_class];
     }
   }
   for (int i = 0; i < kRouteGridCells; ++i) {
@@ -373,26 +376,32 @@ void FillRequest(uint16_t troop, int x, int y, int16_t points, int16_t country, 
 // it on. The waiting cells are kept in a ring of a power of two, each cell at most once at a
 // time, so the ring never wraps onto cells still waiting; the costs found are the cheapest
 // whatever the order the cells are taken in. The start's hold is cleared. An equal cost is
-// passed over: it would only pass on the same costs again.
+// passed over: it would only pass on the same costs again. Each waiting cell carries the number
+// of its neighbour pattern beside its index, so that the steps to its neighbours are found as
+// soon as it is taken.
+constexpr int kPatternShift = 12;  // a cell index takes 12 bits, its pattern the 4 above
+constexpr int kIndexMask = (1 << kPatternShift) - 1;
+static_assert(kRouteGridCells <= kIndexMask + 1 && FloodNeighbours::kAtEdge < 16);
+
 void Flood(FloodCells& f, int start, int start_cost, int move_points) {
   const FloodNeighbours& around = FloodNeighbourSteps();
   const int16_t* const edge_neighbours = HexNeighbourTable();
   static uint16_t queue[kFloodRing];
   int head = 0;
   int tail = 0;
-  auto visit = [&](int here_cost, int n) {
+  // Cells are indexed with machine-word integers, which address the arrays as they are.
+  auto visit = [&](int here_cost, ptrdiff_t n) {
     const uint16_t cost = static_cast<uint16_t>(here_cost + f.step[n]);
     // A cell that cannot be entered holds 0: nothing is cheaper.
     if (cost >= f.cost[n] || cost > move_points) return;
     f.cost[n] = cost;
     if (f.hold[n] == 0) {
       f.hold[n] = kWaiting;
-      queue[tail] = static_cast<uint16_t>(n);
+      queue[tail] = static_cast<uint16_t>(n | around.pattern[n] << kPatternShift);
       tail = (tail + 1) & (kFloodRing - 1);
     }
   };
-  auto expand = [&](int here, int here_cost) {
-    const int pattern = around.pattern[here];
+  auto expand = [&](ptrdiff_t here, int pattern, int here_cost) {
     if (pattern != FloodNeighbours::kAtEdge) {
       const int16_t* const step = around.steps[pattern];
 #pragma GCC unroll 6
@@ -405,12 +414,13 @@ void Flood(FloodCells& f, int start, int start_cost, int move_points) {
     }
   };
   f.hold[start] = 0;
-  expand(start, start_cost);
+  expand(start, around.pattern[start], start_cost);
   while (head != tail) {
-    const int here = queue[head];
+    const unsigned waiting = queue[head];
     head = (head + 1) & (kFloodRing - 1);
+    const ptrdiff_t here = waiting & kIndexMask;
     f.hold[here] = 0;
-    expand(here, f.cost[here]);
+    expand(here, waiting >> kPatternShift, f.cost[here]);
   }
 }
 
