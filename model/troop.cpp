@@ -24,8 +24,6 @@ constexpr int kCorpsNameMax = 23;
 
 }  // namespace
 
-void Troop::Reload(int) { country_ = RowU8(row_, R::kCountry); }
-
 int Troop::AttachWeaponPart() {
   const uint16_t weapon = GetWeaponId();
   if (row_ == nullptr || weapon == WEAPON_NONE) return 0;

@@ -89,11 +89,11 @@ class Troop : public Weapon {
     country_ = row_[TroopRecord::kCountry];
     return 1;
   }
-  // Re-reads the country of the row held; the argument is ignored.
-  void Reload(int unused = 0);
   int GetIndex() const { return index_; }
 
-  uint16_t GetWeaponId() const { return row_ ? model::GetU16(row_, TroopRecord::kWeaponId) : WEAPON_NONE; }
+  uint16_t GetWeaponId() const {
+    return row_ ? model::GetU16(row_, TroopRecord::kWeaponId) : WEAPON_NONE;
+  }
   void SetWeaponId(uint16_t weapon);
   uint16_t GetFuel() const;
   void SetFuel(uint16_t fuel);

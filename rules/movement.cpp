@@ -670,8 +670,6 @@ void SetStepCosts() {
   SetStartCell(r);
 }
 
-void MarkControlZones() { MarkControlZonesOf(CollectUsedRows()); }
-
 namespace {
 
 void MarkControlZonesOf(const UsedRows& rows) {
@@ -706,7 +704,6 @@ void FloodMoveCosts() {
 }
 
 void MarkAttackableEnemies() { MarkAttackableEnemiesOf(CollectUsedRows()); }
-void MarkBoardableCarriers() { MarkBoardableCarriersOf(CollectUsedRows()); }
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "info/production_panel.h"
 #include "model/country.h"
+#include "platform/win/window_order_probe.h"
 #include "resources/screen_templates.h"
 #include "tests/campaign/strengthen_world.h"
 #include "tests/support/golden.h"
@@ -28,7 +29,6 @@ namespace strengthen_test_cases {
 
 class StrengthenTest : public StrengthenWorld {
  protected:
-  static win::Hwnd Tab() { return DialogOf(ProductionDlgProc); }
   // The weapon detail dialog of the weapon opened and closed at once: the production-count
   // panel then reads that weapon, as after a press in the list.
   void MakeSubject(int weapon) {
