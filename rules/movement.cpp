@@ -188,7 +188,6 @@ struct SeenTarget {
 // Whether an enemy row counts for a range at all: on the map and not carried.
 bool OnMapNotCarried(const RowFacts& e) { return !(e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)); }
 
-void MarkControlZonesOf(const UsedRows& rows);
 void MarkAttackableEnemiesOf(const UsedRows& rows);
 void MarkBoardableCarriersOf(const UsedRows& rows);
 
@@ -286,12 +285,12 @@ MoverFacts FactsOfMover(uint16_t troop) {
   return f;
 }
 
-// The enemies of the country's view block their hexes and, unless the mover ignores them,
-// control the hexes round them: `block` and `control` are told each such cell. With `targets`,
-// the same pass lists the enemies the mover's targets are marked from (those whose country does
-// not hold the country as an ally; the alliance masks need not agree both ways).
-template <typename Block, typename Control>
-void MarkControlZonesFor(const UsedRows& rows, const MoverFacts& mover, int country, Block block, Control control,
+// The enemies of the country's view block their hexes (which then cannot be entered) and, unless
+// the mover ignores them, control the hexes round them (which are held: entered, never left).
+// With `targets`, the same pass lists the enemies the mover's targets are marked from (those
+// whose country does not hold the country as an ally; the alliance masks need not agree both
+// ways).
+void MarkControlZonesFor(FloodCells& f, const UsedRows& rows, const MoverFacts& mover, int country,
                          std::vector<SeenTarget>* targets = nullptr) {
   if (!mover.counts) return;
   const Alliances alliances;
@@ -310,25 +309,15 @@ void MarkControlZonesFor(const UsedRows& rows, const MoverFacts& mover, int coun
     if (target) targets->push_back(SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(e.weapon))});
     if (!controls) continue;
     const int cell = e.y * kRouteGridSide + e.x;
-    block(cell);
+    f.step[cell] = ROUTE_STEP_BLOCKED;
+    f.cost[cell] = kNotEntered;
     if (mover.ignores_zoc || e.country == mover.country || mover.category < 0) continue;
     if (!reaches.Of(e.index).Reaches(mover.category, 1)) continue;
     for (int d = 0; d < 6; ++d) {
       const int n = neighbours[cell * 6 + d];
-      if (n >= 0) control(n);
+      if (n >= 0) f.hold[n] = kHeld;
     }
   }
-}
-
-void MarkControlZonesFor(FloodCells& f, const UsedRows& rows, const MoverFacts& mover, int country,
-                         std::vector<SeenTarget>* targets = nullptr) {
-  MarkControlZonesFor(
-      rows, mover, country,
-      [&f](int cell) {
-        f.step[cell] = ROUTE_STEP_BLOCKED;
-        f.cost[cell] = kNotEntered;
-      },
-      [&f](int cell) { f.hold[cell] = kHeld; }, targets);
 }
 
 // The enemies of the list the mover can attack from the start get mark 3, the others mark 0
@@ -668,39 +657,6 @@ void SetStepCosts() {
   FillStepCosts(f, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
   for (int i = 0; i < kRouteGridCells; ++i) r.grid[i] = RouteCell{f.step[i], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
   SetStartCell(r);
-}
-
-namespace {
-
-void MarkControlZonesOf(const UsedRows& rows) {
-  RouteRequest& r = Current();
-  RouteCell* const grid = r.grid;
-  MarkControlZonesFor(
-      rows, FactsOfMover(static_cast<uint16_t>(r.troop)), r.country,
-      [grid](int cell) { grid[cell].step_cost = ROUTE_STEP_BLOCKED; }, [grid](int cell) { grid[cell].mark = ROUTE_MARK_ZOC; });
-}
-
-}  // namespace
-
-void FloodMoveCosts() {
-  RouteRequest& r = Current();
-  if (!StartOnGrid(r) || !r.queue) return;
-  // The grid's cells as the flood keeps them: a marked cell is never queued.
-  RouteCell* const grid = r.grid;
-  FloodCells& f = WorkCells();
-  for (int i = 0; i < kRouteGridCells; ++i) {
-    const bool blocked = grid[i].step_cost == ROUTE_STEP_BLOCKED;
-    f.step[i] = grid[i].step_cost;
-    f.cost[i] = blocked ? kNotEntered : grid[i].cost;
-    f.hold[i] = grid[i].mark == ROUTE_MARK_NONE ? 0 : kHeld;
-  }
-  const int start = r.start_y * kRouteGridSide + r.start_x;
-  Flood(f, start, grid[start].cost, r.move_points);
-  for (int i = 0; i < kRouteGridCells; ++i) {
-    if (grid[i].step_cost != ROUTE_STEP_BLOCKED) grid[i].cost = f.cost[i];
-  }
-  // Every cell that waited was unmarked again, the start too.
-  grid[start].mark = ROUTE_MARK_NONE;
 }
 
 void MarkAttackableEnemies() { MarkAttackableEnemiesOf(CollectUsedRows()); }

@@ -16,6 +16,7 @@
 #include "rules/hex_info.h"
 #include "rules/hex_neighbour.h"
 #include "rules/kept_ranges.h"
+#include "rules/movement_probe.h"
 #include "rules/transport.h"
 #include "rules/troop_queries.h"
 #include "rules_world.h"
