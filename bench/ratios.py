@@ -54,6 +54,8 @@ CASES = [
      "BM_ComputerTurnThinking100Against100", "the turn at 100 against 100"),
     ("BM_ComputerTurnThinking400Against400", "the same, 400 troops against 400",
      "BM_ComputerTurnThinking100Against100", "the turn at 100 against 100"),
+    ("BM_ComputerTurnThinking600Against600", "the same, 600 troops against 600 (the troop table full)",
+     "BM_ComputerTurnThinking100Against100", "the turn at 100 against 100"),
 ]
 
 # (case, largest ratio to its reference or None, largest time in ns or None)
@@ -66,6 +68,9 @@ AIMS = [
     # Near-linear in the troops: four times the troops at most six times the turn.
     ("BM_ComputerTurnThinking400Against400", 6.0, None),
     ("BM_ComputerTurnThinking400Against400", None, 300e6),
+    # The largest game: six times the troops at most 7.6 times the turn, as it took when the case
+    # was added, so that a regression at the top end shows.
+    ("BM_ComputerTurnThinking600Against600", 7.6, None),
 ]
 
 # (case, counter, largest value): a counter's worst value over the repetitions.
