@@ -4,8 +4,5 @@
 # after the file, where no other file of a unit meets them (cmake/unity_check.py); a file listed
 # here has its names where the files after it in its unit would meet them, for the reason given.
 set(TZ2_UNITY_APART
-  model/troop.cpp  # its owner reshapes it now; its names go in its own namespace after
-  model/weapon.cpp  # its owner reshapes it now; its names go in its own namespace after
   platform/win/message_box.cpp  # its owner reshapes it now; its names go in its own namespace after
-  rules/movement.cpp  # its owner reshapes it now; its names go in its own namespace after
 )
