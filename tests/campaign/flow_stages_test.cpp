@@ -20,6 +20,7 @@
 #include "campaign/system/system_menu.h"
 #include "core/messages.h"
 #include "model/game_image.h"
+#include "platform/win/dialog_log_probe.h"
 #include "tests/campaign/strengthen_world.h"
 
 // The stage table's lookup (core/stage_table.h, whose stage count the sample set's builders
