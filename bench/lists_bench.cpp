@@ -22,6 +22,7 @@
 #include "info/list_scroll_bar_probe.h"
 #include "info/list_windows.h"
 #include "info/unit_list_state.h"
+#include "info/weapon_list_ids.h"
 #include "info/weapon_messages.h"
 #include "media/game_palette.h"
 #include "model/corps.h"
@@ -161,7 +162,7 @@ void BM_WeaponListResort(benchmark::State& state) {
   ListDesk desk;
   OpenWeaponListWindow(GetAppInstance());
   const win::Hwnd window = GetWeaponListWindow();
-  const auto header = static_cast<win::WParam>(40113 + state.range(0));
+  const auto header = static_cast<win::WParam>(weapon_list_window::HeaderOf(static_cast<int>(state.range(0))));
   for (auto _ : state) win::SendMessage(window, win::WM_COMMAND, header, 0);
 }
 TZ2_BENCHMARK(BM_WeaponListResort)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include "info/sorted_text_list.h"
 #include "info/table_bitmap.h"
 #include "info/table_ini.h"
+#include "info/weapon_list_ids.h"
 #include "platform/gdi/gdi_owned.h"
 
 namespace unit_list {
@@ -19,7 +20,9 @@ constexpr int kDetails = 40082;
 constexpr int kRename = 40083;
 constexpr int kSelectOnMap = 40084;
 constexpr int kFirstCountry = 40089;  // 40089 to 40093: countries 1, 2, 4, 3, 5
-constexpr int kFirstToggle = 40094;   // 40094 to 40099: category, weapon, level, state, count, fuel
+// 40094 to 40099: category, weapon, level, state, count, fuel; the category toggle is the weapon
+// list's too.
+constexpr int kFirstToggle = weapon_list_window::kCategoryToggle;
 constexpr int kFirstFilter = 40100;   // 40100 to 40102: corps slots 0, 1, 2
 constexpr int kFirstHeader = 40103;   // 40103 to 40110: sort keys 0 to 7
 

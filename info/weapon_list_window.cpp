@@ -19,6 +19,7 @@
 #include "info/table_ini.h"
 #include "info/weapon_details.h"
 #include "info/weapon_explanation.h"
+#include "info/weapon_list_ids.h"
 #include "media/sound_effects.h"
 #include "model/weapon.h"
 #include "platform/gdi/gdi.h"
@@ -29,13 +30,13 @@
 
 namespace {
 
+using namespace weapon_list_window;
+
 constexpr int kClose = 2;
-constexpr int kDetails = 40133;
-constexpr int kExplanation = 40134;
-constexpr int kFirstHeader = 40113;  // 40113 to 40128: sort keys 0 to 15
-constexpr int kTotalAttackHeader = 40115;
-constexpr int kTotalDefenceHeader = 40121;
-constexpr int kSortKeys = 16;
+constexpr int kTotalAttackHeader = HeaderOf(kSortTotalAttack);
+constexpr int kTotalDefenceHeader = HeaderOf(kSortTotalDefence);
+// The last header drawn across: the defence against the last category.
+constexpr int kLastCategoryHeader = HeaderOf(kSortFirstDefence + kCategoryKeys - 1);
 constexpr int kMinWidth = 396, kMaxWidth = 752, kMinHeight = 288;
 constexpr int kListTop = 160;
 constexpr int kHeaderTop = 112;
@@ -52,11 +53,11 @@ struct Group {
   int strip_x;
   int header_id;  // the group's header (for attack and defence: the total, the five after it)
 };
-constexpr Group kGroups[5] = {{40094, "heisyu", 60, 172, 40114},
-                              {40129, "kougeki", 180, 232, kTotalAttackHeader},
-                              {40130, "bougyo", 180, 412, kTotalDefenceHeader},
-                              {40131, "ido", 40, 592, 40127},
-                              {40132, "hiyo", 52, 632, 40128}};
+constexpr Group kGroups[5] = {{kCategoryToggle, "heisyu", 60, 172, HeaderOf(kSortCategory)},
+                              {kAttackToggle, "kougeki", 180, 232, kTotalAttackHeader},
+                              {kDefenceToggle, "bougyo", 180, 412, kTotalDefenceHeader},
+                              {kMoveToggle, "ido", 40, 592, HeaderOf(kSortMove)},
+                              {kPriceToggle, "hiyo", 52, 632, HeaderOf(kSortPrice)}};
 constexpr int kAttack = 1, kDefence = 2;
 
 // Buttons in the order they are made: close, details, explanation, the sixteen headers, the
@@ -69,7 +70,7 @@ struct State {
   win::Hwnd window = nullptr;
   win::Hwnd list = nullptr;
   std::unique_ptr<TableIni> settings;
-  int sort_key = 1;
+  int sort_key = kSortCategory;
   int direction = 0;
   int listed = 0;
   std::unique_ptr<SortedTextList> rows;
@@ -91,7 +92,7 @@ ImageButton& Toggle(State& s, int group) { return Button(s, kFirstToggleButton +
 bool GroupShown(State& s, int group) { return Toggle(s, group).IsPressed() != 0; }
 ImageButton& HeaderOfId(State& s, int id) { return Button(s, kFirstHeaderButton + id - kFirstHeader); }
 // Drawn with the images side by side: the close button and the attack and defence headers.
-bool DrawnAcross(int id) { return id == kClose || (id >= kTotalAttackHeader && id <= 40126); }
+bool DrawnAcross(int id) { return id == kClose || (id >= kTotalAttackHeader && id <= kLastCategoryHeader); }
 
 bool IsListed(Weapon& w, int id) { return w.Attach(id) && w.GetUnitClass() != 255 && w.GetPrice() != 0; }
 
@@ -108,19 +109,19 @@ int DefenceSum(const Weapon& w) {
 }
 
 void KeyText(Weapon& w, int id, int key, char (&out)[SortedTextList::kTextBytes]) {
-  if (key == 0) {
+  if (key == kSortName) {
     std::snprintf(out, sizeof out, "%s", w.GetName());
-  } else if (key == 1) {
+  } else if (key == kSortCategory) {
     std::snprintf(out, sizeof out, "%04d", w.GetUnitClass());
-  } else if (key == 2) {
+  } else if (key == kSortTotalAttack) {
     std::snprintf(out, sizeof out, "%04d", AttackSum(id));
-  } else if (key <= 7) {
-    std::snprintf(out, sizeof out, "%04d", BestArmamentValue(id, key - 3));
-  } else if (key == 8) {
+  } else if (key < kSortTotalDefence) {
+    std::snprintf(out, sizeof out, "%04d", BestArmamentValue(id, key - kSortFirstAttack));
+  } else if (key == kSortTotalDefence) {
     std::snprintf(out, sizeof out, "%04d", DefenceSum(w));
-  } else if (key <= 13) {
-    std::snprintf(out, sizeof out, "%04d", w.GetBaseDefenceVs(key - 9));
-  } else if (key == 14) {
+  } else if (key < kSortMove) {
+    std::snprintf(out, sizeof out, "%04d", w.GetBaseDefenceVs(key - kSortFirstDefence));
+  } else if (key == kSortMove) {
     std::snprintf(out, sizeof out, "%03d", w.GetMove());
   } else {
     std::snprintf(out, sizeof out, "%08d", w.GetPrice() * 10);
@@ -232,7 +233,7 @@ void PlaceHeader(State& s, int id, int x, int y, int width, int height) {
 
 void HideHeaders(State& s, int group) {
   const int first = kGroups[group].header_id;
-  const int last = group == kAttack || group == kDefence ? first + 5 : first;
+  const int last = group == kAttack || group == kDefence ? first + kCategoryKeys : first;
   for (int id = first; id <= last; ++id)
     if (win::Hwnd h = HeaderOfId(s, id).GetWindow()) HideHeader(h);
 }
@@ -261,7 +262,8 @@ void LayoutWeaponListColumns(State& s) {
     }
     if (g == kAttack || g == kDefence) {
       PlaceHeader(s, kGroups[g].header_id, x, kHeaderTop, 180, 24);
-      for (int k = 0; k < 5; ++k) PlaceHeader(s, kGroups[g].header_id + 1 + k, x + 36 * k, kHeaderTop + 24, 36, 24);
+      for (int k = 0; k < kCategoryKeys; ++k)
+        PlaceHeader(s, kGroups[g].header_id + 1 + k, x + 36 * k, kHeaderTop + 24, 36, 24);
     } else {
       PlaceHeader(s, kGroups[g].header_id, x, kHeaderTop, kGroups[g].width, 48);
     }
@@ -301,14 +303,16 @@ void MakeButtons(State& s, int w, int h) {
   specs[n++] = {kClose, w - 32, h - 92, 32, 92, false, 136, 144};
   specs[n++] = {kDetails, 28, 72, 88, 28, false, 264, 60};
   specs[n++] = {kExplanation, 124, 72, 88, 28, false, 352, 60};
-  specs[n++] = {40113, 16, kHeaderTop, kNameWidth, 48, true, 0, 0};
-  specs[n++] = {40114, 188, kHeaderTop, 60, 48, true, 172, 0};
+  specs[n++] = {HeaderOf(kSortName), 16, kHeaderTop, kNameWidth, 48, true, 0, 0};
+  specs[n++] = {HeaderOf(kSortCategory), 188, kHeaderTop, 60, 48, true, 172, 0};
   specs[n++] = {kTotalAttackHeader, 248, kHeaderTop, 180, 24, true, 0, 344};
-  for (int k = 0; k < 5; ++k) specs[n++] = {40116 + k, 248 + 36 * k, 136, 36, 24, true, 620, 200 + 24 * k};
+  for (int k = 0; k < kCategoryKeys; ++k)
+    specs[n++] = {HeaderOf(kSortFirstAttack + k), 248 + 36 * k, 136, 36, 24, true, 620, 200 + 24 * k};
   specs[n++] = {kTotalDefenceHeader, 428, kHeaderTop, 180, 24, true, 0, 368};
-  for (int k = 0; k < 5; ++k) specs[n++] = {40122 + k, 428 + 36 * k, 136, 36, 24, true, 620, 200 + 24 * k};
-  specs[n++] = {40127, 608, kHeaderTop, 40, 48, true, 592, 0};
-  specs[n++] = {40128, 648, kHeaderTop, 52, 48, true, 632, 0};
+  for (int k = 0; k < kCategoryKeys; ++k)
+    specs[n++] = {HeaderOf(kSortFirstDefence + k), 428 + 36 * k, 136, 36, 24, true, 620, 200 + 24 * k};
+  specs[n++] = {HeaderOf(kSortMove), 608, kHeaderTop, 40, 48, true, 592, 0};
+  specs[n++] = {HeaderOf(kSortPrice), 648, kHeaderTop, 52, 48, true, 632, 0};
   for (int g = 0; g < 5; ++g) specs[n++] = {kGroups[g].toggle_id, 89 + 40 * g, 40, 36, 20, false, 216 + 36 * g, 0};
   for (int i = 0; i < kButtonCount; ++i) {
     const ButtonSpec& b = specs[i];
@@ -326,7 +330,7 @@ win::LResult OnWeaponListCreate(win::Hwnd hwnd) {
   s.settings = g_opening_settings ? std::move(g_opening_settings) : MakeSettings();
   s.font.Reset(CreateListFont(hwnd, 14, 2, 0, 0));
   s.direction = ReadSortDirection(s.settings.get());
-  s.sort_key = ReadSortKey(s.settings.get(), kSortKeys, 1);
+  s.sort_key = ReadSortKey(s.settings.get(), kSortKeys, kSortCategory);
   s.rows = std::make_unique<SortedTextList>();
   s.brush.Reset(gdi::CreateSolidBrush(ListBrushColor()));
   int w = 0, h = 0;

@@ -13,6 +13,7 @@
 #include "core/app_instance.h"
 #include "info/list_scroll_bar.h"
 #include "info/list_windows.h"
+#include "info/weapon_list_ids.h"
 #include "media/sound_effects.h"
 #include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
@@ -29,11 +30,13 @@ struct Group {
   int toggle, width;
   const char* name;
 };
-constexpr Group kGroups[5] = {{40094, 60, "class"},
-                              {40129, 180, "attack"},
-                              {40130, 180, "defence"},
-                              {40131, 40, "movement"},
-                              {40132, 52, "price"}};
+using namespace weapon_list_window;
+
+constexpr Group kGroups[5] = {{kCategoryToggle, 60, "class"},
+                              {kAttackToggle, 180, "attack"},
+                              {kDefenceToggle, 180, "defence"},
+                              {kMoveToggle, 40, "movement"},
+                              {kPriceToggle, 52, "price"}};
 constexpr int kDefence = 2;
 
 // Pixels of `now` that differ from `before` in `area` and outside every rectangle of `keep_out`.
@@ -134,13 +137,14 @@ TEST_P(NarrowWeaponListColumns, AGroupThatWouldNotFitTheScreenIsRefusedWithItsSo
   ClickControl(window_, kGroups[kDefence].toggle);
   ASSERT_FALSE(av::SoundPlayLog().empty());
   EXPECT_NE(av::SoundPlayLog().back().label.find(refused), std::string::npos);
-  EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(window_, 40121))) << "the defence header stays hidden";
+  EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(window_, HeaderOf(kSortTotalDefence))))
+      << "the defence header stays hidden";
   EXPECT_EQ(DesktopRectOf(window_), opened_area);
   EXPECT_EQ(Differing(Shot(), opened, {0, 0, 640, 480}, {}), 0);
   // The attack columns off: the defence columns fit beside the others, inside the client.
   ClickControl(window_, kGroups[1].toggle);
   ClickControl(window_, kGroups[kDefence].toggle);
-  EXPECT_TRUE(win::IsWindowVisible(win::GetDlgItem(window_, 40121)));
+  EXPECT_TRUE(win::IsWindowVisible(win::GetDlgItem(window_, HeaderOf(kSortTotalDefence))));
   const win::Rect wide = DesktopRectOf(window_);
   EXPECT_EQ(wide.Width(), 572);
   EXPECT_TRUE(wide.left >= client.left && wide.right <= client.right);
@@ -148,7 +152,7 @@ TEST_P(NarrowWeaponListColumns, AGroupThatWouldNotFitTheScreenIsRefusedWithItsSo
   ClickControl(window_, kGroups[1].toggle);
   ASSERT_FALSE(av::SoundPlayLog().empty());
   EXPECT_NE(av::SoundPlayLog().back().label.find(refused), std::string::npos);
-  EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(window_, 40115)));
+  EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(window_, HeaderOf(kSortTotalAttack))));
   EXPECT_EQ(DesktopRectOf(window_), wide);
   // Closing writes what was shown.
   ClickControl(window_, 2);

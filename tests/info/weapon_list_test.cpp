@@ -14,6 +14,7 @@
 #include "info/weapon_details.h"
 #include "info/weapon_explanation.h"
 #include "info/weapon_explanation_probe.h"
+#include "info/weapon_list_ids.h"
 #include "media/sound_effects.h"
 #include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
@@ -26,10 +27,7 @@
 namespace list_test {
 namespace weapon_list_test_cases {
 
-constexpr int kDetails = 40133;
-constexpr int kExplanation = 40134;
-constexpr int kFirstHeader = 40113;
-constexpr int kAttackToggle = 40129, kDefenceToggle = 40130, kPriceToggle = 40132;
+using namespace weapon_list_window;
 
 class WeaponListTest : public ListWorld {
  protected:
@@ -87,7 +85,7 @@ TEST_F(WeaponListTest, ListsEveryProducibleWeaponTypeByCategory) {
 
 TEST_F(WeaponListTest, TotalAttackAndPriceKeysSortByTheirSums) {
   Open();
-  ClickControl(window_, kFirstHeader + 2);  // total attack
+  ClickControl(window_, HeaderOf(kSortTotalAttack));
   std::vector<int> shown = Shown();
   auto attack = [](int id) {
     int sum = 0;
@@ -95,8 +93,8 @@ TEST_F(WeaponListTest, TotalAttackAndPriceKeysSortByTheirSums) {
     return sum;
   };
   for (size_t i = 1; i < shown.size(); ++i) EXPECT_LE(attack(shown[i - 1]), attack(shown[i]));
-  ClickControl(window_, kFirstHeader + 15);  // price
-  ClickControl(window_, kFirstHeader + 15);  // again: descending
+  ClickControl(window_, HeaderOf(kSortPrice));
+  ClickControl(window_, HeaderOf(kSortPrice));  // again: descending
   shown = Shown();
   Weapon a, b;
   for (size_t i = 1; i < shown.size(); ++i) {
@@ -160,12 +158,12 @@ TEST_F(WeaponListTest, ButtonsOpenTheDetailsAndTheExplanation) {
 TEST_F(WeaponListTest, ClosingWritesItsSettings) {
   Open();
   ClickControl(window_, kAttackToggle);
-  ClickControl(window_, kFirstHeader + 14);
+  ClickControl(window_, HeaderOf(kSortMove));
   ClickControl(window_, 2);
   EXPECT_EQ(GetWeaponListWindow(), nullptr);
   EXPECT_EQ(Setting("Disp", "kougeki"), 0);
   EXPECT_EQ(Setting("Disp", "bougyo"), 1);
-  EXPECT_EQ(Setting("SORT", "by"), 14);
+  EXPECT_EQ(Setting("SORT", "by"), kSortMove);
   EXPECT_EQ(Setting("SORT", "kind"), 0);
   EXPECT_EQ(Setting("Window", "height"), 288);
 }
@@ -188,12 +186,12 @@ TEST_F(NarrowScreenTest, TheWideColumnsStartHiddenAndAreWrittenOff) {
   win::headless::RunUntilIdle();
   const win::Hwnd weapons = GetWeaponListWindow();
   EXPECT_EQ(DesktopRectOf(weapons).Width(), 572);
-  EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(weapons, 40121)));
+  EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(weapons, HeaderOf(kSortTotalDefence))));
   ASSERT_EQ(OpenUnitListWindow(GetAppInstance()), 1);
   win::headless::RunUntilIdle();
   const win::Hwnd units = GetUnitListWindow();
   EXPECT_EQ(DesktopRectOf(units).Width(), 576);
-  EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(units, 40106)));
+  EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(units, unit_list::kFirstHeader + 3))) << "the weapon column";
   // Both default layouts lie inside the MDI client.
   win::Rect client = DesktopRectOf(client_);
   for (win::Hwnd w : {weapons, units}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_world.h"
+#include "rules/attack.h"
 #include "rules/victory.h"
 #include "tests/support/dialog_log.h"
 
@@ -386,6 +387,161 @@ TEST_F(CombatResolutionTest, HumanCountries) {
   SetCountryByte(1, CountryRecord::kControl, 3);
   SetCountryByte(2, CountryRecord::kControl, 0);
   EXPECT_EQ(FirstHumanCountry(), 1);
+}
+
+// The casualty formulas with sides that differ in everything: attack, defence and machines, in
+// each order of fire. Every value that meets is unlike its counterpart on the other side, so a
+// formula that divides by the wrong defence, caps by the wrong strength or counts the survivors
+// of the wrong side fails here by name. The expected values are worked out by hand in the table.
+
+// A ground weapon that always fires first.
+constexpr int kFirstStriker = 8;
+
+enum FireOrder { kBothAtOnce, kDefenderFirst, kAttackerFirst };
+
+// The sides of an exchange with differing attack, defence and machines, in an order of fire:
+// the side that fires first gets the first-striking weapon, the other keeps its tank.
+class UnevenExchangeTest : public CombatResolutionTest {
+ protected:
+  void SetUp() override {
+    CombatResolutionTest::SetUp();
+    MakeWeapon(kFirstStriker, CATEGORY_GROUND, 5, 5);
+    StrikeFirst(kFirstStriker);
+  }
+  void UseOrder(FireOrder order) {
+    SetWeapon(a_, order == kAttackerFirst ? kFirstStriker : kTank);
+    SetWeapon(d_, order == kDefenderFirst ? kFirstStriker : kTank);
+  }
+  static void SetWeapon(uint16_t troop, int weapon) {
+    Troop t;
+    t.Attach(troop);
+    t.SetWeaponId(static_cast<uint16_t>(weapon));
+    t.SelectArmamentSet(0);
+  }
+};
+
+// Aa, Da: the attacker's attack and defence; Ad, Dd: the defender's; aS, dS: their machines.
+// raw: the quotients; forecast: the kills before the random step; kills: after it; survivors: the
+// machines of the side fired at first that answer (0 where both fire at once, 0xFFFF for none).
+struct ExchangeCase {
+  const char* name;
+  FireOrder order;
+  int Aa, Da, Ad, Dd, aS, dS;
+  Draw draw;
+  int a_raw, d_raw;
+  int a_forecast, d_forecast;
+  int a_kills, d_kills;
+  int a_survivors, d_survivors;
+};
+
+constexpr int kNone = 0xFFFF;
+
+const ExchangeCase kExchanges[] = {
+    // Both at once: attacker raw Aa / Dd = 84 / 12 = 7, capped by the defender's 6 machines;
+    // defender raw Ad / Da = 18 / 4 = 4, under the attacker's 8.
+    {"simultaneous, the attacker capped by the defender's machines", kBothAtOnce, 84, 4, 18, 12, 8, 6, kMiddle,
+     7, 4, 6, 4, 6, 4, 0, 0},
+    // Attacker raw 30 / 6 = 5, stepped up to 6 of the defender's 9; defender raw 36 / 5 = 7,
+    // capped by the attacker's 3 before and after the step (7 + 1 = 8 > 3).
+    {"simultaneous, the defender capped by the attacker's machines", kBothAtOnce, 30, 5, 36, 6, 3, 9, kHigh,
+     5, 7, 5, 3, 6, 3, 0, 0},
+    // The defender first: raw Ad / Da = 20 / 3 = 6 (forecast min(6, 9) = 6), stepped down to 5
+    // kills; the attacker answers with 9 - 5 = 4 machines: (54 / 9 x 4) / 7 = 24 / 7 = 3,
+    // forecast min(3, 10) = 3, stepped down to 2.
+    {"the defender first, the attacker answering with its survivors", kDefenderFirst, 54, 3, 20, 7, 9, 10, kLow,
+     3, 6, 3, 6, 2, 5, 4, 0},
+    // The defender first: 15 / 6 = 2 kills of the attacker's 8; its 6 survivors answer with
+    // (80 / 8 x 6) / 4 = 60 / 4 = 15, capped by the defender's 5 machines.
+    {"the defender first, the answer capped by the defender's machines", kDefenderFirst, 80, 6, 15, 4, 8, 5, kMiddle,
+     15, 2, 5, 2, 5, 2, 6, 0},
+    // The defender first: 60 / 5 = 12 takes all 4 of the attacker's machines, which answer nothing.
+    {"the defender first, the attacker wiped out before it fires", kDefenderFirst, 40, 5, 60, 8, 4, 7, kMiddle,
+     0, 12, 0, 4, 0, 4, kNone, 0},
+    // The attacker first: raw Aa / Dd = 33 / 5 = 6 of the defender's 9 (the attacker has 5);
+    // the defender answers with 9 - 6 = 3: (72 / 9 x 3) / 4 = 24 / 4 = 6, forecast and raw
+    // alike, the kills capped by the attacker's 5 machines.
+    {"the attacker first, the answer capped by the attacker's machines", kAttackerFirst, 33, 4, 72, 5, 5, 9, kMiddle,
+     6, 6, 6, 6, 6, 5, 0, 3},
+    // The attacker first: 50 / 9 = 5 forecast, leaving 8 - 5 = 3 to answer: (56 / 8 x 3) / 4 =
+    // 21 / 4 = 5 forecast. The step adds one: 6 kills, so 2 answer: (56 / 8 x 2) / 4 = 14 / 4 = 3,
+    // stepped up to 4 of the attacker's 7.
+    {"the attacker first, the answer from the survivors after the step", kAttackerFirst, 50, 4, 56, 9, 7, 8, kHigh,
+     5, 3, 5, 5, 6, 4, 0, 2},
+    // The attacker first: 40 / 5 = 8 takes all 3 of the defender's machines; nothing answers and
+    // the defender's forecast stays as the record began.
+    {"the attacker first, the defender wiped out before it answers", kAttackerFirst, 40, 2, 30, 5, 6, 3, kMiddle,
+     8, 0, 3, 0, 3, 0, 0, kNone},
+};
+
+TEST_F(UnevenExchangeTest, UnevenSidesMeetAsTheFormulasWriteThemInEachOrderOfFire) {
+  for (const ExchangeCase& c : kExchanges) {
+    SCOPED_TRACE(c.name);
+    UseOrder(c.order);
+    UseDraw(c.draw);
+    SetStrength(a_, c.aS);
+    SetStrength(d_, c.dS);
+    const CombatRecord r = Exchange(c.Aa, c.Da, c.Ad, c.Dd);
+    EXPECT_EQ(r.GetAttackerKillsRaw(), c.a_raw) << "attacker raw";
+    EXPECT_EQ(r.GetDefenderKillsRaw(0), c.d_raw) << "defender raw";
+    EXPECT_EQ(r.GetAttackerKillsForecast(), c.a_forecast) << "attacker forecast";
+    EXPECT_EQ(r.GetDefenderLossesForecast(0), c.a_forecast) << "defender losses forecast";
+    EXPECT_EQ(r.GetDefenderKillsForecast(0), c.d_forecast) << "defender forecast";
+    EXPECT_EQ(r.GetAttackerKills(), c.a_kills) << "attacker kills";
+    EXPECT_EQ(r.GetDefenderLosses(0), c.a_kills) << "defender losses";
+    EXPECT_EQ(r.GetDefenderKills(0), c.d_kills) << "defender kills";
+    EXPECT_EQ(r.GetAttackerSurvivors(), c.a_survivors) << "attacker survivors";
+    EXPECT_EQ(r.GetDefenderSurvivors(0), c.d_survivors) << "defender survivors";
+  }
+}
+
+// Two troops unlike in attack, defence and machines, each value taken from its own side by
+// ResolveCombat, and the losses applied to the right troop by the attack.
+class UnevenTroopsTest : public UnevenExchangeTest {
+ protected:
+  static constexpr int kAttackerWeapon = 9, kDefenderWeapon = 10;
+  void SetUp() override {
+    UnevenExchangeTest::SetUp();
+    // The attacker: 10 a machine, defence 7; the defender: 9 a machine, defence 16.
+    MakeUnevenWeapon(kAttackerWeapon, 10, 7);
+    MakeUnevenWeapon(kDefenderWeapon, 9, 16);
+    SetWeapon(a_, kAttackerWeapon);
+    SetWeapon(d_, kDefenderWeapon);
+    SetStrength(a_, 8);
+    SetStrength(d_, 6);
+  }
+  static void MakeUnevenWeapon(int id, int attack, int defence) {
+    MakeWeapon(id, CATEGORY_GROUND, 5, 5);
+    SetArm(id, 0, 0, rules_test::ArmSpec{{attack, attack, attack, attack, attack}, 1, 9, 12});
+    for (int c = 0; c < 5; ++c) SetWeaponByte(id, WeaponRecord::kDefence + c, defence);
+    model::SetU32(WeaponRow(id), WeaponRecord::kPrice, 400);
+  }
+};
+
+TEST_F(UnevenTroopsTest, EachSideFiresItsOwnAttackAtTheOthersDefence) {
+  CombatRecord r;
+  r.Begin(a_, a_hex_);
+  r.SetDefender(0, d_);
+  r.SetDefenderHex(0, d_hex_);
+  ResolveCombat(&r, 0);
+  // The attacker's 8 machines of 10 against the defender's defence of 16; the defender's 6 of 9
+  // against the attacker's 7.
+  EXPECT_EQ(r.GetAttackerAttackValue(), 80);
+  EXPECT_EQ(r.GetDefenderDefenceValue(0), 16);
+  EXPECT_EQ(r.GetDefenderAttackValue(0), 54);
+  EXPECT_EQ(r.GetAttackerDefenceValue(), 7);
+  // Both at once: 80 / 16 = 5 of the defender's 6; 54 / 7 = 7 of the attacker's 8.
+  EXPECT_EQ(r.GetAttackerKills(), 5);
+  EXPECT_EQ(r.GetDefenderKills(0), 7);
+}
+
+TEST_F(UnevenTroopsTest, TheAttackTakesEachSidesLossesFromItsOwnMachines) {
+  Scenario().SetTurn(3);
+  uint16_t hexes[6] = {d_hex_, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+  uint16_t troops[6] = {d_, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+  ASSERT_EQ(ExecuteAttack(a_hex_, a_, hexes, troops, ORDER_ATTACK), 1);
+  // The defender loses the attacker's 5 kills of its 6, the attacker the defender's 7 of its 8.
+  EXPECT_EQ(Strength(d_), 6 - 5);
+  EXPECT_EQ(Strength(a_), 8 - 7);
 }
 
 }  // namespace combat_resolution_test_cases

@@ -3,7 +3,6 @@
 // the save dialog proposes for them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -101,20 +100,21 @@ TEST_F(ShellSamplesTest, TheHeadquartersSaveFollowsTheExerciseWithTheThreeCorps)
   EXPECT_NE(std::string(GameImage().GetArmyName()), "");
 }
 
-// Back from the won exercise the campaign has its starting money (country 5's funds on the exercise
-// map) and the exercise's reward (country 1's funds there) to spend: some weapon the army owns is
+// Back from the won exercise the campaign has the money that exercise leaves (a won exercise
+// played through the game's flow and this save agree: tests/campaign/won_exercise_test.cpp):
+// more than a new campaign starts with (country 5's funds on the exercise map), the reward and
+// the turns' income having outweighed the army's deployment, and some weapon the army owns is
 // cheap enough to produce, where a save with no money answers every production card with
 // 資金が足りません.
 TEST_F(ShellSamplesTest, TheHeadquartersSaveHoldsTheMoneyOfTheWonExercise) {
   ASSERT_EQ(LoadScenarioDataFiles(), 1);
   ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet("map000.map").c_str()), 1);
-  Country player, reserve;
-  player.Attach(1);
+  Country reserve;
   reserve.Attach(5);
-  const int64_t won = std::min<int64_t>(kMaxFunds, int64_t{reserve.GetFunds()} + player.GetFunds());
-  EXPECT_GT(player.GetFunds(), 0) << "the exercise pays a reward";
+  const int32_t campaign_start = reserve.GetFunds();
   ASSERT_EQ(ReadDataFile(DATA_KIND_SAVE, InSet("GData/「作戦画面」ｸﾘｱﾏｯﾌﾟ1.vkg").c_str()), 1);
-  EXPECT_EQ(GetCampaignMoney(), won);
+  EXPECT_GT(GetCampaignMoney(), campaign_start);
+  EXPECT_LE(GetCampaignMoney(), kMaxFunds);
   CampaignCarryOver store;
   int affordable = 0;
   for (int id = 0; id < kWeaponTypeCount; ++id) {

@@ -7,7 +7,8 @@
 // empty, no troop was taken more than five times, every troop on the map stands on its own hex,
 // and reinforcements stopped at 60 troops and funds of -10,000. A second run of the same map
 // ends in the same game state, byte for byte, and every map ends as recorded in
-// tests/soak/soak_end_states.h (so does the smoke case's three turns). The second run, and the
+// tests/soak/soak_end_states.h (so does the smoke case's three turns); with TZ2_UPDATE_SOAK=1 the
+// ends reached are recorded there instead (tests/soak/soak_end_record.h). The second run, and the
 // smoke case, work out again everything the computer keeps by the map's state (its ranges, its
 // sector evaluation, its attack candidates) each time it is used and compare it with the kept
 // one: none may differ.
@@ -47,6 +48,7 @@
 #include "tests/rules/playthrough_orders.h"
 #include "tests/rules/playthrough_play.h"
 #include "tests/rules/playthrough_world.h"
+#include "tests/soak/soak_end_record.h"
 #include "tests/soak/soak_end_states.h"
 #include "tests/support/game_state_reset.h"
 #include "tools/sampledata/data_massed_map.h"
@@ -94,6 +96,7 @@ const RecordedEnd* RecordedEndOf(const std::string& map) {
 }
 
 void ExpectRecordedEnd(const std::string& map, const Outcome& out) {
+  if (UpdatingRecordedEnds()) return;  // recorded once the run is done
   const RecordedEnd* e = RecordedEndOf(map);
   ASSERT_NE(e, nullptr) << map << " has no recorded end in tests/soak/soak_end_states.h";
   EXPECT_EQ(out.turn, e->turn) << map;
@@ -102,6 +105,20 @@ void ExpectRecordedEnd(const std::string& map, const Outcome& out) {
   EXPECT_EQ(out.longest_turn_passes, e->longest_turn_passes) << map;
   EXPECT_EQ(out.hash, e->hash) << map << " ended in another game state";
   EXPECT_EQ(PhaseOrders(out), std::string(" ") + e->orders_by_phase) << map;
+}
+
+// With TZ2_UPDATE_SOAK=1, the map's row of the table written from the end it reached, once the
+// run has passed every other check (for a map, both runs reached the same end).
+void RecordOutcome(const std::string& map, const Outcome& out) {
+  if (!UpdatingRecordedEnds()) return;
+  if (::testing::Test::HasFailure()) {
+    std::printf("soak: %s: not recorded, the run failed\n", map.c_str());
+    return;
+  }
+  const std::string phases = PhaseOrders(out);
+  const RecordedEnd end{map.c_str(), out.turn, out.ended, out.country_turns, out.longest_turn_passes, out.hash,
+                        phases.c_str() + (phases.empty() ? 0 : 1)};
+  EXPECT_TRUE(RecordEnd(end)) << map << " could not be recorded";
 }
 
 // While it lives, every result the computer keeps by the map's state is worked out again when
@@ -296,14 +313,16 @@ TEST_F(ComputerSmokeTest, TheExerciseMapPlaysThreeTurnsAlone) {
               out.turn, out.country_turns, out.longest_turn_passes, static_cast<unsigned long long>(out.hash),
               PhaseOrders(out).c_str());
   ExpectRecordedEnd("map000 three turns", out);
+  RecordOutcome("map000 three turns", out);
 }
 
 class ComputerSoakTest : public ComputerSoak, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
   // Only the soak's own run plays the maps (ctest sets TZ2_SOAK for the cases of its label); a
-  // plain run of the program plays the smoke case alone.
-  if (std::getenv("TZ2_SOAK") == nullptr) GTEST_SKIP() << "the soak runs with ctest --preset soak";
+  // plain run of the program plays the smoke case alone. Re-recording the ends plays them too.
+  if (std::getenv("TZ2_SOAK") == nullptr && !UpdatingRecordedEnds())
+    GTEST_SKIP() << "the soak runs with ctest --preset soak";
   const int stage = GetParam();
   SetUpOperation(stage);
   if (HasFatalFailure()) return;
@@ -336,6 +355,7 @@ TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
   EXPECT_EQ(second.country_turns, first.country_turns);
   EXPECT_EQ(second.orders_by_phase, first.orders_by_phase);
   EXPECT_EQ(second.hash, first.hash) << "the second run ended in another game state";
+  RecordOutcome(MapNameOf(stage), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ComputerSoakTest, ::testing::Range(0, kMassedMap + 1),

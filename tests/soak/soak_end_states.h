@@ -2,7 +2,9 @@
 // ended before its turn limit, the country turns played, the most main-loop passes one country's
 // turn took, the game state's hash and the orders the planners gave by phase. The computer's
 // thinking may get faster, never different: a change to its decisions shows here as a changed
-// end, which must be explained and the row recorded again from the soak's own output.
+// end, which must be explained and its row recorded again from a run: TZ2_UPDATE_SOAK=1
+// build/bin/soak_tests rewrites the rows of the ends that changed and prints what did. Each row
+// is one line, as that update writes it.
 #pragma once
 
 #include <cstdint>

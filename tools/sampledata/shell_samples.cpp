@@ -12,17 +12,23 @@
 #include "campaign/system/save_load_dialogs.h"
 #include "core/data_file_kind.h"
 #include "core/game_blocks.h"
+#include "model/building.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/corps.h"
 #include "model/country.h"
 #include "model/data_file.h"
 #include "model/game_image.h"
+#include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/troop.h"
+#include "model/weapon.h"
 #include "platform/win/message_box.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
+#include "rules/hex_info.h"
+#include "rules/turn_income.h"
+#include "shell/game_flow.h"
 #include "tools/sampledata/data_builders.h"
 #include "tools/sampledata/media_files.h"
 
@@ -77,21 +83,77 @@ bool WriteOperationSave(const std::string& folder) {
   return WriteSave(folder, g_operation_name);
 }
 
-// The campaign money after the exercise was won: what the campaign starts with (country 5's funds
-// on the exercise map) and the exercise's reward (country 1's funds there), which the map-clear
-// report adds, at most 999999.
+// The exercise as the headquarters save remembers it: won at the start of the player's turn
+// kExerciseTurns, the army deployed on its first turn, none of it lost. Each troop of the army,
+// in table order, goes to the HQ of its corps (the corps of country 1's slot k at its k-th HQ, as
+// the set-up turn places them) or the first free hex next to it, in direction order, that its
+// weapon can enter; a troop that finds none stays waiting.
+void DeployTheArmy(Country& player) {
+  uint16_t hq_of_slot[CountryRecord::kCorpsSlotCount] = {0xFFFF, 0xFFFF, 0xFFFF};
+  Building b;
+  for (int i = 0, k = 0; i < kBuildingCount && k < CountryRecord::kCorpsSlotCount; ++i) {
+    b.Attach(i);
+    if (b.GetKind() == BUILDING_HEADQUARTERS && b.GetOwner() == 1) hq_of_slot[k++] = b.GetPosition();
+  }
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != 1 || !(t.GetStatus() & TROOP_UNDEPLOYED)) continue;
+    uint16_t hq = 0xFFFF;
+    for (int s = 0; s < CountryRecord::kCorpsSlotCount; ++s) {
+      if (player.GetCorpsSlot(s) == t.GetCorps()) hq = hq_of_slot[s];
+    }
+    if (hq == 0xFFFF) continue;
+    HexInfo places[7];
+    GetHexInfo(hq & 0xFF, hq >> 8, &places[0]);
+    GetHexNeighbours(hq & 0xFF, hq >> 8, places + 1);
+    Weapon w;
+    w.Attach(t.GetWeaponId());
+    for (const HexInfo& h : places) {
+      if (h.x == 255 || h.troop != TROOP_NONE || w.GetMoveCost(h.terrain_class) == 0) continue;
+      // The price is asked before the troop leaves the reserve, as the deployment does.
+      player.SetFunds(player.GetFunds() - t.GetDeployCost());
+      t.RemoveStatus(TROOP_UNDEPLOYED);
+      t.SetPosition(static_cast<uint16_t>(h.x | h.y << 8));
+      MapHex hex;
+      hex.AttachPos(t.GetPosition());
+      hex.SetTroop(static_cast<uint16_t>(i));
+      hex.SetTroopWeapon(t.GetWeaponId());
+      hex.SetTroopCountry(1);
+      break;
+    }
+  }
+}
+
+// The campaign money after that exercise, by the game's own steps on the exercise map as built:
+// a new campaign's money is country 5's funds; the exercise's start makes country 1's funds its
+// reward and the money its funds; the army is deployed; every turn after the first brings the
+// turn income of the cities held; the map-clear report adds the reward, the funds at most 999999;
+// the army's return makes the funds the campaign's money. The map is left as the steps leave it.
 int32_t MoneyAfterTheExercise() {
   Country player, reserve;
   player.Attach(1);
   reserve.Attach(5);
-  return static_cast<int32_t>(std::min<int64_t>(kMaxFunds, int64_t{reserve.GetFunds()} + player.GetFunds()));
+  GameImage image;
+  image.SetRewardMoney(player.GetFunds());
+  player.SetFunds(reserve.GetFunds());
+  NormalizeMapAfterLoad();
+  DeployTheArmy(player);
+  for (int turn = 2; turn <= kExerciseTurns; ++turn) {
+    const int64_t with_income = int64_t{player.GetFunds()} + ComputeTurnIncome(1);
+    player.SetFunds(static_cast<int32_t>(std::min<int64_t>(kMaxFunds, with_income)));
+  }
+  const int64_t funds = player.GetFunds();
+  return static_cast<int32_t>(funds + std::min<int64_t>(image.GetRewardMoney(), kMaxFunds - funds));
 }
 
 // The headquarters after the exercise: its entry played and won, corps 0 to 2 the player's, the
 // campaign money with the exercise's reward.
 bool WriteHeadquartersSave(const std::string& folder) {
   BuildMap(kExerciseStage);
-  SetCampaignMoney(MoneyAfterTheExercise());
+  const int32_t money = MoneyAfterTheExercise();
+  BuildMap(kExerciseStage);
+  SetCampaignMoney(money);
   CampaignProgress progress;
   progress.SetChapter(1);
   progress.SetMode(kAtHeadquarters);
