@@ -111,7 +111,7 @@ FontFile FindFamily(const char* family) {
 // The bytes of a font file, mapped once for every face that reads it (a file reached by two paths
 // too). FreeType's own opening of a file maps the whole file again for each face, and the game
 // makes a face for each size, width and style it draws in: the pages its glyphs are read from
-// were resident once a face. Null when the file cannot be opened or mapped.
+// would be resident once for each face. Null when the file cannot be opened or mapped.
 std::shared_ptr<const MappedFontFile> MapFontFile(const std::string& path) {
   static auto* mapped = new std::map<std::pair<dev_t, ino_t>, std::weak_ptr<const MappedFontFile>>();
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
