@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "map/order_context.h"
-#include "model/building.h"
 #include "model/country.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -81,8 +80,6 @@ int GetTroopStrength(uint16_t troop) {
   return AttachTroop(t, troop) ? t.GetStrength() : 0;
 }
 
-int GetFullStrength(uint16_t) { return 10; }
-
 int GetTroopTerrainDefence(uint16_t troop, int terrain_class) {
   Troop t;
   return AttachTroop(t, troop) ? t.Weapon::GetTerrainDefence(terrain_class) : 0;
@@ -100,11 +97,6 @@ int GetAllianceMaskOf(int country) {
   Country c;
   if (country < 1 || country > kCountryCount || !c.Attach(country)) return 0;
   return c.GetAllianceMask();
-}
-
-int GetBuildingOwner(int building) {
-  Building b;
-  return b.Attach(building) ? b.GetOwner() : COUNTRY_NONE;
 }
 
 int IsSupplyTroop(uint16_t troop) {

@@ -15,6 +15,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
+#include "platform/win/window_order_probe.h"
 #include "resources/game_resources.h"
 #include "shell/game_flow.h"
 #include "shell/window_classes.h"

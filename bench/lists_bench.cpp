@@ -16,7 +16,6 @@
 #include "core/settings.h"
 #include "core/window_registry.h"
 #include "info/explanation_format.h"
-#include "info/explanation_format_probe.h"
 #include "info/info_classes.h"
 #include "info/list_scroll_bar.h"
 #include "info/list_scroll_bar_probe.h"

@@ -24,7 +24,6 @@ class Options {
   int GetVoice() const { return GetByte(2); }
   void SetVoice(int v) { SetByte(2, v); }
   int GetTurnStart() const { return GetByte(3); }
-  void SetTurnStart(int v) { SetByte(3, v); }
   int GetOpenDlg() const { return GetByte(4); }
   int GetSelWeapon() const { return GetByte(5); }
   void SetSelWeapon(int v) { SetByte(5, v); }
@@ -37,7 +36,6 @@ class Options {
   int GetBlinkEf() const { return GetByte(9); }
   void SetBlinkEf(int v) { SetByte(9, v); }
   int GetCanNotMove() const { return GetByte(10); }
-  void SetCanNotMove(int v) { SetByte(10, v); }
   int GetAutoSave() const { return GetByte(11); }
   void SetAutoSave(int v) { SetByte(11, v); }
   int GetEnemy() const { return GetByte(12); }

@@ -230,11 +230,6 @@ int ReadSettingShort(int index, uint8_t* field, int32_t def) {
   model::SetU16(field, 0, static_cast<uint16_t>(ReadKeyInt(index, def)));
   return 1;
 }
-int ReadSettingInt(int index, uint8_t* field, int32_t def) {
-  if (!ValidIndex(index) || !field) return 0;
-  model::SetS32(field, 0, ReadKeyInt(index, def));
-  return 1;
-}
 int ReadSettingDword(int index, uint8_t* field, int32_t def) {
   if (!ValidIndex(index) || !field) return 0;
   model::SetU32(field, 0, static_cast<uint32_t>(ReadKeyInt(index, def)));

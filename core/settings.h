@@ -87,10 +87,9 @@ int LoadSettings();
 // the blocks do not exist. Writing errors are not reported.
 int SaveSettings();
 void WriteSettingInt(int index, int32_t value);
-// Read one key as an integer into a packed field of 8, 16, 32 or 32 bits. 1; 0 for a bad index.
+// Read one key as an integer into a packed field of 8, 16 or 32 bits. 1; 0 for a bad index.
 int ReadSettingByte(int index, uint8_t* field, int32_t def);
 int ReadSettingShort(int index, uint8_t* field, int32_t def);
-int ReadSettingInt(int index, uint8_t* field, int32_t def);
 int ReadSettingDword(int index, uint8_t* field, int32_t def);
 // Splits `text` at `separator` into n decimal integers (optional sign; no digits or no piece
 // left gives 0). 1.

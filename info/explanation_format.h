@@ -47,4 +47,8 @@ struct Entry {
   std::string text;
 };
 
+// The bytes of a whole file: the records in the order given, then the end record, then the texts
+// (the sample-set generator writes the game's two files with it).
+std::vector<uint8_t> BuildFile(const std::vector<Entry>& entries);
+
 }  // namespace explanation

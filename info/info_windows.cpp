@@ -98,7 +98,6 @@ void SetThinkingTimeWindow(win::Hwnd window) { g_thinking = window; }
 win::Hwnd GetThinkingTimeWindow() { return g_thinking; }
 void SetTechListWindow(win::Hwnd window) { g_tech_list = window; }
 win::Hwnd GetTechListWindow() { return g_tech_list; }
-void StoreLandFormWindow(win::Hwnd window) { SetLandFormWindow(window); }
 
 win::Point CenterOffsetInFrame(win::Hwnd window) {
   win::Rect frame{};

@@ -24,7 +24,6 @@ void SetThinkingTimeWindow(win::Hwnd window);
 win::Hwnd GetThinkingTimeWindow();
 void SetTechListWindow(win::Hwnd window);
 win::Hwnd GetTechListWindow();
-void StoreLandFormWindow(win::Hwnd window);
 
 // The offsets (dx, dy) that centre the window's client area in the frame's client area, or on
 // the desktop: half the difference where the window is narrower (lower), else 0; (0, 0) for a

@@ -40,13 +40,6 @@ int VisibleListRows(win::Hwnd list) {
   return item > 0 ? height / item : 0;
 }
 
-void CloseButtonOrigin(win::Hwnd window, int* x, int* y) {
-  int w = 0, h = 0;
-  GetClientSize(window, &w, &h);
-  *x = w - 32;
-  *y = h - 92;
-}
-
 void DrawTextBold(gdi::Hdc dc, int x, int y, const char* text, int bold) {
   const auto n = static_cast<int32_t>(std::strlen(text));
   gdi::TextOut(dc, x, y, text, n);
@@ -105,13 +98,3 @@ void MoveWindowTo(win::Hwnd window, int x, int y) {
 void EnableDlgItem(win::Hwnd parent, int id, bool enable) {
   if (win::Hwnd item = win::GetDlgItem(parent, id)) win::EnableWindow(item, enable);
 }
-
-int RepaintDlgItem(win::Hwnd parent, int id) {
-  const win::Hwnd item = win::GetDlgItem(parent, id);
-  if (item == nullptr) return 0;
-  win::InvalidateRect(item, nullptr, false);
-  win::UpdateWindow(item);
-  return 1;
-}
-
-void SetRectXYWH(win::Rect* rect, int x, int y, int width, int height) { *rect = {x, y, x + width, y + height}; }

@@ -10,8 +10,6 @@
 gdi::Hfont CreateListFont(win::Hwnd window, int height, int face, int bold, int italic);
 // The rows a list control shows: its window height divided by its item height.
 int VisibleListRows(win::Hwnd list);
-// Where a list window's close button sits: (client width - 32, client height - 92).
-void CloseButtonOrigin(win::Hwnd window, int* x, int* y);
 // Draws the text at (x, y) and, when bold is not 0, once more at (x - 1, y).
 void DrawTextBold(gdi::Hdc dc, int x, int y, const char* text, int bold);
 // A visible tab-stop BUTTON child: a push button showing the text, or an owner-drawn one with an
@@ -27,7 +25,5 @@ int ScreenToClientXY(win::Hwnd window, int* x, int* y);
 int ClientToScreenXY(win::Hwnd window, int* x, int* y);
 // Moves the window to (x, y) of its parent, keeping its size, without repainting.
 void MoveWindowTo(win::Hwnd window, int x, int y);
-// Enables or disables a child; invalidates and updates one at once (0 when there is none).
+// Enables or disables a child.
 void EnableDlgItem(win::Hwnd parent, int id, bool enable);
-int RepaintDlgItem(win::Hwnd parent, int id);
-void SetRectXYWH(win::Rect* rect, int x, int y, int width, int height);

@@ -9,7 +9,7 @@ constexpr int kGrid = 48;
 static_assert(AttackForecastRecord::kSize * kGrid * kGrid == kGameBlockSize[BLOCK_ATTACK_FORECAST]);
 
 uint8_t* Cell(int index) {
-  uint8_t* block = GetGameBlock(BLOCK_ATTACK_FORECAST);
+  uint8_t* block = GetAttackForecastBlock();
   return block ? block + AttackForecastRecord::kSize * static_cast<size_t>(index) : nullptr;
 }
 

@@ -79,9 +79,7 @@ win::LResult OnCreate(win::Hwnd hwnd, HqState* s) {
   ScaleHqBackground(&map, s->background.get(), GetHexSize());
   DrawAllPieces(s);
   DrawButton(s, kButtonReleasedX);
-  if (win::TimerProc proc = GetAppTimerProc()) {
-    if (win::Hwnd frame = PeekFrameWindow()) s->timer = win::SetTimer(frame, TIMER_HQ_SECOND, 1000, proc) != 0;
-  }
+  s->timer = StartHqSecondTimer();
   s->view = win::Rect{0, 0, 0, 0};
   RestoreWindowPlacement(hwnd, kPlacement, 1);
   s->pressed = s->hint = s->dragging = false;
@@ -206,9 +204,7 @@ win::LResult HQWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPa
     case win::WM_CREATE:
       return s != nullptr ? OnCreate(hwnd, s) : -1;
     case win::WM_DESTROY:
-      if (s != nullptr && s->timer) {
-        if (win::Hwnd frame = PeekFrameWindow()) win::KillTimer(frame, TIMER_HQ_SECOND);
-      }
+      if (s != nullptr && s->timer) StopHqSecondTimer();
       if (s != nullptr) {
         s->sheet.reset();
         s->frame.reset();

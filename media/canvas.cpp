@@ -92,14 +92,6 @@ void Canvas::DrawLine(int x1, int y1, int x2, int y2, gdi::ColorRef color) {
   gdi::DeleteObject(pen);
 }
 
-void Canvas::FillRect(int x, int y, int width, int height, gdi::ColorRef color) {
-  if (current_ == nullptr) return;
-  gdi::Hbrush brush = gdi::CreateSolidBrush(color);
-  gdi::Rect rc{x, y, x + width, y + height};
-  gdi::FillRect(current_, &rc, brush);
-  gdi::DeleteObject(brush);
-}
-
 void Canvas::BeginText(gdi::ColorRef color, gdi::Hfont font) {
   if (current_ == nullptr) return;
   previous_font_ = gdi::SelectObject(current_, font);
@@ -138,30 +130,6 @@ void SetWindowTitle(win::Hwnd window, const char* text) {
   win::SetWindowText(window, text != nullptr ? text : "");
 }
 
-void FillRectOrLine(gdi::Hdc dc, int x, int y, int width, int height, gdi::ColorRef color) {
-  if (dc == nullptr) return;
-  if (width < 1) width = 1;
-  if (height < 1) height = 1;
-  if (width > 1 && height > 1) {
-    gdi::Hbrush brush = gdi::CreateSolidBrush(color);
-    gdi::Rect rc{x, y, x + width, y + height};
-    gdi::FillRect(dc, &rc, brush);
-    gdi::DeleteObject(brush);
-    return;
-  }
-  if (width == 1 && height == 1) {
-    gdi::SetPixel(dc, x, y, color);
-    return;
-  }
-  // A one-pixel-thin rectangle: a line along it, end points included.
-  gdi::Hpen pen = gdi::CreatePen(gdi::PS_SOLID, 1, color);
-  gdi::Hgdiobj old = gdi::SelectObject(dc, pen);
-  gdi::MoveToEx(dc, x, y, nullptr);
-  gdi::LineTo(dc, height == 1 ? x + width : x, height == 1 ? y : y + height);
-  gdi::SelectObject(dc, old);
-  gdi::DeleteObject(pen);
-}
-
 void DrawMaskedBitmap(gdi::Hdc dc, int x, int y, gdi::Hbitmap bitmap, int sx, int sy, int width,
                       int height) {
   if (dc == nullptr || bitmap == nullptr || width <= 0 || height <= 0) return;
@@ -188,5 +156,3 @@ void DrawMaskedBitmap(gdi::Hdc dc, int x, int y, gdi::Hbitmap bitmap, int sx, in
   gdi::DeleteDC(mask_dc);
   gdi::DeleteObject(mask);
 }
-
-void EmptyHook(...) {}

@@ -1,5 +1,5 @@
 // Drawing helpers of the screens: a small drawing context that remembers what it changed in a
-// device context, masked copies of bitmaps, lines and filled rectangles, palette paints.
+// device context, masked copies of bitmaps, lines, palette paints.
 #pragma once
 
 #include "platform/gdi/gdi.h"
@@ -15,14 +15,12 @@ class Canvas {
                                       const gdi::RgbQuad* colors);
 
   void SetDc(gdi::Hdc dc) { current_ = dc; }
-  gdi::Hdc GetDc() const { return current_; }
   gdi::Hdc BeginMemoryDc(win::Hwnd window, gdi::Hbitmap bitmap);
   void EndMemoryDc(win::Hwnd window);
   void CopyBitmapRect(int x, int y, gdi::Hbitmap bitmap, int sx, int sy, int width, int height);
   void CopyBitmap(gdi::Hbitmap bitmap, int x, int y, int width, int height);
   void DrawMaskedBitmap(int x, int y, gdi::Hbitmap bitmap, int sx, int sy, int width, int height);
   void DrawLine(int x1, int y1, int x2, int y2, gdi::ColorRef color);
-  void FillRect(int x, int y, int width, int height, gdi::ColorRef color);
   void BeginText(gdi::ColorRef color, gdi::Hfont font);
   void EndText();
   void DrawText(int x, int y, const char* text);
@@ -42,9 +40,6 @@ void EndPalettePaint(win::Hwnd window, win::PaintStruct* ps);
 // Invalidates (x, y) to (x + width, y + height) and updates the window at once.
 void InvalidateArea(win::Hwnd window, int x, int y, int width, int height, int erase);
 void SetWindowTitle(win::Hwnd window, const char* text);
-// A solid rectangle; a 1 x 1 rectangle (or smaller) sets exactly pixel (x, y).
-void FillRectOrLine(gdi::Hdc dc, int x, int y, int width, int height, gdi::ColorRef color);
 // Copies a rectangle of a bitmap to (x, y) leaving out its black pixels.
 void DrawMaskedBitmap(gdi::Hdc dc, int x, int y, gdi::Hbitmap bitmap, int sx, int sy, int width,
                       int height);
-void EmptyHook(...);

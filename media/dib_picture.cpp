@@ -45,11 +45,6 @@ int DibColorCount(const gdi::BitmapInfoHeader* header) {
   }
 }
 
-int DibColorTableSize(const gdi::BitmapInfoHeader* header) {
-  if (header == nullptr) return 0;
-  return DibColorCount(header) * (header->biSize == 12 ? 3 : 4);
-}
-
 std::unique_ptr<gdi::BitmapInfo> ReadDibHeader(int file) {
   if (file == os::kInvalidFile) return nullptr;
   uint32_t start = os::SetFilePointer(file, 0, os::FILE_CURRENT);

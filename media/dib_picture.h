@@ -81,7 +81,6 @@ std::unique_ptr<gdi::BitmapInfo> ReadDibHeader(int file);
 gdi::Hpalette CreateDibPalette(const gdi::BitmapInfo* header);
 // Colour-table entries of a header: biClrUsed when non-zero (at most 256), else by bit count.
 int DibColorCount(const gdi::BitmapInfoHeader* header);
-int DibColorTableSize(const gdi::BitmapInfoHeader* header);
 
 // Copies the rectangle (sx, sy, w, h) of `src` to (dx, dy) of `dst`, leaving out source pixels
 // equal to `key` (its low byte). Clipped to both pictures; 1 when something was copied.

@@ -16,6 +16,8 @@ void PlayMidi(win::Hwnd window);
 void PauseMidi(win::Hwnd window);
 void RestartMidi(win::Hwnd window);
 int IsMidiPlaying();
+// The MIDI layer's start-up, which the frame runs after InitMusic: 1; the sequencer device needs
+// nothing prepared before its first track.
 int MciStartup();
 
 // The music front end: nothing happens (result 0) while the music switch is off, except that
@@ -32,6 +34,9 @@ void OnMusicNotify(win::Hwnd window, uint32_t code);
 // Closes the movie window, the track and the devices and forgets everything, "music off for this
 // run" included, as at start (tests between cases).
 void ResetMusic();
+// The file name of track `index` (0 to 16) in the Midi folder, null for another index: the
+// sample-set generator writes the tracks under these names.
+const char* GetMusicTrackName(int index);
 
 // Movies.
 win::Hwnd OpenMovieWindow(win::Hwnd parent, const char* file);

@@ -83,12 +83,13 @@ int WavePlayer::LoadWave(int slot, const char* path) {
   }
   std::vector<uint8_t> file;
   WaveData wave;
-  // A file that is not a WAV, or one in a format the mixer does not play, shows the format box.
+  // A file that is not a WAV, or one whose samples the mixer does not play (a format it does not
+  // play, less than one whole frame, or a sound longer than it takes), shows the format box.
   // The new sound is made before the old one goes, so that a refused file (or a mixer that is
   // not running) leaves the slot with the sound it had.
   ++file_reads_;
   if (!ReadWholeFile(name, &file) || !FindWaveData(file.data(), file.size(), &wave) ||
-      !av::IsPlayableFormat(wave.format) || wave.bytes == 0) {
+      !av::IsPlayableSound(wave.format, wave.bytes)) {
     GetSoundReports().ErrorBox("Wave Format Error!!", name);
     return 0;
   }

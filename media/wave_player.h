@@ -19,7 +19,8 @@ class WavePlayer {
   int Init(win::Hwnd window);
   void ReleaseAll();
   // Loads a WAV file into a slot (0 to 41): 1, or 0 with the slot as it was. A file that cannot
-  // be read, is no WAV or holds a format the mixer does not play shows the format-error box.
+  // be read, is no WAV or holds samples the mixer does not play (av::IsPlayableSound) shows the
+  // format-error box.
   // The slot keeps the samples of the file it last loaded: the same file, unchanged on disk, is
   // not read again (the effect slot takes the same sound on every paint of some windows).
   int LoadWave(int slot, const char* path);

@@ -36,9 +36,4 @@ inline void RowSetText(uint8_t* row, size_t off, size_t len, std::string_view te
   if (row) SetText(row, off, len, text);
 }
 
-// The row of a table kept in a block, or null while the block is not held.
-inline uint8_t* RowOf(uint8_t* block, size_t record_size, size_t index) {
-  return block ? block + record_size * index : nullptr;
-}
-
 }  // namespace model

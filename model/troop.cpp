@@ -40,8 +40,6 @@ int Troop::Attach(int index) {
   return 1;
 }
 
-void Troop::Reload(int) { country_ = RowU8(row_, R::kCountry); }
-
 int Troop::AttachWeaponPart() {
   const uint16_t weapon = GetWeaponId();
   if (row_ == nullptr || weapon == WEAPON_NONE) return 0;

@@ -74,8 +74,6 @@ class Troop : public Weapon {
   // Rows 0 to 1199 attach (the country copied) and answer 1; any other index, 0xFFFF included,
   // answers 0 and leaves the handle as it was. The name is read from the row when asked.
   int Attach(int index);
-  // Re-reads the country of the row held; the argument is ignored.
-  void Reload(int unused = 0);
   int GetIndex() const { return index_; }
 
   uint16_t GetWeaponId() const;

@@ -136,7 +136,6 @@ int IsOneSided() { return V().one_sided; }
 BattleSide* GetCurrentActingSide() { return V().current; }
 BattleSide* GetFirstActingSide() { return V().first; }
 int GetRealFightMode() { return V().mode; }
-CombatRecord* GetRealFightCombatRecord() { return V().record; }
 ViewerRect GetViewerRect() { return V().rect; }
 void SetViewerRect(const ViewerRect& rect) { V().rect = rect; }
 

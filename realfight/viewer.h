@@ -48,7 +48,6 @@ int CloseRealFight();
 int ValidateBattleSide(BattleSide* side);
 void CountSceneObjects(BattleSide* acting, BattleSide* other);
 int GetRealFightMode();
-CombatRecord* GetRealFightCombatRecord();
 
 int CreateRealFightWindow(ViewerContext& context, win::Hinstance instance, win::Hwnd owner);
 int OpenRealFightViewer(ViewerContext& context, int model_number);

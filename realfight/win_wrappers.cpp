@@ -1,6 +1,5 @@
 #include "realfight/win_wrappers.h"
 
-#include "core/game_blocks.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 
@@ -12,14 +11,7 @@ win::Hwnd DestroyWindowAndClear(win::Hwnd& hwnd) {
   return hwnd;
 }
 
-int DeleteObjectAndClear(gdi::Hgdiobj& object) {
-  if (object != nullptr && gdi::DeleteObject(object)) object = nullptr;
-  return 1;
-}
-
 int ShowWindowIfAny(win::Hwnd hwnd, int cmd) { return hwnd ? win::ShowWindow(hwnd, cmd) : 0; }
-
-int UpdateWindowIfAny(win::Hwnd hwnd) { return hwnd ? win::UpdateWindow(hwnd) : 0; }
 
 void TextOutPadded(win::Hwnd hwnd, int x, int y, const char* text, int length) {
   if (hwnd == nullptr) return;
@@ -51,5 +43,3 @@ win::Hwnd CreateButtonChild(win::Hwnd parent, std::string_view caption, int id, 
   return win::CreateWindowEx(0, "BUTTON", caption, win::WS_CHILD | win::WS_VISIBLE, x, y, width,
                              height, parent, id, nullptr, nullptr);
 }
-
-void* AllocMemory(size_t size) { return AllocOrExit(size); }

@@ -1,17 +1,13 @@
 // Small wrappers of window-system calls used by the battle viewer.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "platform/gdi/gdi_types.h"
 #include "platform/win/win_types.h"
 
 win::Hwnd DestroyWindowAndClear(win::Hwnd& hwnd);
-int DeleteObjectAndClear(gdi::Hgdiobj& object);
 int ShowWindowIfAny(win::Hwnd hwnd, int cmd);
-int UpdateWindowIfAny(win::Hwnd hwnd);
 void TextOutPadded(win::Hwnd hwnd, int x, int y, const char* text, int length);
 win::LResult SendMessageIfAny(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
 uintptr_t SetTimerOnce(uintptr_t& timer, win::Hwnd hwnd, uintptr_t id, uint32_t period,
@@ -19,4 +15,3 @@ uintptr_t SetTimerOnce(uintptr_t& timer, win::Hwnd hwnd, uintptr_t id, uint32_t 
 uintptr_t KillTimerIfAny(win::Hwnd hwnd, uintptr_t id);
 win::Hwnd CreateButtonChild(win::Hwnd parent, std::string_view caption, int id, int x, int y,
                             int width, int height);
-void* AllocMemory(size_t size);

@@ -80,7 +80,6 @@ uint16_t CombatRecord::DefenderHex(int d) const {
   const CombatEntry* e = Def(d);
   return e ? e->hex : COMBAT_HEX_NONE;
 }
-void CombatRecord::GetDefenderHex(int d, uint16_t* hex) const { *hex = DefenderHex(d); }
 
 void CombatRecord::SetAreaTroop(int j, uint16_t troop) {
   if (IsAreaEntry(j)) entry_[0].area[j].troop = troop;

@@ -46,7 +46,6 @@ class CombatRecord {
   void SetAttacker(uint16_t troop) { entry_[0].troop = troop; }
   uint16_t GetAttacker() const { return entry_[0].troop; }
   void SetAttackerHex(uint16_t hex) { entry_[0].hex = hex; }
-  void GetAttackerHex(uint16_t* hex) const { *hex = entry_[0].hex; }
   uint16_t AttackerHex() const { return entry_[0].hex; }
   void SetAttackerSlot(int slot) { entry_[0].weapon_slot = static_cast<uint8_t>(slot); }
   int GetAttackerSlot() const { return entry_[0].weapon_slot; }
@@ -73,7 +72,6 @@ class CombatRecord {
   void SetDefender(int d, uint16_t troop);
   uint16_t GetDefender(int d) const;
   void SetDefenderHex(int d, uint16_t hex);
-  void GetDefenderHex(int d, uint16_t* hex) const;
   uint16_t DefenderHex(int d) const;
   void SetDefenderSlot(int d, int slot);
   int GetDefenderSlot(int d) const;

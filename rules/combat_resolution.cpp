@@ -323,11 +323,6 @@ int AreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot,
 
 }  // namespace
 
-int ComputeAreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot) {
-  AttackerShotValues values;
-  return AreaDamage(r, a, target_hex, slot, values);
-}
-
 void ResolveCombat(CombatRecord* r, int slot) {
   const uint16_t a = r->GetAttacker();
   const uint16_t a_hex = r->AttackerHex();

@@ -41,8 +41,6 @@ uint16_t ComputeDefenceValue(uint16_t f, uint16_t t, uint16_t hex, int slot);
 int RollCriticalHit(uint16_t troop);
 // Resolves the exchange with defender slot d.
 void ComputeCasualties(CombatRecord* record, int d);
-// Fills the area-hit list around the target hex; 1 when it was filled.
-int ComputeAreaDamage(CombatRecord* record, uint16_t a, uint16_t target_hex, int slot);
 // Resolves the attack with the attacker's arm slot against defender slots 0 and 1.
 void ResolveCombat(CombatRecord* record, int slot);
 

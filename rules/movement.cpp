@@ -546,8 +546,6 @@ void SetStepCosts() {
   SetStartCell(r);
 }
 
-void MarkControlZones() { MarkControlZonesOf(CollectUsedRows()); }
-
 namespace {
 
 void MarkControlZonesOf(const UsedRows& rows) {
@@ -612,7 +610,6 @@ void FloodMoveCosts() {
 }
 
 void MarkAttackableEnemies() { MarkAttackableEnemiesOf(CollectUsedRows()); }
-void MarkBoardableCarriers() { MarkBoardableCarriersOf(CollectUsedRows()); }
 
 namespace {
 

@@ -59,10 +59,8 @@ void ComputeTargetMarks(uint16_t troop, int x, int y, int show);
 
 // The stages of a computation, in order.
 void SetStepCosts();
-void MarkControlZones();
 void FloodMoveCosts();
 void MarkAttackableEnemies();
-void MarkBoardableCarriers();
 
 // The offset of the cheapest neighbour a route may come from (the later direction on a tie);
 // the outputs stay as they were when none qualifies.

@@ -58,11 +58,3 @@ void AppTimerProc(win::Hwnd hwnd, win::Msg msg, uintptr_t id, uint32_t time) {
       break;
   }
 }
-
-void StartHqSecondTimer() {
-  if (win::Hwnd frame = PeekFrameWindow()) win::SetTimer(frame, TIMER_HQ_SECOND, 1000, AppTimerProc);
-}
-
-void StopHqSecondTimer() {
-  if (win::Hwnd frame = PeekFrameWindow()) win::KillTimer(frame, TIMER_HQ_SECOND);
-}

@@ -11,7 +11,3 @@
 // Turns the timers of its table into private messages to the windows concerned; other ids and
 // other messages are ignored.
 void AppTimerProc(win::Hwnd hwnd, win::Msg msg, uintptr_t id, uint32_t time);
-
-// Timer 16000 on the frame: the HQ window's blink, once a second.
-void StartHqSecondTimer();
-void StopHqSecondTimer();

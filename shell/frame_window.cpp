@@ -101,6 +101,7 @@ win::LResult OnCreate(win::Hwnd hwnd, FrameState* state) {
   // Without a MIDI device music stays off for this run (InitMusic sees to it); the player's
   // Bgm option is kept as it was, so the next run with a device plays again.
   InitMusic();
+  MciStartup();
   state->test_menu = win::LoadMenu(GetAppInstance(), kTestMenu);
   state->test_sub_menu = state->test_menu ? win::GetSubMenu(state->test_menu, 0) : nullptr;
   if (!StartNewGame(hwnd)) return -1;

@@ -346,7 +346,6 @@ void DrawTroopInfoLine(win::Hwnd window, int cell, int troop, int mode) {
   RepaintArea(window, o.x, o.y, kCellSize, kCellSize);
 }
 
-int HoveredWeaponPrice() { return g.hovered_price; }
 void SetHoveredWeaponPrice(int price) { g.hovered_price = price; }
 
 int HandleStrengthenHover(win::Hwnd window, win::Point mouse, int corps) {

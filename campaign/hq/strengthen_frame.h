@@ -113,11 +113,10 @@ DibPicture* GetStrengthenSheet(const char* name);
 void DrawStrengthenMoney(win::Hwnd window);
 // The troop line above the grid for troop `troop` in grid cell `cell`: mode 1 its frame and
 // name; any other mode (re-equipment) its frame or the refusal overlay (by the money, the troop's
-// trade-in value and HoveredWeaponPrice) and its weapon's name; then its level.
+// trade-in value and the hovered weapon's price) and its weapon's name; then its level.
 void DrawTroopInfoLine(win::Hwnd window, int cell, int troop, int mode);
 // The price times ten of the weapon hovered in the re-equipment list, 0 when none; the
 // re-equipment tab sets it.
-int HoveredWeaponPrice();
 void SetHoveredWeaponPrice(int price);
 // The hover handling of the weapon list and, when `corps` is not -1, of the troop grid: the
 // weapon id under the mouse in the low 16 bits, 0xFFFF when no new weapon cell was entered.

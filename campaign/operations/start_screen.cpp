@@ -4,12 +4,10 @@
 
 #include "map/hq_thumbnail.h"
 #include "media/dib_picture.h"
-#include "media/game_palette.h"
 #include "model/scenario.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
-#include "platform/win/window_dc.h"
 #include "ui/picture_copies.h"
 #include "ui/screen_pictures.h"
 
@@ -20,23 +18,6 @@ constexpr int kMarkSize = 40;
 constexpr int kPlateWidth = 280;
 constexpr int kPlateHeight = 71;
 constexpr gdi::ColorRef kLineColor = gdi::Rgb(128, 255, 0);
-
-// The map thumbnail into the picture at (x, y), index 0 left out. The thumbnail is drawn only
-// onto windows, so it is put on the window where it would stand and read back from there.
-void DrawThumbnailInto(win::Hwnd window, DibPicture* picture, int x0, int y0, int x, int y) {
-  if (!HasHqThumbnail() || picture == nullptr) return;
-  BlitHqThumbnail(window, x0 + x, y0 + y);
-  std::unique_ptr<DibPicture> copy = MakeScreenPicture(window, kHqThumbnailSize, kHqThumbnailSize);
-  if (!copy) return;
-  {
-    win::WindowDc dc(window);
-    gdi::MemoryDc memory(dc.get());
-    gdi::Selection picked(memory.get(), copy->GetBitmap());
-    SelectGamePalette(memory.get());
-    gdi::BitBlt(memory.get(), 0, 0, kHqThumbnailSize, kHqThumbnailSize, dc.get(), x0 + x, y0 + y, gdi::SRCCOPY);
-  }
-  BlitKeyed(picture, x, y, kHqThumbnailSize, kHqThumbnailSize, copy.get(), 0, 0, 0);
-}
 
 void DrawLine(DibPicture* picture, win::Point from, win::Point to) {
   if (picture->GetBitmap() == nullptr) return;
@@ -59,7 +40,7 @@ void DrawStartScreen(win::Hwnd window, DibPicture* picture, int x0, int y0, int 
   const bool left_half = mark.x + 16 < 319;
   const win::Point frame_at = left_half ? win::Point{400, 212} : win::Point{132, 212};
   BlitKeyed(picture, frame_at.x, frame_at.y, kFrameSize, kFrameSize, sheet.get(), 0, 0, 0);
-  DrawThumbnailInto(window, picture, x0, y0, frame_at.x + 4, frame_at.y + 4);
+  DrawHqThumbnail(window, frame_at.x + 4, frame_at.y + 4, picture);
   const win::Point line_end = left_half ? win::Point{399, 280} : win::Point{264, 280};
   const int mark_x = frame < 2 ? 132 : 172;
   const int mark_y = left_half ? 40 : 0;

@@ -138,12 +138,6 @@ intptr_t OnScreenMessage(win::Hwnd dialog, TitleMenuState* s, win::Msg msg, win:
 
 }  // namespace
 
-void DrawTitleMenuButtons(win::Hwnd /*window*/, DibPicture* picture, int s0, int s1, int s2, int s3) {
-  std::unique_ptr<DibPicture> sheet = LoadDataPicture("title_bt.mbm");
-  const int looks[4] = {s0, s1, s2, s3};
-  DrawButtons(picture, sheet.get(), looks);
-}
-
 intptr_t TitleMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
   return PictureScreenProc<TitleMenuState>(dialog, msg, wp, lp);
 }

@@ -60,4 +60,3 @@ struct TitleMenuButton {
   int result;        // what the title answers
 };
 extern const TitleMenuButton kTitleMenuButtons[4];
-void DrawTitleMenuButtons(win::Hwnd window, DibPicture* picture, int s0, int s1, int s2, int s3);

@@ -2,13 +2,10 @@
 
 #include <dlfcn.h>
 
-#include <future>
-
 namespace av {
 namespace {
 
 struct Loaded {
-  std::future<void> loading;  // a load under way on its own thread
   bool tried = false;
   bool ok = false;
   std::string error;
@@ -56,20 +53,12 @@ void Load(Loaded& s) {
 
 const FfmpegLibrary* LoadFfmpeg(std::string* error) {
   Loaded& s = State();
-  if (s.loading.valid()) s.loading.get();
   if (!s.tried) {
     s.tried = true;
     Load(s);
   }
   if (!s.ok && error != nullptr) *error = s.error;
   return s.ok ? &s.functions : nullptr;
-}
-
-void PreloadFfmpeg() {
-  Loaded& s = State();
-  if (s.tried) return;
-  s.tried = true;
-  s.loading = std::async(std::launch::async, [&s] { Load(s); });
 }
 
 }  // namespace av

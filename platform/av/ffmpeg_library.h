@@ -33,12 +33,7 @@ struct FfmpegLibrary {
 };
 
 // The loaded functions, or null when a library or a function cannot be had (the reason in
-// `error`, and in every later call: the load is tried once). A load begun by PreloadFfmpeg is
-// waited for.
+// `error`, and in every later call: the load is tried once).
 const FfmpegLibrary* LoadFfmpeg(std::string* error);
-// Begins the load on a thread of its own (once): loading and relocating the libraries takes a
-// fifth of a second or more, which the first movie would otherwise wait for with the window
-// standing still.
-void PreloadFfmpeg();
 
 }  // namespace av

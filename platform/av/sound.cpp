@@ -83,12 +83,10 @@ void StopSoundOutput() {
   s.started = false;
 }
 
-bool IsSoundOutputStarted() { return State().started; }
-
 Hsound CreateSoundBuffer(const WaveFormat& format, const void* samples, size_t bytes,
                          std::string_view label) {
   SoundState& s = State();
-  if (!s.started || samples == nullptr || bytes == 0 || !IsPlayableFormat(format)) return 0;
+  if (!s.started || samples == nullptr || !IsPlayableSound(format, bytes)) return 0;
   Hsound id = s.next_id++;
   if (!s.backend->LoadSound(id, format, static_cast<const uint8_t*>(samples), bytes)) return 0;
   s.buffers[id] = Buffer{format, bytes, std::string(label), 0, false};

@@ -28,11 +28,11 @@ constexpr uint32_t DSBPLAY_LOOPING = 0x1;
 bool StartSoundOutput();
 // Stops and releases every buffer and closes the device.
 void StopSoundOutput();
-bool IsSoundOutputStarted();
 
-// A buffer holding a copy of `bytes` samples of `format`; 0 when the output is not started,
-// the format is not one the mixer plays, or the size is 0. `label` names the sound in the log
-// (the file it came from).
+// A buffer holding a copy of `bytes` samples of `format`; 0 when the output is not started or
+// the samples are no sound the mixer plays (IsPlayableSound: a format it does not play, no
+// whole frame, or longer than it takes). `label` names the sound in the log (the file it came
+// from).
 Hsound CreateSoundBuffer(const WaveFormat& format, const void* samples, size_t bytes,
                          std::string_view label = {});
 // Stops the buffer and forgets it.

@@ -30,6 +30,14 @@ bool IsPlayableFormat(const WaveFormat& f) {
   return f.block_align == f.channels * (f.bits_per_sample / 8);
 }
 
+bool IsPlayableSound(const WaveFormat& f, size_t bytes) {
+  if (!IsPlayableFormat(f) || bytes < f.block_align) return false;
+  // Whole frames by whole milliseconds: a sound that ends within its last millisecond counts as
+  // that long.
+  const uint64_t frames = bytes / f.block_align;
+  return frames * 1000 <= kLongestSoundMs * f.samples_per_sec;
+}
+
 uint64_t SoundDurationMs(const WaveFormat& f, size_t bytes, uint32_t rate) {
   if (rate == 0) rate = f.samples_per_sec;
   if (rate == 0 || f.block_align == 0) return 0;

@@ -169,7 +169,6 @@ int SetDIBColorTable(Hdc dc, uint32_t start, uint32_t count, const RgbQuad* colo
   GdiObject* o = colors ? DibColorRange(dc, start, count, &copied) : nullptr;
   if (o == nullptr) return 0;
   for (uint32_t i = 0; i < copied; ++i) o->surface.colors()[start + i] = colors[i];
-  o->surface.MarkColorsChanged();
   return static_cast<int>(copied);
 }
 

@@ -275,9 +275,4 @@ int SetStretchBltMode(Hdc dc, int mode) {
   return previous;
 }
 
-int GetStretchBltMode(Hdc dc) {
-  DcState* d = FindDc(dc);
-  return d == nullptr ? 0 : d->stretch_mode;
-}
-
 }  // namespace gdi

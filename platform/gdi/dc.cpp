@@ -38,11 +38,6 @@ void SetSurfaceDcPixelsHook(Hdc dc, void (*hook)()) {
   if (s != nullptr && !s->memory_dc) s->before_pixels = hook;
 }
 
-Surface* SurfaceOfDc(Hdc dc) {
-  DcState* s = FindDc(dc);
-  return s == nullptr ? nullptr : s->target;
-}
-
 Hdc CreateCompatibleDC(Hdc /*dc*/) {
   // Every display of ours is the same true-colour device, so any DC (or none) will do.
   auto state = std::make_unique<DcState>();

@@ -68,7 +68,6 @@ void DisplaySurface::SetPalette(const PaletteEntry* entries, int count) {
   count = std::clamp(count, 0, 256);
   for (int i = 0; i < count; ++i)
     pixels_.colors()[static_cast<size_t>(i)] = RgbQuad{entries[i].blue, entries[i].green, entries[i].red, 0};
-  pixels_.MarkColorsChanged();
 }
 
 uint32_t DisplaySurface::Lock(const Rect* area, SurfaceLock* out) {

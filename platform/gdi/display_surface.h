@@ -68,7 +68,6 @@ class DisplaySurface {
   // is locked already or its DC is out, kSurfaceInvalidRect for an area outside the surface.
   uint32_t Lock(const Rect* area, SurfaceLock* out);
   uint32_t Unlock();
-  bool IsLocked() const { return locked_; }
 
   // Fills `area` (null: the whole surface, clipped to it) with a pixel value of the surface's
   // format (an index, a 5-6-5 word, or 0x00RRGGBB).

@@ -129,7 +129,6 @@ int BitBlt(Hdc dst, int32_t x, int32_t y, int32_t width, int32_t height, Hdc src
 int StretchBlt(Hdc dst, int32_t x, int32_t y, int32_t width, int32_t height, Hdc src, int32_t sx,
                int32_t sy, int32_t src_width, int32_t src_height, uint32_t rop);
 int SetStretchBltMode(Hdc dc, int mode);
-int GetStretchBltMode(Hdc dc);
 // PATCOPY (the selected brush), BLACKNESS, WHITENESS or DSTINVERT over a rectangle.
 int PatBlt(Hdc dc, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rop);
 
@@ -180,8 +179,6 @@ uint32_t RealizePalette(Hdc dc);
 // Stores the new entries in the logical palette (nothing on screen changes by itself).
 int AnimatePalette(Hpalette palette, uint32_t start, uint32_t count, const PaletteEntry* entries);
 uint32_t GetPaletteEntries(Hpalette palette, uint32_t start, uint32_t count, PaletteEntry* out);
-uint32_t SetPaletteEntries(Hpalette palette, uint32_t start, uint32_t count,
-                           const PaletteEntry* entries);
 // No system palette: SYSPAL_ERROR, and no entries supplied.
 uint32_t SetSystemPaletteUse(Hdc dc, uint32_t use);
 uint32_t GetSystemPaletteEntries(Hdc dc, uint32_t start, uint32_t count, PaletteEntry* out);

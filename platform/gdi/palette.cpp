@@ -39,15 +39,6 @@ uint32_t GetPaletteEntries(Hpalette palette, uint32_t start, uint32_t count, Pal
   return n;
 }
 
-uint32_t SetPaletteEntries(Hpalette palette, uint32_t start, uint32_t count,
-                           const PaletteEntry* entries) {
-  detail::GdiObject* o = FindObject(palette, ObjectKind::kPalette);
-  if (o == nullptr || entries == nullptr || o->stock || start >= o->entries.size()) return 0;
-  uint32_t n = std::min<uint32_t>(count, static_cast<uint32_t>(o->entries.size()) - start);
-  std::copy_n(entries, n, o->entries.begin() + start);
-  return n;
-}
-
 int AnimatePalette(Hpalette palette, uint32_t start, uint32_t count, const PaletteEntry* entries) {
   // Only entries marked PC_RESERVED may be animated.
   detail::GdiObject* o = FindObject(palette, ObjectKind::kPalette);

@@ -97,9 +97,6 @@ class Surface {
   std::array<RgbQuad, 256>& colors() { return colors_; }
   const std::array<RgbQuad, 256>& colors() const { return colors_; }
   int color_count() const;
-  // Bumped whenever the colour table changes, so conversion caches know when to rebuild.
-  uint32_t color_version() const { return color_version_; }
-  void MarkColorsChanged() { ++color_version_; }
 
  private:
   size_t RowOffset(int32_t y) const {
@@ -114,7 +111,6 @@ class Surface {
   bool bottom_up_ = false;
   PixelMemory pixels_;
   std::array<RgbQuad, 256> colors_{};
-  uint32_t color_version_ = 0;
 };
 
 // The colour of pixel (x, y), counted from the top left, as 0x00BBGGRR; 0 outside the surface.
@@ -133,14 +129,10 @@ Hdc CreateSurfaceDc(Surface* target, Point origin, std::vector<Rect> clip);
 void SetSurfaceDcGeometry(Hdc dc, Point origin, std::vector<Rect> clip);
 // Ends a surface DC; objects selected into it stay alive and are the caller's to delete.
 void DeleteSurfaceDc(Hdc dc);
-// A function the surface DC calls before any operation that reads or draws its pixels (and
-// before `SurfaceOfDc` hands its surface out), but not for selections, colours, text measures
-// or geometry; null for none. The screen DC composes the desktop there, so that a DC taken
-// from the screen only to make compatible pictures costs no composition.
+// A function the surface DC calls before any operation that reads or draws its pixels, but not
+// for selections, colours, text measures or geometry; null for none. The screen DC composes the
+// desktop there, so that a DC taken from the screen only to make compatible pictures costs no
+// composition.
 void SetSurfaceDcPixelsHook(Hdc dc, void (*hook)());
-
-// The surface a DC draws into (a selected bitmap's, or a surface DC's target); null for an
-// unknown DC.
-Surface* SurfaceOfDc(Hdc dc);
 
 }  // namespace gdi

@@ -14,6 +14,7 @@
 #include "platform/av/midi_synth.h"
 #include "platform/av/sound.h"
 #include "platform/av/voice_mixer.h"
+#include "platform/sdl/sound_conversion.h"
 
 namespace av {
 namespace {
@@ -77,7 +78,16 @@ class SdlAudio final : public AudioBackend {
       if (!Convert(s, rate)) return false;
     }
     bool started = false;
-    Locked([&] { started = mixer_.Start(id, s.converted, loop); });
+    Locked([&] {
+      // Nothing came of the conversion: the sound has played in no time, as a buffer too short
+      // for the output does (a playing one is stopped, as any play starts it over).
+      if (s.converted->empty()) {
+        mixer_.Stop(id);
+        started = true;
+      } else {
+        started = mixer_.Start(id, s.converted, loop);
+      }
+    });
     return started;
   }
   void StopSound(uint32_t id) override { Locked([&] { mixer_.Stop(id); }); }
@@ -254,23 +264,13 @@ class SdlAudio final : public AudioBackend {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
   }
-  // Converts the samples to the device's format, reading them at `rate` frames per second.
+  // Converts the samples to the device's format, reading them at `rate` frames per second. A
+  // sound that would last longer than the mixer takes at that rate is refused.
   bool Convert(Sound& s, uint32_t rate) {
-    SDL_AudioFormat from = s.format.bits_per_sample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    SDL_AudioCVT cvt;
-    if (s.format.block_align == 0 ||
-        SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(s.format.channels), static_cast<int>(rate),
-                          AUDIO_S16SYS, kChannels, device_rate_) < 0)
+    auto converted = std::make_shared<std::vector<int16_t>>();
+    if (!ConvertSoundForOutput(s.format, s.samples.data(), s.samples.size(), rate,
+                               static_cast<uint32_t>(device_rate_), kChannels, converted.get()))
       return false;
-    size_t frames = s.samples.size() / s.format.block_align;
-    cvt.len = static_cast<int>(frames * s.format.block_align);
-    std::vector<uint8_t> buffer(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult), 0);
-    std::copy(s.samples.begin(), s.samples.begin() + cvt.len, buffer.begin());
-    cvt.buf = buffer.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
-    const size_t bytes = static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len);
-    auto converted = std::make_shared<std::vector<int16_t>>(bytes / sizeof(int16_t));
-    std::memcpy(converted->data(), buffer.data(), converted->size() * sizeof(int16_t));
     s.converted = std::move(converted);
     s.converted_rate = rate;
     return true;

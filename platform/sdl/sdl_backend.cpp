@@ -195,7 +195,10 @@ class SdlBackend final : public Backend {
     if (it->second) SDL_SetCursor(it->second);
   }
 
+  // The main window's caption (the window system tells it again whenever that window is made or
+  // its text set, or the main window changes): the real window is told only of a new one.
   void SetTitle(std::string_view utf8) override {
+    if (utf8 == title_) return;
     title_ = std::string(utf8);
     if (window_) SDL_SetWindowTitle(window_, title_.c_str());
   }
@@ -271,19 +274,6 @@ class SdlBackend final : public Backend {
     return input::Button::kLeft;
   }
 
-  // The window that a close of the real window is meant for: the program's main window, the
-  // first window with a caption and no owner that it made and still has (handles grow with
-  // every window made). Other captioned windows, such as the map's framed window, can lie
-  // above it in the z-order.
-  static Hwnd MainWindow() {
-    Hwnd main = nullptr;
-    for (Hwnd h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
-      if (!GetWindowOwner(h) && (GetWindowLong(h, GWL_STYLE) & WS_CAPTION) == WS_CAPTION &&
-          (main == nullptr || reinterpret_cast<uintptr_t>(h) < reinterpret_cast<uintptr_t>(main)))
-        main = h;
-    return main;
-  }
-
   void Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_MOUSEMOTION: input::MouseMove({e.motion.x, e.motion.y}); break;
@@ -310,7 +300,7 @@ class SdlBackend final : public Backend {
         // ended from outside, so the frame closes without its question, as a forced close.
         if (closing_from_window_) {
           closing_from_window_ = false;
-        } else if (Hwnd main = MainWindow()) {
+        } else if (Hwnd main = GetMainWindow()) {
           PostMessage(main, WM_CLOSE, 1, 0);
         } else {
           PostQuitMessage(0);
@@ -322,7 +312,7 @@ class SdlBackend final : public Backend {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
           // The close box of the real window: the frame asks its question.
           closing_from_window_ = true;
-          if (Hwnd main = MainWindow()) PostMessage(main, WM_CLOSE, 0, 0);
+          if (Hwnd main = GetMainWindow()) PostMessage(main, WM_CLOSE, 0, 0);
           else PostQuitMessage(0);
         }
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetCursorShape(shape_);  // at the new scale

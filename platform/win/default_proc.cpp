@@ -190,9 +190,8 @@ LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       const char* text = reinterpret_cast<const char*>(lp);
       w->text = text ? text : "";
       DrawNonClient(w);
-      // The real window carries the caption of the program's main (unowned, captioned) window.
-      if (!w->is_child() && !w->owner && (w->style & WS_CAPTION) == WS_CAPTION && S().backend)
-        S().backend->SetTitle(plat::Cp932ToUtf8(w->text));
+      // The real window carries the caption of the program's main window only.
+      if (hwnd == GetMainWindow()) ShowMainWindowCaption();
       return 1;
     }
     case WM_GETTEXT: {

@@ -235,13 +235,6 @@ gdi::Surface CaptureDesktop(Hwnd below) {
 
 bool WriteDesktopPng(const std::string& path) { return gdi::WritePng(CaptureDesktop(), path); }
 
-gdi::Surface* GetWindowSurface(Hwnd top_level) {
-  Window* w = Find(top_level);
-  if (!w || w->is_child()) return nullptr;
-  w->surface_drawn = true;  // the caller may draw on it
-  return w->surface.get();
-}
-
 bool IsDesktopDirty() { return S().desktop_dirty; }
 
 }  // namespace win

@@ -70,9 +70,15 @@ class Backend {
   virtual void Present(const gdi::Surface& desktop) = 0;
   // The cursor shape over the desktop (a standard IDC_ id, or a resource cursor's id).
   virtual void SetCursorShape(int cursor_id) {}
-  // The caption of the real window (UTF-8).
+  // The caption of the real window (UTF-8): the main window's (GetMainWindow).
   virtual void SetTitle(std::string_view utf8_title) {}
 };
+
+// The program's main window: the first window with a caption and no owner that it made and
+// still has (handles grow with every window made), null before there is one. The real window
+// carries its caption, whatever other such windows are made, shown or hidden after it, and a
+// close of the real window is meant for it.
+Hwnd GetMainWindow();
 
 using BackendFactory = std::function<std::unique_ptr<Backend>()>;
 // Makes a backend known by name for InitPlatform. A factory answers null (after its own message
@@ -102,8 +108,6 @@ void Text(std::string_view cp932);
 // The input method's text being composed (CP932; empty when the composition ends), for backends
 // that report it: the focus window gets WM_IME_COMPOSITION, and GetImeComposition has the text.
 void Composition(std::string_view cp932);
-// True while raw input waits to be turned into messages.
-bool HasPending();
 }  // namespace input
 
 // ---- Composition and screenshots --------------------------------------------------------------
@@ -115,8 +119,6 @@ const gdi::Surface& ComposeDesktop();
 gdi::Surface CaptureDesktop(Hwnd below = nullptr);
 // Writes CaptureDesktop() as a PNG; false when it cannot be written.
 bool WriteDesktopPng(const std::string& path);
-// The backing surface of a top-level window (null for children and unknown windows).
-gdi::Surface* GetWindowSurface(Hwnd top_level);
 // True when something was drawn or moved since the last composition.
 bool IsDesktopDirty();
 

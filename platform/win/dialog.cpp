@@ -316,13 +316,6 @@ bool IsDialogMessage(Hwnd dialog, Message* msg) {
   return true;
 }
 
-bool MapDialogRect(Hwnd dialog, Rect* rect) {
-  if (!rect || !IsWindow(dialog)) return false;
-  *rect = {DialogUnitsToPixelsX(rect->left), DialogUnitsToPixelsY(rect->top),
-           DialogUnitsToPixelsX(rect->right), DialogUnitsToPixelsY(rect->bottom)};
-  return true;
-}
-
 LResult SendDlgItemMessage(Hwnd dialog, int id, Msg message, WParam wp, LParam lp) {
   return SendMessage(GetDlgItem(dialog, id), message, wp, lp);
 }

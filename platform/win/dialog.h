@@ -56,8 +56,6 @@ bool EndDialog(Hwnd dialog, intptr_t result);
 // Handles the dialog keys (Enter, Escape, Tab) and dispatches everything else meant for the
 // dialog; answers false for messages of other windows.
 bool IsDialogMessage(Hwnd dialog, Message* msg);
-// Dialog units to pixels.
-bool MapDialogRect(Hwnd dialog, Rect* rect);
 Hwnd GetNextDlgTabItem(Hwnd dialog, Hwnd control, bool previous);
 
 LResult SendDlgItemMessage(Hwnd dialog, int id, Msg message, WParam wp, LParam lp);

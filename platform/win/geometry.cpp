@@ -220,37 +220,6 @@ bool ScreenToClient(Hwnd hwnd, Point* point) {
   return true;
 }
 
-int MapWindowPoints(Hwnd from, Hwnd to, Point* points, unsigned count) {
-  Point a{0, 0}, b{0, 0};
-  if (from && from != GetDesktopWindow()) {
-    if (!Find(from)) return 0;
-    a = ClientOriginOnScreen(Find(from));
-  }
-  if (to && to != GetDesktopWindow()) {
-    if (!Find(to)) return 0;
-    b = ClientOriginOnScreen(Find(to));
-  }
-  for (unsigned i = 0; i < count; ++i) {
-    points[i].x += a.x - b.x;
-    points[i].y += a.y - b.y;
-  }
-  return static_cast<int>(static_cast<uint16_t>(a.x - b.x)) |
-         (static_cast<int>(static_cast<uint16_t>(a.y - b.y)) << 16);
-}
-
-Hwnd ChildWindowFromPoint(Hwnd parent, Point client_point) {
-  Window* p = Find(parent);
-  if (!p) return nullptr;
-  Rect pc;
-  GetClientRect(parent, &pc);
-  if (!pc.Contains(client_point)) return nullptr;
-  for (Hwnd c : p->children) {
-    Window* cw = Find(c);
-    if (cw->visible() && cw->rect.Contains(client_point)) return c;
-  }
-  return parent;
-}
-
 Hwnd WindowFromPoint(Point pt) {
   for (Hwnd t : S().top_levels) {
     Window* w = Find(t);

@@ -381,8 +381,6 @@ void Composition(std::string_view cp932) {
   s.input.push_back(ev);
 }
 
-bool HasPending() { return !S().input.empty(); }
-
 }  // namespace input
 
 // ---- Capture ------------------------------------------------------------------------------------
@@ -430,11 +428,6 @@ bool GetCursorPos(Point* point) {
   return true;
 }
 
-bool SetCursorPos(int32_t x, int32_t y) {
-  input::MouseMove({x, y});
-  return true;
-}
-
 Hcursor LoadCursor(Hinstance instance, int id) {
   if (!instance) {
     switch (id) {
@@ -458,12 +451,6 @@ Hcursor SetCursor(Hcursor cursor) {
 }
 
 Hcursor GetCursor() { return S().current_cursor; }
-
-int ShowCursor(bool show) {
-  State& s = S();
-  s.cursor_show_count += show ? 1 : -1;
-  return s.cursor_show_count;
-}
 
 Hicon LoadIcon(Hinstance instance, int id) {
   if (!instance) return id == IDI_APPLICATION ? reinterpret_cast<Hicon>(uintptr_t{IDI_APPLICATION}) : nullptr;
@@ -534,15 +521,6 @@ Hwnd GetActiveWindow() {
   return Find(s.active) ? s.active : nullptr;
 }
 
-bool SetForegroundWindow(Hwnd hwnd) {
-  if (!Find(hwnd)) return false;
-  RaiseTopLevel(TopLevelOf(hwnd));
-  SetActiveWindow(hwnd);
-  return true;
-}
-
-Hwnd GetForegroundWindow() { return GetActiveWindow(); }
-
 namespace {
 std::vector<FlashCall> g_flash_log;
 }  // namespace
@@ -553,8 +531,6 @@ bool FlashWindow(Hwnd hwnd, bool invert) {
 }
 const std::vector<FlashCall>& FlashWindowLog() { return g_flash_log; }
 void ClearFlashWindowLog() { g_flash_log.clear(); }
-
-void MessageBeep(uint32_t) {}
 
 void InitCommonControls() {}
 

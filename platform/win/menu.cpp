@@ -67,20 +67,18 @@ Hmenu BuildMenu(const std::vector<MenuItemTemplate>& items, bool popup) {
 }
 
 // The item an (item, flags) pair names: by position, or by command id searched through
-// sub-menus. Answers the menu that holds it in *owner.
-MenuItem* Locate(Hmenu menu, unsigned item, uint32_t flags, MenuData** owner = nullptr) {
+// sub-menus.
+MenuItem* Locate(Hmenu menu, unsigned item, uint32_t flags) {
   MenuData* m = FindMenu(menu);
   if (!m) return nullptr;
   if (flags & MF_BYPOSITION) {
     if (item >= m->items.size()) return nullptr;
-    if (owner) *owner = m;
     return &m->items[item];
   }
   for (MenuItem& it : m->items) {
     if (it.submenu) {
-      if (MenuItem* found = Locate(it.submenu, item, flags, owner)) return found;
+      if (MenuItem* found = Locate(it.submenu, item, flags)) return found;
     } else if (static_cast<unsigned>(it.id) == item && !(it.flags & MF_SEPARATOR)) {
-      if (owner) *owner = m;
       return &it;
     }
   }
@@ -158,52 +156,11 @@ bool AppendMenu(Hmenu menu, uint32_t flags, uintptr_t id_or_submenu, std::string
   return true;
 }
 
-bool InsertMenu(Hmenu menu, unsigned position, uint32_t flags, uintptr_t id_or_submenu,
-                std::string_view text) {
-  MenuData* m = FindMenu(menu);
-  if (!m) return false;
-  size_t at = m->items.size();
-  if (flags & MF_BYPOSITION) {
-    at = std::min<size_t>(position, m->items.size());
-  } else {
-    for (size_t i = 0; i < m->items.size(); ++i)
-      if (static_cast<unsigned>(m->items[i].id) == position) at = i;
-  }
-  m->items.insert(m->items.begin() + static_cast<std::ptrdiff_t>(at),
-                  MakeItem(flags, id_or_submenu, text));
-  return true;
-}
-
 bool ModifyMenu(Hmenu menu, unsigned item, uint32_t flags, uintptr_t new_id, std::string_view text) {
   MenuItem* it = Locate(menu, item, flags);
   if (!it) return false;
   *it = MakeItem(flags, new_id, text);
   return true;
-}
-
-bool RemoveMenu(Hmenu menu, unsigned item, uint32_t flags) {
-  MenuData* owner = nullptr;
-  MenuItem* it = Locate(menu, item, flags, &owner);
-  if (!it) return false;
-  owner->items.erase(owner->items.begin() + (it - owner->items.data()));
-  return true;
-}
-
-bool DeleteMenu(Hmenu menu, unsigned item, uint32_t flags) {
-  MenuItem* it = Locate(menu, item, flags);
-  if (!it) return false;
-  Hmenu sub = it->submenu;
-  RemoveMenu(menu, item, flags);
-  if (sub) DestroyMenu(sub);
-  return true;
-}
-
-int EnableMenuItem(Hmenu menu, unsigned item, uint32_t flags) {
-  MenuItem* it = Locate(menu, item, flags);
-  if (!it) return -1;
-  int old = static_cast<int>(it->flags & (MF_GRAYED | MF_DISABLED));
-  it->flags = (it->flags & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
-  return old;
 }
 
 int CheckMenuItem(Hmenu menu, unsigned item, uint32_t flags) {
@@ -239,26 +196,6 @@ Hmenu GetMenu(Hwnd hwnd) {
   detail::Window* w = detail::Find(hwnd);
   if (!w || w->is_child()) return nullptr;
   return reinterpret_cast<Hmenu>(w->menu_or_id);
-}
-
-bool SetMenu(Hwnd hwnd, Hmenu menu) {
-  detail::Window* w = detail::Find(hwnd);
-  if (!w || w->is_child()) return false;
-  Rect r = w->rect;
-  w->menu_or_id = reinterpret_cast<uintptr_t>(menu);
-  // The client area changes size: tell the window as a resize would.
-  SetWindowPos(hwnd, nullptr, r.left, r.top, r.Width(), r.Height() + 1,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-  SetWindowPos(hwnd, nullptr, r.left, r.top, r.Width(), r.Height(),
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_FRAMECHANGED);
-  return true;
-}
-
-bool DrawMenuBar(Hwnd hwnd) {
-  detail::Window* w = detail::Find(hwnd);
-  if (!w) return false;
-  detail::DrawNonClient(w);
-  return true;
 }
 
 // ---- Pop-up menus -----------------------------------------------------------------------------
@@ -329,10 +266,6 @@ Haccel LoadAccelerators(Hinstance, int id) {
   uintptr_t h = T().next++;
   T().accels[h] = *table;
   return reinterpret_cast<Haccel>(h);
-}
-
-bool DestroyAcceleratorTable(Haccel table) {
-  return T().accels.erase(reinterpret_cast<uintptr_t>(table)) > 0;
 }
 
 bool TranslateAccelerator(Hwnd hwnd, Haccel table, const Message* msg) {

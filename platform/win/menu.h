@@ -28,19 +28,12 @@ int GetMenuState(Hmenu menu, unsigned item, uint32_t flags);
 std::string GetMenuItemText(Hmenu menu, int position);
 // flags: MF_STRING, MF_SEPARATOR, MF_POPUP (id_or_submenu is then an Hmenu), MF_GRAYED ...
 bool AppendMenu(Hmenu menu, uint32_t flags, uintptr_t id_or_submenu, std::string_view text);
-bool InsertMenu(Hmenu menu, unsigned position, uint32_t flags, uintptr_t id_or_submenu,
-                std::string_view text);
 bool ModifyMenu(Hmenu menu, unsigned item, uint32_t flags, uintptr_t new_id, std::string_view text);
-bool DeleteMenu(Hmenu menu, unsigned item, uint32_t flags);
-bool RemoveMenu(Hmenu menu, unsigned item, uint32_t flags);
-// Answer the previous state (MF_GRAYED / MF_CHECKED bits), -1 when there is no such item.
-int EnableMenuItem(Hmenu menu, unsigned item, uint32_t flags);
+// Answers the previous state (the MF_CHECKED bit), -1 when there is no such item.
 int CheckMenuItem(Hmenu menu, unsigned item, uint32_t flags);
 // The window's system menu (Move, Size, Close ...); revert true restores the default one.
 Hmenu GetSystemMenu(Hwnd hwnd, bool revert);
 Hmenu GetMenu(Hwnd hwnd);
-bool SetMenu(Hwnd hwnd, Hmenu menu);
-bool DrawMenuBar(Hwnd hwnd);
 
 // One item of a menu as a pop-up shows it.
 struct PopupMenuItem {
@@ -81,7 +74,6 @@ void ClearPopupMenuLog();
 // ---- Accelerators -----------------------------------------------------------------------------
 
 Haccel LoadAccelerators(Hinstance instance, int id);  // null when the store has no such table
-bool DestroyAcceleratorTable(Haccel table);
 // A key press (WM_KEYDOWN / WM_SYSKEYDOWN) that matches an entry, with the Shift, Ctrl and Alt
 // state it asks for, is sent to `hwnd` as WM_COMMAND (high word 1, the id in the low word);
 // answers true then, and the caller does not dispatch the key.

@@ -40,15 +40,9 @@ std::function<void()>& PumpListener() {
   return listener;
 }
 
-uint64_t& PumpCounter() {
-  static uint64_t count = 0;
-  return count;
-}
-
 void PumpDisplayEvents() {
   State& s = S();
   if (!s.backend) return;
-  ++PumpCounter();
   if (PumpListener()) PumpListener()();
   s.backend->PollEvents();
 }
@@ -82,10 +76,6 @@ bool PostMessage(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   m.pt = s.cursor;
   s.posted.push_back(m);
   return true;
-}
-
-bool PostThreadMessage(Msg message, WParam wp, LParam lp) {
-  return PostMessage(nullptr, message, wp, lp);
 }
 
 namespace detail {
@@ -137,8 +127,6 @@ LResult SendMessage(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   return CallWindowProc(w->proc, hwnd, message, wp, lp);
 }
 
-bool InSendMessage() { return S().send_depth > 0; }
-
 bool PeekMessage(Message* msg, Hwnd filter, Msg first, Msg last, uint32_t remove) {
   State& s = S();
   if (!msg) return false;
@@ -153,7 +141,6 @@ bool PeekMessage(Message* msg, Hwnd filter, Msg first, Msg last, uint32_t remove
     if (!MatchesWindow(it->hwnd, filter) || !InRange(it->message, first, last)) continue;
     *msg = *it;
     if (take) s.posted.erase(it);
-    s.last_message = *msg;
     return true;
   }
   // 2. The quit request.
@@ -164,14 +151,10 @@ bool PeekMessage(Message* msg, Hwnd filter, Msg first, Msg last, uint32_t remove
     msg->time = Now32();
     msg->pt = s.cursor;
     if (take) s.quit = false;
-    s.last_message = *msg;
     return true;
   }
   // 3. Input.
-  if (TakeInputMessage(msg, filter, first, last, take)) {
-    s.last_message = *msg;
-    return true;
-  }
+  if (TakeInputMessage(msg, filter, first, last, take)) return true;
   // 4. Paint, when nothing else waits.
   if (InRange(WM_PAINT, first, last)) {
     if (Window* w = FindWindowToPaint(filter)) {
@@ -180,15 +163,11 @@ bool PeekMessage(Message* msg, Hwnd filter, Msg first, Msg last, uint32_t remove
       msg->message = WM_PAINT;
       msg->time = Now32();
       msg->pt = s.cursor;
-      s.last_message = *msg;
       return true;
     }
   }
   // 5. Timers, last.
-  if (TakeTimerMessage(msg, filter, first, last, take)) {
-    s.last_message = *msg;
-    return true;
-  }
+  if (TakeTimerMessage(msg, filter, first, last, take)) return true;
   PresentIfDirty();
   if (s.backend) s.backend->EmptyPoll();
   return false;
@@ -267,8 +246,5 @@ void PostQuitMessage(int exit_code) {
   s.quit = true;
   s.quit_code = exit_code;
 }
-
-uint32_t GetMessageTime() { return S().last_message.time; }
-Point GetMessagePos() { return S().last_message.pt; }
 
 }  // namespace win

@@ -6,6 +6,4 @@ namespace win::pump_probe {
 
 void SetPumpListener(std::function<void()> listener) { detail::PumpListener() = std::move(listener); }
 
-uint64_t PumpCount() { return detail::PumpCounter(); }
-
 }  // namespace win::pump_probe

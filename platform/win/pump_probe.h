@@ -4,7 +4,6 @@
 // window takes no input and SDL hears nothing; the pump benchmark measures the longest one.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 namespace win::pump_probe {
@@ -12,7 +11,5 @@ namespace win::pump_probe {
 // Called before each pump; null for none. One listener at a time, kept across restarts of the
 // window system until it is replaced.
 void SetPumpListener(std::function<void()> listener);
-// The pumps so far since the program started (whether or not a listener was set).
-uint64_t PumpCount();
 
 }  // namespace win::pump_probe

@@ -14,7 +14,7 @@ namespace win {
 
 // ---- Dialog templates ---------------------------------------------------------------------------
 
-// One control of a dialog template. Positions and sizes are in dialog units (MapDialogRect).
+// One control of a dialog template. Positions and sizes are in dialog units.
 struct DialogItemTemplate {
   std::string class_name;  // "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX", "SCROLLBAR"
   std::string text;        // CP932

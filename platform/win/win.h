@@ -91,11 +91,6 @@ Hwnd GetParent(Hwnd hwnd);    // the parent of a child, else the owner
 Hwnd SetParent(Hwnd hwnd, Hwnd new_parent);  // keeps the position in parent client coordinates
 Hwnd GetWindowOwner(Hwnd hwnd);
 Hwnd GetDesktopWindow();
-// Windows in z-order relations.
-constexpr unsigned GW_HWNDFIRST = 0, GW_HWNDLAST = 1, GW_HWNDNEXT = 2, GW_HWNDPREV = 3,
-                   GW_OWNER = 4, GW_CHILD = 5;
-Hwnd GetWindow(Hwnd hwnd, unsigned relation);
-Hwnd GetTopWindow(Hwnd parent);  // the first child, or the topmost top-level window for null
 // A top-level window by class and/or title (empty matches any).
 Hwnd FindWindow(std::string_view class_name, std::string_view title);
 
@@ -125,11 +120,8 @@ bool GetWindowRect(Hwnd hwnd, Rect* rect);  // screen (desktop) coordinates
 bool GetClientRect(Hwnd hwnd, Rect* rect);  // (0, 0, width, height)
 bool ClientToScreen(Hwnd hwnd, Point* point);
 bool ScreenToClient(Hwnd hwnd, Point* point);
-// Maps `count` points from one window's client coordinates to another's (null: the screen).
-int MapWindowPoints(Hwnd from, Hwnd to, Point* points, unsigned count);
 // The deepest visible window under a desktop point (disabled children included).
 Hwnd WindowFromPoint(Point screen_point);
-Hwnd ChildWindowFromPoint(Hwnd parent, Point client_point);
 // The rectangle a window must have for the given client rectangle with its styles.
 bool AdjustWindowRectEx(Rect* rect, uint32_t style, bool has_menu, uint32_t ex_style);
 
@@ -145,10 +137,6 @@ std::string GetWindowTextString(Hwnd hwnd);
 // DWL_MSGRESULT, DWL_DLGPROC and DWL_USER. An index that is not there fails loudly.
 intptr_t GetWindowLong(Hwnd hwnd, int index);
 intptr_t SetWindowLong(Hwnd hwnd, int index, intptr_t value);  // answers the old value
-inline intptr_t GetWindowLongPtr(Hwnd hwnd, int index) { return GetWindowLong(hwnd, index); }
-inline intptr_t SetWindowLongPtr(Hwnd hwnd, int index, intptr_t value) {
-  return SetWindowLong(hwnd, index, value);
-}
 int GetDlgCtrlID(Hwnd hwnd);
 Hwnd GetDlgItem(Hwnd dialog, int id);
 
@@ -165,7 +153,6 @@ struct Message {
 
 // Queues a message for a window (null: for the thread). False for a window that does not exist.
 bool PostMessage(Hwnd hwnd, Msg message, WParam wp, LParam lp);
-bool PostThreadMessage(Msg message, WParam wp, LParam lp);
 // Calls the window procedure at once and answers its result; 0 for a window that does not exist.
 LResult SendMessage(Hwnd hwnd, Msg message, WParam wp, LParam lp);
 LResult CallWindowProc(WndProc proc, Hwnd hwnd, Msg message, WParam wp, LParam lp);
@@ -187,11 +174,6 @@ LResult DispatchMessage(const Message* msg);
 void PostQuitMessage(int exit_code);
 // The default handling of every message the layer knows.
 LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
-// Messages handed out by PeekMessage/GetMessage since start-up (the last message's time, pos).
-uint32_t GetMessageTime();
-Point GetMessagePos();
-// Nesting depth of SendMessage calls on the way (0 in the main loop).
-bool InSendMessage();
 
 // ---- Timers -----------------------------------------------------------------------------------
 
@@ -238,7 +220,6 @@ int16_t GetKeyState(int vk);
 // The state as of now (input injected or delivered by the backend).
 int16_t GetAsyncKeyState(int vk);
 bool GetCursorPos(Point* point);
-bool SetCursorPos(int32_t x, int32_t y);
 
 // The text the input method is composing (CP932), empty when none; the focused edit line
 // shows it at its caret until it is committed.
@@ -248,8 +229,6 @@ Hwnd SetFocus(Hwnd hwnd);  // WM_KILLFOCUS / WM_SETFOCUS; activates the window's
 Hwnd GetFocus();
 Hwnd SetActiveWindow(Hwnd hwnd);  // WM_NCACTIVATE and WM_ACTIVATE to both
 Hwnd GetActiveWindow();
-bool SetForegroundWindow(Hwnd hwnd);
-Hwnd GetForegroundWindow();
 // Cosmetic on our desktop: nothing changes on the screen, but every request is logged while the
 // window system keeps its logs for a script (a headless start clears the log), so that a test
 // sees that the program asked for the user's attention.
@@ -266,7 +245,6 @@ void ClearFlashWindowLog();
 Hcursor LoadCursor(Hinstance instance, int id);
 Hcursor SetCursor(Hcursor cursor);  // answers the previous one
 Hcursor GetCursor();
-int ShowCursor(bool show);
 Hicon LoadIcon(Hinstance instance, int id);
 
 // ---- System -----------------------------------------------------------------------------------
@@ -278,7 +256,6 @@ void InitCommonControls();  // nothing to do
 // The help viewer does not exist here: a request to show help is reported on the error stream and
 // answered false; HELP_QUIT has nothing to close and is answered true in silence.
 bool WinHelp(Hwnd hwnd, std::string_view help_file, uint32_t command, uintptr_t data);
-void MessageBeep(uint32_t type);
 
 // Makes a message parameter of two 16-bit halves.
 constexpr WParam MakeWParam(int lo, int hi) {

@@ -42,12 +42,6 @@ Window* Find(Hwnd hwnd) {
   return it == windows.end() ? nullptr : it->second.get();
 }
 
-Window* Get(Hwnd hwnd, const char* caller) {
-  Window* w = Find(hwnd);
-  if (!w) Fatal("%s: %p is not a window", caller, static_cast<void*>(hwnd));
-  return w;
-}
-
 Hwnd TopLevelOf(Hwnd hwnd) {
   Window* w = Find(hwnd);
   while (w && w->is_child()) w = Find(w->parent);
@@ -363,8 +357,7 @@ Hwnd CreateWindowEx(uint32_t ex_style, std::string_view class_name, std::string_
   w = Find(h);
   if (!w) return nullptr;
   w->created = true;
-  if (!w->is_child() && !w->owner && (w->style & WS_CAPTION) == WS_CAPTION && s.backend)
-    s.backend->SetTitle(plat::Cp932ToUtf8(w->text));
+  if (h == GetMainWindow()) detail::ShowMainWindowCaption();
   SendSizeAndMove(w);
   w = Find(h);
   if (!w) return nullptr;
@@ -392,7 +385,9 @@ bool DestroyWindow(Hwnd hwnd) {
   Window* w = Find(hwnd);
   if (!w) return false;
   if (w->destroying) return true;
+  const bool main = hwnd == GetMainWindow();
   DestroyTree(hwnd);
+  if (main) ShowMainWindowCaption();  // the next main window's, if there is one
   return true;
 }
 
@@ -450,29 +445,6 @@ Hwnd SetParent(Hwnd hwnd, Hwnd new_parent) {
   return old;
 }
 
-Hwnd GetWindow(Hwnd hwnd, unsigned relation) {
-  Window* w = Find(hwnd);
-  if (!w) return nullptr;
-  if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
-  if (relation == GW_OWNER) return GetWindowOwner(hwnd);
-  const auto& list = w->is_child() ? Find(w->parent)->children : S().top_levels;
-  auto it = std::find(list.begin(), list.end(), hwnd);
-  switch (relation) {
-    case GW_HWNDFIRST: return list.front();
-    case GW_HWNDLAST: return list.back();
-    case GW_HWNDNEXT: return (it != list.end() && it + 1 != list.end()) ? *(it + 1) : nullptr;
-    case GW_HWNDPREV: return (it != list.begin() && it != list.end()) ? *(it - 1) : nullptr;
-    default: Unsupported("GetWindow relation");
-  }
-}
-
-Hwnd GetTopWindow(Hwnd parent) {
-  if (!parent || parent == GetDesktopWindow())
-    return S().top_levels.empty() ? nullptr : S().top_levels.front();
-  Window* w = Find(parent);
-  return w && !w->children.empty() ? w->children.front() : nullptr;
-}
-
 Hwnd FindWindow(std::string_view class_name, std::string_view title) {
   for (Hwnd t : S().top_levels) {
     Window* w = Find(t);
@@ -482,6 +454,26 @@ Hwnd FindWindow(std::string_view class_name, std::string_view title) {
   }
   return nullptr;
 }
+
+Hwnd GetMainWindow() {
+  Hwnd main = nullptr;
+  for (Hwnd t : S().top_levels) {
+    const Window* w = Find(t);
+    if (w == nullptr || w->owner != nullptr || w->destroying || (w->style & WS_CAPTION) != WS_CAPTION)
+      continue;
+    if (main == nullptr || reinterpret_cast<uintptr_t>(t) < reinterpret_cast<uintptr_t>(main)) main = t;
+  }
+  return main;
+}
+
+namespace detail {
+
+void ShowMainWindowCaption() {
+  const Window* w = Find(GetMainWindow());
+  if (w != nullptr && S().backend) S().backend->SetTitle(plat::Cp932ToUtf8(w->text));
+}
+
+}  // namespace detail
 
 // ---- Texts --------------------------------------------------------------------------------------
 

@@ -152,7 +152,6 @@ struct State {
   std::array<uint8_t, 256> key_state{};    // as of the last input message taken
   std::array<uint8_t, 256> async_state{};  // as of now
   Hcursor current_cursor = nullptr;
-  int cursor_show_count = 0;
   // Double clicks.
   uint32_t last_click_time = 0;
   Point last_click_pt;
@@ -163,8 +162,6 @@ struct State {
 
   int send_depth = 0;
   int dispatch_depth = 0;
-  Message last_message;
-
   // The logs of what was shown (dialogs, boxes, pop-up menus, file dialogs, flashes) are kept
   // only for a script that reads them back (dialog_log_probe.h); set from the backend at start.
   bool keep_call_logs = false;
@@ -181,8 +178,6 @@ void ModalDialogEnded(size_t run, const std::string* title, intptr_t result);
 void ClearModalDialogLog();
 // The window behind a handle; null when it does not exist (or is being torn down fully).
 Window* Find(Hwnd hwnd);
-// Like Find, but stops the program when the handle is not a window.
-Window* Get(Hwnd hwnd, const char* caller);
 Hwnd TopLevelOf(Hwnd hwnd);
 bool HasWindowClass(const Window* w, std::string_view name);
 bool NameEquals(std::string_view a, std::string_view b);  // ASCII case-insensitive
@@ -215,6 +210,9 @@ void MarkDesktopDirty();
 void DeleteWindowDcs(Hwnd hwnd);
 void FreeGraveyard();
 void DrawNonClient(Window* w);
+// Gives the backend the main window's caption for the real window (GetMainWindow); nothing
+// while there is no main window.
+void ShowMainWindowCaption();
 // The title of the window's resource menu bar under a desktop point (its place in the menu) and
 // the title's desktop rectangle; -1 when the point is on no title.
 int MenuBarTitleAt(Window* w, Point screen_point, Rect* title);
@@ -247,7 +245,6 @@ void MdiChildGone(Window* client, Hwnd child);
 void RegisterSystemClasses();
 WndProc MdiClientProc();
 LResult DefDlgProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
-void SetControlFontDefault(Hwnd hwnd);
 
 // Modal loops run by the layer (move and size loops, menus, boxes): pump one message.
 // Answers false when the loop must end (WM_QUIT re-posted, or nothing can ever arrive).
@@ -256,7 +253,6 @@ bool PumpOne(Message* msg);
 // telling the pump probe's listener first (platform/win/pump_probe.h).
 void PumpDisplayEvents();
 std::function<void()>& PumpListener();
-uint64_t& PumpCounter();
 
 uint32_t Now32();
 

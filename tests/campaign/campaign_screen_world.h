@@ -14,7 +14,6 @@
 #include "core/stage_table.h"
 #include "core/window_registry.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "platform/av/sound.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/headless/headless.h"
@@ -22,6 +21,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_order_probe.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
 #include "tests/support/desktop_sizes.h"
@@ -135,12 +135,6 @@ class CampaignScreenWorld : public flow_test::FlowWorld {
     }
     return -1;
   }
-  static std::string Voice(int n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.wav", n);
-    return name;
-  }
-
   // The window's rectangle on the desktop, as the golden pictures crop it.
   static gdi::Rect RectOf(win::Hwnd w) {
     win::Rect r;

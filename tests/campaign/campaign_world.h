@@ -137,7 +137,6 @@ class CampaignWorld : public ::testing::Test {
     win::headless::MoveMouse(p.x, p.y);
   }
   static gdi::Surface Shot() { return win::CaptureDesktop(); }
-  static gdi::ColorRef DesktopPixel(int x, int y) { return gdi::ReadPixel(win::ComposeDesktop(), x, y); }
 
   std::unique_ptr<GameBlocks> blocks_;
   std::shared_ptr<Steps> steps_;

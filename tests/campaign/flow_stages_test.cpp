@@ -21,6 +21,7 @@
 #include "core/messages.h"
 #include "model/game_image.h"
 #include "platform/win/dialog_log_probe.h"
+#include "platform/win/window_order_probe.h"
 #include "tests/campaign/strengthen_world.h"
 
 // The stage table's lookup (core/stage_table.h, whose stage count the sample set's builders

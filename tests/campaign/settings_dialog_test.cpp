@@ -11,7 +11,6 @@
 #include "campaign/system/settings_positions.h"
 #include "core/options.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "model/campaign_progress.h"
 #include "platform/av/sound.h"

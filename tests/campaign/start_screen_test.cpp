@@ -10,6 +10,7 @@
 #include "campaign/operations/start_screen.h"
 #include "core/field.h"
 #include "map/hq_thumbnail.h"
+#include "map/hq_thumbnail_probe.h"
 #include "media/dib_picture.h"
 #include "model/scenario.h"
 #include "tests/campaign/campaign_world.h"
@@ -89,6 +90,33 @@ TEST_F(StartScreenTest, TheThumbnailSitsOnTheHalfAwayFromTheMark) {
   Draw(2);
   EXPECT_TRUE(golden::MatchesGolden(win::CaptureDesktop(), {kAt.x, kAt.y, kAt.x + 640, kAt.y + 480},
                                     "start_screen_mark_left_frame2"));
+}
+
+// The thumbnail is copied into the picture itself, 4 pixels inside its frame, with its index 0
+// left out so that the frame's face shows through there.
+TEST_F(StartScreenTest, TheThumbnailGoesIntoThePictureWithoutItsIndexZero) {
+  SetMark(120, 60);  // on the left half: the frame at (400, 212), the thumbnail at (404, 216)
+  DibPicture* thumbnail = GetHqThumbnail();
+  ASSERT_NE(thumbnail, nullptr);
+  for (int y = 0; y < kHqThumbnailSize; y += 3) *thumbnail->GetPixelAddress(y, y) = 0;
+  std::string expected;
+  for (int y = 0; y < kHqThumbnailSize; ++y)
+    expected.append(reinterpret_cast<const char*>(thumbnail->GetPixelAddress(0, y)), kHqThumbnailSize);
+  Draw(-1);
+  const std::string shown = Area(404, 216, kHqThumbnailSize, kHqThumbnailSize);
+  FreeHqThumbnail();
+  Draw(-1);
+  const std::string frame_only = Area(404, 216, kHqThumbnailSize, kHqThumbnailSize);
+  int kept = 0;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (expected[i] == 0) {
+      expected[i] = frame_only[i];
+      ++kept;
+    }
+  }
+  EXPECT_GE(kept, kHqThumbnailSize / 3);
+  EXPECT_LT(kept, static_cast<int>(expected.size()));
+  EXPECT_EQ(shown, expected);
 }
 
 }  // namespace start_screen_test_cases

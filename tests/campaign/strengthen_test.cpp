@@ -16,6 +16,7 @@
 #include "info/production_panel.h"
 #include "model/country.h"
 #include "platform/win/dialog_log_probe.h"
+#include "platform/win/window_order_probe.h"
 #include "resources/screen_templates.h"
 #include "tests/campaign/strengthen_world.h"
 #include "tests/support/golden.h"
@@ -29,7 +30,6 @@ namespace strengthen_test_cases {
 
 class StrengthenTest : public StrengthenWorld {
  protected:
-  static win::Hwnd Tab() { return DialogOf(ProductionDlgProc); }
   // The weapon detail dialog of the weapon opened and closed at once: the production-count
   // panel then reads that weapon, as after a press in the list.
   void MakeSubject(int weapon) {

@@ -8,7 +8,6 @@
 #include "campaign/talks/talk_panels.h"
 #include "core/game_blocks.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "model/corps.h"
 #include "platform/av/sound.h"
 #include "platform/gdi/surface.h"

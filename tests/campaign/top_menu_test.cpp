@@ -11,7 +11,6 @@
 #include "core/app_instance.h"
 #include "core/options.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "platform/os/clock.h"

@@ -34,6 +34,10 @@
 //                                 names: Return, Escape, BackSpace, End; shift, ctrl, alt)
 //   keydown NAME / keyup NAME
 //   type TEXT                     the rest of the line typed, character by character
+//   title                         the name (UTF-8) of each shown window on the screen that has
+//                                 one, " | " between two ("error: ..." when none has)
+//   close                         the close box of the window that has a name, as a window
+//                                 manager presses it: WM_DELETE_WINDOW sent to the window
 // Areas are cut to the screen. Every input is flushed to the server before the answer.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -57,6 +61,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -388,6 +393,8 @@ class Session {
       hands_.Flush();
       return "ok";
     }
+    if (verb == "title") return Titles();
+    if (verb == "close") return Close();
     return "error: unknown command '" + verb + "'";
   }
 
@@ -456,6 +463,64 @@ class Session {
     for (int y = c.y; y < c.y + c.h; ++y)
       for (int x = c.x; x < c.x + c.w; ++x) count += shot_.At(x, y) != marked_.At(x, y);
     return std::to_string(count);
+  }
+
+  // The shown windows at the top of the screen that carry a name, with it: the EWMH name in
+  // UTF-8 where the window has one, else its plain name.
+  std::vector<std::pair<Window, std::string>> NamedWindows() {
+    std::vector<std::pair<Window, std::string>> named;
+    Display* d = screen_.Dpy();
+    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, root, &root, &parent, &children, &count)) return named;
+    const Atom net_name = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes attributes;
+      if (!XGetWindowAttributes(d, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+      std::string name;
+      Atom type = 0;
+      int format = 0;
+      unsigned long items = 0, after = 0;
+      unsigned char* value = nullptr;
+      if (XGetWindowProperty(d, children[i], net_name, 0, 4096, False, utf8, &type, &format, &items, &after,
+                             &value) == Success && value != nullptr) {
+        if (type == utf8 && format == 8) name.assign(reinterpret_cast<char*>(value), items);
+        XFree(value);
+      }
+      if (name.empty()) {
+        char* plain = nullptr;
+        if (XFetchName(d, children[i], &plain) && plain != nullptr) {
+          name = plain;
+          XFree(plain);
+        }
+      }
+      if (!name.empty()) named.emplace_back(children[i], name);
+    }
+    if (children != nullptr) XFree(children);
+    return named;
+  }
+
+  std::string Titles() {
+    std::string out;
+    for (const auto& [window, name] : NamedWindows()) out += (out.empty() ? "" : " | ") + name;
+    return out.empty() ? "error: no shown window has a name" : out;
+  }
+
+  std::string Close() {
+    const auto named = NamedWindows();
+    if (named.size() != 1) return "error: " + std::to_string(named.size()) + " shown windows have a name, not one";
+    Display* d = screen_.Dpy();
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = named[0].first;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    if (!XSendEvent(d, named[0].first, False, NoEventMask, &event)) return "error: the close was not sent";
+    XSync(d, False);
+    return "ok";
   }
 
   std::string Keys(const std::string& verb, std::istringstream& in) {

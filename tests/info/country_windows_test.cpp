@@ -19,6 +19,7 @@
 #include "model/country.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
+#include "platform/win/window_order_probe.h"
 #include "tests/info/info_world.h"
 
 namespace info_test {

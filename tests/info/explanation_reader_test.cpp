@@ -19,7 +19,6 @@
 #include "info/explanation_file.h"
 #include "info/explanation_file_probe.h"
 #include "info/explanation_format.h"
-#include "info/explanation_format_probe.h"
 #include "info/weapon_messages.h"
 #include "platform/headless/headless.h"
 #include "platform/os/path.h"

@@ -16,7 +16,6 @@
 #include "info/info_windows.h"
 #include "info/troop_window.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "model/troop.h"
 #include "platform/av/sound.h"
 #include "platform/win/desktop.h"

@@ -183,12 +183,6 @@ class ListWorld : public scripted_desktop::ScriptedDesktop {
     no_class[WeaponRecord::kUnitClass] = 255;
     content_ready_ = true;
   }
-
-  static void ClickAt(win::Hwnd w, int x, int y) {
-    const win::Point p = OnDesktop(w, x, y);
-    win::headless::Click(p.x, p.y);
-    win::headless::RunUntilIdle();
-  }
   // A click on the middle of a child control.
   static void ClickControl(win::Hwnd parent, int id) {
     const win::Rect r = DesktopRectOf(win::GetDlgItem(parent, id));

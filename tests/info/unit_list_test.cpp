@@ -17,6 +17,7 @@
 #include "map/order_selection.h"
 #include "map/troop_deployment.h"
 #include "platform/os/profile.h"
+#include "platform/win/window_order_probe.h"
 #include "tests/info/list_world.h"
 #include "tests/support/golden.h"
 #include "ui/name_entry_dialog.h"

@@ -14,7 +14,6 @@
 #include "info/production_panel_probe.h"
 #include "info/weapon_details.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "model/campaign_progress.h"
 #include "model/carry_over.h"
 #include "model/troop.h"

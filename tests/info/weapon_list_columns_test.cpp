@@ -15,7 +15,6 @@
 #include "info/list_windows.h"
 #include "info/weapon_list_ids.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "platform/os/profile.h"

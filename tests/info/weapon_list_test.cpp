@@ -16,7 +16,6 @@
 #include "info/weapon_explanation_probe.h"
 #include "info/weapon_list_ids.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "platform/os/profile.h"

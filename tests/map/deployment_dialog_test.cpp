@@ -100,7 +100,6 @@ class DeploymentWorld : public map_test::MapWorld {
     c.Attach(1);
     return c.GetFunds();
   }
-  static win::Hwnd Grid() { return dialog_log::Open(DeploymentDialogProc); }
   static win::Point Cell(int i) {
     return {kGridX + kCell * (i % kCellsPerRow) + 20, kGridY + kCell * (i / kCellsPerRow) + 20};
   }

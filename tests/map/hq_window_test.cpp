@@ -309,6 +309,23 @@ TEST_P(HqWindowTest, ItBlinksEverySecondSteersTheViewAndFollowsIt) {
   EXPECT_LT(GetHqViewRect(window_).left, after.left);
 }
 
+// The blink comes from timer 16000 on the frame, once a second while the frame is the active
+// window, from the window's creation to its destruction.
+TEST_P(HqWindowTest, ItsSecondTimerBlinksFromCreationToDestruction) {
+  win::SetActiveWindow(frame_);
+  const int phase = GetHqTroopBlinkPhase();
+  win::headless::RunFor(1000);
+  EXPECT_NE(GetHqTroopBlinkPhase(), phase) << "a tick within a second";
+  win::headless::RunFor(1000);
+  EXPECT_EQ(GetHqTroopBlinkPhase(), phase) << "and one in the next";
+  win::DestroyWindow(window_);
+  window_ = nullptr;
+  SetHqWindow(nullptr);
+  const int left = GetHqTroopBlinkPhase();
+  win::headless::RunFor(3000);
+  EXPECT_EQ(GetHqTroopBlinkPhase(), left) << "no tick once the window is gone";
+}
+
 // The display settings, answered by clicks: the terrain row's menu, "陸海表示" (third in the
 // menu, value 1), then OK or cancel; a press on OK released elsewhere ends nothing.
 TEST_P(HqWindowTest, TheSettingsDialogWritesTheChoiceOnOkOnly) {

@@ -22,7 +22,6 @@
 #include "map/order_context.h"
 #include "map/troop_deployment.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "model/building.h"
 #include "model/corps.h"

@@ -89,12 +89,21 @@ TEST_F(SoundTest, AFileTheMixerRefusesKeepsTheSlotsSound) {
     const char* name;
     std::string file;
   };
+  // One byte of 16-bit mono samples: less than a frame.
+  std::string half_a_frame = Wave(11025, 1);
+  half_a_frame[32] = 2;
+  half_a_frame[34] = 16;
   const Case cases[] = {
       // 24-bit PCM, a valid RIFF WAV: 3 bytes a frame, rate x 3 a second.
       {"pcm_24_bit", with({{34, 24}, {32, 3}, {28, 0x03}, {29, 0x81}})},
       {"block_align_off", with({{32, 2}})},
       {"not_pcm", with({{20, 2}})},
       {"no_samples", Wave(11025, 0)},
+      {"less_than_a_frame", half_a_frame},
+      // Longer than the mixer takes: three minutes and a frame at 1,000 frames a second, and
+      // 2 MB at that rate (35 minutes, 1.4 GB at the real output).
+      {"three_minutes_and_a_frame", Wave(1000, 180001)},
+      {"two_megabytes_at_1000_a_second", Wave(1000, 2u << 20)},
       {"not_a_wave", "RIFF junk"},
   };
   const std::string good = Program() + "Data6/CLEAR.WAV";
@@ -111,13 +120,19 @@ TEST_F(SoundTest, AFileTheMixerRefusesKeepsTheSlotsSound) {
     EXPECT_NE(av::SoundPlayLog()[0].label.find("CLEAR.WAV"), std::string::npos) << c.name;
     GetWavePlayer().Play(3, 0, 0);
   }
-  // A good file still replaces the sound.
-  dir_.Put("Data6/BAD.WAV", Wave(8000, 80));
-  EXPECT_EQ(LoadSoundSlot(3, bad.c_str()), 1);
-  av::ClearSoundPlayLog();
-  GetWavePlayer().Play(3, 1, 0);
-  ASSERT_EQ(av::SoundPlayLog().size(), 1u);
-  EXPECT_NE(av::SoundPlayLog()[0].label.find("BAD.WAV"), std::string::npos);
+  // A good file still replaces the sound, the longest the mixer takes as well.
+  for (uint32_t samples : {80u, 180000u}) {
+    dir_.Put("Data6/BAD.WAV", Wave(samples == 80 ? 8000 : 1000, samples));
+    win::ClearMessageBoxLog();
+    EXPECT_EQ(LoadSoundSlot(3, bad.c_str()), 1) << samples;
+    EXPECT_TRUE(win::MessageBoxLog().empty()) << samples;
+    av::ClearSoundPlayLog();
+    GetWavePlayer().Play(3, 1, 0);
+    ASSERT_EQ(av::SoundPlayLog().size(), 1u) << samples;
+    EXPECT_NE(av::SoundPlayLog()[0].label.find("BAD.WAV"), std::string::npos) << samples;
+    EXPECT_EQ(av::SoundPlayLog()[0].duration_ms, samples == 80 ? 10u : 180000u) << samples;
+    GetWavePlayer().Play(3, 0, 0);
+  }
 }
 
 // The effect slot keeps the file it read: an unchanged file plays on every call without being

@@ -10,6 +10,7 @@
 #include "platform/win/mdi.h"
 #include "platform/win/menu.h"
 #include "platform/win/resources.h"
+#include "platform/win/window_order_probe.h"
 #include "tests/platform/gdi_test_support.h"
 #include "tests/platform/win_test_util.h"
 

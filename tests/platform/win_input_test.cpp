@@ -1,5 +1,6 @@
 // Mouse and keyboard routing: hit test first, capture, caption drags, client coordinates,
 // key state, activation by click, nothing for a disabled owner.
+#include "platform/win/window_order_probe.h"
 #include "tests/platform/win_test_util.h"
 
 namespace win_input_test_cases {

@@ -1,6 +1,7 @@
 // Painting: update areas and the paint rectangle, erasing with the class brush, clipping of
 // children, redraw on resize, and the composed desktop.
 #include "platform/gdi/gdi.h"
+#include "platform/win/window_order_probe.h"
 #include "tests/platform/win_test_util.h"
 
 namespace win_paint_test_cases {

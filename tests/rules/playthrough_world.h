@@ -58,8 +58,6 @@ class SampleSetWorld : public ::testing::Test {
   }
   void TearDown() override { win::headless::SetIdleScript(nullptr); }
 
-  static std::filesystem::path InSet(const std::string& name) { return root_ / name; }
-
   static inline std::filesystem::path root_;
   static inline bool generated_ = false;
   GameBlocks blocks_;

@@ -22,6 +22,7 @@
 #include "model/scenario.h"
 #include "platform/win/mdi.h"
 #include "platform/win/resources.h"
+#include "platform/win/window_order_probe.h"
 #include "realfight/realfight_classes.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"

@@ -8,7 +8,6 @@
 
 #include "core/app_instance.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "platform/win/dialog.h"

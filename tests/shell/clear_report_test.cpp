@@ -15,6 +15,7 @@
 #include "model/country.h"
 #include "model/game_image.h"
 #include "platform/win/win.h"
+#include "platform/win/window_order_probe.h"
 #include "rules/clear_report_flag.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"

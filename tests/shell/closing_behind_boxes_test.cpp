@@ -42,6 +42,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/dialog_log_probe.h"
 #include "platform/win/system_boxes.h"
+#include "platform/win/window_order_probe.h"
 #include "rules/combat_record.h"
 #include "shell/app_main.h"
 #include "tests/shell/flow_world.h"

@@ -30,6 +30,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
+#include "platform/win/window_order_probe.h"
 #include "realfight/realfight_classes.h"
 #include "resources/game_resources.h"
 #include "shell/window_classes.h"
@@ -181,14 +182,6 @@ class FlowWorld : public ::testing::Test {
     for (win::Hwnd h = win::GetTopWindow(nullptr); h; h = win::GetWindow(h, win::GW_HWNDNEXT))
       if (win::GetClassName(h) == "#32770" && win::IsWindowVisible(h)) return h;
     return nullptr;
-  }
-  // Answers the dialog on show with a key once one is shown.
-  void ThenPressInDialog(int vk) {
-    ThenWhen([vk] {
-      if (ShownDialog() == nullptr) return false;
-      win::headless::PressKey(vk);
-      return true;
-    });
   }
 
   // The settings dialog is closed with a key once it shows (Enter OK, Escape Cancel).

@@ -46,6 +46,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/win.h"
+#include "platform/win/window_order_probe.h"
 #include "ui/confirmation_box.h"
 #include "ui/message_box_dialog.h"
 #include "ui/name_entry_dialog.h"

@@ -1,3 +1,4 @@
+#include "platform/win/window_order_probe.h"
 #include "tests/support/campaign_player.h"
 
 #include <deque>
@@ -7,7 +8,6 @@
 #include "campaign/report/clear_report.h"
 #include "campaign/title/title_parts.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "platform/av/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/os/clock.h"

@@ -14,7 +14,6 @@
 #include "box_world.h"
 #include "core/field.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "model/commander.h"
 #include "model/corps.h"

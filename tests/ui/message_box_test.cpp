@@ -9,7 +9,6 @@
 #include "tests/support/golden.h"
 #include "box_world.h"
 #include "media/sound_effects.h"
-#include "media/sound_effects_probe.h"
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "resources/box_templates.h"

@@ -11,22 +11,6 @@ namespace sample_campaign {
 uint8_t Grey(int level) { return static_cast<uint8_t>(kColorGreyFirst + std::clamp(level, 0, 40)); }
 uint8_t Cube(int r, int g, int b) { return static_cast<uint8_t>(CubeColor(r, g, b)); }
 
-uint8_t Nearest(int r, int g, int b) {
-  const gdi::RgbQuad* colors = DesignedGameColors();
-  int best = 1;
-  long best_distance = -1;
-  for (int i = 1; i < 256; ++i) {
-    if (i == 250) continue;
-    const long dr = colors[i].red - r, dg = colors[i].green - g, db = colors[i].blue - b;
-    const long distance = dr * dr + dg * dg + db * db;
-    if (best_distance < 0 || distance < best_distance) {
-      best = i;
-      best_distance = distance;
-    }
-  }
-  return static_cast<uint8_t>(best);
-}
-
 IndexedArt Panel(int width, int height, uint8_t face) {
   IndexedArt art(width, height, face);
   art.Bevel(0, 0, width, height, face, Grey(26), Grey(2));

@@ -12,8 +12,6 @@ namespace sample_campaign {
 
 uint8_t Grey(int level);                 // the game's grey ramp, 0 dark to 40 light
 uint8_t Cube(int r, int g, int b);       // the game's colour cube
-// The entry of the game colours nearest (r, g, b), leaving out black (0) and the key (250).
-uint8_t Nearest(int r, int g, int b);
 
 // A raised frame round a dark face, the screens' plain background.
 IndexedArt Panel(int width, int height, uint8_t face);

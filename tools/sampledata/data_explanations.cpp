@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "info/explanation_format.h"
-#include "info/explanation_format_probe.h"
 #include "model/weapon.h"
 #include "tools/sampledata/data_samples.h"
 #include "tools/sampledata/media_files.h"

@@ -27,10 +27,6 @@ ArtPoint ArtPen::Map(ArtPoint p) const {
   return {cx_ + x * cos_ - y * sin_, cy_ + x * sin_ + y * cos_};
 }
 
-void ArtPen::Dot(int x, int y, uint8_t color) {
-  if (x >= clip_x0_ && x < clip_x1_ && y >= clip_y0_ && y < clip_y1_) art_.Set(x, y, color);
-}
-
 void ArtPen::FillDevice(const std::vector<ArtPoint>& d, uint8_t color) {
   if (d.size() < 3) return;
   double top = d[0].y, bottom = d[0].y;
@@ -110,14 +106,6 @@ void DiamondSpan(int s, int row, int* first, int* last) {
   const int d = row <= s ? row : 2 * s - row;
   *first = s - d;
   *last = s + d;
-}
-
-void FillDiamond(IndexedArt& art, int x, int y, int s, uint8_t color) {
-  for (int row = 0; row <= 2 * s; ++row) {
-    int a = 0, b = 0;
-    DiamondSpan(s, row, &a, &b);
-    art.Fill(x + a, y + row, b - a + 1, 1, color);
-  }
 }
 
 void DiamondOutline(IndexedArt& art, int x, int y, int s, uint8_t color) {

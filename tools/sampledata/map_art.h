@@ -36,8 +36,6 @@ class ArtPen {
   void Disc(ArtPoint centre, double radius, uint8_t color);
   void Ellipse(ArtPoint centre, double rx, double ry, uint8_t color);
   void Ring(ArtPoint centre, double radius, double width, uint8_t color);
-  // Sets one art pixel (no transform) when it lies in the clip.
-  void Dot(int x, int y, uint8_t color);
 
  private:
   void FillDevice(const std::vector<ArtPoint>& device, uint8_t color);
@@ -50,8 +48,6 @@ class ArtPen {
 // The diamond of a 2s x 2s box at (x, y): for each row the first and last column inside (the
 // edges count as inside both neighbours, as the map's point test has it).
 void DiamondSpan(int s, int row, int* first, int* last);
-// Fills the diamond of the box at (x, y) with `color`.
-void FillDiamond(IndexedArt& art, int x, int y, int s, uint8_t color);
 // Draws the diamond's outline.
 void DiamondOutline(IndexedArt& art, int x, int y, int s, uint8_t color);
 

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "media/game_music.h"
-#include "media/game_music_probe.h"
+#include "media/sound_effects.h"
 #include "media/wave_player.h"
 #include "tools/sampledata/media_files.h"
-#include "media/sound_effects_probe.h"
 
 namespace {
 

@@ -54,8 +54,6 @@ class ModelWriter {
     }
   }
 
-  int PartCount() const { return static_cast<int>(parts_.size()); }
-
   // The file image.
   std::vector<uint8_t> Image() const {
     std::vector<uint8_t> out(kHeaderBytes, 0);

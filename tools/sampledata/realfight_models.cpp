@@ -95,7 +95,6 @@ IndexedArt FallbackTexture() {
 class Builder {
  public:
   Builder(const Scheme& s, int texture_size) : s_(s), t_(texture_size - 1) { w_.AddPart(-1, 0, 0, 0); }
-  ModelWriter& writer() { return w_; }
   int Part(int parent, int x, int y, int z) { return w_.AddPart(parent, x, y, z); }
 
   // A box with the texture on its sides and top, flat dark below.

@@ -59,9 +59,6 @@ IndexedArt ColorTiles() {
   return art;
 }
 
-std::string g_operation_name;
-std::string g_headquarters_name;
-
 bool WriteSave(const std::string& folder, const std::string& name) {
   const std::string path = folder + "GData/" + name;
   SetDataFileKind(DATA_KIND_SAVE);
@@ -79,8 +76,7 @@ bool WriteOperationSave(const std::string& folder) {
   CampaignProgress progress;
   progress.SetChapter(1);
   progress.SetMode(kInsideOperation);
-  g_operation_name = ProposedSaveName();
-  return WriteSave(folder, g_operation_name);
+  return WriteSave(folder, ProposedSaveName());
 }
 
 // The exercise as the headquarters save remembers it: won at the start of the player's turn
@@ -178,14 +174,10 @@ bool WriteHeadquartersSave(const std::string& folder) {
   }
   // The registration after the exercise named the army: the name it proposes, taken.
   GameImage().SetArmyName("新国連委任派遣軍");
-  g_headquarters_name = ProposedSaveName();
-  return WriteSave(folder, g_headquarters_name);
+  return WriteSave(folder, ProposedSaveName());
 }
 
 }  // namespace
-
-std::string OperationSampleSaveName() { return g_operation_name; }
-std::string HeadquartersSampleSaveName() { return g_headquarters_name; }
 
 bool GenerateShellSamples(const std::string& program_folder) {
   if (!WriteSampleFile(program_folder, "DATA1/clr_bt1.bmp", ColorTiles().BmpFile(DesignedGameColors()))) return false;

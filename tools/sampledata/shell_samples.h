@@ -6,7 +6,3 @@
 
 // Writes them under `program_folder` (a POSIX path ending in '/'); false after printing why.
 bool GenerateShellSamples(const std::string& program_folder);
-
-// The names the game proposes for the two saves, as the save dialog spells them (CP932).
-std::string OperationSampleSaveName();
-std::string HeadquartersSampleSaveName();
