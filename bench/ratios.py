@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs tz2_bench once and prints the README's performance table: each hot path's time and its
+"""Runs tz2_bench once and prints the table of docs/performance.md: each hot path's time and its
 ratio to its physical reference (bench/reference_bench.cpp), or its time alone for a case with an
 absolute aim and no reference (the computer player's thinking), then whether the aims hold.
 
@@ -68,9 +68,9 @@ AIMS = [
     # Near-linear in the troops: four times the troops at most six times the turn.
     ("BM_ComputerTurnThinking400Against400", 6.0, None),
     ("BM_ComputerTurnThinking400Against400", None, 300e6),
-    # The largest game: six times the troops at most 7.6 times the turn, as it took when the case
-    # was added, so that a regression at the top end shows.
-    ("BM_ComputerTurnThinking600Against600", 7.6, None),
+    # The largest game (the troop table full): six times the troops at most six times the turn,
+    # the same bound as at 400, so that a regression at the top end shows.
+    ("BM_ComputerTurnThinking600Against600", 6.0, None),
 ]
 
 # (case, counter, largest value): a counter's worst value over the repetitions.

@@ -190,7 +190,7 @@ struct SeenTarget {
 bool OnMapNotCarried(const RowFacts& e) { return !(e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)); }
 
 void MarkAttackableEnemiesOf(const UsedRows& rows);
-void MarkBoardableCarriersOf(const UsedRows& rows);
+void MarkBoardableCarriers(const UsedRows& rows);
 
 bool StartOnGrid(const RouteRequest& r) { return IsGridCell(r.start_x, r.start_y); }
 
@@ -291,8 +291,8 @@ MoverFacts FactsOfMover(uint16_t troop) {
 // With `targets`, the same pass lists the enemies the mover's targets are marked from (those
 // whose country does not hold the country as an ally; the alliance masks need not agree both
 // ways).
-void MarkControlZonesFor(FloodCells& f, const UsedRows& rows, const MoverFacts& mover, int country,
-                         std::vector<SeenTarget>* targets = nullptr) {
+void MarkControlZones(FloodCells& f, const UsedRows& rows, const MoverFacts& mover, int country,
+                      std::vector<SeenTarget>* targets = nullptr) {
   if (!mover.counts) return;
   const Alliances alliances;
   const int16_t* neighbours = HexNeighbourTable();
@@ -461,11 +461,11 @@ void RunPlainRange() {
   // The zones of control and the enemies to mark as targets after the flood, in one pass.
   static std::vector<SeenTarget> targets;
   targets.clear();
-  MarkControlZonesFor(f, rows, mover, r.country, &targets);
+  MarkControlZones(f, rows, mover, r.country, &targets);
   SetStartCell(r, f);
   FloodAndWrite(r, f);
   if (mover.counts) MarkTargets(r, mover, TroopAttackReach(mover_id, rows.sizes), targets);
-  MarkBoardableCarriersOf(rows);
+  MarkBoardableCarriers(rows);
 }
 
 // ---- Ranges on a prepared map, while the computer thinks ----
@@ -535,7 +535,7 @@ const FloodCells& BaseFor(PreparedMap& map, const BaseKey& key, const MoverFacts
   auto base = std::make_unique<BaseGrid>();
   base->key = key;
   FillStepCosts(base->cells, key.weapon);
-  MarkControlZonesFor(base->cells, map.rows, mover, key.country);
+  MarkControlZones(base->cells, map.rows, mover, key.country);
   map.bases.push_back(std::move(base));
   return map.bases.back()->cells;
 }
@@ -573,7 +573,7 @@ void RunPreparedRange() {
   SetStartCell(r, f);
   FloodAndWrite(r, f);
   if (mover.counts) MarkTargets(r, mover, TroopAttackReach(mover_id, map.rows.sizes), SeenBy(map, r.country));
-  // The carriers, as MarkBoardableCarriersOf marks them.
+  // The carriers, as MarkBoardableCarriers marks them.
   Troop t;
   if (!t.Attach(mover_id) || t.GetWeaponId() == WEAPON_NONE) return;
   const int country = t.GetCountry();
@@ -686,7 +686,7 @@ void MarkAttackableEnemiesOf(const UsedRows& rows) {
   MarkTargets(r, mover, TroopAttackReach(mover_id, rows.sizes), targets);
 }
 
-void MarkBoardableCarriersOf(const UsedRows& rows) {
+void MarkBoardableCarriers(const UsedRows& rows) {
   RouteRequest& r = Current();
   const uint16_t mover_id = static_cast<uint16_t>(r.troop);
   Troop mover;
