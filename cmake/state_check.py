@@ -3,7 +3,8 @@
 that can change (at namespace scope, as a static data member defined in it, or as a static inside a
 function) makes a registration of its own in the registry of resets (core/state_resets.h), so that
 whichever program links the state resets it too. A registration in another file does not count: a
-program can link the one file without the other.
+program can link the one file without the other. A header's state is its module's, registered in
+the module's own source file (core/seam.h's in core/seam.cpp).
 
 A variable no reset can matter to is marked instead, by a comment line above it or beside it:
 
@@ -112,6 +113,11 @@ def check_file(path, shown):
     if reason is not None and n not in used:
       faults.append(f'{shown}:{n}: the mark stands by no variable that can change')
   has_registration = registered(scan.tokens)
+  # a header's state (a variable template, an inline variable) is its module's: the registration
+  # is made in the module's own source file, which every program that uses the state links
+  sibling = path.with_suffix('.cpp')
+  if not has_registration and path.suffix == '.h' and sibling.is_file():
+    has_registration = registered(cxx_scan.FileScan(sibling.read_text(errors='replace')).tokens)
   if unmarked and not has_registration:
     for v in unmarked:
       where = 'a static inside a function' if v.in_function else 'state at file scope'

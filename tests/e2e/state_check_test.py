@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The state check (cmake/state_check.py) on small trees, a row each: state that can change and has
 no reset registered in its own file is refused (at file scope, as a static inside a function, as a
-static member, a pointer to a function, a table of pointers that can change), and so is a
-registration made for it in another file; a constant, a marked variable (and the variables that
-follow it line by line) and a file with its own registration pass; a mark in the wrong form, with
+static member, a pointer to a function, a table of pointers that can change, a variable template),
+and so is a registration made for it in another file; a constant, a marked variable (and the
+variables that follow it line by line), a file with its own registration and a header whose own
+source file registers pass; a mark in the wrong form, with
 a reason the check does not know, or by nothing that can change is refused.
 
     state_check_test.py cmake/state_check.py
@@ -59,6 +60,24 @@ struct Cache {
   static int Seen();
   static constexpr int kMost = 4;
 };'''}),
+  ('variable_template', 'REFUSED', 'a.h:4: in_force: state at file scope', {
+    'a.h': '''#pragma once
+template <class Calls> constexpr bool kIsTable = sizeof(Calls) > 0;
+template <class Calls>
+inline Calls in_force{};
+template <class Calls> const Calls& InForce() { return in_force<Calls>; }''',
+    'b.cpp': '''#include "a.h"
+namespace {
+const StateReset kStateReset(ResetStage::kCore, [] {});
+}  // namespace'''}),
+  ('header_of_its_source', 'PASSES', '', {
+    'a.h': '''#pragma once
+template <class Calls>
+inline Calls in_force{};''',
+    'a.cpp': '''#include "a.h"
+namespace {
+const StateReset kStateReset(ResetStage::kCore, [] {});
+}  // namespace'''}),
   ('hook', 'REFUSED', 'a.cpp:1: g_hook: state at file scope', {
     'a.cpp': '''static void (*g_hook)(int) = nullptr;
 void SetHook(void (*hook)(int)) { g_hook = hook; }'''}),

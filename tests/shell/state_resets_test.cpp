@@ -41,14 +41,10 @@ TEST(StateResetsTest, TheShellMediaAndCoreJoinFromTheirOwnFilesInTheOrderOfTheir
   EXPECT_EQ(RegisteredStateResets(ResetStage::kMedia),
             (Names{"media/game_music", "media/game_palette", "media/palette_cycle", "media/sound_effects",
                    "media/typewriter", "media/wave_player"}));
-  // The seams' tables join from core/seam.h, one registration for each of the six kinds the frame
-  // installs.
-  Names core = RegisteredStateResets(ResetStage::kCore);
-  EXPECT_EQ(std::count(core.begin(), core.end(), "core/seam"), 6);
-  core.erase(std::remove(core.begin(), core.end(), "core/seam"), core.end());
-  EXPECT_EQ(core, (Names{"core/app_instance", "core/app_timer_slot", "core/chosen_file", "core/data_file_kind",
-                         "core/data_paths", "core/debug_flags", "core/options", "core/random",
-                         "core/window_registry", "model/data_file_io"}));
+  EXPECT_EQ(RegisteredStateResets(ResetStage::kCore),
+            (Names{"core/app_instance", "core/app_timer_slot", "core/chosen_file", "core/data_file_kind",
+                   "core/data_paths", "core/debug_flags", "core/options", "core/random", "core/seam",
+                   "core/window_registry", "model/data_file_io"}));
   const Names areas = RegisteredStateResets(ResetStage::kAreas);
   EXPECT_TRUE(std::is_sorted(areas.begin(), areas.end()));
   EXPECT_EQ(std::adjacent_find(areas.begin(), areas.end()), areas.end()) << "one reset a file";
