@@ -112,7 +112,7 @@ def check_file(path, shown):
   for n, (reason, _) in sorted(marks.items()):
     if reason is not None and n not in used:
       faults.append(f'{shown}:{n}: the mark stands by no variable that can change')
-  has_registration = registered(scan.tokens)
+  has_registration = own_registration = registered(scan.tokens)
   # a header's state (a variable template, an inline variable) is its module's: the registration
   # is made in the module's own source file, which every program that uses the state links
   sibling = path.with_suffix('.cpp')
@@ -125,7 +125,8 @@ def check_file(path, shown):
                     'in this file')
   figures = {
     'state': bool(kept),
-    'registered': has_registration,
+    'registered': own_registration,
+    'covered': bool(kept) and has_registration,
     'statics': sum(1 for v in kept if v.in_function),
     'variables': len(kept),
     'reasons': [marks[n][0] for n in used],
@@ -159,7 +160,7 @@ def main(argv):
     totals['files'] += 1
     totals['state'] += figures['state']
     totals['registered'] += figures['registered']
-    totals['registered_with_state'] += figures['state'] and figures['registered']
+    totals['registered_with_state'] += figures['covered']
     totals['statics'] += figures['statics']
     totals['variables'] += figures['variables']
     for reason in figures['reasons']:
@@ -169,8 +170,8 @@ def main(argv):
   if summary:
     print(f"{totals['files']} files read; {totals['state']} keep variables that can change "
           f"({totals['variables']}, {totals['statics']} of them statics inside functions); "
-          f"{totals['registered']} register a reset ({totals['registered_with_state']} of those keep "
-          "such variables)")
+          f"{totals['registered']} register a reset; {totals['registered_with_state']} of the files "
+          "that keep such variables have one of their own (a header: its source file's)")
     for reason in REASONS:
       print(f"  marked {reason}: {totals['reasons'].get(reason, 0)}")
   if faults:
