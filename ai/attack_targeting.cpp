@@ -11,6 +11,7 @@
 #include "ai/planners.h"
 #include "ai/sector_evaluation.h"
 #include "ai/troop_needs.h"
+#include "core/state_resets.h"
 #include "model/map_hex.h"
 #include "map/order_selection.h"
 #include "model/troop.h"
@@ -21,6 +22,7 @@
 #include "rules/kept_ranges.h"
 #include "rules/movement.h"
 
+namespace attack_targeting {
 namespace {
 
 constexpr int kMaxEnemies = 60;
@@ -411,8 +413,10 @@ void MarkRings(int x, int y, int rings, uint8_t* map) {
 }
 
 }  // namespace
+}  // namespace attack_targeting
 
 int EvaluateAttack(uint16_t attacker, uint16_t target, int* slot, int* losses) {
+  using namespace attack_targeting;
   *slot = 255;
   *losses = 0;
   const int a = CountryOfTroop(attacker);
@@ -435,6 +439,7 @@ int EvaluateAttack(uint16_t attacker, uint16_t target, int* slot, int* losses) {
 }
 
 int ChooseAttackHex(uint16_t attacker, uint16_t target, int* x, int* y, int* kills, int* losses, int factor) {
+  using namespace attack_targeting;
   *x = 0;
   *y = 0;
   *kills = 0;
@@ -474,6 +479,7 @@ int ChooseAttackHex(uint16_t attacker, uint16_t target, int* x, int* y, int* kil
 }
 
 int ChooseUnitTargets(int factor) {
+  using namespace attack_targeting;
   GatherCandidates(factor, true);
   OwnEntry* e = nullptr;
   Candidate* c = nullptr;
@@ -485,6 +491,7 @@ int ChooseUnitTargets(int factor) {
 }
 
 int ApproachUnitTargets(int factor) {
+  using namespace attack_targeting;
   GatherCandidates(factor, false);
   OwnEntry* e = nullptr;
   Candidate* c = nullptr;
@@ -496,6 +503,7 @@ int ApproachUnitTargets(int factor) {
 }
 
 int AreaTargetScore(uint16_t troop, int slot, uint16_t* target) {
+  using namespace attack_targeting;
   *target = TROOP_NONE;
   const int range = ArmRangeOf(troop, slot);
   const int tx = GetTroopX(troop);
@@ -544,6 +552,7 @@ int AreaTargetScore(uint16_t troop, int slot, uint16_t* target) {
   return *target == TROOP_NONE ? 0 : best_count;
 }
 
+namespace attack_targeting {
 namespace {
 
 // ---- What PlanAttacks keeps of each own troop ----
@@ -648,8 +657,10 @@ const TroopAttacks& AttacksOf(uint16_t own, bool keeping, const AttackStamp& sta
 }
 
 }  // namespace
+}  // namespace attack_targeting
 
 int PlanAttacks() {
+  using namespace attack_targeting;
   const bool keeping = KeepingRanges() && !AreCriticalHitsAllowed();
   AttackStamp stamp;
   if (keeping) stamp = CurrentThinkingStamp();
@@ -761,6 +772,7 @@ int PlanAttacks() {
 }
 
 int MarkArmCoverage(uint16_t troop, int, int, int slot, int range, uint8_t* map) {
+  using namespace attack_targeting;
   if (range < 1) return 0;
   range = std::min(range, 16);
   int marked = 0;
@@ -773,6 +785,7 @@ int MarkArmCoverage(uint16_t troop, int, int, int slot, int range, uint8_t* map)
   return marked;
 }
 
+namespace attack_targeting {
 namespace {
 
 // ---- Arm coverage by reach and target categories ----
@@ -857,8 +870,10 @@ int AddArmCoverage(uint16_t troop, int slot, int range, uint8_t* map) {
 }
 
 }  // namespace
+}  // namespace attack_targeting
 
 int PlanFiringPositions(int flag) {
+  using namespace attack_targeting;
   AiPlannerState& st = GetAiPlannerState();
   PrepareCoverage();
   for (int i = st.tried_count; i < kTroopCount; ++i) {
@@ -912,3 +927,20 @@ int PlanFiringPositions(int flag) {
   }
   return 0;
 }
+
+namespace attack_targeting {
+namespace {
+// Nothing kept: every result is worked out again, and the coverage maps are given back.
+void ForgetKeptAttacks() {
+  for (KeptOwnTable& t : g_kept_own) {
+    t.factor = -1;
+    t.weighted = false;
+    for (KeptOwn& k : t.troops) k.valid = false;
+  }
+  for (TroopAttacks& a : g_kept_attacks) a = TroopAttacks{};
+  g_visible_kept = false;
+  g_coverage_cache = CoverageCache{};
+}
+const StateReset kAiAttackTargetingReset(ResetStage::kAreas, ForgetKeptAttacks);
+}  // namespace
+}  // namespace attack_targeting

@@ -18,6 +18,7 @@
 #include "rules/computer_turn.h"
 #include "rules/turn_sequence.h"
 
+namespace computer_player {
 namespace {
 
 bool g_waiting = false;
@@ -63,6 +64,7 @@ void FinishTurn(int country) {
 }
 
 }  // namespace
+}  // namespace computer_player
 
 void SetComputerTurn(int on) {
   SetComputerTurnFlag(on != 0 || DebugFlags::GetAiPlaysHuman() != 0);
@@ -84,20 +86,22 @@ void SetAutoDeploying(int flag) {
 }
 
 void ResetComputerPlayerFlags() {
-  SetComputerTurnFlag(false);
-  SetAutoDeployingFlag(false);
+  using namespace computer_player;
   g_waiting = false;
   g_progress_target = 0;
   g_progress_shown = 0;
   g_ticks = 0;
   g_continue_place = 0;
   g_continue_troop = 0xFFFF;
-  ResetAttackChoice();
 }
 
-ComputerProgress GetComputerProgress() { return {g_progress_target, g_progress_shown, g_ticks, g_waiting}; }
+ComputerProgress GetComputerProgress() {
+  using namespace computer_player;
+  return {g_progress_target, g_progress_shown, g_ticks, g_waiting};
+}
 
 int ComputerIdleStep() {
+  using namespace computer_player;
   if (g_waiting) {
     if (IsThinkingWindowRunning()) return 1;
     g_waiting = false;
@@ -119,6 +123,7 @@ int ComputerIdleStep() {
 }
 
 int StepComputerPlayer() {
+  using namespace computer_player;
   const int state = GetOrderState();
   if (state == ORDER_MOVING || state == ORDER_COMBAT) return 1;
   if (state != ORDER_IDLE) {
@@ -142,6 +147,7 @@ int StepComputerPlayer() {
 }
 
 int ExecuteComputerOrder() {
+  using namespace computer_player;
   ResetOrderContext();
   AiOrder& o = GetAiCurrentOrder().order;
   if (o.command == AI_COMMAND_NONE) return 1;
@@ -196,6 +202,8 @@ int AutoDeployIdleStep() {
   return 0;
 }
 
+namespace computer_player {
 namespace {
-const StateReset kAiComputerPlayerReset(ResetStage::kAreas, "ai/computer_player", ResetComputerPlayerFlags);
+const StateReset kAiComputerPlayerReset(ResetStage::kAreas, ResetComputerPlayerFlags);
 }  // namespace
+}  // namespace computer_player

@@ -20,7 +20,7 @@ int ExecuteComputerOrder();
 void SetAutoDeploying(int flag);
 // One step of the automatic deployment; clears the flag itself when nothing is left to deploy.
 int AutoDeployIdleStep();
-// Clears both flags and the driver's counters, as at start (tests between cases).
+// Clears the driver's counters, as at start (tests between cases).
 void ResetComputerPlayerFlags();
 
 // The driver's progress counters of the thinking window (tests and the viewer read them).

@@ -29,11 +29,6 @@ void ResetThinkingStep(int country) {
 int GetThinkingStep() { return g_step; }
 void SetThinkingStep(int step) { g_step = step; }
 
-void ClearComputerResets() {
-  g_step = 160;
-  ResetComputerPlayer();
-}
-
 namespace {
-const StateReset kAiComputerResetReset(ResetStage::kAreas, "ai/computer_reset", ClearComputerResets);
+const StateReset kAiComputerResetReset(ResetStage::kAreas, [] { g_step = 160; });
 }  // namespace

@@ -7,5 +7,3 @@ void ResetComputerPlayer();
 // The thinking window's progress step: 160 divided by the country's deployed troops (160 with none).
 void ResetThinkingStep(int country);
 int GetThinkingStep();
-// The step back to 160 and the player reset, as at start (tests between cases).
-void ClearComputerResets();

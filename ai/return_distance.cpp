@@ -7,12 +7,14 @@
 #include "ai/ai_orders.h"
 #include "ai/planners.h"
 #include "ai/troop_needs.h"
+#include "core/state_resets.h"
 #include "model/building.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "rules/hex_info.h"
 #include "rules/movement.h"
 
+namespace return_distance {
 namespace {
 
 constexpr uint8_t kFar = 127;
@@ -27,8 +29,10 @@ uint8_t g_ring_seen[kMapHexCount];
 uint8_t g_ring_dist[kMapHexCount];
 
 }  // namespace
+}  // namespace return_distance
 
 void ResetReturnDistanceMap() {
+  using namespace return_distance;
   std::memset(g_map, kFar, sizeof g_map);
   g_country = 6;
   g_flags = 0;
@@ -36,9 +40,10 @@ void ResetReturnDistanceMap() {
   GetAiPlannerState().fuel_check_kind = 0;
 }
 
-const uint8_t* GetReturnDistanceMap() { return g_map; }
+const uint8_t* GetReturnDistanceMap() { return return_distance::g_map; }
 
 void StampDistanceRings(int x, int y, int rings, uint8_t* map) {
+  using namespace return_distance;
   if (x < 0 || y < 0 || x >= kMapGridSize || y >= kMapGridSize) return;
   rings = std::min(rings, 16);
   std::memset(g_ring_seen, 0, sizeof g_ring_seen);
@@ -68,6 +73,7 @@ void StampDistanceRings(int x, int y, int rings, uint8_t* map) {
 // The cache is keyed on every bit the stamping reads: both ring kinds of the flags (an
 // aircraft's and a helicopter's maps differ) and the key's bits.
 void BuildReturnDistanceMap(int country, int flags, int key) {
+  using namespace return_distance;
   if (country == g_country && (flags & 3) == g_flags && (key & 9) == g_key) return;
   g_country = country;
   g_flags = flags & 3;
@@ -93,6 +99,7 @@ void BuildReturnDistanceMap(int country, int flags, int key) {
 }
 
 int CanReachAndReturn(uint16_t troop, int x, int y) {
+  using namespace return_distance;
   if (x < 0 || y < 0 || x >= kMapGridSize || y >= kMapGridSize) return 0;
   const int c = RouteCellAt(GetRouteGrid(), x, y)->cost;
   if (c == ROUTE_COST_UNREACHED) return 0;
@@ -102,6 +109,7 @@ int CanReachAndReturn(uint16_t troop, int x, int y) {
 }
 
 int HasSafeReachableHex(uint16_t troop) {
+  using namespace return_distance;
   const int m = std::clamp(GetTroopMovePoints(troop), 0, 47);
   const int tx = GetTroopX(troop);
   const int ty = GetTroopY(troop);
@@ -143,3 +151,9 @@ void SetFuelCheckFor(uint16_t troop, bool helicopters_too) {
   BuildReturnDistanceMap(CountryOfTroop(troop), GetSupplyBuildingFlags(troop), GetTroopBoardingFlags(troop));
   if (HasSafeReachableHex(troop)) st.fuel_check_kind = static_cast<uint8_t>(cat + 1);
 }
+
+namespace return_distance {
+namespace {
+const StateReset kAiReturnDistanceReset(ResetStage::kAreas, ResetReturnDistanceMap);
+}  // namespace
+}  // namespace return_distance

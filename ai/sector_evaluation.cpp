@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/state_resets.h"
 #include "model/building.h"
 #include "model/country.h"
 #include "model/map_hex.h"
@@ -11,6 +12,7 @@
 #include "rules/kept_ranges.h"
 #include "rules/troop_queries.h"
 
+namespace sector_evaluation {
 namespace {
 
 SectorRecord g_sectors[kSectorRecords];
@@ -348,8 +350,9 @@ void Spread() {
 }
 
 }  // namespace
+}  // namespace sector_evaluation
 
-SectorRecord* GetSectorTable() { return g_sectors; }
+SectorRecord* GetSectorTable() { return sector_evaluation::g_sectors; }
 
 int SectorIndexOf(int x, int y) {
   if (x < 0 || y < 0 || x >= 64 || y >= 48) return -1;
@@ -357,13 +360,15 @@ int SectorIndexOf(int x, int y) {
 }
 
 SectorRecord* SectorAt(int x, int y) {
+  using namespace sector_evaluation;
   const int i = SectorIndexOf(x, y);
   return i < 0 ? nullptr : &g_sectors[i];
 }
 
-int GetAnalysedCountry() { return g_analysed_country; }
-void SetAnalysedCountry(int country) { g_analysed_country = country; }
+int GetAnalysedCountry() { return sector_evaluation::g_analysed_country; }
+void SetAnalysedCountry(int country) { sector_evaluation::g_analysed_country = country; }
 
+namespace sector_evaluation {
 namespace {
 
 // The last evaluation while the computer thought: its country, the map's state it was made on
@@ -385,8 +390,10 @@ bool SameAsLastEvaluation(int c) {
 void Evaluate(int c);
 
 }  // namespace
+}  // namespace sector_evaluation
 
 void EvaluateSectors(int c) {
+  using namespace sector_evaluation;
   if (SameAsLastEvaluation(c)) {
     if (!KeptResultsChecked()) return;
     Evaluate(c);
@@ -400,6 +407,7 @@ void EvaluateSectors(int c) {
   std::memcpy(g_last.table, g_sectors, sizeof g_sectors);
 }
 
+namespace sector_evaluation {
 namespace {
 
 void Evaluate(int c) {
@@ -437,3 +445,16 @@ void Evaluate(int c) {
 }
 
 }  // namespace
+}  // namespace sector_evaluation
+
+namespace sector_evaluation {
+namespace {
+// No country analysed and no table evaluated, as at start.
+void ResetSectorEvaluation() {
+  for (SectorRecord& s : g_sectors) s = SectorRecord{};
+  g_analysed_country = 0;
+  g_last.made = false;
+}
+const StateReset kAiSectorEvaluationReset(ResetStage::kAreas, ResetSectorEvaluation);
+}  // namespace
+}  // namespace sector_evaluation

@@ -18,6 +18,7 @@
 #include "rules/movement.h"
 #include "rules/transport.h"
 
+namespace supply_planners {
 namespace {
 
 int Analysed() { return GetAiPlannerState().analysed_country; }
@@ -169,6 +170,7 @@ struct Point {
   int demand;
   int capacity;
 };
+// No reset (scratch): the points of one assignment, counted afresh by every call.
 Point g_points[128];
 int g_point_count = 0;
 
@@ -178,12 +180,15 @@ struct Needy4 {
   int cost[4];
   int count;
 };
+// No reset (scratch): the needy troops of one assignment, counted afresh by every call.
 Needy4 g_needy[256];
 int g_needy_count = 0;
 
+// No reset (scratch): the demand map, cleared by every call before it is filled.
 uint8_t g_demand[kMapHexCount];
 
 }  // namespace
+}  // namespace supply_planners
 
 int GetSupplyBuildingFlags(uint16_t troop) {
   switch (GetTroopCategory(troop)) {
@@ -249,6 +254,7 @@ int IsOnSupplyBuilding(uint16_t troop) {
 }
 
 int SwitchAirArmament() {
+  using namespace supply_planners;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     const int c = CountryOfTroop(t);
@@ -277,6 +283,7 @@ int SwitchAirArmament() {
 }
 
 int ReturnTroopsForSupply(int percent) {
+  using namespace supply_planners;
   const ReturnRules rules{2, false, false, true, false};
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
@@ -288,6 +295,7 @@ int ReturnTroopsForSupply(int percent) {
 }
 
 int ReturnFightersForSupply() {
+  using namespace supply_planners;
   const ReturnRules rules{2, true, true, false, false};
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
@@ -300,6 +308,7 @@ int ReturnFightersForSupply() {
 }
 
 int SeekSupplyOrCarrier() {
+  using namespace supply_planners;
   const ReturnRules rules{1, false, false, true, true};
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
@@ -313,6 +322,7 @@ int SeekSupplyOrCarrier() {
 }
 
 int AssignSupplyPoints(int percent) {
+  using namespace supply_planners;
   g_point_count = 0;
   Building b;
   for (int i = 0; i < kBuildingCount && g_point_count < 128; ++i) {
@@ -420,6 +430,7 @@ int AssignSupplyPoints(int percent) {
 }
 
 int MoveSupplyUnits() {
+  using namespace supply_planners;
   // Helicopter carriers for fuel, supply vehicles for fuel and ammunition, and a third pass
   // whose unit class no troop has.
   constexpr int kPassClass[3] = {13, 10, -1};
@@ -501,6 +512,7 @@ int MoveSupplyUnits() {
 }
 
 int PlanBoarding() {
+  using namespace supply_planners;
   uint16_t transports[10];
   int loads[10];
   int n = 0;
@@ -566,6 +578,7 @@ int PlanBoarding() {
 }
 
 int PlanSeaTransport() {
+  using namespace supply_planners;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     if (TroopUsability(t, Analysed()) != 0 || GetTroopUnitClass(t) != 2) continue;
@@ -587,6 +600,7 @@ int PlanSeaTransport() {
 }
 
 int PlanAirlift(uint16_t troop) {
+  using namespace supply_planners;
   int x = 0;
   int y = 0;
   if (!GetTroopPlaceIfUsable(troop, &x, &y)) return 0;

@@ -14,11 +14,13 @@
 #include "rules/hex_info.h"
 #include "rules/movement.h"
 
+namespace unit_moves {
 namespace {
 
 constexpr int kSectorOffsets[12][2] = {{-1, 0}, {0, -1}, {1, 0},   {0, 1},  {-1, 1}, {1, -1},
                                        {-1, -1}, {1, 1}, {-2, 0}, {0, -2}, {2, 0},  {0, 2}};
 
+// No reset (scratch): the planners' work tables, filled by every call before they are read.
 bool g_capture_list[kBuildingCount];
 uint8_t g_threats[kMapHexCount];
 RouteStep g_route[MAX_ROUTE_STEPS + 1];
@@ -80,8 +82,10 @@ bool OnHostileBuilding(uint16_t troop, int* building) {
 }
 
 }  // namespace
+}  // namespace unit_moves
 
 int PickUnitBySectorPriority(int mode) {
+  using namespace unit_moves;
   AiPlannerState& st = GetAiPlannerState();
   for (;;) {
     int pick = -1;
@@ -112,6 +116,7 @@ int PickUnitBySectorPriority(int mode) {
 }
 
 int PlanUnitsOnOwnBuildings() {
+  using namespace unit_moves;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     if (TroopUsability(t, Analysed()) == 1 || IsTroopDone(t)) continue;
@@ -140,6 +145,7 @@ int PlanByUnitClass(uint16_t troop, int /*mode*/) {
 }
 
 int PlanSectorMove(uint16_t troop, int avoid_front) {
+  using namespace unit_moves;
   int x = 0;
   int y = 0;
   if (!GetTroopPlaceIfUsable(troop, &x, &y)) return 0;
@@ -175,6 +181,7 @@ int PlanSectorMove(uint16_t troop, int avoid_front) {
 }
 
 int MoveIntoSector(uint16_t troop, int sector, int inner, int command) {
+  using namespace unit_moves;
   int tx = 0;
   int ty = 0;
   if (!GetTroopPlaceIfUsable(troop, &tx, &ty) || sector < 0 || sector >= kSectorRecords) return 0;
@@ -218,6 +225,7 @@ int MoveIntoSector(uint16_t troop, int sector, int inner, int command) {
 }
 
 int ApproachSectorHex(uint16_t troop, int sector, int* out_x, int* out_y) {
+  using namespace unit_moves;
   *out_x = 255;
   *out_y = 255;
   const int tx = GetTroopX(troop);
@@ -246,6 +254,7 @@ int ApproachSectorHex(uint16_t troop, int sector, int* out_x, int* out_y) {
   if (steps <= 0) return 0;
   const int m = GetTroopMovePoints(troop);
   // The hexes along the route, from the troop on.
+  // No reset (scratch): the route's hexes, written by every call before they are read.
   static int px[MAX_ROUTE_STEPS + 1];
   static int py[MAX_ROUTE_STEPS + 1];
   px[0] = tx;
@@ -268,6 +277,7 @@ int ApproachSectorHex(uint16_t troop, int sector, int* out_x, int* out_y) {
 }
 
 int BuildingTargetCost(int building) {
+  using namespace unit_moves;
   Building b;
   if (!b.Attach(building) || b.GetKind() == BUILDING_NONE) return 999;
   const uint16_t pos = b.GetPosition();
@@ -298,6 +308,7 @@ int BuildingTargetCost(int building) {
 }
 
 int PlanBuildingCapture(int flag) {
+  using namespace unit_moves;
   Building b;
   for (int i = 0; i < kBuildingCount; ++i) {
     g_capture_list[i] = false;
@@ -368,6 +379,7 @@ int PlanBuildingCapture(int flag) {
 }
 
 int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
+  using namespace unit_moves;
   if (!IsFogOfWarOn()) return 0;
   int count = 0;
   for (int i = 0; i < kTroopCount; ++i) {
@@ -378,6 +390,7 @@ int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
     const int h = HexesBeyondSight(troop, e);
     const SectorRecord* s = SectorAt(GetTroopX(e), GetTroopY(e));
     if (h <= 2 || s == nullptr || !(s->front_flags & SECTOR_ASSAULT)) continue;
+    // No reset (scratch): cleared by every pass before it is stamped.
     static uint8_t rings[kMapHexCount];
     std::memset(rings, 255, sizeof rings);
     const int n = std::min(h, 16);
@@ -393,6 +406,7 @@ int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
     if (Friendly(CountryOfTroop(e))) continue;
     const SectorRecord* s = SectorAt(GetTroopX(e), GetTroopY(e));
     if (s == nullptr || !(s->front_flags & SECTOR_ASSAULT)) continue;
+    // No reset (scratch): cleared by every pass before it is stamped.
     static uint8_t rings[kMapHexCount];
     std::memset(rings, 255, sizeof rings);
     StampDistanceRings(GetTroopX(e), GetTroopY(e), 2, rings);
@@ -404,6 +418,7 @@ int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
 }
 
 int PlanReconnaissance() {
+  using namespace unit_moves;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t) ||

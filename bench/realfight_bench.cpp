@@ -62,7 +62,6 @@ struct ViewerBench {
     CloseRealFight();
     CloseViewer();
     win::ShutdownPlatform();
-    ResetRealFightState();
   }
 };
 

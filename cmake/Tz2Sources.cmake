@@ -23,16 +23,18 @@ endfunction()
 
 # The game's libraries and the sample-data generator are compiled as units of several files each
 # (a unity build): the game's own headers are read once a unit instead of once a file, which is
-# most of a build's time on a machine of few cores. A file whose file-local names (an anonymous
-# namespace's structs, constants and helpers) meet another file's in one unit is compiled on its
-# own: those files are listed in cmake/UnityApart.cmake. A new file that meets another's names
-# fails to compile in the unity build with a "redefinition" or an "ambiguous" error: add it there,
-# or give its names their own. TZ2_UNITY=OFF compiles every file on its own.
-# A file can also compile in its unit and mean something else there: its lookup of a name finds a
-# file-local name of an earlier file of the unit first (a constant of its own layout table
-# shadowed by another file's constant of the same name). cmake/unity_check.py reads every unit
-# before anything is compiled and fails the build on a file that uses a word an earlier file of
-# its unit declares for itself; such a file goes into the list as well.
+# most of a build's time on a machine of few cores. A file's own names (an anonymous namespace's
+# structs, constants and helpers) that another file of its library also uses stand in a
+# namespace named after the file, with the anonymous namespace inside it, so that no other file
+# of a unit meets them; the file's functions outside it that use them begin with
+# `using namespace <file>;` (or name them `<file>::` in a body of one line). A new file whose
+# names meet another's fails to compile in the unity build with a "redefinition" or an
+# "ambiguous" error, or compiles and means something else there: its lookup of a name finds the
+# earlier file's first (a constant of its own layout table shadowed by another file's constant
+# of the same name). cmake/unity_check.py reads every unit before anything is compiled and fails
+# the build on a file that uses a word an earlier file of its unit shows to it; the cure is the
+# earlier file's own namespace. cmake/UnityApart.cmake lists the few files compiled on their own
+# instead, each with its reason. TZ2_UNITY=OFF compiles every file on its own.
 option(TZ2_UNITY "Compile the game's libraries in units of several files" ON)
 include(${CMAKE_CURRENT_LIST_DIR}/UnityApart.cmake)
 if(TZ2_UNITY)

@@ -1,11 +1,25 @@
 #!/usr/bin/env python3
 """Checks the units of the unity build (cmake/Tz2Sources.cmake): a file that uses a word which a
-file before it in its unit declares for itself (in an anonymous namespace, as static at file scope,
-or as a macro) may compile in the unit and mean something else there, without an error: its own
-lookup finds the earlier file's name first (a constant of its layout table shadowed by another
-file's constant of the same name, an overload of a helper taken instead of its own). Such a file
-is named here, and is to be compiled on its own (cmake/UnityApart.cmake) or to give its names
-their own.
+file before it in its unit declares for itself, where the later file can see it, may compile in
+the unit and mean something else there, without an error: its own lookup finds the earlier file's
+name first (a constant of its layout table shadowed by another file's constant of the same name, an
+overload of a helper taken instead of its own). Such a file is named here.
+
+A file's own names are those of its anonymous namespaces, its statics at namespace scope and its
+macros. Where the anonymous namespace stands decides who sees them: at global scope, every later
+file of the unit; inside a named namespace, the later files that open that namespace too (the
+platform's files all open win, gdi, os or av); inside a namespace of the file's own, named after
+it, nobody. A using-directive at global scope for a namespace shows its names to every later file.
+Macros are seen by all. The cure is to put the earlier file's names in a namespace of its own:
+
+    namespace bio_window {
+    namespace {
+    ...
+    }  // namespace
+    }  // namespace bio_window
+
+with `using namespace bio_window;` at the top of each of its functions outside that use them.
+A file that cannot be given its own (cmake/UnityApart.cmake says why) is compiled on its own.
 
     unity_check.py SOURCE_DIR BUILD_DIR [STAMP]
 
@@ -15,167 +29,125 @@ import pathlib
 import re
 import sys
 
-WORD = re.compile(r'[A-Za-z_][A-Za-z0-9_]*')
-KEYWORDS = set('''alignas alignof and asm auto bool break case catch char char8_t char16_t char32_t class
-const consteval constexpr constinit const_cast continue co_await co_return co_yield decltype default
-delete do double dynamic_cast else enum explicit export extern false float for friend goto if inline
-int long mutable namespace new noexcept not nullptr operator or private protected public register
-reinterpret_cast requires return short signed sizeof static static_assert static_cast struct switch
-template this thread_local throw true try typedef typeid typename union unsigned using virtual void
-volatile wchar_t while override final int8_t int16_t int32_t int64_t uint8_t uint16_t uint32_t
-uint64_t size_t intptr_t uintptr_t std'''.split())
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import cxx_scan  # noqa: E402
 
-TOK = re.compile(r'[A-Za-z_]\w*|::|[{}()\[\];,=:<>]|\S')
-
-def declared(text):
-    """Names declared directly in anonymous namespaces and as static at file scope."""
-    body = re.sub(r'^\s*#[^\n]*', ' ', text, flags=re.M)
-    toks = TOK.findall(body)
-    names = set()
-    scopes = []  # stack of 'anon', 'ns', 'enum', 'other' for each open brace
-    stmt = []
-    i = 0
-    def at_ns_level():
-        return all(s in ('anon', 'ns') for s in scopes)
-    def in_anon():
-        return 'anon' in scopes and at_ns_level()
-    paren = 0
-    while i < len(toks):
-        t = toks[i]
-        if t == '(':
-            paren += 1
-        elif t == ')':
-            paren -= 1
-        if t == '{' and paren == 0:
-            kind = 'other'
-            if at_ns_level():
-                if stmt[-1:] == ['namespace']:
-                    kind = 'anon'
-                elif len(stmt) >= 2 and stmt[-2] == 'namespace':
-                    kind = 'ns'
-                elif any(x == 'enum' for x in stmt):
-                    kind = 'enum'
-                local = in_anon() or (stmt[:1] == ['static'])
-                if local and kind not in ('anon', 'ns'):
-                    name_from(stmt, names)
-            scopes.append(kind)
-            if kind == 'enum' and (in_anon_enum(scopes)):
-                # enumerators: the first word of each item
-                j = i + 1
-                expect = True
-                depth = 0
-                while j < len(toks) and not (toks[j] == '}' and depth == 0):
-                    u = toks[j]
-                    if u in '({[': depth += 1
-                    elif u in ')}]': depth -= 1
-                    elif u == ',' and depth == 0: expect = True; j += 1; continue
-                    if expect and re.match(r'[A-Za-z_]', u): names.add(u); expect = False
-                    j += 1
-            stmt = []
-        elif t == '}' and paren == 0:
-            if scopes: scopes.pop()
-            stmt = []
-        elif t == ';' and paren == 0:
-            if at_ns_level() and (in_anon() or stmt[:1] == ['static']):
-                name_from(stmt, names)
-            stmt = []
-        else:
-            stmt.append(t)
-        i += 1
-    return names
-
-def in_anon_enum(scopes):
-    return 'anon' in scopes[:-1] and all(s in ('anon', 'ns') for s in scopes[:-1])
-
-def name_from(stmt, names):
-    if not stmt or stmt[0] in ('using', 'namespace') and len(stmt) > 1 and stmt[1] == 'namespace':
-        return
-    if stmt[0] == 'using' and len(stmt) > 1 and stmt[1] != 'namespace':
-        # an alias names its first word; a using-declaration (using a::b;) its last
-        words_of = [w for w in stmt if re.match(r'[A-Za-z_]\w*$', w)]
-        names.add(stmt[1] if '=' in stmt else words_of[-1])
-        return
-    if stmt[0] == 'template':
-        # skip the template head
-        depth = 0; k = 1
-        while k < len(stmt):
-            if stmt[k] == '<': depth += 1
-            elif stmt[k] == '>': depth -= 1
-            k += 1
-            if depth == 0: break
-        stmt = stmt[k:]
-    # the declarators: the word before the first ( = [ { : of each top-level comma item
-    depth = 0; last = None; item_start = True; done_item = False
-    for k, t in enumerate(stmt):
-        if t == '<':
-            depth += 1; continue
-        if t in ('(', '[', '{'):
-            if depth == 0 and not done_item and last: names.add(last); done_item = True
-            depth += 1; continue
-        if t in (')', ']', '}', '>'):
-            depth -= 1; continue
-        if depth: continue
-        if t in ('=', ':') and not done_item:
-            if last: names.add(last)
-            done_item = True; continue
-        if t == ',':
-            if not done_item and last: names.add(last)
-            done_item = False; last = None; continue
-        if t == 'operator': done_item = True; continue
-        if re.match(r'[A-Za-z_]\w*$', t) and t not in KEYWORDS:
-            last = t
-    if not done_item and last: names.add(last)
+# Words no file owns: the standard integer types and the standard namespace.
+NOBODYS = set('int8_t int16_t int32_t int64_t uint8_t uint16_t uint32_t uint64_t size_t intptr_t '
+              'uintptr_t std'.split())
 
 
-def strip(text):
-    # comments and the insides of string and character literals
-    text = re.sub(r'//[^\n]*|/\*.*?\*/', ' ', text, flags=re.S)
-    text = re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
-    text = re.sub(r"'(?:\\.|[^'\\\n])*'", "''", text)
-    return text
+def resolve(named, where, known):
+  """The namespace a using-directive in `where` names: looked up from there outward."""
+  for k in range(len(where), -1, -1):
+    if where[:k] + named in known:
+      return where[:k] + named
+  return named
 
-def local_names(text):
-    """The names a file declares for itself: in its anonymous namespaces, as static at file scope,
-    and its macros."""
-    names = set(re.findall(r'^\s*#\s*define\s+([A-Za-z_]\w*)', text, flags=re.M))
-    return names | declared(text)
 
-def words(text):
-    return set(WORD.findall(re.sub(r'^\s*#\s*include[^\n]*', ' ', text, flags=re.M))) - KEYWORDS
+class Unit:
+  """What the check needs of one file of a unit. index: the names the headers declare, by
+  namespace, for the using-directives that show them."""
 
-def main():
-    source = pathlib.Path(sys.argv[1]).resolve()
-    build = pathlib.Path(sys.argv[2])
-    bad = {}
-    # the units the build compiles: a unit left from an earlier configuration, with more units
-    # than now, stays in its folder but is no longer built
-    rules = ''.join(p.read_text(errors='replace') for p in
-                    [build / 'build.ninja', *build.glob('**/build.make')] if p.exists())
-    for unit in sorted(build.glob('**/Unity/unity_*.cxx')):
-        if str(unit.relative_to(build)) not in rules:
-            continue
-        files = re.findall(r'#include "([^"]+)"', unit.read_text())
-        texts = [strip(pathlib.Path(f).read_text(errors='replace')) for f in files]
-        seen = {}  # name -> earlier file
-        for f, text in zip(files, texts):
-            meet = sorted(n for n in words(text) if n in seen and seen[n] != f)
-            if meet:
-                bad[f] = (seen[meet[0]], meet[:6])
-            for n in local_names(text):
-                seen.setdefault(n, f)
-    def shown(f):
-        path = pathlib.Path(f).resolve()
-        return str(path.relative_to(source)) if path.is_relative_to(source) else f
-    for f, (earlier, names) in sorted(bad.items()):
-        f, earlier = shown(f), shown(earlier)
-        print(f"{f}: meets {', '.join(names)} of {earlier}")
-    if bad:
-        print("unity build: compile these files on their own (cmake/UnityApart.cmake) or give "
-              "their names their own", file=sys.stderr)
-        return 1
-    if len(sys.argv) > 3:
-        pathlib.Path(sys.argv[3]).write_text("checked\n")
-    return 0
+  def __init__(self, path, index):
+    self.path = path
+    scan = cxx_scan.FileScan(pathlib.Path(path).read_text(errors='replace'))
+    # the words it looks up unqualified (a::b, x.b and x->b look b up in their own places)
+    toks = scan.tokens
+    self.words = {t.text for k, t in enumerate(toks) if cxx_scan.IDENT.match(t.text) and
+                  (k == 0 or toks[k - 1].text not in ('::', '.', '->'))} - cxx_scan.KEYWORDS - NOBODYS
+    known = set(index) | set(scan.declared) | {p for ps in scan.own_names.values() for p in ps}
+    usings = [(where, resolve(named, where, known)) for where, named in scan.usings]
+    # the namespace paths whose names it sees: the global one, every namespace it opens and the
+    # ones around them, and those its using-directives name
+    self.sees = {()}
+    for path, _ in scan.namespaces:
+      parts = tuple(path.split('::'))
+      for k in range(1, len(parts) + 1):
+        self.sees.add(parts[:k])
+    self.nominated = {named for _, named in usings}
+    # the names it takes from a namespace by a using-declaration (using detail::FileFilter;)
+    self.taken = {(resolve(named, where, known), name) for where, named, name in scan.using_declarations}
+    # the names it shows to later files: name -> (the namespace path a later file must see, the
+    # namespace the name belongs to), () for every later file
+    self.shown = {}
+    for name, paths in scan.own_names.items():
+      for p in paths:
+        self.shown.setdefault(name, set()).add((p, p))
+        for where, named in usings:
+          if named == p:
+            self.shown[name].add((where, p))
+    for name, _ in scan.macros:
+      self.shown.setdefault(name, set()).add(((), ('#define',)))
+    # a using-directive shows the names of the namespace it names where it stands
+    for where, named in usings:
+      for name in index.get(named, set()) | scan.declared.get(named, set()):
+        self.shown.setdefault(name, set()).add((where, named))
+
+  def meets(self, earlier, word):
+    """Whether this file, after `earlier` in a unit, meets the earlier file's word: it sees where
+    the earlier file shows it, and does not take the namespace it belongs to for its own."""
+    return any(where in self.sees and (origin == where or origin not in self.nominated and
+                                       origin not in self.sees and (origin, word) not in self.taken)
+               for where, origin in earlier.shown.get(word, ()))
+
+
+def header_index(source):
+  """The names the headers of the tree declare at namespace scope, by namespace path."""
+  index = {}
+  for header in sorted(source.rglob('*.h')):
+    if any(part.startswith('build') for part in header.relative_to(source).parts):
+      continue
+    for path, names in cxx_scan.FileScan(header.read_text(errors='replace')).declared.items():
+      index.setdefault(path, set()).update(names)
+  return index
+
+
+def meetings(files, index):
+  """{later file: (earlier file, [words])} of one unit."""
+  units = [Unit(f, index) for f in files]
+  bad = {}
+  for i, later in enumerate(units):
+    met = {}
+    for earlier in units[:i]:
+      if earlier.path == later.path:
+        continue
+      for word in later.words:
+        if later.meets(earlier, word):
+          met.setdefault(word, earlier.path)
+    if met:
+      words = sorted(met)
+      bad[later.path] = (met[words[0]], words[:6])
+  return bad
+
+
+def main(argv):
+  source = pathlib.Path(argv[1]).resolve()
+  build = pathlib.Path(argv[2])
+  bad = {}
+  # the units the build compiles: a unit left from an earlier configuration, with more units
+  # than now, stays in its folder but is no longer built
+  rules = ''.join(p.read_text(errors='replace') for p in
+                  [build / 'build.ninja', *build.glob('**/build.make')] if p.exists())
+  index = header_index(source)
+  for unit in sorted(build.glob('**/Unity/unity_*.cxx')):
+    if str(unit.relative_to(build)) not in rules:
+      continue
+    bad.update(meetings(re.findall(r'#include "([^"]+)"', unit.read_text()), index))
+
+  def shown(f):
+    path = pathlib.Path(f).resolve()
+    return str(path.relative_to(source)) if path.is_relative_to(source) else f
+  for f, (earlier, names) in sorted(bad.items()):
+    print(f"{shown(f)}: meets {', '.join(names)} of {shown(earlier)}")
+  if bad:
+    print("unity build: put the earlier file's own names in a namespace of its own, named after "
+          "it (or compile the file on its own: cmake/UnityApart.cmake)", file=sys.stderr)
+    return 1
+  if len(argv) > 3:
+    pathlib.Path(argv[3]).write_text("checked\n")
+  return 0
+
 
 if __name__ == '__main__':
-    sys.exit(main())
+  sys.exit(main(sys.argv))

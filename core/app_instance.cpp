@@ -25,5 +25,5 @@ int RegisterGameClass(std::string_view name, win::WndProc proc, int icon_id, boo
 }
 
 namespace {
-const StateReset kCoreAppInstanceReset(ResetStage::kCore, "core/app_instance", [] { SetAppInstance(nullptr); });
+const StateReset kCoreAppInstanceReset(ResetStage::kCore, [] { SetAppInstance(nullptr); });
 }  // namespace

@@ -22,5 +22,5 @@ void StopHqSecondTimer() {
 }
 
 namespace {
-const StateReset kCoreAppTimerSlotReset(ResetStage::kCore, "core/app_timer_slot", [] { SetAppTimerProc(nullptr); });
+const StateReset kCoreAppTimerSlotReset(ResetStage::kCore, [] { SetAppTimerProc(nullptr); });
 }  // namespace

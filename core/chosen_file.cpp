@@ -86,5 +86,5 @@ void SplitFilePath(const char* path, char* drive, char* folder, char* name, char
 }
 
 namespace {
-const StateReset kCoreChosenFileReset(ResetStage::kCore, "core/chosen_file", ClearChosenFile);
+const StateReset kCoreChosenFileReset(ResetStage::kCore, ClearChosenFile);
 }  // namespace

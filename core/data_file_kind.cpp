@@ -10,5 +10,5 @@ void SetDataFileKind(uint8_t kind) { g_data_file_kind = kind; }
 uint8_t GetDataFileKind() { return g_data_file_kind; }
 
 namespace {
-const StateReset kCoreDataFileKindReset(ResetStage::kCore, "core/data_file_kind", [] { SetDataFileKind(0); });
+const StateReset kCoreDataFileKindReset(ResetStage::kCore, [] { SetDataFileKind(0); });
 }  // namespace

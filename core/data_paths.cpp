@@ -63,5 +63,5 @@ char* MakeWeaponPath(const char* name, char* out) { return JoinPath(GetWeaponFol
 char* MakeAviPath(const char* name, char* out) { return JoinPath(GetAviFolder(), name, out); }
 
 namespace {
-const StateReset kCoreDataPathsReset(ResetStage::kCore, "core/data_paths", ResetProgramFolder);
+const StateReset kCoreDataPathsReset(ResetStage::kCore, ResetProgramFolder);
 }  // namespace

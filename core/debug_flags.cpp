@@ -54,5 +54,5 @@ void DebugFlags::ResetAll() {
 }
 
 namespace {
-const StateReset kCoreDebugFlagsReset(ResetStage::kCore, "core/debug_flags", DebugFlags::ResetAll);
+const StateReset kCoreDebugFlagsReset(ResetStage::kCore, DebugFlags::ResetAll);
 }  // namespace

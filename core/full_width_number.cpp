@@ -6,6 +6,7 @@
 namespace {
 // Each full-width digit is two CP932 bytes: room for nine of them and the terminator.
 const char* const kDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+// No reset (scratch): the number handed out, written by every call before it is read.
 char g_text[2 * 9 + 1];
 }  // namespace
 

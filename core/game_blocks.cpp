@@ -15,7 +15,9 @@ namespace {
 
 // The table the holder works on, and the copy of its pointers that the getters read; the copy is
 // published only after the holder has finished, so a getter answers null before and after.
+// No reset (lifetime): the blocks are held from start to end; the game clears their contents.
 uint8_t* g_table[GAME_BLOCK_COUNT];
+// No reset (lifetime): the getters' copy of the table, published by the holder.
 uint8_t* g_published[GAME_BLOCK_COUNT];
 
 // The blocks live in one mapping of their own, apart from the heap, each from the start of a
@@ -26,6 +28,7 @@ uint8_t* g_published[GAME_BLOCK_COUNT];
 // caught there as it was on the heap.
 constexpr size_t kPage = 4096;
 constexpr size_t kGap = 64;
+// No reset (lifetime): the blocks' mapping, made and given back by the holder.
 uint8_t* g_region = nullptr;
 
 constexpr size_t SpanOf(size_t size) { return (size + kGap + kPage - 1) / kPage * kPage; }

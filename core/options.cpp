@@ -33,5 +33,5 @@ int SwitchBgm(int change, int value) {
 void ResetMusicSwitch() { g_music_switch = 1; }
 
 namespace {
-const StateReset kCoreOptionsReset(ResetStage::kCore, "core/options", ResetMusicSwitch);
+const StateReset kCoreOptionsReset(ResetStage::kCore, ResetMusicSwitch);
 }  // namespace

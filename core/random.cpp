@@ -40,5 +40,5 @@ int RandomInRange(int a, int b) {
 }
 
 namespace {
-const StateReset kCoreRandomReset(ResetStage::kCore, "core/random", [] { SeedRandom(1); });
+const StateReset kCoreRandomReset(ResetStage::kCore, [] { SeedRandom(1); });
 }  // namespace

@@ -5,7 +5,9 @@
 #include "core/game_blocks.h"
 
 namespace {
+// No reset (lifetime): the route grids, held with the game blocks from start to end.
 RouteCell* g_grid = nullptr;
+// No reset (lifetime): the grids' queue, held with the grids.
 RouteQueueEntry* g_queue = nullptr;
 }  // namespace
 

@@ -34,6 +34,13 @@ constexpr bool kIsCallTable = std::is_trivially_copyable_v<Calls> && sizeof(Call
 // The table in force of each kind: the one installed last, the defaults before any.
 template <class Calls>
 inline Calls in_force{};
+
+// Each kind installed goes back to its defaults with the rest of the game's state, when the game
+// ends and before every test (the frame installs the screens' tables again when it is made):
+// core/seam.cpp's registration runs the reset every kind adds here as the program starts.
+bool AddSeamReset(void (*reset)());
+template <class Calls>
+inline const bool kResetAdded = AddSeamReset([] { in_force<Calls> = Calls{}; });
 }  // namespace seam_tables
 
 // The table in force of its kind.
@@ -48,5 +55,6 @@ const Calls& SeamCalls() {
 template <class Calls>
 void InstallSeam(const Calls& calls) {
   static_assert(seam_tables::kIsCallTable<Calls>, "a seam is a struct of function pointers");
+  static_cast<void>(seam_tables::kResetAdded<Calls>);  // the kind's reset is added
   seam_tables::in_force<Calls> = calls;
 }

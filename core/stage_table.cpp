@@ -6,6 +6,7 @@ namespace {
 constexpr uint16_t kStageCodes[kStageCount] = {0,   101, 102, 103, 104, 105, 106, 201, 202, 203,
                                                204, 205, 206, 301, 302, 303, 304, 305, 306, 401,
                                                402, 403, 404, 405, 406, 501, 502, 503};
+// No reset (scratch): the name handed out, written by every call before it is read.
 char g_map_name[16];
 }  // namespace
 

@@ -5,27 +5,43 @@
 
 #include "core/state_resets_table.h"
 
+namespace core_state_resets {
 namespace {
 
 // Made on first use: the registrations run while the program's files are initialised, in an
 // order nothing fixes.
 std::vector<StateResetEntry>& Entries() {
+  // No reset (lifetime): the registry itself, filled as the program starts and read to its end.
   static std::vector<StateResetEntry> entries;
   return entries;
 }
 
 bool RunsBefore(const StateResetEntry& a, const StateResetEntry& b) {
   if (a.stage != b.stage) return a.stage < b.stage;
-  return std::strcmp(a.name, b.name) < 0;
+  return a.name < b.name;
 }
 
 }  // namespace
+}  // namespace core_state_resets
 
-StateReset::StateReset(ResetStage stage, const char* name, void (*reset)()) {
-  Entries().push_back(StateResetEntry{stage, name, reset});
+std::string StateResetName(const char* file_name) {
+  std::string name(file_name);
+  const size_t slash = name.find_last_of('/');
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+  return name;
+}
+
+void AddStateResetEntry(ResetStage stage, std::string name, void (*reset)()) {
+  core_state_resets::Entries().push_back(StateResetEntry{stage, std::move(name), reset});
+}
+
+StateReset::StateReset(ResetStage stage, void (*reset)(), std::source_location made_in) {
+  AddStateResetEntry(stage, StateResetName(made_in.file_name()), reset);
 }
 
 std::vector<StateResetEntry> SortedStateResets() {
+  using namespace core_state_resets;
   std::vector<StateResetEntry> entries = Entries();
   std::stable_sort(entries.begin(), entries.end(), RunsBefore);
   return entries;

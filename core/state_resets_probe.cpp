@@ -9,3 +9,7 @@ std::vector<std::string> RegisteredStateResets(ResetStage stage) {
   }
   return names;
 }
+
+void RegisterStateResetAs(ResetStage stage, const char* name, void (*reset)()) {
+  AddStateResetEntry(stage, name, reset);
+}

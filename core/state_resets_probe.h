@@ -8,3 +8,6 @@
 
 // The names of the registered resets of a stage, in the order they run.
 std::vector<std::string> RegisteredStateResets(ResetStage stage);
+// Registers a reset under a name of the caller's choosing, as a file of that name would: the order
+// test's registrations, whose names it needs in an order of its own.
+void RegisterStateResetAs(ResetStage stage, const char* name, void (*reset)());

@@ -4,6 +4,7 @@
 #include <cstring>
 
 namespace {
+// No reset (scratch): the text handed out, written by every call before it is read.
 char g_trimmed[513];
 }  // namespace
 

@@ -87,5 +87,5 @@ win::LResult RedrawMapView() {
 }
 
 namespace {
-const StateReset kCoreWindowRegistryReset(ResetStage::kCore, "core/window_registry", ResetWindowRegistry);
+const StateReset kCoreWindowRegistryReset(ResetStage::kCore, ResetWindowRegistry);
 }  // namespace

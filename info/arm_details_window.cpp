@@ -28,9 +28,11 @@
 #include "ui/list_labels.h"
 #include "ui/wipe_transitions.h"
 
+namespace arm_details_window {
 namespace {
 
 using namespace arm_details;
+
 
 constexpr int kSets = 4;
 constexpr int kPageX = 24, kPageY = 68, kPageW = 500, kPageH = 345;
@@ -275,8 +277,10 @@ win::LResult OnCreate(win::Hwnd hwnd) {
 }
 
 }  // namespace
+}  // namespace arm_details_window
 
 win::LResult ArmDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace arm_details_window;
   switch (msg) {
     case win::WM_CREATE:
       return OnCreate(hwnd);
@@ -343,15 +347,17 @@ const char* arm_details::TroopAttackKind(int range, bool special, bool multi) {
 }
 
 namespace arm_details {
-int GetShownSet() { return g_arms.page_set; }
-int GetApplyMode() { return g_arms.apply; }
-int GetWipeState() { return g_arms.wipe; }
-int GetSource() { return g_arms.source; }
-int GetSubject() { return g_arms.subject; }
+int GetShownSet() { return arm_details_window::g_arms.page_set; }
+int GetApplyMode() { return arm_details_window::g_arms.apply; }
+int GetWipeState() { return arm_details_window::g_arms.wipe; }
+int GetSource() { return arm_details_window::g_arms.source; }
+int GetSubject() { return arm_details_window::g_arms.subject; }
 }  // namespace arm_details
 
-void ResetArmDetails() { g_arms = ArmDetails{}; }
+void ResetArmDetails() { arm_details_window::g_arms = arm_details_window::ArmDetails{}; }
 
+namespace arm_details_window {
 namespace {
-const StateReset kInfoArmDetailsWindowReset(ResetStage::kAreas, "info/arm_details_window", ResetArmDetails);
+const StateReset kInfoArmDetailsWindowReset(ResetStage::kAreas, ResetArmDetails);
 }  // namespace
+}  // namespace arm_details_window

@@ -16,9 +16,9 @@
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
 
+namespace country_windows {
 namespace {
 
-using namespace country_windows;
 
 constexpr int kCountries = 5;
 constexpr int kDeployedBit = 0x04;
@@ -120,8 +120,10 @@ void OnStrategyInfoClick(win::Hwnd hwnd, win::LParam lp) {
 }
 
 }  // namespace
+}  // namespace country_windows
 
 win::LResult CountryInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace country_windows;
   switch (msg) {
     case win::WM_CREATE: {
       const win::LResult made = CreateWithPictures(hwnd, "Table3.bmp", &g_country.background, &g_country.back);
@@ -155,6 +157,7 @@ win::LResult CountryInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
 }
 
 win::LResult StrategyInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace country_windows;
   switch (msg) {
     case win::WM_CREATE:
       return CreateWithPictures(hwnd, "Basic5.bmp", &g_strategy.background, &g_strategy.back);
@@ -195,14 +198,17 @@ int country_windows::CorpsCapacity(int country) {
 }
 
 namespace country_windows {
-int IsStrategyInfoPlaced() { return g_strategy.placed; }
+int IsStrategyInfoPlaced() { return country_windows::g_strategy.placed; }
 }  // namespace country_windows
 
 void ResetCountryWindows() {
+  using namespace country_windows;
   g_strategy.placed = 0;
   g_strategy.clicked = 0;
 }
 
+namespace country_windows {
 namespace {
-const StateReset kInfoCountryWindowsReset(ResetStage::kAreas, "info/country_windows", ResetCountryWindows);
+const StateReset kInfoCountryWindowsReset(ResetStage::kAreas, ResetCountryWindows);
 }  // namespace
+}  // namespace country_windows

@@ -20,6 +20,7 @@
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 
+namespace event_notice {
 namespace {
 
 constexpr int kOkX = 236, kOkY = 92;
@@ -68,6 +69,7 @@ void Compose(win::Hwnd dialog, int troop, int kind) {
 }
 
 }  // namespace
+}  // namespace event_notice
 
 const char* SmallEventLine1(int kind) {
   switch (kind) {
@@ -82,9 +84,10 @@ const char* SmallEventLine1(int kind) {
 
 const char* SmallEventLine2(int kind) { return kind == NOTICE_CRITICAL_HIT ? "とりました！" : ""; }
 
-void SetEventPreviousCount(int count) { g_previous_count = count; }
+void SetEventPreviousCount(int count) { event_notice::g_previous_count = count; }
 
 intptr_t SmallEventDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
+  using namespace event_notice;
   switch (msg) {
     case win::WM_INITDIALOG: {
       g_notice.clicked = 0;
@@ -134,6 +137,8 @@ int ShowSmallEventDialog(win::Hwnd owner, uint16_t troop, int kind) {
   return 1;
 }
 
+namespace event_notice {
 namespace {
-const StateReset kInfoEventNoticeReset(ResetStage::kAreas, "info/event_notice", [] { SetEventPreviousCount(0); });
+const StateReset kInfoEventNoticeReset(ResetStage::kAreas, [] { SetEventPreviousCount(0); });
 }  // namespace
+}  // namespace event_notice

@@ -5,14 +5,17 @@
 
 #include "core/disk_file.h"
 #include "core/field.h"
+#include "core/state_resets.h"
 #include "info/explanation_format.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 
+namespace explanation_file {
 namespace {
 
 using namespace explanation;
+
 
 struct Reader {
   std::vector<uint8_t> file;  // empty: nothing loaded
@@ -51,8 +54,10 @@ bool FindText(uint32_t text_offset, size_t* start, size_t* length) {
 void ShowForeignFileBox() { win::MessageBox(nullptr, "違う種類のファイルです", "エラー", win::MB_OK); }
 
 }  // namespace
+}  // namespace explanation_file
 
 int LoadExplanationFile(const char* path, bool quiet) {
+  using namespace explanation_file;
   FreeExplanationReader();
   if (quiet && !FileExists(path)) return 0;
   DiskFile disk;
@@ -72,6 +77,7 @@ int LoadExplanationFile(const char* path, bool quiet) {
 }
 
 const uint8_t* ExplanationRecordAt(int n) {
+  using namespace explanation_file;
   if (n < 0 || n >= RecordCount()) return nullptr;
   size_t at = kFirstRecord;
   for (int i = 0;; ++i) {
@@ -86,12 +92,14 @@ const uint8_t* ExplanationRecordAt(int n) {
 }
 
 int CopyExplanationRecord(uint8_t* destination) {
+  using namespace explanation_file;
   if (g_reader.cursor == 0) return 0;
   std::memcpy(destination, Bytes() + g_reader.cursor, kRecordBytes);
   return 1;
 }
 
 int NextExplanationRecord() {
+  using namespace explanation_file;
   if (g_reader.cursor == 0 || g_reader.index + 1 >= RecordCount()) return 0;
   const size_t next = g_reader.cursor + FittingLength(g_reader.cursor);
   if (FittingLength(next) == 0) return 0;
@@ -101,6 +109,7 @@ int NextExplanationRecord() {
 }
 
 int CountExplanationLines(uint32_t text_offset) {
+  using namespace explanation_file;
   size_t start = 0, length = 0;
   if (!FindText(text_offset, &start, &length)) return 0;
   int lines = 1;
@@ -110,6 +119,7 @@ int CountExplanationLines(uint32_t text_offset) {
 }
 
 int CopyExplanationText(uint32_t text_offset) {
+  using namespace explanation_file;
   g_reader.text.clear();
   size_t start = 0, length = 0;
   if (!FindText(text_offset, &start, &length)) return 0;
@@ -120,6 +130,7 @@ int CopyExplanationText(uint32_t text_offset) {
 }
 
 int FindExplanation(uint16_t key) {
+  using namespace explanation;
   uint8_t record[kRecordBytes];
   for (const uint8_t* r = ExplanationRecordAt(0); r != nullptr;) {
     if (!CopyExplanationRecord(record) || model::GetU16(record, kKind) == kEndKind) return 0;
@@ -135,6 +146,7 @@ int FindExplanation(uint16_t key) {
 }
 
 const char* ExplanationTextLine(int n) {
+  using namespace explanation_file;
   const std::vector<char>& t = g_reader.text;
   if (t.empty() || n < 0) return nullptr;
   size_t at = 0;
@@ -149,6 +161,7 @@ const char* ExplanationTextLine(int n) {
 
 void DrawExplanationLines(gdi::Hdc dc, int x, int y, int first, int count, int pitch, gdi::Hfont font,
                           gdi::ColorRef color) {
+  using namespace explanation_file;
   if (g_reader.text.empty()) return;
   const gdi::Hgdiobj old_font = gdi::SelectObject(dc, font);
   const gdi::ColorRef old_color = gdi::SetTextColor(dc, color);
@@ -164,7 +177,14 @@ void DrawExplanationLines(gdi::Hdc dc, int x, int y, int first, int count, int p
 }
 
 void FreeExplanationReader() {
+  using namespace explanation_file;
   g_reader = Reader{};
 }
 
-bool IsExplanationFileLoaded() { return !g_reader.file.empty(); }
+bool IsExplanationFileLoaded() { return !explanation_file::g_reader.file.empty(); }
+
+namespace explanation_file {
+namespace {
+const StateReset kInfoExplanationFileReset(ResetStage::kAreas, FreeExplanationReader);
+}  // namespace
+}  // namespace explanation_file

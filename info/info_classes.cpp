@@ -20,6 +20,7 @@
 #include "platform/win/win.h"
 #include "resources/info_resources.h"
 
+namespace info_classes {
 namespace {
 
 // The fade class is registered with the information windows, but no window of it is ever opened:
@@ -95,10 +96,15 @@ win::Hwnd CreateOfClass(int i, win::Hwnd parent) {
 }
 
 }  // namespace
+}  // namespace info_classes
 
-const InfoWindowClass* GetInfoWindowClass(int i) { return i >= 0 && i < kInfoWindowClassCount ? &kClasses[i] : nullptr; }
+const InfoWindowClass* GetInfoWindowClass(int i) {
+  using namespace info_classes;
+  return i >= 0 && i < kInfoWindowClassCount ? &kClasses[i] : nullptr;
+}
 
 int RegisterInfoWindowClasses() {
+  using namespace info_classes;
   EnsureInfoResources();
   for (int i = kTestFrame; i <= kTechDetails; ++i)
     if (!RegisterEntry(i)) return 0;
@@ -111,13 +117,17 @@ int RegisterInfoWindowClasses() {
   return 1;
 }
 
-int RegisterTechListWindowClass() { return RegisterEntry(kTechList); }
-int RegisterTroopWindowClass() { return RegisterEntry(kTroop); }
-int RegisterSimpleCommentWindowClass() { return RegisterEntry(kSimpleComment); }
-int RegisterFormationWindowClass() { return RegisterEntry(kFormation); }
-int RegisterSituationWindowClass() { return RegisterEntry(kSituation); }
-int RegisterFadeWindowClass() { return RegisterEntry(kFade); }
+int RegisterTechListWindowClass() { return info_classes::RegisterEntry(info_classes::kTechList); }
+int RegisterTroopWindowClass() { return info_classes::RegisterEntry(info_classes::kTroop); }
+int RegisterSimpleCommentWindowClass() {
+  using namespace info_classes;
+  return RegisterEntry(kSimpleComment);
+}
+int RegisterFormationWindowClass() { return info_classes::RegisterEntry(info_classes::kFormation); }
+int RegisterSituationWindowClass() { return info_classes::RegisterEntry(info_classes::kSituation); }
+int RegisterFadeWindowClass() { return info_classes::RegisterEntry(info_classes::kFade); }
 
+namespace info_classes {
 namespace {
 
 bool Registered(const char* name) {
@@ -137,8 +147,10 @@ int RegisterListClass(const char* name, win::WndProc proc) {
 }
 
 }  // namespace
+}  // namespace info_classes
 
 int RegisterListWindowClasses() {
+  using namespace info_classes;
   if (Registered(kUnitListClass)) return 1;
   return RegisterListClass(kUnitListClass, UnitListWindowProc) &&
          RegisterListClass(kWeaponListClass, WeaponListWindowProc) &&
@@ -148,17 +160,59 @@ int RegisterListWindowClasses() {
          RegisterListClass(ScrollThumbClassName(SCROLL_SET_WEAPON_LIST), ScrollThumbProcOf(SCROLL_SET_WEAPON_LIST));
 }
 
-win::Hwnd CreateTestFrameWindow(win::Hwnd frame) { return CreateOfClass(kTestFrame, frame); }
-win::Hwnd CreateLandFormWindow(win::Hwnd client) { return CreateOfClass(kLandForm, client); }
-win::Hwnd CreateThinkingTimeWindow(win::Hwnd parent) { return CreateOfClass(kThinking, parent); }
-win::Hwnd CreateLFDetailsWindow(win::Hwnd parent) { return CreateOfClass(kLFDetails, parent); }
-win::Hwnd CreateCountryInfoWindow(win::Hwnd client) { return CreateOfClass(kCountryInfo, client); }
-win::Hwnd CreateStrategyInfoWindow(win::Hwnd client) { return CreateOfClass(kStrategyInfo, client); }
-win::Hwnd CreateArmDetailsWindow(win::Hwnd parent) { return CreateOfClass(kArmDetails, parent); }
-win::Hwnd CreateLoadListWindow(win::Hwnd parent) { return CreateOfClass(kLoadList, parent); }
-win::Hwnd CreateTechDetailsWindow(win::Hwnd parent) { return CreateOfClass(kTechDetails, parent); }
-win::Hwnd CreateTechListWindow(win::Hwnd client) { return CreateOfClass(kTechList, client); }
-win::Hwnd CreateTroopWindow(win::Hwnd client) { return CreateOfClass(kTroop, client); }
-win::Hwnd CreateProductionCountPanel(win::Hwnd dialog) { return CreateOfClass(kSimpleComment, dialog); }
-win::Hwnd CreateFormationWindow(win::Hwnd parent) { return CreateOfClass(kFormation, parent); }
-win::Hwnd CreateSituationWindow(win::Hwnd client) { return CreateOfClass(kSituation, client); }
+win::Hwnd CreateTestFrameWindow(win::Hwnd frame) {
+  using namespace info_classes;
+  return CreateOfClass(kTestFrame, frame);
+}
+win::Hwnd CreateLandFormWindow(win::Hwnd client) {
+  using namespace info_classes;
+  return CreateOfClass(kLandForm, client);
+}
+win::Hwnd CreateThinkingTimeWindow(win::Hwnd parent) {
+  using namespace info_classes;
+  return CreateOfClass(kThinking, parent);
+}
+win::Hwnd CreateLFDetailsWindow(win::Hwnd parent) {
+  using namespace info_classes;
+  return CreateOfClass(kLFDetails, parent);
+}
+win::Hwnd CreateCountryInfoWindow(win::Hwnd client) {
+  using namespace info_classes;
+  return CreateOfClass(kCountryInfo, client);
+}
+win::Hwnd CreateStrategyInfoWindow(win::Hwnd client) {
+  using namespace info_classes;
+  return CreateOfClass(kStrategyInfo, client);
+}
+win::Hwnd CreateArmDetailsWindow(win::Hwnd parent) {
+  using namespace info_classes;
+  return CreateOfClass(kArmDetails, parent);
+}
+win::Hwnd CreateLoadListWindow(win::Hwnd parent) {
+  using namespace info_classes;
+  return CreateOfClass(kLoadList, parent);
+}
+win::Hwnd CreateTechDetailsWindow(win::Hwnd parent) {
+  using namespace info_classes;
+  return CreateOfClass(kTechDetails, parent);
+}
+win::Hwnd CreateTechListWindow(win::Hwnd client) {
+  using namespace info_classes;
+  return CreateOfClass(kTechList, client);
+}
+win::Hwnd CreateTroopWindow(win::Hwnd client) {
+  using namespace info_classes;
+  return CreateOfClass(kTroop, client);
+}
+win::Hwnd CreateProductionCountPanel(win::Hwnd dialog) {
+  using namespace info_classes;
+  return CreateOfClass(kSimpleComment, dialog);
+}
+win::Hwnd CreateFormationWindow(win::Hwnd parent) {
+  using namespace info_classes;
+  return CreateOfClass(kFormation, parent);
+}
+win::Hwnd CreateSituationWindow(win::Hwnd client) {
+  using namespace info_classes;
+  return CreateOfClass(kSituation, client);
+}

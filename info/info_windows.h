@@ -57,6 +57,3 @@ void RefreshTroopWindow();
 int ShowHexTerrainInfo(HexInfo hex);
 
 // The lists and their launcher are in info/list_windows.h.
-
-// Every window forgotten and every launcher's handle and mode cleared, as at start (tests).
-void ResetInfoWindows();

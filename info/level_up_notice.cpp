@@ -4,6 +4,7 @@
 #include "info/level_up_notice.h"
 
 #include "core/full_width_number.h"
+#include "core/state_resets.h"
 #include "info/troop_defence.h"
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "ui/tile_pictures.h"
 #include "ui/weapon_spec_chart.h"
 
+namespace level_up_notice {
 namespace {
 
 constexpr int kOkX = 388, kOkY = 232;
@@ -105,8 +107,10 @@ void Compose(win::Hwnd dialog, int troop) {
 }
 
 }  // namespace
+}  // namespace level_up_notice
 
 intptr_t LevelUpDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
+  using namespace level_up_notice;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (!OpenNoticePicturesOrEnd(dialog, "levelup.bmp", &g_notice.pictures)) return 1;
@@ -139,3 +143,9 @@ int ShowLevelUpDialog(win::Hwnd owner, uint16_t troop) {
   win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, LevelUpDialogProc, static_cast<int16_t>(troop));
   return 1;
 }
+
+namespace level_up_notice {
+namespace {
+const StateReset kInfoLevelUpNoticeReset(ResetStage::kAreas, [] { g_notice = LevelUp{}; });
+}  // namespace
+}  // namespace level_up_notice

@@ -4,6 +4,7 @@
 
 #include "core/full_width_number.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "media/sound_effects.h"
 #include "model/troop.h"
@@ -16,9 +17,11 @@
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 
+namespace load_list_window {
 namespace {
 
 using namespace load_list;
+
 
 constexpr int kUnitClasses = 17;
 constexpr int kWeaponTypes = 500;
@@ -122,8 +125,10 @@ win::LResult OnCreate(win::Hwnd hwnd) {
 }
 
 }  // namespace
+}  // namespace load_list_window
 
 win::LResult LoadListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace load_list_window;
   switch (msg) {
     case win::WM_CREATE:
       return OnCreate(hwnd);
@@ -153,6 +158,7 @@ win::LResult LoadListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
 }
 
 std::vector<int> load_list::LoadableClasses(int weapon) {
+  using namespace load_list_window;
   Weapon transport;
   std::vector<int> classes;
   if (!transport.Attach(weapon)) return classes;
@@ -170,6 +176,7 @@ std::vector<int> load_list::LoadableClasses(int weapon) {
 }
 
 std::vector<int> load_list::Rows(int troop) {
+  using namespace load_list_window;
   std::vector<int> rows;
   Troop t;
   if (!t.Attach(troop)) return rows;
@@ -181,3 +188,9 @@ std::vector<int> load_list::Rows(int troop) {
   }
   return rows;
 }
+
+namespace load_list_window {
+namespace {
+const StateReset kInfoLoadListWindowReset(ResetStage::kAreas, [] { g_list = LoadList{}; });
+}  // namespace
+}  // namespace load_list_window

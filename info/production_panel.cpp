@@ -17,9 +17,9 @@
 #include "ui/deferred_actions.h"
 #include "ui/troop_collection.h"
 
+namespace production_panel {
 namespace {
 
-using namespace production_panel;
 
 constexpr int kCancelButton = 2, kProduceButton = 3;
 
@@ -98,8 +98,10 @@ void OnLeftButton(win::Hwnd panel, win::LParam lp) {
 }
 
 }  // namespace
+}  // namespace production_panel
 
 win::LResult SimpleCommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace production_panel;
   switch (msg) {
     case win::WM_CREATE:
       return OnCreate(hwnd);
@@ -132,9 +134,11 @@ win::LResult SimpleCommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam w
   }
 }
 
-int GetProductionCount() { return g_panel.count; }
-void ResetProductionPanel() { g_panel = Panel{}; }
+int GetProductionCount() { return production_panel::g_panel.count; }
+void ResetProductionPanel() { production_panel::g_panel = production_panel::Panel{}; }
 
+namespace production_panel {
 namespace {
-const StateReset kInfoProductionPanelReset(ResetStage::kAreas, "info/production_panel", ResetProductionPanel);
+const StateReset kInfoProductionPanelReset(ResetStage::kAreas, ResetProductionPanel);
 }  // namespace
+}  // namespace production_panel

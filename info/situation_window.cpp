@@ -21,9 +21,9 @@
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
 
+namespace situation_window {
 namespace {
 
-using namespace situation_window;
 
 constexpr int kCountries = 5;
 constexpr int kGraphLeft = 16, kGraphZero = 269, kGraphHeight = 200;
@@ -212,8 +212,10 @@ win::LResult SituationHitTest(win::Hwnd hwnd, win::LParam lp) {
 }
 
 }  // namespace
+}  // namespace situation_window
 
 win::LResult SituationWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace situation_window;
   switch (msg) {
     case win::WM_CREATE:
       return OnSituationCreate(hwnd);
@@ -244,6 +246,7 @@ win::LResult SituationWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
 }
 
 int situation_window::KindValue(int kind, int turn, int country, long long* running) {
+  using namespace situation_window;
   TurnStats s;
   s.Attach(turn, country);
   long long value = 0;
@@ -262,7 +265,10 @@ int situation_window::KindValue(int kind, int turn, int country, long long* runn
 }
 
 namespace situation_window {
-int KindMaximum(int kind) { return kind >= 0 && kind < kKinds ? kMaximum[kind] : 0; }
+int KindMaximum(int kind) {
+  using namespace situation_window;
+  return kind >= 0 && kind < kKinds ? kMaximum[kind] : 0;
+}
 }  // namespace situation_window
 
 int situation_window::TurnStep(int turn_limit) { return turn_limit > 0 ? 200 / turn_limit : 0; }
@@ -273,17 +279,21 @@ int situation_window::AxisCell(int turn_limit) {
 }
 
 namespace situation_window {
-int GetSelectedKind() { return g_situation.kind; }
+int GetSelectedKind() { return situation_window::g_situation.kind; }
 int GetCountryFlag(int country) {
+  using namespace situation_window;
   return country >= 1 && country <= kCountries ? g_situation.flags[country] : -1;
 }
 int GetPointsDrawn(int country) {
+  using namespace situation_window;
   return country >= 1 && country <= kCountries ? g_situation.points[country] : 0;
 }
 }  // namespace situation_window
 
-void ResetSituationWindow() { g_situation = Situation{}; }
+void ResetSituationWindow() { situation_window::g_situation = situation_window::Situation{}; }
 
+namespace situation_window {
 namespace {
-const StateReset kInfoSituationWindowReset(ResetStage::kAreas, "info/situation_window", ResetSituationWindow);
+const StateReset kInfoSituationWindowReset(ResetStage::kAreas, ResetSituationWindow);
 }  // namespace
+}  // namespace situation_window

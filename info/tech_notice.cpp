@@ -4,6 +4,7 @@
 
 #include "core/app_instance.h"
 #include "core/full_width_number.h"
+#include "core/state_resets.h"
 #include "info/notice_kit.h"
 #include "info/rule_notices.h"
 #include "media/sound_effects.h"
@@ -13,6 +14,7 @@
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 
+namespace tech_notice {
 namespace {
 
 constexpr int kOkX = 132, kOkY = 252;
@@ -47,8 +49,10 @@ void Compose(win::Hwnd dialog, int id) {
 }
 
 }  // namespace
+}  // namespace tech_notice
 
 intptr_t TechAcquiredDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
+  using namespace tech_notice;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (!OpenNoticePicturesOrEnd(dialog, "Partget.bmp", &g_notice.pictures)) return 1;
@@ -80,3 +84,9 @@ int ShowTechAcquiredDialog(win::Hwnd owner, int technology) {
                       static_cast<int16_t>(technology));
   return 1;
 }
+
+namespace tech_notice {
+namespace {
+const StateReset kInfoTechNoticeReset(ResetStage::kAreas, [] { g_notice = TechNotice{}; });
+}  // namespace
+}  // namespace tech_notice

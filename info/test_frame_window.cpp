@@ -4,6 +4,7 @@
 #include "info/test_frame_window.h"
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/event_notice.h"
 #include "info/info_kit.h"
@@ -20,6 +21,7 @@
 #include "resources/info_resources.h"
 #include "ui/confirmation_box.h"
 
+namespace test_frame_window {
 namespace {
 
 struct TestFrame {
@@ -69,8 +71,10 @@ void OnCommand(win::Hwnd test, int id) {
 }
 
 }  // namespace
+}  // namespace test_frame_window
 
 win::LResult TestFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace test_frame_window;
   switch (msg) {
     case win::WM_CREATE:
       // Keeps its default size.
@@ -93,4 +97,13 @@ win::LResult TestFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
   }
 }
 
-void SetTestFrameDebugOpener(int (*opener)(win::Hwnd owner)) { g_test.debug_opener = opener; }
+void SetTestFrameDebugOpener(int (*opener)(win::Hwnd owner)) {
+  using namespace test_frame_window;
+  g_test.debug_opener = opener;
+}
+
+namespace test_frame_window {
+namespace {
+const StateReset kInfoTestFrameWindowReset(ResetStage::kAreas, [] { g_test = TestFrame{}; });
+}  // namespace
+}  // namespace test_frame_window

@@ -36,9 +36,9 @@
 #include "ui/ui_upper_calls.h"
 #include "ui/weapon_spec_chart.h"
 
+namespace troop_details {
 namespace {
 
-using namespace troop_details;
 
 constexpr int kCloseButton = 0, kDeleteButton = 4, kDeployButton = 5;
 constexpr int kNameEntryMode = 3;
@@ -331,6 +331,7 @@ bool Open(win::Hwnd dialog) {
 }
 
 }  // namespace
+}  // namespace troop_details
 
 int troop_details::BarStamps(int value, int maximum) {
   if (maximum <= 0) return kBarStamps;
@@ -340,6 +341,7 @@ int troop_details::BarStamps(int value, int maximum) {
 }
 
 intptr_t TroopDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace troop_details;
   switch (msg) {
     case win::WM_INITDIALOG:
       // Without its picture the sheet ends at once, as if closed.
@@ -379,11 +381,13 @@ intptr_t TroopDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, w
   }
 }
 
-void SetTroopDetailMode(int mode) { g_detail.mode = mode; }
-int GetTroopDetailMode() { return g_detail.mode; }
-DibPicture* IsTroopDetailOpen() { return g_detail.background.get(); }
-void ResetTroopDetails() { g_detail = TroopDetail{}; }
+void SetTroopDetailMode(int mode) { troop_details::g_detail.mode = mode; }
+int GetTroopDetailMode() { return troop_details::g_detail.mode; }
+DibPicture* IsTroopDetailOpen() { return troop_details::g_detail.background.get(); }
+void ResetTroopDetails() { troop_details::g_detail = troop_details::TroopDetail{}; }
 
+namespace troop_details {
 namespace {
-const StateReset kInfoTroopDetailsReset(ResetStage::kAreas, "info/troop_details", ResetTroopDetails);
+const StateReset kInfoTroopDetailsReset(ResetStage::kAreas, ResetTroopDetails);
 }  // namespace
+}  // namespace troop_details

@@ -33,9 +33,8 @@
 #include "ui/ui_upper_calls.h"
 #include "ui/window_snapping.h"
 
+namespace troop_window {
 namespace {
-
-using namespace troop_window;
 
 constexpr int kPlacement = 20;
 constexpr int kNone = -1, kFace = 0, kArmament = 1, kMultiAttack = 2, kUnit = 4, kMultiClicked = 10;
@@ -312,8 +311,10 @@ win::LResult OnCreate(win::Hwnd hwnd) {
 }
 
 }  // namespace
+}  // namespace troop_window
 
 win::LResult TroopWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace troop_window;
   switch (msg) {
     case win::WM_CREATE:
       return OnCreate(hwnd);
@@ -355,9 +356,9 @@ win::LResult TroopWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::
   }
 }
 
-int IsTroopWindowButtonPressed() { return g_window.pressed; }
+int IsTroopWindowButtonPressed() { return troop_window::g_window.pressed; }
 
-void RepaintTroopWindow(win::Hwnd window) { CopyPictureToClient(window, Back()); }
+void RepaintTroopWindow(win::Hwnd window) { CopyPictureToClient(window, troop_window::Back()); }
 
 int troop_window::GetSelectedTroop() { return g_window.selected == kNoTroop ? -1 : g_window.selected; }
 namespace troop_window {
@@ -393,8 +394,10 @@ const char* troop_window::ArmamentHint(int usable_sets, int can_change) {
   return "補充のできる建物（空母）の上でしか武装交換を行うことはできません";
 }
 
-void ResetTroopWindow() { g_window = TroopWindowModule{}; }
+void ResetTroopWindow() { troop_window::g_window = troop_window::TroopWindowModule{}; }
 
+namespace troop_window {
 namespace {
-const StateReset kInfoTroopWindowReset(ResetStage::kAreas, "info/troop_window", ResetTroopWindow);
+const StateReset kInfoTroopWindowReset(ResetStage::kAreas, ResetTroopWindow);
 }  // namespace
+}  // namespace troop_window

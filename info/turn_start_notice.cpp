@@ -4,6 +4,7 @@
 
 #include "core/app_instance.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "info/notice_kit.h"
 #include "media/sound_effects.h"
 #include "platform/win/dialog.h"
@@ -12,6 +13,7 @@
 #include "ui/deferred_actions.h"
 #include "ui/whole_characters.h"
 
+namespace turn_start_notice {
 namespace {
 
 struct TurnStart {
@@ -35,6 +37,7 @@ void Close(win::Hwnd dialog) {
 }
 
 }  // namespace
+}  // namespace turn_start_notice
 
 int TurnStartBannerRow(int country) {
   switch (country) {
@@ -53,6 +56,7 @@ int TurnStartFundsColor(int32_t funds) {
 }
 
 intptr_t TurnStartDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
+  using namespace turn_start_notice;
   switch (msg) {
     case win::WM_INITDIALOG: {
       if (!OpenNoticePictures(dialog, "Start.bmp", &g_banner.pictures)) {
@@ -96,3 +100,9 @@ int ShowTurnStartDialog(win::Hwnd parent, const TurnStartNotice* notice) {
                       reinterpret_cast<win::LParam>(notice));
   return 1;
 }
+
+namespace turn_start_notice {
+namespace {
+const StateReset kInfoTurnStartNoticeReset(ResetStage::kAreas, [] { g_banner = TurnStart{}; });
+}  // namespace
+}  // namespace turn_start_notice

@@ -6,6 +6,7 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "info/info_upper_calls.h"
 #include "info/launcher_services.h"
@@ -23,6 +24,7 @@
 #include "ui/name_entry_dialog.h"
 
 namespace unit_list {
+namespace unit_list_window {
 namespace {
 
 std::unique_ptr<State> g_state;
@@ -239,13 +241,14 @@ void OnCommand(State& s, int id, int code) {
 }
 
 }  // namespace
+}  // namespace unit_list_window
 
-State* Current() { return g_state.get(); }
+State* Current() { return unit_list_window::g_state.get(); }
 
 }  // namespace unit_list
 
-using namespace unit_list;
-
+namespace unit_list {
+namespace unit_list_window {
 namespace {
 
 struct UnitListHooks {
@@ -271,12 +274,18 @@ struct UnitListHooks {
 };
 
 }  // namespace
+}  // namespace unit_list_window
+}  // namespace unit_list
 
 win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace unit_list;
+  using namespace unit_list::unit_list_window;
   return ListWindowProc<UnitListHooks>(hwnd, msg, wp, lp);
 }
 
 int OpenUnitListWindow(win::Hinstance instance) {
+  using namespace unit_list;
+  using namespace unit_list::unit_list_window;
   if (State* open = Current(); open != nullptr && win::IsWindow(open->window)) {
     ActivateListWindow(open->window);
     return 1;
@@ -290,9 +299,19 @@ int OpenUnitListWindow(win::Hinstance instance) {
 }
 
 int RefreshUnitList() {
+  using namespace unit_list;
   State* s = Current();
   if (s == nullptr || s->list == nullptr) return 0;
   win::InvalidateRect(s->list, nullptr, false);
   win::UpdateWindow(s->list);
   return 1;
 }
+
+namespace unit_list {
+namespace unit_list_window {
+namespace {
+const StateReset kInfoUnitListWindowReset(ResetStage::kAreas,
+                                          [] { g_state.reset(); g_opening_settings.reset(); });
+}  // namespace
+}  // namespace unit_list_window
+}  // namespace unit_list

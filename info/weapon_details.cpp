@@ -31,9 +31,9 @@
 #include "ui/troop_collection.h"
 #include "ui/weapon_spec_chart.h"
 
+namespace weapon_details {
 namespace {
 
-using namespace weapon_details;
 
 constexpr int kCloseButton = 0, kDeleteButton = 4, kReequipButton = 6;
 constexpr int kLastWeaponId = 599;
@@ -211,8 +211,10 @@ bool Confirm(win::Hwnd dialog, const char* a, const char* b, const char* c) {
 }
 
 }  // namespace
+}  // namespace weapon_details
 
 void DeleteModifiedWeapon(win::Hwnd dialog) {
+  using namespace weapon_details;
   const int id = Subject();
   if (!Confirm(dialog, "この改造兵器を削除します", "よろしいですか？", "")) return;
   Troop t;
@@ -234,6 +236,7 @@ void DeleteModifiedWeapon(win::Hwnd dialog) {
 }
 
 intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace weapon_details;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (!Open(dialog)) {
@@ -312,11 +315,13 @@ intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
   }
 }
 
-void SetWeaponDetailMode(int mode) { g_detail.mode = mode & 0xFF; }
-int GetWeaponDetailMode() { return g_detail.mode; }
-DibPicture* IsWeaponDetailOpen() { return g_detail.background.get(); }
-void ResetWeaponDetails() { g_detail = WeaponDetail{}; }
+void SetWeaponDetailMode(int mode) { weapon_details::g_detail.mode = mode & 0xFF; }
+int GetWeaponDetailMode() { return weapon_details::g_detail.mode; }
+DibPicture* IsWeaponDetailOpen() { return weapon_details::g_detail.background.get(); }
+void ResetWeaponDetails() { weapon_details::g_detail = weapon_details::WeaponDetail{}; }
 
+namespace weapon_details {
 namespace {
-const StateReset kInfoWeaponDetailsReset(ResetStage::kAreas, "info/weapon_details", ResetWeaponDetails);
+const StateReset kInfoWeaponDetailsReset(ResetStage::kAreas, ResetWeaponDetails);
 }  // namespace
+}  // namespace weapon_details

@@ -4,6 +4,7 @@
 #include "core/state_resets.h"
 #include "info/explanation_file.h"
 
+namespace weapon_messages {
 namespace {
 
 int g_line_count = 0;
@@ -12,8 +13,10 @@ int g_line_count = 0;
 bool g_reported = false;
 
 }  // namespace
+}  // namespace weapon_messages
 
 int LoadWeaponExplanation(int weapon) {
+  using namespace weapon_messages;
   g_line_count = 0;
   char path[kPathBytes];
   MakeDataPath("unitmsg.dat", path);
@@ -26,6 +29,7 @@ int LoadWeaponExplanation(int weapon) {
 }
 
 const char* WeaponExplanationLine(int n) {
+  using namespace weapon_messages;
   if (n < 0 || n > 2) return nullptr;
   if (n >= g_line_count) return "  ";
   const char* line = ExplanationTextLine(n);
@@ -33,15 +37,19 @@ const char* WeaponExplanationLine(int n) {
 }
 
 void FreeExplanationFile() {
+  using namespace weapon_messages;
   FreeExplanationReader();
   g_line_count = 0;
 }
 
 void ResetWeaponMessages() {
+  using namespace weapon_messages;
   FreeExplanationFile();
   g_reported = false;
 }
 
+namespace weapon_messages {
 namespace {
-const StateReset kInfoWeaponMessagesReset(ResetStage::kAreas, "info/weapon_messages", ResetWeaponMessages);
+const StateReset kInfoWeaponMessagesReset(ResetStage::kAreas, ResetWeaponMessages);
 }  // namespace
+}  // namespace weapon_messages

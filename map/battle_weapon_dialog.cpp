@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "info/game_message.h"
 #include "map/battle_preview.h"
 #include "map/dialog_pictures.h"
@@ -22,9 +23,11 @@
 #include "ui/center_window.h"
 #include "ui/picture_copies.h"
 
+namespace battle_weapon_dialog {
 namespace {
 
 using namespace battle_layout;
+
 
 constexpr int kUp = 0, kDown = 1;
 
@@ -171,14 +174,17 @@ void OnButtonUp(win::Hwnd dialog, int x, int y) {
 }
 
 }  // namespace
+}  // namespace battle_weapon_dialog
 
 void DrawBattleButtons(win::Hwnd /*window*/, DibPicture* picture, const int states[4]) {
+  using namespace battle_weapon_dialog;
   for (int b = 0; b < 4; ++b)
     BlitKeyed(picture, kButtonX[b], kButtonY[b], kButtonW, kButtonH, g_dialog.buttons.get(), 64 * (states[b] ? 1 : 0),
               20 * b, 0);
 }
 
 int BattlePreviewHitTest(win::Hwnd /*window*/, win::Point p, int flags[4]) {
+  using namespace battle_weapon_dialog;
   for (int b = 0; b < 4; ++b) {
     if (In(p.x, p.y, kButtonX[b], kButtonY[b], kButtonX[b] + kButtonW, kButtonY[b] + kButtonH)) {
       flags[b] = 1;
@@ -189,6 +195,7 @@ int BattlePreviewHitTest(win::Hwnd /*window*/, win::Point p, int flags[4]) {
 }
 
 int PickAttackWeapon(win::Hwnd window, win::Point p, uint16_t attacker, uint16_t attacker_hex) {
+  using namespace battle_weapon_dialog;
   if (p.x < kRowX || p.x >= kRowX + kRowW) return 0xFF;
   int b = -1;
   for (int row = 0; row < 4; ++row)
@@ -215,6 +222,7 @@ int PickAttackWeapon(win::Hwnd window, win::Point p, uint16_t attacker, uint16_t
 }
 
 uint16_t CycleShownTarget(int direction) {
+  using namespace battle_weapon_dialog;
   BattlePreviewState& s = State();
   if (s.record == nullptr) return s.target;
   auto take = [&](int d) {
@@ -239,6 +247,7 @@ uint16_t CycleShownTarget(int direction) {
 }
 
 intptr_t BattleWeaponDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
+  using namespace battle_weapon_dialog;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (OnInit(dialog) < 0) {
@@ -267,6 +276,7 @@ intptr_t BattleWeaponDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp
 }
 
 uint32_t ShowBattleWeaponDialog(win::Hwnd owner, CombatRecord* record) {
+  using namespace battle_weapon_dialog;
   if (record == nullptr) return BATTLE_SHOW_CANCEL;
   EnsureMapDialogResources();
   BattlePreviewState& s = State();
@@ -281,3 +291,9 @@ uint32_t ShowBattleWeaponDialog(win::Hwnd owner, CombatRecord* record) {
   s.record = nullptr;
   return result < 0 ? BATTLE_SHOW_CANCEL : static_cast<uint32_t>(result);
 }
+
+namespace battle_weapon_dialog {
+namespace {
+const StateReset kMapBattleWeaponDialogReset(ResetStage::kAreas, [] { g_dialog = BattleDialog{}; });
+}  // namespace
+}  // namespace battle_weapon_dialog

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/options.h"
+#include "core/state_resets.h"
 #include "map/order_context.h"
 #include "map/view_commands.h"
 #include "media/sound_effects.h"
@@ -20,6 +21,7 @@
 #include "rules/hex_info.h"
 #include "rules/troop_queries.h"
 
+namespace combat_animation {
 namespace {
 
 constexpr int kFrameMs = 20;  // one tick of the map's animation clock
@@ -261,8 +263,10 @@ void WipeOutPhase(win::Hwnd view, Battle& b, uint64_t* clock) {
 }
 
 }  // namespace
+}  // namespace combat_animation
 
 int SelectCombatEffect(uint16_t troop, int slot) {
+  using namespace combat_animation;
   Troop t;
   if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == TROOP_NONE) return 0;
   const uint16_t id = t.GetWeaponId();
@@ -290,6 +294,7 @@ int SelectCombatEffect(uint16_t troop, int slot) {
 }
 
 void PrepareRealFight(win::Hwnd /*window*/, CombatRecord* r) {
+  using namespace combat_animation;
   const uint16_t attacker = r->GetAttacker();
   const uint16_t defender = r->GetDefender(0);
   const uint16_t a_hex = r->AttackerHex(), d_hex = r->DefenderHex(0);
@@ -310,6 +315,7 @@ void PrepareRealFight(win::Hwnd /*window*/, CombatRecord* r) {
 }
 
 void PlayMapCombatAnimation(win::Hwnd view, CombatRecord* record, int mode) {
+  using namespace combat_animation;
   if (record == nullptr) return;
   PrepareRealFight(view, record);
   GetOrderContext()->orderState = ORDER_COMBAT;
@@ -319,3 +325,10 @@ void PlayMapCombatAnimation(win::Hwnd view, CombatRecord* record, int mode) {
   if (mode == 0 || mode == 1) WipeOutPhase(view, battle, &clock);
   ReleaseMapBattleSounds();
 }
+
+namespace combat_animation {
+namespace {
+const StateReset kMapCombatAnimationReset(ResetStage::kAreas,
+                                          [] { g_sides[0] = BattleSide{}; g_sides[1] = BattleSide{}; });
+}  // namespace
+}  // namespace combat_animation

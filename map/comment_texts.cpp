@@ -18,6 +18,7 @@
 #include "rules/victory_texts.h"
 #include "ui/level_digit.h"
 
+namespace comment_texts {
 namespace {
 
 constexpr int kCaptureOrder = 13;
@@ -58,6 +59,7 @@ constexpr KindLines kLines[] = {
     {kPortOwn, kPortOwn, kPortOther, kPortOther},
 };
 
+// No reset (scratch): the text handed out, written by every call before it is read.
 char g_building[kBuildingTextBytes];
 
 OwnerClass ClassOf(int owner, int order_code) {
@@ -68,6 +70,7 @@ OwnerClass ClassOf(int owner, int order_code) {
 }
 
 }  // namespace
+}  // namespace comment_texts
 
 void CopyBuildingName(const Building& b, char* out, size_t size) {
   if (size == 0) return;
@@ -91,6 +94,7 @@ void AppendWithin(char* buffer, size_t size, const char* text) {
 }
 
 const char* DescribeBuilding(int building, int order_code) {
+  using namespace comment_texts;
   Building b;
   if (!b.Attach(building)) return "  ";
   int kind = b.GetKind();

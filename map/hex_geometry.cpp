@@ -190,5 +190,5 @@ int ConvertToHexAxes(int* a, int* b) {
 }
 
 namespace {
-const StateReset kMapHexGeometryReset(ResetStage::kAreas, "map/hex_geometry", ResetHexSize);
+const StateReset kMapHexGeometryReset(ResetStage::kAreas, ResetHexSize);
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/app_instance.h"
 #include "core/options.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "map/dialog_pictures.h"
 #include "map/hq_display_menu.h"
@@ -15,6 +16,7 @@
 #include "ui/picture_copies.h"
 #include "ui/picture_window.h"
 
+namespace hq_display_dialog {
 namespace {
 
 constexpr int kChoiceX = 108, kChoiceY = 36, kRowStep = 24;
@@ -140,6 +142,7 @@ void OnChoice(win::Hwnd dialog, int id) {
 }
 
 }  // namespace
+}  // namespace hq_display_dialog
 
 const char* HqDisplayChoiceText(int row, int value) {
   static const char* const kShown[] = {"通常表示", "点滅表示", "非表示"};
@@ -155,9 +158,13 @@ const char* HqDisplayChoiceText(int row, int value) {
   }
 }
 
-int GetHqDisplayChoice(int row) { return row >= 0 && row < kHqDisplayRows ? g_dialog.choice[row] : 0; }
+int GetHqDisplayChoice(int row) {
+  using namespace hq_display_dialog;
+  return row >= 0 && row < kHqDisplayRows ? g_dialog.choice[row] : 0;
+}
 
 void DrawHqDisplayChoice(win::Hwnd /*window*/, DibPicture* picture) {
+  using namespace hq_display_dialog;
   PictureDc dc(picture);
   if (!dc) return;
   for (int r = 0; r < kHqDisplayRows; ++r)
@@ -166,6 +173,7 @@ void DrawHqDisplayChoice(win::Hwnd /*window*/, DibPicture* picture) {
 }
 
 intptr_t HqDisplayDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace hq_display_dialog;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (OnInit(dialog) != 0) {
@@ -213,6 +221,7 @@ intptr_t HqDisplayDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
 }
 
 int ShowHqDisplayDialog(win::Hwnd owner) {
+  using namespace hq_display_dialog;
   EnsureMapDialogResources();
   Options options;
   g_dialog.choice[0] = options.GetLandForm(0);
@@ -229,3 +238,9 @@ int ShowHqDisplayDialog(win::Hwnd owner) {
   }
   return 1;
 }
+
+namespace hq_display_dialog {
+namespace {
+const StateReset kMapHqDisplayDialogReset(ResetStage::kAreas, [] { g_dialog = HqDisplayDialog{}; });
+}  // namespace
+}  // namespace hq_display_dialog

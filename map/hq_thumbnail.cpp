@@ -58,5 +58,5 @@ DibPicture* GetHqThumbnail() { return g_thumbnail.get(); }
 bool HasHqThumbnail() { return g_thumbnail != nullptr; }
 
 namespace {
-const StateReset kMapHqThumbnailReset(ResetStage::kAreas, "map/hq_thumbnail", FreeHqThumbnail);
+const StateReset kMapHqThumbnailReset(ResetStage::kAreas, FreeHqThumbnail);
 }  // namespace

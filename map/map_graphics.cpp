@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "map/hex_geometry.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
@@ -13,6 +14,7 @@
 #include "platform/win/win.h"
 #include "ui/message_box_dialog.h"
 
+namespace map_graphics {
 namespace {
 
 constexpr const char* kEffectFiles[kEffectSheetCount] = {
@@ -66,6 +68,7 @@ void ReportUnreadable(win::Hwnd window) {
 }
 
 }  // namespace
+}  // namespace map_graphics
 
 int MapPictureName(char* path) {
   char name[64];
@@ -75,6 +78,7 @@ int MapPictureName(char* path) {
 }
 
 void FreeMapGraphics(MapGraphics* graphics) {
+  using namespace map_graphics;
   if (graphics == nullptr) return;
   Delete(graphics->mapPicture);
   Delete(graphics->symbols);
@@ -84,6 +88,7 @@ void FreeMapGraphics(MapGraphics* graphics) {
 }
 
 void DeleteAllMapGraphics(MapGraphics* graphics) {
+  using namespace map_graphics;
   if (graphics == nullptr) return;
   Delete(graphics->back);
   for (DibPicture*& p : graphics->troops) Delete(p);
@@ -96,6 +101,7 @@ void DeleteAllMapGraphics(MapGraphics* graphics) {
 }
 
 int LoadMapGraphics(win::Hwnd window, MapGraphics* graphics) {
+  using namespace map_graphics;
   if (graphics == nullptr) return 0;
   FreeMapGraphics(graphics);
   char path[kPathBytes];
@@ -126,6 +132,7 @@ int LoadMapGraphics(win::Hwnd window, MapGraphics* graphics) {
 }
 
 int LoadEffectGraphics(win::Hwnd window, MapGraphics* graphics) {
+  using namespace map_graphics;
   if (graphics == nullptr) return 0;
   g_unreadable.clear();
   g_unreadable_count = 0;
@@ -147,6 +154,7 @@ int LoadEffectGraphics(win::Hwnd window, MapGraphics* graphics) {
 }
 
 int RenewBackPicture(win::Hwnd window, MapGraphics* graphics, int width, int height) {
+  using namespace map_graphics;
   DibPicture* back = graphics->back;
   if (back != nullptr && back->HasPixels() && back->GetWidth() == width && back->GetHeight() == height) {
     std::memset(back->GetBits(), 0, static_cast<size_t>(back->GetStride()) * static_cast<size_t>(height));
@@ -184,3 +192,10 @@ void ApplyCycledPalette(win::Hwnd window, MapGraphics* graphics, const gdi::Pale
   apply(graphics->marks);
   apply(graphics->frames);
 }
+
+namespace map_graphics {
+namespace {
+const StateReset kMapMapGraphicsReset(ResetStage::kAreas,
+                                      [] { g_unreadable.clear(); g_unreadable_count = 0; });
+}  // namespace
+}  // namespace map_graphics

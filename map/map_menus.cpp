@@ -132,6 +132,6 @@ int ShowMapCommandMenu(win::Hwnd owner, int screen_x, int screen_y) {
 void DestroyMapMenus() {}
 
 namespace {
-const StateReset kMapMapMenusReset(ResetStage::kAreas, "map/map_menus",
+const StateReset kMapMapMenusReset(ResetStage::kAreas,
                                    [] { for (uint16_t& troop : g_cargo) troop = 0xFFFF; });
 }  // namespace

@@ -14,6 +14,7 @@
 #include "rules/computer_turn.h"
 #include "rules/special_skills.h"
 
+namespace map_render {
 namespace {
 
 constexpr int kNoSkill = 255;
@@ -109,6 +110,7 @@ void PaintSelectionLayers(MapGraphics* g, MapHex& hex, int px, int py) {
 }
 
 }  // namespace
+}  // namespace map_render
 
 void ViewOriginPixel(const MapGraphics* g, int* X0, int* Y0) {
   int p[2] = {0, 0};
@@ -118,6 +120,7 @@ void ViewOriginPixel(const MapGraphics* g, int* X0, int* Y0) {
 }
 
 void PaintMapView(win::Hwnd window, MapGraphics* g) {
+  using namespace map_render;
   if (!PaintFirstPass(window, g, false)) return;
   const int state = GetOrderState();
   if ((state != ORDER_IDLE && state != ORDER_MOVING) || GetSelectedSkill() != kNoSkill) {
@@ -146,7 +149,10 @@ void PaintMapView(win::Hwnd window, MapGraphics* g) {
   win::PostMessage(GetHqWindow(), UM_HQ_UPDATE, 1, 0);
 }
 
-void PaintMapViewWhileDragging(win::Hwnd window, MapGraphics* g) { PaintFirstPass(window, g, true); }
+void PaintMapViewWhileDragging(win::Hwnd window, MapGraphics* g) {
+  using namespace map_render;
+  PaintFirstPass(window, g, true);
+}
 
 void PaintMapFringe(MapGraphics* g, int X0, int Y0, int cw, int ch, const win::Rect& rc) {
   if (g == nullptr) return;

@@ -29,6 +29,7 @@
 #include "rules/troop_queries.h"
 #include "rules/victory.h"
 
+namespace order_completion {
 namespace {
 
 constexpr int kDistanceExperience = 24;  // modification kind: experience for distance moved
@@ -122,8 +123,10 @@ void ClearMoveTrails() {
 }
 
 }  // namespace
+}  // namespace order_completion
 
 void CompleteOrder() {
+  using namespace order_completion;
   SetCurrentRouteRequest(GetRouteRequest());
   OrderContext& c = Ctx();
   const int steps = GetRouteLength();
@@ -205,6 +208,7 @@ void CommitMoveTrails(uint16_t troop) {
 }
 
 int CancelTroopOrder() {
+  using namespace order_completion;
   SetCurrentRouteRequest(GetRouteRequest());
   OrderContext& c = Ctx();
   switch (c.orderState) {

@@ -106,5 +106,5 @@ void PutTroopOnHexAndRedraw(uint16_t place, const HexInfo& record, int follow) {
 }
 
 namespace {
-const StateReset kMapOrderContextReset(ResetStage::kAreas, "map/order_context", ResetOrderRecords);
+const StateReset kMapOrderContextReset(ResetStage::kAreas, ResetOrderRecords);
 }  // namespace

@@ -29,6 +29,7 @@
 #include "rules/troop_queries.h"
 #include "ui/confirmation_box.h"
 
+namespace order_executor {
 namespace {
 
 constexpr int kSoundTarget = 1;
@@ -149,8 +150,10 @@ bool ExecuteBoarding(uint16_t place) {
 }
 
 }  // namespace
+}  // namespace order_executor
 
 int SelectTroopForOrder(uint16_t place, uint16_t troop) {
+  using namespace order_executor;
   UseProgramRoute();
   OrderContext& c = Ctx();
   if (c.orderState != ORDER_IDLE) return 0;
@@ -185,6 +188,7 @@ int SelectTroopForOrder(uint16_t place, uint16_t troop) {
 }
 
 int ExecuteOrder(uint16_t place, uint16_t troop) {
+  using namespace order_executor;
   UseProgramRoute();
   if (TrySpecialAbility(place, troop)) return 1;
   if (TryStartMove(place, troop)) return 1;
@@ -197,6 +201,7 @@ int ExecuteOrder(uint16_t place, uint16_t troop) {
 }
 
 bool TryStartMove(uint16_t place, uint16_t troop) {
+  using namespace order_executor;
   UseProgramRoute();
   OrderContext& c = Ctx();
   if (c.orderState != ORDER_SELECTED) return false;
@@ -224,6 +229,7 @@ bool TryStartMove(uint16_t place, uint16_t troop) {
 }
 
 bool ExecuteTargetOrder(uint16_t place, uint16_t troop) {
+  using namespace order_executor;
   UseProgramRoute();
   OrderContext& c = Ctx();
   if (c.orderState != ORDER_TARGETED) return false;
@@ -267,6 +273,7 @@ bool ExecuteTargetOrder(uint16_t place, uint16_t troop) {
 }
 
 int ConfirmMultiAttack(uint16_t attacker, uint16_t target, uint16_t target_place) {
+  using namespace order_executor;
   MultiAttackState* m = GetMultiAttackState();
   if (target == attacker) return m->selecting ? 1 : 0;
   if (target != 0xFFFF && CountryOfTroop(target) == order::CurrentCountry()) return 0;
@@ -322,6 +329,7 @@ int ConfirmMultiAttack(uint16_t attacker, uint16_t target, uint16_t target_place
 }
 
 int CancelOrder() {
+  using namespace order_executor;
   UseProgramRoute();
   if (GetSelectedSkill() != kNoSkill) {
     if (!Ask("特殊能力設定を中止します。", "よろしいですか？", " ")) return 0;
@@ -349,6 +357,7 @@ int CancelOrder() {
 }
 
 int ShowSelectedRange() {
+  using namespace order_executor;
   UseProgramRoute();
   if (!HasSelectedTroop()) return 0;
   Troop t;
@@ -364,6 +373,7 @@ int ShowSelectedRange() {
 }
 
 int ShowEnemyRange(uint16_t place) {
+  using namespace order_executor;
   UseProgramRoute();
   HexInfo info;
   GetHexInfo(place & 0xFF, place >> 8, &info);
@@ -380,6 +390,7 @@ int ShowEnemyRange(uint16_t place) {
 }
 
 void EndEnemyRange() {
+  using namespace order_executor;
   SetEnemyRangeShown(0);
   Ctx().orderState = ORDER_IDLE;
   ClearHexMarks(0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "info/game_message.h"
 #include "map/dialog_pictures.h"
 #include "media/dib_picture.h"
@@ -22,9 +23,9 @@
 #include "ui/picture_copies.h"
 #include "ui/ui_upper_calls.h"
 
+namespace special_orders {
 namespace {
 
-using namespace special_orders;
 
 constexpr int kNoCorps = 0xFF;
 constexpr int kNoSkill = 0xFF;
@@ -160,8 +161,10 @@ void OnButtonUp(win::Hwnd dialog, int px, int py) {
 }
 
 }  // namespace
+}  // namespace special_orders
 
 std::string FormatSpecialOrderLine(int skill) {
+  using namespace special_orders;
   SpecialSkill s;
   if (skill == kNoSkill || !s.Attach(skill)) return {};
   static const char* const kCategories[5] = {"航空", "ヘリ", "地上", "戦闘艦", "潜水"};
@@ -192,6 +195,7 @@ std::string FormatSpecialOrderLine(int skill) {
 }
 
 int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y, int corps, const win::Point* point) {
+  using namespace special_orders;
   DrawCommanderPortrait(window, picture, corps, x, y);
   int row = kNoSkill;
   if (point != nullptr) {
@@ -219,6 +223,7 @@ int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y
 }
 
 void DrawOrdersCloseButton(win::Hwnd /*window*/, DibPicture* picture, int x, int y, int state) {
+  using namespace special_orders;
   const char* sheet = state == 0 ? "Op2_bt1.mbm" : state == 1 ? "Op2_bt2.mbm" : "Op2_bt3.mbm";
   std::unique_ptr<DibPicture> face = LoadMapPicture(sheet);
   if (IsUsable(face)) BlitKeyed(picture, x, y, kCloseW, kCloseH, face.get(), 200, 44, SPRITE_KEY_INDEX);
@@ -239,6 +244,7 @@ void PressCommanderPortrait(win::Hwnd window, win::Rect rect, DibPicture* pictur
 }
 
 intptr_t SpecialOrderDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
+  using namespace special_orders;
   switch (msg) {
     case win::WM_INITDIALOG:
       // Without its pictures the dialog ends at once, as closed.
@@ -265,6 +271,7 @@ intptr_t SpecialOrderDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp
 }
 
 int ShowSpecialOrders(win::Hwnd owner, int corps, int country) {
+  using namespace special_orders;
   EnsureMapDialogResources();
   for (;;) {
     SpecialOrdersState& d = g_orders;
@@ -283,3 +290,10 @@ int ShowSpecialOrders(win::Hwnd owner, int corps, int country) {
     if (ConfirmSpecialSkill() != 0) return 1;
   }
 }
+
+namespace special_orders {
+namespace {
+const StateReset kMapSpecialOrdersReset(ResetStage::kAreas,
+                                        [] { g_orders = SpecialOrdersState{}; });
+}  // namespace
+}  // namespace special_orders

@@ -152,5 +152,5 @@ gdi::RgbQuad* GetGameColorTable() { return g_game_colors; }
 gdi::PaletteEntry* GetAnimatedPaletteEntries() { return g_animated; }
 
 namespace {
-const StateReset kMediaGamePaletteReset(ResetStage::kMedia, "media/game_palette", ResetGamePalette);
+const StateReset kMediaGamePaletteReset(ResetStage::kMedia, ResetGamePalette);
 }  // namespace

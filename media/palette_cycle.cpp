@@ -94,5 +94,5 @@ void ResetPaletteCycle() {
 }
 
 namespace {
-const StateReset kMediaPaletteCycleReset(ResetStage::kMedia, "media/palette_cycle", ResetPaletteCycleDirections);
+const StateReset kMediaPaletteCycleReset(ResetStage::kMedia, ResetPaletteCycleDirections);
 }  // namespace

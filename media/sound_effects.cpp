@@ -161,5 +161,5 @@ int PlayMapBattleExplosionSound(int side, int k) {
 void ReleaseMapBattleSounds() { ReleaseBattleSoundSlots(); }
 
 namespace {
-const StateReset kMediaSoundEffectsReset(ResetStage::kMedia, "media/sound_effects", ResetSoundEffects);
+const StateReset kMediaSoundEffectsReset(ResetStage::kMedia, ResetSoundEffects);
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "core/data_paths.h"
 #include "core/disk_file.h"
+#include "core/state_resets.h"
 #include "media/sound_reports.h"
 #include "media/whole_file.h"
 #include "model/data_file.h"
 
+namespace wave_player {
 namespace {
 
 uint32_t Le32(const uint8_t* p) {
@@ -25,8 +27,10 @@ long FindTag(const uint8_t* file, size_t size, size_t from, const char* tag) {
 }
 
 }  // namespace
+}  // namespace wave_player
 
 bool FindWaveData(const uint8_t* file, size_t size, WaveData* out) {
+  using namespace wave_player;
   if (file == nullptr || out == nullptr) return false;
   long fmt = FindTag(file, size, 0, "fmt ");
   if (fmt < 0) return false;
@@ -140,3 +144,9 @@ WavePlayer& GetWavePlayer() {
   static WavePlayer player;
   return player;
 }
+
+namespace wave_player {
+namespace {
+const StateReset kMediaWavePlayerReset(ResetStage::kMedia, [] { GetWavePlayer().ReleaseAll(); });
+}  // namespace
+}  // namespace wave_player

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/disk_file.h"
+#include "core/state_resets.h"
 #include "platform/os/file.h"
 #include "platform/os/folder_list.h"
 
@@ -115,3 +116,7 @@ int RemoveStaleTemporaryFiles(const char* folder) {
   }
   return removed;
 }
+
+namespace {
+const StateReset kModelDataFileIoReset(ResetStage::kCore, [] { SetFileMessageShow(nullptr); });
+}  // namespace

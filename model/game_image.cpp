@@ -187,6 +187,7 @@ void GameImage::SetArmyName(const char* name) {
 }
 
 const char* GameImage::GetArmyName() const {
+  // No reset (scratch): the name handed out, written by every call before it is read.
   static char name[L::kArmyNameLen + 1];
   name[0] = '\0';
   if (!image_) return name;

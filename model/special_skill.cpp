@@ -83,6 +83,7 @@ int SpecialSkill::Attach(int skill) {
 }
 
 const char* SpecialSkill::GetName() const {
+  // No reset (scratch): the name handed out, written by every call before it is read.
   static char name[SpecialSkillRecord::kNameLen + 1];
   name[0] = '\0';
   if (row_ == nullptr) return name;

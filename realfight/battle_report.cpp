@@ -2,6 +2,7 @@
 #include "realfight/battle_report.h"
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "media/bitmap_file.h"
 #include "media/canvas.h"
 #include "media/fonts.h"
@@ -14,6 +15,7 @@
 #include "realfight/viewer.h"
 #include "rules/combat_record.h"
 
+namespace battle_report {
 namespace {
 
 constexpr const char* kClass = "ZelRealFightInfoClass";
@@ -162,8 +164,10 @@ win::LResult ReportProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPara
 }
 
 }  // namespace
+}  // namespace battle_report
 
 int RegisterBattleReportClass(win::Hinstance instance) {
+  using namespace battle_report;
   win::WndClass wc;
   wc.lpfnWndProc = ReportProc;
   wc.hInstance = instance;
@@ -173,6 +177,7 @@ int RegisterBattleReportClass(win::Hinstance instance) {
 }
 
 void OpenBattleReport(win::Hwnd viewer, int x, int y, CombatRecord* record, int, int, int active_half) {
+  using namespace battle_report;
   if (record == nullptr || R().window != nullptr) return;
   Report& r = R();
   r.x = x;
@@ -192,12 +197,14 @@ void OpenBattleReport(win::Hwnd viewer, int x, int y, CombatRecord* record, int,
 }
 
 void DrawBattleReport(int active_half) {
+  using namespace battle_report;
   if (R().window == nullptr) return;
   R().active_half = active_half;
   Compose();
 }
 
 void AddBattleReportLoss(int side) {
+  using namespace battle_report;
   Report& r = R();
   if (r.window == nullptr || side < 0 || side > 1 || r.losses[side] >= r.strength[side]) return;
   const SidePlaces& p = kPlaces[side];
@@ -213,10 +220,20 @@ void AddBattleReportLoss(int side) {
 }
 
 void CloseBattleReport() {
+  using namespace battle_report;
   if (R().window != nullptr) win::DestroyWindow(R().window);
   R() = Report{};
 }
 
-win::Hwnd GetBattleReportWindow() { return R().window; }
-int GetBattleReportLosses(int side) { return side >= 0 && side < 2 ? R().losses[side] : 0; }
-void ResetBattleReport() { R() = Report{}; }
+win::Hwnd GetBattleReportWindow() { return battle_report::R().window; }
+int GetBattleReportLosses(int side) {
+  using namespace battle_report;
+  return side >= 0 && side < 2 ? R().losses[side] : 0;
+}
+void ResetBattleReport() { battle_report::R() = battle_report::Report{}; }
+
+namespace battle_report {
+namespace {
+const StateReset kRealfightBattleReportReset(ResetStage::kAreas, ResetBattleReport);
+}  // namespace
+}  // namespace battle_report

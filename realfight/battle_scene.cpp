@@ -15,6 +15,7 @@
 #include "rules/combat_record.h"
 #include "rules/hex_distance.h"
 
+namespace battle_scene {
 namespace {
 
 constexpr int kSceneWidth = 600;
@@ -49,8 +50,10 @@ void StartBattle(win::Hwnd dialog, CombatRecord* record, int mode) {
 }
 
 }  // namespace
+}  // namespace battle_scene
 
 int FillBattleSideFromTroop(uint16_t troop, BattleSide* side) {
+  using namespace battle_scene;
   Troop t;
   if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == WEAPON_NONE) return 0;
   side->model_number = BaseWeapon(t.GetWeaponId());
@@ -71,6 +74,7 @@ int FillBattleSideFromTroop(uint16_t troop, BattleSide* side) {
 }
 
 int FillRandomBattleSide(int weapon, BattleSide* side) {
+  using namespace battle_scene;
   side->model_number = BaseWeapon(weapon);
   SeedRandom(static_cast<uint32_t>(os::TimeInSeconds()));
   side->machines = NextRandom() % 5 + 6;
@@ -101,6 +105,7 @@ int FillRandomBattleSide(int weapon, BattleSide* side) {
 }
 
 void StartDemoBattle(win::Hwnd dialog, int weapon) {
+  using namespace battle_scene;
   FillRandomBattleSide(weapon, &g_side_a);
   int other = 1;
   for (int i = 0; i < 1000; ++i) {
@@ -116,6 +121,7 @@ void StartDemoBattle(win::Hwnd dialog, int weapon) {
 }
 
 void SetupBattleScene(win::Hwnd dialog, CombatRecord* record) {
+  using namespace battle_scene;
   uint16_t a_hex = record->AttackerHex();
   uint16_t d_hex = record->DefenderHex(0);
   const bool at_range = HexDistance(a_hex & 0xFF, a_hex >> 8, d_hex & 0xFF, d_hex >> 8) > 1;
@@ -139,6 +145,7 @@ void SetupBattleScene(win::Hwnd dialog, CombatRecord* record) {
 }
 
 intptr_t BattleSceneDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace battle_scene;
   switch (msg) {
     case win::WM_INITDIALOG: {
       win::MoveWindow(dialog, 0, 0, kSceneWidth, kSceneHeight, false);
@@ -168,6 +175,7 @@ intptr_t BattleSceneDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win:
 }
 
 int ShowBattleScene(win::Hwnd owner, CombatRecord* record, int kind) {
+  using namespace battle_scene;
   const win::Hwnd frame = PeekFrameWindow();
   if (frame == nullptr || win::IsIconic(frame)) return 0;
   g_open_mode = kind == 5 ? kOpenSwapped : kOpenNormal;
@@ -175,11 +183,13 @@ int ShowBattleScene(win::Hwnd owner, CombatRecord* record, int kind) {
   return 1;
 }
 
-BattleSide* GetSceneSideA() { return &g_side_a; }
-BattleSide* GetSceneSideB() { return &g_side_b; }
-int GetSceneOpenMode() { return g_open_mode; }
+BattleSide* GetSceneSideA() { return &battle_scene::g_side_a; }
+BattleSide* GetSceneSideB() { return &battle_scene::g_side_b; }
+int GetSceneOpenMode() { return battle_scene::g_open_mode; }
 
+namespace battle_scene {
 namespace {
-const StateReset kRealfightBattleSceneReset(ResetStage::kAreas, "realfight/battle_scene",
+const StateReset kRealfightBattleSceneReset(ResetStage::kAreas,
                                             [] { g_side_a = BattleSide{}; g_side_b = BattleSide{}; g_open_mode = 0; });
 }  // namespace
+}  // namespace battle_scene

@@ -70,6 +70,5 @@ void DrawCombatSideTexts(gdi::Hdc dc, uint16_t troop, const CombatSideTextPlaces
 }
 
 namespace {
-const StateReset kRealfightCombatSidePicturesReset(ResetStage::kAreas, "realfight/combat_side_pictures",
-                                                   FreeCombatIcons);
+const StateReset kRealfightCombatSidePicturesReset(ResetStage::kAreas, FreeCombatIcons);
 }  // namespace

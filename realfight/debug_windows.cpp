@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "realfight/dev_tools.h"
@@ -169,3 +170,7 @@ void ResetDebugWindows() {
   g_status = nullptr;
   g_log = nullptr;
 }
+
+namespace {
+const StateReset kRealfightDebugWindowsReset(ResetStage::kAreas, ResetDebugWindows);
+}  // namespace

@@ -26,6 +26,3 @@ int RegisterControlPanelClass(win::Hinstance instance);
 int CreateControlPanel(win::Hinstance instance);
 void ShowControlPanel();
 void DestroyControlPanel();
-
-// The dialog's and the panel's state as at start (tests between cases).
-void ResetDevTools();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/os/clock.h"
@@ -399,3 +400,7 @@ void ResetDisplayLayer() {
   g_surface_depth = 32;
   FreeMask(&g_mask);
 }
+
+namespace {
+const StateReset kRealfightDisplayLayerReset(ResetStage::kAreas, ResetDisplayLayer);
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/state_resets.h"
 #include "realfight/polygon_fill.h"
 #include "realfight/ppp_layout.h"
 
@@ -341,3 +342,12 @@ void FlushPolygons() {
 }
 
 int BucketPolygonCount() { return E().buckets.used - kBucketCount; }
+
+namespace {
+// No texture and no part motion of a battle that is gone.
+void ResetMaterialsAndHook() {
+  for (int n = 0; n < kMaxMaterials; ++n) SetMaterialTexture(n, nullptr);
+  SetPartMotionHook(nullptr, nullptr);
+}
+const StateReset kRealfightEngine3dReset(ResetStage::kAreas, ResetMaterialsAndHook);
+}  // namespace

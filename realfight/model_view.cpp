@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/app_instance.h"
+#include "core/state_resets.h"
 #include "realfight/debug_windows.h"
 #include "realfight/display_layer.h"
 #include "realfight/engine3d.h"
@@ -121,3 +122,7 @@ const int32_t* GetModelPose() { return M().pose; }
 const int32_t* GetModelCameraValues() { return M().camera; }
 const int32_t* GetModelSpinSpeeds() { return M().spin; }
 void ResetModelView() { M() = ModelView{}; }
+
+namespace {
+const StateReset kRealfightModelViewReset(ResetStage::kAreas, ResetModelView);
+}  // namespace

@@ -1,20 +1,12 @@
 #include "realfight/realfight_classes.h"
 
-#include "core/state_resets.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "realfight/battle_report.h"
 #include "realfight/debug_windows.h"
 #include "realfight/dev_tools.h"
 #include "realfight/display_layer.h"
-#include "realfight/engine3d.h"
-#include "realfight/frame_step.h"
-#include "realfight/model_view.h"
-#include "realfight/ppp_model.h"
-#include "realfight/realfight_report.h"
-#include "realfight/scene_building.h"
 #include "realfight/viewer.h"
-#include "realfight/viewer_context.h"
 
 namespace {
 
@@ -37,25 +29,3 @@ int RegisterRealFightClasses(win::Hinstance instance) {
   return RegisterViewerClass(instance) && RegisterBattleReportClass(instance) && RegisterControlPanelClass(instance) &&
          RegisterDebugWindowClasses(instance);
 }
-
-void ResetRealFightState() {
-  ResetBattleReport();
-  ResetDevTools();
-  ResetDebugWindows();
-  ResetFrameStep();
-  FreeAllModelSlots();
-  for (int n = 0; n < kMaxMaterials; ++n) SetMaterialTexture(n, nullptr);
-  SetPartMotionHook(nullptr, nullptr);
-  ResetSceneObjects();
-  ResetModelView();
-  ResetDisplayLayer();
-  ResetViewerContext();
-  ResetViewer();
-  ResetRealFightReports();
-  ViewerFrameSoundSlot() = 0xFFFF;
-}
-
-namespace {
-const StateReset kRealfightRealfightClassesReset(ResetStage::kAreas, "realfight/realfight_classes",
-                                                 ResetRealFightState);
-}  // namespace

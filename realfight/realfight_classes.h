@@ -5,6 +5,3 @@
 
 // 0 when a registration fails (the program then ends).
 int RegisterRealFightClasses(win::Hinstance instance);
-// Everything the viewer keeps back to how the program starts (tests between cases; its windows
-// must be gone).
-void ResetRealFightState();

@@ -6,6 +6,7 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
@@ -17,6 +18,7 @@
 #include "realfight/table_lines.h"
 #include "realfight/viewer.h"
 
+namespace realfight_test_dialog {
 namespace {
 
 constexpr const char* kTerrainNames[kTikeiRows] = {
@@ -290,6 +292,7 @@ void OnScroll(win::Hwnd d, win::Hwnd bar, int code) {
 }
 
 }  // namespace
+}  // namespace realfight_test_dialog
 
 void GetCameraRow(const CameraTable& table, int row, int32_t* placement, int16_t* number, bool to_angles) {
   const CameraRow& r = table.rows[row >= 0 && row < kCameraRows ? row : 0];
@@ -313,6 +316,7 @@ void SetCameraRow(CameraTable* table, int row, const int32_t* placement, int16_t
 }
 
 intptr_t RealFightTestDlgProc(win::Hwnd d, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace realfight_test_dialog;
   switch (msg) {
     case win::WM_INITDIALOG: OnInit(d); return 1;
     case win::WM_COMMAND: OnCommand(d, static_cast<int>(wp & 0xFFFF), static_cast<int>((wp >> 16) & 0xFFFF)); return 1;
@@ -340,8 +344,13 @@ void RunRealFightTestDialog(win::Hwnd owner) {
   win::DialogBoxParam(GetAppInstance(), IDD_REALFIGHT_TEST, owner, RealFightTestDlgProc, 0);
 }
 
-bool IsRunThroughActive() { return g_test.running; }
-int GetRunThroughWeapon() { return g_test.next_weapon; }
-BattleSide* GetTestSideA() { return &g_test.sides[0]; }
+bool IsRunThroughActive() { return realfight_test_dialog::g_test.running; }
+int GetRunThroughWeapon() { return realfight_test_dialog::g_test.next_weapon; }
+BattleSide* GetTestSideA() { return &realfight_test_dialog::g_test.sides[0]; }
 
-void ResetTestDialog() { g_test = TestDialog{}; }
+namespace realfight_test_dialog {
+namespace {
+const StateReset kRealfightRealfightTestDialogReset(ResetStage::kAreas,
+                                                    [] { g_test = TestDialog{}; });
+}  // namespace
+}  // namespace realfight_test_dialog

@@ -6,12 +6,14 @@
 #include <cstring>
 
 #include "core/random.h"
+#include "core/state_resets.h"
 #include "realfight/engine3d.h"
 #include "realfight/ppp_model.h"
 #include "realfight/realfight_report.h"
 #include "realfight/table_lines.h"
 #include "realfight/viewer.h"
 
+namespace scene_building {
 namespace {
 
 struct Scene {
@@ -177,14 +179,18 @@ void InitMachineObject(int role, int i, const BattleSide& side, SceneObject* o) 
 }
 
 }  // namespace
+}  // namespace scene_building
 
-SceneObject* GetSceneObjects() { return S().objects; }
-KeyFrame* GetObjectKeys(int object) { return S().keys[std::clamp(object, 0, kMaxSceneObjects - 1)]; }
-KeyFrame* GetCameraKeys() { return S().camera; }
-int32_t (*GetCurrentPositions())[6] { return S().positions; }
-ShotOffsets& GetRoleShotOffsets(int role) { return S().shot_offsets[role >= 2 ? 1 : 0]; }
-int GetFirstExplosionFrame() { return S().first_explosion; }
-const int32_t* GetExplosionCentre() { return S().explosion_centre; }
+SceneObject* GetSceneObjects() { return scene_building::S().objects; }
+KeyFrame* GetObjectKeys(int object) {
+  using namespace scene_building;
+  return S().keys[std::clamp(object, 0, kMaxSceneObjects - 1)];
+}
+KeyFrame* GetCameraKeys() { return scene_building::S().camera; }
+int32_t (*GetCurrentPositions())[6] { return scene_building::S().positions; }
+ShotOffsets& GetRoleShotOffsets(int role) { return scene_building::S().shot_offsets[role >= 2 ? 1 : 0]; }
+int GetFirstExplosionFrame() { return scene_building::S().first_explosion; }
+const int32_t* GetExplosionCentre() { return scene_building::S().explosion_centre; }
 
 void ResetSceneObject(SceneObject* object) {
   std::memset(static_cast<void*>(object), 0xFF, sizeof *object);
@@ -192,6 +198,7 @@ void ResetSceneObject(SceneObject* object) {
 }
 
 void ResetSceneObjects() {
+  using namespace scene_building;
   Scene& s = S();
   for (SceneObject& o : s.objects) ResetSceneObject(&o);
   for (auto& table : s.keys)
@@ -200,6 +207,7 @@ void ResetSceneObjects() {
 }
 
 int CountListFrames(const RfCommand* list) {
+  using namespace scene_building;
   int frames = 0;
   for (int i = 0; i < kListCommands && list[i].code != RF_END && list[i].code != -1; ++i)
     if (CountsFrames(list[i].code)) frames += list[i].frames;
@@ -208,6 +216,7 @@ int CountListFrames(const RfCommand* list) {
 
 void DeriveObjectCommandLists(int count, const RfCommand* script, RfCommand* unit, RfCommand* destroyed,
                               RfCommand* projectile) {
+  using namespace scene_building;
   InitList(unit);
   InitList(destroyed);
   InitList(projectile);
@@ -330,6 +339,7 @@ void ChooseDestroyedMachines(int group, int count, int destroyed, uint8_t* flags
 
 int MakeRFObj(int role, int first, int count, BattleSide* side, const RfCommand* list, const RfCommand* destroyed,
               int total) {
+  using namespace scene_building;
   Scene& s = S();
   static RfCommand placed[kListCommands], placed_destroyed[kListCommands];
   for (int i = 0; i < count && first + i < kMaxSceneObjects; ++i) {
@@ -354,6 +364,7 @@ int MakeRFObj(int role, int first, int count, BattleSide* side, const RfCommand*
 }
 
 int MakeButaiRoot(int role, BattleSide* side) {
+  using namespace scene_building;
   Scene& s = S();
   static RfCommand script[kMaxRouteCommands];
   int count = ReadTroopRouteOrDefault(side->route_number, script);
@@ -405,6 +416,7 @@ int MakeButaiRoot(int role, BattleSide* side) {
 }
 
 void DrawExplosionPosition(const int32_t* centre, int altitude, int32_t* out) {
+  using namespace scene_building;
   int x = 0, z = 0;
   do x = Uniform(-100, 100);
   while (std::abs(x) < 50);
@@ -418,6 +430,7 @@ void DrawExplosionPosition(const int32_t* centre, int altitude, int32_t* out) {
 }
 
 void AddEffectObjects(int half, int first, int count, int altitude) {
+  using namespace scene_building;
   Scene& s = S();
   for (int i = 0; i < count && first + i < kMaxSceneObjects; ++i) {
     SceneObject& o = s.objects[first + i];
@@ -447,6 +460,7 @@ void AddEffectObjects(int half, int first, int count, int altitude) {
 }
 
 void MakeCameraKeys(const BattleSide& side) {
+  using namespace scene_building;
   RfCommand list[kListCommands];
   InitList(list);
   RfCommand at;
@@ -464,3 +478,9 @@ void MakeCameraKeys(const BattleSide& side) {
   list[1].frames = 120;
   ExpandCommandKeys(list, S().camera);
 }
+
+namespace scene_building {
+namespace {
+const StateReset kRealfightSceneBuildingReset(ResetStage::kAreas, ResetSceneObjects);
+}  // namespace
+}  // namespace scene_building

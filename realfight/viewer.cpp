@@ -6,6 +6,7 @@
 
 #include "core/app_instance.h"
 #include "core/data_paths.h"
+#include "core/state_resets.h"
 #include "core/window_registry.h"
 #include "media/game_music.h"
 #include "media/game_palette.h"
@@ -464,3 +465,8 @@ win::LResult RealFightWndProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win:
     default: return win::DefWindowProc(hwnd, msg, wp, lp);
   }
 }
+
+namespace {
+const StateReset kRealfightViewerReset(ResetStage::kAreas,
+                                       [] { ResetViewer(); ViewerFrameSoundSlot() = 0xFFFF; });
+}  // namespace

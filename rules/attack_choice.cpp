@@ -1,5 +1,7 @@
 #include "rules/attack_choice.h"
 
+#include "core/state_resets.h"
+
 namespace {
 uint8_t g_slot = 0xFF;
 uint8_t g_target_x = 0xFF;
@@ -22,4 +24,7 @@ void SetAttackChoice(int slot, int x, int y) {
 }
 
 void ClearAttackChoice() { SetAttackChoice(0xFF, 0xFF, 0xFF); }
-void ResetAttackChoice() { ClearAttackChoice(); }
+
+namespace {
+const StateReset kRulesAttackChoiceReset(ResetStage::kAreas, ClearAttackChoice);
+}  // namespace

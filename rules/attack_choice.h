@@ -9,4 +9,3 @@ uint8_t GetComputerAttackChoice(uint16_t* place);
 void SetAttackChoice(int slot, int x, int y);
 // No slot and no target.
 void ClearAttackChoice();
-void ResetAttackChoice();

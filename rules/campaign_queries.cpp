@@ -60,6 +60,5 @@ void SetUsableWeaponSlots(int mask) { g_usable_slots = mask & 0xFF; }
 int GetUsableWeaponSlots() { return g_usable_slots; }
 
 namespace {
-const StateReset kRulesCampaignQueriesReset(ResetStage::kAreas, "rules/campaign_queries",
-                                            [] { SetUsableWeaponSlots(0); });
+const StateReset kRulesCampaignQueriesReset(ResetStage::kAreas, [] { SetUsableWeaponSlots(0); });
 }  // namespace

@@ -99,5 +99,5 @@ void CombatRecord::SetAreaDamage(int j, int damage) {
 int CombatRecord::GetAreaDamage(int j) const { return IsAreaEntry(j) ? entry_[0].area[j].damage : 0; }
 
 namespace {
-const StateReset kRulesCombatRecordReset(ResetStage::kAreas, "rules/combat_record", [] { CurrentCombat = nullptr; });
+const StateReset kRulesCombatRecordReset(ResetStage::kAreas, [] { CurrentCombat = nullptr; });
 }  // namespace

@@ -380,5 +380,5 @@ int HumanCountryOrZero(int country) {
 }
 
 namespace {
-const StateReset kRulesCombatResolutionReset(ResetStage::kAreas, "rules/combat_resolution", ResetCombatResolution);
+const StateReset kRulesCombatResolutionReset(ResetStage::kAreas, ResetCombatResolution);
 }  // namespace

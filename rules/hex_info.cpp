@@ -55,6 +55,7 @@ void GetHexNeighbours(int x, int y, HexInfo out[6]) {
 
 const int16_t* HexNeighbourTable() {
   static const auto table = [] {
+    // No reset (constant): the neighbours of every hex, worked out once from the grid.
     static int16_t t[kGridSize * kGridSize * 6];
     for (int i = 0; i < kGridSize * kGridSize; ++i) {
       for (int d = 0; d < 6; ++d) {

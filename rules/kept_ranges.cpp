@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/game_blocks.h"
+#include "core/state_resets.h"
 #include "model/troop.h"
 #include "rules/movement.h"
 
+namespace kept_ranges {
 namespace {
 
 // The blocks a range reads, compared whole, and the buildings, which the computer's other kept
@@ -128,6 +130,7 @@ void Spread(const KeptRange& kept, RouteCell* grid) {
 }
 
 }  // namespace
+}  // namespace kept_ranges
 
 // The kept ranges copied, for the tests (rules/kept_ranges_probe.h).
 namespace kept_ranges_count {
@@ -135,6 +138,7 @@ int copies = 0;
 }  // namespace kept_ranges_count
 
 KeptRangesScope::KeptRangesScope() {
+  using namespace kept_ranges;
   if (g_scopes++ > 0) return;
   if (!g_map.SameAsTaken()) {
     g_kept.clear();
@@ -144,15 +148,17 @@ KeptRangesScope::KeptRangesScope() {
 }
 
 KeptRangesScope::~KeptRangesScope() {
+  using namespace kept_ranges;
   if (--g_scopes > 0) return;
   g_keeping = false;
   g_checking = nullptr;
 }
 
-bool KeepingRanges() { return g_keeping; }
-uint32_t MapStateGeneration() { return g_generation; }
+bool KeepingRanges() { return kept_ranges::g_keeping; }
+uint32_t MapStateGeneration() { return kept_ranges::g_generation; }
 
 void ForgetKeptRanges() {
+  using namespace kept_ranges;
   g_kept.clear();
   g_map.Forget();
   ++g_generation;
@@ -161,6 +167,7 @@ void ForgetKeptRanges() {
 }
 
 bool CopyKeptRange(uint16_t troop, int x, int y, int16_t move_points, int16_t country) {
+  using namespace kept_ranges;
   g_checking = nullptr;
   if (!g_keeping) return false;
   const uint64_t key = KeyOf(troop, x, y, move_points, country);
@@ -179,6 +186,7 @@ bool CopyKeptRange(uint16_t troop, int x, int y, int16_t move_points, int16_t co
 }
 
 void KeepRange(uint16_t troop, int x, int y, int16_t move_points, int16_t country) {
+  using namespace kept_ranges;
   if (!g_keeping) return;
   const RouteCell* grid = GetCurrentRouteRequest()->grid;
   if (grid == nullptr) return;
@@ -197,3 +205,10 @@ void KeepRange(uint16_t troop, int x, int y, int16_t move_points, int16_t countr
   if (g_kept.size() >= kMostKept) g_kept.clear();
   Gather(grid, &g_kept[key]);
 }
+
+namespace kept_ranges {
+namespace {
+const StateReset kRulesKeptRangesReset(ResetStage::kAreas,
+                                       [] { ForgetKeptRanges(); kept_ranges_count::copies = 0; });
+}  // namespace
+}  // namespace kept_ranges

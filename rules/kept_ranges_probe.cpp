@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/state_resets.h"
 #include "rules/kept_ranges.h"
 
 namespace kept_ranges_count {
@@ -33,3 +34,11 @@ void ResetKeptResultMismatches() {
 }
 
 int KeptRangeCopies() { return kept_ranges_count::copies; }
+
+namespace {
+const StateReset kRulesKeptRangesProbeReset(ResetStage::kAreas, [] {
+  g_checked = false;
+  g_mismatches = 0;
+  g_last_mismatch[0] = '\0';
+});
+}  // namespace

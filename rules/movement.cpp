@@ -24,6 +24,7 @@
 #include "rules/transport.h"
 #include "rules/troop_queries.h"
 
+namespace movement {
 namespace {
 
 constexpr uint8_t kNoBuildingKind = 255;  // the building kind of a hex without a building
@@ -604,25 +605,32 @@ void RunFullRange() {
 }
 
 }  // namespace
+}  // namespace movement
 
 RouteRequest* GetRouteRequest() {
+  using namespace movement;
   g_request.grid = GetRouteGridArea();
   g_request.queue = GetRouteQueueArea();
   return &g_request;
 }
 
-void SetCurrentRouteRequest(RouteRequest* request) { g_current = request ? request : &g_request; }
-RouteRequest* GetCurrentRouteRequest() { return &Current(); }
+void SetCurrentRouteRequest(RouteRequest* request) {
+  using namespace movement;
+  g_current = request ? request : &g_request;
+}
+RouteRequest* GetCurrentRouteRequest() { return &movement::Current(); }
 
 void ResetRouteRequest() {
+  using namespace movement;
   g_request = RouteRequest{};
   g_current = &g_request;
   ResetAttackReach();
   ForgetKeptRanges();
 }
-RouteCell* GetRouteGrid() { return Current().grid; }
+RouteCell* GetRouteGrid() { return movement::Current().grid; }
 
 void ComputeMoveRange(uint16_t troop, int x, int y, int no_show) {
+  using namespace movement;
   if (!Current().grid) return;
   Troop t;
   if (!t.Attach(troop)) return;
@@ -633,6 +641,7 @@ void ComputeMoveRange(uint16_t troop, int x, int y, int no_show) {
 }
 
 void ComputeMoveRangeFrom(int x, int y, uint16_t troop, int16_t move_points) {
+  using namespace movement;
   if (!Current().grid) return;
   const int16_t country = static_cast<int16_t>(CountryOfTroop(troop));
   FillRequest(troop, x, y, move_points, country, 0);
@@ -643,6 +652,7 @@ void ComputeMoveRangeFrom(int x, int y, uint16_t troop, int16_t move_points) {
 }
 
 void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
+  using namespace movement;
   if (!Current().grid) return;
   Troop t;
   if (!t.Attach(troop)) return;
@@ -652,6 +662,7 @@ void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
 }
 
 void SetStepCosts() {
+  using namespace movement;
   RouteRequest& r = Current();
   FloodCells& f = WorkCells();
   FillStepCosts(f, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
@@ -659,8 +670,9 @@ void SetStepCosts() {
   SetStartCell(r);
 }
 
-void MarkAttackableEnemies() { MarkAttackableEnemiesOf(CollectUsedRows()); }
+void MarkAttackableEnemies() { movement::MarkAttackableEnemiesOf(movement::CollectUsedRows()); }
 
+namespace movement {
 namespace {
 
 void MarkAttackableEnemiesOf(const UsedRows& rows) {
@@ -692,8 +704,10 @@ void MarkBoardableCarriers(const UsedRows& rows) {
 }
 
 }  // namespace
+}  // namespace movement
 
 void PickCheapestNeighbour(int x, int y, int* dx, int* dy) {
+  using namespace movement;
   RouteCell* grid = Current().grid;
   if (!grid) return;
   int best = -1;
@@ -719,6 +733,7 @@ void PickCheapestNeighbour(int x, int y, int* dx, int* dy) {
 }
 
 int TraceRoute(RouteStep* steps, int x, int y) {
+  using namespace movement;
   RouteCell* grid = Current().grid;
   int count = 0;
   int dx = 0;
@@ -744,6 +759,8 @@ int TraceRoute(RouteStep* steps, int x, int y) {
   return count;
 }
 
+namespace movement {
 namespace {
-const StateReset kRulesMovementReset(ResetStage::kAreas, "rules/movement", ResetRouteRequest);
+const StateReset kRulesMovementReset(ResetStage::kAreas, ResetRouteRequest);
 }  // namespace
+}  // namespace movement

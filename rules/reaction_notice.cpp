@@ -12,6 +12,5 @@ void SetReactionNoticeFlag(int32_t value) { g_pending = value; }
 int32_t GetReactionNoticePending() { return g_pending; }
 
 namespace {
-const StateReset kRulesReactionNoticeReset(ResetStage::kAreas, "rules/reaction_notice",
-                                           [] { SetReactionNoticeFlag(0); });
+const StateReset kRulesReactionNoticeReset(ResetStage::kAreas, [] { SetReactionNoticeFlag(0); });
 }  // namespace

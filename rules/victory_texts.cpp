@@ -12,6 +12,7 @@
 #include "rules/presentation.h"
 #include "rules/upper_calls.h"
 
+namespace victory_texts {
 namespace {
 
 const char* const kClassNames[17] = {
@@ -39,7 +40,9 @@ const char* const kClassDescriptions[17] = {
 
 const char* const kColourWords[6] = {"", "青", "赤", "黄", "緑", "黒"};
 
+// No reset (scratch): the text handed out, written by every call before it is read.
 char g_capture[260];
+// No reset (scratch): the text handed out, written by every call before it is read.
 char g_advice[512];
 
 // The room of the victory text, terminator included.
@@ -113,13 +116,16 @@ void CountryName(int country, char out[CountryRecord::kNameLen + 1]) {
 }
 
 }  // namespace
+}  // namespace victory_texts
 
 const char* UnitClassName(int unit_class) {
+  using namespace victory_texts;
   if (unit_class < 0 || unit_class > 16) unit_class = 0;
   return kClassNames[unit_class];
 }
 
 const char* BuildCaptureTargetText(int country) {
+  using namespace victory_texts;
   Building b;
   int target = -1;
   for (int i = 0; i < kBuildingCount && target < 0; ++i) {
@@ -160,6 +166,7 @@ const char* BuildCaptureTargetText(int country) {
 }
 
 std::string BuildVictoryText() {
+  using namespace victory_texts;
   Scenario scenario;
   Country c;
   c.Attach(1);
@@ -200,6 +207,7 @@ std::string BuildVictoryText() {
 void ShowVictoryConditions() { Presentation().ShowMessage(PeekFrameWindow(), -1, BuildVictoryText().c_str()); }
 
 const char* BuildProductionAdvice(int unit_class) {
+  using namespace victory_texts;
   TextBuffer text(g_advice, sizeof g_advice);
   if (unit_class >= 0 && unit_class <= 16) {
     text.Append(kClassDescriptions[unit_class]);

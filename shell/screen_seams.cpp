@@ -5,6 +5,7 @@
 #include "campaign/hq/modification_tab.h"
 #include "campaign/hq/production_tab.h"
 #include "campaign/hq/reequip_tab.h"
+#include "campaign/hq_services.h"
 #include "campaign/operations/operation_briefing.h"
 #include "campaign/operations/top_menu.h"
 #include "campaign/system/system_menu.h"

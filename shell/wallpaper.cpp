@@ -157,5 +157,5 @@ win::LResult MdiClientProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LP
 void ResetWallpaper() { g_wall = WallpaperState{}; }
 
 namespace {
-const StateReset kShellWallpaperReset(ResetStage::kShell, "shell/wallpaper", ResetWallpaper);
+const StateReset kShellWallpaperReset(ResetStage::kShell, ResetWallpaper);
 }  // namespace

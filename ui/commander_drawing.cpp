@@ -23,6 +23,7 @@ constexpr int kStyleSkill = 13;
 constexpr int kStyleWrapped = 8;
 constexpr int kMarkOffset = 4;
 
+// No reset (scratch): the description handed out, written by every call before it is read.
 char g_description[kSkillDescriptionBytes];
 
 // Copies a piece of a picture file of the data folder into the picture, key colour 0; the file

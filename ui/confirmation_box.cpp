@@ -19,6 +19,7 @@
 #include "ui/tile_pictures.h"
 #include "ui/whole_characters.h"
 
+namespace confirmation_box {
 namespace {
 
 constexpr int kSoundOpen = 49;
@@ -76,8 +77,10 @@ void Answer(win::Hwnd box, ConfirmState* s, int answer, int sound) {
 }
 
 }  // namespace
+}  // namespace confirmation_box
 
 void SetConfirmation(ConfirmationText* text) {
+  using namespace confirmation_box;
   g_text = text;
   if (text) {
     GameImage image;
@@ -85,9 +88,10 @@ void SetConfirmation(ConfirmationText* text) {
   }
 }
 
-ConfirmationText* GetConfirmation() { return g_text; }
+ConfirmationText* GetConfirmation() { return confirmation_box::g_text; }
 
 intptr_t ConfirmDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace confirmation_box;
   DialogState<ConfirmState> state(box, msg, lp);
   ConfirmState* s = state.get();
   if (s == nullptr) return 0;
@@ -132,9 +136,12 @@ int AskConfirmation(win::Hwnd owner, const char* line1, const char* line2, const
 }
 
 void ResetConfirmationBox() {
+  using namespace confirmation_box;
   g_text = nullptr;
 }
 
+namespace confirmation_box {
 namespace {
-const StateReset kUiConfirmationBoxReset(ResetStage::kAreas, "ui/confirmation_box", ResetConfirmationBox);
+const StateReset kUiConfirmationBoxReset(ResetStage::kAreas, ResetConfirmationBox);
 }  // namespace
+}  // namespace confirmation_box

@@ -85,5 +85,5 @@ void ResetDeferredActions() {
 }
 
 namespace {
-const StateReset kUiDeferredActionsReset(ResetStage::kAreas, "ui/deferred_actions", ResetDeferredActions);
+const StateReset kUiDeferredActionsReset(ResetStage::kAreas, ResetDeferredActions);
 }  // namespace

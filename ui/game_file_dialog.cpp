@@ -14,6 +14,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 
+namespace game_file_dialog {
 namespace {
 
 constexpr const char kSaveExtension[] = ".vkg";
@@ -52,13 +53,16 @@ bool NameTooLong(const char* path, bool save) {
 }
 
 }  // namespace
+}  // namespace game_file_dialog
 
 void SetFileDialogHook(win::DlgProc hook, int template_id) {
+  using namespace game_file_dialog;
   g_additions.hook = hook;
   g_additions.template_id = template_id;
 }
 
 intptr_t ChooseGameFileHookProc(win::Hwnd dialog, win::Msg message, win::WParam wp, win::LParam lp) {
+  using namespace game_file_dialog;
   // A name too long is refused with its message, and the dialog stays open for another.
   if (message == win::WM_NOTIFY && lp != 0) {
     const auto* note = reinterpret_cast<const win::OfNotify*>(lp);
@@ -76,6 +80,7 @@ intptr_t ChooseGameFileHookProc(win::Hwnd dialog, win::Msg message, win::WParam 
 
 int ChooseGameFile(win::Hwnd owner, const char* title, const char* filter, const char* initial_name,
                    const char* initial_folder, int save) {
+  using namespace game_file_dialog;
   char file[kDialogBufferBytes] = "";
   if (initial_name) {
     std::string_view name(initial_name, strnlen(initial_name, kPathBytes));
@@ -121,7 +126,9 @@ int ChooseGameFile(win::Hwnd owner, const char* title, const char* filter, const
   return 1;
 }
 
+namespace game_file_dialog {
 namespace {
-const StateReset kUiGameFileDialogReset(ResetStage::kAreas, "ui/game_file_dialog",
+const StateReset kUiGameFileDialogReset(ResetStage::kAreas,
                                         [] { g_additions = DialogAdditions{}; });
 }  // namespace
+}  // namespace game_file_dialog

@@ -69,9 +69,13 @@ constexpr AlternativeName kAlternativeNames[] = {
 
 constexpr size_t kSubstringBytes = 103;
 
+// No reset (scratch): the name handed out, written by every call before it is read.
 char g_weapon_name[WeaponRecord::kNameLen + 1];
+// No reset (scratch): the number handed out, written by every call before it is read.
 char g_serial[32];
+// No reset (scratch): the file name handed out, written by every call before it is read.
 char g_picture_name[24];
+// No reset (scratch): the text handed out, written by every call before it is read.
 char g_substring[kSubstringBytes + 1];
 
 }  // namespace

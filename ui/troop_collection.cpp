@@ -114,5 +114,5 @@ void ResetTroopCollection() {
 }
 
 namespace {
-const StateReset kUiTroopCollectionReset(ResetStage::kAreas, "ui/troop_collection", ResetTroopCollection);
+const StateReset kUiTroopCollectionReset(ResetStage::kAreas, ResetTroopCollection);
 }  // namespace

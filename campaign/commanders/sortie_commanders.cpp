@@ -19,6 +19,6 @@ void ResetSortieCommanders() {
 }
 
 namespace {
-const StateReset kCampaignCommandersSortieCommandersReset(ResetStage::kAreas, "campaign/commanders/sortie_commanders",
+const StateReset kCampaignCommandersSortieCommandersReset(ResetStage::kAreas,
                                                           ResetSortieCommanders);
 }  // namespace

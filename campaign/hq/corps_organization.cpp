@@ -35,9 +35,10 @@
 #include "ui/tile_effects.h"
 #include "ui/troop_collection.h"
 
-using namespace corps_org;
-
+namespace corps_organization {
 namespace {
+
+using namespace corps_org;
 
 constexpr int kSoundSwitch = 3, kSoundConfirm = 4, kSoundAction = 35, kSoundSelect = 42, kSoundDetail = 48;
 constexpr int kLookNormal = 0, kLookPressed = 1, kLookInactive = 2;
@@ -452,6 +453,7 @@ intptr_t OnScreenMessage(win::Hwnd dialog, OrgState* s, win::Msg msg, win::WPara
 }
 
 }  // namespace
+}  // namespace corps_organization
 
 int MoveOrExchangeTroops(win::Hwnd /*window*/, uint16_t left, uint16_t right, int left_corps, int right_corps,
                          int* message) {
@@ -478,6 +480,7 @@ int MoveOrExchangeTroops(win::Hwnd /*window*/, uint16_t left, uint16_t right, in
 }
 
 intptr_t CorpsOrganizationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace corps_organization;
   return PictureScreenProc<OrgState>(dialog, msg, wp, lp);
 }
 

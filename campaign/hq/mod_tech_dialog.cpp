@@ -10,6 +10,7 @@
 #include "campaign/picture_screen.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
+#include "core/state_resets.h"
 #include "core/trimmed_text.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
@@ -37,6 +38,7 @@
 #include "ui/troop_collection.h"
 #include "ui/weapon_spec_chart.h"
 
+namespace mod_tech_dialog {
 namespace {
 
 constexpr int kOk = 7;
@@ -557,8 +559,10 @@ intptr_t OnScreenMessage(win::Hwnd dialog, ModTechState* s, win::Msg msg, win::W
 }
 
 }  // namespace
+}  // namespace mod_tech_dialog
 
 intptr_t ModTechDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace mod_tech_dialog;
   return PictureScreenProc<ModTechState>(dialog, msg, wp, lp);
 }
 
@@ -566,6 +570,18 @@ int RunModTechDialog(win::Hwnd tab) {
   return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_SCREEN_EX, tab, ModTechDlgProc, 0));
 }
 
-int GetModTechNewWeapon() { return g_open ? g_open->fresh : WEAPON_NONE; }
-int GetModTechFlashPhase() { return g_open ? g_open->flash : 0; }
-int GetModTechLastSlot() { return g_open ? g_open->last_slot : -1; }
+int GetModTechNewWeapon() {
+  using namespace mod_tech_dialog;
+  return g_open ? g_open->fresh : WEAPON_NONE;
+}
+int GetModTechFlashPhase() { return mod_tech_dialog::g_open ? mod_tech_dialog::g_open->flash : 0; }
+int GetModTechLastSlot() {
+  using namespace mod_tech_dialog;
+  return g_open ? g_open->last_slot : -1;
+}
+
+namespace mod_tech_dialog {
+namespace {
+const StateReset kCampaignHqModTechDialogReset(ResetStage::kAreas, [] { g_open = nullptr; });
+}  // namespace
+}  // namespace mod_tech_dialog

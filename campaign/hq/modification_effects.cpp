@@ -7,6 +7,7 @@
 #include "model/weapon.h"
 #include "ui/text_on_picture.h"
 
+namespace modification_effects {
 namespace {
 
 constexpr int kMaxLines = 7;
@@ -40,10 +41,15 @@ bool Listed(int kind) {
 }
 
 }  // namespace
+}  // namespace modification_effects
 
-const char* ModificationEffectLabel(int kind) { return kind >= 0 && kind <= kLastKind ? kLabels[kind] : nullptr; }
+const char* ModificationEffectLabel(int kind) {
+  using namespace modification_effects;
+  return kind >= 0 && kind <= kLastKind ? kLabels[kind] : nullptr;
+}
 
 int DescribeModificationEffect(win::Hwnd window, int kind, int weapon, int first) {
+  using namespace modification_effects;
   if (first == 1) g_lines.clear();
   if (Listed(kind) || kind > kLastKind) return 0;
   const char* label = ModificationEffectLabel(kind);
@@ -74,9 +80,13 @@ int DescribeModificationEffect(win::Hwnd window, int kind, int weapon, int first
   return 0;
 }
 
-const std::vector<ModificationEffectLine>& GetModificationEffectLines() { return g_lines; }
+const std::vector<ModificationEffectLine>& GetModificationEffectLines() {
+  using namespace modification_effects;
+  return g_lines;
+}
 
+namespace modification_effects {
 namespace {
-const StateReset kCampaignHqModificationEffectsReset(ResetStage::kAreas, "campaign/hq/modification_effects",
-                                                     [] { g_lines.clear(); });
+const StateReset kCampaignHqModificationEffectsReset(ResetStage::kAreas, [] { g_lines.clear(); });
 }  // namespace
+}  // namespace modification_effects

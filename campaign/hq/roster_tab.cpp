@@ -18,6 +18,7 @@
 #include "ui/screen_pictures.h"
 #include "ui/tile_effects.h"
 
+namespace roster_tab {
 namespace {
 
 using namespace strengthen;
@@ -123,6 +124,7 @@ intptr_t OnScreenMessage(win::Hwnd dialog, RosterState* s, win::Msg msg, win::WP
 }
 
 }  // namespace
+}  // namespace roster_tab
 
 int ShowRoster(win::Hwnd owner) {
   EnsureInfoResources();
@@ -130,5 +132,6 @@ int ShowRoster(win::Hwnd owner) {
 }
 
 intptr_t RosterDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace roster_tab;
   return PictureScreenProc<RosterState>(dialog, msg, wp, lp);
 }

@@ -23,9 +23,9 @@
 #include "ui/screen_pictures.h"
 #include "ui/tile_pictures.h"
 
+namespace weapon_list {
 namespace {
 
-using namespace weapon_list;
 
 constexpr int kWeaponIds = 600;
 constexpr int kSoundArrow = 13;
@@ -202,8 +202,10 @@ int ChooseClass(win::Hwnd window, int x, int y) {
 }
 
 }  // namespace
+}  // namespace weapon_list
 
 bool IsWeaponListable(int weapon) {
+  using namespace weapon_list;
   if (weapon < 0 || weapon >= kWeaponIds) return false;
   if (GetDebugFlag(0) != 0) {
     Weapon w;
@@ -213,6 +215,7 @@ bool IsWeaponListable(int weapon) {
 }
 
 void UpdateUnitClassTabs(win::Hwnd /*window*/, int mode) {
+  using namespace weapon_list;
   for (int& c : g_list.counts) c = 0;
   if (mode == WEAPON_LIST_NONE) {
     for (int& e : g_list.list) e = -1;
@@ -240,6 +243,7 @@ void UpdateUnitClassTabs(win::Hwnd /*window*/, int mode) {
 }
 
 int HandleWeaponListClick(win::Hwnd window, int x, int y) {
+  using namespace weapon_list;
   const win::Point p{x, y};
   if (kIgnoredLeft.Contains(p) || kIgnoredRight.Contains(p)) return 1;
   if (kUpArrowHit.Contains(p) && g_list.page_top != 0) {
@@ -266,6 +270,7 @@ int HandleWeaponListClick(win::Hwnd window, int x, int y) {
 }
 
 void DrawWeaponListPage(win::Hwnd window) {
+  using namespace weapon_list;
   if (Working() == nullptr) return;
   Restore(280, 148, 310, 272);
   if (g_list.count == 0) {
@@ -305,6 +310,7 @@ void DrawWeaponListPage(win::Hwnd window) {
 }
 
 int WeaponListHitTest(win::Hwnd window, int x, int y, int look) {
+  using namespace weapon_list;
   const win::Point p{x, y};
   if (!kPageHit.Contains(p)) return -1;
   for (int slot = 0; slot < kWeaponListPage && g_list.page_top + slot < g_list.count; ++slot) {
@@ -328,6 +334,7 @@ int WeaponListHitTest(win::Hwnd window, int x, int y, int look) {
 }
 
 int HoverWeaponList(win::Hwnd window, win::Point mouse) {
+  using namespace weapon_list;
   if (mouse.y < strengthen::kHoverTop) return 0xFFFF;
   for (int slot = 0; slot < kWeaponListPage && g_list.page_top + slot < g_list.count; ++slot) {
     const win::Point o = WeaponCellOrigin(slot);
@@ -355,18 +362,23 @@ int HoverWeaponList(win::Hwnd window, win::Point mouse) {
   return 0xFFFF;
 }
 
-int GetSelectedUnitClass() { return g_list.selected_class; }
-void SetSelectedUnitClass(int unit_class) { g_list.selected_class = unit_class; }
+int GetSelectedUnitClass() { return weapon_list::g_list.selected_class; }
+void SetSelectedUnitClass(int unit_class) { weapon_list::g_list.selected_class = unit_class; }
 int GetUnitClassCount(int unit_class) {
+  using namespace weapon_list;
   return unit_class >= 0 && unit_class < kWeaponListClasses ? g_list.counts[unit_class] : 0;
 }
-int GetWeaponListCount() { return g_list.count; }
-int GetWeaponListPageTop() { return g_list.page_top; }
-int GetWeaponListPageCursor() { return g_list.page_cursor; }
-void SetWeaponListPageCursor(int cursor) { g_list.page_cursor = cursor; }
-int GetWeaponListEntry(int i) { return i >= 0 && i < kWeaponListMax ? g_list.list[i] : -1; }
+int GetWeaponListCount() { return weapon_list::g_list.count; }
+int GetWeaponListPageTop() { return weapon_list::g_list.page_top; }
+int GetWeaponListPageCursor() { return weapon_list::g_list.page_cursor; }
+void SetWeaponListPageCursor(int cursor) { weapon_list::g_list.page_cursor = cursor; }
+int GetWeaponListEntry(int i) {
+  using namespace weapon_list;
+  return i >= 0 && i < kWeaponListMax ? g_list.list[i] : -1;
+}
 
 win::Point WeaponCellOrigin(int slot) {
+  using namespace weapon_list;
   return {kCellX + kCellPitchX * (slot % 2), kCellY + kCellPitchY * (slot / 2)};
 }
 
@@ -376,6 +388,7 @@ win::Rect WeaponPriceRect(int slot) {
 }
 
 void DrawWeaponListPrice(win::Hwnd window, int slot, int color) {
+  using namespace weapon_list;
   const int k = g_list.page_top + slot;
   if (slot < 0 || slot >= kWeaponListPage || k >= g_list.count) return;
   const win::Rect rect = WeaponPriceRect(slot);
@@ -388,6 +401,7 @@ void DrawWeaponListPrice(win::Hwnd window, int slot, int color) {
 }
 
 void ResetWeaponListSession() {
+  using namespace weapon_list;
   g_list.highlighted = -1;
   g_list.highlight_slot = -1;
   g_list.highlight_window = nullptr;
@@ -395,8 +409,10 @@ void ResetWeaponListSession() {
   g_list.page_cursor = 0;
 }
 
-void ResetWeaponList() { g_list = ListState{}; }
+void ResetWeaponList() { weapon_list::g_list = weapon_list::ListState{}; }
 
+namespace weapon_list {
 namespace {
-const StateReset kCampaignHqWeaponListReset(ResetStage::kAreas, "campaign/hq/weapon_list", ResetWeaponList);
+const StateReset kCampaignHqWeaponListReset(ResetStage::kAreas, ResetWeaponList);
 }  // namespace
+}  // namespace weapon_list

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/stage_table.h"
+#include "core/state_resets.h"
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "media/sound_effects.h"
@@ -30,6 +31,7 @@
 #include "ui/screen_pictures.h"
 #include "ui/whole_characters.h"
 
+namespace operation_select {
 namespace {
 
 constexpr uintptr_t kAnimationTimer = 1;  // the dialog's own animation timer
@@ -280,8 +282,10 @@ intptr_t OnScreenMessage(win::Hwnd dialog, SelectState* s, win::Msg msg, win::WP
 }
 
 }  // namespace
+}  // namespace operation_select
 
 const OperationRow& GetOperationRow(int row) {
+  using namespace operation_select;
   static const OperationRow kNone{};
   return row >= 0 && row < kOperationRows ? g_table[row] : kNone;
 }
@@ -298,9 +302,13 @@ int LoadStageOverview(win::Hwnd owner, int stage) {
   return ReadMapOverview(owner);
 }
 
-void DrawOperationInfo(win::Hwnd window, DibPicture* map_picture) { Rebuild(window, map_picture); }
+void DrawOperationInfo(win::Hwnd window, DibPicture* map_picture) {
+  using namespace operation_select;
+  Rebuild(window, map_picture);
+}
 
 void BuildOperationTable(win::Hwnd window) {
+  using namespace operation_select;
   OfferBonusMap();
   Rebuild(window, nullptr);
 }
@@ -347,10 +355,19 @@ int ShowSelectOperation(win::Hwnd owner, int /*value*/) {
 }
 
 bool IsOperationMapLive(win::Hwnd dialog) {
+  using namespace operation_select;
   SelectState* s = StateOf(dialog);
   return s != nullptr && s->counter >= kOpeningFrames;
 }
 
 intptr_t SelectOperationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  using namespace operation_select;
   return PictureScreenProc<SelectState>(dialog, msg, wp, lp);
 }
+
+namespace operation_select {
+namespace {
+const StateReset kCampaignOperationsOperationSelectReset(ResetStage::kAreas,
+                                                         [] { for (OperationRow& row : g_table) row = OperationRow{}; });
+}  // namespace
+}  // namespace operation_select

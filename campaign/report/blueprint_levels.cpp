@@ -7,8 +7,8 @@
 #include "model/carry_over.h"
 #include "model/country.h"
 #include "model/weapon.h"
-#include "rules/clear_report_flag.h"
 
+namespace blueprint_levels {
 namespace {
 
 int g_levels[kBlueprintClassCount] = {};
@@ -16,6 +16,7 @@ int g_levels[kBlueprintClassCount] = {};
 bool Plays(const Country& c) { return c.GetControl() != 0 && c.GetControl() != 1; }
 
 }  // namespace
+}  // namespace blueprint_levels
 
 int GetBlueprintLevel(int unit_class) {
   CampaignCarryOver store;
@@ -30,10 +31,12 @@ int GetBlueprintLevel(int unit_class) {
 }
 
 void RecordBlueprintLevels() {
+  using namespace blueprint_levels;
   for (int c = 0; c < kBlueprintClassCount; ++c) g_levels[c] = GetBlueprintLevel(c);
 }
 
 int GetRecordedBlueprintLevel(int unit_class) {
+  using namespace blueprint_levels;
   return unit_class >= 0 && unit_class < kBlueprintClassCount ? g_levels[unit_class] : 0;
 }
 
@@ -45,6 +48,7 @@ bool IsAboveBlueprintLevel(uint16_t weapon) {
 }
 
 int GetReportCountry() {
+  using namespace blueprint_levels;
   Country c;
   int humans = 0, only_human = 6;
   for (int n = 1; n <= kCountryCount; ++n) {
@@ -64,11 +68,12 @@ int GetReportCountry() {
 }
 
 void ResetClearReport() {
+  using namespace blueprint_levels;
   for (int& level : g_levels) level = 0;
-  SetClearReportRunning(0);
 }
 
+namespace blueprint_levels {
 namespace {
-const StateReset kCampaignReportBlueprintLevelsReset(ResetStage::kAreas, "campaign/report/blueprint_levels",
-                                                     ResetClearReport);
+const StateReset kCampaignReportBlueprintLevelsReset(ResetStage::kAreas, ResetClearReport);
 }  // namespace
+}  // namespace blueprint_levels

@@ -26,6 +26,7 @@
 #include "rules/campaign_events.h"
 #include "ui/box_pictures.h"
 
+namespace file_preview_panel {
 namespace {
 
 constexpr int kMaxCountries = 5;
@@ -167,10 +168,12 @@ void OnPaint(win::Hwnd panel) {
 }
 
 }  // namespace
+}  // namespace file_preview_panel
 
-void SetFileDialogMode(int mode) { g_preview.mode = mode; }
+void SetFileDialogMode(int mode) { file_preview_panel::g_preview.mode = mode; }
 
 intptr_t FileDialogHookProc(win::Hwnd panel, win::Msg msg, win::WParam, win::LParam lp) {
+  using namespace file_preview_panel;
   switch (msg) {
     case win::WM_INITDIALOG:
       OnInit(panel);
@@ -192,6 +195,7 @@ intptr_t FileDialogHookProc(win::Hwnd panel, win::Msg msg, win::WParam, win::LPa
 }
 
 void FillFilePreviewText(win::Hwnd panel) {
+  using namespace file_preview_panel;
   g_preview.country_count = 0;
   FreeHqThumbnail();
   char* text = g_preview.text;
@@ -230,9 +234,10 @@ void FillFilePreviewText(win::Hwnd panel) {
   Repaint(panel);
 }
 
-void ClearFilePreviewCountries() { g_preview.country_count = 0; }
+void ClearFilePreviewCountries() { file_preview_panel::g_preview.country_count = 0; }
 
 int ReadMapPreviewAt(const char* folder, const char* name) {
+  using namespace file_preview_panel;
   ClearFilePreviewCountries();
   if (!name || !name[0]) return 0;
   char path[kPathBytes];
@@ -240,10 +245,13 @@ int ReadMapPreviewAt(const char* folder, const char* name) {
   return ReadMapPreview(path);
 }
 
-int GetFilePreviewCountryCount() { return g_preview.country_count; }
-const FilePreviewCountry& GetFilePreviewCountry(int index) { return g_preview.countries[index]; }
-bool IsFilePreviewThumbnailShown() { return g_preview.thumbnail_shown; }
-const char* GetFilePreviewText() { return g_preview.text; }
+int GetFilePreviewCountryCount() { return file_preview_panel::g_preview.country_count; }
+const FilePreviewCountry& GetFilePreviewCountry(int index) {
+  using namespace file_preview_panel;
+  return g_preview.countries[index];
+}
+bool IsFilePreviewThumbnailShown() { return file_preview_panel::g_preview.thumbnail_shown; }
+const char* GetFilePreviewText() { return file_preview_panel::g_preview.text; }
 
 int FilePreviewRowTop(win::Hwnd panel) {
   win::Hwnd box = win::GetDlgItem(panel, IDC_PREVIEW_TEXT);
@@ -256,11 +264,14 @@ int FilePreviewRowTop(win::Hwnd panel) {
 }
 
 void ResetFilePreview() {
+  using namespace file_preview_panel;
   FreeHqThumbnail();
   g_preview.tiles.reset();
   g_preview = PreviewState{};
 }
 
+namespace file_preview_panel {
 namespace {
-const StateReset kUiFilePreviewPanelReset(ResetStage::kAreas, "campaign/system/file_preview_panel", ResetFilePreview);
+const StateReset kCampaignSystemFilePreviewPanelReset(ResetStage::kAreas, ResetFilePreview);
 }  // namespace
+}  // namespace file_preview_panel

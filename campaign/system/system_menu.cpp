@@ -27,5 +27,5 @@ void ResetSystemMenu() {
 }
 
 namespace {
-const StateReset kCampaignSystemSystemMenuReset(ResetStage::kAreas, "campaign/system/system_menu", ResetSystemMenu);
+const StateReset kCampaignSystemSystemMenuReset(ResetStage::kAreas, ResetSystemMenu);
 }  // namespace

@@ -43,6 +43,5 @@ void ResetTalkAnimation() {
 }
 
 namespace {
-const StateReset kCampaignTalksTalkAnimationReset(ResetStage::kAreas, "campaign/talks/talk_animation",
-                                                  ResetTalkAnimation);
+const StateReset kCampaignTalksTalkAnimationReset(ResetStage::kAreas, ResetTalkAnimation);
 }  // namespace

@@ -198,5 +198,5 @@ void ResetTalkFaces() {
 }
 
 namespace {
-const StateReset kCampaignTalksTalkFacesReset(ResetStage::kAreas, "campaign/talks/talk_faces", ResetTalkFaces);
+const StateReset kCampaignTalksTalkFacesReset(ResetStage::kAreas, ResetTalkFaces);
 }  // namespace

@@ -31,5 +31,5 @@ void PutTalkLabel(const char* label) {
 void ResetTalkState() { g_talk = TalkState{}; }
 
 namespace {
-const StateReset kCampaignTalksTalkStateReset(ResetStage::kAreas, "campaign/talks/talk_state", ResetTalkState);
+const StateReset kCampaignTalksTalkStateReset(ResetStage::kAreas, ResetTalkState);
 }  // namespace

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 namespace av {
+namespace ffmpeg_library {
 namespace {
 
 struct Loaded {
@@ -50,8 +51,10 @@ void Load(Loaded& s) {
 }
 
 }  // namespace
+}  // namespace ffmpeg_library
 
 const FfmpegLibrary* LoadFfmpeg(std::string* error) {
+  using namespace ffmpeg_library;
   Loaded& s = State();
   if (!s.tried) {
     s.tried = true;

@@ -15,6 +15,7 @@
 #include "platform/os/path.h"
 
 namespace os {
+namespace profile {
 namespace {
 
 constexpr bool IsTrailByte(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
@@ -183,9 +184,11 @@ bool WriteAtomically(const std::string& host, const std::string& content, mode_t
 }
 
 }  // namespace
+}  // namespace profile
 
 uint32_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
                                  char* out, uint32_t size, std::string_view file) {
+  using namespace profile;
   if (!out || size == 0) return 0;
   std::optional<std::string> value = FindValue(section, key, file);
   std::string_view v = value ? std::string_view(*value) : def;
@@ -198,6 +201,7 @@ uint32_t GetPrivateProfileString(std::string_view section, std::string_view key,
 
 int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t def,
                              std::string_view file) {
+  using namespace profile;
   std::optional<std::string> value = FindValue(section, key, file);
   if (!value || value->empty()) return def;
   std::string_view s = *value;
@@ -218,6 +222,7 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view file) {
+  using namespace profile;
   if (HasLineBreakOrZero(section) || HasLineBreakOrZero(key) || HasLineBreakOrZero(value)) return false;
   if (key.empty() || FindChar(key, '=') != std::string_view::npos || Trim(key) != key) return false;
   if (FindChar(section, ']') != std::string_view::npos) return false;

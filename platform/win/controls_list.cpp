@@ -12,6 +12,7 @@
 #include "platform/win/window_state.h"
 
 namespace win::detail {
+namespace controls_list {
 namespace {
 
 constexpr int kItemHeight = 16;
@@ -274,8 +275,10 @@ void ChangeSelection(Hwnd hwnd, int i) {
 }
 
 }  // namespace
+}  // namespace controls_list
 
 LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
+  using namespace controls_list;
   ListState* st = StateOf(hwnd);
   Window* w = Find(hwnd);
   if (!st) return 0;
@@ -355,6 +358,7 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
 }
 
 LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
+  using namespace controls_list;
   ListState* st = StateOf(hwnd);
   Window* w = Find(hwnd);
   if (!st) return 0;
@@ -412,6 +416,7 @@ LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
 }
 
 LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
+  using namespace controls_list;
   Window* w = Find(hwnd);
   if (!w) return 0;
   Hwnd combo = reinterpret_cast<Hwnd>(w->user_data);

@@ -15,7 +15,7 @@ struct MessageBoxState {
   std::vector<MessageBoxCall> log;
 };
 
-MessageBoxState& State() {
+MessageBoxState& BoxState() {
   static MessageBoxState state;
   return state;
 }
@@ -23,7 +23,7 @@ MessageBoxState& State() {
 }  // namespace
 
 int MessageBox(Hwnd owner, std::string_view text, std::string_view caption, uint32_t type) {
-  MessageBoxState& s = State();
+  MessageBoxState& s = BoxState();
   MessageBoxCall call{owner, std::string(text), std::string(caption), type, 0};
   if (s.policy) {
     call.answer = s.policy(call);
@@ -38,7 +38,7 @@ int MessageBox(Hwnd owner, std::string_view text, std::string_view caption, uint
   return call.answer;
 }
 
-void SetMessageBoxPolicy(MessageBoxPolicy policy) { State().policy = std::move(policy); }
+void SetMessageBoxPolicy(MessageBoxPolicy policy) { BoxState().policy = std::move(policy); }
 
 MessageBoxPolicy AnswerAlways(int answer) {
   return [answer](const MessageBoxCall&) { return answer; };
@@ -54,11 +54,11 @@ MessageBoxPolicy AnswerInTurn(std::vector<int> answers) {
   };
 }
 
-const std::vector<MessageBoxCall>& MessageBoxLog() { return State().log; }
-void ClearMessageBoxLog() { State().log.clear(); }
+const std::vector<MessageBoxCall>& MessageBoxLog() { return BoxState().log; }
+void ClearMessageBoxLog() { BoxState().log.clear(); }
 
 void SetMessageBoxPresenter(MessageBoxPresenter presenter) {
-  State().presenter = std::move(presenter);
+  BoxState().presenter = std::move(presenter);
 }
 
 }  // namespace win

@@ -13,10 +13,15 @@
 #include "core/app_timer_slot.h"
 #include "core/random.h"
 #include "core/state_resets_probe.h"
+#include "info/info_launchers.h"
 #include "map/hq_cells.h"
 #include "map/hq_cells_probe.h"
 #include "map/troop_deployment.h"
 #include "map/troop_deployment_probe.h"
+#include "rules/attack_choice.h"
+#include "rules/clear_report_flag.h"
+#include "rules/computer_turn.h"
+#include "rules/presentation.h"
 #include "rules/special_skills.h"
 
 namespace state_resets_test_cases {
@@ -24,6 +29,7 @@ namespace state_resets_test_cases {
 using Names = std::vector<std::string>;
 
 void SomeTimer(win::Hwnd, win::Msg, uintptr_t, uint32_t) {}
+void OtherCriticalHit(uint16_t) {}
 
 bool Registered(ResetStage stage, const std::string& name) {
   const Names names = RegisteredStateResets(stage);
@@ -34,24 +40,26 @@ TEST(StateResetsTest, TheShellMediaAndCoreJoinFromTheirOwnFilesInTheOrderOfTheir
   EXPECT_EQ(RegisteredStateResets(ResetStage::kShell), (Names{"shell/debug_switch_window", "shell/wallpaper"}));
   EXPECT_EQ(RegisteredStateResets(ResetStage::kMedia),
             (Names{"media/game_music", "media/game_palette", "media/palette_cycle", "media/sound_effects",
-                   "media/typewriter"}));
+                   "media/typewriter", "media/wave_player"}));
   EXPECT_EQ(RegisteredStateResets(ResetStage::kCore),
             (Names{"core/app_instance", "core/app_timer_slot", "core/chosen_file", "core/data_file_kind",
-                   "core/data_paths", "core/debug_flags", "core/game_flow_calls", "core/options", "core/random",
-                   "core/window_registry"}));
+                   "core/data_paths", "core/debug_flags", "core/options", "core/random", "core/seam",
+                   "core/window_registry", "model/data_file_io"}));
   const Names areas = RegisteredStateResets(ResetStage::kAreas);
   EXPECT_TRUE(std::is_sorted(areas.begin(), areas.end()));
   EXPECT_EQ(std::adjacent_find(areas.begin(), areas.end()), areas.end()) << "one reset a file";
   // One of each area at least, the shell's frame links them all.
   for (const char* name : {"ai/computer_player", "campaign/flow/bk_window", "info/info_windows", "map/hq_cells",
-                           "realfight/realfight_classes", "rules/special_skills", "ui/tooltip"}) {
+                           "realfight/viewer", "rules/special_skills", "ui/tooltip"}) {
     EXPECT_TRUE(Registered(ResetStage::kAreas, name)) << name;
   }
 }
 
-// Modules whose state the tests once put back by a hand list, and modules that had no reset at
-// all before they joined: each case changes the state, runs the registry alone (not the tests'
-// own reset) and finds the state as the program has it at start.
+// Modules whose state the tests once put back by a hand list, modules that had no reset at all
+// before they joined, and modules once reset from another file's registration (the attack choice
+// and the computer's flags from the computer player, the launchers' mode from the info windows),
+// which a program without that file never reset: each case changes the state, runs the registry
+// alone (not the tests' own reset) and finds the state as the program has it at start.
 TEST(StateResetsTest, TheRegistryPutsEveryModulesStateBackAsAtStart) {
   struct Case {
     const char* module;
@@ -75,6 +83,27 @@ TEST(StateResetsTest, TheRegistryPutsEveryModulesStateBackAsAtStart) {
        [] { return GetHqTroopBlinkPhase() == 0 && GetHqBuildingBlinkPhase() == 1; }},
       {"rules/special_skills", [] { SetWeaponExchangeTroop(3); },
        [] { return GetWeaponExchangeTroop() == 0xFFFF; }},
+      {"rules/attack_choice", [] { SetAttackChoice(2, 5, 6); },
+       [] {
+         uint16_t place = 0;
+         return GetComputerAttackChoice(&place) == 0xFF && place == 0xFFFF;
+       }},
+      {"rules/computer_turn",
+       [] {
+         SetComputerTurnFlag(true);
+         SetAutoDeployingFlag(true);
+       },
+       [] { return !IsComputerTurn() && !IsAutoDeploying(); }},
+      {"rules/clear_report_flag", [] { SetClearReportRunning(1); }, [] { return !IsClearReportRunning(); }},
+      {"info/info_launchers", [] { SetSystemMenuMode(2); }, [] { return GetSystemMenuMode() == 0; }},
+      // The frame's screens go when it does: the rules show nothing and ask nothing again.
+      {"core/seam",
+       [] {
+         RulesPresentation other = Presentation();
+         other.ShowCriticalHit = OtherCriticalHit;
+         InstallSeam(other);
+       },
+       [] { return Presentation().ShowCriticalHit != OtherCriticalHit; }},
       {"core/random", [] { SeedRandom(5); },
        [] {
          std::vector<int> drawn;

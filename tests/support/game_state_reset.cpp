@@ -36,18 +36,17 @@ void ResetGameState() {
   // The window system first: windows still open get their last messages while the state they
   // belong to is intact; the clock is virtual and reads 0 afterwards.
   win::headless::Init();
-  // Every module's own state, through the resets they registered: the shell's first.
-  RunStateResets(ResetStage::kShell, ResetStage::kShell);
+  // Every module's own state, through the resets they registered: the shell's first, then the
+  // areas, the media among them, and core. The media resets close what they hold through the
+  // platform, so they run while the platform's services are still as the last test left them.
+  // The seams the frame fills in go back to their defaults with the rest.
+  RunStateResets(ResetStage::kShell, ResetStage::kCore);
   // The game installs the model's file messages when the frame is made, before it reads a file;
   // the tests read files without a frame, and see the same boxes.
   InstallFileMessages();
   // The rules show and ask through the game's screens, as once the frame is made: the tests
   // drive the rules and the screens together (the presentation's own tests install others).
   InstallScreenPresentation();
-  // The areas, the media among them, and core. The media resets close what they hold through
-  // the platform, so they run while the platform's services are still as the last test left
-  // them.
-  RunStateResets(ResetStage::kAreas, ResetStage::kCore);
   // The answers the campaign player of the tests gives.
   ClearTitleAnswers();
   ResetPlatformSettings();

@@ -25,6 +25,7 @@
 #include "rules/sight.h"
 #include "tools/sampledata/data_builders.h"
 
+namespace data_info_save {
 namespace {
 
 using TR = TechnologyRecord;
@@ -133,8 +134,10 @@ void FillStatistics() {
 }
 
 }  // namespace
+}  // namespace data_info_save
 
 void AddInventedTechnologies() {
+  using namespace data_info_save;
   const int kinds = 4;
   for (int id = kCampaignTechs; id < kInventedTechnologyCount; ++id) {
     const int i = id - kCampaignTechs;
@@ -157,6 +160,7 @@ void AddInventedTechnologies() {
 }
 
 void AddArmamentSets() {
+  using namespace data_info_save;
   struct Extra {
     int weapon, set;
     const char* set_name;
@@ -187,6 +191,7 @@ void AddArmamentSets() {
 }
 
 bool WriteInfoSave(const std::string& program_folder) {
+  using namespace data_info_save;
   using namespace info_save;
   BuildMap(0);
   CampaignProgress().SetMode(2);  // an operation in play

@@ -10,6 +10,7 @@
 #include "model/special_skill.h"
 #include "tools/sampledata/data_builders.h"
 
+namespace data_people {
 namespace {
 
 using CR = CommanderRecord;
@@ -66,8 +67,10 @@ const SkillSpec kSkills[] = {
 };
 
 }  // namespace
+}  // namespace data_people
 
 void BuildCommanders() {
+  using namespace data_people;
   uint8_t* block = GetCommanderBlock();
   std::memset(block, 0, kGameBlockSize[BLOCK_COMMANDER]);
   for (int i = 0; i < static_cast<int>(CR::kRows); ++i) {
@@ -112,6 +115,7 @@ void BuildCommanders() {
 }
 
 void BuildSkills() {
+  using namespace data_people;
   uint8_t* block = GetSkillBlock();
   std::memset(block, 0, kGameBlockSize[BLOCK_SKILL]);
   for (size_t i = 0; i < std::size(kSkills); ++i) {
@@ -134,6 +138,7 @@ void BuildSkills() {
 }
 
 void BuildSituationTalk() {
+  using namespace data_people;
   uint8_t* block = GetSituationTalkBlock();
   std::memset(block, 0, kGameBlockSize[BLOCK_SITUATION_TALK]);
   struct Line {

@@ -10,9 +10,10 @@
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pixel_font.h"
 
-using namespace map_colors;
-
+namespace map_sheet_frame {
 namespace {
+
+using namespace map_colors;
 
 const uint8_t kSteel = Cube(51, 102, 170);
 const uint8_t kSteelLight = Cube(102, 153, 255);
@@ -127,8 +128,10 @@ IndexedArt Panels() {
 }
 
 }  // namespace
+}  // namespace map_sheet_frame
 
 void AddFramePieceSheets(SheetList& sheets) {
+  using namespace map_sheet_frame;
   sheets.push_back({"Gamewaku.mbm", TitlePieces()});
   sheets.push_back({"Map_waku.mbm", BorderTiles()});
   sheets.push_back({"Mapwaku2.mbm", Bars()});

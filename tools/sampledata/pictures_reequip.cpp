@@ -2,6 +2,7 @@
 
 #include "tools/sampledata/window_art.h"
 
+namespace pictures_reequip {
 namespace {
 
 using namespace window_art;
@@ -33,5 +34,9 @@ IndexedArt ReequipBackground() {
 }
 
 }  // namespace
+}  // namespace pictures_reequip
 
-bool GenerateReequipPictures(const std::string& folder) { return Write(folder, "Op2_5.bmp", ReequipBackground()); }
+bool GenerateReequipPictures(const std::string& folder) {
+  using namespace pictures_reequip;
+  return Write(folder, "Op2_5.bmp", ReequipBackground());
+}

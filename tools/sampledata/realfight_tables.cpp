@@ -9,6 +9,7 @@
 #include "tools/sampledata/realfight_catalogue.h"
 #include "tools/sampledata/realfight_samples.h"
 
+namespace realfight_tables {
 namespace {
 
 using namespace realfight_sample;
@@ -198,8 +199,10 @@ bool WritePalette(const std::string& folder) {
 }
 
 }  // namespace
+}  // namespace realfight_tables
 
 bool GenerateRealFightTables(const std::string& folder) {
+  using namespace realfight_tables;
   return WriteFolderMarker(folder, "Data3") && WriteRfsound(folder) && WriteIndex(folder) && WriteAnime(folder) &&
          WriteExplo(folder) && WriteWeaponModels(folder) && WriteRootIndex(folder) && WriteShotOffsets(folder) &&
          WriteUnitCom(folder) && WriteTikei(folder) && WritePalette(folder);

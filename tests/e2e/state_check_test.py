@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""The state check (cmake/state_check.py) on small trees, a row each: state that can change and has
+no reset registered in its own file is refused (at file scope, as a static inside a function, as a
+static member, a pointer to a function, a table of pointers that can change, a variable template),
+and so is a registration made for it in another file; a constant, a marked variable (and the
+variables that follow it line by line), a file with its own registration and a header whose own
+source file registers pass; a mark in the wrong form, with
+a reason the check does not know, or by nothing that can change is refused.
+
+    state_check_test.py cmake/state_check.py
+"""
+import contextlib
+import importlib.util
+import io
+import pathlib
+import sys
+import tempfile
+
+ROWS = [
+  ('unregistered', 'REFUSED', 'a.cpp:3: g_choice: state at file scope with no reset registered in this file', {
+    'a.cpp': '''#include "a.h"
+namespace {
+int g_choice = 0;
+}  // namespace
+void Choose(int c) { g_choice = c; }'''}),
+  ('own_registration', 'PASSES', '', {
+    'a.cpp': '''namespace {
+int g_choice = 0;
+const StateReset kStateReset(ResetStage::kAreas, [] { g_choice = 0; });
+}  // namespace'''}),
+  ('registered_elsewhere', 'REFUSED', 'a.cpp:2: g_choice: state at file scope', {
+    'a.cpp': '''namespace a {
+int g_choice = 0;
+}  // namespace a
+void ResetChoice() { a::g_choice = 0; }''',
+    'b.cpp': '''void ResetChoice();
+namespace {
+const StateReset kStateReset(ResetStage::kAreas, ResetChoice);
+}  // namespace'''}),
+  ('function_static', 'REFUSED', 'a.cpp:3: name: a static inside a function with no reset', {
+    'a.cpp': '''const char* CorpsName(int corps) {
+  const int limit = 12;
+  static char name[16];
+  static const char kEmpty[] = "";
+  static constexpr int kRows = 3;
+  return corps < limit ? name : kEmpty;
+}'''}),
+  ('lambda_static', 'REFUSED', 'a.cpp:2: seen: a static inside a function', {
+    'a.cpp': '''const auto kCount = [] {
+  static int seen = 0;
+  return ++seen;
+};'''}),
+  ('static_member', 'REFUSED', 'a.cpp:1: count: state at file scope', {
+    'a.cpp': '''int Troop::count = 0;
+int Troop::Count() { return count; }'''}),
+  ('inline_static_member', 'REFUSED', 'a.h:3: seen: state at file scope', {
+    'a.h': '''#pragma once
+struct Cache {
+  static inline int seen = 0;
+  static int Seen();
+  static constexpr int kMost = 4;
+};'''}),
+  ('variable_template', 'REFUSED', 'a.h:4: in_force: state at file scope', {
+    'a.h': '''#pragma once
+template <class Calls> constexpr bool kIsTable = sizeof(Calls) > 0;
+template <class Calls>
+inline Calls in_force{};
+template <class Calls> const Calls& InForce() { return in_force<Calls>; }''',
+    'b.cpp': '''#include "a.h"
+namespace {
+const StateReset kStateReset(ResetStage::kCore, [] {});
+}  // namespace'''}),
+  ('header_of_its_source', 'PASSES', '', {
+    'a.h': '''#pragma once
+template <class Calls>
+inline Calls in_force{};''',
+    'a.cpp': '''#include "a.h"
+namespace {
+const StateReset kStateReset(ResetStage::kCore, [] {});
+}  // namespace'''}),
+  ('hook', 'REFUSED', 'a.cpp:1: g_hook: state at file scope', {
+    'a.cpp': '''static void (*g_hook)(int) = nullptr;
+void SetHook(void (*hook)(int)) { g_hook = hook; }'''}),
+  ('pointer_table', 'REFUSED', 'a.cpp:1: kNames: state at file scope', {
+    'a.cpp': 'const char* kNames[] = {"blue", "red"};'}),
+  ('constants', 'PASSES', '', {
+    'a.cpp': '''#include <string>
+namespace {
+constexpr int kRows = 3;
+const char* const kNames[] = {"blue", "red"};
+const std::string kTitle = "title";
+const int kSizes[2][2] = {{1, 2}, {3, 4}};
+struct Shape { int w, h; };
+enum class Mode { kPlain, kBold };
+int Width(int columns);
+int Height(const Shape& s, int rows) { return s.h * rows; }
+using Table = int[4];
+int32_t (*Positions())[6];
+}  // namespace
+extern int g_elsewhere;
+int Width(int columns) { static_assert(sizeof(int) == 4); return columns * kRows; }'''}),
+  ('marked', 'PASSES', '', {
+    'a.cpp': '''namespace {
+// The neighbours of every hex.
+// No reset (constant): worked out once from the grid's shape, the same in every game.
+int g_neighbours[6] = {};
+char g_text[32];  // No reset (scratch): the text handed out, written by every call first.
+}  // namespace
+const char* Text() {
+  // No reset (scratch): the digits of the last call, written before they are read.
+  static char digits[8];
+  return digits[0] ? digits : g_text;
+}'''}),
+  ('marked_block', 'PASSES', '', {
+    'a.cpp': '''namespace {
+// The planner's tables.
+// No reset (scratch): filled by every planning pass before they are read.
+uint16_t g_enemies[40];
+constexpr int kMost = 40;
+int g_enemy_count = 0;
+int g_open_per_enemy[40],
+    g_open_per_attacker[40];
+}  // namespace'''}),
+  ('mark_of_a_block_ends', 'REFUSED', 'a.cpp:5: g_count: state at file scope', {
+    'a.cpp': '''// No reset (scratch): filled by every planning pass before they are read.
+uint16_t g_enemies[40];
+int Count();
+// The count.
+int g_count = 0;'''}),
+  ('mark_of_a_blank_line', 'REFUSED', 'a.cpp:1: g_text: state at file scope', {
+    'a.cpp': '''char g_text[32];
+// No reset (scratch): the text handed out, written by every call first.
+
+char g_more[32];'''}),
+  ('unknown_reason', 'REFUSED', 'a.cpp:1: "handy" is no reason of the check\'s', {
+    'a.cpp': '''// No reset (handy): nobody looks.
+int g_count = 0;'''}),
+  ('mark_form', 'REFUSED', 'a.cpp:1: a mark is written', {
+    'a.cpp': '''// No reset: nobody looks.
+int g_count = 0;'''}),
+  ('mark_of_a_constant', 'REFUSED', 'a.cpp:1: the mark stands by no variable that can change', {
+    'a.cpp': '''// No reset (constant): three rows.
+constexpr int kRows = 3;'''}),
+]
+
+
+def main():
+  spec = importlib.util.spec_from_file_location('state_check', sys.argv[1])
+  check = importlib.util.module_from_spec(spec)
+  spec.loader.exec_module(check)
+  failures = 0
+  with tempfile.TemporaryDirectory() as work:
+    for name, expect, words, files in ROWS:
+      tree = pathlib.Path(work) / name
+      (tree / 'game').mkdir(parents=True)
+      for file, text in files.items():
+        (tree / 'game' / file).write_text(text + '\n')
+      stamp = tree / 'stamp'
+      said = io.StringIO()
+      with contextlib.redirect_stdout(said), contextlib.redirect_stderr(io.StringIO()):
+        code = check.main(['state_check.py', str(tree), '--stamp', str(stamp), 'game'])
+      said = said.getvalue()
+      if expect == 'PASSES' and (code != 0 or not stamp.exists()):
+        print(f'{name}: a sound tree was refused: {said}')
+      elif expect == 'REFUSED' and code == 0:
+        print(f'{name}: the check let it through')
+      elif expect == 'REFUSED' and words not in said:
+        print(f'{name}: refused, but not with "{words}": {said}')
+      elif expect == 'REFUSED' and stamp.exists():
+        print(f'{name}: refused, and the stamp written all the same')
+      else:
+        continue
+      failures += 1
+  if failures:
+    return 1
+  print('the state check refuses unreset state and takes constants, marks and own registrations')
+  return 0
+
+
+if __name__ == '__main__':
+  sys.exit(main())
