@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "campaign/hq/reequip_tab.h"
+#include "campaign/hq/reequip_tab_probe.h"
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/weapon_list.h"
 #include "core/data_paths.h"

@@ -23,7 +23,9 @@
 //                                               every other message: 1 handled, 0 left to the
 //                                               dialog
 //
-// The screen's dialog procedure is then PictureScreenProc<State>.
+// The screen's dialog procedure is then PictureScreenProc<State>, run from the screen's own
+// named procedure; its functions that others call with the screen's window (or find the window
+// of) reach its state through PictureScreenState.
 #pragma once
 
 #include <cstdint>
@@ -59,4 +61,14 @@ intptr_t PictureScreenProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::
     default:
       return OnScreenMessage(dialog, s, msg, wp, lp);
   }
+}
+
+// The state of `dialog` when it is a live dialog that `proc` runs (PictureScreenProc<State> within
+// it), else null: a window of another screen, one destroyed, or none.
+template <class State>
+State* PictureScreenState(win::Hwnd dialog, win::DlgProc proc) {
+  if (dialog == nullptr || !win::IsWindow(dialog) ||
+      win::GetWindowLong(dialog, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(proc))
+    return nullptr;
+  return reinterpret_cast<State*>(win::GetWindowLong(dialog, win::DWL_USER));
 }

@@ -85,7 +85,6 @@ set(TZ2_SERVICES_rules
   troop_queries.h
   turn_income.h
   turn_sequence.h
-  unit_icon.h
   upper_calls.h
   victory.h
   victory_texts.h)
@@ -202,7 +201,6 @@ set(TZ2_SERVICES_ui
   confirmation_box.h
   corps_troops.h
   deferred_actions.h
-  detail_screens.h
   game_file_dialog.h
   icon_grid.h
   level_digit.h

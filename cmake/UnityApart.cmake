@@ -54,6 +54,7 @@ set(TZ2_UNITY_APART
   map/comment_texts.cpp
   map/comment_window.cpp
   map/deployment_dialog.cpp
+  map/hex_painters.cpp
   map/hq_cells.cpp
   map/hq_display_dialog.cpp
   map/map_view_window.cpp

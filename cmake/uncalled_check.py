@@ -282,6 +282,9 @@ class Reader:
         if name in PREFIX_CALLS:
           i = self.t.close[i]
           continue
+        # `Result (*name)(...)`: a pointer to a function (a seam's entry), a variable
+        if w[i + 1] == '*' and self.t.close[i] == i + 4 and IDENT.match(w[i + 2]):
+          return None
         if not IDENT.match(name) or name in KEYWORDS:
           return None
         return i - 1

@@ -20,12 +20,12 @@ void DiskFile::ReportError(const char* detail) {
   if (status_ != kRetry && close_on_failure_ == 1) Close();
 }
 
-int DiskFile::OpenWith(const char* name, os::FileOpen how, bool keep_time) {
+int DiskFile::OpenWith(const char* name, const char* shown_as, os::FileOpen how, bool keep_time) {
   Close();  // a handle still open from before would be lost
   for (;;) {
     handle_ = os::CreateFile(name ? name : "", how);
     if (handle_ != os::kInvalidFile) break;
-    ReportError(name);
+    ReportError(shown_as != nullptr ? shown_as : name);
     if (status_ != kRetry) return 0;
   }
   if (status_ == kRetry) status_ = kOk;
@@ -36,9 +36,13 @@ int DiskFile::OpenWith(const char* name, os::FileOpen how, bool keep_time) {
   return 1;
 }
 
-int DiskFile::OpenRead(const char* name) { return OpenWith(name, os::FileOpen::kReadExisting, true); }
+int DiskFile::OpenRead(const char* name) {
+  return OpenWith(name, nullptr, os::FileOpen::kReadExisting, true);
+}
 
-int DiskFile::Create(const char* name) { return OpenWith(name, os::FileOpen::kCreateTruncate, false); }
+int DiskFile::Create(const char* name, const char* shown_as) {
+  return OpenWith(name, shown_as, os::FileOpen::kCreateTruncate, false);
+}
 
 template <class Step>
 bool DiskFile::Repeat(const char* error, Step step) {

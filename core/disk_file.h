@@ -23,7 +23,10 @@ class DiskFile {
   DiskFile& operator=(const DiskFile&) = delete;
 
   int OpenRead(const char* name);  // an existing file, for reading; keeps its last-write time
-  int Create(const char* name);    // a new or truncated file, for writing
+  // A new or truncated file, for writing. A file written first under another name and renamed
+  // into place (a save's temporary twin) gives the name the player saves as `shown_as`: the box
+  // of a failed creation names that file.
+  int Create(const char* name, const char* shown_as = nullptr);
   // The bytes read: fewer than n at the end of the file, 0 after a failure.
   uint32_t Read(void* buffer, uint32_t n);
   // The n bytes at the current position; a Retry after a failure writes them all again from
@@ -45,7 +48,7 @@ class DiskFile {
   void ReportError(const char* detail);
 
  private:
-  int OpenWith(const char* name, os::FileOpen how, bool keep_time);
+  int OpenWith(const char* name, const char* shown_as, os::FileOpen how, bool keep_time);
   // One step on the open handle (`step` answers true when done), repeated while the user answers
   // Retry to the box with `error`; false after an earlier failure, without a handle, or on Abort
   // or Ignore.

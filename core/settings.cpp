@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/data_paths.h"
 #include "core/disk_file.h"
 #include "core/field.h"
+#include "platform/os/folder_list.h"
 #include "platform/os/profile.h"
 
 namespace {
@@ -128,10 +130,55 @@ std::string ReadTextKey(const char* ini, int index, const std::string& def, size
   return std::string(buf, n);
 }
 
-void ReadFolder(const char* ini, uint8_t* block, int index, const std::string& def) {
-  std::string v = ReadTextKey(ini, index, def, kSettingsTextBytes);
+bool FolderExists(const std::string& folder) {
+  return !folder.empty() && os::GetPathKind(folder) == os::PathKind::kFolder;
+}
+
+// The program folder the settings file names (key Exepath) and the one the game runs from. When
+// the named one is gone, the game was moved since the file was written: every folder the file
+// names inside the old place and that is gone too is looked for at the same place of the new
+// one, and is its default there when it is not found. A folder that still exists, or one that
+// never lay in the program folder (another disk, the CD), is kept as the file names it.
+class ProgramFolderMove {
+ public:
+  ProgramFolderMove(std::string named, std::string now)
+      : named_(std::move(named)), now_(std::move(now)), moved_(!FolderExists(named_)) {}
+  // The program path to keep: the folder the game runs from once the named one is gone.
+  const std::string& ProgramPath() const { return moved_ ? now_ : named_; }
+  std::string FoundAgain(const std::string& folder, const std::string& def) const {
+    if (!moved_ || FolderExists(folder) || !LiesIn(folder, named_)) return folder;
+    const std::string moved = now_ + folder.substr(named_.size());
+    return FolderExists(moved) ? moved : def;
+  }
+
+ private:
+  // True when `path` lies in `folder` (a folder text ending in its separator), the two
+  // separators and the letter case taken alike, as the file layer takes them.
+  static bool LiesIn(const std::string& path, const std::string& folder) {
+    if (folder.empty() || path.size() < folder.size()) return false;
+    for (size_t i = 0; i < folder.size(); ++i) {
+      char a = path[i], b = folder[i];
+      if (a == '\\') a = '/';
+      if (b == '\\') b = '/';
+      if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+      if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+      if (a != b) return false;
+    }
+    return true;
+  }
+
+  std::string named_, now_;
+  bool moved_;
+};
+
+void StoreFolder(uint8_t* block, int index, std::string v) {
   if (v.size() >= kSettingsTextBytes) v.clear();  // a default that does not fit: no folder
   StoreText(block, kKeys[index].arg, kSettingsTextBytes, v);
+}
+
+void ReadFolder(const char* ini, uint8_t* block, int index, const std::string& def,
+                const ProgramFolderMove& move) {
+  StoreFolder(block, index, move.FoundAgain(ReadTextKey(ini, index, def, kSettingsTextBytes), def));
 }
 
 // A data folder that holds its marker file (for "...\DATA1\" the file "...\DATA1\Data1.dir").
@@ -142,18 +189,19 @@ bool FolderHoldsMarker(const std::string& folder, const char* name) {
 
 // A data folder key: the folder the file names, unless that folder lacks its marker file (the
 // program folder was moved, or the CD's drive changed) and the folder is found again, by its
-// marker, under the program folder or else under the CD root. Without the key the default is
-// taken, as before: base(name) + sub-folder.
+// marker, under the program folder or else under the CD root, or, gone with a moved program
+// folder, at its place in the new one. Without the key the default is taken, as before:
+// base(name) + sub-folder.
 void ReadDataFolder(const char* ini, uint8_t* block, int index, const char* name, const char* sub,
-                    const std::string& program, const std::string& cd) {
+                    const std::string& program, const std::string& cd,
+                    const ProgramFolderMove& move) {
   const std::string def = (DataFolderHasMarker(program.c_str(), name) ? program : cd) + sub;
   std::string v = ReadTextKey(ini, index, def, kSettingsTextBytes);
   if (v != def && !FolderHoldsMarker(v, name)) {
     if (DataFolderHasMarker(program.c_str(), name)) v = program + sub;
     else if (DataFolderHasMarker(cd.c_str(), name)) v = cd + sub;
   }
-  if (v.size() >= kSettingsTextBytes) v.clear();  // a default that does not fit: no folder
-  StoreText(block, kKeys[index].arg, kSettingsTextBytes, v);
+  StoreFolder(block, index, move.FoundAgain(v, def));
 }
 
 // The CD root: "v:\TZ2\" for the first drive from B to Z holding the set-up program.
@@ -200,8 +248,8 @@ int32_t ReadKeyInt(int index, int32_t def) {
   return os::GetPrivateProfileInt(kSection, kKeys[index].name, def, ini);
 }
 
-void WriteKeyText(const char* ini, int index, const char* text) {
-  os::WritePrivateProfileString(kSection, kKeys[index].name, text, ini);
+bool WriteKeyText(const char* ini, int index, const char* text) {
+  return os::WritePrivateProfileString(kSection, kKeys[index].name, text, ini);
 }
 
 uint16_t GetU16Field(size_t off) {
@@ -290,9 +338,12 @@ int LoadSettings() {
 
   // The version is always this program's, whatever the file says.
   StoreText(b, kSettingsVersion, kSettingsVersionBytes, kVersionText);
-  StoreText(b, kSettingsExepath, kSettingsTextBytes, ReadTextKey(ini, 1, program, kSettingsTextBytes));
+  const ProgramFolderMove move(ReadTextKey(ini, 1, program, kSettingsTextBytes), program);
+  StoreText(b, kSettingsExepath, kSettingsTextBytes, move.ProgramPath());
 
-  std::string cd = ReadTextKey(ini, 2, "", kSettingsTextBytes);
+  // A CD root the file names in a program folder that is gone (the program folder is the CD's
+  // when no CD was found) is looked for again.
+  std::string cd = move.FoundAgain(ReadTextKey(ini, 2, "", kSettingsTextBytes), "");
   if (cd.empty()) {
     cd = ProbeCdRoot();
     if (cd.empty()) cd = program;
@@ -300,7 +351,9 @@ int LoadSettings() {
   StoreText(b, kSettingsCdDrive, kSettingsTextBytes, cd);
   cd = TextAt(kSettingsCdDrive);
 
-  auto data = [&](int index, const char* name, const char* sub) { ReadDataFolder(ini, b, index, name, sub, program, cd); };
+  auto data = [&](int index, const char* name, const char* sub) {
+    ReadDataFolder(ini, b, index, name, sub, program, cd, move);
+  };
   data(3, "Data1", "DATA1\\");
   data(4, "Midi", "Midi\\");
   data(5, "Data2", "Data2\\");
@@ -311,9 +364,9 @@ int LoadSettings() {
   data(10, "Data6", "Data6\\");
   data(13, "Data7", "Data7\\");
   data(11, "Data7", "Data7\\");
-  ReadFolder(ini, b, 12, program + "Samap\\");
-  ReadFolder(ini, b, 14, program);
-  ReadFolder(ini, b, 15, program + "GData\\");
+  ReadFolder(ini, b, 12, program + "Samap\\", move);
+  ReadFolder(ini, b, 14, program, move);
+  ReadFolder(ini, b, 15, program + "GData\\", move);
   data(16, "Wall", "Wall\\");
   data(17, "AVI", "Avi\\");
 
@@ -351,6 +404,7 @@ int SaveSettings() {
   char ini[kPathBytes];
   SettingsPath(ini);
   std::memcpy(b + kSettingsOptions, options, kSettingsOptionBytes);
+  bool written = true;
   for (int index = 0; index < kSettingsKeyCount; ++index) {
     const KeySpec& k = kKeys[index];
     char text[kSettingsTextBytes + 1];
@@ -377,9 +431,9 @@ int SaveSettings() {
         std::snprintf(text, sizeof text, "%d", model::GetS32(b, k.arg));
         break;
     }
-    WriteKeyText(ini, index, text);
+    written = WriteKeyText(ini, index, text) && written;
   }
-  return 1;
+  return written ? 1 : 0;
 }
 
 const char* GetBDataFolder(char* out) {

@@ -83,8 +83,10 @@ const char* GetSettingsSection();
 // Fills AppSettings from the file (defaults for what is missing or cannot be read) and copies
 // the option bytes into the options record. 1; 0 when the blocks do not exist.
 int LoadSettings();
-// Copies the options record into AppSettings and writes all 72 keys in index order. 1; 0 when
-// the blocks do not exist. Writing errors are not reported.
+// Copies the options record into AppSettings and writes all 72 keys in index order. 1 when
+// every key was written; 0 when the blocks do not exist or a key could not be written (a
+// read-only file, no regular file, a value the file cannot hold). Nothing is shown: the caller
+// tells the player.
 int SaveSettings();
 void WriteSettingInt(int index, int32_t value);
 // Read one key as an integer into a packed field of 8, 16 or 32 bits. 1; 0 for a bad index.

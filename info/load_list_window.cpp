@@ -10,7 +10,7 @@
 #include "model/weapon.h"
 #include "platform/win/win.h"
 #include "platform/win/window_calls.h"
-#include "rules/unit_icon.h"
+#include "info/unit_icon.h"
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
 #include "ui/list_labels.h"

@@ -26,7 +26,6 @@
 #include "ui/bitmap_buttons.h"
 #include "ui/center_window.h"
 #include "ui/confirmation_box.h"
-#include "ui/detail_screens.h"
 #include "ui/icon_grid.h"
 #include "ui/list_labels.h"
 #include "ui/message_box_dialog.h"
@@ -34,6 +33,7 @@
 #include "ui/tile_pictures.h"
 #include "ui/tooltip.h"
 #include "ui/troop_collection.h"
+#include "ui/ui_upper_calls.h"
 #include "ui/weapon_spec_chart.h"
 
 namespace {
@@ -198,7 +198,7 @@ void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, in
 
 void OpenCommanderDetail(win::Hwnd dialog) {
   Troop t;
-  if (AttachSubject(&t)) GetDetailScreens().ShowCommanderDetailForCountry(dialog, t.GetCorps(), t.GetCountry());
+  if (AttachSubject(&t)) GetUiUpperCalls().ShowCommanderDetailForCountry(dialog, t.GetCorps(), t.GetCountry());
 }
 
 void Rename(win::Hwnd dialog) {

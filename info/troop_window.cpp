@@ -26,11 +26,11 @@
 #include "rules/computer_turn.h"
 #include "rules/experience.h"
 #include "rules/troop_queries.h"
-#include "ui/detail_screens.h"
 #include "ui/list_labels.h"
 #include "ui/tile_effects.h"
 #include "ui/tile_pictures.h"
 #include "ui/troop_collection.h"
+#include "ui/ui_upper_calls.h"
 #include "ui/window_snapping.h"
 
 namespace {
@@ -292,7 +292,7 @@ void OnLeftButton(win::Hwnd hwnd, win::LParam lp) {
     BlitKeyed(Back(), 192, 60, 48, 68, hovers.get(), 212, 0, 0);
     RedrawArea(hwnd, 192, 60, 240, 128);
     PlaySoundEffect(42);
-    GetDetailScreens().ShowCommanderDetailForCountry(hwnd, t.GetCorps(), t.GetCountry());
+    GetUiUpperCalls().ShowCommanderDetailForCountry(hwnd, t.GetCorps(), t.GetCountry());
     win::SendMessage(hwnd, win::WM_MOUSEMOVE, 0, win::MakeLParam(40, 40));
   } else if (Inside(kArmamentButton, p)) {
     ClickArmament(hwnd, t);

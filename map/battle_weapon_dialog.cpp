@@ -7,6 +7,7 @@
 #include "map/battle_preview.h"
 #include "map/dialog_pictures.h"
 #include "map/order_context.h"
+#include "map/order_selection.h"
 #include "media/dib_picture.h"
 #include "media/sound_effects.h"
 #include "model/troop.h"
@@ -89,7 +90,8 @@ intptr_t OnInit(win::Hwnd dialog) {
   win::MoveWindow(dialog, 0, 0, d.clean->GetWidth(), d.clean->GetHeight(), false);
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
   CombatRecord* r = State().record;
-  State().attacker_slot = ChooseBestWeapon(State().attacker, State().attacker_hex, r->GetDefender(0), r->DefenderHex(0));
+  State().attacker_slot = ChooseBestWeapon(State().attacker, State().attacker_hex, r->GetDefender(0), r->DefenderHex(0),
+                                           GetOrderedTroop());
   d.arrow_start = CountMultiAttackTargets() > 1 ? 0 : 2;
   d.arrows[kUp] = d.arrows[kDown] = d.arrow_start;
   // With no usable slot no row is marked and the combat is not resolved for one.

@@ -61,6 +61,7 @@ uint16_t GetSelectedTroop() { return static_cast<uint16_t>(g_context.troop); }
 int HasSelectedTroopMoved() {
   return g_context.troop != 0xFFFF && !(g_context.currentPlace == g_context.startPlace) ? 1 : 0;
 }
+OrderedTroop GetOrderedTroop() { return {GetSelectedTroop(), HasSelectedTroopMoved() != 0}; }
 
 MultiAttackState* GetMultiAttackState() { return &g_multi; }
 

@@ -12,6 +12,7 @@
 #include "map/order_context.h"
 #include "map/order_internal.h"
 #include "map/order_marks.h"
+#include "map/order_selection.h"
 #include "media/sound_effects.h"
 #include "model/map_hex.h"
 #include "model/troop.h"
@@ -298,7 +299,7 @@ int ConfirmMultiAttack(uint16_t attacker, uint16_t target, uint16_t target_place
   }
   if (entry >= 0 && CountMultiAttackTargets() == 1) {
     const OrderPlace at = Ctx().currentPlace;
-    m->pendingSlot = ChooseBestWeapon(attacker, at.Packed(), target, target_place);
+    m->pendingSlot = ChooseBestWeapon(attacker, at.Packed(), target, target_place, GetOrderedTroop());
     MarkTargetsAgain();
     SetMultiMark(m->hexes[0], true);
   }

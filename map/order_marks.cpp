@@ -172,7 +172,7 @@ void ForecastAttack(uint16_t attacker, uint16_t attacker_hex, int x, int y, int*
     held = multi->troops[0] == target ? 0 : 1;
   }
   if (a.GetMultiAttack() && HexDistance(attacker_hex & 0xFF, attacker_hex >> 8, x, y) > 1) return;
-  int slot = pending != 0xFF ? pending : ChooseBestWeapon(attacker, attacker_hex, target, target_hex);
+  int slot = pending != 0xFF ? pending : ChooseBestWeapon(attacker, attacker_hex, target, target_hex, GetOrderedTroop());
   if (slot < 0 || slot > 3) return;
   // After a move a troop that cannot attack after moving fires only at a neighbour, as the attack
   // itself decides (ChooseBestWeapon): with the long-range attack any of its arms, else an arm of

@@ -19,8 +19,8 @@
 #include "rules/special_skills.h"
 #include "ui/center_window.h"
 #include "ui/commander_drawing.h"
-#include "ui/detail_screens.h"
 #include "ui/picture_copies.h"
+#include "ui/ui_upper_calls.h"
 
 namespace {
 
@@ -232,7 +232,7 @@ void PressCommanderPortrait(win::Hwnd window, win::Rect rect, DibPicture* pictur
   if (IsUsable(frame)) BlitKeyed(picture, rect.left, rect.top, kW, kH, frame.get(), 0, 20, 0);
   win::InvalidateRect(window, &rect, false);
   win::UpdateWindow(window);
-  GetDetailScreens().ShowCommanderDetailForCountry(window, corps, country);
+  GetUiUpperCalls().ShowCommanderDetailForCountry(window, corps, country);
   if (saved) BlitKeyed(picture, rect.left, rect.top, kW, kH, saved.get(), 0, 0, SPRITE_KEY_INDEX);
   win::InvalidateRect(window, &rect, false);
   win::UpdateWindow(window);

@@ -76,7 +76,8 @@ int WriteFileReplacing(win::Hwnd owner, const char* path, const FilePiece* piece
   uint64_t expected = 0;
   for (int i = 0; i < count; ++i) expected += pieces[i].size;
   DiskFile file;
-  if (!file.Create(temp.c_str())) {
+  // The box of a failed creation names the file the player saves, not its temporary twin.
+  if (!file.Create(temp.c_str(), path)) {
     RemoveFile(temp);
     return 0;
   }

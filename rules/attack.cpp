@@ -28,6 +28,7 @@
 #include "rules/presentation.h"
 #include "rules/reaction_notice.h"
 #include "rules/troop_queries.h"
+#include "rules/upper_calls.h"
 #include "rules/victory_texts.h"
 
 namespace {
@@ -96,7 +97,7 @@ void SetFacing(uint16_t hex, uint16_t from, uint16_t towards) {
 }
 
 void Present(CombatRecord* r, int mode, int kind) {
-  RulesPresentation& shown = Presentation();
+  const RulesPresentation& shown = Presentation();
   if (mode == BATTLE_SHOW_VIEWER) {
     StopMusic();
     shown.ShowBattleScene(r, kind);
@@ -192,7 +193,9 @@ int ExecuteAttack(uint16_t attacker_hex, uint16_t attacker, const uint16_t* targ
 
   Options options;
   if (options.GetThink()) Presentation().CenterHex(attacker_hex & 0xFF, attacker_hex >> 8);
-  const int best = ChooseBestWeapon(attacker, attacker_hex, t0, t0_hex);
+  // The order in hand as the map has it: a troop that cannot fire after moving chooses so.
+  const OrderedTroop ordered = GetUpperCalls().GetOrderedTroop();
+  const int best = ChooseBestWeapon(attacker, attacker_hex, t0, t0_hex, ordered);
 
   int mode = options.GetEnemy();
   int slot = COMBAT_SLOT_NONE;
@@ -208,7 +211,7 @@ int ExecuteAttack(uint16_t attacker_hex, uint16_t attacker, const uint16_t* targ
     } else if (IsComputerTurn()) {
       slot = GetComputerAttackChoice(nullptr);
     } else {
-      slot = ChooseBestWeapon(attacker, attacker_hex, t0, t0_hex);
+      slot = ChooseBestWeapon(attacker, attacker_hex, t0, t0_hex, ordered);
     }
     // Only arm slots 0 to 3 fire.
     if (slot < 0 || slot > 3) slot = COMBAT_SLOT_NONE;

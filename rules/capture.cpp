@@ -1,8 +1,6 @@
 #include "rules/capture.h"
 
 #include "core/window_registry.h"
-#include "media/game_music.h"
-#include "media/sound_effects.h"
 #include "model/biorhythm.h"
 #include "model/building.h"
 #include "model/carry_over.h"
@@ -13,7 +11,6 @@
 #include "model/special_skill.h"
 #include "model/troop.h"
 #include "model/turn_stats.h"
-#include "platform/win/win.h"
 #include "rules/campaign_queries.h"
 #include "rules/event_triggers.h"
 #include "rules/experience.h"
@@ -25,6 +22,10 @@
 namespace {
 constexpr int kActionCapture = 13;
 constexpr int kTechOwned = 1;
+// The sounds of a capture: a headquarters, another base taken by a person, or by the computer.
+constexpr int kSoundHqTaken = 7;
+constexpr int kSoundTakenByPerson = 8;
+constexpr int kSoundTakenByComputer = 9;
 
 bool IsHuman(int country) {
   Country c;
@@ -71,15 +72,15 @@ void CaptureBuilding(uint16_t troop, uint16_t hex_pos) {
     NotifySituationWindow();
     return;
   }
-  win::Hwnd frame = PeekFrameWindow();
-  PlaySoundEffect(0);
+  const RulesPresentation& shown = Presentation();
+  shown.PlaySound(0);
   if (b.GetKind() == BUILDING_HEADQUARTERS) {
-    PauseMusic(frame);
-    PlaySoundEffect(7);
+    shown.PauseMusic();
+    shown.PlaySound(kSoundHqTaken);
   } else {
-    PlaySoundEffect(IsHuman(c) ? 8 : 9);
+    shown.PlaySound(IsHuman(c) ? kSoundTakenByPerson : kSoundTakenByComputer);
   }
-  Presentation().ShowOccupation(frame, c, index);
+  shown.ShowOccupation(PeekFrameWindow(), c, index);
   b.ResetCapturePoints();
   const int o = b.GetOwner();
   if (o >= 1 && o <= kCountryCount) {

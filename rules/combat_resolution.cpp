@@ -23,7 +23,6 @@ namespace {
 
 int g_attack_kind = ORDER_ATTACK;
 int g_critical_allowed = 0;
-int g_return_fire_mode = 0;
 
 // A troop row in use, with its weapon part attached.
 bool AttachInUse(Troop& t, uint16_t troop) {
@@ -78,7 +77,6 @@ int AreCriticalHitsAllowed() { return g_critical_allowed; }
 void ResetCombatResolution() {
   g_attack_kind = ORDER_ATTACK;
   g_critical_allowed = 0;
-  g_return_fire_mode = 0;
 }
 
 int RandomStep(int n) {
@@ -89,11 +87,15 @@ int RandomStep(int n) {
   return n;
 }
 
-uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex) {
+namespace {
+
+// ChooseBestWeapon, also for a defender's return fire, which passes over the area arms of range
+// above 1.
+uint8_t ChooseArm(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex, OrderedTroop ordered, bool return_fire) {
   if (a == TROOP_NONE || t == TROOP_NONE) return COMBAT_SLOT_NONE;
   const int d = IsOffGrid(a_hex) || IsOffGrid(t_hex) ? 1 : Distance(a_hex, t_hex);
-  const bool moved = GetUpperCalls().HasSelectedTroopMoved() != 0;
-  const bool selected = GetUpperCalls().GetSelectedTroop() == a;
+  const bool moved = ordered.moved;
+  const bool selected = ordered.troop == a;
   Troop at;
   uint8_t mask = 0;
   int best_slot = COMBAT_SLOT_NONE;
@@ -106,7 +108,7 @@ uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex)
       int r = at.GetArmRange(set, slot);
       if (fixed_fire && moved && at.HasLongRangeAttack()) r = 1;
       if (fixed_fire && selected && moved && r > 1) continue;
-      if (g_return_fire_mode && r > 1 && IsAreaArmType(at.GetArmType(set, slot))) continue;
+      if (return_fire && r > 1 && IsAreaArmType(at.GetArmType(set, slot))) continue;
       if (at.GetAmmo(slot) == 0 || d > r) continue;
       mask = static_cast<uint8_t>(mask | (1 << slot));
       const int value = at.GetAttackVs(category, set, slot);
@@ -118,6 +120,12 @@ uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex)
   }
   SetUsableWeaponSlots(mask);
   return best_value == 0 ? COMBAT_SLOT_NONE : static_cast<uint8_t>(best_slot);
+}
+
+}  // namespace
+
+uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex, OrderedTroop ordered) {
+  return ChooseArm(a, a_hex, t, t_hex, ordered, false);
 }
 
 uint16_t ComputeAttackValue(uint16_t a, uint16_t t, int slot, int count) {
@@ -324,6 +332,7 @@ int AreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot,
 }  // namespace
 
 void ResolveCombat(CombatRecord* r, int slot) {
+  const OrderedTroop ordered = GetUpperCalls().GetOrderedTroop();
   const uint16_t a = r->GetAttacker();
   const uint16_t a_hex = r->AttackerHex();
   int n = 0;
@@ -350,9 +359,7 @@ void ResolveCombat(CombatRecord* r, int slot) {
     const uint16_t attack = attacker_in_use ? shots.Attack(at, slot, dt.Weapon::GetCategory()) : 0;
     r->SetAttackerAttackValue(attack / n);
     r->SetAreaHitCount(AreaDamage(r, a, d_hex, slot, shots));
-    g_return_fire_mode = 1;
-    int answer = ChooseBestWeapon(def, d_hex, a, a_hex);
-    g_return_fire_mode = 0;
+    int answer = ChooseArm(def, d_hex, a, a_hex, ordered, true);
     if (Distance(d_hex, a_hex) > 1) answer = COMBAT_SLOT_NONE;
     if (avoids && g_attack_kind != ORDER_FIRE) answer = COMBAT_SLOT_NONE;
     r->SetDefenderSlot(d, answer);

@@ -21,17 +21,25 @@ int GetCombatAttackKind();
 // Critical hits are rolled only while allowed (from the weapon choice to the end of an attack).
 void AllowCriticalHits(int allowed);
 int AreCriticalHitsAllowed();
-// Attack kind ORDER_ATTACK, no critical hits allowed, no return fire under way, as at start
-// (tests between cases).
+// Attack kind ORDER_ATTACK, no critical hits allowed, as at start (tests between cases).
 void ResetCombatResolution();
 
 // The random step of a count: one draw after reseeding from the clock; below 20 takes one off
 // (not below 0), above 80 adds one.
 int RandomStep(int n);
 
+// The troop the map is ordering (0xFFFF none) and whether it has left the place its order
+// started from. A troop that cannot attack after moving fires differently once it has moved.
+struct OrderedTroop {
+  uint16_t troop = 0xFFFF;
+  bool moved = false;
+};
+
 // The best arm slot (0 to 3) of A's current set against T, or 0xFF; records the usable-slot
-// mask (untouched when either troop is 0xFFFF).
-uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex);
+// mask (untouched when either troop is 0xFFFF). While the ordered troop has moved, a troop that
+// cannot attack after moving fires its long-range arms at range 1, and the ordered troop itself
+// fires no arm of range above 1.
+uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex, OrderedTroop ordered);
 // A's slot against T's category, times the machine count (kFullStrength: A's strength).
 uint16_t ComputeAttackValue(uint16_t a, uint16_t t, int slot, int count);
 // T's defence against the firing troop F's category, on the terrain of the hex, against the arm
@@ -41,7 +49,9 @@ uint16_t ComputeDefenceValue(uint16_t f, uint16_t t, uint16_t hex, int slot);
 int RollCriticalHit(uint16_t troop);
 // Resolves the exchange with defender slot d.
 void ComputeCasualties(CombatRecord* record, int d);
-// Resolves the attack with the attacker's arm slot against defender slots 0 and 1.
+// Resolves the attack with the attacker's arm slot against defender slots 0 and 1, each
+// defender returning fire with the arm ChooseBestWeapon gives it against the attacker (no area
+// arm of range above 1), the map's ordered troop as the map has it (rules/upper_calls.h).
 void ResolveCombat(CombatRecord* record, int slot);
 
 // The country when a human plays it, else 0.

@@ -14,7 +14,6 @@
 #include "model/scenario.h"
 #include "model/situation_talk.h"
 #include "model/troop.h"
-#include "platform/win/win.h"
 #include "rules/fuel.h"
 #include "rules/hex_info.h"
 #include "rules/presentation.h"
@@ -22,8 +21,6 @@
 
 namespace {
 
-constexpr win::Msg kCommentLegend = win::WM_USER + 3;  // UM_COMMENT_LEGEND of the comment window
-constexpr win::LParam kLegendDeployable = 0x40;
 constexpr int kTechPending = 10;
 constexpr int kCityTerrain = 22;
 
@@ -39,10 +36,6 @@ bool InCorpsSlots(int country, int corps) {
     if (c.GetCorpsSlot(s) == corps) return true;
   }
   return false;
-}
-
-void PostLegend(win::WParam action) {
-  if (win::Hwnd comment = GetCommentWindow()) win::SendMessage(comment, kCommentLegend, action, kLegendDeployable);
 }
 
 // Form of trigger 11: a side is left alone, or a named country has been decided.
@@ -169,7 +162,7 @@ void EventDismissCommander(int country, int corps_plus_one) {
       DestroyTroop(static_cast<uint16_t>(i), t.GetPosition());
   }
   Presentation().ClearMarks(0);
-  PostLegend(2);
+  Presentation().ShowDeployLegend(0);
   RefreshInfoWindows();
   Building b;
   MapHex hex;
@@ -185,7 +178,7 @@ void EventDismissCommander(int country, int corps_plus_one) {
     }
     break;
   }
-  PostLegend(1);
+  Presentation().ShowDeployLegend(1);
   Presentation().MarkDeployableHexes();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "media/sound_effects.h"
 #include "model/corps.h"
 #include "model/scenario.h"
 #include "model/troop.h"
@@ -82,8 +81,8 @@ void AddTroopExperience(uint16_t troop, int points) {
   if (level <= t.GetLevel()) return;
   t.SetLevel(level);
   if (IsComputerTurn()) return;
-  PlaySoundEffect(0);
-  PlaySoundEffect(kLevelUpSound);
+  Presentation().PlaySound(0);
+  Presentation().PlaySound(kLevelUpSound);
   Presentation().ShowLevelUp(troop);
 }
 

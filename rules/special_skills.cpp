@@ -5,7 +5,6 @@
 
 #include "core/random.h"
 #include "core/state_resets.h"
-#include "media/sound_effects.h"
 #include "model/commander.h"
 #include "model/corps.h"
 #include "model/country.h"
@@ -26,6 +25,8 @@ namespace {
 constexpr int kSkillCount = 200;
 constexpr int kCandidateLimit = 20;
 constexpr int kListBytes = 12;
+// The sound of a special skill taking effect.
+constexpr int kSoundSkill = 69;
 
 uint8_t g_skill = SKILL_NONE;
 uint8_t g_corps = 255;
@@ -258,7 +259,7 @@ void ExecuteSpecialSkill(int scope) {
     }
   };
   for_each_target(GrantSkillToTroop);
-  PlaySoundEffect(69);
+  Presentation().PlaySound(kSoundSkill);
   for (int k = 0; k < 4; ++k) Presentation().RedrawMap();
   for_each_target(UnmarkSkillTroop);
   GameImage().SetSkillUseTurn(g_corps, g_skill, Scenario().GetTurn());

@@ -4,11 +4,9 @@
 #include <cstring>
 
 #include "core/game_blocks.h"
-#include "core/messages.h"
 #include "core/options.h"
 #include "core/state_resets.h"
 #include "core/window_registry.h"
-#include "media/sound_effects.h"
 #include "model/building.h"
 #include "model/campaign_progress.h"
 #include "model/corps.h"
@@ -18,7 +16,6 @@
 #include "model/scenario.h"
 #include "model/special_skill.h"
 #include "model/troop.h"
-#include "platform/win/win.h"
 #include "rules/capture.h"
 #include "rules/event_triggers.h"
 #include "rules/fuel.h"
@@ -32,9 +29,6 @@
 #include "rules/victory_texts.h"
 
 namespace {
-
-constexpr win::Msg kCommentLegend = win::WM_USER + 3;  // UM_COMMENT_LEGEND
-constexpr win::LParam kLegendDeployable = 0x40;
 
 struct ViewOrigin {
   uint8_t x = 255;
@@ -69,10 +63,6 @@ void Fire(int trigger) {
   FireEventTrigger(Scenario().GetCurrentCountry(), 255, COUNTRY_NONE, 255, 0xFFFF, trigger);
 }
 
-void PostMapEnded() {
-  if (win::Hwnd frame = PeekFrameWindow()) win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
-}
-
 void FireWinTriggersIfWon() {
   if (!PlayerHasWon()) return;
   Fire(TRIGGER_COUNTRY_ELIMINATED);
@@ -92,10 +82,6 @@ void ClearTrailsAndCombatMarks() {
       hex.ClearCombatMarks();
     }
   }
-}
-
-void SendLegend(win::WParam action) {
-  if (win::Hwnd comment = GetCommentWindow()) win::SendMessage(comment, kCommentLegend, action, kLegendDeployable);
 }
 
 // A country that may take the next turn: in play, undecided and with forces (a country without
@@ -134,18 +120,11 @@ void EndOneTurnSkills() {
   }
 }
 
-void PlayCountryMusic(int country) {
-  win::Hwnd frame = PeekFrameWindow();
-  if (!frame) return;
-  win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPEN_MUSIC, IsCountry(country) ? CountryRow(country).GetMusicTrack() : 0);
-  win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_PLAY_MUSIC, 0);
-}
-
 // Steps 3 to 5 of the preparation, shared by a new turn and a resumed one.
 void PrepareMapForCountry(int country) {
   ScrollToPlayerHq(0);
   Presentation().RedrawMapWindow();  // its bars name the country before any box of its turn
-  PlayCountryMusic(country);
+  Presentation().PlayMusicTrack(IsCountry(country) ? CountryRow(country).GetMusicTrack() : 0);
   Presentation().ClearMarks(0);
   Presentation().ShowStrategyInfo();
   Presentation().MarkDeployableHexes();
@@ -250,9 +229,9 @@ int EndTurn() {
     RebuildSight();
     if (!GetUpperCalls().ConvertUnmannedHQs()) {
       Presentation().ClearMarks(0);
-      SendLegend(2);
+      Presentation().ShowDeployLegend(0);
       RefreshInfoWindows();
-      if (HighlightUnmannedHqs()) SendLegend(1);
+      if (HighlightUnmannedHqs()) Presentation().ShowDeployLegend(1);
       Presentation().ShowMessage(PeekFrameWindow(), -1, "軍団長を、自軍の司令部に配置してください。");
       ScrollToPlayerHq(0);
       return 0;
@@ -284,7 +263,7 @@ int EndTurn() {
   }
   if (changed || !any_undecided) {
     FireWinTriggersIfWon();
-    PostMapEnded();
+    GetUpperCalls().EndOperation();
     return 1;
   }
 
@@ -317,14 +296,14 @@ int EndTurn() {
       FireWinTriggersIfWon();
       // The result marks the map cleared only when the player won it at the limit.
       StoreMapResult(PlayerHasWon() ? 3 : 0);
-      PostMapEnded();
+      GetUpperCalls().EndOperation();
       return 1;
     }
     if (next == 0) {
       // Nobody can take the next turn: every country left has just been found without forces,
       // so the map ends here instead of leaving the turn with no country.
       FireWinTriggersIfWon();
-      PostMapEnded();
+      GetUpperCalls().EndOperation();
       return 1;
     }
     scenario.SetTurn(scenario.GetTurn() + 1);
@@ -335,7 +314,7 @@ int EndTurn() {
   // Start of the found country's turn.
   scenario.SetCurrentCountry(next);
   RebuildSight();
-  if (win::Hwnd hq = GetHqWindow()) win::SendMessage(hq, UM_HQ_UPDATE, 3, 0);
+  Presentation().RedrawHqMap();
   Presentation().UpdateTroopWindow(0xFFFF);
   BeginCountryTurn();
 
@@ -357,7 +336,7 @@ int EndTurn() {
   if (turn > 0 && human) {
     RefreshInfoWindows();
     if (options.GetTurnStart()) {
-      PlaySoundEffect(0);
+      Presentation().PlaySound(0);
       Presentation().ShowTurnStart();
     }
   }

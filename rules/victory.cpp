@@ -1,7 +1,6 @@
 #include "rules/victory.h"
 
 #include "core/stage_table.h"
-#include "media/sound_effects.h"
 #include "model/building.h"
 #include "model/campaign_progress.h"
 #include "model/country.h"
@@ -11,9 +10,13 @@
 #include "rules/capture.h"
 #include "rules/event_triggers.h"
 #include "rules/hex_info.h"
+#include "rules/presentation.h"
 #include "rules/upper_calls.h"
 
 namespace {
+
+// The sound of a map lost by the player's side.
+constexpr int kSoundMapLost = 16;
 
 bool IsCountry(int c) { return c >= 1 && c <= kCountryCount; }
 
@@ -252,8 +255,8 @@ void DefeatCountry(int country, int state) {
     StoreMapResult(1);
     if (IsCountry(current)) Decide(current, COUNTRY_WON);
   } else {
-    PlaySoundEffect(0);
-    PlaySoundEffect(16);
+    Presentation().PlaySound(0);
+    Presentation().PlaySound(kSoundMapLost);
     // A lost map is recorded as played (its turns) but not as cleared: the result stays 0.
     StoreMapResult(0);
   }

@@ -17,4 +17,6 @@ struct FrameState {
   win::Hwnd debug_info_window = nullptr;
   win::Hmenu test_menu = nullptr;  // menu 140, destroyed at close
   win::Hmenu test_sub_menu = nullptr;
+  // While the close tells the player that the settings file could not be written.
+  bool telling_settings_not_written = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/frame_window.h"
 
 #include <cstdio>
+#include <string>
 
 #include "ai/computer_player.h"
 #include "ai/strategy_map_window.h"
@@ -183,7 +184,33 @@ win::LResult OnGameFlow(win::Hwnd hwnd, win::WParam code, win::LParam lp) {
   }
 }
 
+// The settings file could not be written at the close: the player's changed settings are lost,
+// and the player is told so once, whichever write failed. The box holds every window of the game
+// as the disk's error box does.
+void TellSettingsNotWritten() {
+  char path[kPathBytes];
+  std::string text = "設定ファイルを書き込めないため、変更した設定は保存されませんでした。\n";
+  text += MakeProgramPath("VKTZ2.INI", path);
+  win::MessageBox(win::GetDesktopWindow(), text, GetProgramTitle(),
+                  win::MB_OK | win::MB_ICONEXCLAMATION);
+}
+
+// The close's last steps: the background and the menu bar, then the frame itself.
+void DestroyFrameWindows(win::Hwnd hwnd) {
+  if (win::Hwnd bk = GetBkWindow()) win::DestroyWindow(bk);
+  SetBkWindow(nullptr);
+  if (win::Hwnd bar = GetMenuBarWindow()) win::DestroyWindow(bar);
+  SetMenuBarWindow(nullptr);
+  win::DestroyWindow(hwnd);
+}
+
 win::LResult OnClose(win::Hwnd hwnd, FrameState* state, win::WParam forced) {
+  // A close that comes while the close's own box is up (the game ended from outside meanwhile)
+  // ends the game at once: the windows go, and the box ends with them.
+  if (state->telling_settings_not_written) {
+    DestroyFrameWindows(hwnd);
+    return 0;
+  }
   if (forced == 0 && !AskToEnd(hwnd)) return 0;
   if (state->test_menu != nullptr) {
     win::DestroyMenu(state->test_menu);
@@ -191,16 +218,18 @@ win::LResult OnClose(win::Hwnd hwnd, FrameState* state, win::WParam forced) {
     state->test_sub_menu = nullptr;
   }
   DestroyMapMenus();
-  TeardownOperationWindows();
+  const bool written = TeardownOperationWindows();
   if (win::Hwnd tip = GetToolTipWindow()) win::DestroyWindow(tip);
   SetToolTipWindow(nullptr);
   // Written again: the information windows have stored their placements in the teardown.
-  SaveSettings();
-  if (win::Hwnd bk = GetBkWindow()) win::DestroyWindow(bk);
-  SetBkWindow(nullptr);
-  if (win::Hwnd bar = GetMenuBarWindow()) win::DestroyWindow(bar);
-  SetMenuBarWindow(nullptr);
-  win::DestroyWindow(hwnd);
+  const bool written_again = SaveSettings() == 1;
+  if (!written || !written_again) {
+    state->telling_settings_not_written = true;
+    TellSettingsNotWritten();
+    state->telling_settings_not_written = false;
+    if (!win::IsWindow(hwnd)) return 0;
+  }
+  DestroyFrameWindows(hwnd);
   return 0;
 }
 
@@ -244,12 +273,12 @@ void PostFrameRefresh() {
   if (win::Hwnd hq = GetHqWindow()) win::PostMessage(hq, UM_HQ_UPDATE, 3, 0);
 }
 
-void TeardownOperationWindows() {
+bool TeardownOperationWindows() {
   CancelOrder();
   if (win::Hwnd comment = GetCommentWindow()) SaveWindowPlacement(comment, kCommentPlacement);
   if (win::Hwnd view = GetMapViewWindow()) SaveWindowPlacement(view, kMapViewPlacement);
   if (win::Hwnd hq = GetHqWindow()) SaveWindowPlacement(hq, kHqPlacement);
-  SaveSettings();
+  const bool written = SaveSettings() == 1;
   DestroyMdiChild(GetUnitListWindow());
   DestroyMdiChild(GetWeaponListWindow());
   DestroyMdiChild(GetMapViewWindow());
@@ -263,6 +292,7 @@ void TeardownOperationWindows() {
   SetComputerTurn(0);
   CancelOrder();
   CancelOrder();
+  return written;
 }
 
 win::LResult Zel2MainFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {

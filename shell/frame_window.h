@@ -10,8 +10,9 @@ win::LResult Zel2MainFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam w
 // (done when the frame is created, before the game reads any of its files).
 void InstallFileMessages();
 // The teardown of the operation windows: their placements and the settings written, the
-// windows destroyed, the computer stopped (the close and the end of a won operation).
-void TeardownOperationWindows();
+// windows destroyed, the computer stopped (the close and the end of a won operation). False
+// when the settings file could not be written.
+bool TeardownOperationWindows();
 // The two refresh posts after the title and the settings: the wallpaper reloaded, the HQ
 // window redrawn.
 void PostFrameRefresh();

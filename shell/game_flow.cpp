@@ -635,7 +635,7 @@ int StartNextOperation(win::Hwnd frame) {
 }
 
 void InstallShellCalls() {
-  ShellCalls calls{};
+  ShellCalls calls;
   calls.StartOperationFromStage = StartOperationFromStage;
   calls.LoadSavedGame = LoadSavedGame;
   calls.OverwriteSave = OverwriteSave;
@@ -643,5 +643,5 @@ void InstallShellCalls() {
   calls.CanCorpsDeployAround = CanCorpsDeployAround;
   calls.GetTestSubMenu = GetTestSubMenu;
   calls.ShowDebugWindow = ShowDebugWindow;
-  SetShellCalls(calls);
+  InstallSeam(calls);
 }

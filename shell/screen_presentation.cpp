@@ -22,6 +22,7 @@
 #include "map/combat_result_box.h"
 #include "map/comment_window.h"
 #include "map/hex_marks.h"
+#include "map/hq_window.h"
 #include "map/map_troop_lists.h"
 #include "map/order_code.h"
 #include "map/order_context.h"
@@ -29,6 +30,8 @@
 #include "map/order_selection.h"
 #include "map/show_hex.h"
 #include "map/view_commands.h"
+#include "media/game_music.h"
+#include "media/sound_effects.h"
 #include "platform/win/win.h"
 #include "realfight/battle_scene.h"
 #include "rules/clear_report_flag.h"
@@ -36,132 +39,147 @@
 #include "rules/upper_calls.h"
 #include "shell/screen_seams.h"
 #include "ui/confirmation_box.h"
-#include "ui/detail_screens.h"
 
 namespace {
 
 constexpr win::Msg UM_COUNTRY_INFO_UPDATE = win::WM_USER + 108;  // 1132
 constexpr win::Msg UM_SITUATION_UPDATE = win::WM_USER + 124;     // 1148
+// The comment window's legend bit of the hexes where the player may deploy.
+constexpr win::LParam kLegendDeployable = 0x40;
 
 void PostIfShown(win::Hwnd window, win::Msg msg) {
   if (window && win::IsWindow(window) && win::IsWindowVisible(window)) win::PostMessage(window, msg, 0, 0);
 }
 
-class ScreenPresentation : public RulesPresentation {
- public:
-  int ShowMessage(win::Hwnd owner, int face, const char* text) override { return ShowGameMessage(owner, face, text); }
-  void ShowCriticalHit(uint16_t troop) override { ShowSmallEventNotice(GetMapViewWindow(), troop, NOTICE_CRITICAL_HIT); }
-  void ShowFuelCrash(uint16_t troop) override {
-    if (win::Hwnd view = GetMapViewWindow()) ShowSmallEventNotice(view, troop, NOTICE_FUEL_CRASH);
+// Every information window with the map, and the headquarters window's answer.
+int RefreshWindows() {
+  if (win::Hwnd land = GetLandFormWindow(); land && win::IsWindowVisible(land)) RepaintLandFormWindow(land);
+  if (win::Hwnd troop = GetTroopWindow(); troop && win::IsWindowVisible(troop)) RepaintTroopWindow(troop);
+  if (win::Hwnd view = GetMapViewWindow()) {
+    RedrawMapView();
+    SendViewCommand(VIEWCMD_REDRAW, 0);
+    win::InvalidateRect(view, nullptr, false);
+    win::UpdateWindow(view);
   }
-  void ShowReplenished(win::Hwnd owner, uint16_t troop, int machines) override {
+  if (win::Hwnd comment = GetCommentWindow(); comment && win::IsWindowVisible(comment))
+    win::SendMessage(comment, UM_COMMENT_TEXT, 2, 0);
+  win::Hwnd hq = GetHqWindow();
+  if (hq && win::IsWindowVisible(hq)) return static_cast<int>(win::SendMessage(hq, UM_HQ_UPDATE, HQ_REDRAW, 0));
+  return 0;
+}
+
+// The rules shown by the map, the information windows, the talks, the battle scene and the boxes.
+RulesPresentation ScreensPresentation() {
+  RulesPresentation p;
+  p.ShowMessage = ShowGameMessage;
+  p.ShowCriticalHit = [](uint16_t troop) { ShowSmallEventNotice(GetMapViewWindow(), troop, NOTICE_CRITICAL_HIT); };
+  p.ShowFuelCrash = [](uint16_t troop) {
+    if (win::Hwnd view = GetMapViewWindow()) ShowSmallEventNotice(view, troop, NOTICE_FUEL_CRASH);
+  };
+  p.ShowReplenished = [](win::Hwnd owner, uint16_t troop, int machines) {
     SetEventPreviousCount(machines);
     ShowSmallEventNotice(owner, troop, NOTICE_REPLENISHED);
-  }
-  void ShowTechAcquired(win::Hwnd owner, int technology) override { ShowTechAcquiredDialog(owner, technology); }
-  void ShowOccupation(win::Hwnd owner, int country, int building) override {
+  };
+  p.ShowTechAcquired = [](win::Hwnd owner, int technology) { ShowTechAcquiredDialog(owner, technology); };
+  p.ShowOccupation = [](win::Hwnd owner, int country, int building) {
     ShowOccupationNotice(owner, country, building);
-  }
-  void ShowTurnStart() override { NotifyTurnStart(1); }
-  void ShowLevelUp(uint16_t troop) override { ShowLevelUpDialog(PeekFrameWindow(), troop); }
-  void ShowCommanderReturned(win::Hwnd owner, int corps) override { ShowCommanderDetail(owner, corps); }
-  void ShowNewWeapon(win::Hwnd owner, int weapon) override {
+  };
+  p.ShowTurnStart = [] { NotifyTurnStart(1); };
+  p.ShowLevelUp = [](uint16_t troop) { ShowLevelUpDialog(PeekFrameWindow(), troop); };
+  p.ShowCommanderReturned = [](win::Hwnd owner, int corps) { ShowCommanderDetail(owner, corps); };
+  p.ShowNewWeapon = [](win::Hwnd owner, int weapon) {
     // Over the map-clear report the details come in its own mode.
     if (IsClearReportRunning()) SetWeaponDetailMode(3);
     ShowWeaponDetails(owner, weapon);
-  }
+  };
 
-  void ClearTalk() override { ClearEventMessages(); }
-  void AddTalkLine(int speaker, int kind, int voice, int shade, int index, int end, const char* text) override {
-    AddEventMessage(speaker, kind, voice, shade, index, end, text);
-  }
-  void ShowEventTalk(win::Hwnd owner) override { ShowEventTalkDialog(owner); }
-  void ShowSituationTalk() override { ShowSituationTalkDialog(PeekFrameWindow()); }
-  void ShowCampaignTalk(win::Hwnd owner) override { ::ShowEventTalk(owner, GetBkStagePictureName(), 0); }
+  p.ClearTalk = ClearEventMessages;
+  p.AddTalkLine = AddEventMessage;
+  p.ShowEventTalk = [](win::Hwnd owner) { ShowEventTalkDialog(owner); };
+  p.ShowSituationTalk = [] { ShowSituationTalkDialog(PeekFrameWindow()); };
+  p.ShowCampaignTalk = [](win::Hwnd owner) { ShowEventTalk(owner, GetBkStagePictureName(), 0); };
 
-  void ClearMarks(int keep) override { ClearHexMarks(keep); }
-  void MarkDeployableHexes() override { ::MarkDeployableHexes(); }
-  void MarkRouteTargets(RouteRequest* request) override { MarkAttackTargets(request); }
+  p.ClearMarks = ClearHexMarks;
+  p.MarkDeployableHexes = MarkDeployableHexes;
+  p.MarkRouteTargets = MarkAttackTargets;
+  p.ShowDeployLegend = [](int shown) {
+    if (win::Hwnd comment = GetCommentWindow()) win::SendMessage(comment, UM_COMMENT_LEGEND, shown ? 1 : 2, kLegendDeployable);
+  };
 
-  void CenterHex(int x, int y) override { ShowHexInView(x, y, VIEWCMD_CENTER_HEX); }
-  void SetViewOrigin(int x, int y) override {
-    SendViewCommand(VIEWCMD_SET_ORIGIN, static_cast<win::LParam>(x | (y << 16)));
-  }
-  uint32_t GetViewOrigin() override { return static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1)); }
-  void RedrawMap() override { SendViewCommand(VIEWCMD_REDRAW, 0); }
-  void RedrawMapWindow() override { RedrawMapView(); }
+  p.CenterHex = [](int x, int y) { ShowHexInView(x, y, VIEWCMD_CENTER_HEX); };
+  p.SetViewOrigin = [](int x, int y) { SendViewCommand(VIEWCMD_SET_ORIGIN, static_cast<win::LParam>(x | (y << 16))); };
+  p.GetViewOrigin = [] { return static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1)); };
+  p.RedrawMap = [] { SendViewCommand(VIEWCMD_REDRAW, 0); };
+  p.RedrawMapWindow = [] { RedrawMapView(); };
+  p.RedrawHqMap = [] {
+    if (win::Hwnd hq = GetHqWindow()) win::SendMessage(hq, UM_HQ_UPDATE, HQ_REDRAW, 0);
+  };
 
-  void UpdateTroopWindow(uint16_t troop) override { ::UpdateTroopWindow(troop); }
-  void ShowStrategyInfo() override { ToggleStrategyInfo(GetMdiClient(), 1); }
-  void RefreshTroopLists() override { ::RefreshTroopLists(); }
-  void RefreshTechList() override { RefreshTechListIfVisible(); }
-  void UpdateCountryInfo() override { PostIfShown(GetCountryInfoWindow(), UM_COUNTRY_INFO_UPDATE); }
-  void UpdateSituation() override { PostIfShown(GetSituationWindow(), UM_SITUATION_UPDATE); }
-  int RefreshWindows() override {
-    if (win::Hwnd land = GetLandFormWindow(); land && win::IsWindowVisible(land)) RepaintLandFormWindow(land);
-    if (win::Hwnd troop = GetTroopWindow(); troop && win::IsWindowVisible(troop)) RepaintTroopWindow(troop);
-    if (win::Hwnd view = GetMapViewWindow()) {
-      RedrawMapView();
-      SendViewCommand(VIEWCMD_REDRAW, 0);
-      win::InvalidateRect(view, nullptr, false);
-      win::UpdateWindow(view);
-    }
-    if (win::Hwnd comment = GetCommentWindow(); comment && win::IsWindowVisible(comment))
-      win::SendMessage(comment, UM_COMMENT_TEXT, 2, 0);
-    win::Hwnd hq = GetHqWindow();
-    if (hq && win::IsWindowVisible(hq)) return static_cast<int>(win::SendMessage(hq, UM_HQ_UPDATE, 3, 0));
-    return 0;
-  }
+  p.UpdateTroopWindow = UpdateTroopWindow;
+  p.ShowStrategyInfo = [] { ToggleStrategyInfo(GetMdiClient(), 1); };
+  p.RefreshTroopLists = RefreshTroopLists;
+  p.RefreshTechList = RefreshTechListIfVisible;
+  p.UpdateCountryInfo = [] { PostIfShown(GetCountryInfoWindow(), UM_COUNTRY_INFO_UPDATE); };
+  p.UpdateSituation = [] { PostIfShown(GetSituationWindow(), UM_SITUATION_UPDATE); };
+  p.RefreshWindows = RefreshWindows;
 
-  void ShowBattleScene(CombatRecord* record, int kind) override { ::ShowBattleScene(PeekFrameWindow(), record, kind); }
-  void ShowCombatResult(CombatRecord* record) override { ::ShowCombatResult(PeekFrameWindow(), record); }
-  void PlayCombatAnimation(CombatRecord* record, int phase) override {
+  p.PlaySound = [](int effect) { PlaySoundEffect(effect); };
+  p.PauseMusic = [] { PauseMusic(PeekFrameWindow()); };
+  p.PlayMusicTrack = [](int track) {
+    win::Hwnd frame = PeekFrameWindow();
+    if (!frame) return;
+    win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPEN_MUSIC, track);
+    win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_PLAY_MUSIC, 0);
+  };
+
+  p.ShowBattleScene = [](CombatRecord* record, int kind) { ShowBattleScene(PeekFrameWindow(), record, kind); };
+  p.ShowCombatResult = [](CombatRecord* record) { ShowCombatResult(PeekFrameWindow(), record); };
+  p.PlayCombatAnimation = [](CombatRecord* record, int phase) {
     PlayMapCombatAnimation(GetMapViewWindow(), record, phase);
-  }
+  };
 
-  BattleChoice ChooseBattleWeapon(CombatRecord* record, BattleChoice) override {
+  p.ChooseBattleWeapon = [](CombatRecord* record, BattleChoice) {
     const uint32_t answer = ShowBattleWeaponDialog(PeekFrameWindow(), record);
-    return {static_cast<int>(answer >> 16), static_cast<int>(answer & 0xFFFF)};
-  }
-  int Confirm(const char* line1, const char* line2, const char* line3, int) override {
+    return BattleChoice{static_cast<int>(answer >> 16), static_cast<int>(answer & 0xFFFF)};
+  };
+  p.Confirm = [](const char* line1, const char* line2, const char* line3, int) {
     return AskConfirmation(PeekFrameWindow(), line1, line2, line3);
-  }
-};
-
-ScreenPresentation g_screens;
-
-void ResetComputerFor(int country) {
-  ResetComputerPlayer();
-  ResetThinkingStep(country);
+  };
+  return p;
 }
 
-const uint8_t* ComputerDeploymentDemand(int country) {
-  SetDeploymentPlanCountry(6);
-  if (!PrepareDeploymentPlan(country)) return nullptr;
-  return GetDeploymentPlan();
+// What the rules, the map and the information windows ask of the computer player, the campaign,
+// the map's orders and the game flow.
+UpperCalls ScreensUpperCalls() {
+  UpperCalls c;
+  c.SetComputerTurn = SetComputerTurn;
+  c.SetAutoDeploying = SetAutoDeploying;
+  c.ResetComputerPlayer = [](int country) {
+    ResetComputerPlayer();
+    ResetThinkingStep(country);
+  };
+  c.DeploymentDemand = [](int country) -> const uint8_t* {
+    SetDeploymentPlanCountry(6);
+    if (!PrepareDeploymentPlan(country)) return nullptr;
+    return GetDeploymentPlan();
+  };
+  c.ConvertUnmannedHQs = ConvertUnmannedHQs;
+  c.PlaceCommanderAtSite = PlaceCommanderAtSite;
+  c.IsAboveBlueprintLevel = IsAboveBlueprintLevel;
+  c.GetOrderedTroop = GetOrderedTroop;
+  c.ResetOrderContext = ResetOrderContext;
+  c.EndMapOrders = [] { SetOrderCode(ORDER_MAP_ENDED); };
+  c.SelectTroopForOrder = SelectTroopForOrder;
+  c.EndOperation = [] {
+    if (win::Hwnd frame = PeekFrameWindow()) win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
+  };
+  return c;
 }
-
-void EndMapOrders() { SetOrderCode(ORDER_MAP_ENDED); }
 
 }  // namespace
 
 void InstallScreenPresentation() {
-  SetDetailScreens({.ShowCommanderDetailForCountry = ShowCommanderDetailForCountry,
-                    .ShowCommanderDetail = ShowCommanderDetail});
-  SetRulesPresentation(&g_screens);
-  UpperCalls calls{};
-  calls.SetComputerTurn = SetComputerTurn;
-  calls.SetAutoDeploying = SetAutoDeploying;
-  calls.ResetComputerPlayer = ResetComputerFor;
-  calls.DeploymentDemand = ComputerDeploymentDemand;
-  calls.ConvertUnmannedHQs = ConvertUnmannedHQs;
-  calls.PlaceCommanderAtSite = PlaceCommanderAtSite;
-  calls.IsAboveBlueprintLevel = IsAboveBlueprintLevel;
-  calls.GetSelectedTroop = GetSelectedTroop;
-  calls.HasSelectedTroopMoved = HasSelectedTroopMoved;
-  calls.ResetOrderContext = ResetOrderContext;
-  calls.EndMapOrders = EndMapOrders;
-  calls.SelectTroopForOrder = SelectTroopForOrder;
-  SetUpperCalls(calls);
+  InstallSeam(ScreensPresentation());
+  InstallSeam(ScreensUpperCalls());
   InstallScreenSeams();
 }

@@ -1,5 +1,6 @@
 #include "shell/screen_seams.h"
 
+#include "campaign/commanders/commander_detail.h"
 #include "campaign/hq/modification_effects.h"
 #include "campaign/hq/modification_tab.h"
 #include "campaign/hq/production_tab.h"
@@ -19,43 +20,33 @@
 #include "realfight/realfight_report.h"
 #include "ui/ui_upper_calls.h"
 
-namespace {
-
-void ShowRangeAgain() { ShowSelectedRange(); }
-void ShowBriefingOfMapInPlay(win::Hwnd owner) { ShowBriefing(owner, kBriefingMapInPlay); }
-void Reequip() { ExecuteReequip(); }
-
-void OpenTroopDetails(win::Hwnd owner, int troop) { ShowTroopDetails(owner, troop); }
-void OpenWeaponDetails(win::Hwnd owner, int weapon) { ShowWeaponDetails(owner, weapon); }
-void DescribeEffect(win::Hwnd window, int kind, int weapon, int first) {
-  DescribeModificationEffect(window, kind, weapon, first);
-}
-
-}  // namespace
-
 void InstallScreenSeams() {
-  InfoUpperCalls info{};
-  info.ShowSelectedRange = ShowRangeAgain;
+  InfoUpperCalls info;
+  info.ShowSelectedRange = [] { ShowSelectedRange(); };
   info.ShowCommentText = ShowCommentText;
   info.SelectTroop = SelectTroop;
   info.ShowOccupation = ShowOccupation;
-  info.ShowMapBriefing = ShowBriefingOfMapInPlay;
+  info.ShowMapBriefing = [](win::Hwnd owner) { ShowBriefing(owner, kBriefingMapInPlay); };
   info.ProduceTroops = ProduceTroops;
-  info.ExecuteReequip = Reequip;
+  info.ExecuteReequip = [] { ExecuteReequip(); };
   info.SystemMenuProc = SystemMenuDlgProc;
   info.ProductionProc = ProductionDlgProc;
   info.ModificationProc = ModificationDlgProc;
   info.TopMenuProc = TopMenuDlgProc;
-  SetInfoUpperCalls(info);
+  InstallSeam(info);
 
-  UiUpperCalls ui{};
-  ui.OpenTroopDetails = OpenTroopDetails;
-  ui.OpenWeaponDetails = OpenWeaponDetails;
-  ui.DescribeModificationEffect = DescribeEffect;
-  SetUiUpperCalls(ui);
+  UiUpperCalls ui;
+  ui.OpenTroopDetails = [](win::Hwnd owner, int troop) { ShowTroopDetails(owner, troop); };
+  ui.OpenWeaponDetails = [](win::Hwnd owner, int weapon) { ShowWeaponDetails(owner, weapon); };
+  ui.DescribeModificationEffect = [](win::Hwnd window, int kind, int weapon, int first) {
+    DescribeModificationEffect(window, kind, weapon, first);
+  };
+  ui.ShowCommanderDetailForCountry = ShowCommanderDetailForCountry;
+  ui.ShowCommanderDetail = ShowCommanderDetail;
+  InstallSeam(ui);
 
-  SoundReports sound{};
+  SoundReports sound;
   sound.Report = ReportRealFightError;
   sound.ErrorBox = ShowRealFightErrorBox;
-  SetSoundReports(sound);
+  InstallSeam(sound);
 }

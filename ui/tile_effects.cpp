@@ -7,7 +7,6 @@
 #include "media/dib_picture.h"
 #include "media/game_palette.h"
 #include "platform/win/win.h"
-#include "ui/detail_screens.h"
 #include "ui/tile_pictures.h"
 #include "ui/ui_upper_calls.h"
 
@@ -92,7 +91,7 @@ int Hover(win::Hwnd window, const TileLooks& looks, HoverRecord& record, const w
 }  // namespace
 
 void PressFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int corps) {
-  Press(window, kFaceLooks, tile, canvas, [&] { GetDetailScreens().ShowCommanderDetail(window, corps); });
+  Press(window, kFaceLooks, tile, canvas, [&] { GetUiUpperCalls().ShowCommanderDetail(window, corps); });
 }
 
 void PressUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int id, int mode) {

@@ -6,6 +6,7 @@
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/tech_grid.h"
 #include "campaign/hq/weapon_list.h"
+#include "campaign/picture_screen.h"
 #include "core/messages.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
@@ -22,14 +23,21 @@ constexpr int kSoundNewWeapon = 69;
 constexpr uint32_t kHighlightMs = 300;
 constexpr int kSpriteKey = 0;
 
-struct TabState {
+// The open tab: the unit class its grid shows, the new weapon's cell while it is highlighted
+// (mouse input is ignored meanwhile).
+struct ModificationState {
+  static constexpr bool kIdleWithoutPicture = false;
+  explicit ModificationState(win::LParam) {}
   win::Hwnd dialog = nullptr;
   std::unique_ptr<DibPicture> cell;  // the highlighted cell as it was
   win::Point cell_at{};
   int grid_class = -1;
   int input = 1;
 };
-TabState g_tab;
+
+ModificationState* StateOf(win::Hwnd window) {
+  return PictureScreenState<ModificationState>(window, ModificationDlgProc);
+}
 
 void Repaint(win::Hwnd window, const win::Rect& r) {
   win::InvalidateRect(window, &r, false);
@@ -44,13 +52,12 @@ void Sprite(DibPicture* to, const char* sheet, int sx, int sy, int w, int h, int
 void HighlightTimerProc(win::Hwnd window, win::Msg msg, uintptr_t, uint32_t) {
   if (msg != win::WM_TIMER) return;
   EndNewWeaponHighlight(window);
-  g_tab.input = 1;
+  if (ModificationState* s = StateOf(window)) s->input = 1;
 }
 
-bool Open(win::Hwnd dialog) {
+bool OpenScreen(win::Hwnd dialog, ModificationState* s) {
   if (!OpenStrengthenPictures(dialog, "Op2_3.bmp")) return false;
-  g_tab = TabState();
-  g_tab.dialog = dialog;
+  s->dialog = dialog;
   SetTechGridPictures(GetStrengthenBackground(), GetStrengthenWorking());
   CreateTechGridBackup(dialog);
   ForgetTechGridHover();
@@ -76,11 +83,11 @@ bool GridHoldsATechnology() {
   return false;
 }
 
-void OnLeftButton(win::Hwnd dialog, int x, int y) {
+void OnLeftButton(win::Hwnd dialog, ModificationState* s, int x, int y) {
   if (HandleStrengthenTabClick(dialog, x, y, STRENGTHEN_MODIFICATION)) return;
   if (HandleWeaponListClick(dialog, x, y)) {
-    if (GetSelectedUnitClass() != g_tab.grid_class) {
-      g_tab.grid_class = GetSelectedUnitClass();
+    if (GetSelectedUnitClass() != s->grid_class) {
+      s->grid_class = GetSelectedUnitClass();
       DrawTechGrid(dialog);
     }
     return;
@@ -103,19 +110,55 @@ void OnLeftButton(win::Hwnd dialog, int x, int y) {
   StartStrengthenTitleBlink(dialog, STRENGTHEN_MODIFICATION);
 }
 
+intptr_t NothingToShow(win::Hwnd, ModificationState*) { return 0; }
+
+DibPicture* ShownPicture(ModificationState* s) {
+  return s->dialog != nullptr && GetStrengthenWindow() == s->dialog ? GetStrengthenWorking() : nullptr;
+}
+
+void CloseScreen(win::Hwnd dialog, ModificationState* s) {
+  if (s->dialog == dialog) {
+    win::KillTimer(dialog, TIMER_DEFERRED_ACTION);
+    s->cell.reset();
+    FreeTechGridBackup();
+    SetTechGridPictures(nullptr, nullptr);
+  }
+  EndStrengthenSession(dialog);
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, ModificationState* s, win::Msg msg, win::WParam, win::LParam lp) {
+  switch (msg) {
+    case win::WM_LBUTTONDOWN:
+      if (s->input == 1) OnLeftButton(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    case win::WM_MOUSEMOVE:
+      if (s->input == 1) {
+        HandleStrengthenHover(dialog, {win::GetXParam(lp), win::GetYParam(lp)}, -1);
+        HoverTechGrid(dialog, lp);
+      }
+      return 1;
+    case win::WM_CLOSE:
+      win::EndDialog(dialog, 1);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void HighlightNewModifiedWeapon(win::Hwnd window) {
+  ModificationState* s = StateOf(window);
   DibPicture* work = GetStrengthenWorking();
   const int n = GetWeaponListCount();
-  if (work == nullptr || n <= 0) return;
-  g_tab.input = 0;
+  if (s == nullptr || work == nullptr || n <= 0) return;
+  s->input = 0;
   SetWeaponListPageCursor(kWeaponListPage * ((n - 1) / kWeaponListPage));
   DrawWeaponListPage(window);
-  g_tab.cell_at = WeaponCellOrigin((n - 1) % kWeaponListPage);
-  const win::Point o = g_tab.cell_at;
-  g_tab.cell = MakeScreenPicture(window, weapon_list::kCellWidth, weapon_list::kCellHeight);
-  CopyPictureRect(g_tab.cell.get(), 0, 0, weapon_list::kCellWidth, weapon_list::kCellHeight, work, o.x, o.y);
+  s->cell_at = WeaponCellOrigin((n - 1) % kWeaponListPage);
+  const win::Point o = s->cell_at;
+  s->cell = MakeScreenPicture(window, weapon_list::kCellWidth, weapon_list::kCellHeight);
+  CopyPictureRect(s->cell.get(), 0, 0, weapon_list::kCellWidth, weapon_list::kCellHeight, work, o.x, o.y);
   Sprite(work, "Op2_bt5.bmp", 0, 72, weapon_list::kCellWidth, weapon_list::kCellHeight, o.x, o.y);
   Repaint(window, {o.x, o.y, o.x + weapon_list::kCellWidth, o.y + weapon_list::kCellHeight});
   PlayEffect(kSoundNewWeapon);
@@ -123,50 +166,23 @@ void HighlightNewModifiedWeapon(win::Hwnd window) {
 }
 
 void EndNewWeaponHighlight(win::Hwnd window) {
-  const win::Point o = g_tab.cell_at;
-  if (g_tab.cell && GetStrengthenWorking() != nullptr) {
-    CopyPictureRect(GetStrengthenWorking(), o.x, o.y, weapon_list::kCellWidth, weapon_list::kCellHeight,
-                    g_tab.cell.get(), 0, 0);
-    Repaint(window, {o.x, o.y, o.x + weapon_list::kCellWidth, o.y + weapon_list::kCellHeight});
+  if (ModificationState* s = StateOf(window)) {
+    const win::Point o = s->cell_at;
+    if (s->cell && GetStrengthenWorking() != nullptr) {
+      CopyPictureRect(GetStrengthenWorking(), o.x, o.y, weapon_list::kCellWidth, weapon_list::kCellHeight,
+                      s->cell.get(), 0, 0);
+      Repaint(window, {o.x, o.y, o.x + weapon_list::kCellWidth, o.y + weapon_list::kCellHeight});
+    }
+    s->cell.reset();
   }
-  g_tab.cell.reset();
   win::KillTimer(window, TIMER_DEFERRED_ACTION);
 }
 
-int GetModificationInputFlag() { return g_tab.input; }
+intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<ModificationState>(dialog, msg, wp, lp);
+}
 
-intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
-  switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!Open(dialog)) win::EndDialog(dialog, 0);
-      return 1;
-    case win::WM_LBUTTONDOWN:
-      if (g_tab.input == 1 && g_tab.dialog == dialog) OnLeftButton(dialog, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_MOUSEMOVE:
-      if (g_tab.input == 1 && g_tab.dialog == dialog) {
-        HandleStrengthenHover(dialog, {win::GetXParam(lp), win::GetYParam(lp)}, -1);
-        HoverTechGrid(dialog, lp);
-      }
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, GetStrengthenWindow() == dialog ? GetStrengthenWorking() : nullptr);
-      return 1;
-    case win::WM_CLOSE:
-      win::EndDialog(dialog, 1);
-      return 1;
-    case win::WM_DESTROY:
-      if (g_tab.dialog == dialog) {
-        win::KillTimer(dialog, TIMER_DEFERRED_ACTION);
-        g_tab.cell.reset();
-        g_tab.input = 1;
-        g_tab.dialog = nullptr;
-        FreeTechGridBackup();
-        SetTechGridPictures(nullptr, nullptr);
-      }
-      EndStrengthenSession(dialog);
-      return 1;
-    default:
-      return 0;
-  }
+int GetModificationInputFlag() {
+  const ModificationState* s = StateOf(GetStrengthenWindow());
+  return s != nullptr ? s->input : 1;
 }

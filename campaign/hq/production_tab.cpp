@@ -7,6 +7,7 @@
 
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/weapon_list.h"
+#include "campaign/picture_screen.h"
 #include "info/game_message.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
@@ -36,12 +37,18 @@ constexpr int kCorpsFull = 20;
 constexpr int kSoundRefused = 9;
 constexpr int kSoundProduced = 60;
 
-struct ProductionTab {
+// The open tab: the corps its panel shows.
+struct ProductionState {
+  static constexpr bool kIdleWithoutPicture = false;
+  explicit ProductionState(win::LParam) {}
   win::Hwnd window = nullptr;
   int corps = 0;
 };
 
-ProductionTab g_tab;
+// The production tab open as the section's tab, or null.
+ProductionState* OpenProductionTab() {
+  return PictureScreenState<ProductionState>(GetStrengthenWindow(), ProductionDlgProc);
+}
 
 int PriceTimesTen(int weapon) {
   Weapon w;
@@ -58,10 +65,10 @@ void DrawStaticLooks() {
   DrawSprite(background, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48, SPRITE_KEY_INDEX);
 }
 
-bool OpenTab(win::Hwnd dialog) {
+bool OpenScreen(win::Hwnd dialog, ProductionState* s) {
   if (!OpenStrengthenPictures(dialog, "Op2_2.bmp")) return false;
-  g_tab.window = dialog;
-  g_tab.corps = GetStrengthenCorps(dialog);
+  s->window = dialog;
+  s->corps = GetStrengthenCorps(dialog);
   GameImage().StoreTroops();
   UpdateUnitClassTabs(dialog, WEAPON_LIST_ALL);
   DrawStaticLooks();
@@ -69,7 +76,7 @@ bool OpenTab(win::Hwnd dialog) {
   CopyPictureRect(GetStrengthenWorking(), 0, 0, background->GetWidth(), background->GetHeight(), background, 0, 0);
   DrawStrengthenTabBar(dialog, STRENGTHEN_PRODUCTION);
   DrawStrengthenMoney(dialog);
-  DrawProductionCorps(dialog, g_tab.corps);
+  DrawProductionCorps(dialog, s->corps);
   win::SendMessage(dialog, win::WM_LBUTTONDOWN, 0, win::MakeLParam(kChooseClassX, kKeepClassY));
   FinishStrengthenOpening(dialog, STRENGTHEN_PRODUCTION, -1);
   return true;
@@ -77,8 +84,8 @@ bool OpenTab(win::Hwnd dialog) {
 
 // A weapon pressed in the list: refused for a full corps or too little money, else the detail
 // dialog opens with its production-count panel.
-void PressWeapon(win::Hwnd dialog, int weapon) {
-  if (CountCorpsTroops(g_tab.corps) == kCorpsFull) {
+void PressWeapon(win::Hwnd dialog, const ProductionState* s, int weapon) {
+  if (CountCorpsTroops(s->corps) == kCorpsFull) {
     ShowGameMessage(dialog, -1, "部隊が一杯です。");
   } else if (GetCampaignMoney() > PriceTimesTen(weapon)) {
     SetWeaponDetailMode(WEAPON_DETAIL_PRODUCE);
@@ -89,64 +96,65 @@ void PressWeapon(win::Hwnd dialog, int weapon) {
   PostMessageDelayed(dialog, delay, UM_OPEN_WEAPON_DETAIL, 0, weapon);
 }
 
-void OnPress(win::Hwnd dialog, int x, int y) {
+void OnPress(win::Hwnd dialog, ProductionState* s, int x, int y) {
   if (HandleStrengthenTabClick(dialog, x, y, STRENGTHEN_PRODUCTION)) return;
   if (HandleWeaponListClick(dialog, x, y)) return;
-  const int picked = HandleCorpsPanelPress(dialog, x, y, g_tab.corps);
+  const int picked = HandleCorpsPanelPress(dialog, x, y, s->corps);
   if (picked != -1) {
     if (picked != 255) {
-      g_tab.corps = picked;
+      s->corps = picked;
       DrawProductionCorps(dialog, picked);
     }
     return;
   }
   const int weapon = WeaponListHitTest(dialog, x, y, WEAPON_LOOK_PRODUCTION);
   if (weapon >= 0) {
-    PressWeapon(dialog, weapon);
+    PressWeapon(dialog, s, weapon);
     return;
   }
   if (!strengthen::kGridArea.Contains({x, y})) return;
-  const int cell = TroopCellAt(x, y, CountCorpsTroops(g_tab.corps), 39);
+  const int cell = TroopCellAt(x, y, CountCorpsTroops(s->corps), 39);
   if (cell >= 0 && GetCorpsPanelTroop(cell) >= 0) ShowTroopDetails(dialog, GetCorpsPanelTroop(cell));
 }
 
-}  // namespace
+intptr_t NothingToShow(win::Hwnd, ProductionState*) { return 0; }
 
-intptr_t ProductionDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+DibPicture* ShownPicture(ProductionState* s) {
+  return s->window != nullptr && GetStrengthenWindow() == s->window ? GetStrengthenWorking() : nullptr;
+}
+
+void CloseScreen(win::Hwnd dialog, ProductionState*) { EndStrengthenSession(dialog); }
+
+intptr_t OnScreenMessage(win::Hwnd dialog, ProductionState* s, win::Msg msg, win::WParam, win::LParam lp) {
   switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!OpenTab(dialog)) win::EndDialog(dialog, 0);
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, GetStrengthenWindow() == dialog ? GetStrengthenWorking() : nullptr);
-      return 1;
     case win::WM_CLOSE:
       win::EndDialog(dialog, 1);
-      return 1;
-    case win::WM_DESTROY:
-      EndStrengthenSession(dialog);
-      if (g_tab.window == dialog) g_tab.window = nullptr;
       return 1;
     case win::WM_DRAWITEM:
       return DrawBitmapButton(dialog, reinterpret_cast<const win::DrawItemStruct*>(lp));
     case win::WM_MOUSEMOVE: {
       const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
       HoverFaceTile(dialog, {strengthen::kFaceX, strengthen::kFaceY, strengthen::kFaceX + 84, strengthen::kFaceY + 96},
-                    GetStrengthenWorking(), lp, g_tab.corps);
-      HandleStrengthenHover(dialog, p, g_tab.corps);
+                    GetStrengthenWorking(), lp, s->corps);
+      HandleStrengthenHover(dialog, p, s->corps);
       return 1;
     }
     case win::WM_LBUTTONDOWN:
-      OnPress(dialog, win::GetXParam(lp), win::GetYParam(lp));
+      OnPress(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
       return 1;
     case UM_OPEN_WEAPON_DETAIL:
       ShowWeaponDetails(dialog, static_cast<int>(lp));
       CopyPictureToWindow(dialog, GetStrengthenWorking());
       return 1;
     default:
-      (void)wp;
       return 0;
   }
+}
+
+}  // namespace
+
+intptr_t ProductionDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<ProductionState>(dialog, msg, wp, lp);
 }
 
 int ProduceTroops(int count) {
@@ -157,7 +165,8 @@ int ProduceTroops(int count) {
     PlaySoundEffect(kSoundRefused);
     return 0;
   }
-  const int corps = g_tab.window != nullptr ? g_tab.corps : GetStrengthenCorps(nullptr);
+  const ProductionState* tab = OpenProductionTab();
+  const int corps = tab != nullptr ? tab->corps : GetStrengthenCorps(nullptr);
   int made = 0;
   for (int i = 0; i < count; ++i) {
     const uint16_t row = FindFreeTroopSlot(kStoredArmy, corps);
@@ -174,8 +183,8 @@ int ProduceTroops(int count) {
   }
   PlayEffect(kSoundProduced);
   SetCampaignMoney(static_cast<int32_t>(money - made * price));
-  win::Hwnd window = g_tab.window;
-  if (window == nullptr) return 1;
+  if (tab == nullptr) return 1;
+  win::Hwnd window = tab->window;
   DrawStrengthenMoney(window);
   for (int slot = 0; slot < kWeaponListPage; ++slot) {
     const int k = GetWeaponListPageTop() + slot;

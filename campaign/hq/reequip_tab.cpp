@@ -2,9 +2,9 @@
 
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/weapon_list.h"
+#include "campaign/picture_screen.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
-#include "core/state_resets.h"
 #include "info/game_message.h"
 #include "info/troop_details.h"
 #include "info/weapon_details.h"
@@ -33,7 +33,11 @@ constexpr int kSpriteKey = 0;
 constexpr int kRecolourMoneyLimit = 12000;
 constexpr win::Rect kTopBand{0, 0, 640, 83};
 
-struct ReequipTab {
+// The open tab: its corps, the selected troop and its cell, the mode, the cells of the troops
+// the all-troops mode re-equips and the weapon under the mouse.
+struct ReequipState {
+  static constexpr bool kIdleWithoutPicture = false;
+  explicit ReequipState(win::LParam) {}
   win::Hwnd window = nullptr;
   int corps = 0;
   int selected_troop = -1;
@@ -42,7 +46,13 @@ struct ReequipTab {
   int match[kReequipCells] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int hovered_weapon = -1;
 };
-ReequipTab g_tab;
+
+ReequipState* StateOf(win::Hwnd window) { return PictureScreenState<ReequipState>(window, ReequipDlgProc); }
+// The tab open as the section's tab, or null.
+ReequipState* OpenReequipTab() { return StateOf(GetStrengthenWindow()); }
+
+void DrawCorps(win::Hwnd window, ReequipState& t, int corps);
+void MarkTargets(win::Hwnd window, ReequipState& t);
 
 DibPicture* Working() { return GetStrengthenWorking(); }
 DibPicture* Background() { return GetStrengthenBackground(); }
@@ -89,8 +99,8 @@ void ChooseTroopClass(win::Hwnd window) {
   win::SendMessage(window, win::WM_LBUTTONDOWN, 0, win::MakeLParam(kChooseClassX, kForgetClassY));
 }
 
-void RecolourReequipPrices(win::Hwnd window) {
-  const int64_t reach = static_cast<int64_t>(GetCampaignMoney()) + TradeInValue(g_tab.selected_troop);
+void RecolourReequipPrices(win::Hwnd window, const ReequipState& t) {
+  const int64_t reach = static_cast<int64_t>(GetCampaignMoney()) + TradeInValue(t.selected_troop);
   const int top = GetWeaponListPageTop();
   for (int slot = 0; slot < kWeaponListPage && top + slot < GetWeaponListCount(); ++slot) {
     const int price = PriceOf(GetWeaponListEntry(top + slot));
@@ -99,11 +109,11 @@ void RecolourReequipPrices(win::Hwnd window) {
 }
 
 // The troop line of the selected troop, drawn over its own cell put back without marks.
-void DrawSelectedLine(win::Hwnd window) {
-  if (g_tab.selected_troop < 0 || g_tab.selected_cell < 0) return;
-  const win::Point o = TroopCellOrigin(g_tab.selected_cell);
+void DrawSelectedLine(win::Hwnd window, const ReequipState& t) {
+  if (t.selected_troop < 0 || t.selected_cell < 0) return;
+  const win::Point o = TroopCellOrigin(t.selected_cell);
   CopyPictureRect(Working(), o.x, o.y, kCellSize, kCellSize, GetTroopGridBackup(), o.x - kGridX, o.y - kGridY);
-  DrawTroopInfoLine(window, g_tab.selected_cell, g_tab.selected_troop, 0);
+  DrawTroopInfoLine(window, t.selected_cell, t.selected_troop, 0);
 }
 
 // The cell of the troop as the painter placed it, or -1.
@@ -113,55 +123,51 @@ int CellOfTroop(int troop) {
   return -1;
 }
 
-void OnInit(win::Hwnd dialog) {
-  g_tab.window = dialog;
-  g_tab.mode = REEQUIP_ONE_TROOP;
-  g_tab.selected_troop = -1;
-  g_tab.selected_cell = -1;
-  g_tab.hovered_weapon = -1;
+void OnInit(win::Hwnd dialog, ReequipState& t) {
+  t.window = dialog;
   SetHoveredWeaponPrice(0);
-  g_tab.corps = GetStrengthenCorps(dialog);
+  t.corps = GetStrengthenCorps(dialog);
   GameImage().StoreTroops();
   DrawStaticLooks();
   CopyPictureRect(Working(), 0, 0, kTabWidth, kTabHeight, Background(), 0, 0);
   DrawStrengthenTabBar(dialog, STRENGTHEN_REEQUIP);
   DrawStrengthenMoney(dialog);
-  DrawReequipCorps(dialog, g_tab.corps);
+  DrawCorps(dialog, t, t.corps);
   FinishStrengthenOpening(dialog, STRENGTHEN_REEQUIP, STRENGTHEN_HINT_REEQUIP);
 }
 
-void SwitchToOneTroop(win::Hwnd window) {
-  g_tab.mode = REEQUIP_ONE_TROOP;
+void SwitchToOneTroop(win::Hwnd window, ReequipState& t) {
+  t.mode = REEQUIP_ONE_TROOP;
   RestoreArea(reequip::kOneTroopButton.left, reequip::kOneTroopButton.top, 100, 40);
-  if (CountCorpsTroops(g_tab.corps) > 0) {
+  if (CountCorpsTroops(t.corps) > 0) {
     RestoreGrid();
     // The first troop the money still reaches becomes the selected one; when the hovered weapon
     // was out of reach of every matching troop, the selected troop stays on its own cell.
-    if (g_tab.match[0] >= 0) {
-      g_tab.selected_cell = g_tab.match[0];
-      g_tab.selected_troop = GetCorpsPanelTroop(g_tab.selected_cell);
+    if (t.match[0] >= 0) {
+      t.selected_cell = t.match[0];
+      t.selected_troop = GetCorpsPanelTroop(t.selected_cell);
     }
-    if (g_tab.selected_troop >= 0) DrawTroopInfoLine(window, g_tab.selected_cell, g_tab.selected_troop, 0);
+    if (t.selected_troop >= 0) DrawTroopInfoLine(window, t.selected_cell, t.selected_troop, 0);
   }
   DrawModeButton(REEQUIP_ONE_TROOP, true);
   Repaint(window, {28, 224, 248, 470});
   PlaySoundEffect(3);
 }
 
-void SwitchToAllTroops(win::Hwnd window) {
-  g_tab.mode = REEQUIP_ALL_TROOPS;
+void SwitchToAllTroops(win::Hwnd window, ReequipState& t) {
+  t.mode = REEQUIP_ALL_TROOPS;
   RestoreArea(reequip::kOneTroopButton.left, reequip::kOneTroopButton.top, 100, 40);
   DrawModeButton(REEQUIP_ALL_TROOPS, true);
-  MarkReequipTargets(window);
+  MarkTargets(window, t);
   PlaySoundEffect(3);
 }
 
-void PressWeapon(win::Hwnd window, int weapon) {
-  const int own = WeaponOf(g_tab.selected_troop);
-  const int64_t cost = static_cast<int64_t>(PriceOf(weapon)) - TradeInValue(g_tab.selected_troop);
+void PressWeapon(win::Hwnd window, const ReequipState& t, int weapon) {
+  const int own = WeaponOf(t.selected_troop);
+  const int64_t cost = static_cast<int64_t>(PriceOf(weapon)) - TradeInValue(t.selected_troop);
   if (own >= 0 && weapon == own) {
     ShowGameMessage(window, -1, "同じ兵器です。乗り換えはできません。");
-  } else if (g_tab.selected_troop >= 0 && GetCampaignMoney() > cost) {
+  } else if (t.selected_troop >= 0 && GetCampaignMoney() > cost) {
     SetWeaponDetailMode(WEAPON_DETAIL_REEQUIP);
   } else {
     ShowGameMessage(window, -1, "資金が足りません。");
@@ -170,23 +176,23 @@ void PressWeapon(win::Hwnd window, int weapon) {
                      weapon);
 }
 
-void PressTroopCell(win::Hwnd window, int cell) {
+void PressTroopCell(win::Hwnd window, ReequipState& t, int cell) {
   const int troop = GetCorpsPanelTroop(cell);
   if (troop < 0) return;
-  if (troop == g_tab.selected_troop) {
+  if (troop == t.selected_troop) {
     ShowTroopDetails(window, troop);
     return;
   }
   PlaySoundEffect(42);
-  g_tab.selected_troop = troop;
-  g_tab.selected_cell = cell;
+  t.selected_troop = troop;
+  t.selected_cell = cell;
   RestoreGrid();
   Repaint(window, {28, 267, 248, 470});
   DrawTroopInfoLine(window, cell, troop, 0);
   UpdateUnitClassTabs(window, troop);
   ChooseTroopClass(window);
-  if (g_tab.mode == REEQUIP_ALL_TROOPS)
-    MarkReequipTargets(window);
+  if (t.mode == REEQUIP_ALL_TROOPS)
+    MarkTargets(window, t);
   else
     DrawTroopInfoLine(window, cell, troop, 0);
 }
@@ -201,84 +207,83 @@ int PressedCell(int x, int y, int count) {
   return -1;
 }
 
-void OnLeftButton(win::Hwnd window, int x, int y) {
+void OnLeftButton(win::Hwnd window, ReequipState& t, int x, int y) {
   if (HandleStrengthenTabClick(window, x, y, STRENGTHEN_REEQUIP)) return;
   const win::Point p{x, y};
   if (kTopBand.Contains(p)) return;  // the class tabs cannot be clicked in this tab
   if (HandleWeaponListClick(window, x, y)) {
-    if (GetCampaignMoney() < kRecolourMoneyLimit) RecolourReequipPrices(window);
+    if (GetCampaignMoney() < kRecolourMoneyLimit) RecolourReequipPrices(window, t);
     return;
   }
-  if (reequip::kOneTroopButton.Contains(p) && g_tab.mode == REEQUIP_ALL_TROOPS) {
-    SwitchToOneTroop(window);
+  if (reequip::kOneTroopButton.Contains(p) && t.mode == REEQUIP_ALL_TROOPS) {
+    SwitchToOneTroop(window, t);
     return;
   }
-  if (reequip::kAllTroopsButton.Contains(p) && g_tab.mode == REEQUIP_ONE_TROOP) {
-    SwitchToAllTroops(window);
+  if (reequip::kAllTroopsButton.Contains(p) && t.mode == REEQUIP_ONE_TROOP) {
+    SwitchToAllTroops(window, t);
     return;
   }
-  const int picked = HandleCorpsPanelPress(window, x, y, g_tab.corps);
+  const int picked = HandleCorpsPanelPress(window, x, y, t.corps);
   if (picked >= 0) {
-    if (picked != 255 && picked != g_tab.corps) {
-      g_tab.corps = picked;
-      g_tab.selected_troop = -1;
-      g_tab.selected_cell = -1;
-      DrawReequipCorps(window, picked);
+    if (picked != 255 && picked != t.corps) {
+      t.corps = picked;
+      t.selected_troop = -1;
+      t.selected_cell = -1;
+      DrawCorps(window, t, picked);
     }
     return;
   }
   const int weapon = WeaponListHitTest(window, x, y, WEAPON_LOOK_REEQUIP);
   if (weapon >= 0) {
-    PressWeapon(window, weapon);
+    PressWeapon(window, t, weapon);
     return;
   }
-  const int cell = PressedCell(x, y, CountCorpsTroops(g_tab.corps));
-  if (cell >= 0) PressTroopCell(window, cell);
+  const int cell = PressedCell(x, y, CountCorpsTroops(t.corps));
+  if (cell >= 0) PressTroopCell(window, t, cell);
 }
 
-void OnMouseMove(win::Hwnd window, win::LParam lp) {
-  HoverFaceTile(window, kFaceTileRect, Working(), lp, g_tab.corps);
+void OnMouseMove(win::Hwnd window, ReequipState& t, win::LParam lp) {
+  HoverFaceTile(window, kFaceTileRect, Working(), lp, t.corps);
   const win::Point mouse{win::GetXParam(lp), win::GetYParam(lp)};
   const int hovered = HandleStrengthenHover(window, mouse, -1) & 0xFFFF;
-  g_tab.hovered_weapon = hovered == 0xFFFF ? -1 : hovered;
-  SetHoveredWeaponPrice(PriceOf(g_tab.hovered_weapon));
-  if (g_tab.hovered_weapon < 0 || g_tab.selected_troop < 0) return;
-  if (g_tab.mode == REEQUIP_ALL_TROOPS) {
+  t.hovered_weapon = hovered == 0xFFFF ? -1 : hovered;
+  SetHoveredWeaponPrice(PriceOf(t.hovered_weapon));
+  if (t.hovered_weapon < 0 || t.selected_troop < 0) return;
+  if (t.mode == REEQUIP_ALL_TROOPS) {
     RestoreGrid();
     Repaint(window, {kGridX, kGridY, kGridX + kGridWidth, kGridY + kGridHeight});
-    MarkReequipTargets(window);
+    MarkTargets(window, t);
   } else {
-    DrawSelectedLine(window);
+    DrawSelectedLine(window, t);
   }
   Repaint(window, {28, 288, 248, 465});
 }
 
-}  // namespace
 
-void DrawReequipCorps(win::Hwnd window, int corps) {
-  g_tab.corps = corps;
+void DrawCorps(win::Hwnd window, ReequipState& t, int corps) {
+  t.corps = corps;
   const int count = PlaceCorpsPanel(window, corps);
-  if (g_tab.mode == REEQUIP_ONE_TROOP) DrawModeButton(REEQUIP_ONE_TROOP, true);
+  if (t.mode == REEQUIP_ONE_TROOP) DrawModeButton(REEQUIP_ONE_TROOP, true);
   if (count == 0) {
-    g_tab.selected_troop = -1;
-    g_tab.selected_cell = -1;
+    t.selected_troop = -1;
+    t.selected_cell = -1;
     UpdateUnitClassTabs(window, WEAPON_LIST_NONE);
     RestoreArea(weapon_list::kClassX, weapon_list::kClassY, 360, 72);
     DrawWeaponListPage(window);
   } else {
     // The selected troop keeps its cell when it is still in the grid (a re-equipment keeps the
     // unit class, so the grid keeps its order); otherwise the first troop is taken.
-    g_tab.selected_cell = CellOfTroop(g_tab.selected_troop);
-    if (g_tab.selected_cell < 0) {
-      g_tab.selected_cell = 0;
-      g_tab.selected_troop = GetCorpsPanelTroop(0);
+    t.selected_cell = CellOfTroop(t.selected_troop);
+    if (t.selected_cell < 0) {
+      t.selected_cell = 0;
+      t.selected_troop = GetCorpsPanelTroop(0);
     }
-    DrawTroopInfoLine(window, g_tab.selected_cell, g_tab.selected_troop, 0);
-    UpdateUnitClassTabs(window, g_tab.selected_troop);
+    DrawTroopInfoLine(window, t.selected_cell, t.selected_troop, 0);
+    UpdateUnitClassTabs(window, t.selected_troop);
     ChooseTroopClass(window);
-    if (g_tab.mode == REEQUIP_ALL_TROOPS) {
+    if (t.mode == REEQUIP_ALL_TROOPS) {
       DrawModeButton(REEQUIP_ALL_TROOPS, true);
-      MarkReequipTargets(window);
+      MarkTargets(window, t);
     }
   }
   DrawCorpsPanelHeading(window, corps, kReequipLevelTop);
@@ -287,51 +292,95 @@ void DrawReequipCorps(win::Hwnd window, int corps) {
   SetStrengthenCorps(corps);
 }
 
-void MarkReequipTargets(win::Hwnd window) {
+void MarkTargets(win::Hwnd window, ReequipState& t) {
   int cells[kReequipCells];
   for (int cell = 0; cell < kReequipCells; ++cell) cells[cell] = GetCorpsPanelTroop(cell);
-  const int count = BuildReequipMatchList(cells, WeaponOf(g_tab.selected_troop), g_tab.match);
-  const int trade_in = TradeInValue(g_tab.selected_troop);
-  const int reached = g_tab.hovered_weapon >= 0
-                          ? ReequipReach(GetCampaignMoney(), trade_in, PriceOf(g_tab.hovered_weapon), count)
+  const int count = BuildReequipMatchList(cells, WeaponOf(t.selected_troop), t.match);
+  const int trade_in = TradeInValue(t.selected_troop);
+  const int reached = t.hovered_weapon >= 0
+                          ? ReequipReach(GetCampaignMoney(), trade_in, PriceOf(t.hovered_weapon), count)
                           : count;
   for (int i = 0; i < count; ++i) {
-    const win::Point o = TroopCellOrigin(g_tab.match[i]);
+    const win::Point o = TroopCellOrigin(t.match[i]);
     if (i < reached) {
       Sprite("Op1_bt4.bmp", 84, 20, kCellSize, kCellSize, o.x, o.y, kSpriteKey, Working());
     } else {
       Sprite("Op2_bt4.bmp", 308, 0, kCellSize, kCellSize, o.x, o.y, kSpriteKey, Working());
-      g_tab.match[i] = -1;
+      t.match[i] = -1;
     }
   }
   win::InvalidateRect(window, nullptr, false);
   win::UpdateWindow(window);
 }
 
+intptr_t NothingToShow(win::Hwnd, ReequipState*) { return 0; }
+
+DibPicture* ShownPicture(ReequipState*) { return Working(); }
+
+void CloseScreen(win::Hwnd dialog, ReequipState*) { EndStrengthenSession(dialog); }
+
+bool OpenScreen(win::Hwnd dialog, ReequipState* s) {
+  if (!OpenStrengthenPictures(dialog, "Op2_5.bmp")) return false;
+  OnInit(dialog, *s);
+  return true;
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, ReequipState* s, win::Msg msg, win::WParam, win::LParam lp) {
+  switch (msg) {
+    case win::WM_DRAWITEM:
+      return 1;
+    case win::WM_LBUTTONDOWN:
+      OnLeftButton(dialog, *s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    case win::WM_MOUSEMOVE:
+      OnMouseMove(dialog, *s, lp);
+      return 1;
+    case UM_OPEN_WEAPON_DETAIL:
+      ShowWeaponDetails(dialog, static_cast<int>(lp));
+      win::InvalidateRect(dialog, nullptr, false);
+      return 1;
+    case win::WM_CLOSE:
+      win::EndDialog(dialog, 1);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void DrawReequipCorps(win::Hwnd window, int corps) {
+  if (ReequipState* t = StateOf(window)) DrawCorps(window, *t, corps);
+}
+
 int ExecuteReequip() {
+  // Without the tab open nothing is selected, and nothing changes but the sound.
+  ReequipState* open = OpenReequipTab();
+  ReequipState none(0);
+  ReequipState& t = open != nullptr ? *open : none;
   const int weapon = GetWeaponDetailsSubject() & 0xFFFF;
   const int price = PriceOf(weapon);
-  const int trade_in = TradeInValue(g_tab.selected_troop);
+  const int trade_in = TradeInValue(t.selected_troop);
   int64_t money = GetCampaignMoney();
   PlaySoundEffect(60);
-  if (g_tab.mode == REEQUIP_ONE_TROOP) {
+  if (t.mode == REEQUIP_ONE_TROOP) {
     // The weapon press let the detail dialog offer its button only when the money covered it.
-    if (ChangeTroopWeapon(g_tab.selected_troop, weapon)) money = MoneyAfterReequip(money, trade_in, price, 1);
+    if (ChangeTroopWeapon(t.selected_troop, weapon)) money = MoneyAfterReequip(money, trade_in, price, 1);
   } else {
-    const int count = CountCorpsTroops(g_tab.corps);
+    const int count = CountCorpsTroops(t.corps);
     for (int i = 0; i < count && i < kReequipCells; ++i) {
       // A troop left out by the hover's marks, or one whose change would spend the last unit of
       // money, ends the run: the troops before it are re-equipped and paid.
-      if (g_tab.match[i] < 0 || MoneyAfterReequip(money, trade_in, price, 1) < 1) break;
-      if (ChangeTroopWeapon(GetCorpsPanelTroop(g_tab.match[i]), weapon))
+      if (t.match[i] < 0 || MoneyAfterReequip(money, trade_in, price, 1) < 1) break;
+      if (ChangeTroopWeapon(GetCorpsPanelTroop(t.match[i]), weapon))
         money = MoneyAfterReequip(money, trade_in, price, 1);
     }
   }
   SetCampaignMoney(static_cast<int32_t>(money));
-  if (g_tab.window != nullptr && win::IsWindow(g_tab.window)) {
-    DrawStrengthenMoney(g_tab.window);
-    RecolourReequipPrices(g_tab.window);
-    DrawReequipCorps(g_tab.window, g_tab.corps);
+  if (open != nullptr) {
+    DrawStrengthenMoney(t.window);
+    RecolourReequipPrices(t.window, t);
+    DrawCorps(t.window, t, t.corps);
   }
   return 1;
 }
@@ -342,49 +391,19 @@ int ShowReequip(win::Hwnd owner) {
 }
 
 intptr_t ReequipDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!OpenStrengthenPictures(dialog, "Op2_5.bmp")) {
-        win::EndDialog(dialog, 0);
-        return 1;
-      }
-      OnInit(dialog);
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, Working());
-      return 1;
-    case win::WM_DRAWITEM:
-      return 1;
-    case win::WM_LBUTTONDOWN:
-      OnLeftButton(dialog, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_MOUSEMOVE:
-      OnMouseMove(dialog, lp);
-      return 1;
-    case UM_OPEN_WEAPON_DETAIL:
-      ShowWeaponDetails(dialog, static_cast<int>(lp));
-      win::InvalidateRect(dialog, nullptr, false);
-      return 1;
-    case win::WM_CLOSE:
-      win::EndDialog(dialog, 1);
-      return 1;
-    case win::WM_DESTROY:
-      EndStrengthenSession(dialog);
-      if (g_tab.window == dialog) g_tab.window = nullptr;
-      return 1;
-    default:
-      (void)wp;
-      return 0;
-  }
+  return PictureScreenProc<ReequipState>(dialog, msg, wp, lp);
 }
 
-int GetReequipSelectedTroop() { return g_tab.selected_troop; }
-int GetReequipSelectedCell() { return g_tab.selected_cell; }
-int GetReequipMode() { return g_tab.mode; }
-int GetReequipMatch(int i) { return i >= 0 && i < kReequipCells ? g_tab.match[i] : -1; }
-
-void ResetReequipTab() { g_tab = ReequipTab{}; }
-
 namespace {
-const StateReset kCampaignHqReequipTabReset(ResetStage::kAreas, "campaign/hq/reequip_tab", ResetReequipTab);
+// The open tab's state, or a tab's as it opens when none is open.
+const ReequipState& ProbedTab() {
+  static const ReequipState kNone(0);
+  const ReequipState* t = OpenReequipTab();
+  return t != nullptr ? *t : kNone;
+}
 }  // namespace
+
+int GetReequipSelectedTroop() { return ProbedTab().selected_troop; }
+int GetReequipSelectedCell() { return ProbedTab().selected_cell; }
+int GetReequipMode() { return ProbedTab().mode; }
+int GetReequipMatch(int i) { return i >= 0 && i < kReequipCells ? ProbedTab().match[i] : -1; }

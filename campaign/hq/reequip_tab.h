@@ -34,10 +34,3 @@ intptr_t ReequipDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LPa
 // matching troops one after another while the money covers them (it never reaches 0), take the
 // dialog's weapon; the money, prices and corps panel are drawn again. Answers 1.
 int ExecuteReequip();
-
-// Rebuilds the match list of the selected troop's weapon and marks its cells: with a weapon
-// hovered, the cells the money no longer reaches get the refusal overlay and leave the list.
-void MarkReequipTargets(win::Hwnd window);
-
-// Nothing selected, one-troop mode, as at program start (tests between cases).
-void ResetReequipTab();

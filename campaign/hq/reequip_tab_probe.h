@@ -9,3 +9,7 @@ int GetReequipSelectedTroop();
 int GetReequipSelectedCell();
 int GetReequipMode();
 int GetReequipMatch(int i);
+
+// The corps panel of the open tab drawn again for the corps (the layout of the other tabs'
+// panels, with the re-equipment's own marks), as the tab does when its corps changes.
+void DrawReequipCorps(win::Hwnd window, int corps);

@@ -2,6 +2,7 @@
 
 #include "campaign/hq/strengthen_frame.h"
 #include "campaign/hq/weapon_list.h"
+#include "campaign/picture_screen.h"
 #include "core/app_instance.h"
 #include "core/messages.h"
 #include "info/troop_details.h"
@@ -23,12 +24,12 @@ using namespace strengthen;
 
 constexpr win::Rect kFaceTileRect{kFaceX, kFaceY, kFaceX + 84, kFaceY + 96};
 
-
-struct RosterTab {
-  win::Hwnd window = nullptr;
+// The open tab: the corps its panel shows.
+struct RosterState {
+  static constexpr bool kIdleWithoutPicture = false;
+  explicit RosterState(win::LParam) {}
   int corps = 0;
 };
-RosterTab g_roster;
 
 DibPicture* Working() { return GetStrengthenWorking(); }
 DibPicture* Background() { return GetStrengthenBackground(); }
@@ -47,38 +48,39 @@ void DrawStaticLooks() {
   DrawSprite(bg, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48, SPRITE_KEY_INDEX);
 }
 
-void OnInit(win::Hwnd dialog) {
-  g_roster.window = dialog;
-  g_roster.corps = GetStrengthenCorps(dialog);
+bool OpenScreen(win::Hwnd dialog, RosterState* s) {
+  if (!OpenStrengthenPictures(dialog, "Op2_2.bmp")) return false;
+  s->corps = GetStrengthenCorps(dialog);
   GameImage().StoreTroops();
   UpdateUnitClassTabs(dialog, WEAPON_LIST_ALL);
   DrawStaticLooks();
   CopyPictureRect(Working(), 0, 0, kTabWidth, kTabHeight, Background(), 0, 0);
   DrawStrengthenTabBar(dialog, STRENGTHEN_ROSTER);
   DrawStrengthenMoney(dialog);
-  DrawRosterCorps(dialog, g_roster.corps);
+  DrawRosterCorps(dialog, s->corps);
   win::SendMessage(dialog, win::WM_LBUTTONDOWN, 0, win::MakeLParam(kChooseClassX, kKeepClassY));
   FinishStrengthenOpening(dialog, STRENGTHEN_ROSTER, STRENGTHEN_HINT_ROSTER);
+  return true;
 }
 
-void PressTroop(win::Hwnd window, int troop) {
+void PressTroop(win::Hwnd window, const RosterState* s, int troop) {
   SetTroopDetailMode(TROOP_DETAIL_DELETE);
   const uint8_t result = ShowTroopDetails(window, troop);
   CopyWorkingToWindow(window);
   // A deletion: the troop detail dialog has emptied the row and paid its trade-in value.
   if (result != 0) {
-    DrawRosterCorps(window, g_roster.corps);
+    DrawRosterCorps(window, s->corps);
     DrawStrengthenMoney(window);
   }
 }
 
-void OnLeftButton(win::Hwnd window, int x, int y) {
+void OnLeftButton(win::Hwnd window, RosterState* s, int x, int y) {
   if (HandleStrengthenTabClick(window, x, y, STRENGTHEN_ROSTER)) return;
   if (HandleWeaponListClick(window, x, y)) return;
-  const int picked = HandleCorpsPanelPress(window, x, y, g_roster.corps);
+  const int picked = HandleCorpsPanelPress(window, x, y, s->corps);
   if (picked >= 0) {
     if (picked != 255) {
-      g_roster.corps = picked;
+      s->corps = picked;
       DrawRosterCorps(window, picked);
     }
     return;
@@ -90,8 +92,34 @@ void OnLeftButton(win::Hwnd window, int x, int y) {
     PostMessageDelayed(window, 270, UM_OPEN_WEAPON_DETAIL, 0, weapon);
     return;
   }
-  const int cell = TroopCellAt(x, y, CountCorpsTroops(g_roster.corps), kCellSize - 1);
-  if (cell >= 0 && GetCorpsPanelTroop(cell) >= 0) PressTroop(window, GetCorpsPanelTroop(cell));
+  const int cell = TroopCellAt(x, y, CountCorpsTroops(s->corps), kCellSize - 1);
+  if (cell >= 0 && GetCorpsPanelTroop(cell) >= 0) PressTroop(window, s, GetCorpsPanelTroop(cell));
+}
+
+intptr_t NothingToShow(win::Hwnd, RosterState*) { return 0; }
+
+DibPicture* ShownPicture(RosterState*) { return Working(); }
+
+void CloseScreen(win::Hwnd dialog, RosterState*) { EndStrengthenSession(dialog); }
+
+intptr_t OnScreenMessage(win::Hwnd dialog, RosterState* s, win::Msg msg, win::WParam, win::LParam lp) {
+  switch (msg) {
+    case win::WM_LBUTTONDOWN:
+      OnLeftButton(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
+      return 1;
+    case win::WM_MOUSEMOVE:
+      HoverFaceTile(dialog, kFaceTileRect, Working(), lp, s->corps);
+      HandleStrengthenHover(dialog, {win::GetXParam(lp), win::GetYParam(lp)}, s->corps);
+      return 1;
+    case UM_OPEN_WEAPON_DETAIL:
+      if (ShowWeaponDetails(dialog, static_cast<int>(lp)) & 0xFF) DrawRosterCorps(dialog, s->corps);
+      return 1;
+    case win::WM_CLOSE:
+      win::EndDialog(dialog, 1);
+      return 1;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
@@ -101,36 +129,6 @@ int ShowRoster(win::Hwnd owner) {
   return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, RosterDlgProc, 0));
 }
 
-intptr_t RosterDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
-  switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!OpenStrengthenPictures(dialog, "Op2_2.bmp")) {
-        win::EndDialog(dialog, 0);
-        return 1;
-      }
-      OnInit(dialog);
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, Working());
-      return 1;
-    case win::WM_LBUTTONDOWN:
-      OnLeftButton(dialog, win::GetXParam(lp), win::GetYParam(lp));
-      return 1;
-    case win::WM_MOUSEMOVE:
-      HoverFaceTile(dialog, kFaceTileRect, Working(), lp, g_roster.corps);
-      HandleStrengthenHover(dialog, {win::GetXParam(lp), win::GetYParam(lp)}, g_roster.corps);
-      return 1;
-    case UM_OPEN_WEAPON_DETAIL:
-      if (ShowWeaponDetails(dialog, static_cast<int>(lp)) & 0xFF) DrawRosterCorps(dialog, g_roster.corps);
-      return 1;
-    case win::WM_CLOSE:
-      win::EndDialog(dialog, 1);
-      return 1;
-    case win::WM_DESTROY:
-      EndStrengthenSession(dialog);
-      if (g_roster.window == dialog) g_roster.window = nullptr;
-      return 1;
-    default:
-      return 0;
-  }
+intptr_t RosterDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+  return PictureScreenProc<RosterState>(dialog, msg, wp, lp);
 }

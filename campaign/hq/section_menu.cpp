@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "campaign/hq/strengthen_text.h"
+#include "campaign/picture_screen.h"
 #include "campaign/talks/event_messages.h"
 #include "campaign/talks/talk_animation.h"
 #include "campaign/talks/talk_faces.h"
@@ -48,7 +49,13 @@ constexpr int kRowX = 48, kRowY = 380, kRowStep = 20, kRowBytes = 64;
 constexpr uint32_t kFaceTickMs = 60;
 constexpr int kSoundOpen = 49, kSoundChoose = 38, kSoundReturn = 10, kSoundClose = 7;
 
+// The open menu: its picture's name, the working and the composed pictures (both the picture as
+// loaded), the current line, the portrait's blink and mouth, the button with the focus and the
+// result. `dialog` is set once the menu has opened.
 struct MenuState {
+  static constexpr bool kIdleWithoutPicture = false;
+  explicit MenuState(win::LParam lp) : picture(lp != 0 ? reinterpret_cast<const char*>(lp) : "Evet_win.bmp") {}
+  const char* picture;
   win::Hwnd dialog = nullptr;
   std::unique_ptr<DibPicture> working;
   std::unique_ptr<DibPicture> composed;
@@ -60,11 +67,11 @@ struct MenuState {
   int result = -1;
 };
 
-MenuState g_menu;
+MenuState* StateOf(win::Hwnd window) { return PictureScreenState<MenuState>(window, SectionMenuDlgProc); }
 
-void DrawBand() {
+void DrawBand(const MenuState* s) {
   std::unique_ptr<DibPicture> band = LoadDataPicture("Op2_win.bmp");
-  CopyPictureRect(g_menu.working.get(), 0, kBandY, kBandWidth, kBandHeight, band.get(), 0, 0);
+  CopyPictureRect(s->working.get(), 0, kBandY, kBandWidth, kBandHeight, band.get(), 0, 0);
 }
 
 // Each area is painted at once: two areas waiting together would be painted as the rectangle
@@ -73,69 +80,102 @@ void Repaint(win::Hwnd dialog, int left, int top, int right, int bottom) {
   RepaintArea(dialog, left, top, right - left, bottom - top);
 }
 
-bool OpenMenu(win::Hwnd dialog, const char* picture) {
+bool OpenScreen(win::Hwnd dialog, MenuState* s) {
   // A missing picture is named once and the menu takes the full screen's size, so that its
   // buttons are still there to leave it.
-  g_menu.working = LoadScreenPicture(dialog, picture);
-  g_menu.composed = LoadScreenPicture(dialog, picture);
-  if (g_menu.working == nullptr || g_menu.composed == nullptr) return false;
-  g_menu.dialog = dialog;
-  win::SetWindowPos(dialog, nullptr, 0, 0, g_menu.working->GetWidth(), g_menu.working->GetHeight(),
-                    win::SWP_NOZORDER);
-  g_menu.line = kLineNone;
-  g_menu.blink = 0;
-  g_menu.tick = 0;
-  g_menu.focused = nullptr;
+  s->working = LoadScreenPicture(dialog, s->picture);
+  s->composed = LoadScreenPicture(dialog, s->picture);
+  if (s->working == nullptr || s->composed == nullptr) return false;
+  s->dialog = dialog;
+  win::SetWindowPos(dialog, nullptr, 0, 0, s->working->GetWidth(), s->working->GetHeight(), win::SWP_NOZORDER);
   SetTalkAnimationTarget(dialog);
   PlaySoundEffect(kSoundOpen);
-  g_menu.talk = 1;
-  DrawTalkingFace(dialog, kFaceX, kFaceY, g_menu.working.get(), GetEventMessageSpeaker(0), g_menu.blink,
-                  g_menu.tick, 1);
-  DrawBand();
+  s->talk = 1;
+  DrawTalkingFace(dialog, kFaceX, kFaceY, s->working.get(), GetEventMessageSpeaker(0), s->blink, s->tick, 1);
+  DrawBand(s);
   CreateBitmapButton(dialog, SECTION_BUTTON_STRENGTHEN, 364, 32);
   CreateBitmapButton(dialog, SECTION_BUTTON_CORPS, 364, 84);
   CreateBitmapButton(dialog, SECTION_BUTTON_RETURN, 364, 252);
   CreateBitmapButton(dialog, SECTION_BUTTON_FOCUS, 0, 0);
-  DrawSprite(g_menu.composed.get(), 0, 0, g_menu.working.get(), 0, 0, g_menu.working->GetWidth(),
-             g_menu.working->GetHeight(), 0);
-  DrawSectionMenuLine(dialog, g_menu.composed.get());
+  DrawSprite(s->composed.get(), 0, 0, s->working.get(), 0, 0, s->working->GetWidth(), s->working->GetHeight(), 0);
+  DrawSectionMenuLine(dialog, s->composed.get());
   StartTalkFaceTimer(kFaceTickMs);
-  g_menu.result = -1;
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
   return true;
 }
 
-void Animate(win::Hwnd dialog) {
-  if (g_menu.composed == nullptr) return;
-  DrawTalkingFace(dialog, kFaceX, kFaceY, g_menu.composed.get(), GetEventMessageSpeaker(g_menu.line), g_menu.blink,
-                  g_menu.tick, g_menu.talk);
-  DrawBand();
-  RestoreFrom(g_menu.composed.get(), g_menu.working.get(), 0, 330, 640, 150, SPRITE_KEY_INDEX);
-  DrawSectionMenuLine(dialog, g_menu.composed.get());
-  StepBlinkSchedule(&g_menu.blink, &g_menu.tick);
-  Repaint(dialog, 100, 0, 360, 300);
-  Repaint(dialog, 0, 360, 640, 480);
-  g_menu.talk = 0;
+intptr_t NothingToShow(win::Hwnd, MenuState*) { return -1; }
+
+// The composed picture, once the menu has opened.
+DibPicture* ShownPicture(MenuState* s) { return s->dialog != nullptr ? s->composed.get() : nullptr; }
+
+void CloseScreen(win::Hwnd dialog, MenuState* s) {
+  if (s->dialog == nullptr) return;
+  StopTalkFaceTimer();
+  if (GetTalkAnimationTarget() == dialog) SetTalkAnimationTarget(nullptr);
+  s->working.reset();
+  s->composed.reset();
+  s->dialog = nullptr;
+  PlaySoundEffect(kSoundClose);
 }
 
-void Command(win::Hwnd dialog, int id) {
+void Animate(win::Hwnd dialog, MenuState* s) {
+  if (s->composed == nullptr) return;
+  DrawTalkingFace(dialog, kFaceX, kFaceY, s->composed.get(), GetEventMessageSpeaker(s->line), s->blink, s->tick,
+                  s->talk);
+  DrawBand(s);
+  RestoreFrom(s->composed.get(), s->working.get(), 0, 330, 640, 150, SPRITE_KEY_INDEX);
+  DrawSectionMenuLine(dialog, s->composed.get());
+  StepBlinkSchedule(&s->blink, &s->tick);
+  Repaint(dialog, 100, 0, 360, 300);
+  Repaint(dialog, 0, 360, 640, 480);
+  s->talk = 0;
+}
+
+void Command(win::Hwnd dialog, MenuState* s, int id) {
   switch (id) {
     case SECTION_BUTTON_STRENGTHEN:
       PlaySoundEffect(kSoundChoose);
-      g_menu.result = static_cast<int>(UM_BK_STRENGTHEN);
+      s->result = static_cast<int>(UM_BK_STRENGTHEN);
       break;
     case SECTION_BUTTON_CORPS:
       PlaySoundEffect(kSoundChoose);
-      g_menu.result = static_cast<int>(UM_BK_CORPS);
+      s->result = static_cast<int>(UM_BK_CORPS);
       break;
     case SECTION_BUTTON_RETURN:
       PlaySoundEffect(kSoundReturn);
-      g_menu.result = 0;
+      s->result = 0;
       break;
     default:
       return;
   }
   win::PostMessage(dialog, win::WM_CLOSE, 0, 0);
+}
+
+intptr_t OnScreenMessage(win::Hwnd dialog, MenuState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+  const bool open = s->dialog != nullptr;
+  switch (msg) {
+    case win::WM_SETCURSOR:
+      if (open) SectionMenuHover(dialog, reinterpret_cast<win::Hwnd>(wp));
+      return 0;
+    case win::WM_MOUSEMOVE:
+      if (open) SectionMenuHover(dialog, nullptr);
+      return 1;
+    case UM_TALK_ANIMATE:
+      if (open) Animate(dialog, s);
+      return 1;
+    case win::WM_COMMAND:
+      Command(dialog, s, win::LoWord(wp));
+      return 1;
+    case win::WM_CLOSE:
+      win::EndDialog(dialog, s->result);
+      ReleaseBitmapButtons(dialog);
+      return 1;
+    case win::WM_DRAWITEM:
+      return DrawBitmapButton(dialog, reinterpret_cast<const win::DrawItemStruct*>(lp));
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
@@ -150,45 +190,7 @@ int ShowSectionMenu(win::Hwnd owner, int /*value*/) {
 }
 
 intptr_t SectionMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  switch (msg) {
-    case win::WM_INITDIALOG: {
-      const char* picture = lp != 0 ? reinterpret_cast<const char*>(lp) : "Evet_win.bmp";
-      if (!OpenMenu(dialog, picture)) win::EndDialog(dialog, -1);
-      return 1;
-    }
-    case win::WM_SETCURSOR:
-      if (g_menu.dialog == dialog) SectionMenuHover(dialog, reinterpret_cast<win::Hwnd>(wp));
-      return 0;
-    case win::WM_MOUSEMOVE:
-      if (g_menu.dialog == dialog) SectionMenuHover(dialog, nullptr);
-      return 1;
-    case UM_TALK_ANIMATE:
-      if (g_menu.dialog == dialog) Animate(dialog);
-      return 1;
-    case win::WM_COMMAND:
-      Command(dialog, win::LoWord(wp));
-      return 1;
-    case win::WM_CLOSE:
-      win::EndDialog(dialog, g_menu.result);
-      ReleaseBitmapButtons(dialog);
-      return 1;
-    case win::WM_DESTROY:
-      if (g_menu.dialog != dialog) return 0;
-      StopTalkFaceTimer();
-      if (GetTalkAnimationTarget() == dialog) SetTalkAnimationTarget(nullptr);
-      g_menu.working.reset();
-      g_menu.composed.reset();
-      g_menu.dialog = nullptr;
-      PlaySoundEffect(kSoundClose);
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, g_menu.dialog == dialog ? g_menu.composed.get() : nullptr);
-      return 1;
-    case win::WM_DRAWITEM:
-      return DrawBitmapButton(dialog, reinterpret_cast<const win::DrawItemStruct*>(lp));
-    default:
-      return 0;
-  }
+  return PictureScreenProc<MenuState>(dialog, msg, wp, lp);
 }
 
 int SplitSectionMenuText(const char* text, int starts[3], int lengths[3]) {
@@ -207,13 +209,15 @@ int SplitSectionMenuText(const char* text, int starts[3], int lengths[3]) {
   return rows;
 }
 
-void DrawSectionMenuLine(win::Hwnd /*window*/, DibPicture* picture) {
+void DrawSectionMenuLine(win::Hwnd window, DibPicture* picture) {
   if (picture == nullptr || picture->GetBitmap() == nullptr) return;
   gdi::MemoryDc memory(nullptr);
   if (!memory) return;
   gdi::Selection picked(memory.get(), picture->GetBitmap());
-  DrawStyledText(memory.get(), kLabelX, kLabelY, GetEventMessageLabel(g_menu.line), 16, 0, 1, 2);
-  const char* text = GetEventMessageText(g_menu.line);
+  const MenuState* s = StateOf(window);
+  const int line = s != nullptr ? s->line : kLineNone;
+  DrawStyledText(memory.get(), kLabelX, kLabelY, GetEventMessageLabel(line), 16, 0, 1, 2);
+  const char* text = GetEventMessageText(line);
   int starts[3] = {}, lengths[3] = {};
   const int rows = SplitSectionMenuText(text, starts, lengths);
   for (int r = 0; r < rows; ++r) {
@@ -229,6 +233,8 @@ void SectionMenuHover(win::Hwnd window, win::Hwnd under_cursor) {
   };
   static constexpr Choice kChoices[] = {
       {SECTION_BUTTON_STRENGTHEN, kLineStrengthen}, {SECTION_BUTTON_CORPS, kLineCorps}, {SECTION_BUTTON_RETURN, kLineReturn}};
+  MenuState* s = StateOf(window);
+  if (s == nullptr) return;
   int line = kLineNone;
   win::Hwnd button = nullptr;
   if (under_cursor != nullptr)
@@ -237,15 +243,18 @@ void SectionMenuHover(win::Hwnd window, win::Hwnd under_cursor) {
         line = c.line;
         button = under_cursor;
       }
-  g_menu.line = line;
+  s->line = line;
   if (button != nullptr) {
-    if (g_menu.focused != button) win::SetFocus(button);
-    g_menu.focused = button;
-  } else if (g_menu.focused != nullptr) {
+    if (s->focused != button) win::SetFocus(button);
+    s->focused = button;
+  } else if (s->focused != nullptr) {
     win::SetFocus(win::GetDlgItem(window, SECTION_BUTTON_FOCUS));
-    g_menu.focused = nullptr;
+    s->focused = nullptr;
   }
-  g_menu.talk = 1;
+  s->talk = 1;
 }
 
-int GetSectionMenuLine() { return g_menu.line; }
+int GetSectionMenuLine(win::Hwnd menu) {
+  const MenuState* s = StateOf(menu);
+  return s != nullptr ? s->line : kLineNone;
+}

@@ -3,5 +3,5 @@
 
 #include "campaign/hq/section_menu.h"
 
-// The current line (record number) of the open menu.
-int GetSectionMenuLine();
+// The current line (record number) of the menu (0 for a window that is no open menu).
+int GetSectionMenuLine(win::Hwnd menu);

@@ -128,10 +128,9 @@ void ResetStrengthenState();
 // The corps panel painters, one per tab with the same layout: the face, the troop grid (with
 // the troop of each cell remembered, the grid copied into the troop-grid backup), the commander's
 // name, level digit and skills; the strengthening corps becomes `corps`. Production and roster
-// then select cell 0 with its troop line; re-equipment adds its own steps (its tab defines it).
+// then select cell 0 with its troop line; re-equipment adds its own steps in its tab.
 void DrawProductionCorps(win::Hwnd window, int corps);
 void DrawRosterCorps(win::Hwnd window, int corps);
-void DrawReequipCorps(win::Hwnd window, int corps);
 // The shared steps of the painters, for the re-equipment tab's own: the area restored, the
 // face and the grid placed (answers the number of troops placed), ...
 int PlaceCorpsPanel(win::Hwnd window, int corps);

@@ -2,6 +2,7 @@
 #include "platform/win/system_boxes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"
@@ -80,6 +81,25 @@ int ShowSystemMessageBox(const MessageBoxCall& call) {
     x += 54;
   }
   g_escape_answer = b.escape;
+  if (call.owner == GetDesktopWindow()) {
+    // A box owned by the desktop belongs to no window of the program, and there is no task bar
+    // to find it again behind one: it stays in front of every window until it is answered, and
+    // none of them takes a click or a key meanwhile. Each window it held gets its input back
+    // afterwards; one that took none before (under a dialog of its own) still takes none.
+    const Hwnd was_active = GetActiveWindow();
+    std::vector<Hwnd> held;
+    for (Hwnd h : detail::S().top_levels)
+      if (IsWindowEnabled(h)) held.push_back(h);
+    for (Hwnd h : held) EnableWindow(h, false);
+    t.ex_style |= WS_EX_TOPMOST;
+    intptr_t r = DialogBoxIndirectParam(nullptr, t, nullptr, BoxProc, 0);
+    for (Hwnd h : held)
+      if (IsWindow(h)) EnableWindow(h, true);
+    if (was_active != nullptr && IsWindow(was_active) && IsWindowVisible(was_active) &&
+        IsWindowEnabled(was_active))
+      SetActiveWindow(was_active);
+    return r > 0 ? static_cast<int>(r) : b.buttons.front().first;
+  }
   // A box asked for without an owner comes over the window that is active as it is raised (the
   // screen that raised it): it stays in front of that window, which takes no click or key until
   // the box is answered, and is active again afterwards.

@@ -71,7 +71,7 @@ TEST_P(StrengthenGoldenTest, TheSectionMenuWithTheStrengtheningButtonUnderTheMou
   uint64_t hovered_at = 0;
   ThenWhen([&hovered_at] {
     hovered_at = os::NowMilliseconds();
-    return DialogOf(SectionMenuDlgProc) != nullptr && GetSectionMenuLine() == 1;
+    return GetSectionMenuLine(DialogOf(SectionMenuDlgProc)) == 1;
   });
   ThenWhen([&hovered_at] { return os::NowMilliseconds() >= hovered_at + 300; });
   ThenIn(SectionMenuDlgProc, [](win::Hwnd menu) {

@@ -360,7 +360,7 @@ TEST_F(StrengthenTest, TheSectionMenuAnswersItsButtons) {
       return true;
     });
     ThenIn(SectionMenuDlgProc, [&line, &c](win::Hwnd menu) {
-      line = GetSectionMenuLine();
+      line = GetSectionMenuLine(menu);
       ClickIn(menu, 464, c.button_y + 24);
     });
     EXPECT_EQ(ShowSectionMenu(GetBkWindow(), 0), c.result);

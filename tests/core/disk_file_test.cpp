@@ -122,6 +122,24 @@ TEST_F(DiskFileTest, WriteSeekAndReadBack) {
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
+// A file written under a temporary name and renamed into place: the box of a failed creation
+// names the file the player saves, and each Retry tries the temporary file again.
+TEST_F(DiskFileTest, AFailedCreationNamesTheFileItIsShownAs) {
+  const std::string save = PathOf("GData\\game.vkg"), temp = save + ".tmp";
+  int asked = 0;
+  win::SetMessageBoxPolicy([&](const win::MessageBoxCall&) {
+    if (++asked == 2) dir_.Put("GData/keep", "");  // the folder is there at the second box
+    return win::IDRETRY;
+  });
+  DiskFile file;
+  ASSERT_EQ(file.Create(temp.c_str(), save.c_str()), 1);
+  ASSERT_EQ(win::MessageBoxLog().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Box(i).text, save) << i;
+  EXPECT_EQ(file.Write("x", 1), 1);
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(dir_.Get("GData/game.vkg.tmp"), "x");
+}
+
 // A write the disk cuts short (a file-size limit of 12 bytes, as a full disk) puts its first
 // bytes in the file; Retry, with room again, writes the whole buffer once more from where that
 // write began: the file holds each byte once.

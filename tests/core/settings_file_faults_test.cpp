@@ -38,7 +38,8 @@ TEST_F(SettingsFileFaultsTest, QuotedValuesKeepTheirQuotesAcrossSaves) {
   }
 }
 
-// A settings file the user may not write is left as it is at close, and no file is left beside it.
+// A settings file the user may not write is left as it is at close, and no file is left beside
+// it; the write says that it failed, for the close to tell the player.
 TEST_F(SettingsFileFaultsTest, AReadOnlySettingsFileIsLeftAsItIs) {
   const std::string text = "[ヴァルコン Terzane2]\r\nBgm=0\r\n";
   dir_.Put("VKTZ2.INI", text);
@@ -48,7 +49,7 @@ TEST_F(SettingsFileFaultsTest, AReadOnlySettingsFileIsLeftAsItIs) {
   EXPECT_EQ(Options().GetBgm(), 0);
   Options().SetBgm(1);
   SetDispHex(1);
-  SaveSettings();
+  EXPECT_EQ(SaveSettings(), 0);
   WriteSettingInt(62, 5);
   EXPECT_EQ(dir_.Get("VKTZ2.INI"), text);
   EXPECT_EQ(FolderEntries(), entries);
@@ -63,7 +64,7 @@ TEST_F(SettingsFileFaultsTest, AFifoInPlaceOfTheSettingsFileGivesTheDefaults) {
   ASSERT_EQ(LoadSettings(), 1);
   EXPECT_EQ(Options().GetBgm(), 1);
   EXPECT_EQ(std::string(GetBDataFolder()), Program() + "DATA1\\");
-  SaveSettings();
+  EXPECT_EQ(SaveSettings(), 0);
   struct stat st;
   ASSERT_EQ(lstat(Ini().c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

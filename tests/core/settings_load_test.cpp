@@ -178,6 +178,55 @@ TEST_F(SettingsLoadTest, FoldersOfAMovedProgramFolderAreFoundInItsNewPlace) {
   EXPECT_TRUE(FileExists(MakeMapPath("map000.map", path))) << path;
 }
 
+// The program folder was moved: the folders without a marker file (the saves, the game's own
+// folder, the free maps), the program path and the CD root the file names in the old place are
+// gone with it, and are found again at their places in the new one, or are their defaults there
+// when nothing is left at that place. A folder that still exists, or one that never lay in the
+// program folder, is kept; nothing moves while the named program folder is still there.
+TEST_F(SettingsLoadTest, FoldersAndPathsInAMovedProgramFolderAreFoundAgainInItsNewPlace) {
+  os_test::TempFolder gone, elsewhere;
+  const std::string old = gone.Path() + "old/";  // nothing is there any more
+  const std::string kept = elsewhere.Path() + "Saves\\";
+  elsewhere.Put("Saves/x.vkg", "");
+  struct Case {
+    const char* what;
+    std::string exepath;  // the program folder the file names
+    std::string cgame, game, solo, cd;
+    std::string want_exepath, want_cgame, want_game, want_solo, want_cd;
+  };
+  const std::string p = Program();
+  dir_.Put("GData/Mine/a.vkg", "");
+  dir_.Put("Samap/s.map", "");
+  const Case cases[] = {
+      {"moved: each at its place in the new folder", old, old + "GData\\", old, old + "Samap\\",
+       old, p, p + "GData\\", p, p + "Samap\\", p},
+      {"moved: a folder inside the saves' folder", old, old + "GData\\Mine\\", old, old + "Samap\\",
+       old, p, p + "GData\\Mine\\", p, p + "Samap\\", p},
+      {"moved: nothing at the place any more, the default", old, old + "GData\\Lost\\",
+       old + "Game\\", old + "Nomap\\", old + "CD\\", p, p + "GData\\", p, p + "Samap\\", p},
+      {"moved: a folder elsewhere, and a gone one elsewhere, kept", old, kept, old,
+       "/nowhere/maps\\", "Q:\\TZ2\\", p, kept, p, "/nowhere/maps\\", "Q:\\TZ2\\"},
+      {"not moved: the named folder is still there", elsewhere.Path(), old + "GData\\", old, old,
+       old, elsewhere.Path(), old + "GData\\", old, old, old},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir_.Put("VKTZ2.INI", Ini("Exepath=" + c.exepath + "\r\nCDdrive=" + c.cd + "\r\nCGame=" +
+                              c.cgame + "\r\nGame=" + c.game + "\r\nSolo=" + c.solo + "\r\n"));
+    ASSERT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(Text(kSettingsExepath), c.want_exepath);
+    EXPECT_EQ(Text(kSettingsCdDrive), c.want_cd);
+    EXPECT_EQ(Folder(FOLDER_CGAME), c.want_cgame);
+    EXPECT_EQ(Folder(FOLDER_GAME), c.want_game);
+    EXPECT_EQ(Folder(FOLDER_SOLO), c.want_solo);
+  }
+  // The saves of the new place are where the game saves and loads.
+  dir_.Put("VKTZ2.INI", Ini("Exepath=" + old + "\r\nCGame=" + old + "GData\\\r\n"));
+  ASSERT_EQ(LoadSettings(), 1);
+  char path[kPathBytes];
+  EXPECT_TRUE(FileExists(MakeCGamePath("Mine\\a.vkg", path))) << path;
+}
+
 // A folder the file names is kept while it holds its marker file, or when its data is found
 // nowhere else; without its marker it is looked for under the program folder, then the CD root.
 TEST_F(SettingsLoadTest, AStoredFolderWithoutItsMarkerIsLookedForAgain) {

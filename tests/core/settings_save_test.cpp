@@ -61,7 +61,10 @@ TEST_F(SettingsSaveTest, EveryKeyRoundTrips) {
     std::string text = "Z:\\フォルダ" + std::to_string(f) + "\\";  // CP932 with 0x5C trail bytes
     model::SetText(b, SettingsFolderOffset(f), kSettingsTextBytes - 1, text);
   }
-  model::SetText(b, kSettingsExepath, kSettingsTextBytes - 1, "/opt/表示/");
+  // The program path names a folder that is there (one that is gone is taken for a moved
+  // program folder and replaced).
+  dir_.Put("表示/keep", "");
+  model::SetText(b, kSettingsExepath, kSettingsTextBytes - 1, Program() + "表示/");
   model::SetText(b, kSettingsCdDrive, kSettingsTextBytes - 1, "K:\\TZ2\\");
   for (int n = kFirstPlacement; n <= kLastPlacement; ++n)
     if (n != 24) SetWindowPlacementEntry(n, {n, -n, n * 3, n * 5, n * 7, static_cast<uint16_t>(n % 4)});

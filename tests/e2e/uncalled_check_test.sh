@@ -2,9 +2,10 @@
 # The check of functions nothing calls (cmake/uncalled_check.py) on a small tree: a tree whose
 # every function is called passes, in each of the ways a function is called (a call, a window
 # procedure handed over, a callback in a table, a virtual function through its base, a macro's
-# text, a template); each newly added function that nothing calls fails it by name, and so does
-# a function of the game that only the tests call, unless it is declared in a probe or the
-# list of the game's remaining test surface names it.
+# text, a template; a table's entry that points to a function is no function of its own); each
+# newly added function that nothing calls fails it by name, and so does a function of the game
+# that only the tests call, unless it is declared in a probe or the list of the game's
+# remaining test surface names it.
 set -euo pipefail
 check="$1"
 work=$(mktemp -d)
@@ -23,6 +24,8 @@ long FrameProc(void* hwnd, unsigned msg, long wp, long lp);
 void RegisterClass(const char* name, win::WndProc proc);
 struct Handler { const char* name; void (*run)(); };
 extern const Handler kHandlers[];
+struct Reading { int value; };
+struct Readings { Reading (*read)() = [] { return Reading{}; }; };
 }  // namespace area
 class Painter {
  public:
@@ -64,6 +67,8 @@ int main() {
   Painter* p = &map;
   p->Paint();
   area::kHandlers[0].run();
+  area::Readings readings;
+  readings.read();
   return area::Used(AREA_TWICE(1)) + p->Count();
 }
 CPP

@@ -327,7 +327,7 @@ TEST_F(FacadeTest, TheOperationsWindowsGoAndTheirPlacementsAreKept) {
 // nothing installed the system menu is a screen that ends at once with 0 (the mode is kept as
 // asked), the capture is announced by nobody, and the windows run no dialog of those areas.
 TEST_F(FacadeTest, WithNothingAboveTheLaunchersRunNoScreenOfTheMapOrTheCampaign) {
-  SetInfoUpperCalls(InfoUpperCalls{});
+  InstallSeam(InfoUpperCalls{});
   win::ClearDialogLog();
   EXPECT_EQ(ShowSystemMenu(frame_, 2), 0);
   EXPECT_EQ(GetSystemMenuMode(), 2);

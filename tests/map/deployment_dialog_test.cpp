@@ -57,7 +57,7 @@ class DeploymentWorld : public map_test::MapWorld {
     kept_calls_ = GetShellCalls();
     ShellCalls calls = kept_calls_;
     calls.CanCorpsDeployAround = [](int, int, uint16_t) { return true; };
-    SetShellCalls(calls);
+    InstallSeam(calls);
     ClearHexTroop(kHqX, kHqY);
     PlaceBuilding(kHqIndex, 0, 1, kHqX, kHqY);
     Building hq;
@@ -77,7 +77,7 @@ class DeploymentWorld : public map_test::MapWorld {
   }
   void TearDown() override {
     win::headless::SetIdleScript(nullptr);
-    SetShellCalls(kept_calls_);
+    InstallSeam(kept_calls_);
     MapWorld::TearDown();
   }
   static void SetDeployValue(int weapon, int value) {
@@ -357,7 +357,7 @@ TEST_F(DeploymentFlowTest, TheAutomaticDeploymentIsAskedOfTheComputerPlayer) {
     asked.push_back(on);
     SetAutoDeployingFlag(on != 0);
   };
-  SetUpperCalls(calls);
+  InstallSeam(calls);
   Waiting(1150, kCorps, W_TANK);
   SetFunds(50000);
   Play({OnGrid([](win::Hwnd d) { ClickIn(d, kAutoButton.left + 20, kAutoButton.top + 20); }),

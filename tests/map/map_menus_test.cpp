@@ -77,7 +77,7 @@ TEST_F(MapMenusTest, ShiftOnTheDeveloperSpotOpensTheTestMenuAndJustOutsideItTheP
   win::AppendMenu(g_test_menu, 0, 45001, "test");
   ShellCalls calls = GetShellCalls();
   calls.GetTestSubMenu = TestMenu;
-  SetShellCalls(calls);
+  InstallSeam(calls);
   win::SetPopupMenuPolicy([](const win::PopupMenuCall&) { return 0; });
   int picture_menus = 0;
   win::headless::SetIdleScript([&picture_menus] {
@@ -112,7 +112,7 @@ TEST_F(MapMenusTest, ShiftOnTheDeveloperSpotOpensTheTestMenuAndJustOutsideItTheP
   }
   win::headless::SetIdleScript(nullptr);
   win::SetPopupMenuPolicy(nullptr);
-  SetShellCalls(ShellCalls{});
+  InstallSeam(ShellCalls{});
 }
 
 }  // namespace map_menus_test_cases

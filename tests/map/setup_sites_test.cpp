@@ -111,7 +111,7 @@ TEST_F(SetUpSitesTest, TheSiteScreenIsAskedWithTheClickedHeadquarters) {
     asked.push_back(hex);
     return 1;
   };
-  SetUpperCalls(calls);
+  InstallSeam(calls);
   const std::vector<int> hqs = Hqs();
   ASSERT_GE(hqs.size(), 1u);
   Building b;

@@ -246,7 +246,7 @@ TEST_F(SoundTest, AFileItCannotPlayIsToldThroughTheReportsItWasGiven) {
   const std::string bad = Program() + "Data6/BAD.WAV";
   dir_.Put("Data6/BAD.WAV", "RIFF junk");
   for (bool given : {true, false}) {
-    SetSoundReports(given ? recording : SoundReports{});
+    InstallSeam(given ? recording : SoundReports{});
     win::ClearMessageBoxLog();
     boxes.clear();
     ASSERT_EQ(LoadSoundSlot(3, good.c_str()), 1);

@@ -343,10 +343,12 @@ TEST_F(GameImageTest, AutoSaveWritesTheSavedGameAndReportsAFailure) {
   std::vector<uint8_t> file = ReadBytes(Path("GData/AUTOSAVE.VKG"));
   ASSERT_EQ(file.size(), L::kSize);
   EXPECT_EQ(std::memcmp(file.data(), "GAMEFILE", 8), 0);
-  // A folder that does not exist: the disk-error box, and a failure reported as one.
+  // A folder that does not exist: the disk-error box, and a failure reported as one. The box
+  // names the autosave, not the temporary file it is written to first.
   SetCGameFolder((folder_.string() + "/NoSuchFolder/").c_str());
   EXPECT_EQ(AutoSave(), 0);
-  EXPECT_EQ(BoxCount(), 1u);
+  ASSERT_EQ(BoxCount(), 1u);
+  EXPECT_EQ(win::MessageBoxLog()[0].text, folder_.string() + "/NoSuchFolder/AUTOSAVE.VKG");
 }
 
 class GameImageFieldsTest : public DataFileFixture {};

@@ -4,6 +4,7 @@
 
 #include "rules/capture.h"
 #include "rules/event_triggers.h"
+#include "recording_presentation.h"
 #include "rules/victory.h"
 #include "tests/support/dialog_log.h"
 #include "turn_world.h"
@@ -83,6 +84,36 @@ TEST_F(CaptureTest, PortOfAnyKindFiresThePortTrigger) {
   Place(11, 1, kInfantry, 12, 12, 0);
   CaptureBuilding(11, Pos(12, 12));
   EXPECT_TRUE(Scenario().IsFlagSet(4));
+}
+
+// A capture is heard before its announcement, through the rules' presentation: an HQ pauses the
+// music for its own sound, another base sounds by who took it.
+TEST_F(CaptureTest, TheCaptureIsHeardThenAnnouncedThroughThePresentation) {
+  struct Case {
+    const char* what;
+    int kind, owner, taker;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"an HQ", BUILDING_HEADQUARTERS, 2, 1, {"Sound 0", "PauseMusic", "Sound 7", "Occupation 1 3"}},
+      {"a city taken by the player", BUILDING_CITY, 2, 1, {"Sound 0", "Sound 8", "Occupation 1 3"}},
+      {"a city taken by the computer", BUILDING_CITY, 1, 2, {"Sound 0", "Sound 9", "Occupation 2 3"}},
+  };
+  recording_presentation::RecordingPresentation shown;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AddBuilding(3, c.kind, c.owner, 12, 12, c.kind == BUILDING_HEADQUARTERS ? 1 : 255);
+    Place(11, c.taker, kInfantry, 12, 12, c.taker == 1 ? 0 : 1);
+    recording_presentation::RecordingScope scope(shown);
+    CaptureBuilding(11, Pos(12, 12));
+    // What is heard up to the announcement (the experience the capture earns comes after it).
+    std::vector<std::string> heard;
+    for (const std::string& call : recording_presentation::Log()) {
+      if (call.rfind("Sound", 0) == 0 || call == "PauseMusic" || call.rfind("Occupation", 0) == 0) heard.push_back(call);
+      if (call.rfind("Occupation", 0) == 0) break;
+    }
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(BuildingAt(3).GetOwner(), c.taker);
+  }
 }
 
 TEST_F(CaptureTest, BuildingOfAFallenCountryCanBeTakenByAnyone) {

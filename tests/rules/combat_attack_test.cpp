@@ -402,8 +402,8 @@ TEST_F(AttackPresentationTest, TheBattleThenTheLevelUpThenTheTalkInThatOrder) {
       "CenterHex 10,10",
       // The battle on the map: the hits, the result box, the windows, the wipe-out.
       "Animation 2", "CombatResult", "RefreshWindows", "Animation 0",
-      // The attacker's experience: the situation window, then the level it reached.
-      "UpdateSituation", "LevelUp " + std::to_string(a_),
+      // The attacker's experience: the situation window, then the level it reached, heard first.
+      "UpdateSituation", "Sound 0", "Sound 10", "LevelUp " + std::to_string(a_),
       // The attack's trigger (no event fires), then both commanders speak.
       "ClearTalk", "TalkLine 0 of 0", "TalkLine 1 of 1", "TalkLine 2 end", "SituationTalk"};
   EXPECT_EQ(Log(), expected);
@@ -448,7 +448,7 @@ TEST_F(AttackPresentationTest, ThePlayersWeaponAnswerDecidesTheShowingOrCallsThe
 }
 
 TEST_F(AttackPresentationTest, HeadlessShowsNothingAndTakesTheDefaultAnswers) {
-  SetRulesPresentation(nullptr);
+  InstallSeam(RulesPresentation{});
   Options options;
   options.SetSelWeapon(1);  // a person would be asked for the weapon
   options.SetEnemy(BATTLE_SHOW_VIEWER);

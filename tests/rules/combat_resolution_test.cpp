@@ -11,6 +11,9 @@ namespace combat_resolution_test_cases {
 
 using namespace combat_test;
 
+// No troop being ordered on the map.
+constexpr OrderedTroop kNoOrder{};
+
 class CombatResolutionTest : public CombatWorld {
  protected:
   void SetUp() override {
@@ -335,19 +338,19 @@ TEST_F(CombatResolutionTest, BestWeaponByValueRangeAndAmmunition) {
   const uint16_t gun = PlaceAt(3, 1, kGun, Pos(20, 20));
   const uint16_t near_hex = Next(Pos(20, 20), 0);
   const uint16_t target = PlaceAt(4, 2, kTank, near_hex);
-  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, near_hex), 0);  // 40 beats 10
+  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, near_hex, kNoOrder), 0);  // 40 beats 10
   EXPECT_EQ(GetUsableWeaponSlots(), 0x3);
   Troop t;
   t.Attach(gun);
   t.SetAmmo(0, 0);
-  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, near_hex), 1);
+  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, near_hex, kNoOrder), 1);
   EXPECT_EQ(GetUsableWeaponSlots(), 0x2);
   // Two hexes away only the shell reaches; without its ammunition nothing does.
   const uint16_t two = Next(near_hex, 0);
-  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, two), 0xFF);
+  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, two, kNoOrder), 0xFF);
   EXPECT_EQ(GetUsableWeaponSlots(), 0);
   t.SetAmmo(0, 5);
-  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, two), 0);
+  EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, two, kNoOrder), 0);
   // A troop that may not fire after moving, selected and moved: its indirect fire is passed over.
   SetWeaponByte(kGun, WeaponRecord::kAbilityFlags, 0);
   // The gun is ordered from the hex behind it back to (20, 20), as the player orders it; the
@@ -368,12 +371,74 @@ TEST_F(CombatResolutionTest, BestWeaponByValueRangeAndAmmunition) {
   ASSERT_EQ(GetOrderState(), ORDER_TARGETED);
   EXPECT_EQ(HasSelectedTroopMoved(), 1);
   if (!t.CanAttackAfterMove()) {
-    EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, near_hex), 1);
+    EXPECT_EQ(ChooseBestWeapon(gun, Pos(20, 20), target, near_hex, GetOrderedTroop()), 1);
   }
   CancelOrder();
   CancelOrder();
   EXPECT_EQ(GetOrderState(), ORDER_IDLE);
-  EXPECT_EQ(ChooseBestWeapon(TROOP_NONE, Pos(20, 20), target, near_hex), 0xFF);
+  EXPECT_EQ(ChooseBestWeapon(TROOP_NONE, Pos(20, 20), target, near_hex, kNoOrder), 0xFF);
+}
+
+// The ordered troop steers the choice: once it has moved, a troop that cannot attack after
+// moving fires its long-range arms at range 1 (any such troop), and the ordered one itself fires
+// no arm of range above 1. The gun's shell reaches 3 (40), its gun 1 (10; 2 with the long-range
+// attack).
+TEST_F(CombatResolutionTest, TheOrderedTroopsMoveSteersTheArmOfATroopThatCannotFireAfterMoving) {
+  const uint16_t gun_hex = Pos(20, 20);
+  const uint16_t near_hex = Next(gun_hex, 0);
+  const uint16_t two = Next(near_hex, 0);
+  const uint16_t gun = PlaceAt(3, 1, kGun, gun_hex);
+  const uint16_t other = PlaceAt(5, 1, kTank, Pos(30, 30));
+  const uint16_t target = PlaceAt(4, 2, kTank, near_hex);
+  SetWeaponByte(kGun, WeaponRecord::kAbilityFlags, 0);  // cannot attack after moving
+  const int long_range = GrantAbility(kGun, 11, MOD_LONG_RANGE);
+  struct Case {
+    const char* what;
+    bool long_range;
+    OrderedTroop ordered;
+    uint16_t target_hex;
+    uint8_t slot;
+    uint8_t usable;
+  } cases[] = {
+      {"nothing ordered: the shell", false, {}, near_hex, 0, 0x3},
+      {"the gun ordered, not moved: the shell", false, {gun, false}, near_hex, 0, 0x3},
+      {"the gun ordered and moved: the gun only", false, {gun, true}, near_hex, 1, 0x2},
+      {"the gun ordered and moved, two away: nothing", false, {gun, true}, two, 0xFF, 0},
+      {"another troop moved: the shell", false, {other, true}, near_hex, 0, 0x3},
+      {"another troop moved, two away: the shell", false, {other, true}, two, 0, 0x1},
+      {"long range, another moved: both at range 1", true, {other, true}, near_hex, 0, 0x3},
+      {"long range, another moved, two away: nothing", true, {other, true}, two, 0xFF, 0},
+      {"long range, the gun moved: both at range 1", true, {gun, true}, near_hex, 0, 0x3},
+      {"long range, nothing moved, two away: both, the gun at range 2", true, {other, false}, two, 0, 0x3},
+  };
+  Troop t;
+  t.Attach(gun);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.SetWeaponId(static_cast<uint16_t>(c.long_range ? long_range : kGun));
+    EXPECT_EQ(ChooseBestWeapon(gun, gun_hex, target, c.target_hex, c.ordered), c.slot);
+    EXPECT_EQ(GetUsableWeaponSlots(), c.usable);
+  }
+}
+
+// A defender answers with the best arm it has against the attacker next to it, but never with
+// an area arm of range above 1; the attacker's own choice may be that arm.
+TEST_F(CombatResolutionTest, ReturnFirePassesOverTheAreaArmsOfLongRange) {
+  const uint16_t gun_hex = Next(a_hex_, 1);
+  const uint16_t gun = PlaceAt(3, 2, kGun, gun_hex);
+  CombatRecord r;
+  r.Begin(a_, a_hex_);
+  r.SetDefender(0, gun);
+  r.SetDefenderHex(0, gun_hex);
+  ResolveCombat(&r, 0);
+  EXPECT_EQ(r.GetDefenderSlot(0), 1) << "the gun, not the shell";
+  EXPECT_EQ(ChooseBestWeapon(gun, gun_hex, a_, a_hex_, kNoOrder), 0) << "the shell, attacking";
+  // Without its gun's ammunition the defender has nothing to answer with.
+  Troop t;
+  t.Attach(gun);
+  t.SetAmmo(1, 0);
+  ResolveCombat(&r, 0);
+  EXPECT_EQ(r.GetDefenderSlot(0), 0xFF);
 }
 
 TEST_F(CombatResolutionTest, HumanCountries) {

@@ -14,6 +14,7 @@
 #include "map/battle_weapon_dialog.h"
 #include "map/order_code.h"
 #include "map/order_code_probe.h"
+#include "map/order_selection.h"
 #include "model/building.h"
 #include "model/country.h"
 #include "model/map_hex.h"
@@ -207,7 +208,7 @@ inline int Attack(uint16_t attacker, uint16_t target) {
   Troop d = TroopRow(target);
   if (!OnMap(a) || !OnMap(d)) return 0;
   if (!CanAttackUnit(attacker, 255, 0, target, 255, 0, 0)) return 0;
-  const uint8_t slot = ChooseBestWeapon(attacker, a.GetPosition(), target, d.GetPosition());
+  const uint8_t slot = ChooseBestWeapon(attacker, a.GetPosition(), target, d.GetPosition(), GetOrderedTroop());
   if (slot == 0xFF) return 0;
   // The weapon choice is left to the rules (the option off) and the battle shown quickly; in the
   // computer's turn its weapon is handed over as the turn driver does.

@@ -20,8 +20,8 @@ inline std::vector<std::string>& Log() {
 inline void Note(std::string call) { Log().push_back(std::move(call)); }
 inline std::string N(int n) { return std::to_string(n); }
 
-class RecordingPresentation : public HeadlessPresentation {
- public:
+// What the recording answers, and what it was asked with.
+struct RecordingPresentation {
   // The answers to the questions; the suggested ones while show (or confirm) is -1.
   BattleChoice weapon_answer{0, -1};
   int confirm_answer = -1;
@@ -29,54 +29,72 @@ class RecordingPresentation : public HeadlessPresentation {
   BattleChoice suggested{-1, -1};
   // Runs at the level-up notice, to look at what the rules have done by then.
   std::function<void(uint16_t)> at_level_up;
-
-  int ShowMessage(win::Hwnd, int face, const char*) override {
-    Note("Message " + N(face));
-    return 0;
-  }
-  void ShowCriticalHit(uint16_t troop) override { Note("CriticalHit " + N(troop)); }
-  void ShowTurnStart() override { Note("TurnStart"); }
-  void ShowLevelUp(uint16_t troop) override {
-    Note("LevelUp " + N(troop));
-    if (at_level_up) at_level_up(troop);
-  }
-  void ClearTalk() override { Note("ClearTalk"); }
-  void AddTalkLine(int speaker, int, int, int, int index, int end, const char*) override {
-    Note("TalkLine " + N(index) + (end ? " end" : " of " + N(speaker)));
-  }
-  void ShowEventTalk(win::Hwnd) override { Note("EventTalk"); }
-  void ShowSituationTalk() override { Note("SituationTalk"); }
-  void ClearMarks(int keep) override { Note("ClearMarks " + N(keep)); }
-  void MarkDeployableHexes() override { Note("MarkDeployableHexes"); }
-  void CenterHex(int x, int y) override { Note("CenterHex " + N(x) + "," + N(y)); }
-  void SetViewOrigin(int x, int y) override { Note("SetViewOrigin " + N(x) + "," + N(y)); }
-  void RedrawMapWindow() override { Note("RedrawMapWindow"); }
-  void UpdateTroopWindow(uint16_t troop) override { Note("UpdateTroopWindow " + N(troop)); }
-  void ShowStrategyInfo() override { Note("ShowStrategyInfo"); }
-  void RefreshTroopLists() override { Note("RefreshTroopLists"); }
-  void UpdateSituation() override { Note("UpdateSituation"); }
-  int RefreshWindows() override {
-    Note("RefreshWindows");
-    return 0;
-  }
-  void ShowBattleScene(CombatRecord*, int kind) override { Note("BattleScene " + N(kind)); }
-  void ShowCombatResult(CombatRecord*) override { Note("CombatResult"); }
-  void PlayCombatAnimation(CombatRecord*, int phase) override { Note("Animation " + N(phase)); }
-  BattleChoice ChooseBattleWeapon(CombatRecord*, BattleChoice s) override {
-    Note("ChooseWeapon");
-    suggested = s;
-    return weapon_answer.show < 0 ? s : weapon_answer;
-  }
-  int Confirm(const char* line1, const char*, const char*, int s) override {
-    Note(std::string("Confirm ") + line1);
-    return confirm_answer < 0 ? s : confirm_answer;
-  }
 };
 
-// The rules' calls into the computer player and the map's orders, written into the log; the
-// computer-turn flag follows the switch. The others keep their defaults.
+// The recording in force (its scope's).
+inline RecordingPresentation*& Recording() {
+  static RecordingPresentation* recording = nullptr;
+  return recording;
+}
+
+// The presentation that writes the calls down; the calls it does not write down stay headless.
+inline RulesPresentation RecordingCalls() {
+  RulesPresentation p;
+  p.ShowMessage = [](win::Hwnd, int face, const char*) {
+    Note("Message " + N(face));
+    return 0;
+  };
+  p.ShowCriticalHit = [](uint16_t troop) { Note("CriticalHit " + N(troop)); };
+  p.ShowOccupation = [](win::Hwnd, int country, int building) { Note("Occupation " + N(country) + " " + N(building)); };
+  p.ShowTurnStart = [] { Note("TurnStart"); };
+  p.ShowLevelUp = [](uint16_t troop) {
+    Note("LevelUp " + N(troop));
+    if (Recording()->at_level_up) Recording()->at_level_up(troop);
+  };
+  p.ClearTalk = [] { Note("ClearTalk"); };
+  p.AddTalkLine = [](int speaker, int, int, int, int index, int end, const char*) {
+    Note("TalkLine " + N(index) + (end ? " end" : " of " + N(speaker)));
+  };
+  p.ShowEventTalk = [](win::Hwnd) { Note("EventTalk"); };
+  p.ShowSituationTalk = [] { Note("SituationTalk"); };
+  p.ClearMarks = [](int keep) { Note("ClearMarks " + N(keep)); };
+  p.MarkDeployableHexes = [] { Note("MarkDeployableHexes"); };
+  p.ShowDeployLegend = [](int shown) { Note("DeployLegend " + N(shown)); };
+  p.CenterHex = [](int x, int y) { Note("CenterHex " + N(x) + "," + N(y)); };
+  p.SetViewOrigin = [](int x, int y) { Note("SetViewOrigin " + N(x) + "," + N(y)); };
+  p.RedrawMapWindow = [] { Note("RedrawMapWindow"); };
+  p.RedrawHqMap = [] { Note("RedrawHqMap"); };
+  p.UpdateTroopWindow = [](uint16_t troop) { Note("UpdateTroopWindow " + N(troop)); };
+  p.ShowStrategyInfo = [] { Note("ShowStrategyInfo"); };
+  p.RefreshTroopLists = [] { Note("RefreshTroopLists"); };
+  p.UpdateSituation = [] { Note("UpdateSituation"); };
+  p.RefreshWindows = [] {
+    Note("RefreshWindows");
+    return 0;
+  };
+  p.PlaySound = [](int effect) { Note("Sound " + N(effect)); };
+  p.PauseMusic = [] { Note("PauseMusic"); };
+  p.PlayMusicTrack = [](int track) { Note("MusicTrack " + N(track)); };
+  p.ShowBattleScene = [](CombatRecord*, int kind) { Note("BattleScene " + N(kind)); };
+  p.ShowCombatResult = [](CombatRecord*) { Note("CombatResult"); };
+  p.PlayCombatAnimation = [](CombatRecord*, int phase) { Note("Animation " + N(phase)); };
+  p.ChooseBattleWeapon = [](CombatRecord*, BattleChoice s) {
+    Note("ChooseWeapon");
+    RecordingPresentation& r = *Recording();
+    r.suggested = s;
+    return r.weapon_answer.show < 0 ? s : r.weapon_answer;
+  };
+  p.Confirm = [](const char* line1, const char*, const char*, int s) {
+    Note(std::string("Confirm ") + line1);
+    return Recording()->confirm_answer < 0 ? s : Recording()->confirm_answer;
+  };
+  return p;
+}
+
+// The rules' calls into the computer player, the map's orders and the game flow, written into
+// the log; the computer-turn flag follows the switch. The others keep their defaults.
 inline void InstallRecordingUpperCalls() {
-  UpperCalls calls{};
+  UpperCalls calls;
   calls.SetComputerTurn = [](int on) {
     Note("SetComputerTurn " + N(on));
     SetComputerTurnFlag(on != 0);
@@ -84,23 +102,28 @@ inline void InstallRecordingUpperCalls() {
   calls.ResetComputerPlayer = [](int country) { Note("ResetComputerPlayer " + N(country)); };
   calls.ResetOrderContext = [] { Note("ResetOrderContext"); };
   calls.EndMapOrders = [] { Note("EndMapOrders"); };
-  SetUpperCalls(calls);
+  calls.EndOperation = [] { Note("EndOperation"); };
+  InstallSeam(calls);
 }
 
 // The recording presentation installed, with an empty log, for the scope's length; the one
 // installed before comes back after.
 class RecordingScope {
  public:
-  explicit RecordingScope(RecordingPresentation& shown) : before_(&Presentation()) {
+  explicit RecordingScope(RecordingPresentation& shown) : before_(Presentation()) {
     Log().clear();
-    SetRulesPresentation(&shown);
+    Recording() = &shown;
+    InstallSeam(RecordingCalls());
   }
-  ~RecordingScope() { SetRulesPresentation(before_); }
+  ~RecordingScope() {
+    InstallSeam(before_);
+    Recording() = nullptr;
+  }
   RecordingScope(const RecordingScope&) = delete;
   RecordingScope& operator=(const RecordingScope&) = delete;
 
  private:
-  RulesPresentation* before_;
+  RulesPresentation before_;
 };
 
 }  // namespace recording_presentation

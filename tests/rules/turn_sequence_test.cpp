@@ -6,8 +6,11 @@
 
 #include "ai/computer_player.h"
 #include "campaign/commanders/sortie_commanders.h"
-#include "rules/turn_sequence.h"
+#include "core/window_registry.h"
+#include "platform/headless/headless.h"
+#include "platform/win/win.h"
 #include "recording_presentation.h"
+#include "rules/turn_sequence.h"
 #include "tests/support/dialog_log.h"
 #include "turn_world.h"
 
@@ -172,6 +175,9 @@ class TurnPresentationTest : public TurnSequenceTest {
   void SetUp() override {
     TurnSequenceTest::SetUp();
     recording_presentation::InstallRecordingUpperCalls();
+    // Each side's turn has its own music.
+    SetCountryByte(1, CountryRecord::kMusicTrack, 4);
+    SetCountryByte(3, CountryRecord::kMusicTrack, 6);
   }
   static const Calls& Log() { return recording_presentation::Log(); }
   // Country 1's first turn ended: what the rules showed, from its end to the start of the next
@@ -194,10 +200,11 @@ TEST_F(TurnPresentationTest, TheTurnPassesToTheComputerOnceTheMapIsReadyForIt) {
   const Calls shown = EndFirstTurnOfCountryOne();
   ASSERT_EQ(Current(), 3);
   const Calls expected = {
-      // The computer's turn starts: the troop window, the computer player's reset, the view on
-      // the player's headquarters and the map window with it, the marks and the strategy
-      // information.
-      "UpdateTroopWindow 65535", "ResetComputerPlayer 3", "CenterHex 5,5", "RedrawMapWindow", "ClearMarks 0",
+      // The computer's turn starts: the headquarters map and the troop window, the computer
+      // player's reset, the view on the player's headquarters and the map window with it, the
+      // country's music, the marks and the strategy information.
+      "RedrawHqMap", "UpdateTroopWindow 65535", "ResetComputerPlayer 3", "CenterHex 5,5", "RedrawMapWindow",
+      "MusicTrack 6", "ClearMarks 0",
       "ShowStrategyInfo", "MarkDeployableHexes",
       // The windows, the turn-start events, the situation; then the computer takes over.
       "RefreshWindows", "ClearTalk", "UpdateSituation", "SetComputerTurn 1"};
@@ -212,10 +219,10 @@ TEST_F(TurnPresentationTest, ASecondPersonsTurnOpensOnItsOwnHeadquarters) {
   const Calls shown = EndFirstTurnOfCountryOne();
   ASSERT_EQ(Current(), 3);
   const Calls expected = {
-      // Country 3's turn starts on its own headquarters, the map window naming it before the
-      // first box of the turn (the advisor's victory conditions) comes up.
-      "UpdateTroopWindow 65535", "CenterHex 30,30", "RedrawMapWindow", "ClearMarks 0", "ShowStrategyInfo",
-      "MarkDeployableHexes", "Message -1",
+      // Country 3's turn starts on its own headquarters, the map window naming it before its
+      // music and the first box of the turn (the advisor's victory conditions) come up.
+      "RedrawHqMap", "UpdateTroopWindow 65535", "CenterHex 30,30", "RedrawMapWindow", "MusicTrack 6", "ClearMarks 0",
+      "ShowStrategyInfo", "MarkDeployableHexes", "Message -1",
       // The windows, the turn-start events, the situation, the advisor's call to deploy; a
       // person plays.
       "RefreshWindows", "RefreshWindows", "ClearTalk", "UpdateSituation", "Message -1", "SetComputerTurn 0"};
@@ -225,14 +232,71 @@ TEST_F(TurnPresentationTest, ASecondPersonsTurnOpensOnItsOwnHeadquarters) {
 TEST_F(TurnPresentationTest, TheFirstTurnWaitsWithAMessageWhileCommandersAreUnplaced) {
   UpperCalls calls = GetUpperCalls();
   calls.ConvertUnmannedHQs = [] { return 0; };  // a corps still waits in a sortie slot
-  SetUpperCalls(calls);
+  InstallSeam(calls);
   SetTurn(0);
   recording_presentation::RecordingScope scope(shown_);
   ASSERT_EQ(EndTurn(), 0);
   EXPECT_EQ(Turn(), 0);
-  const Calls expected = {"UpdateTroopWindow 65535", "ResetOrderContext", "ClearMarks 0", "RefreshWindows",
-                          "Message -1", "CenterHex 5,5"};
+  // The legend of the deployable hexes is taken away, and comes back only for headquarters still
+  // waiting for their commander (none here).
+  const Calls expected = {"UpdateTroopWindow 65535", "ResetOrderContext", "ClearMarks 0", "DeployLegend 0",
+                          "RefreshWindows", "Message -1", "CenterHex 5,5"};
   EXPECT_EQ(Log(), expected);
+}
+
+TEST_F(TurnPresentationTest, TheFirstTurnShowsTheLegendOfTheHeadquartersStillWaiting) {
+  UpperCalls calls = GetUpperCalls();
+  calls.ConvertUnmannedHQs = [] { return 0; };  // a corps still waits in a sortie slot
+  InstallSeam(calls);
+  AddBuilding(3, BUILDING_HEADQUARTERS, 1, 8, 8);  // no commander yet
+  SetTurn(0);
+  recording_presentation::RecordingScope scope(shown_);
+  ASSERT_EQ(EndTurn(), 0);
+  const Calls expected = {"UpdateTroopWindow 65535", "ResetOrderContext", "ClearMarks 0", "DeployLegend 0",
+                          "RefreshWindows", "DeployLegend 1", "Message -1", "CenterHex 5,5"};
+  EXPECT_EQ(Log(), expected);
+}
+
+// The rules reach the windows of the game only through their presentation and their calls
+// upward: with the frame, the comment window and the headquarters window there, a refused first
+// turn, a passed turn and the end of the map send none of them a message of the game, and what
+// they would have sent is in the log instead.
+TEST_F(TurnPresentationTest, TheRulesSendTheWindowsNoMessageOfTheirOwn) {
+  static std::vector<win::Msg> received;
+  received.clear();
+  win::WndClass wc;
+  wc.lpfnWndProc = [](win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) -> win::LResult {
+    if (m >= win::WM_USER) received.push_back(m);
+    return win::DefWindowProc(h, m, wp, lp);
+  };
+  wc.lpszClassName = "RulesWatchWindow";
+  ASSERT_TRUE(win::RegisterClass(wc));
+  auto watch = [] {
+    return win::CreateWindow("RulesWatchWindow", "", win::WS_POPUP, 0, 0, 16, 16, nullptr, nullptr, nullptr, nullptr);
+  };
+  SetFrameWindow(watch());
+  SetCommentWindow(watch());
+  SetHqWindow(watch());
+  AddBuilding(3, BUILDING_HEADQUARTERS, 1, 8, 8);  // waiting for its commander
+  UpperCalls calls = GetUpperCalls();
+  calls.ConvertUnmannedHQs = [] { return 0; };
+  InstallSeam(calls);
+  SetTurn(0);
+  Calls log;
+  {
+    recording_presentation::RecordingScope scope(shown_);
+    ASSERT_EQ(EndTurn(), 0);  // the first turn refused: the legend
+    SetTurn(1);
+    Scenario().SetCurrentCountry(1);
+    ASSERT_EQ(EndTurn(), 1);  // to the computer: the headquarters map and the music
+    SetHeaderByte(ScenarioHeader::kTurnLimit, 1);
+    ASSERT_EQ(EndTurn(), 1);  // the turn limit: the end of the operation
+    log = Log();
+  }
+  win::headless::RunUntilIdle();
+  EXPECT_TRUE(received.empty()) << "a window got message " << (received.empty() ? 0 : received[0]);
+  for (const char* call : {"DeployLegend 0", "DeployLegend 1", "RedrawHqMap", "MusicTrack 6", "EndOperation"})
+    EXPECT_NE(std::find(log.begin(), log.end(), call), log.end()) << call;
 }
 
 }  // namespace turn_sequence_test_cases

@@ -26,7 +26,6 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/pictures_tiles.h"
-#include "ui/detail_screens.h"
 #include "ui/icon_grid.h"
 #include "ui/icon_grid_probe.h"
 #include "ui/tile_effects.h"
@@ -200,12 +199,12 @@ TEST_F(TileTest, APressedFaceTileShowsItsOverlayWhileTheCommanderDetailRuns) {
 TEST_F(TileTest, AFaceTileOpensTheCommanderDetailThroughTheInstalledScreens) {
   static std::vector<std::pair<win::Hwnd, int>> asked;
   asked.clear();
-  DetailScreens recording{};
+  UiUpperCalls recording;
   recording.ShowCommanderDetail = [](win::Hwnd owner, int corps) {
     asked.emplace_back(owner, corps);
     return 1;
   };
-  SetDetailScreens(recording);
+  InstallSeam(recording);
   MakeCommander(6, 17);
   ASSERT_EQ(DrawFacePicture(window_, canvas_.get(), 6, 30, 40), 1);
   const uint8_t face_corner = At(30, 40);
@@ -213,9 +212,9 @@ TEST_F(TileTest, AFaceTileOpensTheCommanderDetailThroughTheInstalledScreens) {
   EXPECT_EQ(asked, (std::vector<std::pair<win::Hwnd, int>>{{window_, 6}}));
   EXPECT_EQ(record_.paints.size(), 2u) << "pressed, then put back";
 
-  SetDetailScreens(DetailScreens{});
-  EXPECT_EQ(GetDetailScreens().ShowCommanderDetail(window_, 6), 0);
-  EXPECT_EQ(GetDetailScreens().ShowCommanderDetailForCountry(window_, 6, 7), 0);
+  InstallSeam(UiUpperCalls{});
+  EXPECT_EQ(GetUiUpperCalls().ShowCommanderDetail(window_, 6), 0);
+  EXPECT_EQ(GetUiUpperCalls().ShowCommanderDetailForCountry(window_, 6, 7), 0);
   PressFaceTile(window_, win::Rect{30, 40, 114, 136}, canvas_.get(), 6);
   EXPECT_EQ(asked.size(), 1u);
   EXPECT_TRUE(win::DialogLog().empty()) << "no dialog opens without the campaign";
@@ -410,7 +409,7 @@ TEST_F(TileTest, APressedUnitTileAsksTheWindowsAboveForItsDialog) {
   const Case cases[] = {{UNIT_TILE_WEAPON, 12, 'w'}, {0, 345, 't'}, {2, 7, 't'}};
   const win::Rect tile{100, 50, 180, 110};
   for (bool above : {true, false}) {
-    SetUiUpperCalls(above ? recording : UiUpperCalls{});
+    InstallSeam(above ? recording : UiUpperCalls{});
     for (const Case& c : cases) {
       opened.clear();
       win::ClearDialogLog();

@@ -1,4 +1,4 @@
-// The small 20 x 20 unit icons of the map lists and info windows, one row per country in the
+// The small 20 x 20 unit icons that the load list window draws, one row per country in the
 // sheet "M_unit.mbm".
 #pragma once
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "info/unit_icon.h"
 #include "media/dib_picture.h"
-#include "rules/unit_icon.h"
-#include "screen_world.h"
+#include "tests/rules/screen_world.h"
 
 namespace unit_icon_test_cases {
 

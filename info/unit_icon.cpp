@@ -1,4 +1,4 @@
-#include "rules/unit_icon.h"
+#include "info/unit_icon.h"
 
 #include "core/data_paths.h"
 #include "media/dib_picture.h"
