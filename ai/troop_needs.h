@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/field.h"
+#include "model/troop.h"
 #include "rules/troop_queries.h"
 
 // Bits of TroopNeeds.
@@ -30,6 +32,16 @@ int GetTroopSupplyStock(uint16_t troop);
 int GetTroopPlaceIfUsable(uint16_t troop, int* x, int* y);
 // 0 usable; 1 empty, undeployed, another country's or done; 2 carried by another troop.
 int TroopUsability(uint16_t troop, int country);
+// False when TroopUsability for the country is sure to be 1, read from the row alone (an empty
+// row, one of another country, undeployed or done): the scans of the whole troop table pass such
+// rows by without a handle.
+inline bool MayBeUsable(uint16_t troop, int country) {
+  const uint8_t* table = GetTroopBlock();
+  if (table == nullptr || troop >= kTroopCount) return false;
+  const uint8_t* row = table + TroopRecord::kSize * static_cast<size_t>(troop);
+  return model::GetU16(row, TroopRecord::kWeaponId) != WEAPON_NONE && row[TroopRecord::kCountry] == country &&
+         !(row[TroopRecord::kStatus] & (TROOP_UNDEPLOYED | TROOP_DONE));
+}
 int ArmRangeOf(uint16_t troop, int slot);
 int ArmCanHit(uint16_t troop, int slot, uint16_t target);
 // Troops a transport can carry and carries now; 255 for a troop that is no transport.

@@ -86,10 +86,12 @@ int PickUnitBySectorPriority(int mode) {
   for (;;) {
     int pick = -1;
     int best = 0;
+    const int country = Analysed();
     for (int i = 0; i < kTroopCount; ++i) {
       const uint16_t t = static_cast<uint16_t>(i);
-      const int use = TroopUsability(t, Analysed());
-      if (use == 1 || st.attempts[i] > 1) continue;
+      if (st.attempts[i] > 1 || !MayBeUsable(t, country)) continue;
+      const int use = TroopUsability(t, country);
+      if (use == 1) continue;
       int x = 0;
       int y = 0;
       if (!GetTroopPlaceIfUsable(t, &x, &y)) continue;

@@ -1,5 +1,6 @@
 // Speed of the computer player's thinking: one sector evaluation with 200 troops, and a whole
-// computer turn from its first phase to its turn-over marker at 25 to 400 troops a side. The turn
+// computer turn from its first phase to its turn-over marker at 25 to 600 troops a side (600 a
+// side fills the troop table, the largest game there can be). The turn
 // applies each ready order by marking its troop as having acted, so the figure is the planning
 // alone and does not move with the order executor. Counters: the orders of a turn and the
 // slowest single step, in wall time and in the CPU time of the thread (bench/ratios.py holds the
@@ -69,8 +70,8 @@ void PlaceAi(int index, int country, int weapon, int x, int y) {
 
 // n troops of country 2 (tanks, guns, fighters) in the west half of the 40 x 40 map, n of country 1
 // in the east half, each side in a grid of columns and rows spread over its half (at 100 a side
-// every second column and every fourth row; at 400 a side every column and every second row).
-// The east side's rows lie one hex lower.
+// every second column and every fourth row; at 400 a side every column and every second row; at
+// 600 a side every column and the first 30 rows). The east side's rows lie one hex lower.
 struct AiWorld {
   explicit AiWorld(int per_side = 100) {
     MapHex::ClearAll();
@@ -90,8 +91,9 @@ struct AiWorld {
     MakeAiWeapon(1, 2, 5, 5, 1);
     MakeAiWeapon(2, 2, 7, 3, 4);
     MakeAiWeapon(3, 0, 0, 10, 1);
+    // At most the 20 columns of a half.
     int columns = 1;
-    while (columns * columns < per_side) ++columns;
+    while (columns * columns < per_side && columns < 20) ++columns;
     const int rows = (per_side + columns - 1) / columns;
     const int dx = 20 / columns;
     const int dy = 40 / rows;
@@ -168,10 +170,12 @@ void BM_ComputerTurnThinking50Against50(benchmark::State& state) { ComputerTurnT
 void BM_ComputerTurnThinking100Against100(benchmark::State& state) { ComputerTurnThinking(state, 100); }
 void BM_ComputerTurnThinking200Against200(benchmark::State& state) { ComputerTurnThinking(state, 200); }
 void BM_ComputerTurnThinking400Against400(benchmark::State& state) { ComputerTurnThinking(state, 400); }
+void BM_ComputerTurnThinking600Against600(benchmark::State& state) { ComputerTurnThinking(state, 600); }
 TZ2_BENCHMARK(BM_ComputerTurnThinking25Against25)->Unit(benchmark::kMillisecond);
 TZ2_BENCHMARK(BM_ComputerTurnThinking50Against50)->Unit(benchmark::kMillisecond);
 TZ2_BENCHMARK(BM_ComputerTurnThinking100Against100)->Unit(benchmark::kMillisecond);
 TZ2_BENCHMARK(BM_ComputerTurnThinking200Against200)->Unit(benchmark::kMillisecond);
 TZ2_BENCHMARK(BM_ComputerTurnThinking400Against400)->Unit(benchmark::kMillisecond);
+TZ2_BENCHMARK(BM_ComputerTurnThinking600Against600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

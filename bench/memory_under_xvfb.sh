@@ -4,7 +4,8 @@
 # clicked away, the map's set-up message answered; then, with the map on show and idle for a few
 # seconds, the peak (VmHWM) and the resident memory now (VmRSS) are read from /proc, with what
 # holds the resident memory by kind (the heap and other private memory, shared libraries, files
-# mapped such as the fonts). SIGTERM then ends the game.
+# mapped such as the fonts), and each font file's mappings with what they hold (one mapping a
+# file, whatever the faces made from it). SIGTERM then ends the game.
 #   bench/memory_under_xvfb.sh [PROGRAM]        (build/bin/tz2 unless given)
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,14 +43,19 @@ hwm=$(status VmHWM) rss=$(status VmRSS)
 python3 - /proc/$pid/smaps <<'PY'
 import collections, re, sys
 kinds = collections.Counter()
+fonts, font_kb = collections.Counter(), collections.Counter()
 name = ""
 for line in open(sys.argv[1]):
     m = re.match(r"^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$", line)
     if m:
         name = m.group(1)
+        if re.search(r"\.(ttf|otf|ttc)$", name):
+            fonts[name] += 1
         continue
     if line.startswith("Rss:"):
         kb = int(line.split()[1])
+        if name in fonts:
+            font_kb[name] += kb
         if ".so" in name:
             kinds["shared libraries"] += kb
         elif name.startswith("/") and "SYSV" not in name:
@@ -60,6 +66,8 @@ for line in open(sys.argv[1]):
             kinds["heap and other private memory"] += kb
 for kind, kb in kinds.most_common():
     print(f"  {kind}: {kb / 1024:.1f} MB")
+for font in sorted(fonts):
+    print(f"  font file {font}: {fonts[font]} mapping(s), {font_kb[font] / 1024:.1f} MB resident")
 PY
 echo "on the exercise's map: peak $((hwm / 1024)).$(((hwm % 1024) * 10 / 1024)) MB (VmHWM $hwm kB), resident now $((rss / 1024)).$(((rss % 1024) * 10 / 1024)) MB"
 finish

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs tz2_bench once and prints the README's performance table: each hot path's time and its
+"""Runs tz2_bench once and prints the table of docs/performance.md: each hot path's time and its
 ratio to its physical reference (bench/reference_bench.cpp), or its time alone for a case with an
 absolute aim and no reference (the computer player's thinking), then whether the aims hold.
 
@@ -54,6 +54,8 @@ CASES = [
      "BM_ComputerTurnThinking100Against100", "the turn at 100 against 100"),
     ("BM_ComputerTurnThinking400Against400", "the same, 400 troops against 400",
      "BM_ComputerTurnThinking100Against100", "the turn at 100 against 100"),
+    ("BM_ComputerTurnThinking600Against600", "the same, 600 troops against 600 (the troop table full)",
+     "BM_ComputerTurnThinking100Against100", "the turn at 100 against 100"),
 ]
 
 # (case, largest ratio to its reference or None, largest time in ns or None)
@@ -66,6 +68,9 @@ AIMS = [
     # Near-linear in the troops: four times the troops at most six times the turn.
     ("BM_ComputerTurnThinking400Against400", 6.0, None),
     ("BM_ComputerTurnThinking400Against400", None, 300e6),
+    # The largest game (the troop table full): six times the troops at most six times the turn,
+    # the same bound as at 400, so that a regression at the top end shows.
+    ("BM_ComputerTurnThinking600Against600", 6.0, None),
 ]
 
 # (case, counter, largest value): a counter's worst value over the repetitions.

@@ -23,6 +23,7 @@
 #include "platform/headless/headless.h"
 #include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
+#include "platform/win/dialog_log_probe.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 #include "resources/game_resources.h"

@@ -24,41 +24,19 @@ constexpr int kCorpsNameMax = 23;
 
 }  // namespace
 
-Troop::Troop() {
-  uint8_t* block = GetTroopBlock();
-  if (block == nullptr) return;
-  row_ = block;
-  country_ = model::GetU8(row_, R::kCountry);
-}
-
-int Troop::Attach(int index) {
-  uint8_t* block = GetTroopBlock();
-  if (index < 0 || index >= kTroopCount || block == nullptr) return 0;
-  index_ = static_cast<uint16_t>(index);
-  row_ = block + R::kSize * static_cast<size_t>(index);
-  country_ = model::GetU8(row_, R::kCountry);
-  return 1;
-}
-
 int Troop::AttachWeaponPart() {
   const uint16_t weapon = GetWeaponId();
   if (row_ == nullptr || weapon == WEAPON_NONE) return 0;
   return Weapon::Attach(weapon);
 }
 
-uint16_t Troop::GetWeaponId() const { return row_ ? model::GetU16(row_, R::kWeaponId) : WEAPON_NONE; }
 void Troop::SetWeaponId(uint16_t weapon) { RowSetU16(row_, R::kWeaponId, weapon); }
 uint16_t Troop::GetFuel() const { return RowU16(row_, R::kFuel); }
 void Troop::SetFuel(uint16_t fuel) { RowSetU16(row_, R::kFuel, fuel); }
-uint16_t Troop::GetPosition() const { return RowU16(row_, R::kPosition); }
 void Troop::SetPosition(uint16_t position) { RowSetU16(row_, R::kPosition, position); }
-int Troop::GetCorps() const { return RowU8(row_, R::kCorps); }
 void Troop::SetCorps(int corps) { RowSetU8(row_, R::kCorps, static_cast<uint8_t>(corps)); }
-int Troop::GetCountry() const { return RowU8(row_, R::kCountry); }
 void Troop::SetCountry(int country) { RowSetU8(row_, R::kCountry, static_cast<uint8_t>(country)); }
-int Troop::GetStrength() const { return RowU8(row_, R::kStrength); }
 void Troop::SetStrength(int strength) { RowSetU8(row_, R::kStrength, static_cast<uint8_t>(strength)); }
-int Troop::GetStatus() const { return RowU8(row_, R::kStatus); }
 void Troop::AddStatus(int bits) { RowSetU8(row_, R::kStatus, static_cast<uint8_t>(GetStatus() | bits)); }
 void Troop::RemoveStatus(int bits) {
   RowSetU8(row_, R::kStatus, static_cast<uint8_t>(GetStatus() & ~bits));
@@ -71,13 +49,8 @@ int Troop::GetLevel() const {
   return level == 0 ? 1 : level;
 }
 void Troop::SetLevel(int level) { RowSetU8(row_, R::kLevel, static_cast<uint8_t>(level)); }
-int Troop::GetArmamentSet() const { return RowU8(row_, R::kArmamentSet); }
 void Troop::SetArmamentSet(int set) { RowSetU8(row_, R::kArmamentSet, static_cast<uint8_t>(set)); }
 
-int Troop::GetAmmo(int slot) const {
-  if (slot < 0 || slot >= R::kAmmoSlots) return 0;
-  return RowU8(row_, R::kAmmo + static_cast<size_t>(slot));
-}
 void Troop::SetAmmo(int slot, int value) {
   if (slot < 0 || slot >= R::kAmmoSlots) return;
   RowSetU8(row_, R::kAmmo + static_cast<size_t>(slot), static_cast<uint8_t>(value));

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/game_blocks.h"
+#include "model/row_access.h"
 #include "model/weapon.h"
 
 // Byte layout of one troop row; the rows are a file format.
@@ -67,29 +68,45 @@ constexpr int MODE_MANOEUVRE = 0;  // "[機動モード]"
 constexpr int MODE_BATTLE = 1;     // "[戦闘モード]"
 constexpr int MODE_MOVE = 2;       // "[移動モード]"
 
+// The handle's constructor, attach and most read fields are made where they are called: the
+// rules and the computer player make and attach troop handles by the hundred thousand a turn.
 class Troop : public Weapon {
  public:
-  Troop();
+  Troop() {
+    uint8_t* block = GetTroopBlock();
+    if (block == nullptr) return;
+    row_ = block;
+    country_ = block[TroopRecord::kCountry];
+  }
 
   // Rows 0 to 1199 attach (the country copied) and answer 1; any other index, 0xFFFF included,
   // answers 0 and leaves the handle as it was. The name is read from the row when asked.
-  int Attach(int index);
+  int Attach(int index) {
+    uint8_t* block = GetTroopBlock();
+    if (index < 0 || index >= kTroopCount || block == nullptr) return 0;
+    index_ = static_cast<uint16_t>(index);
+    row_ = block + TroopRecord::kSize * static_cast<size_t>(index);
+    country_ = row_[TroopRecord::kCountry];
+    return 1;
+  }
   int GetIndex() const { return index_; }
 
-  uint16_t GetWeaponId() const;
+  uint16_t GetWeaponId() const {
+    return row_ ? model::GetU16(row_, TroopRecord::kWeaponId) : WEAPON_NONE;
+  }
   void SetWeaponId(uint16_t weapon);
   uint16_t GetFuel() const;
   void SetFuel(uint16_t fuel);
-  uint16_t GetPosition() const;
+  uint16_t GetPosition() const { return model::RowU16(row_, TroopRecord::kPosition); }
   void SetPosition(uint16_t position);
-  int GetCorps() const;
+  int GetCorps() const { return model::RowU8(row_, TroopRecord::kCorps); }
   void SetCorps(int corps);
-  int GetCountry() const;
+  int GetCountry() const { return model::RowU8(row_, TroopRecord::kCountry); }
   // The handle's country copy is not refreshed.
   void SetCountry(int country);
-  int GetStrength() const;
+  int GetStrength() const { return model::RowU8(row_, TroopRecord::kStrength); }
   void SetStrength(int strength);
-  int GetStatus() const;
+  int GetStatus() const { return model::RowU8(row_, TroopRecord::kStatus); }
   void AddStatus(int bits);
   void RemoveStatus(int bits);
   void ClearStatus();
@@ -97,11 +114,14 @@ class Troop : public Weapon {
   void SetExperience(uint16_t experience);
   int GetLevel() const;
   void SetLevel(int level);
-  int GetArmamentSet() const;
+  int GetArmamentSet() const { return model::RowU8(row_, TroopRecord::kArmamentSet); }
   // Leaves the ammunition as it is (SelectArmamentSet refills it).
   void SetArmamentSet(int set);
   // Arm slot 0 to 3; other slots read 0 and are not written.
-  int GetAmmo(int slot) const;
+  int GetAmmo(int slot) const {
+    if (slot < 0 || slot >= TroopRecord::kAmmoSlots) return 0;
+    return model::RowU8(row_, TroopRecord::kAmmo + static_cast<size_t>(slot));
+  }
   void SetAmmo(int slot, int value);
   // Carried place 0 to 7; other places read 0xFFFF and are not written.
   uint16_t GetCarried(int place) const;
@@ -214,7 +234,8 @@ class Troop : public Weapon {
 
   uint16_t index_ = 0;
   uint8_t* row_ = nullptr;
-  char name_[TroopRecord::kNameLen + 1] = {};
   uint8_t country_ = 0;
-  char weapon_name_[WeaponRecord::kNameLen + 1] = {};
+  // Both written before they are read.
+  char name_[TroopRecord::kNameLen + 1];
+  char weapon_name_[WeaponRecord::kNameLen + 1];
 };

@@ -54,16 +54,7 @@ int IsAreaArmType(int arm_type) {
   }
 }
 
-Weapon::Weapon() {
-  uint8_t* types = GetWeaponBlock();
-  uint8_t* mods = GetModifiedWeaponBlock();
-  if (types == nullptr || mods == nullptr) return;
-  type_ = types;
-  mod_ = mods;
-  SetNameSource(type_ + R::kName);
-}
-
-int Weapon::Attach(int id) {
+int Weapon::AttachOther(int id) {
   uint8_t* types = GetWeaponBlock();
   uint8_t* mods = GetModifiedWeaponBlock();
   if (id < 0 || id >= kWeaponIdCount || types == nullptr || mods == nullptr) return 0;
@@ -81,11 +72,6 @@ int Weapon::Attach(int id) {
     SetNameSource(mod_ + ModifiedWeaponRecord::kName);
   }
   return 1;
-}
-
-void Weapon::SetNameSource(const uint8_t* text) {
-  name_source_ = text;
-  name_copied_ = false;
 }
 
 const char* Weapon::GetName() const {

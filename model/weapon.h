@@ -94,11 +94,29 @@ int IsAreaArmType(int arm_type);
 
 class Weapon {
  public:
-  Weapon();
+  Weapon() {
+    name_[0] = '\0';
+    uint8_t* types = GetWeaponBlock();
+    uint8_t* mods = GetModifiedWeaponBlock();
+    if (types == nullptr || mods == nullptr) return;
+    type_ = types;
+    mod_ = mods;
+    SetNameSource(type_ + WeaponRecord::kName);
+  }
 
   // Ids 0 to 599 attach and answer 1 (a free modified weapon too); 600 and more answer 0 and
-  // leave the handle as it was.
-  int Attach(int id);
+  // leave the handle as it was. The rules attach weapons very often, so a weapon type's attach
+  // is made where it is called.
+  int Attach(int id) {
+    uint8_t* types = GetWeaponBlock();
+    if (id < 0 || id >= kWeaponTypeCount || types == nullptr || GetModifiedWeaponBlock() == nullptr) {
+      return AttachOther(id);
+    }
+    id_ = static_cast<uint16_t>(id);
+    type_ = types + WeaponRecord::kSize * static_cast<size_t>(id);
+    SetNameSource(type_ + WeaponRecord::kName);
+    return 1;
+  }
   // The name copy: the type's name, a modified weapon's own name, empty for a free row. It is
   // taken from the record on the first call after attaching (attaching itself copies nothing:
   // the rules attach weapons far more often than anything shows a name).
@@ -222,8 +240,13 @@ class Weapon {
   // An arm's byte, or `none` for a set or slot outside 0 to 3.
   uint8_t ArmByte(int set, int slot, size_t off, uint8_t none) const;
   int DefaultSetHasArmType(bool (*match)(int)) const;
+  // Attach for a modified weapon, an id outside the table or while the blocks are not held.
+  int AttachOther(int id);
   // Points the name copy at a record's name field (null: empty), to be copied when asked.
-  void SetNameSource(const uint8_t* text);
+  void SetNameSource(const uint8_t* text) {
+    name_source_ = text;
+    name_copied_ = false;
+  }
 
   uint16_t id_ = 0;
   const uint8_t* type_ = nullptr;  // the type record supplying the type values
@@ -231,6 +254,7 @@ class Weapon {
   // The record text the name copy is taken from (null: an empty name), and the copy once taken.
   const uint8_t* name_source_ = nullptr;
   mutable bool name_copied_ = true;
-  mutable char name_[WeaponRecord::kNameLen + 1] = {};
-  char text_[WeaponRecord::kArmNameLen + 1] = {};
+  // Both written before they are read (the name copy is empty until a name is taken).
+  mutable char name_[WeaponRecord::kNameLen + 1];
+  char text_[WeaponRecord::kArmNameLen + 1];
 };

@@ -163,6 +163,10 @@ const AttackReach& AttackReaches::Of(uint16_t troop) {
   const uint8_t* row = block + TroopRecord::kSize * static_cast<size_t>(troop);
   uint32_t words[3];
   RowWords(row, words);
+  if (last_ != nullptr && ((last_words_[0] ^ words[0]) | (last_words_[1] ^ words[1]) | (last_words_[2] ^ words[2])) == 0) {
+    return *last_;
+  }
+  std::memcpy(last_words_, words, sizeof words);
   uint32_t hash = words[0] * 0x9E3779B1u ^ words[1] * 0x85EBCA77u ^ words[2] * 0xC2B2AE3Du;
   hash ^= hash >> 15;
   for (int probe = 0; probe < kSameRowProbes; ++probe) {
@@ -172,11 +176,17 @@ const AttackReach& AttackReaches::Of(uint16_t troop) {
       std::memcpy(same.words, words, sizeof words);
       same.reach = OfRow(troop, row);
       same_row_used_[slot] = true;
+      last_ = &same.reach;
       return same.reach;
     }
-    if (same.words[0] == words[0] && same.words[1] == words[1] && same.words[2] == words[2]) return same.reach;
+    if (same.words[0] == words[0] && same.words[1] == words[1] && same.words[2] == words[2]) {
+      last_ = &same.reach;
+      return same.reach;
+    }
   }
-  return OfRow(troop, row);
+  // A troop looked up alone: its kept reach, which stays as it is while this computation runs.
+  last_ = &OfRow(troop, row);
+  return *last_;
 }
 
 const AttackReach& AttackReaches::OfRow(uint16_t troop, const uint8_t* row) {

@@ -66,6 +66,10 @@ class AttackReaches {
     uint8_t part[45];
   };
   const CorpsSizes& sizes_;
+  // The row values and reach of the troop asked last: troops of one kind often stand in rows
+  // one after another.
+  uint32_t last_words_[3] = {};
+  const AttackReach* last_ = nullptr;
   bool same_row_used_[kSameRowSlots] = {};
   SameRow same_rows_[kSameRowSlots];
   bool corps_known_[64] = {};

@@ -293,8 +293,8 @@ class AttackerShotValues {
   int defences_ = 0;
 };
 
-int AreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot,
-               AttackerShotValues& values) {
+int ComputeAreaDamage(CombatRecord* r, uint16_t a, uint16_t target_hex, int slot,
+                      AttackerShotValues& values) {
   if (slot == COMBAT_SLOT_NONE) return 0;
   Troop at;
   if (!AttachInUse(at, a)) return 0;
@@ -358,7 +358,7 @@ void ResolveCombat(CombatRecord* r, int slot) {
     const uint16_t d_hex = r->DefenderHex(d);
     const uint16_t attack = attacker_in_use ? shots.Attack(at, slot, dt.Weapon::GetCategory()) : 0;
     r->SetAttackerAttackValue(attack / n);
-    r->SetAreaHitCount(AreaDamage(r, a, d_hex, slot, shots));
+    r->SetAreaHitCount(ComputeAreaDamage(r, a, d_hex, slot, shots));
     int answer = ChooseArm(def, d_hex, a, a_hex, ordered, true);
     if (Distance(d_hex, a_hex) > 1) answer = COMBAT_SLOT_NONE;
     if (avoids && g_attack_kind != ORDER_FIRE) answer = COMBAT_SLOT_NONE;

@@ -1,7 +1,7 @@
 #include "rules/movement.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstddef>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -49,10 +49,6 @@ static_assert(kFloodRing >= kRouteGridCells && (kFloodRing & (kFloodRing - 1)) =
 // patterns of six steps across the grid, so each cell keeps the number of its pattern (a byte)
 // in place of six neighbour indexes, and the flood's data stays small. Cells with a neighbour
 // off the grid read the neighbour table. Both are made from the neighbour table itself.
-constexpr int kPatternShift = 12;  // a cell index takes 12 bits, its pattern the 4 above
-constexpr int kIndexMask = (1 << kPatternShift) - 1;
-static_assert(kRouteGridCells <= kIndexMask + 1);
-
 struct FloodNeighbours {
   static constexpr uint8_t kAtEdge = 15;
   static constexpr int kMaxPatterns = 15;
@@ -89,10 +85,11 @@ const FloodNeighbours& FloodNeighbourSteps() {
 }
 
 // What the computation reads of every used troop row, in table order, gathered once per
-// computation straight from the troop table: the row, its place, country and status; and the
-// deployed troops of each corps, which the troops' attack reach depends on.
+// computation straight from the troop table: the row, its weapon, place, country and status; and
+// the deployed troops of each corps, which the troops' attack reach depends on.
 struct RowFacts {
   uint16_t index;
+  uint16_t weapon;
   uint8_t x, y;  // 255 off the map
   uint8_t country;
   uint8_t status;
@@ -112,30 +109,37 @@ UsedRows& CollectUsedRows() {
   if (table == nullptr) return used;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint8_t* row = table + TroopRecord::kSize * static_cast<size_t>(i);
-    if (model::GetU16(row, TroopRecord::kWeaponId) == WEAPON_NONE) continue;
+    const uint16_t weapon = model::GetU16(row, TroopRecord::kWeaponId);
+    if (weapon == WEAPON_NONE) continue;
     const uint16_t pos = model::GetU16(row, TroopRecord::kPosition);
     const uint8_t status = row[TroopRecord::kStatus];
-    used.rows[used.count++] = RowFacts{static_cast<uint16_t>(i), static_cast<uint8_t>(pos & 0xFF),
+    used.rows[used.count++] = RowFacts{static_cast<uint16_t>(i), weapon, static_cast<uint8_t>(pos & 0xFF),
                                        static_cast<uint8_t>(pos >> 8), row[TroopRecord::kCountry], status};
     if (!(status & TROOP_UNDEPLOYED)) ++used.sizes.deployed[row[TroopRecord::kCorps]];
   }
   return used;
 }
 
-// IsTroopVisibleTo for a gathered row: on the map, seen by the country, not hidden by stealth or
-// under the sea.
-const uint8_t* HexCellsHeld() { return GetMapHexDisplayBlock() != nullptr ? GetMapHexBlock() : nullptr; }
+// IsTroopVisibleTo for gathered rows, as one country sees them: on the map, in a hex the country
+// sees, not hidden by stealth or under the sea. Nothing is seen by a country outside 1 to 5 or
+// while the map's blocks are not held.
+class CountryView {
+ public:
+  explicit CountryView(int country) {
+    if (country < 1 || country > 5 || GetMapHexDisplayBlock() == nullptr) return;
+    cells_ = GetMapHexBlock();
+    if (cells_ != nullptr) bit_ = 1 << (country - 1);
+  }
+  bool Sees(const RowFacts& t) const {
+    if (bit_ == 0 || t.x >= kMapGridSize || t.y >= kMapGridSize || (t.status & TROOP_UNDEPLOYED)) return false;
+    const int bits = cells_[MapHexRecord::kSize * static_cast<size_t>(t.y * kMapGridSize + t.x) + MapHexRecord::kSightBits];
+    return (bits & (SIGHT_STEALTH | SIGHT_SUBMERGED | bit_)) == bit_;
+  }
 
-// `cells` is the map's hex block, null while the map's blocks are not held.
-bool VisibleTo(const RowFacts& t, int country, const uint8_t* cells) {
-  if (t.x >= kMapGridSize || t.y >= kMapGridSize) return false;
-  if (t.status & TROOP_UNDEPLOYED) return false;
-  if (country < 1 || country > 5) return false;
-  if (cells == nullptr) return false;
-  const int bits = cells[MapHexRecord::kSize * static_cast<size_t>(t.y * kMapGridSize + t.x) + MapHexRecord::kSightBits];
-  if (bits & (SIGHT_STEALTH | SIGHT_SUBMERGED)) return false;
-  return (bits & (1 << (country - 1))) != 0;
-}
+ private:
+  const uint8_t* cells_ = nullptr;
+  int bit_ = 0;
+};
 
 // The category of a weapon as a troop of it is judged as a target; -1 for an id outside the
 // tables. Looked up once per weapon and computation.
@@ -173,16 +177,40 @@ struct Alliances {
   }
 };
 
-void MarkControlZonesOf(const UsedRows& rows);
+// An enemy a country sees on the map, as the target marks read it.
+struct SeenTarget {
+  uint16_t index;
+  uint8_t x, y;
+  uint8_t country;
+  int8_t category;
+};
+
+// Whether an enemy row counts for a range at all: on the map and not carried.
+bool OnMapNotCarried(const RowFacts& e) { return !(e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)); }
+
 void MarkAttackableEnemiesOf(const UsedRows& rows);
-void MarkBoardableCarriersOf(const UsedRows& rows);
+void MarkBoardableCarriers(const UsedRows& rows);
 
 bool StartOnGrid(const RouteRequest& r) { return IsGridCell(r.start_x, r.start_y); }
 
+// The flood's own cells, laid out as the route grid's: the step cost of each cell, the cheapest
+// cost found so far and whether the cell may wait in the queue. A cell that cannot be entered
+// (and the start) holds the cost 0, which no step improves on, so the flood asks each neighbour
+// one question: is the cost through here below the one it holds? Costs and steps live in arrays
+// of their own, each read and written whole, never a part of a wider cell.
+struct FloodCells {
+  uint16_t cost[kRouteGridCells];
+  uint8_t step[kRouteGridCells];
+  uint8_t hold[kRouteGridCells];  // kHeld: never queued (a zone of control); kWaiting: in the queue
+};
+constexpr uint8_t kHeld = 1;
+constexpr uint8_t kWaiting = 2;
+constexpr uint16_t kNotEntered = 0;
+
 // The step cost of the weapon on every cell: the playable map read straight from the map cells
 // (a building's hex asks the hex handle for its class), every other cell blocked; nothing
-// reached, no marks.
-void FillStepCosts(RouteCell* grid, uint16_t weapon_id) {
+// reached, nothing held.
+void FillStepCosts(FloodCells& f, uint16_t weapon_id) {
   // The step cost of the weapon for each terrain class (0, no entry: blocked; only classes 1 to
   // 25 have entries).
   Weapon weapon;
@@ -197,22 +225,25 @@ void FillStepCosts(RouteCell* grid, uint16_t weapon_id) {
   MapHex hex;
   const bool map_held = cells != nullptr && hex.Attach(0);
   const int size = map_held ? std::min(GetMapSize(), kRouteGridSide) : 0;
-  for (int y = 0; y < kRouteGridSide; ++y) {
-    RouteCell* row = grid + y * kRouteGridSide;
-    const int playable = y < size ? size : 0;
-    for (int x = 0; x < playable; ++x) {
-      const int index = y * kMapGridSize + x;
-      const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(index);
-      int terrain_class = cell[MapHexRecord::kTerrain];
-      if (cell[MapHexRecord::kBuildingKind] != kNoBuildingKind) {
-        hex.Attach(index);
+  std::memset(f.step, ROUTE_STEP_BLOCKED, sizeof f.step);
+  std::memset(f.hold, 0, sizeof f.hold);
+  // The terrain and the building kind are read together, as one word.
+  static_assert(MapHexRecord::kBuildingKind == MapHexRecord::kTerrain + 1);
+  for (int y = 0; y < size; ++y) {
+    const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(y * kMapGridSize) + MapHexRecord::kTerrain;
+    uint8_t* const step = f.step + y * kRouteGridSide;
+    for (int x = 0; x < size; ++x, cell += MapHexRecord::kSize) {
+      const uint16_t terrain_and_building = model::GetU16(cell, 0);
+      int terrain_class = terrain_and_building & 0xFF;
+      if ((terrain_and_building >> 8) != kNoBuildingKind) {
+        hex.Attach(y * kMapGridSize + x);
         terrain_class = hex.GetTerrainClass() & 0xFF;
       }
-      row[x] = RouteCell{step_of_class[terrain_class], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+      step[x] = step_of_class[terrain_class];
     }
-    for (int x = playable; x < kRouteGridSide; ++x) {
-      row[x] = RouteCell{ROUTE_STEP_BLOCKED, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
-    }
+  }
+  for (int i = 0; i < kRouteGridCells; ++i) {
+    f.cost[i] = f.step[i] == ROUTE_STEP_BLOCKED ? kNotEntered : ROUTE_COST_UNREACHED;
   }
 }
 
@@ -222,6 +253,13 @@ void SetStartCell(const RouteRequest& r) {
   RouteCell& start = *RouteCellAt(r.grid, r.start_x, r.start_y);
   start.step_cost = ROUTE_STEP_BLOCKED;
   start.cost = 0;
+}
+
+void SetStartCell(const RouteRequest& r, FloodCells& f) {
+  if (!StartOnGrid(r)) return;
+  const int start = r.start_y * kRouteGridSide + r.start_x;
+  f.step[start] = ROUTE_STEP_BLOCKED;
+  f.cost[start] = kNotEntered;
 }
 
 // What the zones of control depend on of the mover: whether it counts (a used row on the map,
@@ -247,34 +285,68 @@ MoverFacts FactsOfMover(uint16_t troop) {
   return f;
 }
 
-// The enemies of the country's view block their hexes and, unless the mover ignores them,
-// control the hexes round them.
-void MarkControlZonesFor(RouteCell* grid, const UsedRows& rows, const MoverFacts& mover, int country) {
+// The enemies of the country's view block their hexes (which then cannot be entered) and, unless
+// the mover ignores them, control the hexes round them (which are held: entered, never left).
+// With `targets`, the same pass lists the enemies the mover's targets are marked from (those
+// whose country does not hold the country as an ally; the alliance masks need not agree both
+// ways).
+void MarkControlZones(FloodCells& f, const UsedRows& rows, const MoverFacts& mover, int country,
+                      std::vector<SeenTarget>* targets = nullptr) {
   if (!mover.counts) return;
   const Alliances alliances;
   const int16_t* neighbours = HexNeighbourTable();
-  const uint8_t* cells = HexCellsHeld();
+  const CountryView view(country);
   AttackReaches reaches(rows.sizes);
+  WeaponCategories categories;
   for (int k = 0; k < rows.count; ++k) {
     const RowFacts& e = rows.rows[k];
-    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;  // on the map, not carried
-    if (alliances.Allied(country, e.country)) continue;
-    if (!VisibleTo(e, country, cells)) continue;  // a hidden troop neither blocks nor controls
+    if (!OnMapNotCarried(e)) continue;
+    const bool controls = !alliances.Allied(country, e.country);
+    const bool target = targets != nullptr && !alliances.Allied(e.country, country);
+    if (!controls && !target) continue;
+    if (!view.Sees(e)) continue;  // a hidden troop neither blocks nor controls
     if (!IsGridCell(e.x, e.y)) continue;
+    if (target) targets->push_back(SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(e.weapon))});
+    if (!controls) continue;
     const int cell = e.y * kRouteGridSide + e.x;
-    grid[cell].step_cost = ROUTE_STEP_BLOCKED;
+    f.step[cell] = ROUTE_STEP_BLOCKED;
+    f.cost[cell] = kNotEntered;
     if (mover.ignores_zoc || e.country == mover.country || mover.category < 0) continue;
     if (!reaches.Of(e.index).Reaches(mover.category, 1)) continue;
     for (int d = 0; d < 6; ++d) {
       const int n = neighbours[cell * 6 + d];
-      if (n >= 0) grid[n].mark = ROUTE_MARK_ZOC;
+      if (n >= 0) f.hold[n] = kHeld;
     }
   }
 }
 
-// The mover counts while its row is used and it is on the map (a carried mover still counts).
-bool MoverDeployed(const Troop& t) {
-  return t.GetWeaponId() != WEAPON_NONE && !(t.GetStatus() & TROOP_UNDEPLOYED);
+// The enemies of the list the mover can attack from the start get mark 3, the others mark 0
+// (CanTroopAttack from the start hex, the mover's reach read once for all of them).
+void MarkTargets(const RouteRequest& r, const MoverFacts& mover, const AttackReach& reach,
+                 const std::vector<SeenTarget>& targets) {
+  for (const SeenTarget& e : targets) {
+    bool can = false;
+    if (e.country != mover.country && e.category >= 0 && e.category < kReachCategories) {
+      // An enemy whose cheap distance bound is beyond the reach is out of it without measuring.
+      const int near = HexDistanceAtLeast(e.x, e.y, r.start_x, r.start_y);
+      can = near <= reach.by_category[e.category] &&
+            reach.Reaches(e.category, HexDistance(e.x, e.y, r.start_x, r.start_y));
+    }
+    RouteCellAt(r.grid, e.x, e.y)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
+  }
+}
+
+// The enemies the country sees on the map whose country does not hold it as an ally.
+void GatherTargets(const UsedRows& rows, int country, std::vector<SeenTarget>* out) {
+  const Alliances alliances;
+  WeaponCategories categories;
+  const CountryView view(country);
+  for (int k = 0; k < rows.count; ++k) {
+    const RowFacts& e = rows.rows[k];
+    if (!OnMapNotCarried(e) || alliances.Allied(e.country, country) || !view.Sees(e)) continue;
+    if (!IsGridCell(e.x, e.y)) continue;
+    out->push_back(SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(e.weapon))});
+  }
 }
 
 void FillRequest(uint16_t troop, int x, int y, int16_t points, int16_t country, int16_t marks_only) {
@@ -288,39 +360,111 @@ void FillRequest(uint16_t troop, int x, int y, int16_t points, int16_t country, 
   r.ignore_zoc = 0;
 }
 
-// A route cell as one 32-bit word, for loops that treat whole cells.
-constexpr uint32_t CellWord(uint8_t step_cost, uint8_t mark, uint16_t cost) {
-  return std::bit_cast<uint32_t>(RouteCell{step_cost, mark, cost});
-}
+// The flood from the start cell, whose cost is `start_cost` (label-correcting, breadth first):
+// every cell a cheaper cost reaches takes it and, unless held or waiting already, waits to pass
+// it on. The waiting cells are kept in a ring of a power of two, each cell at most once at a
+// time, so the ring never wraps onto cells still waiting; the costs found are the cheapest
+// whatever the order the cells are taken in. The start's hold is cleared. An equal cost is
+// passed over: it would only pass on the same costs again. Each waiting cell carries the number
+// of its neighbour pattern beside its index, so that the steps to its neighbours are found as
+// soon as it is taken.
+constexpr int kPatternShift = 12;  // a cell index takes 12 bits, its pattern the 4 above
+constexpr int kIndexMask = (1 << kPatternShift) - 1;
+static_assert(kRouteGridCells <= kIndexMask + 1 && FloodNeighbours::kAtEdge < 16);
 
-// Keeps the reached cells, zones of control and targets; forgets the costs of the flood. Whole
-// cells are read and written as words without branches, so that the compiler treats four at a
-// time.
-void NormaliseMarks() {
-  constexpr uint32_t kCostBits = CellWord(0, 0, 0xFFFF);
-  constexpr uint32_t kMarkBits = CellWord(0, 0xFF, 0);
-  RouteCell* const grid = Current().grid;
-  for (int i = 0; i < kRouteGridCells; ++i) {
-    uint32_t cell;
-    std::memcpy(&cell, grid + i, sizeof cell);
-    const uint32_t mark = cell & kMarkBits;
-    const uint32_t cost = cell & kCostBits;
-    const bool kept = mark == CellWord(0, ROUTE_MARK_ZOC, 0) || mark == CellWord(0, ROUTE_MARK_ENEMY, 0);
-    const uint32_t reached = cost | (kept ? mark : CellWord(0, ROUTE_MARK_REACH, 0));
-    const uint32_t unreached = CellWord(0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED);
-    const uint32_t normal = cost == CellWord(0, 0, ROUTE_COST_UNREACHED) ? unreached : reached;
-    std::memcpy(grid + i, &normal, sizeof normal);
+void Flood(FloodCells& f, int start, int start_cost, int move_points) {
+  const FloodNeighbours& around = FloodNeighbourSteps();
+  const int16_t* const edge_neighbours = HexNeighbourTable();
+  static uint16_t queue[kFloodRing];
+  int head = 0;
+  int tail = 0;
+  // Cells are indexed with machine-word integers, which address the arrays as they are.
+  auto visit = [&](int here_cost, ptrdiff_t n) {
+    const uint16_t cost = static_cast<uint16_t>(here_cost + f.step[n]);
+    // A cell that cannot be entered holds 0: nothing is cheaper.
+    if (cost >= f.cost[n] || cost > move_points) return;
+    f.cost[n] = cost;
+    if (f.hold[n] == 0) {
+      f.hold[n] = kWaiting;
+      queue[tail] = static_cast<uint16_t>(n | around.pattern[n] << kPatternShift);
+      tail = (tail + 1) & (kFloodRing - 1);
+    }
+  };
+  auto expand = [&](ptrdiff_t here, int pattern, int here_cost) {
+    if (pattern != FloodNeighbours::kAtEdge) {
+      const int16_t* const step = around.steps[pattern];
+#pragma GCC unroll 6
+      for (int d = 0; d < 6; ++d) visit(here_cost, here + step[d]);
+    } else {
+      const int16_t* const next = edge_neighbours + here * 6;
+      for (int d = 0; d < 6; ++d) {
+        if (next[d] >= 0) visit(here_cost, next[d]);
+      }
+    }
+  };
+  f.hold[start] = 0;
+  expand(start, around.pattern[start], start_cost);
+  while (head != tail) {
+    const unsigned waiting = queue[head];
+    head = (head + 1) & (kFloodRing - 1);
+    const ptrdiff_t here = waiting & kIndexMask;
+    f.hold[here] = 0;
+    expand(here, waiting >> kPatternShift, f.cost[here]);
   }
 }
 
+// The range as the grid keeps it, from the flooded cells: the reached cells with their costs,
+// those in a zone of control marked so, the start with the mark given; no step costs. Each cell
+// is made as one word without branches, so that the compiler treats several at a time.
+void WriteRange(const FloodCells& __restrict f, int start, uint8_t start_mark, RouteCell* __restrict grid) {
+  static_assert(kHeld == ROUTE_MARK_ZOC - ROUTE_MARK_REACH, "a held cell's mark is one past a reached one's");
+  constexpr uint32_t kUnreachedWord = uint32_t{ROUTE_COST_UNREACHED} << 16 | ROUTE_MARK_NONE << 8;
+  for (int i = 0; i < kRouteGridCells; ++i) {
+    const uint32_t cost = f.cost[i];
+    // Neither a cell that cannot be entered (0) nor one not reached (0xFFFF).
+    const bool reached = static_cast<uint16_t>(cost - 1) < ROUTE_COST_UNREACHED - 1;
+    const uint32_t mark = ROUTE_MARK_REACH + (f.hold[i] & kHeld);
+    const uint32_t word = reached ? cost << 16 | mark << 8 : kUnreachedWord;
+    std::memcpy(grid + i, &word, sizeof word);
+  }
+  grid[start] = RouteCell{0, start_mark, 0};
+}
+
+// The flood's work cells of the range under way.
+FloodCells& WorkCells() {
+  static FloodCells cells;
+  return cells;
+}
+
+// Floods the work cells for the request and writes the range into its grid; an off-grid start
+// reaches nothing.
+void FloodAndWrite(const RouteRequest& r, FloodCells& f) {
+  if (!StartOnGrid(r)) {
+    for (int i = 0; i < kRouteGridCells; ++i) r.grid[i] = RouteCell{0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+    return;
+  }
+  const int start = r.start_y * kRouteGridSide + r.start_x;
+  // Without a queue nothing is flooded, and the start keeps its zone of control.
+  const uint8_t start_mark = r.queue || !(f.hold[start] & kHeld) ? ROUTE_MARK_REACH : ROUTE_MARK_ZOC;
+  if (r.queue) Flood(f, start, 0, r.move_points);
+  WriteRange(f, start, start_mark, r.grid);
+}
+
 void RunPlainRange() {
+  RouteRequest& r = Current();
+  const uint16_t mover_id = static_cast<uint16_t>(r.troop);
   const UsedRows& rows = CollectUsedRows();
-  SetStepCosts();
-  MarkControlZonesOf(rows);
-  FloodMoveCosts();
-  NormaliseMarks();
-  MarkAttackableEnemiesOf(rows);
-  MarkBoardableCarriersOf(rows);
+  FloodCells& f = WorkCells();
+  FillStepCosts(f, GetTroopWeaponId(mover_id));
+  const MoverFacts mover = FactsOfMover(mover_id);
+  // The zones of control and the enemies to mark as targets after the flood, in one pass.
+  static std::vector<SeenTarget> targets;
+  targets.clear();
+  MarkControlZones(f, rows, mover, r.country, &targets);
+  SetStartCell(r, f);
+  FloodAndWrite(r, f);
+  if (mover.counts) MarkTargets(r, mover, TroopAttackReach(mover_id, rows.sizes), targets);
+  MarkBoardableCarriers(rows);
 }
 
 // ---- Ranges on a prepared map, while the computer thinks ----
@@ -343,15 +487,7 @@ struct BaseKey {
 
 struct BaseGrid {
   BaseKey key;
-  RouteCell cells[kRouteGridCells];
-};
-
-// An enemy a country sees on the map, as the target marks read it.
-struct SeenTarget {
-  uint16_t index;
-  uint8_t x, y;
-  uint8_t country;
-  int8_t category;
+  FloodCells cells;
 };
 
 struct SeenTargets {
@@ -390,7 +526,7 @@ PreparedMap& Prepared() {
   return map;
 }
 
-const RouteCell* BaseFor(PreparedMap& map, const BaseKey& key, const MoverFacts& mover) {
+const FloodCells& BaseFor(PreparedMap& map, const BaseKey& key, const MoverFacts& mover) {
   for (const auto& b : map.bases) {
     if (b->key == key) return b->cells;
   }
@@ -398,28 +534,15 @@ const RouteCell* BaseFor(PreparedMap& map, const BaseKey& key, const MoverFacts&
   auto base = std::make_unique<BaseGrid>();
   base->key = key;
   FillStepCosts(base->cells, key.weapon);
-  MarkControlZonesFor(base->cells, map.rows, mover, key.country);
+  MarkControlZones(base->cells, map.rows, mover, key.country);
   map.bases.push_back(std::move(base));
   return map.bases.back()->cells;
 }
 
 const std::vector<SeenTarget>& SeenBy(PreparedMap& map, int country) {
   SeenTargets& s = map.seen[country & 7];
-  if (s.made) return s.targets;
+  if (!s.made) GatherTargets(map.rows, country, &s.targets);
   s.made = true;
-  const Alliances alliances;
-  WeaponCategories categories;
-  const uint8_t* table = GetTroopBlock();
-  const uint8_t* cells = HexCellsHeld();
-  for (int k = 0; k < map.rows.count; ++k) {
-    const RowFacts& e = map.rows.rows[k];
-    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;
-    if (alliances.Allied(e.country, country)) continue;
-    if (!VisibleTo(e, country, cells)) continue;
-    if (!IsGridCell(e.x, e.y)) continue;
-    const uint16_t weapon = model::GetU16(table + TroopRecord::kSize * static_cast<size_t>(e.index), TroopRecord::kWeaponId);
-    s.targets.push_back(SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(weapon))});
-  }
   return s.targets;
 }
 
@@ -444,24 +567,12 @@ void RunPreparedRange() {
   const MoverFacts mover = FactsOfMover(mover_id);
   const BaseKey key{GetTroopWeaponId(mover_id), mover.counts,      mover.ignores_zoc,
                     mover.country,              mover.category,    r.country};
-  std::memcpy(r.grid, BaseFor(map, key, mover), sizeof(RouteCell) * kRouteGridCells);
-  SetStartCell(r);
-  FloodMoveCosts();
-  NormaliseMarks();
-  // The targets, as MarkAttackableEnemiesOf marks them.
-  if (mover.counts) {
-    const AttackReach& reach = TroopAttackReach(mover_id, map.rows.sizes);
-    for (const SeenTarget& e : SeenBy(map, r.country)) {
-      bool can = false;
-      if (e.country != mover.country && e.category >= 0 && e.category < kReachCategories) {
-        const int near = HexDistanceAtLeast(e.x, e.y, r.start_x, r.start_y);
-        can = near <= reach.by_category[e.category] &&
-              reach.Reaches(e.category, HexDistance(e.x, e.y, r.start_x, r.start_y));
-      }
-      RouteCellAt(r.grid, e.x, e.y)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
-    }
-  }
-  // The carriers, as MarkBoardableCarriersOf marks them.
+  FloodCells& f = WorkCells();
+  f = BaseFor(map, key, mover);
+  SetStartCell(r, f);
+  FloodAndWrite(r, f);
+  if (mover.counts) MarkTargets(r, mover, TroopAttackReach(mover_id, map.rows.sizes), SeenBy(map, r.country));
+  // The carriers, as MarkBoardableCarriers marks them.
   Troop t;
   if (!t.Attach(mover_id) || t.GetWeaponId() == WEAPON_NONE) return;
   const int country = t.GetCountry();
@@ -542,71 +653,10 @@ void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
 
 void SetStepCosts() {
   RouteRequest& r = Current();
-  FillStepCosts(r.grid, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
+  FloodCells& f = WorkCells();
+  FillStepCosts(f, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
+  for (int i = 0; i < kRouteGridCells; ++i) r.grid[i] = RouteCell{f.step[i], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
   SetStartCell(r);
-}
-
-namespace {
-
-void MarkControlZonesOf(const UsedRows& rows) {
-  RouteRequest& r = Current();
-  MarkControlZonesFor(r.grid, rows, FactsOfMover(static_cast<uint16_t>(r.troop)), r.country);
-}
-
-}  // namespace
-
-void FloodMoveCosts() {
-  RouteRequest& r = Current();
-  if (!StartOnGrid(r) || !r.queue) return;
-  // The request is read once: the stores into the grid and the queue could otherwise be taken
-  // for stores into it.
-  RouteCell* const grid = r.grid;
-  const int move_points = r.move_points;
-  const FloodNeighbours& around = FloodNeighbourSteps();
-  // The waiting cells in a ring of a power of two, each with its neighbour pattern beside its
-  // index: a cell waits at most once at a time (it carries mark 1 while it does), so the ring
-  // never wraps onto cells still waiting. The costs found are the cheapest whatever the order
-  // the cells are taken in.
-  static uint16_t queue[kFloodRing];
-  auto entry = [&](int index) { return static_cast<uint16_t>(index | around.pattern[index] << kPatternShift); };
-  int head = 0;
-  int tail = 1;
-  queue[0] = entry(r.start_y * kRouteGridSide + r.start_x);
-  auto visit = [&](int here_cost, int n_index) {
-    RouteCell& n = grid[n_index];
-    const int step = n.step_cost;
-    const uint16_t cost = static_cast<uint16_t>(here_cost + step);
-    // One test instead of three: enterable, affordable and cheaper than found so far (an equal
-    // cost would only expand the same costs again, so it is passed over).
-    const bool better = (step != ROUTE_STEP_BLOCKED) & (cost <= move_points) & (cost < n.cost);
-    if (!better) return;
-    n.cost = cost;
-    // A zone-of-control cell keeps mark 2 and is never queued: no move continues from it.
-    if (n.mark == ROUTE_MARK_NONE) {
-      queue[tail] = entry(n_index);
-      tail = (tail + 1) & (kFloodRing - 1);
-      n.mark = ROUTE_MARK_REACH;
-    }
-  };
-  while (head != tail) {
-    const int waiting = queue[head];
-    const int here_index = waiting & kIndexMask;
-    const int pattern = waiting >> kPatternShift;
-    RouteCell& here = grid[here_index];
-    const int here_cost = here.cost;
-    if (pattern != FloodNeighbours::kAtEdge) {
-      const int16_t* const step = around.steps[pattern];
-#pragma GCC unroll 6
-      for (int d = 0; d < 6; ++d) visit(here_cost, here_index + step[d]);
-    } else {
-      const int16_t* const next = HexNeighbourTable() + here_index * 6;
-      for (int d = 0; d < 6; ++d) {
-        if (next[d] >= 0) visit(here_cost, next[d]);
-      }
-    }
-    here.mark = ROUTE_MARK_NONE;
-    head = (head + 1) & (kFloodRing - 1);
-  }
 }
 
 void MarkAttackableEnemies() { MarkAttackableEnemiesOf(CollectUsedRows()); }
@@ -615,37 +665,16 @@ namespace {
 
 void MarkAttackableEnemiesOf(const UsedRows& rows) {
   RouteRequest& r = Current();
-  Troop mover;
-  if (!mover.Attach(static_cast<uint16_t>(r.troop)) || !MoverDeployed(mover)) return;
-  const int mover_country = mover.GetCountry();
-  // The mover's reach is read once for all the enemies (CanTroopAttack from the start hex).
-  const AttackReach& reach = TroopAttackReach(static_cast<uint16_t>(r.troop), rows.sizes);
-  const Alliances alliances;
-  WeaponCategories categories;
-  const uint8_t* table = GetTroopBlock();
-  const uint8_t* cells = HexCellsHeld();
-  for (int k = 0; k < rows.count; ++k) {
-    const RowFacts& e = rows.rows[k];
-    if (e.status & (TROOP_UNDEPLOYED | TROOP_ABOARD)) continue;
-    if (alliances.Allied(e.country, r.country)) continue;
-    if (!VisibleTo(e, r.country, cells)) continue;
-    if (!IsGridCell(e.x, e.y)) continue;
-    bool can = false;
-    if (e.country != mover_country) {
-      const uint16_t weapon = model::GetU16(table + TroopRecord::kSize * static_cast<size_t>(e.index), TroopRecord::kWeaponId);
-      const int category = categories.Of(weapon);
-      // An enemy whose cheap distance bound is beyond the reach is out of it without measuring.
-      if (category >= 0 && category < kReachCategories) {
-        const int longest = reach.by_category[category];
-        const int near = HexDistanceAtLeast(e.x, e.y, r.start_x, r.start_y);
-        can = near <= longest && reach.Reaches(category, HexDistance(e.x, e.y, r.start_x, r.start_y));
-      }
-    }
-    RouteCellAt(r.grid, e.x, e.y)->mark = can ? ROUTE_MARK_ENEMY : ROUTE_MARK_NONE;
-  }
+  const uint16_t mover_id = static_cast<uint16_t>(r.troop);
+  const MoverFacts mover = FactsOfMover(mover_id);
+  if (!mover.counts) return;
+  static std::vector<SeenTarget> targets;
+  targets.clear();
+  GatherTargets(rows, r.country, &targets);
+  MarkTargets(r, mover, TroopAttackReach(mover_id, rows.sizes), targets);
 }
 
-void MarkBoardableCarriersOf(const UsedRows& rows) {
+void MarkBoardableCarriers(const UsedRows& rows) {
   RouteRequest& r = Current();
   const uint16_t mover_id = static_cast<uint16_t>(r.troop);
   Troop mover;

@@ -57,9 +57,8 @@ void ComputeMoveRangeFrom(int x, int y, uint16_t troop, int16_t move_points);
 // Marks only the enemies the troop can attack from (x, y); shown when the flag is set.
 void ComputeTargetMarks(uint16_t troop, int x, int y, int show);
 
-// The stages of a computation, in order.
-void SetStepCosts();
-void FloodMoveCosts();
+// Marks the enemies the current request's troop can attack from its start (mark 3), the other
+// enemies it sees unmarked (mark 0): the last stage of a range, and the whole of a target marking.
 void MarkAttackableEnemies();
 
 // The offset of the cheapest neighbour a route may come from (the later direction on a tie);

@@ -2,8 +2,12 @@
 // as the game's texts look on a display without font smoothing.
 #include "platform/gdi/font_face.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
@@ -12,8 +16,20 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace gdi::detail {
+
+struct MappedFontFile {
+  MappedFontFile(const void* mapped_bytes, size_t mapped_size) : bytes(mapped_bytes), size(mapped_size) {}
+  ~MappedFontFile() { munmap(const_cast<void*>(bytes), size); }
+  MappedFontFile(const MappedFontFile&) = delete;
+  MappedFontFile& operator=(const MappedFontFile&) = delete;
+
+  const void* bytes;
+  size_t size;
+};
+
 namespace {
 
 // The game's face names in CP932 and the Debian fonts that stand in for them.
@@ -92,6 +108,33 @@ FontFile FindFamily(const char* family) {
   return result;
 }
 
+// The bytes of a font file, mapped once for every face that reads it (a file reached by two paths
+// too). FreeType's own opening of a file maps the whole file again for each face, and the game
+// makes a face for each size, width and style it draws in: the pages its glyphs are read from
+// would be resident once for each face. Null when the file cannot be opened or mapped.
+std::shared_ptr<const MappedFontFile> MapFontFile(const std::string& path) {
+  static auto* mapped = new std::map<std::pair<dev_t, ino_t>, std::weak_ptr<const MappedFontFile>>();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || st.st_size <= 0) {
+    close(fd);
+    return nullptr;
+  }
+  const std::pair<dev_t, ino_t> key{st.st_dev, st.st_ino};
+  if (std::shared_ptr<const MappedFontFile> file = (*mapped)[key].lock()) {
+    close(fd);
+    return file;
+  }
+  const size_t size = static_cast<size_t>(st.st_size);
+  void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (bytes == MAP_FAILED) return nullptr;
+  auto file = std::make_shared<const MappedFontFile>(bytes, size);
+  (*mapped)[key] = file;
+  return file;
+}
+
 int32_t RoundDiv(int64_t a, int64_t b) { return static_cast<int32_t>((a * 2 + b) / (b * 2)); }
 
 }  // namespace
@@ -117,12 +160,15 @@ std::shared_ptr<FontFace> LoadFace(const LogFont& font) {
   Key key{file.path, asked, font.width, bold, italic};
   auto it = faces->find(key);
   if (it != faces->end()) return it->second;
+  std::shared_ptr<const MappedFontFile> bytes = MapFontFile(file.path);
   FT_Face ft = nullptr;
-  if (FT_New_Face(Library(), file.path.c_str(), file.index, &ft) != 0) {
+  if (bytes == nullptr || FT_New_Memory_Face(Library(), static_cast<const FT_Byte*>(bytes->bytes),
+                                             static_cast<FT_Long>(bytes->size), file.index, &ft) != 0) {
     std::fprintf(stderr, "gdi: the font file %s cannot be read\n", file.path.c_str());
     return nullptr;
   }
   auto face = std::make_shared<FontFace>();
+  face->file = std::move(bytes);
   face->ft_face = ft;
   face->bold = bold;
   face->italic = italic;

@@ -20,6 +20,9 @@ struct Glyph {
   std::vector<uint8_t> pixels;
 };
 
+// A font file mapped into memory, read-only, once for every face made from it.
+struct MappedFontFile;
+
 struct FontFace {
   ~FontFace();
   FontFace() = default;
@@ -28,6 +31,7 @@ struct FontFace {
 
   const Glyph& GetGlyph(char32_t code);
 
+  std::shared_ptr<const MappedFontFile> file;  // the bytes the face reads, outliving it
   void* ft_face = nullptr;  // FT_Face
   int32_t pixel_size = 0;   // em size in pixels
   int32_t x_pixel_size = 0;

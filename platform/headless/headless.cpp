@@ -36,6 +36,8 @@ class HeadlessBackend final : public Backend {
   std::string_view Name() const override { return "headless"; }
   bool UsesVirtualClock() const override { return true; }
   bool IsInteractive() const override { return false; }
+  // A test's script reads back what was shown; nobody reads it of a program started by hand.
+  bool KeepsCallLogs() const override { return driver_ == Driver::kScript; }
   void PollEvents() override {}
   void EmptyPoll() override { os::AdvanceVirtualClock(Config().empty_step); }
   bool WaitEvents(uint64_t deadline_ms) override {
@@ -86,7 +88,7 @@ void Init() {
   StartPlatform(std::make_unique<HeadlessBackend>(Driver::kScript), true);
   ClearMessageBoxLog();
   ClearPopupMenuLog();
-  ClearDialogLog();
+  detail::ClearModalDialogLog();
   ClearFlashWindowLog();
 }
 

@@ -26,7 +26,8 @@ namespace win::headless {
 
 // Starts (or restarts) the window system on the headless backend: every window, class, timer
 // and queued message is forgotten, the clock is virtual and reads 0. Message box and pop-up
-// menu policies stay as they are; their logs are cleared.
+// menu policies stay as they are. The window system keeps its logs of what it shows (dialogs,
+// boxes, menus; platform/win/dialog_log_probe.h) for the script, and they start empty.
 void Init();
 
 // Called whenever a wait finds nothing queued, before the clock jumps to the next timer. It may

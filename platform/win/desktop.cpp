@@ -143,6 +143,7 @@ void StartPlatform(std::unique_ptr<Backend> backend, bool virtual_clock) {
     os::UseRealClock();
   s.backend = std::move(backend);
   s.started = true;
+  s.keep_call_logs = s.backend->KeepsCallLogs();
   if (std::unique_ptr<av::AudioBackend> audio = s.backend->MakeAudio()) {
     av::SetAudioBackend(std::move(audio));
     s.backend_audio = true;

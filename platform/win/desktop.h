@@ -55,6 +55,10 @@ class Backend {
   virtual bool UsesVirtualClock() const { return false; }
   // True when a person looks at the screen (real message boxes and pop-up menus are shown).
   virtual bool IsInteractive() const = 0;
+  // True when a script drives the program and reads back what the window system showed: only
+  // then does it keep its logs of dialogs, boxes, pop-up menus, file dialogs and flashed windows
+  // (a player's game would grow them for as long as it runs, and never reads them).
+  virtual bool KeepsCallLogs() const { return false; }
   // Turns pending display events into input (the input:: functions below). Never blocks.
   virtual void PollEvents() = 0;
   // Blocks until an event arrives or the clock reaches `deadline_ms` (UINT64_MAX: no deadline).

@@ -15,7 +15,6 @@ namespace detail {
 namespace {
 
 DlgProc g_pending_dlg_proc = nullptr;
-std::vector<DialogCall> g_dialog_log;
 
 intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, Hwnd owner, DlgProc proc,
                   LParam param);
@@ -175,9 +174,6 @@ Hwnd CreateDialogParam(Hinstance instance, int template_id, Hwnd owner, DlgProc 
   return CreateDialogIndirectParam(instance, copy, owner, proc, param);
 }
 
-const std::vector<DialogCall>& DialogLog() { return g_dialog_log; }
-void ClearDialogLog() { g_dialog_log.clear(); }
-
 intptr_t DialogBoxIndirectParam(Hinstance instance, const DialogTemplate& t, Hwnd owner,
                                 DlgProc proc, LParam param) {
   return RunModal(instance, t, -1, owner, proc, param);
@@ -188,9 +184,7 @@ namespace {
 
 intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, Hwnd owner, DlgProc proc,
                   LParam param) {
-  // Entries are found again by place: dialogs opened meanwhile add entries behind this one.
-  const size_t entry = g_dialog_log.size();
-  g_dialog_log.push_back(DialogCall{template_id, t.caption, owner, proc, param});
+  const size_t run = ModalDialogOpened(template_id, t.caption, owner, proc, param);
   Hwnd top_owner = TopLevelOf(owner);
   const Hwnd was_active = GetActiveWindow();
   DialogTemplate hidden = t;
@@ -199,8 +193,9 @@ intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, 
   // The owner is disabled before the dialog exists, so that nothing reaches it meanwhile.
   if (owner_was_enabled) EnableWindow(top_owner, false);
   Hwnd dlg = CreateDialogIndirectParam(instance, hidden, owner, proc, param);
+  ModalDialogMade(run, dlg);
   intptr_t result = -1;
-  if (entry < g_dialog_log.size()) g_dialog_log[entry].dialog = dlg;
+  const std::string* ended_text = nullptr;  // the dialog's text as its loop ended
   if (dlg) {
     Window* w = Find(dlg);
     bool shown = false;
@@ -229,12 +224,9 @@ intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, 
     w = Find(dlg);
     result = w ? (w->dlg_ended ? w->dlg_end_value : 0) : -1;
     if (w && !w->dlg_ended) result = 0;
-    if (w && entry < g_dialog_log.size()) g_dialog_log[entry].title = w->text;
+    ended_text = w ? &w->text : nullptr;
   }
-  if (entry < g_dialog_log.size()) {
-    g_dialog_log[entry].open = false;
-    g_dialog_log[entry].result = result;
-  }
+  ModalDialogEnded(run, ended_text, result);
   if (owner_was_enabled && IsWindow(top_owner)) EnableWindow(top_owner, true);
   if (dlg && IsWindow(dlg)) DestroyWindow(dlg);
   // The window that was active before the dialog is active again (a box still waiting behind it
@@ -253,7 +245,7 @@ intptr_t DialogBoxParam(Hinstance instance, int template_id, Hwnd owner, DlgProc
   const DialogTemplate* t = FindDialogTemplate(template_id);
   if (!t) {
     std::fprintf(stderr, "window system: no dialog template %d\n", template_id);
-    g_dialog_log.push_back(DialogCall{template_id, "", owner, proc, param, nullptr, false, -1});
+    ModalDialogEnded(ModalDialogOpened(template_id, "", owner, proc, param), nullptr, -1);
     return -1;
   }
   DialogTemplate copy = *t;  // the store may change while the dialog runs

@@ -4,9 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
@@ -48,22 +46,6 @@ intptr_t DialogBoxParam(Hinstance instance, int template_id, Hwnd owner, DlgProc
 intptr_t DialogBoxIndirectParam(Hinstance instance, const DialogTemplate& dialog, Hwnd owner,
                                 DlgProc proc, LParam param);
 
-// One modal dialog as the program ran it: logged when it opens (so that a script sees it while
-// it is up), completed when its loop ends. The template id is -1 for an indirect template.
-struct DialogCall {
-  int template_id = -1;
-  std::string title;     // the template's caption, then the dialog's text when it ended
-  Hwnd owner = nullptr;  // as the program passed it
-  DlgProc proc = nullptr;
-  LParam param = 0;
-  Hwnd dialog = nullptr;  // null until the dialog exists (and when its creation failed)
-  bool open = true;       // false once the loop has ended
-  intptr_t result = 0;    // the loop's answer, once ended
-};
-// The modal dialogs run since the log was last cleared, oldest first (nested ones after the
-// dialog that opened them). The log is kept in every backend; a headless start clears it.
-const std::vector<DialogCall>& DialogLog();
-void ClearDialogLog();
 // A modeless dialog (shown when its template has WS_VISIBLE). A template with WS_CHILD makes a
 // panel inside `owner` instead, placed at the template's position in the owner's client area.
 Hwnd CreateDialogParam(Hinstance instance, int template_id, Hwnd owner, DlgProc proc, LParam param);

@@ -392,7 +392,7 @@ bool RunFileDialog(OpenFileName* ofn, bool save) {
     run.child = FindDialogTemplate(ofn->lpTemplateName);
     if (!run.child) {
       call.error = g.last_error = CDERR_FINDRESFAILURE;
-      g.log.push_back(call);
+      if (detail::S().keep_call_logs) g.log.push_back(call);
       return false;
     }
   }
@@ -400,7 +400,7 @@ bool RunFileDialog(OpenFileName* ofn, bool save) {
   DialogTemplate child_copy = run.child ? *run.child : DialogTemplate{};
   if (run.child) run.child = &child_copy;
   run.log_index = g.log.size();
-  g.log.push_back(call);
+  if (detail::S().keep_call_logs) g.log.push_back(call);
   intptr_t r = DialogBoxIndirectParam(ofn->hInstance, StandardTemplate(run, title), ofn->hwndOwner,
                                       FileDialogProc, reinterpret_cast<LParam>(&run));
   bool chosen = r == IDOK;

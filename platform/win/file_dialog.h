@@ -113,7 +113,8 @@ struct FileDialogCall {
   uint32_t error = 0;   // CommDlgExtendedError after the run
 };
 // Every dialog shown since the log was last cleared, oldest first; an entry is there from the
-// moment its dialog opens.
+// moment its dialog opens. Kept only while the window system keeps its logs for a script
+// (platform/win/dialog_log_probe.h).
 const std::vector<FileDialogCall>& FileDialogLog();
 void ClearFileDialogLog();
 

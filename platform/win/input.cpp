@@ -526,7 +526,7 @@ std::vector<FlashCall> g_flash_log;
 }  // namespace
 
 bool FlashWindow(Hwnd hwnd, bool invert) {
-  g_flash_log.push_back(FlashCall{hwnd, invert});
+  if (detail::S().keep_call_logs) g_flash_log.push_back(FlashCall{hwnd, invert});
   return S().active == hwnd;
 }
 const std::vector<FlashCall>& FlashWindowLog() { return g_flash_log; }

@@ -232,7 +232,7 @@ int RunPopupMenu(Hmenu menu, uint32_t flags, Point at, Hwnd owner, std::string_v
     if (chosen->flags & (MF_GRAYED | MF_DISABLED)) call.answer = 0;
   }
   const int answer = call.answer;
-  t.log.push_back(std::move(call));
+  if (detail::S().keep_call_logs) t.log.push_back(std::move(call));
   return answer;
 }
 

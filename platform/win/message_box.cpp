@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/win/window_state.h"
+
 namespace win {
 namespace {
 
@@ -32,7 +34,7 @@ int MessageBox(Hwnd owner, std::string_view text, std::string_view caption, uint
                  call.caption.c_str(), call.text.c_str());
     std::abort();
   }
-  s.log.push_back(call);
+  if (detail::S().keep_call_logs) s.log.push_back(call);
   return call.answer;
 }
 

@@ -34,7 +34,8 @@ MessageBoxPolicy AnswerAlways(int answer);
 // A policy that gives the answers in turn, repeating the last one.
 MessageBoxPolicy AnswerInTurn(std::vector<int> answers);
 
-// The boxes shown since the log was last cleared, oldest first.
+// The boxes shown since the log was last cleared, oldest first; kept only while the window
+// system keeps its logs for a script (platform/win/dialog_log_probe.h).
 const std::vector<MessageBoxCall>& MessageBoxLog();
 void ClearMessageBoxLog();
 

@@ -229,8 +229,9 @@ Hwnd SetFocus(Hwnd hwnd);  // WM_KILLFOCUS / WM_SETFOCUS; activates the window's
 Hwnd GetFocus();
 Hwnd SetActiveWindow(Hwnd hwnd);  // WM_NCACTIVATE and WM_ACTIVATE to both
 Hwnd GetActiveWindow();
-// Cosmetic on our desktop: nothing changes on the screen, but every request is logged (a headless
-// start clears the log), so that a test sees that the program asked for the user's attention.
+// Cosmetic on our desktop: nothing changes on the screen, but every request is logged while the
+// window system keeps its logs for a script (a headless start clears the log), so that a test
+// sees that the program asked for the user's attention.
 bool FlashWindow(Hwnd hwnd, bool invert);
 struct FlashCall {
   Hwnd hwnd = nullptr;

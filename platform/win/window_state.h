@@ -162,9 +162,20 @@ struct State {
 
   int send_depth = 0;
   int dispatch_depth = 0;
+  // The logs of what was shown (dialogs, boxes, pop-up menus, file dialogs, flashes) are kept
+  // only for a script that reads them back (dialog_log_probe.h); set from the backend at start.
+  bool keep_call_logs = false;
 };
 
 State& S();
+
+// The record of the modal dialogs (dialog_log_probe.cpp): a modal loop reports its dialog as
+// the loop opens, once the dialog exists, and when the loop has ended (with the dialog's text
+// then, null when the dialog is gone); `run` names the loop in the later reports.
+size_t ModalDialogOpened(int template_id, std::string_view caption, Hwnd owner, DlgProc proc, LParam param);
+void ModalDialogMade(size_t run, Hwnd dialog);
+void ModalDialogEnded(size_t run, const std::string* title, intptr_t result);
+void ClearModalDialogLog();
 // The window behind a handle; null when it does not exist (or is being torn down fully).
 Window* Find(Hwnd hwnd);
 Hwnd TopLevelOf(Hwnd hwnd);

@@ -16,6 +16,7 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 #include "platform/win/dialog.h"
+#include "platform/win/dialog_log_probe.h"
 #include "rules/clear_report_flag.h"
 #include "tests/campaign/campaign_screen_world.h"
 #include "tests/support/golden.h"

@@ -18,6 +18,7 @@
 #include "model/map_hex.h"
 #include "model/troop.h"
 #include "platform/win/dialog.h"
+#include "platform/win/dialog_log_probe.h"
 #include "tests/campaign/campaign_screen_world.h"
 #include "tests/support/golden.h"
 #include "ui/message_box_dialog.h"

@@ -20,6 +20,7 @@
 #include "campaign/system/system_menu.h"
 #include "core/messages.h"
 #include "model/game_image.h"
+#include "platform/win/dialog_log_probe.h"
 #include "platform/win/window_order_probe.h"
 #include "tests/campaign/strengthen_world.h"
 

@@ -14,6 +14,7 @@
 #include "campaign/hq/weapon_list_probe.h"
 #include "info/game_message.h"
 #include "media/dib_picture.h"
+#include "platform/win/dialog_log_probe.h"
 #include "tests/campaign/modification_world.h"
 #include "ui/confirmation_box.h"
 #include "ui/message_box_dialog.h"

@@ -16,6 +16,7 @@
 #include "core/app_instance.h"
 #include "info/game_message.h"
 #include "model/campaign_progress.h"
+#include "platform/win/dialog_log_probe.h"
 #include "resources/info_resources.h"
 #include "tests/campaign/modification_world.h"
 #include "tests/support/golden.h"

@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "info/production_panel.h"
 #include "model/country.h"
+#include "platform/win/dialog_log_probe.h"
 #include "platform/win/window_order_probe.h"
 #include "resources/screen_templates.h"
 #include "tests/campaign/strengthen_world.h"

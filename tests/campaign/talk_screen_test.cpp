@@ -13,6 +13,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/os/clock.h"
 #include "platform/win/dialog.h"
+#include "platform/win/dialog_log_probe.h"
 #include "platform/win/pump_probe.h"
 #include "tests/campaign/campaign_world.h"
 #include "tests/support/golden.h"

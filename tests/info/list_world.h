@@ -34,6 +34,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/headless/headless.h"
 #include "platform/win/desktop.h"
+#include "platform/win/dialog_log_probe.h"
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
 #include "realfight/realfight_classes.h"

@@ -18,6 +18,7 @@
 #include "model/country.h"
 #include "platform/os/clock.h"
 #include "platform/win/dialog.h"
+#include "platform/win/dialog_log_probe.h"
 #include "platform/win/pump_probe.h"
 #include "tests/map/map_world.h"
 #include "tests/support/golden.h"

@@ -1,6 +1,7 @@
 // Starting the window system by name: every backend is registered the same way, a backend
-// brings its own audio output for as long as it runs, and a start that cannot be made answers
-// false with its message instead of stopping the program.
+// brings its own audio output for as long as it runs, a start that cannot be made answers
+// false with its message instead of stopping the program, and only the start a test's script
+// drives keeps the logs of what was shown.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 #include "platform/os/clock.h"
 #include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
+#include "platform/win/dialog_log_probe.h"
+#include "platform/win/menu.h"
+#include "platform/win/message_box.h"
 #include "platform/win/win.h"
 
 namespace backend_registry_test_cases {
@@ -185,6 +189,55 @@ TEST_F(BackendRegistryTest, StartedByNameAModalDialogOnlyTimersFeedEndsTheProgra
       ::testing::ExitedWithCode(1),
       ::testing::AllOf(::testing::HasSubstr("no script gives this program input"),
                        ::testing::HasSubstr("a modal dialog waits for input that can never come")));
+}
+
+intptr_t EndsAtOnce(Hwnd dlg, Msg m, WParam, LParam) {
+  if (m == WM_INITDIALOG) EndDialog(dlg, 5);
+  return m == WM_INITDIALOG ? 1 : 0;
+}
+
+// A dialog, a message box, a pop-up menu and a flash, each shown three times, as a long play shows
+// them over and over: the window system logs them only for a test's script, which reads the logs
+// back. A player's game (a backend started by its name) never reads them, and keeps none.
+TEST_F(BackendRegistryTest, OnlyTheStartAScriptDrivesKeepsTheLogsOfWhatWasShown) {
+  struct Case {
+    const char* start;  // a backend's name for InitPlatform, or null for the tests' start
+    bool kept;
+  };
+  for (const Case& c : {Case{"headless", false}, Case{"loud", false}, Case{nullptr, true}}) {
+    SCOPED_TRACE(c.start != nullptr ? c.start : "the tests' start");
+    if (c.start != nullptr) {
+      ASSERT_TRUE(Init(c.start));
+    } else {
+      headless::Init();
+    }
+    EXPECT_EQ(CallLogsKept(), c.kept);
+    ClearDialogLog();
+    ClearMessageBoxLog();
+    ClearPopupMenuLog();
+    ClearFlashWindowLog();
+    SetMessageBoxPolicy(AnswerAlways(IDOK));
+    SetPopupMenuPolicy([](const PopupMenuCall&) { return 0; });
+    Hwnd w = CreateWindow("MDICLIENT", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    Hmenu menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING, 100, "item");
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(DialogBoxIndirectParam(nullptr, PlainBox(), nullptr, EndsAtOnce, 0), 5);
+      EXPECT_EQ(MessageBox(nullptr, "text", "caption", MB_OK), IDOK);
+      TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, w, nullptr);
+      FlashWindow(w, true);
+    }
+    DestroyMenu(menu);
+    SetMessageBoxPolicy(nullptr);
+    SetPopupMenuPolicy(nullptr);
+    const size_t logged = c.kept ? 3 : 0;
+    EXPECT_EQ(DialogLog().size(), logged);
+    EXPECT_EQ(MessageBoxLog().size(), logged);
+    EXPECT_EQ(PopupMenuLog().size(), logged);
+    EXPECT_EQ(FlashWindowLog().size(), logged);
+    EXPECT_TRUE(OpenDialogs().empty());
+    ShutdownPlatform();
+  }
 }
 
 // The backend the tests start scripts its input: there the same wait is a loop nobody ends.

@@ -1,9 +1,11 @@
 // CP932 text: the four faces, exact pixel heights, monochrome ink in the right colour, DrawText
-// layout and measuring, character boundaries, and the CP932 <-> Unicode conversion.
+// layout and measuring, character boundaries, one mapping of a font file for all its faces, and
+// the CP932 <-> Unicode conversion.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -205,6 +207,55 @@ TEST_F(GdiText, PrefixAmpersandsAreTakenOutUnlessNoPrefix) {
   EXPECT_EQ(b.right, 24);
   gdi::SelectObject(p.dc(), old);
   gdi::DeleteObject(font);
+}
+
+// How many mappings of the file this process has (/proc/self/smaps names each one's file).
+int MappingsOf(const std::string& path) {
+  FILE* f = std::fopen("/proc/self/smaps", "r");
+  if (f == nullptr) return -1;
+  char line[4096];
+  int count = 0;
+  const std::string tail = " " + path + "\n";
+  while (std::fgets(line, sizeof line, f)) {
+    const size_t n = std::strlen(line);
+    count += n > tail.size() && tail.compare(0, tail.size(), line + n - tail.size()) == 0;
+  }
+  std::fclose(f);
+  return count;
+}
+
+// The game makes a face for each size, width and style it draws in; all of them read one mapping
+// of their font file, whose pages are then resident once, not once a face.
+TEST_F(GdiText, EveryFaceOfAFontFileReadsOneMappingOfIt) {
+  struct Face {
+    int height;
+    int width;
+    int weight;
+    bool italic;
+  };
+  // Sizes no other case draws in, so that each face is made here.
+  const Face faces[] = {{-11, 0, gdi::FW_NORMAL, false}, {-13, 0, gdi::FW_BOLD, false}, {19, 0, gdi::FW_NORMAL, false},
+                        {-17, 5, gdi::FW_NORMAL, false}, {-23, 0, gdi::FW_NORMAL, true},  {-23, 0, gdi::FW_BOLD, true}};
+  for (const char* face : {"ＭＳ ゴシック", "ＭＳ 明朝"}) {
+    const std::string file = std::filesystem::canonical(gdi::FontFileForFace(face)).string();
+    Picture p = Picture::Indexed(200, 40, kTable);
+    gdi::SetBkMode(p.dc(), gdi::TRANSPARENT);
+    for (const Face& f : faces) {
+      gdi::LogFont lf;
+      lf.height = f.height;
+      lf.width = f.width;
+      lf.weight = f.weight;
+      lf.italic = f.italic ? 1 : 0;
+      gdi::SetFaceName(lf, face);
+      gdi::Hfont font = gdi::CreateFontIndirect(lf);
+      ASSERT_NE(font, nullptr);
+      gdi::Hgdiobj old = gdi::SelectObject(p.dc(), font);
+      EXPECT_EQ(gdi::TextOut(p.dc(), 4, 4, "地図 Map", 8), 1);
+      gdi::SelectObject(p.dc(), old);
+      gdi::DeleteObject(font);
+    }
+    EXPECT_EQ(MappingsOf(file), 1) << file;
+  }
 }
 
 // A sheet of the faces and sizes the screens use, drawn into a game-style 8-bit picture and

@@ -1,8 +1,9 @@
-// Modal dialogs from the resource store and their controls.
+// Modal dialogs from the resource store and their controls, and what the tests see of them.
 #include <cstring>
 
 #include "platform/gdi/gdi.h"
 #include "platform/win/dialog.h"
+#include "platform/win/dialog_log_probe.h"
 #include "tests/platform/win_test_util.h"
 
 namespace win_dialog_test_cases {
@@ -42,6 +43,15 @@ intptr_t EndsOnCommand(Hwnd dlg, Msg m, WParam wp, LParam lp) {
       return 1;
     default: return 0;
   }
+}
+
+// Opens the empty box over itself on command 3; ends as EndsOnCommand does.
+intptr_t OpensABoxOnCommand(Hwnd dlg, Msg m, WParam wp, LParam lp) {
+  if (m == WM_COMMAND && LoWord(wp) == 3) {
+    DialogBoxParam(nullptr, kEmptyBox, dlg, EndsOnCommand, 0);
+    return 1;
+  }
+  return EndsOnCommand(dlg, m, wp, lp);
 }
 
 class DialogTest : public wintest::WinTest {
@@ -218,6 +228,72 @@ TEST_F(DialogTest, DialogProcedureAnswersThroughMsgResult) {
 TEST_F(DialogTest, AMissingTemplateAnswersMinusOne) {
   EXPECT_EQ(DialogBoxParam(nullptr, 4711, owner_, EndsOnCommand, 0), -1);
   EXPECT_TRUE(IsWindowEnabled(owner_));
+}
+
+// A box opened over a dialog: both are up, outermost first, while the box runs; the log has each
+// run with its answer, and a dialog whose entry was cleared while it ran leaves the entries made
+// after the clear as they are when it ends.
+TEST_F(DialogTest, TheDialogsUpAreKnownOutermostFirstAndTheLogKeepsEachAnswer) {
+  int step = 0;
+  headless::SetIdleScript([&] {
+    const std::vector<DialogCall> open = OpenDialogs();
+    switch (step++) {
+      case 0:
+        EXPECT_EQ(open.size(), 1u);
+        if (open.size() != 1) return false;
+        EXPECT_EQ(open[0].proc, OpensABoxOnCommand);
+        EXPECT_EQ(open[0].template_id, kForm);
+        EXPECT_EQ(open[0].title, "form");
+        EXPECT_TRUE(IsWindowVisible(open[0].dialog));
+        EXPECT_EQ(DialogLog().size(), 1u);
+        ClearDialogLog();
+        PostMessage(open[0].dialog, WM_COMMAND, 3, 0);
+        return true;
+      case 1:
+        EXPECT_EQ(open.size(), 2u);
+        if (open.size() != 2) return false;
+        EXPECT_EQ(open[0].proc, OpensABoxOnCommand);
+        EXPECT_EQ(open[1].proc, EndsOnCommand);
+        EXPECT_EQ(open[1].owner, open[0].dialog);
+        EXPECT_EQ(DialogLog().size(), 1u) << "the box, logged after the clear";
+        PostMessage(open[1].dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+      case 2:
+        EXPECT_EQ(open.size(), 1u);
+        if (open.empty()) return false;
+        PostMessage(open[0].dialog, WM_COMMAND, IDOK, 0);
+        return true;
+      default: return false;
+    }
+  });
+  EXPECT_EQ(DialogBoxParam(nullptr, kForm, owner_, OpensABoxOnCommand, 9), 42);
+  EXPECT_EQ(step, 3);
+  EXPECT_TRUE(OpenDialogs().empty());
+  ASSERT_EQ(DialogLog().size(), 1u);
+  EXPECT_EQ(DialogLog()[0].proc, EndsOnCommand);
+  EXPECT_EQ(DialogLog()[0].template_id, kEmptyBox);
+  EXPECT_FALSE(DialogLog()[0].open);
+  EXPECT_EQ(DialogLog()[0].result, 7) << "the box's own answer, not the dialog's";
+}
+
+// A play that keeps no logs, as a player's game keeps none, still knows which dialogs are up.
+TEST_F(DialogTest, WithoutTheLogsTheDialogsUpAreStillKnown) {
+  KeepCallLogs(false);
+  Hwnd seen = nullptr;
+  headless::SetIdleScript([&] {
+    const std::vector<DialogCall> open = OpenDialogs();
+    if (open.size() != 1 || seen != nullptr) return false;
+    seen = open[0].dialog;
+    PostMessage(seen, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  EXPECT_EQ(DialogBoxParam(nullptr, kEmptyBox, owner_, EndsOnCommand, 0), 42);
+  EXPECT_EQ(DialogBoxParam(nullptr, 4711, owner_, EndsOnCommand, 0), -1);
+  KeepCallLogs(true);
+  EXPECT_NE(seen, nullptr);
+  EXPECT_EQ(seen, g_seen.dialog);
+  EXPECT_TRUE(DialogLog().empty());
+  EXPECT_TRUE(OpenDialogs().empty());
 }
 
 TEST_F(DialogTest, AModalLoopWithNothingToDoStopsLoudly) {

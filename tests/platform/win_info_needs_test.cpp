@@ -6,6 +6,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/win/dialog.h"
+#include "platform/win/dialog_log_probe.h"
 #include "platform/win/mdi.h"
 #include "platform/win/menu.h"
 #include "platform/win/resources.h"

@@ -40,6 +40,7 @@
 #include "model/weapon.h"
 #include "platform/gdi/surface.h"
 #include "platform/win/desktop.h"
+#include "platform/win/dialog_log_probe.h"
 #include "platform/win/system_boxes.h"
 #include "platform/win/window_order_probe.h"
 #include "rules/combat_record.h"

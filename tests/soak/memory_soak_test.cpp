@@ -2,22 +2,30 @@
 // one process, a few turns each, round after round (tests/support/computer_play.h): captures with
 // their announcements and movies, battles, sounds, talks and notices, over and over. The peak
 // (VmHWM) is read once the first round has played every map, and again at the end: a picture, a
-// sound, a font face or a decoder kept past its use would raise it from round to round. The
-// figures are printed.
+// sound, a font face, a decoder or a log entry kept past its use would raise it from round to
+// round. The play keeps no log of what the window system showed, as a player's game keeps none.
+// The figures of each round are printed: the peak, the resident memory, the heap's bytes in use
+// and the bytes it holds, and at the end what the font files' mappings hold resident.
 //
-// Slow: label "soak" (ctest --preset soak, which sets TZ2_SOAK for it).
+// Slow: label "soak" (ctest --preset soak, which sets TZ2_SOAK for it); four rounds, some three
+// minutes. TZ2_SOAK_MINUTES=30 goes on with more rounds until that many minutes have passed: the
+// long play of the README.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "core/options.h"
 #include "core/stage_table.h"
 #include "platform/os/heap_pages.h"
+#include "platform/win/dialog_log_probe.h"
 #include "tests/support/computer_play.h"
 
 namespace soak {
@@ -41,6 +49,50 @@ long StatusKb(const char* key) {
     if (std::strncmp(line, key, n) == 0 && line[n] == ':') kb = std::atol(line + n + 1);
   std::fclose(f);
   return kb;
+}
+
+// The mappings of each font file the process has (/proc/self/smaps), and their resident kB.
+struct FontMappings {
+  int count = 0;
+  long resident_kb = 0;
+};
+std::map<std::string, FontMappings> MappedFontFiles() {
+  std::map<std::string, FontMappings> files;
+  FILE* f = std::fopen("/proc/self/smaps", "r");
+  if (f == nullptr) return files;
+  char line[4096];
+  FontMappings* current = nullptr;
+  while (std::fgets(line, sizeof line, f)) {
+    unsigned long start = 0, end = 0;
+    int path_at = 0;
+    if (std::sscanf(line, "%lx-%lx %*s %*s %*s %*s %n", &start, &end, &path_at) >= 2 && path_at > 0) {
+      std::string path(line + path_at);
+      while (!path.empty() && (path.back() == '\n' || path.back() == ' ')) path.pop_back();
+      const bool font = path.size() > 4 && (path.compare(path.size() - 4, 4, ".ttf") == 0 ||
+                                            path.compare(path.size() - 4, 4, ".otf") == 0 ||
+                                            path.compare(path.size() - 4, 4, ".ttc") == 0);
+      current = font ? &files[path] : nullptr;
+      if (current != nullptr) ++current->count;
+    } else if (current != nullptr && std::strncmp(line, "Rss:", 4) == 0) {
+      current->resident_kb += std::atol(line + 4);
+    }
+  }
+  std::fclose(f);
+  return files;
+}
+
+// Wall-clock seconds (the game's own clock is virtual here).
+double WallSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void PrintRound(const char* when, int round) {
+  const struct mallinfo2 heap = mallinfo2();
+  std::printf("%s %d: peak %ld kB, resident %ld kB; heap in use %zu kB, held %zu kB\n", when, round,
+              StatusKb("VmHWM"), StatusKb("VmRSS"), heap.uordblks / 1024, (heap.arena + heap.hblkhd) / 1024);
+  std::fflush(stdout);
 }
 
 class MemorySoakTest : public ::testing::Test {
@@ -70,19 +122,32 @@ class MemorySoakTest : public ::testing::Test {
 TEST_F(MemorySoakTest, ManyTurnsOnEveryMapLeaveThePeakWhereTheFirstRoundLeftIt) {
   if (std::getenv("TZ2_SOAK") == nullptr) GTEST_SKIP() << "the soak runs with ctest --preset soak";
   ASSERT_TRUE(generated_) << "the sample set could not be generated";
-  os::GiveHeapLargePages(os::kStartLargeHeapBytes);  // the heap as the game's start leaves it
+  const char* minutes_text = std::getenv("TZ2_SOAK_MINUTES");
+  const double seconds = 60.0 * (minutes_text != nullptr ? std::atof(minutes_text) : 0);
+  const double started = WallSeconds();
+  // The heap as the game's start leaves it, once in the process as the game does (a repeat of the
+  // test, --gtest_repeat, runs in the same process), and the window system keeping no logs.
+  static const bool large_pages = os::GiveHeapLargePages(os::kStartLargeHeapBytes);
+  static_cast<void>(large_pages);
+  win::KeepCallLogs(false);
   const long at_start = StatusKb("VmHWM");
   PlayRound(0);
   if (HasFatalFailure()) return;
   const long after_first = StatusKb("VmHWM");
-  for (int round = 1; round < kRounds; ++round) {
-    PlayRound(round);
+  PrintRound("after round", 1);
+  int rounds = 1;
+  while (rounds < kRounds || WallSeconds() - started < seconds) {
+    PlayRound(rounds);
     if (HasFatalFailure()) return;
-    std::printf("peak after round %d: %ld kB (now %ld kB)\n", round + 1, StatusKb("VmHWM"), StatusKb("VmRSS"));
+    PrintRound("after round", ++rounds);
   }
   const long at_end = StatusKb("VmHWM");
-  std::printf("peak memory: %ld kB at the start, %ld kB after the first round of %d maps, %ld kB after %d rounds\n",
-              at_start, after_first, kStageCount, at_end, kRounds);
+  const double played = (WallSeconds() - started) / 60;
+  std::printf("peak memory: %ld kB at the start, %ld kB after the first round of %d maps, %ld kB after %d rounds "
+              "(%.1f minutes)\n",
+              at_start, after_first, kStageCount, at_end, rounds, played);
+  for (const auto& [path, mappings] : MappedFontFiles())
+    std::printf("font file %s: %d mapping(s), %ld kB resident\n", path.c_str(), mappings.count, mappings.resident_kb);
   ASSERT_GT(at_start, 0) << "no VmHWM in /proc/self/status";
   EXPECT_LE(at_end - after_first, kSlackKb) << "the peak grew over the long play";
 }

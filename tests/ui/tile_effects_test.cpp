@@ -22,6 +22,7 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/headless/headless.h"
 #include "platform/win/dialog.h"
+#include "platform/win/dialog_log_probe.h"
 #include "platform/win/window_dc.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
