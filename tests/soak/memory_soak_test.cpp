@@ -9,7 +9,7 @@
 //
 // Slow: label "soak" (ctest --preset soak, which sets TZ2_SOAK for it); four rounds, some three
 // minutes. TZ2_SOAK_MINUTES=30 goes on with more rounds until that many minutes have passed: the
-// long play of the README.
+// long play of docs/performance.md.
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <time.h>
