@@ -21,6 +21,23 @@ CLASS_KEYS = ('class', 'struct', 'union', 'enum')
 SKIPPED_GROUPS = ('decltype', 'alignas', '__attribute__', 'noexcept', 'sizeof', 'alignof')
 
 
+def _split_at_commas(words):
+  """The words split at the commas outside any brackets: a declaration's items, a call's
+  arguments."""
+  parts = [[]]
+  depth = 0
+  for w in words:
+    if w in ('(', '[', '{', '<'):
+      depth += 1
+    elif w in (')', ']', '}', '>'):
+      depth -= 1
+    if w == ',' and depth == 0:
+      parts.append([])
+    else:
+      parts[-1].append(w)
+  return parts
+
+
 class Token:
   __slots__ = ('text', 'line')
 
@@ -594,18 +611,7 @@ class FileScan:
         continue
       words.append(w)
       k += 1
-    items = [[]]
-    depth = 0
-    for w in words:
-      if w in ('(', '[', '{', '<'):
-        depth += 1
-      elif w in (')', ']', '}', '>'):
-        depth -= 1
-      if w == ',' and depth == 0:
-        items.append([])
-        continue
-      items[-1].append(w)
-    return [it for it in items if it]
+    return [it for it in _split_at_commas(words) if it]
 
   def _skip_group(self, stmt, k):
     toks = self.tokens
@@ -695,18 +701,7 @@ class FileScan:
       inside.append(w)
     if not inside:
       return True
-    params = [[]]
-    depth = 0
-    for w in inside:
-      if w in ('(', '[', '{', '<'):
-        depth += 1
-      elif w in (')', ']', '}', '>'):
-        depth -= 1
-      if w == ',' and depth == 0:
-        params.append([])
-      else:
-        params[-1].append(w)
-    return all(self._parameter_like(p) for p in params)
+    return all(self._parameter_like(p) for p in _split_at_commas(inside))
 
   @staticmethod
   def _parameter_like(words):
