@@ -160,15 +160,19 @@ std::string QuotedForReader(std::string_view value) {
 
 // A settings file the user may not write (no write permission, or no write bit at all, which is
 // how a file marked read-only looks) is left as it is.
+constexpr const char* kTwinEnding = ".tmp";
+
 bool IsReadOnly(const std::string& host, mode_t mode) {
   return (mode & 0222) == 0 || access(host.c_str(), W_OK) != 0;
 }
 
 bool WriteAtomically(const std::string& host, const std::string& content, mode_t mode) {
-  std::string tmpl = host + ".XXXXXX";
+  // "<name>.XXXXXX.tmp": the ending marks it as the writer's own, so that the start's sweep of a
+  // killed write's twins never takes a file of the player's such as "VKTZ2.INI.backup".
+  std::string tmpl = host + ".XXXXXX" + kTwinEnding;
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
-  int fd = mkostemp(name.data(), O_CLOEXEC);
+  int fd = mkostemps(name.data(), static_cast<int>(std::strlen(kTwinEnding)), O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = fchmod(fd, mode) == 0;
   size_t done = 0;
@@ -281,12 +285,16 @@ void SetKeyLine(std::vector<std::string>* texts, std::string_view section, std::
   }
 }
 
-// The temporary twin WriteAtomically makes: the file's name, a dot and six letters or digits.
+// The temporary twin WriteAtomically makes: the file's name, a dot, six letters or digits and
+// ".tmp".
 bool IsTemporaryTwinName(std::string_view name, std::string_view file_name) {
-  constexpr size_t kTail = 7;  // ".XXXXXX"
-  if (name.size() != file_name.size() + kTail || name[file_name.size()] != '.') return false;
+  constexpr size_t kUnique = 6;  // "XXXXXX"
+  const std::string_view ending = kTwinEnding;
+  if (name.size() != file_name.size() + 1 + kUnique + ending.size() || name[file_name.size()] != '.')
+    return false;
   if (!NamesEqualIgnoreCase(name.substr(0, file_name.size()), file_name)) return false;
-  for (char c : name.substr(file_name.size() + 1))
+  if (!NamesEqualIgnoreCase(name.substr(name.size() - ending.size()), ending)) return false;
+  for (char c : name.substr(file_name.size() + 1, kUnique))
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
   return true;
 }

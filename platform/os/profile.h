@@ -52,7 +52,7 @@ struct ProfileKey {
 bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileKey> keys,
                              std::string_view file);
 
-// Removes the temporary twins ("<file name>.XXXXXX", six letters or digits, beside it) that a
+// Removes the temporary twins ("<file name>.XXXXXX.tmp", six letters or digits, beside it) that a
 // write of `file` killed before its rename left; the number removed. Only files are removed.
 int RemoveStaleProfileTwins(std::string_view file);
 

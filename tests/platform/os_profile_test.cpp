@@ -186,13 +186,16 @@ TEST_F(OsProfileTest, KeysWrittenTogetherAreAllWrittenOrNone) {
   EXPECT_EQ(dir_.Get("TEST.INI"), "[S]\r\nA=9\r\nB=8\r\nc=4\r\n");
 }
 
-// A write killed before its rename leaves its temporary twin ("<name>.XXXXXX") beside the file;
-// the sweep removes such twins of that file, in any letter case, and nothing else.
+// A write killed before its rename leaves its temporary twin ("<name>.XXXXXX.tmp") beside the
+// file; the sweep removes such twins of that file, in any letter case, and nothing else: not a
+// player's own copy whose ending happens to be six letters.
 TEST_F(OsProfileTest, StaleTwinsOfAFileAreRemovedAndNothingElse) {
   dir_.Put("TEST.INI", "[S]\r\nA=1\r\n");
-  const char* twins[] = {"TEST.INI.a1B2c3", "test.ini.ZZZZZZ", "Test.Ini.000000"};
-  const char* kept[] = {"TEST.INI",         "TEST.INI.bak",   "TEST.INI.1234567", "TEST.INI.12345",
-                        "TEST.INI.ab-def",  "TEST.INIxabcdef", "OTHER.INI.abcdef", "TEST.INI.abcdef.x"};
+  const char* twins[] = {"TEST.INI.a1B2c3.tmp", "test.ini.ZZZZZZ.TMP", "Test.Ini.000000.tmp"};
+  const char* kept[] = {"TEST.INI",           "TEST.INI.bak",        "TEST.INI.backup",
+                        "TEST.INI.1234567.tmp", "TEST.INI.12345.tmp", "TEST.INI.ab-def.tmp",
+                        "TEST.INIxabcdef.tmp", "OTHER.INI.abcdef.tmp", "TEST.INI.abcdef.tmpx",
+                        "TEST.INI.abcdef"};
   for (const char* name : twins) dir_.Put(name, "cut short");
   for (const char* name : kept) dir_.Put(name, "keep");
   std::filesystem::create_directory(dir_.Path() + "TEST.INI.folder");  // not a file: kept

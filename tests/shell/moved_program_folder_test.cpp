@@ -94,7 +94,7 @@ TEST_F(MovedProgramFolderTest, EveryFolderTheSettingsNameIsFoundAgainInTheNewPla
                 root_ / "GData" / hotseat::kFileName, fs::copy_options::overwrite_existing);
   std::ofstream(root_ / "GData" / "half.vkg.tmp") << "cut short";
   // And a settings write killed before its end, which left its temporary twin.
-  std::ofstream(root_ / "VKTZ2.INI.k1ll3d") << "[ヴァルコン Terzane2]\r\nVersion=";
+  std::ofstream(root_ / "VKTZ2.INI.k1ll3d.tmp") << "[ヴァルコン Terzane2]\r\nVersion=";
 
   // The folder moved, and the game started in its new place.
   fs::rename(root_, moved_);
@@ -107,7 +107,7 @@ TEST_F(MovedProgramFolderTest, EveryFolderTheSettingsNameIsFoundAgainInTheNewPla
     if (d == nullptr ||
         win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(TitleMenuDlgProc))
       return false;
-    stale_gone = !fs::exists(moved_ / "GData" / "half.vkg.tmp") && !fs::exists(moved_ / "VKTZ2.INI.k1ll3d");
+    stale_gone = !fs::exists(moved_ / "GData" / "half.vkg.tmp") && !fs::exists(moved_ / "VKTZ2.INI.k1ll3d.tmp");
     // The save is chosen from the list the dialog opens on.
     win::headless::PlayFileDialog(
         {FileDialogAction::Select(hotseat::kFileName), FileDialogAction::Ok()});
