@@ -4,11 +4,14 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/data_paths.h"
 #include "core/disk_file.h"
 #include "core/field.h"
+#include "platform/cp932.h"
 #include "platform/os/folder_list.h"
+#include "platform/os/path.h"
 #include "platform/os/profile.h"
 
 namespace {
@@ -130,55 +133,108 @@ std::string ReadTextKey(const char* ini, int index, const std::string& def, size
   return std::string(buf, n);
 }
 
+// A folder text the block can hold: not empty (an empty folder would mean the current folder)
+// and short enough for its field (cut short it would name another folder).
+bool FolderFits(const std::string& folder) { return !folder.empty() && folder.size() < kSettingsTextBytes; }
+
 bool FolderExists(const std::string& folder) {
   return !folder.empty() && os::GetPathKind(folder) == os::PathKind::kFolder;
+}
+
+// A folder text taken apart: its root ("/" or a drive "X:", empty for a relative text) and its
+// folder names, with "." dropped and ".." taking the name before it away (never the root), as
+// the file layer walks it. Both separators count; a '\\' that is the second byte of a
+// double-byte character belongs to it.
+struct FolderParts {
+  std::string root;
+  std::vector<std::string> names;
+  bool ends_in_separator = false;
+};
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+FolderParts SplitFolder(const std::string& text) {
+  FolderParts parts;
+  size_t i = 0;
+  if (text.size() >= 2 && text[1] == ':') {
+    parts.root = text.substr(0, 2);
+    i = 2;
+  }
+  if (i < text.size() && IsSeparator(text[i])) parts.root += '/';
+  std::string name;
+  auto end_name = [&] {
+    if (name == "..") {
+      if (!parts.names.empty()) parts.names.pop_back();
+    } else if (!name.empty() && name != ".") {
+      parts.names.push_back(name);
+    }
+    name.clear();
+  };
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (plat::IsCp932LeadByte(static_cast<uint8_t>(c)) && i + 1 < text.size()) {
+      name += c;
+      name += text[++i];
+    } else if (IsSeparator(c)) {
+      end_name();
+    } else {
+      name += c;
+    }
+  }
+  end_name();
+  parts.ends_in_separator = !text.empty() && IsSeparator(text.back());
+  return parts;
 }
 
 // The program folder the settings file names (key Exepath) and the one the game runs from. When
 // the named one is gone, the game was moved since the file was written: every folder the file
 // names inside the old place and that is gone too is looked for at the same place of the new
 // one, and is its default there when it is not found. A folder that still exists, or one that
-// never lay in the program folder (another disk, the CD), is kept as the file names it.
+// never lay in the program folder (another disk, the CD), is kept as the file names it. Whether
+// a folder lies in the old place is decided on the folders the texts lead to, so that a text
+// climbing out of it with ".." is not taken for one of its folders.
 class ProgramFolderMove {
  public:
   ProgramFolderMove(std::string named, std::string now)
-      : named_(std::move(named)), now_(std::move(now)), moved_(!FolderExists(named_)) {}
+      : named_(std::move(named)), now_(std::move(now)), moved_(!FolderExists(named_)),
+        named_parts_(SplitFolder(named_)) {}
   // The program path to keep: the folder the game runs from once the named one is gone.
   const std::string& ProgramPath() const { return moved_ ? now_ : named_; }
   std::string FoundAgain(const std::string& folder, const std::string& def) const {
-    if (!moved_ || FolderExists(folder) || !LiesIn(folder, named_)) return folder;
-    const std::string moved = now_ + folder.substr(named_.size());
-    return FolderExists(moved) ? moved : def;
+    if (!moved_ || named_.empty() || FolderExists(folder)) return folder;
+    const FolderParts parts = SplitFolder(folder);
+    if (!LiesIn(parts, named_parts_)) return folder;
+    std::string moved = now_;
+    for (size_t i = named_parts_.names.size(); i < parts.names.size(); ++i) {
+      moved += parts.names[i];
+      if (i + 1 < parts.names.size() || parts.ends_in_separator) moved += '\\';
+    }
+    return FolderFits(moved) && FolderExists(moved) ? moved : def;
   }
 
  private:
-  // True when `path` lies in `folder` (a folder text ending in its separator), the two
-  // separators and the letter case taken alike, as the file layer takes them.
-  static bool LiesIn(const std::string& path, const std::string& folder) {
-    if (folder.empty() || path.size() < folder.size()) return false;
-    for (size_t i = 0; i < folder.size(); ++i) {
-      char a = path[i], b = folder[i];
-      if (a == '\\') a = '/';
-      if (b == '\\') b = '/';
-      if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-      if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-      if (a != b) return false;
-    }
+  // True when `path` lies in `folder`, the letter case taken alike, as the file layer takes it.
+  static bool LiesIn(const FolderParts& path, const FolderParts& folder) {
+    if (!os::NamesEqualIgnoreCase(path.root, folder.root) || path.names.size() < folder.names.size())
+      return false;
+    for (size_t i = 0; i < folder.names.size(); ++i)
+      if (!os::NamesEqualIgnoreCase(path.names[i], folder.names[i])) return false;
     return true;
   }
 
   std::string named_, now_;
   bool moved_;
+  FolderParts named_parts_;
 };
 
-void StoreFolder(uint8_t* block, int index, std::string v) {
-  if (v.size() >= kSettingsTextBytes) v.clear();  // a default that does not fit: no folder
-  StoreText(block, kKeys[index].arg, kSettingsTextBytes, v);
+// Stores the folder, or `def` when the folder cannot be used.
+void StoreFolder(uint8_t* block, int index, const std::string& v, const std::string& def) {
+  StoreText(block, kKeys[index].arg, kSettingsTextBytes, FolderFits(v) ? v : def);
 }
 
 void ReadFolder(const char* ini, uint8_t* block, int index, const std::string& def,
                 const ProgramFolderMove& move) {
-  StoreFolder(block, index, move.FoundAgain(ReadTextKey(ini, index, def, kSettingsTextBytes), def));
+  StoreFolder(block, index, move.FoundAgain(ReadTextKey(ini, index, def, kSettingsTextBytes), def), def);
 }
 
 // A data folder that holds its marker file (for "...\DATA1\" the file "...\DATA1\Data1.dir").
@@ -191,17 +247,18 @@ bool FolderHoldsMarker(const std::string& folder, const char* name) {
 // program folder was moved, or the CD's drive changed) and the folder is found again, by its
 // marker, under the program folder or else under the CD root, or, gone with a moved program
 // folder, at its place in the new one. Without the key the default is taken, as before:
-// base(name) + sub-folder.
+// base(name) + sub-folder; under a CD root too long for it, the program folder's sub-folder.
 void ReadDataFolder(const char* ini, uint8_t* block, int index, const char* name, const char* sub,
                     const std::string& program, const std::string& cd,
                     const ProgramFolderMove& move) {
-  const std::string def = (DataFolderHasMarker(program.c_str(), name) ? program : cd) + sub;
+  std::string def = (DataFolderHasMarker(program.c_str(), name) ? program : cd) + sub;
+  if (!FolderFits(def)) def = program + sub;
   std::string v = ReadTextKey(ini, index, def, kSettingsTextBytes);
   if (v != def && !FolderHoldsMarker(v, name)) {
     if (DataFolderHasMarker(program.c_str(), name)) v = program + sub;
     else if (DataFolderHasMarker(cd.c_str(), name)) v = cd + sub;
   }
-  StoreFolder(block, index, move.FoundAgain(v, def));
+  StoreFolder(block, index, move.FoundAgain(v, def), def);
 }
 
 // The CD root: "v:\TZ2\" for the first drive from B to Z holding the set-up program.
@@ -226,6 +283,25 @@ WindowPlacement DefaultPlacement(int n) {
     case 31: return {1, 256, 0, fw - 256, fh - 50, 1};
     default: return {1, 0, 0, 100, 100, 1};
   }
+}
+
+// The key beside the 72 that names the screen the placements were saved on: its full-screen
+// width and height ("%d,%d"). A file without it (written before the key was kept) has its
+// placements taken as they are.
+constexpr const char* kPlacementScreenKey = "WndScreen";
+
+std::string ScreenText(int width, int height) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d,%d", width, height);
+  return text;
+}
+
+bool PlacementsFitThisScreen(const char* ini) {
+  char text[kPlacementTextBytes];
+  if (os::GetPrivateProfileString(kSection, kPlacementScreenKey, "", text, sizeof text, ini) == 0) return true;
+  int32_t size[2];
+  ParseIntList(2, ',', size, text);
+  return size[0] == FullScreenWidth() && size[1] == FullScreenHeight();
 }
 
 int32_t NumberDefault(int index) {
@@ -370,12 +446,15 @@ int LoadSettings() {
   data(16, "Wall", "Wall\\");
   data(17, "AVI", "Avi\\");
 
+  // Placements saved on a screen of another size would shrink or hide windows on this one:
+  // they give way to this screen's defaults.
+  const bool placements_fit = PlacementsFitThisScreen(ini);
   for (int index = 18; index <= 31; ++index) {
     int n = static_cast<int>(kKeys[index].arg);
     char text[kPlacementTextBytes];
     os::GetPrivateProfileString(kSection, kKeys[index].name, "", text, sizeof text, ini);
     WindowPlacement p = DefaultPlacement(n);
-    if (text[0] != '\0') {
+    if (placements_fit && text[0] != '\0') {
       int32_t v[6];
       ParseIntList(6, ',', v, text);
       p = {v[0], v[1], v[2], v[3], v[4], static_cast<uint16_t>(v[5])};
@@ -404,7 +483,9 @@ int SaveSettings() {
   char ini[kPathBytes];
   SettingsPath(ini);
   std::memcpy(b + kSettingsOptions, options, kSettingsOptionBytes);
-  bool written = true;
+  // All the keys go in one replacement of the file: a value the file cannot hold leaves the
+  // whole file as it was, never a program path written without the folders built on it.
+  std::vector<std::string> texts(kSettingsKeyCount);
   for (int index = 0; index < kSettingsKeyCount; ++index) {
     const KeySpec& k = kKeys[index];
     char text[kSettingsTextBytes + 1];
@@ -431,9 +512,20 @@ int SaveSettings() {
         std::snprintf(text, sizeof text, "%d", model::GetS32(b, k.arg));
         break;
     }
-    written = WriteKeyText(ini, index, text) && written;
+    texts[index] = text;
   }
-  return written ? 1 : 0;
+  std::vector<os::ProfileKey> keys;
+  keys.reserve(kSettingsKeyCount + 1);
+  for (int index = 0; index < kSettingsKeyCount; ++index) keys.push_back({kKeys[index].name, texts[index]});
+  const std::string screen = ScreenText(FullScreenWidth(), FullScreenHeight());
+  keys.push_back({kPlacementScreenKey, screen});
+  return os::WritePrivateProfileKeys(kSection, keys, ini) ? 1 : 0;
+}
+
+int RemoveStaleSettingsTwins() {
+  char ini[kPathBytes];
+  SettingsPath(ini);
+  return os::RemoveStaleProfileTwins(ini);
 }
 
 const char* GetBDataFolder(char* out) {

@@ -81,13 +81,18 @@ const char* GetSettingsSection();
 
 // ---- Reading and writing the file -------------------------------------------------------------
 // Fills AppSettings from the file (defaults for what is missing or cannot be read) and copies
-// the option bytes into the options record. 1; 0 when the blocks do not exist.
+// the option bytes into the options record. Placements saved on a screen of another size
+// (key WndScreen) give way to this screen's defaults. 1; 0 when the blocks do not exist.
 int LoadSettings();
-// Copies the options record into AppSettings and writes all 72 keys in index order. 1 when
-// every key was written; 0 when the blocks do not exist or a key could not be written (a
-// read-only file, no regular file, a value the file cannot hold). Nothing is shown: the caller
-// tells the player.
+// Copies the options record into AppSettings and writes all 72 keys in index order, then the
+// size of the screen the placements belong to (key WndScreen), in one replacement of the file.
+// 1 when they were written; 0, with the file as it was, when the blocks do not exist or a key
+// could not be written (a read-only file, no regular file, a value the file cannot hold).
+// Nothing is shown: the caller tells the player.
 int SaveSettings();
+// Removes the temporary twins of the settings file ("VKTZ2.INI.XXXXXX") that a write killed
+// before its end left in the program folder; the number removed.
+int RemoveStaleSettingsTwins();
 void WriteSettingInt(int index, int32_t value);
 // Read one key as an integer into a packed field of 8, 16 or 32 bits. 1; 0 for a bad index.
 int ReadSettingByte(int index, uint8_t* field, int32_t def);

@@ -1,6 +1,7 @@
 // The settings file: the input as "VKTZ2.INI" read by the game's settings reader, written back
-// and read again. Reading changes only the settings and the options; what is written back reads
-// as the same settings; writing touches no other file; and a settings file the user may not
+// and read again. Reading changes only the settings and the options and leaves no folder empty;
+// what is written back reads as the same settings; a save either completes or leaves the file as
+// it was; writing touches no other file; and a settings file the user may not
 // write is left as it is, with nothing written beside it.
 #include <sys/stat.h>
 
@@ -24,9 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::CheckOnlyBlocks(kTarget, before, kSettingsBlocks, "reading the settings");
   fuzz::Check(files == fuzz::FolderSnapshot(), kTarget, "reading the settings changed a file");
 
+  for (const char* folder : {GetBDataFolder(), GetMidiFolder(), GetRealFolder(), GetReakBackFolder(),
+                             GetUnitFolder(), GetWeaponFolder(), GetWaveFolder(), GetMapFolder(),
+                             GetCGameFolder(), GetWallFolder(), GetAviFolder()})
+    fuzz::Check(folder[0] != '\0', kTarget, "a folder was read as empty (the current folder)");
+
   const fuzz::BlockSnapshot read;
-  SaveSettings();
+  const bool saved = SaveSettings() == 1;
   auto written = fuzz::FolderSnapshot();
+  fuzz::Check(saved || written == files, kTarget, "a refused save changed the settings file");
   for (const auto& [name, hash] : files)
     if (name != path) fuzz::Check(written.count(name) && written[name] == hash, kTarget, "saving changed " + name);
   fuzz::Check(written.size() == files.size(), kTarget, "saving left another file in the folder");

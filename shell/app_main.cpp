@@ -71,8 +71,10 @@ int WinMain(win::Hinstance instance, win::Hinstance previous, const char* comman
   if (!RegisterMainWindowClasses()) return 0;
   if (!InitProgramFolder(instance)) return 1;
   LoadSettings();
-  // A save killed part-way leaves its temporary file beside the saves: it goes at the next start.
+  // A save killed part-way leaves its temporary file beside the saves, a settings write killed
+  // part-way its own beside the settings file: they go at the next start.
   RemoveStaleTemporaryFiles(GetCGameFolder());
+  RemoveStaleSettingsTwins();
   SetFrameWindow(CreateMainFrame());
   if (GetFrameWindow() == nullptr) return 0;
   win::Haccel accelerators = win::LoadAccelerators(instance, kAcceleratorTable);

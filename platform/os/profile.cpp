@@ -1,5 +1,6 @@
 #include "platform/os/profile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,15 +160,19 @@ std::string QuotedForReader(std::string_view value) {
 
 // A settings file the user may not write (no write permission, or no write bit at all, which is
 // how a file marked read-only looks) is left as it is.
+constexpr const char* kTwinEnding = ".tmp";
+
 bool IsReadOnly(const std::string& host, mode_t mode) {
   return (mode & 0222) == 0 || access(host.c_str(), W_OK) != 0;
 }
 
 bool WriteAtomically(const std::string& host, const std::string& content, mode_t mode) {
-  std::string tmpl = host + ".XXXXXX";
+  // "<name>.XXXXXX.tmp": the ending marks it as the writer's own, so that the start's sweep of a
+  // killed write's twins never takes a file of the player's such as "VKTZ2.INI.backup".
+  std::string tmpl = host + ".XXXXXX" + kTwinEnding;
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
-  int fd = mkostemp(name.data(), O_CLOEXEC);
+  int fd = mkostemps(name.data(), static_cast<int>(std::strlen(kTwinEnding)), O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = fchmod(fd, mode) == 0;
   size_t done = 0;
@@ -220,41 +225,40 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
   return static_cast<int32_t>(v);
 }
 
-bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
-                               std::string_view file) {
-  using namespace profile;
-  if (HasLineBreakOrZero(section) || HasLineBreakOrZero(key) || HasLineBreakOrZero(value)) return false;
+namespace profile {
+namespace {
+
+// True when the key line "key=value" may be written into `section`: no line break or zero byte
+// (it would change other keys of the file), and a line that the reader reads back as given (a
+// key beginning with '[' or ';' reads as a section or a comment, an overlong line is ignored).
+bool WritableKeyLine(std::string_view key, std::string_view value) {
+  if (HasLineBreakOrZero(key) || HasLineBreakOrZero(value)) return false;
   if (key.empty() || FindChar(key, '=') != std::string_view::npos || Trim(key) != key) return false;
-  if (FindChar(section, ']') != std::string_view::npos) return false;
-  // Only lines that the reader reads back as given are written: a key beginning with '[' or ';'
-  // (a section, a comment), a section name ending in the first byte of a double-byte character
-  // (it would take the ']' as its second byte), a section name with enclosing blanks or
-  // an overlong line would each read as something else.
+  const std::string text = std::string(key) + "=" + QuotedForReader(value);
+  const Line line_read = ParseLine(text);  // views into `text`
+  return line_read.kind == LineKind::kKey && line_read.name == key && line_read.value == value;
+}
+
+// A section line reads back as the same name: no line break, no ']', no enclosing blanks, and
+// not ending in the first byte of a double-byte character (it would take the ']' as its second).
+bool WritableSection(std::string_view section) {
+  if (HasLineBreakOrZero(section) || FindChar(section, ']') != std::string_view::npos) return false;
+  const std::string header = "[" + std::string(section) + "]";
+  const Line header_read = ParseLine(header);  // views into `header`
+  return header_read.kind == LineKind::kSection && header_read.name == section;
+}
+
+// Sets one key in the lines of a file, as WritePrivateProfileString describes.
+void SetKeyLine(std::vector<std::string>* texts, std::string_view section, std::string_view key,
+                std::string_view value) {
   const std::string header = "[" + std::string(section) + "]";
   const std::string new_line = std::string(key) + "=" + QuotedForReader(value);
-  const Line header_read = ParseLine(header);
-  const Line line_read = ParseLine(new_line);
-  if (header_read.kind != LineKind::kSection || header_read.name != section) return false;
-  if (line_read.kind != LineKind::kKey || line_read.name != key || line_read.value != value) return false;
-  std::optional<std::string> host = ResolvePath(file);
-  if (!host || host->empty()) return false;
-  std::string content;
-  mode_t mode = 0644;
-  ReadResult r = ReadWhole(*host, &content, &mode);
-  if (r == ReadResult::kTooLarge || r == ReadResult::kError) return false;
-  if (r == ReadResult::kOk && IsReadOnly(*host, mode)) return false;
-
-  std::vector<Line> lines = ParseLines(content);
-  std::vector<std::string> texts;
-  texts.reserve(lines.size() + 3);
-  for (const Line& l : lines) texts.emplace_back(l.text);
-
   bool in_section = false;
   int first_section = 0;  // 0 not met yet, 1 inside the first matching section, 2 past it
   std::optional<size_t> key_at;
   std::optional<size_t> insert_at;  // after the last non-blank line of the first matching section
-  for (size_t i = 0; i < lines.size() && !key_at; ++i) {
-    const Line& l = lines[i];
+  for (size_t i = 0; i < texts->size() && !key_at; ++i) {
+    const Line l = ParseLine((*texts)[i]);
     if (l.kind == LineKind::kSection) {
       in_section = NamesEqualIgnoreCase(l.name, section);
       if (in_section && first_section == 0) {
@@ -271,14 +275,56 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     }
   }
   if (key_at) {
-    texts[*key_at] = new_line;
+    (*texts)[*key_at] = new_line;
   } else if (insert_at) {
-    texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(*insert_at), new_line);
+    texts->insert(texts->begin() + static_cast<std::ptrdiff_t>(*insert_at), new_line);
   } else {
-    if (!texts.empty() && !Trim(texts.back()).empty()) texts.emplace_back();
-    texts.push_back(header);
-    texts.push_back(new_line);
+    if (!texts->empty() && !Trim(texts->back()).empty()) texts->emplace_back();
+    texts->push_back(header);
+    texts->push_back(new_line);
   }
+}
+
+// The temporary twin WriteAtomically makes: the file's name, a dot, six letters or digits and
+// ".tmp".
+bool IsTemporaryTwinName(std::string_view name, std::string_view file_name) {
+  constexpr size_t kUnique = 6;  // "XXXXXX"
+  const std::string_view ending = kTwinEnding;
+  if (name.size() != file_name.size() + 1 + kUnique + ending.size() || name[file_name.size()] != '.')
+    return false;
+  if (!NamesEqualIgnoreCase(name.substr(0, file_name.size()), file_name)) return false;
+  if (!NamesEqualIgnoreCase(name.substr(name.size() - ending.size()), ending)) return false;
+  for (char c : name.substr(file_name.size() + 1, kUnique))
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  return true;
+}
+
+}  // namespace
+}  // namespace profile
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               std::string_view file) {
+  const ProfileKey one[] = {{key, value}};
+  return WritePrivateProfileKeys(section, one, file);
+}
+
+bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileKey> keys,
+                             std::string_view file) {
+  using namespace profile;
+  if (!WritableSection(section)) return false;
+  for (const ProfileKey& k : keys)
+    if (!WritableKeyLine(k.key, k.value)) return false;
+  std::optional<std::string> host = ResolvePath(file);
+  if (!host || host->empty()) return false;
+  std::string content;
+  mode_t mode = 0644;
+  ReadResult r = ReadWhole(*host, &content, &mode);
+  if (r == ReadResult::kTooLarge || r == ReadResult::kError) return false;
+  if (r == ReadResult::kOk && IsReadOnly(*host, mode)) return false;
+
+  std::vector<std::string> texts;
+  for (const Line& l : ParseLines(content)) texts.emplace_back(l.text);
+  for (const ProfileKey& k : keys) SetKeyLine(&texts, section, k.key, k.value);
   std::string out;
   for (const std::string& t : texts) {
     out += t;
@@ -286,6 +332,30 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
   }
   if (out.size() > kMaxProfileFileBytes) return false;
   return WriteAtomically(*host, out, mode);
+}
+
+int RemoveStaleProfileTwins(std::string_view file) {
+  using namespace profile;
+  std::optional<std::string> host = ResolvePath(file);
+  if (!host) return 0;
+  const size_t slash = host->rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : host->substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? *host : host->substr(slash + 1);
+  if (name.empty()) return 0;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::string> twins;
+  while (const dirent* e = readdir(dir))
+    if (IsTemporaryTwinName(e->d_name, name)) twins.emplace_back(e->d_name);
+  closedir(dir);
+  int removed = 0;
+  for (const std::string& twin : twins) {
+    const std::string path = folder + twin;
+    struct stat st;
+    // Only a file is removed: a folder or a link of that name is not the writer's.
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace os

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace os {
@@ -39,5 +40,20 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 // kMaxProfileLineBytes).
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view file);
+
+// One key of a WritePrivateProfileKeys call and the value it is set to.
+struct ProfileKey {
+  std::string_view key;
+  std::string_view value;
+};
+// Sets every key in order, as WritePrivateProfileString does, in one replacement of the file:
+// either all of them are written or, when any one of them could not be (see above), none is and
+// the file stays as it was.
+bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileKey> keys,
+                             std::string_view file);
+
+// Removes the temporary twins ("<file name>.XXXXXX.tmp", six letters or digits, beside it) that a
+// write of `file` killed before its rename left; the number removed. Only files are removed.
+int RemoveStaleProfileTwins(std::string_view file);
 
 }  // namespace os

@@ -45,6 +45,7 @@ TEST_F(SettingsSaveTest, WritesTheKeysInIndexOrderWithSiteWndOnce) {
   std::vector<std::string> want;
   for (int i = 0; i < kSettingsKeyCount; ++i)
     if (i != 24) want.push_back(GetSettingsKeyName(i));
+  want.push_back("WndScreen");  // the screen the placements belong to, after the 72
   EXPECT_EQ(FileKeys(), want);
   EXPECT_EQ(dir_.Get("VKTZ2.INI").rfind("[ヴァルコン Terzane2]\r\nVersion=Version 1.01 R0.1\r\n", 0), 0u);
   // Entry 24 is written after entry 23 into the same line; both read back from it.

@@ -167,4 +167,43 @@ TEST_F(OsProfileTest, WritingIntoAMissingFolderFails) {
   EXPECT_FALSE(os::WritePrivateProfileString("S", "A", "1", dir_.Path() + "nofolder\\x.ini"));
 }
 
+// Keys written together go into the file in one replacement: all of them, in order, or, when any
+// one cannot be written, none, with the file as it was.
+TEST_F(OsProfileTest, KeysWrittenTogetherAreAllWrittenOrNone) {
+  const std::string before = "[S]\r\nA=1\r\nB=2\r\n";
+  dir_.Put("TEST.INI", before);
+  const os::ProfileKey refused[][3] = {
+      {{"A", "9"}, {"C", "lone\rCR"}, {"B", "8"}},
+      {{"A", "9"}, {"B", "8"}, {"[C", "x"}},
+      {{"A", "9"}, {"", "x"}, {"B", "8"}},
+  };
+  for (const auto& keys : refused) {
+    EXPECT_FALSE(os::WritePrivateProfileKeys("S", keys, File()));
+    EXPECT_EQ(dir_.Get("TEST.INI"), before);
+  }
+  const os::ProfileKey keys[] = {{"B", "8"}, {"C", "3"}, {"A", "9"}, {"c", "4"}};
+  ASSERT_TRUE(os::WritePrivateProfileKeys("S", keys, File()));
+  EXPECT_EQ(dir_.Get("TEST.INI"), "[S]\r\nA=9\r\nB=8\r\nc=4\r\n");
+}
+
+// A write killed before its rename leaves its temporary twin ("<name>.XXXXXX.tmp") beside the
+// file; the sweep removes such twins of that file, in any letter case, and nothing else: not a
+// player's own copy whose ending happens to be six letters.
+TEST_F(OsProfileTest, StaleTwinsOfAFileAreRemovedAndNothingElse) {
+  dir_.Put("TEST.INI", "[S]\r\nA=1\r\n");
+  const char* twins[] = {"TEST.INI.a1B2c3.tmp", "test.ini.ZZZZZZ.TMP", "Test.Ini.000000.tmp"};
+  const char* kept[] = {"TEST.INI",           "TEST.INI.bak",        "TEST.INI.backup",
+                        "TEST.INI.1234567.tmp", "TEST.INI.12345.tmp", "TEST.INI.ab-def.tmp",
+                        "TEST.INIxabcdef.tmp", "OTHER.INI.abcdef.tmp", "TEST.INI.abcdef.tmpx",
+                        "TEST.INI.abcdef"};
+  for (const char* name : twins) dir_.Put(name, "cut short");
+  for (const char* name : kept) dir_.Put(name, "keep");
+  std::filesystem::create_directory(dir_.Path() + "TEST.INI.folder");  // not a file: kept
+  EXPECT_EQ(os::RemoveStaleProfileTwins(File()), 3);
+  for (const char* name : twins) EXPECT_FALSE(dir_.Has(name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(dir_.Has(name)) << name;
+  EXPECT_TRUE(dir_.Has("TEST.INI.folder"));
+  EXPECT_EQ(os::RemoveStaleProfileTwins(File()), 0);
+}
+
 }  // namespace os_profile_test_cases

@@ -1,7 +1,8 @@
 // The program folder moved after a first run: the game is started and ended in its folder (which
 // writes the settings file, naming that folder), the folder is renamed, and the game is started
 // in its new place. Every folder the settings named is found again there: the start removes the
-// temporary files a killed save left in the new saves' folder, LOAD opens on it and lists the
+// temporary files a killed save left in the new saves' folder (and the one a killed settings
+// write left beside the settings file), LOAD opens on it and lists the
 // player's saves, a save from the menu bar and the automatic save of the next turn land in it,
 // and the settings file written at the end names the new place.
 #include <gtest/gtest.h>
@@ -92,6 +93,8 @@ TEST_F(MovedProgramFolderTest, EveryFolderTheSettingsNameIsFoundAgainInTheNewPla
   fs::copy_file(std::string(TZ2_BINARY_DIR) + "/bin/GData/" + hotseat::kFileName,
                 root_ / "GData" / hotseat::kFileName, fs::copy_options::overwrite_existing);
   std::ofstream(root_ / "GData" / "half.vkg.tmp") << "cut short";
+  // And a settings write killed before its end, which left its temporary twin.
+  std::ofstream(root_ / "VKTZ2.INI.k1ll3d.tmp") << "[ヴァルコン Terzane2]\r\nVersion=";
 
   // The folder moved, and the game started in its new place.
   fs::rename(root_, moved_);
@@ -104,7 +107,7 @@ TEST_F(MovedProgramFolderTest, EveryFolderTheSettingsNameIsFoundAgainInTheNewPla
     if (d == nullptr ||
         win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(TitleMenuDlgProc))
       return false;
-    stale_gone = !fs::exists(moved_ / "GData" / "half.vkg.tmp");
+    stale_gone = !fs::exists(moved_ / "GData" / "half.vkg.tmp") && !fs::exists(moved_ / "VKTZ2.INI.k1ll3d.tmp");
     // The save is chosen from the list the dialog opens on.
     win::headless::PlayFileDialog(
         {FileDialogAction::Select(hotseat::kFileName), FileDialogAction::Ok()});
@@ -147,7 +150,7 @@ TEST_F(MovedProgramFolderTest, EveryFolderTheSettingsNameIsFoundAgainInTheNewPla
   EXPECT_EQ(RunProgram(), 0);
   EXPECT_TRUE(StepsDone());
 
-  EXPECT_TRUE(stale_gone) << "the start's clean-up in the new saves' folder";
+  EXPECT_TRUE(stale_gone) << "the start's clean-up in the new saves' and program folders";
   EXPECT_EQ(Slashed(load_folder), now + "GData/") << "LOAD opens on the new saves' folder";
   EXPECT_EQ(Slashed(saved).rfind(now + "GData/", 0), 0u) << saved;
   EXPECT_TRUE(!saved.empty() && fs::exists(os::ResolvePath(saved).value_or(""))) << saved;
