@@ -23,7 +23,10 @@ void DiskFile::ReportError(const char* detail) {
 int DiskFile::OpenWith(const char* name, const char* shown_as, os::FileOpen how, bool keep_time) {
   Close();  // a handle still open from before would be lost
   for (;;) {
-    handle_ = os::CreateFile(name ? name : "", how);
+    // The file the player saves as, marked read-only, is not written over through its twin.
+    const bool protected_target = how == os::FileOpen::kCreateTruncate && shown_as != nullptr &&
+                                  os::IsWriteProtected(shown_as);
+    handle_ = protected_target ? os::kInvalidFile : os::CreateFile(name ? name : "", how);
     if (handle_ != os::kInvalidFile) break;
     ReportError(shown_as != nullptr ? shown_as : name);
     if (status_ != kRetry) return 0;

@@ -25,7 +25,8 @@ class DiskFile {
   int OpenRead(const char* name);  // an existing file, for reading; keeps its last-write time
   // A new or truncated file, for writing. A file written first under another name and renamed
   // into place (a save's temporary twin) gives the name the player saves as `shown_as`: the box
-  // of a failed creation names that file.
+  // of a failed creation names that file, and a `shown_as` the player marked read-only fails the
+  // creation as a file that cannot be created does.
   int Create(const char* name, const char* shown_as = nullptr);
   // The bytes read: fewer than n at the end of the file, 0 after a failure.
   uint32_t Read(void* buffer, uint32_t n);
