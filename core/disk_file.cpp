@@ -17,6 +17,7 @@ void DiskFile::ReportError(const char* detail) {
   int answer = win::MessageBox(win::GetDesktopWindow(), detail ? detail : "", "デイスクエラー",
                                win::MB_ABORTRETRYIGNORE);
   status_ = answer == win::IDRETRY ? kRetry : answer == win::IDABORT ? kAbort : kIgnore;
+  if (abandoned_) status_ = kAbort;  // given up while the box was up: no Retry
   if (status_ != kRetry && close_on_failure_ == 1) Close();
 }
 
@@ -95,6 +96,12 @@ int DiskFile::Seek(int32_t distance, int origin) {
   return Repeat("シークエラー", [&] {
     return os::SetFilePointer(handle_, distance, how) != os::kInvalidSetFilePointer;
   }) ? 1 : 0;
+}
+
+void DiskFile::Abandon() {
+  Close();
+  abandoned_ = true;
+  status_ = kAbort;
 }
 
 bool DiskFile::Close() {

@@ -44,6 +44,9 @@ class DiskFile {
   // The file's size, 0 on any failure; the file is closed again.
   uint32_t SizeOfFile(const char* name);
   bool HasFailed() const { return status_ != kOk; }
+  // The game is closing under this file's box: the handle is closed now, and whatever the box
+  // is answered, every further step fails without a box.
+  void Abandon();
   // The error box with `detail` as its text; sets the status from the answer and, unless the
   // answer is Retry, closes the handle.
   void ReportError(const char* detail);
@@ -59,6 +62,7 @@ class DiskFile {
   os::FileHandle handle_ = os::kInvalidFile;
   uint8_t close_on_failure_ = 1;
   uint8_t status_ = kOk;
+  bool abandoned_ = false;
   os::FileTime write_time_{};
   os::FileTime local_write_time_{};
   os::SystemTime write_date_{};

@@ -220,6 +220,9 @@ win::LResult OnClose(win::Hwnd hwnd, FrameState* state, win::WParam forced) {
     return 0;
   }
   if (forced == 0 && !AskToEnd(hwnd)) return 0;
+  // A save whose box is still up holds its temporary file: it is given up before the close
+  // writes the settings, which then find the disk's room, and the old save stays as it was.
+  ReleasePendingWrite();
   if (state->test_menu != nullptr) {
     win::DestroyMenu(state->test_menu);
     state->test_menu = nullptr;
@@ -248,6 +251,7 @@ win::LResult OnQueryEndSession(win::Hwnd hwnd) {
     return 0;
   }
   if (!AskToEnd(hwnd)) return 0;
+  ReleasePendingWrite();
   CloseOperation(hwnd);
   win::DestroyWindow(hwnd);
   return 1;
