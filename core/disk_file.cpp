@@ -17,13 +17,17 @@ void DiskFile::ReportError(const char* detail) {
   int answer = win::MessageBox(win::GetDesktopWindow(), detail ? detail : "", "デイスクエラー",
                                win::MB_ABORTRETRYIGNORE);
   status_ = answer == win::IDRETRY ? kRetry : answer == win::IDABORT ? kAbort : kIgnore;
+  if (abandoned_) status_ = kAbort;  // given up while the box was up: no Retry
   if (status_ != kRetry && close_on_failure_ == 1) Close();
 }
 
 int DiskFile::OpenWith(const char* name, const char* shown_as, os::FileOpen how, bool keep_time) {
   Close();  // a handle still open from before would be lost
   for (;;) {
-    handle_ = os::CreateFile(name ? name : "", how);
+    // The file the player saves as, marked read-only, is not written over through its twin.
+    const bool protected_target = how == os::FileOpen::kCreateTruncate && shown_as != nullptr &&
+                                  os::IsWriteProtected(shown_as);
+    handle_ = protected_target ? os::kInvalidFile : os::CreateFile(name ? name : "", how);
     if (handle_ != os::kInvalidFile) break;
     ReportError(shown_as != nullptr ? shown_as : name);
     if (status_ != kRetry) return 0;
@@ -92,6 +96,12 @@ int DiskFile::Seek(int32_t distance, int origin) {
   return Repeat("シークエラー", [&] {
     return os::SetFilePointer(handle_, distance, how) != os::kInvalidSetFilePointer;
   }) ? 1 : 0;
+}
+
+void DiskFile::Abandon() {
+  Close();
+  abandoned_ = true;
+  status_ = kAbort;
 }
 
 bool DiskFile::Close() {

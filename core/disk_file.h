@@ -25,7 +25,8 @@ class DiskFile {
   int OpenRead(const char* name);  // an existing file, for reading; keeps its last-write time
   // A new or truncated file, for writing. A file written first under another name and renamed
   // into place (a save's temporary twin) gives the name the player saves as `shown_as`: the box
-  // of a failed creation names that file.
+  // of a failed creation names that file, and a `shown_as` the player marked read-only fails the
+  // creation as a file that cannot be created does.
   int Create(const char* name, const char* shown_as = nullptr);
   // The bytes read: fewer than n at the end of the file, 0 after a failure.
   uint32_t Read(void* buffer, uint32_t n);
@@ -43,6 +44,9 @@ class DiskFile {
   // The file's size, 0 on any failure; the file is closed again.
   uint32_t SizeOfFile(const char* name);
   bool HasFailed() const { return status_ != kOk; }
+  // The game is closing under this file's box: the handle is closed now, and whatever the box
+  // is answered, every further step fails without a box.
+  void Abandon();
   // The error box with `detail` as its text; sets the status from the answer and, unless the
   // answer is Retry, closes the handle.
   void ReportError(const char* detail);
@@ -58,6 +62,7 @@ class DiskFile {
   os::FileHandle handle_ = os::kInvalidFile;
   uint8_t close_on_failure_ = 1;
   uint8_t status_ = kOk;
+  bool abandoned_ = false;
   os::FileTime write_time_{};
   os::FileTime local_write_time_{};
   os::SystemTime write_date_{};

@@ -14,6 +14,26 @@ namespace {
 
 FileMessageShow g_show_file_message = nullptr;
 
+// The replacing write under way (its boxes run their own message loops, in which the game may
+// close) and the temporary file it writes.
+struct PendingWrite {
+  DiskFile* file;
+  std::string temp;
+};
+PendingWrite* g_pending_write = nullptr;
+
+// Marks a write as under way for as long as it runs.
+class PendingWriteMark {
+ public:
+  explicit PendingWriteMark(PendingWrite* write) : outer_(g_pending_write) { g_pending_write = write; }
+  ~PendingWriteMark() { g_pending_write = outer_; }
+  PendingWriteMark(const PendingWriteMark&) = delete;
+  PendingWriteMark& operator=(const PendingWriteMark&) = delete;
+
+ private:
+  PendingWrite* outer_;
+};
+
 void RemoveFile(const std::string& path) { os::DeleteFile(path); }
 
 // The size of a file as the disk has it; -1 when it cannot be read.
@@ -77,6 +97,8 @@ int WriteFileReplacing(win::Hwnd owner, const char* path, const FilePiece* piece
   uint64_t expected = 0;
   for (int i = 0; i < count; ++i) expected += pieces[i].size;
   DiskFile file;
+  PendingWrite pending{&file, temp};
+  PendingWriteMark mark(&pending);
   // The box of a failed creation names the file the player saves, not its temporary twin.
   if (!file.Create(temp.c_str(), path)) {
     RemoveFile(temp);
@@ -104,6 +126,12 @@ int WriteFileReplacing(win::Hwnd owner, const char* path, const FilePiece* piece
   return 1;
 }
 
+void ReleasePendingWrite() {
+  if (g_pending_write == nullptr) return;
+  g_pending_write->file->Abandon();
+  RemoveFile(g_pending_write->temp);
+}
+
 std::string TemporaryNameOf(const char* path) { return std::string(path) + ".tmp"; }
 
 int RemoveStaleTemporaryFiles(const char* folder) {
@@ -118,5 +146,8 @@ int RemoveStaleTemporaryFiles(const char* folder) {
 }
 
 namespace {
-const StateReset kModelDataFileIoReset(ResetStage::kCore, [] { SetFileMessageShow(nullptr); });
+const StateReset kModelDataFileIoReset(ResetStage::kCore, [] {
+  SetFileMessageShow(nullptr);
+  g_pending_write = nullptr;
+});
 }  // namespace

@@ -38,6 +38,11 @@ struct FilePiece {
 // temporary file removed. A Retry in the disk-error box writes the failed piece again from its
 // start.
 int WriteFileReplacing(win::Hwnd owner, const char* path, const FilePiece* pieces, int count);
+// The game closes while a write's disk-error box is still unanswered: the temporary file it holds
+// open is closed and removed now, so that the close finds the disk as it was before the write (a
+// full disk has the room back), and the write then fails whatever the box is answered, the
+// previous file at its path unchanged. Nothing happens when no write is under way.
+void ReleasePendingWrite();
 // The temporary file a write of `path` goes to first: "<path>.tmp".
 std::string TemporaryNameOf(const char* path);
 // Removes the temporary files of saves ("*.vkg.tmp") that a write killed part-way left in

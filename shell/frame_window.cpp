@@ -29,6 +29,7 @@
 #include "platform/win/mdi.h"
 #include "platform/win/message_box.h"
 #include "platform/win/menu.h"
+#include "platform/win/system_boxes.h"
 #include "platform/win/win.h"
 #include "rules/campaign_events.h"
 #include "rules/victory.h"
@@ -212,7 +213,16 @@ win::LResult OnClose(win::Hwnd hwnd, FrameState* state, win::WParam forced) {
     DestroyFrameWindows(hwnd);
     return 0;
   }
+  // The question waits while a box of the disk holds every window: asked now it would open
+  // behind that box and take the key meant for it. It comes once the box is answered.
+  if (forced == 0 && win::DesktopBoxUp()) {
+    win::PostOnceDesktopBoxesAnswered(hwnd, win::WM_CLOSE, 0, 0);
+    return 0;
+  }
   if (forced == 0 && !AskToEnd(hwnd)) return 0;
+  // A save whose box is still up holds its temporary file: it is given up before the close
+  // writes the settings, which then find the disk's room, and the old save stays as it was.
+  ReleasePendingWrite();
   if (state->test_menu != nullptr) {
     win::DestroyMenu(state->test_menu);
     state->test_menu = nullptr;
@@ -236,7 +246,12 @@ win::LResult OnClose(win::Hwnd hwnd, FrameState* state, win::WParam forced) {
 
 // The session ends: the same question; on OK the game closes without writing the settings.
 win::LResult OnQueryEndSession(win::Hwnd hwnd) {
+  if (win::DesktopBoxUp()) {
+    win::PostOnceDesktopBoxesAnswered(hwnd, win::WM_QUERYENDSESSION, 0, 0);
+    return 0;
+  }
   if (!AskToEnd(hwnd)) return 0;
+  ReleasePendingWrite();
   CloseOperation(hwnd);
   win::DestroyWindow(hwnd);
   return 1;

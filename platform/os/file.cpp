@@ -20,11 +20,26 @@ constexpr int64_t kUnixEpochIn100ns = 116444736000000000LL;  // 1970-01-01 as a 
 uint64_t ToU64(const FileTime& t) { return (static_cast<uint64_t>(t.high) << 32) | t.low; }
 FileTime FromU64(uint64_t v) { return FileTime{static_cast<uint32_t>(v), static_cast<uint32_t>(v >> 32)}; }
 
+// A file marked read-only has no write bit at all; the administrator's run could still write it,
+// so the bits are read, not only the right to write.
+bool HostWriteProtected(const std::string& host) {
+  struct stat st;
+  if (stat(host.c_str(), &st) != 0) return false;
+  return (st.st_mode & 0222) == 0 || access(host.c_str(), W_OK) != 0;
+}
+
 }  // namespace
+
+bool IsWriteProtected(std::string_view path) {
+  std::optional<std::string> host = ResolvePath(path);
+  return host && !host->empty() && HostWriteProtected(*host);
+}
 
 FileHandle CreateFile(std::string_view path, FileOpen how) {
   std::optional<std::string> host = ResolvePath(path);
   if (!host || host->empty()) return kInvalidFile;
+  // The administrator's run could open a read-only file for writing: the player's mark holds.
+  if (how == FileOpen::kCreateTruncate && HostWriteProtected(*host)) return kInvalidFile;
   int flags = O_CLOEXEC;
   switch (how) {
     case FileOpen::kReadExisting: flags |= O_RDONLY; break;
@@ -185,7 +200,8 @@ namespace os {
 bool MoveFileReplacing(std::string_view from, std::string_view to) {
   std::optional<std::string> host_from = ResolvePath(from);
   std::optional<std::string> host_to = ResolvePath(to);
-  return host_from && host_to && ::rename(host_from->c_str(), host_to->c_str()) == 0;
+  if (!host_from || !host_to || HostWriteProtected(*host_to)) return false;
+  return ::rename(host_from->c_str(), host_to->c_str()) == 0;
 }
 
 bool DeleteFile(std::string_view path) {

@@ -19,6 +19,8 @@ enum class FileOpen {
 
 // kInvalidFile when the file cannot be opened: missing, a folder, a FIFO or a device (refused at
 // once, never waited on), on an unmapped drive, or not allowed. A created file gets the case given unless a file of that name exists in another case.
+// kCreateTruncate refuses an existing file the player marked read-only (IsWriteProtected), whoever
+// runs the game.
 FileHandle CreateFile(std::string_view path, FileOpen how);
 
 // Reads up to n bytes; *done gets the count (fewer than n only at the end of the file).
@@ -65,7 +67,13 @@ bool FlushFile(FileHandle h);
 // The folder holding `path` on the disk itself, its entries (a rename into it) included.
 bool FlushFolderOf(std::string_view path);
 
-// Replaces `to` by `from` in one step (a save written to a temporary file is renamed into place).
+// True when an existing file may not be written over: it has no write bit at all (how a file
+// marked read-only looks, which even the administrator's run honours) or the user may not write
+// it. False for a file that does not exist.
+bool IsWriteProtected(std::string_view path);
+
+// Replaces `to` by `from` in one step (a save written to a temporary file is renamed into place);
+// false, with both files left as they are, when `to` is write-protected.
 bool MoveFileReplacing(std::string_view from, std::string_view to);
 // Deletes a file; false when there was none or it could not be deleted.
 bool DeleteFile(std::string_view path);

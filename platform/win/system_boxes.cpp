@@ -32,6 +32,24 @@ BoxButtons ButtonsFor(uint32_t type) {
 
 int g_escape_answer = 0;
 
+// The boxes owned by the desktop now up, and what waits for them to be answered.
+int g_desktop_boxes = 0;
+struct WaitingMessage {
+  Hwnd window;
+  Msg message;
+  WParam wp;
+  LParam lp;
+};
+std::vector<WaitingMessage> g_waiting;
+
+// The last box owned by the desktop was answered: what waited for it is posted.
+void PostWaiting() {
+  std::vector<WaitingMessage> waiting;
+  waiting.swap(g_waiting);
+  for (const WaitingMessage& w : waiting)
+    if (IsWindow(w.window)) PostMessage(w.window, w.message, w.wp, w.lp);
+}
+
 intptr_t BoxProc(Hwnd dlg, Msg m, WParam wp, LParam) {
   if (m == WM_INITDIALOG) return 1;
   if (m == WM_COMMAND) {
@@ -92,12 +110,15 @@ int ShowSystemMessageBox(const MessageBoxCall& call) {
       if (IsWindowEnabled(h)) held.push_back(h);
     for (Hwnd h : held) EnableWindow(h, false);
     t.ex_style |= WS_EX_TOPMOST;
+    ++g_desktop_boxes;
     intptr_t r = DialogBoxIndirectParam(nullptr, t, nullptr, BoxProc, 0);
+    --g_desktop_boxes;
     for (Hwnd h : held)
       if (IsWindow(h)) EnableWindow(h, true);
     if (was_active != nullptr && IsWindow(was_active) && IsWindowVisible(was_active) &&
         IsWindowEnabled(was_active))
       SetActiveWindow(was_active);
+    if (g_desktop_boxes == 0) PostWaiting();
     return r > 0 ? static_cast<int>(r) : b.buttons.front().first;
   }
   // A box asked for without an owner comes over the window that is active as it is raised (the
@@ -106,6 +127,19 @@ int ShowSystemMessageBox(const MessageBoxCall& call) {
   const Hwnd owner = call.owner != nullptr ? call.owner : GetActiveWindow();
   intptr_t r = DialogBoxIndirectParam(nullptr, t, owner, BoxProc, 0);
   return r > 0 ? static_cast<int>(r) : b.buttons.front().first;
+}
+
+bool DesktopBoxUp() { return g_desktop_boxes > 0; }
+
+void PostOnceDesktopBoxesAnswered(Hwnd window, Msg message, WParam wp, LParam lp) {
+  if (g_desktop_boxes == 0) {
+    PostMessage(window, message, wp, lp);
+    return;
+  }
+  // The same request made twice under the box (two clicks on the close box) is one question.
+  for (const WaitingMessage& w : g_waiting)
+    if (w.window == window && w.message == message && w.wp == wp && w.lp == lp) return;
+  g_waiting.push_back({window, message, wp, lp});
 }
 
 // ---- Pop-up menus -----------------------------------------------------------------------------

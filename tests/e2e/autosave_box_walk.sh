@@ -7,11 +7,16 @@
 # - turn 2, GData read-only: the box comes up in front of the game (its text, GData's
 #   AUTOSAVE.VKG, is checked headless); the frame's caption is unlit, and clicks on the map (a
 #   troop, the command menu's right click) and on the menu bar's RECORD do nothing; a click on
-#   the frame beside the box leaves the box in front. Abort: the old autosave as it was;
+#   the frame beside the box leaves the box in front. The window's close box then brings no
+#   question while the box is up: Return, meant for the box, answers it (Abort: the old autosave
+#   as it was) and does not end the game; the closing question comes after, and Cancel keeps
+#   the game;
 # - turn 3, GData full: the box says the write failed, and holds the game as at turn 2; Retry
 #   with the disk still full brings it again; Ignore: the old autosave as it was;
 # - turn 4, GData full: space freed while the box is up, then Retry: AUTOSAVE.VKG is written,
-#   and the game's reader (exercise_points) loads it at turn 4.
+#   and the game's reader (exercise_points) loads it at turn 4;
+# - turn 5, that AUTOSAVE.VKG marked read-only (chmod a-w): the box comes up as for a file that
+#   cannot be created; Abort leaves the file byte for byte and still read-only.
 # After each box the game goes on with the frame taking input. SIGTERM then ends the game with
 # exit code 0.
 #   autosave_box_walk.sh PROGRAM POINTS_PROGRAM
@@ -172,7 +177,7 @@ to_next_turns_box() {
   await_turn "turn$(($1 + 1))" box
 }
 # Country 1's map in each of its turns.
-for t in 2 3 4; do raw_screen "turn$t" 512 3 "srgb(0,0,128)" 667 724 "srgb(0,102,255)"; done
+for t in 2 3 4 5; do raw_screen "turn$t" 512 3 "srgb(0,0,128)" 667 724 "srgb(0,102,255)"; done
 
 # The box just came up: the frame's caption is unlit, and a player's clicks, each on its own with
 # the box looked at for a while after it, do nothing: a troop of country 1 on the map, the map's
@@ -231,7 +236,14 @@ done
 read_only
 to_next_turns_box 1
 clicks_do_nothing turn2
-answer_box 0  # Abort
+# The window's close box while the box is up: no question comes behind it to take its keys.
+probe close
+holds_for_a_while "box_up && ! shows question" ||
+  fail "turn2: the closing question came while the disk-error box was up"
+answer_box 0  # Abort, with Return: meant for the box on show, it must not end the game
+advance_to question 20
+keep turn2-closing-question
+key Escape  # Cancel: the game goes on
 await_turn turn2
 old_autosave_kept || fail "Abort changed the old autosave"
 ls "$gdata" | grep -qi '\.tmp$' && fail "a temporary file was left in GData"
@@ -259,6 +271,17 @@ out=$(cd "$work" && ./points "+HOTSEAT.VKG" "<GData/AUTOSAVE.VKG" N 2>"$work/poi
   fail "the autosave written after Retry does not load: $(cat "$work/points.err")"
 eval "$out"
 [ "$TURN" = 4 ] || fail "the autosave holds turn $TURN, not 4"
+
+# ---- Turn 5: the autosave marked read-only ----------------------------------------------------
+cp "$gdata/AUTOSAVE.VKG" "$work/turn4_autosave"
+chmod a-w "$gdata/AUTOSAVE.VKG"
+to_next_turns_box 4
+answer_box 0  # Abort
+await_turn turn5
+cmp -s "$gdata/AUTOSAVE.VKG" "$work/turn4_autosave" || fail "the autosave marked read-only was replaced"
+[ "$(stat -c %a "$gdata/AUTOSAVE.VKG")" = 444 ] || fail "the autosave lost its read-only mark"
+ls "$gdata" | grep -qi '\.tmp$' && fail "a temporary file was left in GData"
 finish
-echo "PASS: the autosave's box held the game in front of it, Abort and Ignore kept the old" \
-  "autosave, Retry with room wrote one that loads, in $((SECONDS - started)) s"
+echo "PASS: the autosave's box held the game in front of it and the closing question waited for" \
+  "it, Abort and Ignore kept the old autosave, Retry with room wrote one that loads, a read-only" \
+  "autosave stayed as it was, in $((SECONDS - started)) s"

@@ -136,3 +136,54 @@ TEST(OsFileMove, ReplacesTheTargetAndDeletes) {
 }
 
 }  // namespace os_file_test_cases
+
+namespace os_file_test_cases {
+
+// A save the player marked read-only (no write bit, as chmod a-w leaves it) is written over
+// neither by a creation nor by a rename of a twin onto it, even in the administrator's run; both
+// files stay as they were. A file with a write bit, and a missing one, are written as before.
+TEST(OsFileWriteProtection, AFileMarkedReadOnlyIsNotWrittenOver) {
+  struct Row {
+    const char* name;
+    mode_t mode;  // of the save; 0: there is none
+    bool protected_file;
+  };
+  const Row rows[] = {
+      {"MarkedReadOnly", 0444, true},
+      {"NoWriteBitAtAll", 0400, true},
+      {"Writable", 0644, false},
+      {"OwnerWritableOnly", 0200 | 0400, false},
+      {"Missing", 0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempFolder dir;
+    const std::string save = dir.Path() + "HOTSEAT.VKG";
+    if (row.mode != 0) {
+      dir.Put("HOTSEAT.VKG", "the player's game");
+      ASSERT_EQ(chmod(save.c_str(), row.mode), 0);
+    }
+    EXPECT_EQ(os::IsWriteProtected(dir.Path() + "hotseat.vkg"), row.protected_file) << "in any letter case";
+
+    dir.Put("HOTSEAT.VKG.tmp", "a new game");
+    const bool moved = os::MoveFileReplacing(save + ".tmp", save);
+    EXPECT_EQ(moved, !row.protected_file);
+    EXPECT_EQ(dir.Get("HOTSEAT.VKG"), row.protected_file ? "the player's game" : "a new game");
+    EXPECT_EQ(dir.Has("HOTSEAT.VKG.tmp"), row.protected_file) << "the twin left for its writer to remove";
+
+    if (row.protected_file) {
+      EXPECT_EQ(os::CreateFile(save, os::FileOpen::kCreateTruncate), os::kInvalidFile);
+      EXPECT_EQ(dir.Get("HOTSEAT.VKG"), "the player's game") << "not cut to nothing";
+      struct stat st;
+      ASSERT_EQ(stat(save.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, row.mode) << "the mark kept";
+      chmod(save.c_str(), 0644);  // the folder can be removed
+    } else {
+      os::FileHandle h = os::CreateFile(save, os::FileOpen::kCreateTruncate);
+      EXPECT_NE(h, os::kInvalidFile);
+      os::CloseHandle(h);
+    }
+  }
+}
+
+}  // namespace os_file_test_cases

@@ -1,19 +1,25 @@
 // The disk's error box of the automatic save at a turn's start, on the sample hot-seat game, with
 // the layer's real box: the saves' folder takes no file (a folder in the temporary file's place,
-// as a read-only folder refuses it) or the disk is full (a file-size limit, as on a full disk).
+// as a read-only folder refuses it), the player marked the autosave read-only (chmod a-w), or the
+// disk is full (a file-size limit, as on a full disk).
 // While the box is up it is in front of every window, raised or not, and names the autosave; the
 // map and the menu bar take no click. Abort and Ignore leave the old autosave as it was; Retry
 // once the disk takes the file again leaves an autosave that loads. The manual save's box holds
 // the system menu it was raised from the same way, which is back once the box is answered.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "campaign/system/system_menu.h"
 #include "core/chosen_file.h"
@@ -30,6 +36,7 @@
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
 #include "tools/sampledata/data_hotseat_save.h"
+#include "ui/confirmation_box.h"
 
 namespace flow_test {
 namespace autosave_box_test_cases {
@@ -37,7 +44,7 @@ namespace autosave_box_test_cases {
 namespace fs = std::filesystem;
 
 // What the disk does to the autosave.
-enum class Fault { kReadOnly, kFull };
+enum class Fault { kReadOnly, kMarkedReadOnly, kFull };
 // How the player answers its box.
 enum class Answer { kAbort, kIgnore, kRetryOnceWritable };
 
@@ -106,6 +113,7 @@ class AutoSaveBoxTest : public FlowWorld {
   }
   void TearDown() override {
     LiftFileSizeLimit();
+    chmod(autosave_.c_str(), 0644);
     fs::remove_all(autosave_.string() + ".tmp");
     FlowWorld::TearDown();
   }
@@ -133,12 +141,16 @@ class AutoSaveBoxTest : public FlowWorld {
   void Break(Fault fault) {
     if (fault == Fault::kReadOnly)
       fs::create_directories(autosave_.string() + ".tmp");
+    else if (fault == Fault::kMarkedReadOnly)
+      chmod(autosave_.c_str(), 0444);
     else
       LimitFileSize();
   }
   void Mend(Fault fault) {
     if (fault == Fault::kReadOnly)
       fs::remove_all(autosave_.string() + ".tmp");
+    else if (fault == Fault::kMarkedReadOnly)
+      chmod(autosave_.c_str(), 0644);
     else
       LiftFileSizeLimit();
   }
@@ -223,13 +235,15 @@ TEST_P(AutoSaveBoxCase, HoldsEveryWindowUntilAnsweredAndLeavesTheAutosaveWholeOr
   ASSERT_EQ(EndTurn(), 1);
   Break(c.fault);
   ASSERT_EQ(EndTurn(), 1);
+  struct stat after_box {};
+  stat(autosave_.c_str(), &after_box);
   Mend(c.fault);
   win::headless::RunFor(100);
 
   EXPECT_TRUE(StepsDone());
   ASSERT_TRUE(held.seen) << "the autosave's box came up";
   char path[kPathBytes];
-  if (c.fault == Fault::kReadOnly)
+  if (c.fault != Fault::kFull)
     EXPECT_EQ(held.text, MakeCGamePath("AUTOSAVE.VKG", path)) << "named as saved";
   else
     EXPECT_EQ(held.text, "書き込みエラー");
@@ -247,6 +261,9 @@ TEST_P(AutoSaveBoxCase, HoldsEveryWindowUntilAnsweredAndLeavesTheAutosaveWholeOr
   EXPECT_FALSE(fs::exists(autosave_.string() + ".tmp")) << "no temporary file left";
   if (c.answer != Answer::kRetryOnceWritable) {
     EXPECT_EQ(ReadFile(autosave_), old) << "the old autosave as it was";
+    if (c.fault == Fault::kMarkedReadOnly) {
+      EXPECT_EQ(after_box.st_mode & 0777, 0444u) << "still marked read-only";
+    }
     return;
   }
   ASSERT_EQ(fs::file_size(autosave_), 626836u);
@@ -260,6 +277,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"ReadOnly_Abort", Fault::kReadOnly, Answer::kAbort},
                       Case{"ReadOnly_Ignore", Fault::kReadOnly, Answer::kIgnore},
                       Case{"ReadOnly_RetryOnceWritable", Fault::kReadOnly,
+                           Answer::kRetryOnceWritable},
+                      Case{"MarkedReadOnly_Abort", Fault::kMarkedReadOnly, Answer::kAbort},
+                      Case{"MarkedReadOnly_Ignore", Fault::kMarkedReadOnly, Answer::kIgnore},
+                      Case{"MarkedReadOnly_RetryOnceUnmarked", Fault::kMarkedReadOnly,
                            Answer::kRetryOnceWritable},
                       Case{"Full_Abort", Fault::kFull, Answer::kAbort},
                       Case{"Full_RetryOnceFreed", Fault::kFull, Answer::kRetryOnceWritable}),
@@ -300,6 +321,139 @@ TEST_F(AutoSaveBoxTest, TheManualSavesBoxHoldsItsMenuWhichIsBackOnceAnswered) {
   EXPECT_TRUE(frame_still_held) << "under the menu";
   EXPECT_TRUE(StepsDone());
 }
+
+// The files written and removed in the set's folder and in GData, in the order the disk saw them.
+class FolderEvents {
+ public:
+  FolderEvents(const fs::path& set, const fs::path& gdata) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    const uint32_t what = IN_CREATE | IN_DELETE | IN_MOVED_TO | IN_MOVED_FROM;
+    if (fd_ >= 0) {
+      inotify_add_watch(fd_, set.c_str(), what);
+      inotify_add_watch(fd_, gdata.c_str(), what);
+    }
+  }
+  ~FolderEvents() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderEvents(const FolderEvents&) = delete;
+  FolderEvents& operator=(const FolderEvents&) = delete;
+  bool Watching() const { return fd_ >= 0; }
+  // Every event so far, each as "created NAME", "removed NAME" or "renamed to NAME".
+  std::vector<std::string> Read() {
+    alignas(struct inotify_event) char buffer[8192];
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const struct inotify_event*>(buffer + at);
+        const std::string name = e->len > 0 ? e->name : "";
+        if (e->mask & IN_CREATE) events_.push_back("created " + name);
+        if (e->mask & IN_DELETE) events_.push_back("removed " + name);
+        if (e->mask & IN_MOVED_TO) events_.push_back("renamed to " + name);
+        if (e->mask & IN_MOVED_FROM) events_.push_back("renamed away " + name);
+        at += static_cast<ssize_t>(sizeof(struct inotify_event) + e->len);
+      }
+    }
+    return events_;
+  }
+
+ private:
+  int fd_;
+  std::vector<std::string> events_;
+};
+// The place of the first event in the list; the list's size when there is none.
+size_t PlaceOf(const std::vector<std::string>& events, const std::string& event) {
+  return static_cast<size_t>(std::find(events.begin(), events.end(), event) - events.begin());
+}
+
+// How the game is closed while the automatic save's box of a full disk is up.
+enum class CloseWay {
+  kFromOutside,    // SIGTERM or Ctrl+C in the terminal: the forced close, without the question
+  kCloseBoxOk,     // the window's close box, then OK to the question
+  kCloseBoxCancel  // the window's close box, then Cancel: the game goes on
+};
+struct CloseCase {
+  const char* name;
+  CloseWay way;
+};
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class AutoSaveBoxCloseCase : public AutoSaveBoxTest, public ::testing::WithParamInterface<CloseCase> {};
+
+// The close box clicked while the box is up: the closing question does not open behind the box
+// to take its keys; Return answers the box, and only then the question comes, in front and
+// taking the keys. Closed either way, the settings are written (the save's temporary file is
+// gone before they are: on a full disk it holds the room they need), and the old autosave
+// stays byte for byte.
+TEST_P(AutoSaveBoxCloseCase, TheCloseWaitsForTheBoxOrGivesTheSaveUpBeforeWritingTheSettings) {
+  const CloseCase& c = GetParam();
+  LoadHotSeat();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string old = ReadFile(autosave_);
+  fs::remove(InSet("VKTZ2.INI"));
+  bool box_seen = false, question_behind = false, box_held_keys = false, question_in_front = false;
+  ThenWhen([&] {
+    if (DiskBox() == nullptr) return false;
+    box_seen = true;
+    // As the real window's close box and the quit of a signal post it.
+    win::PostMessage(PeekFrameWindow(), win::WM_CLOSE, c.way == CloseWay::kFromOutside ? 1 : 0, 0);
+    return true;
+  });
+  if (c.way != CloseWay::kFromOutside) {
+    ThenWhen([&] {
+      win::Hwnd box = DiskBox();
+      question_behind = dialog_log::Open(ConfirmDialogProc) != nullptr;
+      box_held_keys = box != nullptr && win::GetActiveWindow() == box && win::GetTopWindow(nullptr) == box;
+      LiftFileSizeLimit();
+      win::headless::PressKey(win::VK_RETURN);  // meant for the box on show: Abort
+      return true;
+    });
+    ThenWhen([&] {
+      win::Hwnd question = dialog_log::Open(ConfirmDialogProc);
+      if (question == nullptr || !win::IsWindowVisible(question)) return false;
+      question_in_front = DiskBox() == nullptr && win::GetActiveWindow() == question;
+      win::headless::PressKey(c.way == CloseWay::kCloseBoxOk ? win::VK_RETURN : win::VK_ESCAPE);
+      return true;
+    });
+  }
+  ASSERT_EQ(EndTurn(), 1);
+  FolderEvents events(InSet(""), InSet("GData"));
+  ASSERT_TRUE(events.Watching());
+  LimitFileSize();
+  EndTurn();
+  LiftFileSizeLimit();
+  win::headless::RunFor(200);
+
+  EXPECT_TRUE(StepsDone());
+  EXPECT_TRUE(box_seen) << "the autosave's box came up";
+  EXPECT_EQ(ReadFile(autosave_), old) << "the old autosave as it was";
+  EXPECT_FALSE(fs::exists(autosave_.string() + ".tmp")) << "no temporary file left";
+  if (c.way != CloseWay::kFromOutside) {
+    EXPECT_FALSE(question_behind) << "the closing question opened behind the box";
+    EXPECT_TRUE(box_held_keys) << "the keys went to a window the player cannot see";
+    EXPECT_TRUE(question_in_front) << "the question came once the box was answered";
+  }
+  if (c.way == CloseWay::kCloseBoxCancel) {
+    EXPECT_NE(PeekFrameWindow(), nullptr) << "Cancel keeps the game";
+    EXPECT_TRUE(win::IsWindowEnabled(PeekFrameWindow()));
+    EXPECT_EQ(Scenario().GetTurn(), 2);
+    return;
+  }
+  EXPECT_EQ(PeekFrameWindow(), nullptr) << "the game ended";
+  ASSERT_TRUE(fs::exists(InSet("VKTZ2.INI"))) << "the settings were written";
+  const std::vector<std::string> seen = events.Read();
+  const size_t temp_gone = PlaceOf(seen, "removed AUTOSAVE.VKG.tmp");
+  const size_t settings = PlaceOf(seen, "renamed to VKTZ2.INI");
+  ASSERT_LT(temp_gone, seen.size()) << "the temporary file was removed";
+  ASSERT_LT(settings, seen.size()) << "the settings were written";
+  EXPECT_LT(temp_gone, settings) << "the settings written while the save still held its temporary file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, AutoSaveBoxCloseCase,
+                         ::testing::Values(CloseCase{"FromOutside", CloseWay::kFromOutside},
+                                           CloseCase{"CloseBoxOk", CloseWay::kCloseBoxOk},
+                                           CloseCase{"CloseBoxCancel", CloseWay::kCloseBoxCancel}),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace autosave_box_test_cases
 }  // namespace flow_test
