@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/win/dialog.h"
+#include "platform/win/message_box_log_probe.h"
 #include "realfight/battle_tables.h"
 #include "realfight/debug_windows.h"
 #include "realfight/dev_tools.h"

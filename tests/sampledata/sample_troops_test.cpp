@@ -13,6 +13,7 @@
 #include "model/troop.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 
 namespace sample_troops_test_cases {
 
