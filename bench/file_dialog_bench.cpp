@@ -13,6 +13,7 @@
 #include "platform/headless/headless.h"
 #include "platform/os/folder_list.h"
 #include "platform/win/file_dialog.h"
+#include "platform/win/file_dialog_log_probe.h"
 
 namespace {
 

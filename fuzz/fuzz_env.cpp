@@ -14,6 +14,7 @@
 #include "platform/headless/headless.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/win.h"
 #include "shell/frame_window.h"
 #include "shell/screen_seams.h"

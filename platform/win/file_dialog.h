@@ -112,11 +112,8 @@ struct FileDialogCall {
   std::string path;     // the path chosen
   uint32_t error = 0;   // CommDlgExtendedError after the run
 };
-// Every dialog shown since the log was last cleared, oldest first; an entry is there from the
-// moment its dialog opens. Kept only while the window system keeps its logs for a script
-// (platform/win/dialog_log_probe.h).
-const std::vector<FileDialogCall>& FileDialogLog();
-void ClearFileDialogLog();
+// The dialogs shown are logged only while the window system keeps its logs for a script; the
+// tests read the log through platform/win/file_dialog_log_probe.h.
 
 // ---- Driving a dialog by script ---------------------------------------------------------------
 

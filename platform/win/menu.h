@@ -66,9 +66,8 @@ int TrackMenuBarPullDown(Hmenu pull_down, int32_t x, int32_t y, Hwnd owner, std:
 using PopupMenuPolicy = std::function<int(const PopupMenuCall&)>;
 void SetPopupMenuPolicy(PopupMenuPolicy policy);
 void SetPopupMenuPresenter(PopupMenuPolicy presenter);
-// The menus shown since the log was last cleared, oldest first; kept only while the window
-// system keeps its logs for a script (platform/win/dialog_log_probe.h).
-const std::vector<PopupMenuCall>& PopupMenuLog();
+// Empties the log of menus shown, which the window system keeps only while a script drives it
+// (the tests read it through platform/win/popup_menu_log_probe.h).
 void ClearPopupMenuLog();
 
 // ---- Accelerators -----------------------------------------------------------------------------

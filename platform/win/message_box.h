@@ -34,9 +34,8 @@ MessageBoxPolicy AnswerAlways(int answer);
 // A policy that gives the answers in turn, repeating the last one.
 MessageBoxPolicy AnswerInTurn(std::vector<int> answers);
 
-// The boxes shown since the log was last cleared, oldest first; kept only while the window
-// system keeps its logs for a script (platform/win/dialog_log_probe.h).
-const std::vector<MessageBoxCall>& MessageBoxLog();
+// Empties the log of boxes shown, which the window system keeps only while a script drives it
+// (the tests read it through platform/win/message_box_log_probe.h).
 void ClearMessageBoxLog();
 
 // The interactive backend shows boxes as real modal windows; it installs this presenter.

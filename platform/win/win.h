@@ -237,7 +237,7 @@ struct FlashCall {
   Hwnd hwnd = nullptr;
   bool invert = false;
 };
-const std::vector<FlashCall>& FlashWindowLog();
+// Empties the log of requests (the tests read it through platform/win/flash_window_log_probe.h).
 void ClearFlashWindowLog();
 
 // Cursors: LoadCursor(null, IDC_ARROW) and the other standard ones; LoadCursor(instance, id)

@@ -19,6 +19,8 @@
 #include "platform/win/desktop.h"
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
+#include "platform/win/popup_menu_log_probe.h"
 #include "platform/win/win.h"
 
 namespace ai_test {

@@ -135,12 +135,15 @@ class ModificationWorld : public CampaignWorld {
     t.Create(index, country, corps, weapon);
   }
   // The program folder becomes the sample set without one picture of its data folder, until the
-  // test ends.
+  // test ends. A settings file the game left in the build's folder (it names the folders
+  // absolutely, which would lead back to the whole set) is not the test's: it is left out.
   void UseSampleSetWithout(const std::string& picture) {
     namespace fs = std::filesystem;
     const fs::path set = std::string(TZ2_BINARY_DIR) + "/bin";
     const fs::path to = without_.Path();
     for (const fs::directory_entry& e : fs::directory_iterator(set)) {
+      const std::string ext = e.path().extension().string();
+      if (ext == ".INI" || ext == ".ini") continue;
       if (e.path().filename() != "DATA1") {
         fs::create_symlink(e.path(), to / e.path().filename());
         continue;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/disk_file.h"
+#include "platform/win/message_box_log_probe.h"
 #include "settings_test_env.h"
 
 namespace disk_file_test_cases {

@@ -10,6 +10,7 @@
 #include "core/data_paths.h"
 #include "core/options.h"
 #include "core/settings.h"
+#include "platform/win/message_box_log_probe.h"
 #include "settings_test_env.h"
 
 namespace settings_file_faults_test_cases {

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "core/window_registry.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/win.h"
 #include "settings_test_env.h"
 

@@ -12,6 +12,7 @@
 #include "info/weapon_explanation.h"
 #include "info/weapon_explanation_probe.h"
 #include "platform/win/dialog.h"
+#include "platform/win/message_box_log_probe.h"
 #include "realfight/model_view.h"
 #include "realfight/model_view_probe.h"
 #include "realfight/viewer_context.h"

@@ -23,6 +23,7 @@
 #include "platform/headless/headless.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "tests/support/os_test_folder.h"
 #include "tools/sampledata/data_explanations.h"
 

@@ -30,6 +30,7 @@
 #include "model/map_hex.h"
 #include "model/scenario.h"
 #include "platform/cp932.h"
+#include "platform/win/flash_window_log_probe.h"
 #include "rules/hex_info.h"
 #include "tests/info/info_world.h"
 #include "tests/support/dialog_log.h"

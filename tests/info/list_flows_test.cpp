@@ -15,6 +15,7 @@
 #include "map/order_selection.h"
 #include "map/troop_deployment.h"
 #include "platform/win/dialog.h"
+#include "platform/win/message_box_log_probe.h"
 #include "resources/list_templates.h"
 #include "tests/info/list_world.h"
 

@@ -14,6 +14,7 @@
 #include "info/unit_list_state.h"
 #include "info/weapon_explanation.h"
 #include "platform/win/dialog.h"
+#include "platform/win/message_box_log_probe.h"
 #include "resources/list_templates.h"
 #include "tests/info/list_world.h"
 #include "tests/support/golden.h"

@@ -17,6 +17,7 @@
 #include "map/order_selection.h"
 #include "map/troop_deployment.h"
 #include "platform/os/profile.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/window_order_probe.h"
 #include "tests/info/list_world.h"
 #include "tests/support/golden.h"

@@ -18,6 +18,7 @@
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "platform/os/profile.h"
+#include "platform/win/message_box_log_probe.h"
 #include "tests/info/list_world.h"
 #include "tests/support/golden.h"
 

@@ -12,6 +12,7 @@
 #include "map/order_context.h"
 #include "model/scenario.h"
 #include "platform/win/menu.h"
+#include "platform/win/popup_menu_log_probe.h"
 #include "rules/special_skills.h"
 #include "tests/map/map_world.h"
 #include "ui/popup_menu.h"

@@ -9,6 +9,7 @@
 
 #include "core/game_blocks.h"
 #include "info/event_notice.h"
+#include "platform/win/message_box_log_probe.h"
 #include "ui/confirmation_box.h"
 #include "rules/movement.h"
 #include "core/options.h"

@@ -6,6 +6,7 @@
 
 #include "media/dib_picture.h"
 #include "media_fixture.h"
+#include "platform/win/message_box_log_probe.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 

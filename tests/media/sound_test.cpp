@@ -8,6 +8,7 @@
 #include "media_fixture.h"
 #include "platform/av/sound.h"
 #include "platform/os/clock.h"
+#include "platform/win/message_box_log_probe.h"
 
 namespace sound_test_cases {
 

@@ -16,6 +16,7 @@
 #include "core/game_blocks.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 
 class DataFileFixture : public ::testing::Test {
  protected:

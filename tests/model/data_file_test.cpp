@@ -8,6 +8,7 @@
 
 #include "core/chosen_file.h"
 #include "core/data_file_kind.h"
+#include "platform/win/message_box_log_probe.h"
 #include "tests/model/data_file_fixture.h"
 
 namespace data_file_test_cases {

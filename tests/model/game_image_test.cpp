@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "model/data_file.h"
 #include "model/data_file_io.h"
+#include "platform/win/message_box_log_probe.h"
 #include "tests/model/data_file_fixture.h"
 
 namespace game_image_test_cases {

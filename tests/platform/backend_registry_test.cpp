@@ -17,8 +17,11 @@
 #include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
 #include "platform/win/dialog_log_probe.h"
+#include "platform/win/flash_window_log_probe.h"
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
+#include "platform/win/popup_menu_log_probe.h"
 #include "platform/win/win.h"
 
 namespace backend_registry_test_cases {

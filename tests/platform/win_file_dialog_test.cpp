@@ -8,6 +8,7 @@
 #include "platform/os/path.h"
 #include "platform/win/dialog.h"
 #include "platform/win/file_dialog.h"
+#include "platform/win/file_dialog_log_probe.h"
 #include "platform/win/file_dialog_paths.h"
 #include "tests/platform/win_test_util.h"
 #include "tests/support/os_test_folder.h"

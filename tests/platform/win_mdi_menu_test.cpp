@@ -1,6 +1,7 @@
 // MDI children, accelerators, menus and pop-up menus.
 #include "platform/win/mdi.h"
 #include "platform/win/menu.h"
+#include "platform/win/popup_menu_log_probe.h"
 #include "platform/win/resources.h"
 #include "platform/win/window_order_probe.h"
 #include "tests/platform/win_test_util.h"

@@ -11,6 +11,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/desktop.h"
 #include "platform/win/menu.h"
+#include "platform/win/popup_menu_log_probe.h"
 #include "platform/win/system_boxes.h"
 #include "tests/platform/win_test_util.h"
 

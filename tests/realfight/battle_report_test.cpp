@@ -4,6 +4,7 @@
 // scene the report above the viewer in both halves.
 #include <gtest/gtest.h>
 
+#include "platform/win/message_box_log_probe.h"
 #include "realfight/battle_report.h"
 #include "realfight/battle_report_probe.h"
 #include "realfight/battle_scene.h"

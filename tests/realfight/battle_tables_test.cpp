@@ -11,6 +11,7 @@
 #include "core/data_paths.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "realfight/battle_tables.h"
 #include "realfight/engine3d.h"
 #include "realfight/engine3d_probe.h"

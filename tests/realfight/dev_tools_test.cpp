@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/win/dialog.h"
+#include "platform/win/message_box_log_probe.h"
 #include "realfight/battle_tables.h"
 #include "realfight/debug_windows.h"
 #include "realfight/dev_tools.h"
@@ -24,16 +25,18 @@ using namespace realfight_test;
 namespace fs = std::filesystem;
 
 // A program folder of its own whose ReakBack folder (Data3) is a copy, so that camera saves
-// leave the sample set alone; everything else links to the sample set.
+// leave the sample set alone; everything else links to the sample set but the settings file a
+// played game leaves there, whose absolute folders would lead the saves back to the set.
 class OwnFolder {
  public:
-  OwnFolder() {
-    path_ = fs::temp_directory_path() / ("tz2_rf_" + std::to_string(::getpid()));
+  explicit OwnFolder(const fs::path& bin = fs::path(TZ2_BINARY_DIR) / "bin", const std::string& name = "own") {
+    path_ = fs::temp_directory_path() / ("tz2_rf_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(path_);
     fs::create_directories(path_);
-    const fs::path bin = fs::path(TZ2_BINARY_DIR) / "bin";
     for (const auto& entry : fs::directory_iterator(bin)) {
       const fs::path to = path_ / entry.path().filename();
+      const std::string ext = entry.path().extension().string();
+      if (ext == ".INI" || ext == ".ini") continue;
       if (entry.path().filename() == "Data3")
         fs::copy(entry.path(), to, fs::copy_options::recursive);
       else
@@ -76,6 +79,41 @@ class DevToolsTest : public ViewerWorld {
     return true;
   }
   static std::string Text(win::Hwnd d, int id) { return win::GetWindowTextString(win::GetDlgItem(d, id)); }
+  // The camera test from a program folder of its own made from `bin`: the saved camera is the next
+  // battle's, and it lies in the test's own folder.
+  void CameraSaveFromOwnFolder(const fs::path& bin) {
+    OwnFolder own(bin);
+    os::SetProgramFolderOverride(own.Path());
+    InitProgramFolder(nullptr);
+    LoadSettings();
+    RunDialog({
+        // The ground route 1: its camera file comes up in the fields.
+        [](win::Hwnd d) { return Set(d, IDC_RF_WEAPON_A, "6") && Set(d, IDC_RF_WEAPON_B, "20") && Set(d, IDC_RF_ROUTE_A, "1"); },
+        [](win::Hwnd d) {
+          CameraTable file;
+          char path[260];
+          BuildCameraPath(1, path);
+          EXPECT_EQ(ReadCameraFile(path, &file), 1);
+          EXPECT_EQ(Text(d, IDC_RF_CAM_X_A), std::to_string(file.rows[0].x));
+          return Set(d, IDC_RF_CAM_X_A, "123") && Set(d, IDC_RF_CAM_Z_A, "-45") && Press(d, IDC_RF_SAVE_CAMERA);
+        },
+        // The next battle chooses its route itself: route 1 for tanks, and the saved camera.
+        [](win::Hwnd d) { return Set(d, IDC_RF_ROUTE_A, "-1") && Press(d, win::IDOK); },
+        [](win::Hwnd) {
+          EXPECT_EQ(GetTestSideA()->route_number, 1);
+          EXPECT_EQ(GetTestSideA()->camera[0], 123);
+          EXPECT_EQ(GetTestSideA()->camera[2], -45);
+          return true;
+        },
+        [](win::Hwnd d) { return Press(d, win::IDCANCEL); },
+    });
+    CameraTable saved;
+    char path[260];
+    BuildCameraPath(1, path);
+    ASSERT_EQ(ReadCameraFile(path, &saved), 1);
+    EXPECT_EQ(saved.rows[0].x, 123);
+    EXPECT_NE(std::string(path).find(own.Path()), std::string::npos);
+  }
   static bool BattleOver() { return GetViewerState() == kViewerClosed; }
 };
 
@@ -145,37 +183,23 @@ TEST_F(DevToolsTest, AViewerOfSevenHundredPixelsOrAWeaponWithoutClassIsADataErro
 }
 
 TEST_F(DevToolsTest, ACameraSavedInTheDialogIsTheCameraOfTheNextBattle) {
-  OwnFolder own;
-  os::SetProgramFolderOverride(own.Path());
+  CameraSaveFromOwnFolder(fs::path(TZ2_BINARY_DIR) / "bin");
+}
+
+// A game played from the program folder leaves its settings file there, naming every folder
+// absolutely: the test's own folder does not take it, so the camera is still saved there.
+TEST_F(DevToolsTest, ACameraSaveKeepsToTheTestsFolderWhereAGameWasPlayed) {
+  // The played folder: the sample set through links, and the settings the game writes at its close.
+  OwnFolder played(fs::path(TZ2_BINARY_DIR) / "bin", "played");
+  os::SetProgramFolderOverride(played.Path());
   InitProgramFolder(nullptr);
   LoadSettings();
-  RunDialog({
-      // The ground route 1: its camera file comes up in the fields.
-      [](win::Hwnd d) { return Set(d, IDC_RF_WEAPON_A, "6") && Set(d, IDC_RF_WEAPON_B, "20") && Set(d, IDC_RF_ROUTE_A, "1"); },
-      [](win::Hwnd d) {
-        CameraTable file;
-        char path[260];
-        BuildCameraPath(1, path);
-        EXPECT_EQ(ReadCameraFile(path, &file), 1);
-        EXPECT_EQ(Text(d, IDC_RF_CAM_X_A), std::to_string(file.rows[0].x));
-        return Set(d, IDC_RF_CAM_X_A, "123") && Set(d, IDC_RF_CAM_Z_A, "-45") && Press(d, IDC_RF_SAVE_CAMERA);
-      },
-      // The next battle chooses its route itself: route 1 for tanks, and the saved camera.
-      [](win::Hwnd d) { return Set(d, IDC_RF_ROUTE_A, "-1") && Press(d, win::IDOK); },
-      [](win::Hwnd) {
-        EXPECT_EQ(GetTestSideA()->route_number, 1);
-        EXPECT_EQ(GetTestSideA()->camera[0], 123);
-        EXPECT_EQ(GetTestSideA()->camera[2], -45);
-        return true;
-      },
-      [](win::Hwnd d) { return Press(d, win::IDCANCEL); },
-  });
-  CameraTable saved;
+  ASSERT_EQ(SaveSettings(), 1);
+  ASSERT_TRUE(fs::exists(played.Path() + "VKTZ2.INI"));
   char path[260];
   BuildCameraPath(1, path);
-  ASSERT_EQ(ReadCameraFile(path, &saved), 1);
-  EXPECT_EQ(saved.rows[0].x, 123);
-  EXPECT_NE(std::string(path).find(own.Path()), std::string::npos);
+  ASSERT_NE(std::string(path).find(played.Path()), std::string::npos) << "the settings name the played folder";
+  CameraSaveFromOwnFolder(played.Path());
 }
 
 TEST_F(DevToolsTest, TheRunThroughGoesToWeapon189PassingTheGapsQuietly) {

@@ -11,6 +11,7 @@
 #include "core/options.h"
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
+#include "platform/win/message_box_log_probe.h"
 #include "realfight/display_layer.h"
 #include "realfight/display_layer_probe.h"
 #include "realfight/frame_step.h"

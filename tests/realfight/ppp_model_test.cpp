@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "realfight/polygon_fill.h"
 #include "realfight/ppp_layout.h"
 #include "realfight/ppp_model.h"

@@ -8,6 +8,7 @@
 #include "media/whole_file.h"
 #include "platform/headless/headless.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/win.h"
 #include "realfight/debug_windows.h"
 #include "realfight/debug_windows_probe.h"

@@ -7,6 +7,7 @@
 
 #include "media/dib_picture.h"
 #include "model/weapon.h"
+#include "platform/win/message_box_log_probe.h"
 #include "realfight/battle_tables.h"
 #include "realfight/ppp_model.h"
 #include "realfight/viewer_context.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
+#include "platform/win/message_box_log_probe.h"
 #include "realfight/battle_tables.h"
 #include "realfight/debug_windows.h"
 #include "realfight/debug_windows_probe.h"

@@ -8,6 +8,7 @@
 #include "media/wave_player.h"
 #include "platform/av/music.h"
 #include "model/weapon.h"
+#include "platform/win/message_box_log_probe.h"
 #include "realfight/battle_scene.h"
 #include "realfight/battle_scene_probe.h"
 #include "realfight/model_view.h"

@@ -24,6 +24,7 @@
 #include "platform/os/path.h"
 #include "platform/win/desktop.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/win.h"
 #include "realfight/battle_side.h"
 #include "realfight/frame_step.h"

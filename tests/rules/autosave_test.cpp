@@ -17,6 +17,7 @@
 #include "model/troop.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "rules/turn_sequence.h"
 #include "model/building.h"
 #include "tests/rules/playthrough_flow.h"

@@ -19,6 +19,7 @@
 #include "model/scenario.h"
 #include "model/troop.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "rules/turn_sequence.h"
 #include "rules/victory.h"
 #include "tests/rules/playthrough_flow.h"

@@ -17,6 +17,7 @@
 #include "platform/os/path.h"
 #include "platform/win/desktop.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "resources/game_resources.h"

@@ -20,6 +20,7 @@
 #include "model/troop.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "resources/game_colors.h"
 #include "tools/sampledata/data_massed_map.h"
 #include "tools/sampledata/map_sheets.h"

@@ -29,6 +29,7 @@
 #include "model/weapon.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "tools/sampledata/data_builders.h"
 #include "tools/sampledata/data_hotseat_save.h"
 

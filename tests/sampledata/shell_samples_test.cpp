@@ -21,6 +21,7 @@
 #include "model/weapon.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 
 namespace shell_samples_test_cases {
 

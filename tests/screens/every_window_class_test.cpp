@@ -21,6 +21,7 @@
 #include "info/list_windows.h"
 #include "model/scenario.h"
 #include "platform/win/mdi.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/resources.h"
 #include "platform/win/window_order_probe.h"
 #include "realfight/realfight_classes.h"

@@ -11,6 +11,7 @@
 #include "media/wave_player.h"
 #include "platform/av/sound.h"
 #include "platform/win/dialog.h"
+#include "platform/win/message_box_log_probe.h"
 #include "resources/shell_templates.h"
 #include "shell/about_box.h"
 #include "tests/shell/shell_world.h"

@@ -1,4 +1,5 @@
 #include "core/app_instance.h"
+#include "platform/win/message_box_log_probe.h"
 #include "shell/app_main.h"
 
 #include "core/data_paths.h"

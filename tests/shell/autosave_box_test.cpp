@@ -30,6 +30,7 @@
 #include "model/scenario.h"
 #include "platform/headless/file_dialog_player.h"
 #include "platform/win/dialog_log_probe.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/system_boxes.h"
 #include "platform/win/window_order_probe.h"
 #include "rules/turn_sequence.h"

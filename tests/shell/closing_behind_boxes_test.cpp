@@ -41,6 +41,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/win/desktop.h"
 #include "platform/win/dialog_log_probe.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/system_boxes.h"
 #include "platform/win/window_order_probe.h"
 #include "rules/combat_record.h"

@@ -27,6 +27,7 @@
 #include "model/scenario.h"
 #include "platform/headless/file_dialog_player.h"
 #include "platform/win/file_dialog.h"
+#include "platform/win/file_dialog_log_probe.h"
 #include "platform/win/menu.h"
 #include "rules/special_skills.h"
 #include "rules/turn_sequence.h"

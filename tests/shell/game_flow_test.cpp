@@ -31,6 +31,7 @@
 #include "model/troop.h"
 #include "platform/headless/file_dialog_player.h"
 #include "platform/win/dialog_log_probe.h"
+#include "platform/win/message_box_log_probe.h"
 #include "rules/campaign_queries.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"

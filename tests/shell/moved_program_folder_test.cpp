@@ -18,6 +18,7 @@
 #include "platform/headless/file_dialog_player.h"
 #include "platform/os/profile.h"
 #include "platform/win/file_dialog.h"
+#include "platform/win/file_dialog_log_probe.h"
 #include "rules/turn_sequence.h"
 #include "shell/app_main.h"
 #include "shell/game_flow.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/window_registry.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/system_boxes.h"
 #include "shell/app_main.h"
 #include "tests/shell/flow_world.h"

@@ -17,6 +17,7 @@
 #include "platform/av/sound.h"
 #include "platform/headless/file_dialog_player.h"
 #include "platform/win/file_dialog.h"
+#include "platform/win/file_dialog_log_probe.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
 

@@ -11,6 +11,7 @@
 
 #include "core/messages.h"
 #include "platform/gdi/gdi_owned.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/window_dc.h"
 #include "tests/shell/shell_world.h"
 

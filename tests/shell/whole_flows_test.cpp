@@ -28,6 +28,7 @@
 #include "platform/headless/file_dialog_player.h"
 #include "platform/os/host_names.h"
 #include "platform/win/file_dialog.h"
+#include "platform/win/message_box_log_probe.h"
 #include "rules/victory.h"
 #include "shell/app_main.h"
 #include "shell/wallpaper.h"

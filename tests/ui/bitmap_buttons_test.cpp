@@ -1,6 +1,7 @@
 // Bitmap buttons: sizes and sheets of their ids, the pressed and focus looks, the sheets a
 // dialog's first button chooses for all its buttons, the limits of the tables, and the draw
 // requests that draw nothing.
+#include "platform/win/message_box_log_probe.h"
 #include "ui/bitmap_buttons.h"
 #include "ui/bitmap_buttons_probe.h"
 

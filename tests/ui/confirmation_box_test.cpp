@@ -1,6 +1,7 @@
 // The confirmation box answered as a player does: clicks on OK (button 1) and Cancel (button 2),
 // Enter and Escape; the advisor's face, the three lines, the debug switch that answers OK
 // without a box, and what missing pictures or a box without anything to draw on do.
+#include "platform/win/message_box_log_probe.h"
 #include "ui/confirmation_box.h"
 
 #include <gtest/gtest.h>

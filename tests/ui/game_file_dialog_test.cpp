@@ -17,7 +17,9 @@
 #include "platform/os/path.h"
 #include "platform/win/dialog.h"
 #include "platform/win/file_dialog.h"
+#include "platform/win/file_dialog_log_probe.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_box_log_probe.h"
 #include "tests/support/os_test_folder.h"
 #include "ui/game_file_dialog.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/message_box_log_probe.h"
 #include "tests/support/golden.h"
 #include "box_world.h"
 #include "media/sound_effects.h"

@@ -8,6 +8,7 @@
 
 #include "media/dib_picture.h"
 #include "menu_world.h"
+#include "platform/win/message_box_log_probe.h"
 #include "tests/support/golden.h"
 #include "ui/message_box_dialog.h"
 

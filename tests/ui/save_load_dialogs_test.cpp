@@ -31,6 +31,7 @@
 #include "model/data_file.h"
 #include "model/game_image.h"
 #include "model/scenario.h"
+#include "platform/win/file_dialog_log_probe.h"
 #include "platform/win/window_order_probe.h"
 #include "resources/shell_templates.h"
 #include "tests/support/golden.h"

@@ -23,6 +23,7 @@
 #include "platform/headless/headless.h"
 #include "platform/win/dialog.h"
 #include "platform/win/dialog_log_probe.h"
+#include "platform/win/message_box_log_probe.h"
 #include "platform/win/window_dc.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"

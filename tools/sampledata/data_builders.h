@@ -127,3 +127,8 @@ int AddMapBuilding(int x, int y, int kind, int owner, const char* name);
 int AddMapTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve, bool exact = false);
 // Stands a waiting troop of the map on a hex as AddMapTroop does; false when it finds none.
 bool DeployMapTroop(int index, int x, int y, bool exact = false);
+// Fills no troop past its tank: a troop's maximum fuel falls as its corps grows (the
+// commander's fuel ability weighs less over more troops), so a troop filled when its corps was
+// small holds more than the maximum the game reads once the rest stand on the map. Called on
+// the finished game before it is written.
+void FitFuelToTanks();

@@ -130,6 +130,7 @@ bool WriteHotSeatSave(const std::string& program_folder) {
   MarkVictoryTargets();
   ResetMapStatistics();
   RebuildSight();
+  FitFuelToTanks();
   const std::string path = program_folder + "GData/" + kFileName;
   if (WriteDataFile(DATA_KIND_SAVE, path.c_str()) == 1) return true;
   std::fprintf(stderr, "sampledata: cannot write %s\n", path.c_str());

@@ -266,6 +266,7 @@ bool WriteInfoSave(const std::string& program_folder) {
   }
   // The player's side sees what its buildings and troops see, as at the start of its turn.
   RebuildSight();
+  FitFuelToTanks();
   if (WriteDataFile(DATA_KIND_SAVE, (program_folder + "GData/INFO.VKG").c_str()) == 1) return true;
   std::fprintf(stderr, "sampledata: cannot write GData/INFO.VKG\n");
   return false;

@@ -619,3 +619,13 @@ int AddMapTroop(int country, int corps, int weapon, int x, int y, int level, boo
   AddTroop(country, corps, weapon, x, y, level, reserve, exact);
   return index;
 }
+
+void FitFuelToTanks() {
+  Troop t;
+  for (int i = 0; i < kTroopCount; ++i) {
+    t.Attach(i);
+    if (t.GetWeaponId() == TROOP_NONE) continue;
+    const uint16_t max = t.GetMaxFuel();
+    if (t.GetFuel() > max) t.SetFuel(max);
+  }
+}

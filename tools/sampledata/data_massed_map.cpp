@@ -70,6 +70,7 @@ bool WriteMassedMap(const std::string& program_folder) {
   char base[16];
   std::snprintf(base, sizeof(base), "map%03d", kCode);
   Scenario().SetText(base);
+  FitFuelToTanks();
   if (WriteDataFile(DATA_KIND_MAP, (program_folder + kFileName).c_str()) != 1) {
     std::fprintf(stderr, "sampledata: cannot write %s\n", kFileName);
     return false;

@@ -74,6 +74,7 @@ bool WriteReadOnlyFile(const std::string& path, int section_type, GameBlockId bl
 }
 
 bool Write(int kind, const std::string& path) {
+  if (kind == DATA_KIND_MAP) FitFuelToTanks();
   if (WriteDataFile(kind, path.c_str()) == 1) return true;
   std::fprintf(stderr, "sampledata: cannot write %s\n", path.c_str());
   return false;

@@ -63,6 +63,7 @@ IndexedArt ColorTiles() {
 bool WriteSave(const std::string& folder, const std::string& name) {
   const std::string path = folder + "GData/" + name;
   SetDataFileKind(DATA_KIND_SAVE);
+  FitFuelToTanks();
   if (WriteDataFile(DATA_KIND_SAVE, path.c_str()) == 1) return true;
   std::fprintf(stderr, "sampledata: cannot write %s\n", path.c_str());
   return false;
