@@ -47,6 +47,7 @@ struct OwnEntry {
   Candidate best[kMaxCandidates];
 };
 
+// No reset (scratch): the planning pass's lists, filled by every pass before they are read.
 uint16_t g_enemies[kMaxEnemies];
 int g_enemy_count = 0;
 OwnEntry g_own[kMaxOwn];
@@ -59,6 +60,7 @@ struct FireCandidate {
   int slot;
   bool open;
 };
+// No reset (scratch): the shots and the visible list, filled by every pass before they are read.
 FireCandidate g_fire[kMaxFire];
 int g_fire_count = 0;
 uint16_t g_visible[kTroopCount];
@@ -66,8 +68,10 @@ int g_visible_count = 0;
 int g_open_per_enemy[kTroopCount];
 int g_open_per_attacker[kTroopCount];
 
+// No reset (scratch): marked anew by every pass before it is read.
 uint8_t g_coverage[kMapHexCount];
 
+// No reset (scratch): the record of one weighing, written before it is read.
 CombatRecord g_scratch;
 
 int Analysed() { return GetAiPlannerState().analysed_country; }
@@ -263,6 +267,7 @@ KeptOwnTable& KeptOwnFor(int factor, bool weighted) {
 
 // A number that changes whenever the sector table did.
 uint32_t SectorTableSerial() {
+  // No reset (cache): the copy is checked against the sector table on every call.
   static SectorRecord seen[kSectorRecords];
   static uint32_t serial = 1;
   if (std::memcmp(seen, GetSectorTable(), sizeof seen) != 0) {
@@ -382,6 +387,7 @@ int ForecastSlot(uint16_t troop, uint16_t enemy, int slot, int* losses) {
 void MarkRings(int x, int y, int rings, uint8_t* map) {
   if (x < 0 || y < 0 || x >= kMapGridSize || y >= kMapGridSize) return;
   rings = std::min(rings, 16);
+  // No reset (scratch): the walk's cells, stamped by every walk before they are read.
   static uint16_t queue[kMapHexCount];
   static uint8_t distance[kMapHexCount];
   static uint32_t seen[kMapHexCount];
@@ -641,6 +647,7 @@ bool SameAttacks(const TroopAttacks& a, const TroopAttacks& b) {
 
 // The own troop's attacks, kept from the same state or worked out.
 const TroopAttacks& AttacksOf(uint16_t own, bool keeping, const AttackStamp& stamp) {
+  // No reset (scratch): worked out before it is compared.
   static TroopAttacks fresh;
   TroopAttacks& kept = g_kept_attacks[own];
   if (keeping && kept.valid && kept.stamp == stamp) {
@@ -669,6 +676,7 @@ int PlanAttacks() {
                             g_visible_stamp.analysed == stamp.analysed;
   if (!same_visible || KeptResultsChecked()) {
     const int kept_count = g_visible_count;
+    // No reset (scratch): the visible list copied before it is compared.
     static uint16_t kept_list[kTroopCount];
     std::memcpy(kept_list, g_visible, sizeof kept_list);
     g_visible_count = 0;
@@ -843,6 +851,7 @@ int AddArmCoverage(uint16_t troop, int slot, int range, uint8_t* map) {
     if (m->range == range && m->categories == categories) found = m.get();
   }
   if (found != nullptr && KeptResultsChecked()) {
+    // No reset (scratch): worked out before it is compared.
     static uint8_t fresh[kMapHexCount];
     std::memset(fresh, 0, sizeof fresh);
     const int marked = MarkArmCoverage(troop, GetTroopX(troop), GetTroopY(troop), slot, range, fresh);
@@ -939,7 +948,9 @@ void ForgetKeptAttacks() {
   }
   for (TroopAttacks& a : g_kept_attacks) a = TroopAttacks{};
   g_visible_kept = false;
+  g_visible_stamp = AttackStamp{};
   g_coverage_cache = CoverageCache{};
+  g_planning_pass = 0;
 }
 const StateReset kAiAttackTargetingReset(ResetStage::kAreas, ForgetKeptAttacks);
 }  // namespace

@@ -24,6 +24,7 @@ int g_flags = 0;
 int g_key = 0;
 
 // Ring work: the cells met by the breadth-first walk of one stamping.
+// No reset (scratch): written by every stamping before they are read.
 uint16_t g_ring_queue[kMapHexCount];
 uint8_t g_ring_seen[kMapHexCount];
 uint8_t g_ring_dist[kMapHexCount];

@@ -19,6 +19,7 @@ SectorRecord g_sectors[kSectorRecords];
 int g_analysed_country = 0;
 
 // Per used sector: buildings per owner and troops per country (0 to 8), for the dominance.
+// No reset (scratch): counted anew by every evaluation before they are read.
 uint8_t g_building_owners[kSectorRecords][9];
 uint8_t g_troop_countries[kSectorRecords][9];
 

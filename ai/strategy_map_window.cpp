@@ -291,6 +291,12 @@ void CloseStrategyMapWindow() {
 void ResetStrategyMapViewer() {
   using namespace strategy_map_window;
   CloseStrategyMapWindow();
+  if (g_menu != nullptr) win::DestroyMenu(g_menu);
+  g_menu = nullptr;
+  if (g_font != nullptr) gdi::DeleteObject(g_font);
+  g_font = nullptr;
+  g_char_width = 0;
+  g_line_height = 0;
   g_registered = false;
   std::memcpy(g_layers, kDefaultLayers, sizeof g_layers);
   g_mode = 0;

@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
-"""Checks that the state the game's files keep can be put back: a source file that keeps a variable
-that can change (at namespace scope, as a static data member defined in it, or as a static inside a
-function) makes a registration of its own in the registry of resets (core/state_resets.h), so that
-whichever program links the state resets it too. A registration in another file does not count: a
-program can link the one file without the other. A header's state is its module's, registered in
-the module's own source file (core/seam.h's in core/seam.cpp).
+"""Checks that the state the game's files keep can be put back, variable by variable: each variable
+that can change (at namespace scope, as a static data member defined in a file, as a static inside
+a function, as a variable template) is put back by the reset its own file registers in the
+registry of resets (core/state_resets.h), so that whichever program links the state resets it
+too. The reset puts a variable back when its function (the lambda or the function handed to the
+registration) names the variable, itself or through a function of the same file it calls; a
+static inside a function is put back when the reset calls the function that holds it (the
+function hands it out). A registration in another file does not count: a program can link the one
+file without the other. A header's state is its module's, put back by the reset its module's own
+source file registers (core/seam.h's in core/seam.cpp).
+
+What can change is read from clang's own types (cmake/clang_index.py): a variable that is not
+const, a const pointer or reference to data that is not const, a const object of a class with a
+`mutable` member, and a const variable that a `const_cast` hands out for writing.
 
 A variable no reset can matter to is marked instead, by a comment line above it or beside it:
 
@@ -15,18 +23,20 @@ or a line of anything else.
 with one of the reasons below and a sentence saying why. A mark that stands by no such variable
 is refused too, so that the marks stay true as the code changes.
 
-    state_check.py SOURCE_DIR [--stamp FILE] [--summary] FOLDER...
+    state_check.py SOURCE_DIR [--build BUILD_DIR] [--stamp FILE] [--summary] FOLDER...
 
-checks the .cpp and .h files under each FOLDER of SOURCE_DIR; exits 1 and names each file that
-fails and why, else writes FILE. --summary prints the figures: the files that keep state, those
-with their own registration, the function statics, and the marks by reason.
+checks the .cpp and .h files under each FOLDER of SOURCE_DIR, each read with the flags the compile
+database of BUILD_DIR gives it; exits 1 and names each variable that fails (its file and line) and
+why, else writes FILE. --summary prints the figures: the files that keep state, those with their
+own registration, the function statics, and the marks by reason.
 """
 import pathlib
 import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-import cxx_scan  # noqa: E402
+import clang_index  # noqa: E402
+from clang_index import CursorKind, TypeKind  # noqa: E402
 
 REASONS = {
   'constant': 'filled once, the same in every game: a table worked out on first use',
@@ -38,16 +48,6 @@ REASONS = {
 }
 MARK = re.compile(r'//\s*No reset\b(.*)$')
 MARK_FORM = re.compile(r'//\s*No reset \(([a-z]+)\): *(\S.*)$')
-
-
-def registered(tokens):
-  """Whether the file defines a registration: StateReset name(...) or StateReset name{...}."""
-  for i in range(len(tokens) - 2):
-    if (tokens[i].text == 'StateReset' and cxx_scan.IDENT.match(tokens[i + 1].text)
-        and tokens[i + 1].text not in cxx_scan.KEYWORDS and tokens[i + 2].text in ('(', '{')
-        and (i == 0 or tokens[i - 1].text not in ('::', 'class', 'struct'))):
-      return True
-  return False
 
 
 def marks_of(lines):
@@ -71,39 +71,250 @@ def mark_for(variable, lines, marks, above):
   """The line of the mark that stands by a variable: beside it (on one of its lines), in the
   comment lines right above it, or above the variables it follows line by line (above: the
   variable that ends on the line before this one's first, if any)."""
-  for n in range(variable.first_line, variable.last_line + 1):
+  for n in range(variable['first_line'], variable['last_line'] + 1):
     if n in marks:
       return n
-  n = variable.first_line - 1
+  n = variable['first_line'] - 1
   while n >= 1 and lines[n - 1].strip().startswith('//'):
     if n in marks:
       return n
     n -= 1
-  if above is not None and n == above.last_line:
-    return above.mark
+  if above is not None and n == above['last_line']:
+    return above['mark']
   return None
 
 
-def check_file(path, shown):
-  """(faults, figures) of one file."""
-  text = path.read_text(errors='replace')
+FILE_SCOPES = {CursorKind.TRANSLATION_UNIT, CursorKind.NAMESPACE, CursorKind.CLASS_DECL,
+               CursorKind.STRUCT_DECL, CursorKind.UNION_DECL, CursorKind.CLASS_TEMPLATE,
+               CursorKind.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION, CursorKind.UNEXPOSED_DECL,
+               CursorKind.LINKAGE_SPEC}
+FUNCTIONS = {CursorKind.FUNCTION_DECL, CursorKind.CXX_METHOD, CursorKind.CONSTRUCTOR,
+             CursorKind.DESTRUCTOR, CursorKind.CONVERSION_FUNCTION, CursorKind.FUNCTION_TEMPLATE}
+ARRAYS = {TypeKind.CONSTANTARRAY, TypeKind.INCOMPLETEARRAY, TypeKind.VARIABLEARRAY,
+          TypeKind.DEPENDENTSIZEDARRAY}
+REFERENCES = {TypeKind.LVALUEREFERENCE, TypeKind.RVALUEREFERENCE}
+FUNCTION_TYPES = {TypeKind.FUNCTIONPROTO, TypeKind.FUNCTIONNOPROTO}
+
+# A window's own state, made anew when the window goes (platform/win/window_calls.h): the
+# window's destruction puts it back, not the registry.
+WINDOW_RESET = 'ResetAfterWindowCalls'
+
+# Set by main before the files are read (the reading processes are forked from it).
+_source = None
+_folders = ()
+
+
+def _checked(file):
+  """The file as the check names it (from the source folder on), if it is one it checks."""
+  if not file or not file.startswith(_source + '/'):
+    return None
+  shown = file[len(_source) + 1:]
+  return shown if shown.split('/')[0] in _folders else None
+
+
+def _has_mutable(t, seen):
+  """Whether an object of the type has a `mutable` member, in itself, its bases or its members."""
+  decl = t.get_canonical().get_declaration()
+  usr = decl.get_usr()
+  if decl.kind == CursorKind.NO_DECL_FOUND or usr in seen:
+    return False
+  seen.add(usr)
+  for c in decl.get_children():
+    if c.kind == CursorKind.FIELD_DECL:
+      if c.is_mutable_field():
+        return True
+      field = c.type.get_canonical()
+      while field.kind in ARRAYS:
+        field = field.get_array_element_type().get_canonical()
+      if field.kind == TypeKind.RECORD and _has_mutable(field, seen):
+        return True
+    elif c.kind == CursorKind.CXX_BASE_SPECIFIER and _has_mutable(c.type, seen):
+      return True
+  return False
+
+
+def changeable(t):
+  """Why a variable of the type can change, or None: not const, a const pointer or reference to
+  data that can change, a const object with a mutable member."""
+  t = t.get_canonical()
+  # clang keeps the const of an array's elements on the array itself
+  const = False
+  while t.kind in ARRAYS:
+    const |= t.is_const_qualified()
+    t = t.get_array_element_type().get_canonical()
+  const |= t.is_const_qualified()
+  if t.kind in REFERENCES:
+    pointee = t.get_pointee().get_canonical()
+    if pointee.kind in FUNCTION_TYPES or not changeable(pointee):
+      return None
+    return 'a reference to data that can change'
+  if not const:
+    return 'not const'
+  if t.kind in (TypeKind.POINTER, TypeKind.MEMBERPOINTER):
+    pointee = t.get_pointee().get_canonical()
+    if pointee.kind in FUNCTION_TYPES or not changeable(pointee):
+      return None
+    return 'a const pointer to data that can change'
+  if t.kind == TypeKind.RECORD and _has_mutable(t, set()):
+    return 'a const object with a mutable member'
+  return None
+
+
+def _holder(cursor):
+  """The function a static inside a function stands in."""
+  p = cursor.semantic_parent
+  while p is not None and p.kind not in FUNCTIONS and p.kind != CursorKind.TRANSLATION_UNIT:
+    p = p.semantic_parent
+  return clang_index.key_of(p) if p is not None and p.kind in FUNCTIONS else None
+
+
+def _variable(cursor, shown, facts):
+  kind = cursor.kind
+  parent = cursor.semantic_parent
+  in_function = parent is not None and parent.kind not in FILE_SCOPES
+  if kind == CursorKind.VAR_DECL:
+    if not cursor.is_definition():
+      return
+    if in_function and cursor.storage_class != clang_index.cindex.StorageClass.STATIC:
+      return
+    why = changeable(cursor.type)
+  else:
+    # a variable template: clang shows the template, not its variable's type
+    words = [t.spelling for t in cursor.get_tokens()]
+    if not words or words[0] != 'template' or cursor.spelling not in words:
+      return
+    before = words[:words.index(cursor.spelling)]
+    if '(' in words[words.index(cursor.spelling):][:1]:
+      return
+    why = None if ('const' in before or 'constexpr' in before) else 'not const'
+  key = clang_index.key_of(cursor)
+  extent = cursor.extent
+  facts['variables'][key] = {
+    'file': shown, 'line': cursor.location.line, 'first_line': extent.start.line,
+    'last_line': extent.end.line, 'name': cursor.spelling, 'why': why, 'in_function': in_function,
+    'holder': _holder(cursor) if in_function else None}
+
+
+def _reached(start, file, facts_of_reset, seen):
+  """The variables and functions a reset names, through the functions of its file it calls."""
+  for c in start.walk_preorder():
+    if c.kind not in (CursorKind.DECL_REF_EXPR, CursorKind.MEMBER_REF_EXPR, CursorKind.CALL_EXPR):
+      continue
+    r = c.referenced
+    if r is None:
+      continue
+    if r.kind == CursorKind.VAR_DECL:
+      facts_of_reset['variables'].add(clang_index.key_of(r))
+    elif r.kind in FUNCTIONS:
+      key = clang_index.key_of(r)
+      facts_of_reset['functions'].add(key)
+      body = r.get_definition()
+      if key not in seen and body is not None and body.location.file and \
+          body.location.file.name == file:
+        seen.add(key)
+        _reached(body, file, facts_of_reset, seen)
+
+
+def _registration(cursor, file, shown, facts):
+  decl = cursor.type.get_canonical().get_declaration()
+  if decl.spelling != 'StateReset' or not cursor.is_definition():
+    return False
+  reset = {'file': shown, 'line': cursor.location.line, 'variables': set(), 'functions': set()}
+  for child in cursor.get_children():
+    _reached(child, file, reset, set())
+  facts['registrations'].append(reset)
+  return True
+
+
+def read_unit(tu, main_file):
+  """What one translation unit shows of the checked files' state, resets and const_casts."""
+  facts = {'variables': {}, 'registrations': [], 'cast': set(), 'handed': {}, 'defined': {},
+           'window': set()}
+
+  def visit(cursor, parent_kind):
+    file = cursor.location.file.name if cursor.location.file else None
+    shown = _checked(file)
+    try:
+      kind = cursor.kind
+    except ValueError:  # a kind newer than the bindings
+      return
+    if kind != CursorKind.TRANSLATION_UNIT and shown is None:
+      return
+    if parent_kind in (CursorKind.TRANSLATION_UNIT, CursorKind.NAMESPACE):
+      scopes.append(cursor)
+    if cursor.kind == CursorKind.VAR_DECL:
+      if _registration(cursor, file, shown, facts):
+        return
+      _variable(cursor, shown, facts)
+    elif cursor.kind == CursorKind.UNEXPOSED_DECL and cursor.spelling:
+      _variable(cursor, shown, facts)
+      templates.append(cursor)
+    elif cursor.kind in FUNCTIONS and cursor.is_definition():
+      facts['defined'][clang_index.key_of(cursor)] = shown
+    elif cursor.kind == CursorKind.CALL_EXPR and cursor.referenced is not None and \
+        cursor.referenced.kind in FUNCTIONS:
+      if cursor.referenced.spelling == WINDOW_RESET:
+        for argument in cursor.get_arguments():
+          for c in argument.walk_preorder():
+            if c.kind == CursorKind.DECL_REF_EXPR and c.referenced is not None and \
+                c.referenced.kind == CursorKind.VAR_DECL:
+              facts['window'].add(clang_index.key_of(c.referenced))
+      # a reset handed to a function of another file (core/seam.h hands one per kind to
+      # core/seam.cpp, whose registration runs them)
+      for argument in cursor.get_arguments():
+        for c in argument.walk_preorder():
+          if c.kind == CursorKind.LAMBDA_EXPR:
+            reset = {'variables': set(), 'functions': set()}
+            _reached(c, file, reset, set())
+            facts['handed'].setdefault(clang_index.key_of(cursor.referenced), set()).update(
+              reset['variables'])
+    elif cursor.kind == CursorKind.CXX_CONST_CAST_EXPR:
+      for c in cursor.walk_preorder():
+        if c.kind == CursorKind.DECL_REF_EXPR and c.referenced is not None and \
+            c.referenced.kind == CursorKind.VAR_DECL:
+          facts['cast'].add(clang_index.key_of(c.referenced))
+    for child in cursor.get_children():
+      visit(child, kind)
+
+  templates, scopes = [], []
+  visit(tu.cursor, None)
+  # clang 14 shows nothing inside a variable template: its words name what it hands over
+  # (core/seam.h's kResetAdded hands each kind's reset of in_force to AddSeamReset)
+  names = {}
+  for c in scopes:
+    if c.kind in FUNCTIONS or c.kind == CursorKind.UNEXPOSED_DECL:
+      names.setdefault(c.spelling, []).append(c)
+  for t in templates:
+    words = [w.spelling for w in t.get_tokens()]
+    for k in range(len(words) - 2):
+      if words[k + 1] == '(' and '[' in words[k + 2:k + 3]:
+        called = [c for c in names.get(words[k], []) if c.kind in FUNCTIONS]
+        named = {clang_index.key_of(c) for w in words[k + 2:] for c in names.get(w, [])
+                 if c.kind == CursorKind.UNEXPOSED_DECL}
+        for c in called[:1]:
+          facts['handed'].setdefault(clang_index.key_of(c), set()).update(named)
+  return facts
+
+
+def check_file(shown, text, variables, resets):
+  """(faults, figures) of one file: variables are its variables (each a dict as read_unit gives),
+  resets the registrations that count for it (its own; a header's, its source file's)."""
   lines = text.split('\n')
-  scan = cxx_scan.FileScan(text)
   marks = marks_of(lines)
   faults = [f'{shown}:{n}: {why}' for n, (reason, why) in sorted(marks.items()) if reason is None]
   used = set()
   unmarked = []
-  kept = [v for v in scan.variables if not v.const]
+  kept = [v for v in variables if v['why']]
   by_last_line = {}
-  for v in sorted(scan.variables, key=lambda v: v.first_line):
-    v.mark = None
-    n = mark_for(v, lines, marks, by_last_line.get(v.first_line - 1))
+  for v in sorted(variables, key=lambda v: (v['first_line'], v['line'])):
+    v['mark'] = None
+    n = mark_for(v, lines, marks, by_last_line.get(v['first_line'] - 1))
     # a mark beside a variable is its own; one above covers the variables that follow it line by
     # line, constants among them
-    if n is not None and marks[n][0] is not None and not (v.first_line <= n <= v.last_line):
-      v.mark = n
-    by_last_line[v.last_line] = v
-    if v.const:
+    if n is not None and marks[n][0] is not None and not (v['first_line'] <= n <= v['last_line']):
+      v['mark'] = n
+    by_last_line[v['last_line']] = v
+    if not v['why']:
       continue
     if n is not None and marks[n][0] is not None:
       used.add(n)
@@ -112,22 +323,22 @@ def check_file(path, shown):
   for n, (reason, _) in sorted(marks.items()):
     if reason is not None and n not in used:
       faults.append(f'{shown}:{n}: the mark stands by no variable that can change')
-  has_registration = own_registration = registered(scan.tokens)
-  # a header's state (a variable template, an inline variable) is its module's: the registration
-  # is made in the module's own source file, which every program that uses the state links
-  sibling = path.with_suffix('.cpp')
-  if not has_registration and path.suffix == '.h' and sibling.is_file():
-    has_registration = registered(cxx_scan.FileScan(sibling.read_text(errors='replace')).tokens)
-  if unmarked and not has_registration:
-    for v in unmarked:
-      where = 'a static inside a function' if v.in_function else 'state at file scope'
-      faults.append(f'{shown}:{v.first_line}: {", ".join(v.names)}: {where} with no reset registered '
-                    'in this file')
+  for v in unmarked:
+    where = 'a static inside a function' if v['in_function'] else 'state at file scope'
+    if v['why'] != 'not const':
+      where += f' ({v["why"]})'
+    put_back = any(v['key'] in r['variables'] or (v['holder'] and v['holder'] in r['functions'])
+                   for r in resets)
+    if not resets:
+      faults.append(f'{shown}:{v["line"]}: {v["name"]}: {where} with no reset registered in this '
+                    'file')
+    elif not put_back:
+      lines_of = ', '.join(f'{r["file"]}:{r["line"]}' for r in resets)
+      faults.append(f'{shown}:{v["line"]}: {v["name"]}: {where} that the reset registered in '
+                    f'this file ({lines_of}) does not put back')
   figures = {
     'state': bool(kept),
-    'registered': own_registration,
-    'covered': bool(kept) and has_registration,
-    'statics': sum(1 for v in kept if v.in_function),
+    'statics': sum(1 for v in kept if v['in_function']),
     'variables': len(kept),
     'reasons': [marks[n][0] for n in used],
   }
@@ -135,32 +346,82 @@ def check_file(path, shown):
 
 
 def main(argv):
+  global _source, _folders
   args = argv[1:]
-  stamp = None
+  stamp = build = None
   summary = False
   if '--stamp' in args:
     k = args.index('--stamp')
     stamp = args[k + 1]
     del args[k:k + 2]
+  if '--build' in args:
+    k = args.index('--build')
+    build = args[k + 1]
+    del args[k:k + 2]
   if '--summary' in args:
     args.remove('--summary')
     summary = True
   source = pathlib.Path(args[0]).resolve()
+  _source, _folders = str(source), tuple(args[1:])
   files = []
   for folder in args[1:]:
     base = source / folder
     files += sorted(p for p in base.rglob('*') if p.suffix in ('.cpp', '.h') and p.is_file())
+  sources = [p for p in files if p.suffix == '.cpp']
+  results = clang_index.read(sources, source, build, read_unit)
+  included = set()
+  for r in results:
+    included |= r[3]
+  # a header no source file of the check includes is read on its own
+  alone = [p for p in files if p.suffix == '.h' and str(p) not in included]
+  if alone:
+    results += clang_index.read(alone, source, build, read_unit)
   faults = []
+  variables, registrations, cast, handed, defined, window = {}, {}, set(), {}, {}, set()
+  for file, facts, errors, _ in results:
+    faults += [f'{e}: clang cannot read it so, and the check cannot judge it' for e in errors]
+    if facts is None:
+      continue
+    variables.update(facts['variables'])
+    for r in facts['registrations']:
+      registrations.setdefault((r['file'], r['line']), r)
+    cast |= facts['cast']
+    window |= facts['window']
+    defined.update(facts['defined'])
+    for function, named in facts['handed'].items():
+      handed.setdefault(function, set()).update(named)
+  by_file = {}
+  for key, v in variables.items():
+    v['key'] = key
+    if key in window:
+      v['why'] = None
+    if not v['why'] and key in cast:
+      v['why'] = 'a constant written through a const_cast'
+    by_file.setdefault(v['file'], []).append(v)
+  resets_of = {}
+  for r in registrations.values():
+    resets_of.setdefault(r['file'], []).append(r)
+  # what is handed to a function of a file that registers a reset is put back by that reset:
+  # the function keeps what it is handed for the reset to run
+  for function, named in handed.items():
+    for r in resets_of.get(defined.get(function), [])[:1]:
+      r['variables'] |= named
   totals = {'files': 0, 'state': 0, 'registered': 0, 'registered_with_state': 0, 'statics': 0,
             'variables': 0, 'reasons': {}}
   for path in files:
     shown = str(path.relative_to(source))
-    found, figures = check_file(path, shown)
+    resets = resets_of.get(shown, [])
+    # a header's state (a variable template, an inline variable) is its module's: the reset is
+    # registered in the module's own source file, which every program that uses the state links
+    if path.suffix == '.h' and not resets:
+      resets = resets_of.get(str(path.with_suffix('.cpp').relative_to(source)), [])
+    found, figures = check_file(shown, path.read_text(errors='replace'), by_file.get(shown, []),
+                                resets)
     faults += found
     totals['files'] += 1
     totals['state'] += figures['state']
-    totals['registered'] += figures['registered']
-    totals['registered_with_state'] += figures['covered']
+    totals['registered'] += bool(resets_of.get(shown))
+    totals['registered_with_state'] += figures['state'] and bool(resets)
     totals['statics'] += figures['statics']
     totals['variables'] += figures['variables']
     for reason in figures['reasons']:
@@ -175,8 +436,8 @@ def main(argv):
     for reason in REASONS:
       print(f"  marked {reason}: {totals['reasons'].get(reason, 0)}")
   if faults:
-    print('state check: register a reset in the file that keeps the state (core/state_resets.h), '
-          'or mark the variable "// No reset (reason): why." with one of the reasons: '
+    print('state check: put the variable back in the reset its file registers '
+          '(core/state_resets.h), or mark it "// No reset (reason): why." with one of the reasons: '
           + '; '.join(f'{k}, {v}' for k, v in REASONS.items()), file=sys.stderr)
     return 1
   if stamp:

@@ -139,6 +139,9 @@ int ShowSmallEventDialog(win::Hwnd owner, uint16_t troop, int kind) {
 
 namespace event_notice {
 namespace {
-const StateReset kInfoEventNoticeReset(ResetStage::kAreas, [] { SetEventPreviousCount(0); });
+const StateReset kInfoEventNoticeReset(ResetStage::kAreas, [] {
+  SetEventPreviousCount(0);
+  g_notice = SmallEvent{};
+});
 }  // namespace
 }  // namespace event_notice

@@ -35,6 +35,7 @@ constexpr int kHexNameBytes = 24;
 
 win::Hwnd g_thinking = nullptr;
 win::Hwnd g_tech_list = nullptr;
+// No reset (scratch): the hex's name and the turn's notice, written before they are shown.
 char g_hex_name[kHexNameBytes + 1];
 TurnStartNotice g_turn_start;
 

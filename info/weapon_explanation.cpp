@@ -303,6 +303,9 @@ ExplanationView GetExplanationView() {
 
 namespace weapon_explanation {
 namespace {
-const StateReset kInfoWeaponExplanationReset(ResetStage::kAreas, [] { g_weapon = 0; });
+const StateReset kInfoWeaponExplanationReset(ResetStage::kAreas, [] {
+  g_weapon = 0;
+  g_dialog = Dialog{};
+});
 }  // namespace
 }  // namespace weapon_explanation

@@ -360,6 +360,9 @@ int ShowOccupation(win::Hwnd owner, int country, int building) {
 
 namespace occupation_dialog {
 namespace {
-const StateReset kMapOccupationDialogReset(ResetStage::kAreas, [] { g_tick = 9; });
+const StateReset kMapOccupationDialogReset(ResetStage::kAreas, [] {
+  g_tick = 9;
+  g_box = Occupation{};
+});
 }  // namespace
 }  // namespace occupation_dialog

@@ -190,6 +190,11 @@ int GetSceneOpenMode() { return battle_scene::g_open_mode; }
 namespace battle_scene {
 namespace {
 const StateReset kRealfightBattleSceneReset(ResetStage::kAreas,
-                                            [] { g_side_a = BattleSide{}; g_side_b = BattleSide{}; g_open_mode = 0; });
+                                            [] {
+                                              g_side_a = BattleSide{};
+                                              g_side_b = BattleSide{};
+                                              g_open_mode = 0;
+                                              g_demo_weapon = 0xFFFF;
+                                            });
 }  // namespace
 }  // namespace battle_scene

@@ -274,6 +274,8 @@ int GetLoadedModelNumber() { return ppp_model::g_loaded_model; }
 void FreeAllModelSlots() {
   using namespace ppp_model;
   for (PPPModel& slot : g_slots) FreePPPObject(&slot);
+  for (ModelIndexRecord& record : g_index) record = ModelIndexRecord{};
+  g_loaded_model = 0;
 }
 
 namespace ppp_model {

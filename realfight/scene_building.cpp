@@ -341,6 +341,7 @@ int MakeRFObj(int role, int first, int count, BattleSide* side, const RfCommand*
               int total) {
   using namespace scene_building;
   Scene& s = S();
+  // No reset (scratch): placed anew by every call before they are read.
   static RfCommand placed[kListCommands], placed_destroyed[kListCommands];
   for (int i = 0; i < count && first + i < kMaxSceneObjects; ++i) {
     PlaceList(list, placed, role, i, *side);
@@ -366,6 +367,7 @@ int MakeRFObj(int role, int first, int count, BattleSide* side, const RfCommand*
 int MakeButaiRoot(int role, BattleSide* side) {
   using namespace scene_building;
   Scene& s = S();
+  // No reset (scratch): read anew by every call before it is used.
   static RfCommand script[kMaxRouteCommands];
   int count = ReadTroopRouteOrDefault(side->route_number, script);
   const SceneCounts counts = GetSceneCounts();

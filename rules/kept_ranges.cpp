@@ -110,6 +110,7 @@ uint32_t CellWord(const RouteCell& c) {
 constexpr RouteCell kUnreached{0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
 
 void Gather(const RouteCell* grid, KeptRange* out) {
+  // No reset (scratch): written by every gathering before it is read.
   static uint64_t cells[kRouteGridCells];
   int n = 0;
   const uint32_t unreached = CellWord(kUnreached);
@@ -209,6 +210,11 @@ void KeepRange(uint16_t troop, int x, int y, int16_t move_points, int16_t countr
 namespace kept_ranges {
 namespace {
 const StateReset kRulesKeptRangesReset(ResetStage::kAreas,
-                                       [] { ForgetKeptRanges(); kept_ranges_count::copies = 0; });
+                                       [] {
+                                         ForgetKeptRanges();
+                                         kept_ranges_count::copies = 0;
+                                         g_scopes = 0;
+                                         g_checking_key = 0;
+                                       });
 }  // namespace
 }  // namespace kept_ranges

@@ -103,6 +103,7 @@ struct UsedRows {
 };
 
 UsedRows& CollectUsedRows() {
+  // No reset (scratch): counted anew by every call.
   static UsedRows used;
   used.count = 0;
   used.sizes = CorpsSizes{};
@@ -376,6 +377,7 @@ static_assert(kRouteGridCells <= kIndexMask + 1 && FloodNeighbours::kAtEdge < 16
 void Flood(FloodCells& f, int start, int start_cost, int move_points) {
   const FloodNeighbours& around = FloodNeighbourSteps();
   const int16_t* const edge_neighbours = HexNeighbourTable();
+  // No reset (scratch): the flood's ring, written before it is read.
   static uint16_t queue[kFloodRing];
   int head = 0;
   int tail = 0;
@@ -433,6 +435,7 @@ void WriteRange(const FloodCells& __restrict f, int start, uint8_t start_mark, R
 
 // The flood's work cells of the range under way.
 FloodCells& WorkCells() {
+  // No reset (scratch): filled for every range before it is read.
   static FloodCells cells;
   return cells;
 }
@@ -459,6 +462,7 @@ void RunPlainRange() {
   FillStepCosts(f, GetTroopWeaponId(mover_id));
   const MoverFacts mover = FactsOfMover(mover_id);
   // The zones of control and the enemies to mark as targets after the flood, in one pass.
+  // No reset (scratch): cleared by every call before it is filled.
   static std::vector<SeenTarget> targets;
   targets.clear();
   MarkControlZones(f, rows, mover, r.country, &targets);
@@ -515,6 +519,7 @@ struct PreparedMap {
 constexpr size_t kMostBases = 64;
 
 PreparedMap& Prepared() {
+  // No reset (cache): checked against the map's state on every call.
   static PreparedMap map;
   if (map.map_state != MapStateGeneration()) {
     map.map_state = MapStateGeneration();
@@ -593,6 +598,7 @@ void RunFullRange() {
   RunPreparedRange();
   if (!KeptResultsChecked()) return;
   // Checked: the plain computation must give the same grid.
+  // No reset (scratch): copied before it is compared.
   static RouteCell prepared[kRouteGridCells];
   std::memcpy(prepared, Current().grid, sizeof prepared);
   RunPlainRange();
@@ -680,6 +686,7 @@ void MarkAttackableEnemiesOf(const UsedRows& rows) {
   const uint16_t mover_id = static_cast<uint16_t>(r.troop);
   const MoverFacts mover = FactsOfMover(mover_id);
   if (!mover.counts) return;
+  // No reset (scratch): cleared by every call before it is filled.
   static std::vector<SeenTarget> targets;
   targets.clear();
   GatherTargets(rows, r.country, &targets);

@@ -20,7 +20,7 @@ struct Collected {
   int troops[kCollectedTroopCount];
 };
 Collected g_collection;
-int* const g_collected = g_collection.troops;
+int* const g_collected = g_collection.troops;  // No reset (constant): the kept troops' alias.
 int g_panel_weapon = 0;
 
 int UnitClassOfTroop(int troop) {
@@ -109,7 +109,7 @@ void SetProductionPanelWeapon(int weapon) { g_panel_weapon = weapon; }
 int GetProductionPanelWeapon() { return g_panel_weapon; }
 
 void ResetTroopCollection() {
-  std::fill(g_collected, g_collected + kCollectedTroopCount, -1);
+  std::fill(g_collection.troops, g_collection.troops + kCollectedTroopCount, -1);
   g_panel_weapon = 0;
 }
 

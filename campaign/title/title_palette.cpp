@@ -91,6 +91,7 @@ void ResetTitlePalette() {
   using namespace title_palette;
   DeleteTitlePalette();
   g_has_title_colors = false;
+  for (gdi::RgbQuad& color : g_title_colors) color = gdi::RgbQuad{};
 }
 
 namespace title_palette {

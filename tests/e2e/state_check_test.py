@@ -16,24 +16,52 @@ import pathlib
 import sys
 import tempfile
 
+# The registry's interface as the game's files see it (core/state_resets.h), for the rows to
+# include: the check reads the rows with clang, as it reads the game.
+REGISTRY = """#pragma once
+enum class ResetStage { kShell, kAreas, kMedia, kCore };
+class StateReset {
+ public:
+  StateReset(ResetStage stage, void (*reset)());
+};
+"""
+R = '#include "game/registry.h"\n'
+
 ROWS = [
   ('unregistered', 'REFUSED', 'a.cpp:3: g_choice: state at file scope with no reset registered in this file', {
-    'a.cpp': '''#include "a.h"
+    'a.cpp': '''#include "game/a.h"
 namespace {
 int g_choice = 0;
 }  // namespace
-void Choose(int c) { g_choice = c; }'''}),
+void Choose(int c) { g_choice = c; }''', 'a.h': '#pragma once\nvoid Choose(int c);'}),
   ('own_registration', 'PASSES', '', {
-    'a.cpp': '''namespace {
+    'a.cpp': R + '''namespace {
 int g_choice = 0;
 const StateReset kStateReset(ResetStage::kAreas, [] { g_choice = 0; });
 }  // namespace'''}),
-  ('registered_elsewhere', 'REFUSED', 'a.cpp:2: g_choice: state at file scope', {
+  ('new_variable_beside_a_reset', 'REFUSED',
+   'a.cpp:4: g_turn: state at file scope that the reset registered in this file (game/a.cpp:5) does not put back', {
+    'a.cpp': R + '''namespace {
+int g_choice = 0;
+int g_turn = 0;
+const StateReset kStateReset(ResetStage::kAreas, [] { g_choice = 0; });
+}  // namespace
+int NextTurn() { return ++g_turn + g_choice; }'''}),
+  ('reset_through_a_function_of_the_file', 'PASSES', '', {
+    'a.cpp': R + '''#include <vector>
+namespace {
+std::vector<int> g_moves;
+int g_turn = 0;
+void ClearMoves() { g_moves.clear(); }
+void ResetTurn() { ClearMoves(); g_turn = 0; }
+const StateReset kStateReset(ResetStage::kAreas, ResetTurn);
+}  // namespace'''}),
+  ('registered_elsewhere', 'REFUSED', 'a.cpp:2: g_choice: state at file scope with no reset registered in this file', {
     'a.cpp': '''namespace a {
 int g_choice = 0;
 }  // namespace a
 void ResetChoice() { a::g_choice = 0; }''',
-    'b.cpp': '''void ResetChoice();
+    'b.cpp': R + '''void ResetChoice();
 namespace {
 const StateReset kStateReset(ResetStage::kAreas, ResetChoice);
 }  // namespace'''}),
@@ -45,13 +73,34 @@ const StateReset kStateReset(ResetStage::kAreas, ResetChoice);
   static constexpr int kRows = 3;
   return corps < limit ? name : kEmpty;
 }'''}),
+  ('function_static_beside_a_reset', 'REFUSED',
+   'a.cpp:5: name: a static inside a function that the reset registered in this file', {
+    'a.cpp': R + '''namespace {
+int g_corps = 0;
+const char* CorpsName() {
+  static char name[16];
+  return g_corps ? name : "";
+}
+const StateReset kStateReset(ResetStage::kAreas, [] { g_corps = 0; });
+}  // namespace
+const char* Name() { return CorpsName(); }'''}),
+  ('function_static_its_function_hands_out', 'PASSES', '', {
+    'a.cpp': R + '''#include <vector>
+namespace {
+std::vector<int>& Moves() {
+  static std::vector<int> moves;
+  return moves;
+}
+const StateReset kStateReset(ResetStage::kAreas, [] { Moves().clear(); });
+}  // namespace'''}),
   ('lambda_static', 'REFUSED', 'a.cpp:2: seen: a static inside a function', {
     'a.cpp': '''const auto kCount = [] {
   static int seen = 0;
   return ++seen;
 };'''}),
-  ('static_member', 'REFUSED', 'a.cpp:1: count: state at file scope', {
-    'a.cpp': '''int Troop::count = 0;
+  ('static_member', 'REFUSED', 'a.cpp:2: count: state at file scope', {
+    'a.cpp': '''struct Troop { static int count; static int Count(); };
+int Troop::count = 0;
 int Troop::Count() { return count; }'''}),
   ('inline_static_member', 'REFUSED', 'a.h:3: seen: state at file scope', {
     'a.h': '''#pragma once
@@ -66,30 +115,66 @@ template <class Calls> constexpr bool kIsTable = sizeof(Calls) > 0;
 template <class Calls>
 inline Calls in_force{};
 template <class Calls> const Calls& InForce() { return in_force<Calls>; }''',
-    'b.cpp': '''#include "a.h"
+    'b.cpp': R + '''#include "game/a.h"
 namespace {
 const StateReset kStateReset(ResetStage::kCore, [] {});
 }  // namespace'''}),
   ('header_of_its_source', 'PASSES', '', {
     'a.h': '''#pragma once
-template <class Calls>
-inline Calls in_force{};''',
-    'a.cpp': '''#include "a.h"
-namespace {
-const StateReset kStateReset(ResetStage::kCore, [] {});
+inline int g_seen = 0;''',
+    'a.cpp': '#include "game/a.h"\n' + R + '''namespace {
+const StateReset kStateReset(ResetStage::kCore, [] { g_seen = 0; });
+}  // namespace'''}),
+  ('header_of_its_source_not_put_back', 'REFUSED', 'a.h:3: g_kept: state at file scope that the reset', {
+    'a.h': '''#pragma once
+inline int g_seen = 0;
+inline int g_kept = 0;''',
+    'a.cpp': '#include "game/a.h"\n' + R + '''namespace {
+const StateReset kStateReset(ResetStage::kCore, [] { g_seen = 0; });
 }  // namespace'''}),
   ('hook', 'REFUSED', 'a.cpp:1: g_hook: state at file scope', {
     'a.cpp': '''static void (*g_hook)(int) = nullptr;
 void SetHook(void (*hook)(int)) { g_hook = hook; }'''}),
   ('pointer_table', 'REFUSED', 'a.cpp:1: kNames: state at file scope', {
     'a.cpp': 'const char* kNames[] = {"blue", "red"};'}),
+  ('const_pointer_to_a_container', 'REFUSED',
+   'a.cpp:3: kMoves: state at file scope (a const pointer to data that can change) with no reset', {
+    'a.cpp': '''#include <vector>
+namespace {
+std::vector<int>* const kMoves = new std::vector<int>;
+}  // namespace
+void Move(int hex) { kMoves->push_back(hex); }'''}),
+  ('reference_to_a_container', 'REFUSED',
+   'a.cpp:4: kTurns: state at file scope (a reference to data that can change) with no reset', {
+    'a.cpp': '''#include <vector>
+namespace {
+std::vector<int> Made();
+std::vector<int>& kTurns = *new std::vector<int>(Made());
+}  // namespace'''}),
+  ('mutable_member', 'REFUSED',
+   'a.cpp:5: kTally: state at file scope (a const object with a mutable member) with no reset', {
+    'a.cpp': '''namespace {
+struct Tally { mutable int seen = 0; };
+struct Tallies { Tally first; };
+}  // namespace
+const Tallies kTally{};
+int Seen() { return ++kTally.first.seen; }'''}),
+  ('const_cast', 'REFUSED',
+   'a.cpp:2: kLimit: state at file scope (a constant written through a const_cast) with no reset', {
+    'a.cpp': '''namespace {
+const int kLimit = 3;
+}  // namespace
+void Raise() { const_cast<int&>(kLimit) = 4; }'''}),
   ('constants', 'PASSES', '', {
     'a.cpp': '''#include <string>
+#include <cstdint>
 namespace {
 constexpr int kRows = 3;
 const char* const kNames[] = {"blue", "red"};
 const std::string kTitle = "title";
 const int kSizes[2][2] = {{1, 2}, {3, 4}};
+const int* const kFirst = &kSizes[0][0];
+void (*const kHook)(int) = nullptr;
 struct Shape { int w, h; };
 enum class Mode { kPlain, kBold };
 int Width(int columns);
@@ -112,7 +197,8 @@ const char* Text() {
   return digits[0] ? digits : g_text;
 }'''}),
   ('marked_block', 'PASSES', '', {
-    'a.cpp': '''namespace {
+    'a.cpp': '''#include <cstdint>
+namespace {
 // The planner's tables.
 // No reset (scratch): filled by every planning pass before they are read.
 uint16_t g_enemies[40];
@@ -121,8 +207,9 @@ int g_enemy_count = 0;
 int g_open_per_enemy[40],
     g_open_per_attacker[40];
 }  // namespace'''}),
-  ('mark_of_a_block_ends', 'REFUSED', 'a.cpp:5: g_count: state at file scope', {
-    'a.cpp': '''// No reset (scratch): filled by every planning pass before they are read.
+  ('mark_of_a_block_ends', 'REFUSED', 'a.cpp:6: g_count: state at file scope', {
+    'a.cpp': '''#include <cstdint>
+// No reset (scratch): filled by every planning pass before they are read.
 uint16_t g_enemies[40];
 int Count();
 // The count.
@@ -153,6 +240,7 @@ def main():
     for name, expect, words, files in ROWS:
       tree = pathlib.Path(work) / name
       (tree / 'game').mkdir(parents=True)
+      (tree / 'game' / 'registry.h').write_text(REGISTRY)
       for file, text in files.items():
         (tree / 'game' / file).write_text(text + '\n')
       stamp = tree / 'stamp'

@@ -1,0 +1,222 @@
+"""The compiler's own reading of the project's C++ for the build's checks (the state check, the check
+of functions nothing calls): clang's Python bindings (Debian's python3-clang-14, installed by
+tools/install-packages.sh) parse each source file with the flags its target compiles it with, and
+each check walks the declarations, references and calls clang sees.
+
+The flags come from the compile database the build writes (compile_commands.json). The game's
+libraries are compiled in units of several files; a file of such a unit is read on its own with
+the flags of its unit, so that what a file sees is what it includes itself. A file the database
+does not name (a header no source includes, a file of a tree with no build) is read with the
+project's folder on the include path.
+
+Parsing is the slow part: the standard headers every file includes are read once into a
+precompiled header per set of flags, and the files are parsed in parallel, a process per core.
+"""
+import glob
+import hashlib
+import json
+import multiprocessing
+import os
+import pathlib
+import re
+import shlex
+import sys
+import tempfile
+
+# Debian installs the bindings for its own Python; a Python of another install finds them there.
+try:
+  import clang.cindex as cindex
+except ImportError:
+  for found in sorted(glob.glob('/usr/lib/python3/dist-packages')):
+    sys.path.append(found)
+  try:
+    import clang.cindex as cindex
+  except ImportError:
+    sys.exit('clang\'s Python bindings are missing: install python3-clang-14 '
+             '(tools/install-packages.sh)')
+
+CursorKind = cindex.CursorKind
+TypeKind = cindex.TypeKind
+
+# clang 14 has no builtin behind std::source_location in the GNU library, which then declares no
+# such type; the registry of resets takes one as a default argument. A stand-in with the members
+# the code uses keeps those declarations whole.
+SOURCE_LOCATION = '''#pragma once
+namespace std {
+struct source_location {
+  static constexpr source_location current() noexcept { return {}; }
+  constexpr const char* file_name() const noexcept { return ""; }
+  constexpr const char* function_name() const noexcept { return ""; }
+  constexpr unsigned line() const noexcept { return 0; }
+  constexpr unsigned column() const noexcept { return 0; }
+};
+}  // namespace std
+'''
+# The standard headers read once for every file (the build's precompiled headers hold these).
+COMMON_HEADERS = ('algorithm', 'array', 'cstdint', 'cstdio', 'cstdlib', 'cstring', 'memory',
+                  'string', 'string_view', 'utility', 'vector', 'functional', 'map', 'optional')
+# What the checks need of a command line: the include paths, the macros and the language.
+KEPT = re.compile(r'-[ID].*|-isystem|-std=.*|-f(no-)?(exceptions|rtti|char8_t|signed-char)$')
+TAKES_VALUE = {'-I', '-D', '-isystem'}
+
+
+def _load_library():
+  """Points the bindings at libclang where Debian puts it when its default name is not there."""
+  if cindex.Config.loaded:
+    return
+  try:
+    cindex.conf.lib
+    return
+  except cindex.LibclangError:
+    pass
+  for pattern in ('/usr/lib/llvm-14/lib/libclang.so*', '/usr/lib/x86_64-linux-gnu/libclang-14.so*',
+                  '/usr/lib/*/libclang-*.so*', '/usr/lib/llvm-*/lib/libclang.so*'):
+    for found in sorted(glob.glob(pattern)):
+      cindex.Config.loaded = False
+      cindex.Config.set_library_file(found)
+      try:
+        cindex.conf.lib
+        return
+      except cindex.LibclangError:
+        continue
+  sys.exit('libclang is missing: install python3-clang-14 (tools/install-packages.sh)')
+
+
+def _kept_flags(arguments, directory):
+  kept = []
+  k = 0
+  while k < len(arguments):
+    a = arguments[k]
+    if a in TAKES_VALUE and k + 1 < len(arguments):
+      value = arguments[k + 1]
+      if a != '-D' and not os.path.isabs(value):
+        value = os.path.join(directory, value)
+      kept += [a, value]
+      k += 2
+      continue
+    if KEPT.match(a):
+      if a.startswith('-I') and len(a) > 2 and not os.path.isabs(a[2:]):
+        a = '-I' + os.path.join(directory, a[2:])
+      kept.append(a)
+    k += 1
+  return kept
+
+
+def flags_of(source_dir, build_dir):
+  """{file: flags} from the compile database: every file of a unit takes its unit's flags."""
+  flags = {}
+  database = pathlib.Path(build_dir) / 'compile_commands.json' if build_dir else None
+  if not database or not database.is_file():
+    return flags
+  for entry in json.loads(database.read_text()):
+    arguments = entry.get('arguments') or shlex.split(entry['command'])
+    kept = _kept_flags(arguments[1:], entry['directory'])
+    file = os.path.normpath(os.path.join(entry['directory'], entry['file']))
+    if file.endswith('.cxx') and '/Unity/' in file:
+      for m in re.finditer(r'#include\s+"([^"]+)"', pathlib.Path(file).read_text(errors='replace')):
+        flags[os.path.normpath(m.group(1))] = kept
+    elif not file.endswith('.hxx.cxx'):
+      flags[file] = kept
+  return flags
+
+
+def default_flags(source_dir):
+  return ['-std=c++20', '-I' + str(source_dir)]
+
+
+def _base_args(flags):
+  return ['-x', 'c++'] + flags + ['-Wno-everything']
+
+
+_index = None
+
+
+def _the_index():
+  global _index
+  if _index is None:
+    _load_library()
+    _index = cindex.Index.create()
+  return _index
+
+
+def _make_pch(job):
+  flags, path, shim = job
+  text = ''.join(f'#include <{h}>\n' for h in COMMON_HEADERS)
+  header = path + '.h'
+  tu = _the_index().parse(header, args=['-x', 'c++-header', '-include', shim] + flags +
+                          ['-Wno-everything'], unsaved_files=[(header, text)], options=0x10 | 0x2)
+  tu.save(path)
+  return path
+
+
+_reader = None
+
+
+def _start(reader):
+  global _reader
+  _reader = reader
+
+
+def _parse(job):
+  file, flags, pch, shim = job
+  args = _base_args(flags) + (['-include-pch', pch] if pch else ['-include', shim])
+  try:
+    tu = _the_index().parse(file, args=args, options=0)
+  except cindex.TranslationUnitLoadError:
+    return file, None, [f'{file}: clang could not read the file'], set()
+  errors = [f'{d.location.file}:{d.location.line}: {d.spelling}' for d in tu.diagnostics
+            if d.severity >= cindex.Diagnostic.Error]
+  included = {str(i.include) for i in tu.get_includes()}
+  return file, _reader(tu, file), errors, included
+
+
+# Below this many files of one set of flags, reading the standard headers into a precompiled
+# header costs more than it saves.
+PCH_FROM = 12
+
+
+def read(files, source_dir, build_dir, reader, jobs=None):
+  """Parses each file and hands its translation unit to reader(tu, file), in a process per core.
+  Returns [(file, what reader gave, the errors clang found, the files it included)]."""
+  source_dir = str(pathlib.Path(source_dir).resolve())
+  known = flags_of(source_dir, build_dir)
+  jobs = jobs or os.cpu_count() or 1
+  with tempfile.TemporaryDirectory() as work:
+    shim = os.path.join(work, 'source_location.h')
+    pathlib.Path(shim).write_text(SOURCE_LOCATION)
+    groups = {}
+    for f in files:
+      flags = known.get(str(f)) or default_flags(source_dir)
+      key = hashlib.sha1('\0'.join(flags).encode()).hexdigest()[:12]
+      groups.setdefault(key, (flags, []))[1].append(str(f))
+    pchs = [(flags, os.path.join(work, key + '.pch'), shim)
+            for key, (flags, group) in groups.items() if len(group) >= PCH_FROM]
+    work_list = []
+    for key, (flags, group) in groups.items():
+      pch = os.path.join(work, key + '.pch') if len(group) >= PCH_FROM else None
+      work_list += [(f, flags, pch, shim) for f in group]
+    # the longest files first, so that no core is left with a long one at the end
+    work_list.sort(key=lambda j: -os.path.getsize(j[0]))
+    if len(work_list) < 4:
+      _start(reader)
+      return [_parse(j) for j in work_list]
+    with multiprocessing.Pool(min(jobs, len(work_list)), initializer=_start,
+                              initargs=(reader,)) as pool:
+      pool.map(_make_pch, pchs)
+      return list(pool.imap_unordered(_parse, work_list, chunksize=1))
+
+
+def location(cursor):
+  """(file, line) of a cursor, the file as clang names it."""
+  loc = cursor.location
+  return (loc.file.name if loc.file else None), loc.line
+
+
+def key_of(cursor):
+  """A declaration's identity across translation units: clang's USR where it has one, else its
+  place in the source."""
+  usr = cursor.get_usr()
+  if usr:
+    return usr
+  f, line = location(cursor)
+  return f'{f}:{line}:{cursor.location.column}:{cursor.spelling}'
