@@ -129,7 +129,7 @@ TEST(PathForDisplayTest, EachNameShowsAsThePlayerReadsIt) {
       {"the game's CP932 name after it", folder_utf8 + "GData\\北部戦線.vkg", folder_cp932 + "GData\\北部戦線.vkg"},
       {"a CP932 name ending in 0x5C", folder_utf8 + "表", folder_cp932 + "表"},
       {"a character CP932 lacks", "/home/\xC3\xA9t\xC3\xA9/", "/home/?t?/"},
-      {"bytes that are neither", "/home/\xFF\xFE/x", "/home/??/x"},
+      {"bytes that are neither", "/home/\xFF\xFE/x", "/home/?" "?/x"},
   };
   for (const Case& c : cases) EXPECT_EQ(os::PathForDisplay(c.path), c.shown) << c.name;
 }
