@@ -17,7 +17,7 @@
 namespace wintest {
 namespace win_box_layout_test_cases {
 
-// The program folder of 272 bytes (the folder message's own form), a disk error on a long
+// A program folder of 221 bytes in the folder message's own form, a disk error on a long
 // path with '\' separators, a Japanese text without a separator, and a short text that stays
 // as it is.
 const std::string kLongFolder =
