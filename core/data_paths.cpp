@@ -22,7 +22,7 @@ int InitProgramFolder(win::Hinstance) {
     g_program_folder[0] = '\0';
     std::string text = "ゲームのフォルダの名前が長すぎます（" + std::to_string(folder.size()) +
                        " バイト）。\n" + std::to_string(kMaxProgramFolderBytes) +
-                       " バイトまでのフォルダに移してから起動してください。\n" + folder;
+                       " バイトまでのフォルダに移してから起動してください。\n" + os::PathForDisplay(folder);
     win::MessageBox(nullptr, text, "ヴァルコンテルザーン２", win::MB_OK | win::MB_ICONHAND);
     return 0;
   }

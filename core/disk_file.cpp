@@ -2,6 +2,7 @@
 
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
+#include "platform/os/path.h"
 
 bool FileExists(const char* name) {
   if (!name || !name[0]) return false;
@@ -29,7 +30,7 @@ int DiskFile::OpenWith(const char* name, const char* shown_as, os::FileOpen how,
                                   os::IsWriteProtected(shown_as);
     handle_ = protected_target ? os::kInvalidFile : os::CreateFile(name ? name : "", how);
     if (handle_ != os::kInvalidFile) break;
-    ReportError(shown_as != nullptr ? shown_as : name);
+    ReportError(os::PathForDisplay(shown_as != nullptr ? shown_as : (name ? name : "")).c_str());
     if (status_ != kRetry) return 0;
   }
   if (status_ == kRetry) status_ = kOk;

@@ -26,6 +26,7 @@
 #include "model/data_file.h"
 #include "model/data_file_io.h"
 #include "model/game_image.h"
+#include "platform/os/path.h"
 #include "platform/win/mdi.h"
 #include "platform/win/message_box.h"
 #include "platform/win/menu.h"
@@ -192,7 +193,7 @@ win::LResult OnGameFlow(win::Hwnd hwnd, win::WParam code, win::LParam lp) {
 void TellSettingsNotWritten() {
   char path[kPathBytes];
   std::string text = "設定ファイルを書き込めないため、変更した設定は保存されませんでした。\n";
-  text += MakeProgramPath("VKTZ2.INI", path);
+  text += os::PathForDisplay(MakeProgramPath("VKTZ2.INI", path));
   win::MessageBox(win::GetDesktopWindow(), text, GetProgramTitle(),
                   win::MB_OK | win::MB_ICONEXCLAMATION);
 }

@@ -245,4 +245,19 @@ void SetProgramFolderOverride(std::string folder) {
   ProgramFolderOverride() = std::move(folder);
 }
 
+std::string PathForDisplay(std::string_view path) {
+  std::string out;
+  size_t start = 0;
+  for (;;) {
+    const size_t slash = path.find('/', start);
+    const std::string_view name = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (std::optional<std::string> game = GameNameOfHostName(name)) out += *game;
+    else out += plat::Utf8ToCp932(name);  // characters CP932 lacks, or stray bytes: '?'
+    if (slash == std::string_view::npos) break;
+    out += '/';
+    start = slash + 1;
+  }
+  return out;
+}
+
 }  // namespace os

@@ -55,6 +55,14 @@ struct SplitPathParts {
 };
 SplitPathParts SplitPath(std::string_view path);
 
+// --- Showing a path ---------------------------------------------------------------------------
+// A path as the player reads it in the file manager, in the CP932 of the game's texts: each
+// name between '/' separators that is stored in UTF-8 on disk (the program folder, a folder the
+// player named) is converted, a name the game spells in CP932 is kept; a character CP932 lacks,
+// and a byte that is neither, shows as '?'. Only for showing: files are opened with the path's
+// own bytes.
+std::string PathForDisplay(std::string_view path);
+
 // --- The program file ------------------------------------------------------------------------
 // The full path of the executable (from /proc/self/exe). With an override in force (set below,
 // or the environment variable TZ2_PROGRAM_DIR), the executable's file name inside that folder.

@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include "platform/cp932.h"
 #include "platform/os/clock.h"
@@ -104,10 +109,26 @@ uint32_t WindowFlagsForRenderer() {
   return SDL_WINDOW_RESIZABLE | (gl ? SDL_WINDOW_OPENGL : 0);
 }
 
-// A closed terminal (SIGHUP) ends the game as SIGTERM and SIGINT do: the signal is raised again
-// as SIGTERM, which SDL turns into its quit, and the frame closes as a forced close (the settings
-// written, exit code 0). raise() may be called in a signal handler.
-void HangUpAsTerminate(int) { raise(SIGTERM); }
+// The signals that end the game from outside: SIGTERM, SIGINT, and SIGHUP when its terminal
+// closes. Each ends it as a forced close (the frame closes without its question, the settings
+// written, exit code 0).
+//
+// SDL's own handlers only set a flag that its next pump of events reads: one that arrives after
+// the pump but before SDL starts waiting on the display's connection is seen only when some other
+// event comes, and with nothing else happening that is never. So the game takes the signals
+// itself. The handler only writes a byte into a pipe (which may be done in a signal handler); a
+// thread of the backend reads it and pushes an event of the game's own into SDL's queue, which
+// SDL may be given from any thread and which wakes a wait in progress, or makes the next one
+// return at once.
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+int g_signal_pipe_write = -1;
+
+void NoteEndSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  if (g_signal_pipe_write >= 0) (void)!write(g_signal_pipe_write, &byte, 1);  // a full pipe: one is waiting
+  errno = saved;
+}
 
 class SdlBackend final : public Backend {
  public:
@@ -118,12 +139,14 @@ class SdlBackend final : public Backend {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    GiveBackEndSignals();
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (hang_up_taken_) sigaction(SIGHUP, &hang_up_before_, nullptr);
   }
 
   bool Start() {
     ChooseRenderer();
+    // The game's own handlers of the ending signals (below) instead of SDL's.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "SDL: cannot start the video system: %s\n", SDL_GetError());
       return false;
@@ -136,18 +159,63 @@ class SdlBackend final : public Backend {
       return false;
     }
     EndAtOnceWhenTheDisplayIsLost();
-    TakeHangUp();
+    TakeEndSignals();
     return true;
   }
 
-  // After SDL's own handlers of SIGTERM and SIGINT are in place. A hang-up that is ignored (the
-  // game started under nohup) stays ignored.
-  void TakeHangUp() {
-    if (sigaction(SIGHUP, nullptr, &hang_up_before_) != 0 || hang_up_before_.sa_handler == SIG_IGN) return;
-    struct sigaction action = {};
-    action.sa_handler = HangUpAsTerminate;
-    sigemptyset(&action.sa_mask);
-    hang_up_taken_ = sigaction(SIGHUP, &action, nullptr) == 0;
+  // A signal that is ignored (SIGHUP under nohup, SIGINT in a background job of a script) stays
+  // ignored.
+  void TakeEndSignals() {
+    signal_event_ = SDL_RegisterEvents(1);
+    int fds[2];
+    if (signal_event_ == static_cast<uint32_t>(-1) || pipe2(fds, O_CLOEXEC) != 0) {
+      std::fprintf(stderr, "SDL: cannot take the signals that end the game\n");
+      return;
+    }
+    fcntl(fds[1], F_SETFL, O_NONBLOCK);
+    signal_read_ = fds[0];
+    g_signal_pipe_write = fds[1];
+    const uint32_t type = signal_event_;
+    const int from = signal_read_;
+    // The thread starts with the signals blocked, so that they keep coming to the game's own
+    // thread, as they did before it existed.
+    sigset_t ending, before;
+    sigemptyset(&ending);
+    for (int sig : kEndSignals) sigaddset(&ending, sig);
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
+    signal_watch_ = std::thread([type, from] {
+      char byte = 0;
+      for (;;) {
+        const ssize_t n = read(from, &byte, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // the write end closed: the backend stops
+        SDL_Event e = {};
+        e.type = type;
+        SDL_PushEvent(&e);
+      }
+    });
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+      if (sigaction(kEndSignals[i], nullptr, &signals_before_[i]) != 0 || signals_before_[i].sa_handler == SIG_IGN)
+        continue;
+      struct sigaction action = {};
+      action.sa_handler = NoteEndSignal;
+      sigemptyset(&action.sa_mask);
+      action.sa_flags = SA_RESTART;
+      signals_taken_[i] = sigaction(kEndSignals[i], &action, nullptr) == 0;
+    }
+  }
+
+  void GiveBackEndSignals() {
+    for (size_t i = 0; i < std::size(kEndSignals); ++i)
+      if (signals_taken_[i]) sigaction(kEndSignals[i], &signals_before_[i], nullptr);
+    if (g_signal_pipe_write >= 0) {
+      close(g_signal_pipe_write);
+      g_signal_pipe_write = -1;
+    }
+    if (signal_watch_.joinable()) signal_watch_.join();
+    if (signal_read_ >= 0) close(signal_read_);
+    signal_read_ = -1;
   }
 
   std::string_view Name() const override { return "sdl"; }
@@ -275,6 +343,13 @@ class SdlBackend final : public Backend {
   }
 
   void Handle(const SDL_Event& e) {
+    if (e.type == signal_event_ && signal_event_ != 0) {
+      // A signal from outside (SIGTERM, SIGINT, SIGHUP): the program is being ended, so the frame
+      // closes without its question, as a forced close.
+      if (Hwnd main = GetMainWindow()) PostMessage(main, WM_CLOSE, 1, 0);
+      else PostQuitMessage(0);
+      return;
+    }
     switch (e.type) {
       case SDL_MOUSEMOTION: input::MouseMove({e.motion.x, e.motion.y}); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -296,8 +371,8 @@ class SdlBackend final : public Backend {
         break;
       case SDL_QUIT:
         // A quit right after the window's own close belongs to that close, which was asked
-        // already. Any other quit comes from a signal (SIGTERM, SIGINT, SIGHUP): the program is being
-        // ended from outside, so the frame closes without its question, as a forced close.
+        // already. Any other quit (the session of the desktop ending) ends the program from
+        // outside, so the frame closes without its question, as a forced close.
         if (closing_from_window_) {
           closing_from_window_ = false;
         } else if (Hwnd main = GetMainWindow()) {
@@ -323,8 +398,11 @@ class SdlBackend final : public Backend {
 
   SDL_Window* window_ = nullptr;
   bool closing_from_window_ = false;
-  struct sigaction hang_up_before_ = {};
-  bool hang_up_taken_ = false;
+  uint32_t signal_event_ = 0;
+  int signal_read_ = -1;
+  std::thread signal_watch_;
+  struct sigaction signals_before_[std::size(kEndSignals)] = {};
+  bool signals_taken_[std::size(kEndSignals)] = {};
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;

@@ -27,7 +27,9 @@ std::map<std::string, BackendFactory, std::less<>>& Factories() {
   return factories;
 }
 
-bool ValidSize(int32_t w, int32_t h) { return w >= 320 && h >= 240 && w <= 4096 && h <= 4096; }
+// Every screen of the game is laid out for at least 640 x 480: a smaller desktop would cut off the
+// title menu and the dialogs, so it is refused rather than started.
+bool ValidSize(int32_t w, int32_t h) { return w >= 640 && h >= 480 && w <= 4096 && h <= 4096; }
 
 // The size TZ2_SCREEN asks for (1024 x 768 when it is not set); false when it is no usable size.
 bool ScreenSetting(Size* size) {
@@ -42,7 +44,7 @@ bool ScreenSetting(Size* size) {
 }
 
 constexpr const char* kBadScreen =
-    "TZ2_SCREEN='%s' is not a screen size such as 1024x768 (320x240 to 4096x4096)";
+    "TZ2_SCREEN='%s' is not a screen size such as 1024x768 (640x480 to 4096x4096)";
 
 Size ChosenDesktopSize() {
   State& s = S();

@@ -24,7 +24,7 @@ namespace win {
 // ---- Start-up ---------------------------------------------------------------------------------
 
 // The desktop size used by the next start-up. Without a call, TZ2_SCREEN=WxH decides, else
-// 1024 x 768. Sizes from 320 x 240 to 4096 x 4096 are accepted; others fail loudly (InitPlatform
+// 1024 x 768. Sizes from 640 x 480 to 4096 x 4096 are accepted; others fail loudly (InitPlatform
 // refuses a bad TZ2_SCREEN with a message instead).
 void SetDesktopSize(int32_t width, int32_t height);
 Size GetDesktopSize();

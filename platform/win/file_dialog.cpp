@@ -131,7 +131,7 @@ bool EnterFolder(Run* run, const std::string& folder) {
     std::string shown = r.is_folder ? "[" + r.name + "]" : r.name;
     SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LParam>(shown.c_str()));
   }
-  SetDlgItemText(run->dialog, kFileDialogFolderText, folder);
+  SetDlgItemText(run->dialog, kFileDialogFolderText, os::PathForDisplay(folder));  // as the player reads it
   SetStatus(run, "");
   Notify(run, CDN_FOLDERCHANGE);
   return true;

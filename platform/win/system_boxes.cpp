@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/cp932.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
+#include "platform/win/resources.h"
 #include "platform/win/window_state.h"
 
 namespace win {
@@ -75,23 +77,92 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
+// The width of a text in the box's font, in pixels.
+int TextWidth(gdi::Hdc dc, std::string_view text) {
+  gdi::Size sz;
+  gdi::GetTextExtentPoint32(dc, text.data(), static_cast<int32_t>(text.size()), &sz);
+  return sz.cx;
+}
+
+// Breaks one line into pieces of at most `max_width` pixels. A piece ends after the last path
+// separator ('\' or '/', not the second byte of a double-byte character) or blank that still
+// fits, so that a long folder name breaks between its folders; a run without either breaks
+// between two characters.
+std::vector<std::string> WrapLine(gdi::Hdc dc, const std::string& line, int max_width) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < line.size()) {
+    size_t end = start, last_break = 0;
+    while (end < line.size()) {
+      const size_t n = plat::IsCp932LeadByte(static_cast<uint8_t>(line[end])) && end + 1 < line.size() ? 2 : 1;
+      if (end > start && TextWidth(dc, std::string_view(line).substr(start, end + n - start)) > max_width) break;
+      end += n;
+      if (n == 1 && (line[end - 1] == '\\' || line[end - 1] == '/' || line[end - 1] == ' ')) last_break = end;
+    }
+    if (end < line.size() && last_break > start) end = last_break;
+    out.push_back(line.substr(start, end - start));
+    start = end;
+  }
+  if (out.empty()) out.emplace_back();
+  return out;
+}
+
+// A box's text as it is shown: its lines, each at most `max_width` pixels wide in the box's font,
+// at most `max_lines` of them; `text` is the lines joined with LF, `width` the widest line in
+// pixels.
+struct BoxTextLayout {
+  std::vector<std::string> lines;
+  std::string text;
+  int width = 0;
+};
+
+BoxTextLayout LayOutBoxText(const std::string& text, int max_width, int max_lines) {
+  BoxTextLayout layout;
+  gdi::Hdc dc = gdi::CreateCompatibleDC(nullptr);
+  gdi::Hgdiobj old = gdi::SelectObject(dc, detail::ControlFont(nullptr));
+  for (const std::string& line : Lines(text))
+    for (std::string& piece : WrapLine(dc, line, max_width)) {
+      layout.width = std::max(layout.width, TextWidth(dc, piece));
+      layout.lines.push_back(std::move(piece));
+    }
+  gdi::SelectObject(dc, old);
+  gdi::DeleteDC(dc);
+  // Lines beyond the most the desktop holds are left out, the last one shown ending in "...".
+  if (max_lines > 0 && static_cast<int>(layout.lines.size()) > max_lines) {
+    layout.lines.resize(static_cast<size_t>(max_lines));
+    layout.lines.back() += "...";
+  }
+  for (size_t i = 0; i < layout.lines.size(); ++i) layout.text += (i ? "\n" : "") + layout.lines[i];
+  return layout;
+}
+
+// Pixels as dialog units, rounded down (room) or up (a width that must hold its text).
+int RoomInDialogUnitsX(int px) { return px * 4 / 6; }
+int RoomInDialogUnitsY(int px) { return px * 8 / 12; }
+int WidthInDialogUnitsX(int px) { return (px * 4 + 5) / 6; }
+
 }  // namespace
 
 int ShowSystemMessageBox(const MessageBoxCall& call) {
   BoxButtons b = ButtonsFor(call.type);
-  std::vector<std::string> lines = Lines(call.text);
-  size_t widest = 0;
-  for (auto& l : lines) widest = std::max(widest, l.size());
-  // Dialog units: a half-width byte is 4 units wide, a line 8 units high.
-  int text_w = std::max<int>(static_cast<int>(widest) * 4, 60);
-  int text_h = static_cast<int>(lines.size()) * 10;
-  int buttons_w = static_cast<int>(b.buttons.size()) * 54 - 4;
   DialogTemplate t;
   t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
   t.caption = call.caption;
+  // The box fits the desktop: its frame and margins (10 dialog units each side, 40 for the
+  // buttons' row below) leave the room the text may take; a longer line wraps, and lines beyond
+  // the height are left out. A line is 10 dialog units high (15 pixels).
+  Rect frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, t.style, false, WS_EX_DLGMODALFRAME);
+  const Size d = GetDesktopSize();
+  const int room_w = DialogUnitsToPixelsX(RoomInDialogUnitsX(d.cx - frame.Width()) - 20);
+  const int room_h = RoomInDialogUnitsY(d.cy - frame.Height()) - 40;
+  const BoxTextLayout layout = LayOutBoxText(call.text, room_w, std::max(1, room_h / 10));
+  int buttons_w = static_cast<int>(b.buttons.size()) * 54 - 4;
+  int text_w = std::max(WidthInDialogUnitsX(layout.width + 1), 60);
+  int text_h = static_cast<int>(layout.lines.size()) * 10;
   t.cx = std::max(text_w, buttons_w) + 20;
   t.cy = text_h + 40;
-  t.items.push_back({"STATIC", call.text, kTextId, SS_LEFT, 10, 8, text_w, text_h});
+  t.items.push_back({"STATIC", layout.text, kTextId, SS_LEFT, 10, 8, text_w, text_h});
   int x = (t.cx - buttons_w) / 2;
   for (size_t i = 0; i < b.buttons.size(); ++i) {
     uint32_t style = (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP;

@@ -38,6 +38,10 @@ expect_refusal "no display at all" "DISPLAY is not set" "${no_display[@]}"
 expect_refusal "a display that is not there" "display ':$free'" "${no_display[@]}" DISPLAY=":$free"
 expect_refusal "a screen size that is no size" "TZ2_SCREEN='abc'" TZ2_BACKEND=headless TZ2_SCREEN=abc
 expect_refusal "a screen size too large" "TZ2_SCREEN='5000x5000'" TZ2_BACKEND=headless TZ2_SCREEN=5000x5000
+# Below 640 x 480 the title menu would be cut off: refused, in the real window as headless.
+expect_refusal "a screen size too small" "(640x480 to 4096x4096)" TZ2_BACKEND=headless TZ2_SCREEN=320x240
+expect_refusal "a screen size too small in a window" "TZ2_SCREEN='320x240'" \
+  -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl TZ2_SCREEN=320x240
 expect_refusal "a backend the program does not have" "backend 'none'" TZ2_BACKEND=none
 # Headless, started by hand: no script can give input. The opening plays to its end on the
 # virtual clock, then the title waits for a choice nobody can make, and the program ends with

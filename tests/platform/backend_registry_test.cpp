@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "platform/av/audio_backend.h"
 #include "platform/headless/headless.h"
@@ -108,6 +109,16 @@ TEST_F(BackendRegistryTest, TheHeadlessBackendStartsByItsNameLikeAnyOther) {
   EXPECT_TRUE(GetBackend()->UsesVirtualClock());
   EXPECT_FALSE(GetBackend()->IsInteractive());
   EXPECT_EQ(errors_, "");
+}
+
+// The smallest screen every layout is made for, and the largest, start on the size asked for.
+TEST_F(BackendRegistryTest, TheSmallestAndTheLargestScreenStart) {
+  for (auto [text, w, h] : {std::tuple{"640x480", 640, 480}, std::tuple{"4096x4096", 4096, 4096}}) {
+    ASSERT_TRUE(Init("headless", text)) << text << ": " << errors_;
+    EXPECT_EQ(GetDesktopSize().cx, w) << text;
+    EXPECT_EQ(GetDesktopSize().cy, h) << text;
+    ShutdownPlatform();
+  }
 }
 
 TEST_F(BackendRegistryTest, ABackendBringsItsAudioUntilThePlatformShutsDown) {
@@ -276,6 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ScreenNotASize", "headless", "abc", "TZ2_SCREEN='abc' is not a screen size"},
         Refusal{"ScreenTooLarge", "headless", "5000x5000", "TZ2_SCREEN='5000x5000' is not a screen size"},
         Refusal{"ScreenTooSmall", "headless", "300x200", "TZ2_SCREEN='300x200' is not a screen size"},
+        Refusal{"ScreenOfAQuarterVga", "headless", "320x240", "TZ2_SCREEN='320x240' is not a screen size"},
+        Refusal{"ScreenOnePixelTooNarrow", "headless", "639x480", "TZ2_SCREEN='639x480' is not a screen size"},
+        Refusal{"ScreenOnePixelTooLow", "headless", "640x479", "(640x480 to 4096x4096)"},
         Refusal{"ScreenWithATail", "headless", "800x600x", "TZ2_SCREEN='800x600x' is not a screen size"},
         Refusal{"UnknownBackend", "none", nullptr, "backend 'none' is not available (this program has: broken, headless, loud"},
         Refusal{"BackendThatCannotStart", "broken", nullptr, "backend 'broken' could not start"}),

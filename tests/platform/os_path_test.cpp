@@ -111,4 +111,27 @@ TEST(OsProgramFolder, OverrideNamesTheFolderOfTheModule) {
   EXPECT_EQ(os::GetModuleFileName(), real);
 }
 
+// A path as the player reads it: the names stored in UTF-8 on disk (the program folder, a
+// folder named in Japanese) in the CP932 of the game's texts, the names the game spells in
+// CP932 kept, and a character CP932 lacks shown as '?'. The bytes used to open files are not
+// touched (the other cases above).
+TEST(PathForDisplayTest, EachNameShowsAsThePlayerReadsIt) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string shown;
+  };
+  const std::string folder_utf8 = "/home/player/\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0/";  // ゲーム in UTF-8
+  const std::string folder_cp932 = "/home/player/ゲーム/";
+  const Case cases[] = {
+      {"ascii", "/home/player/tz2/GData\\save1.vkg", "/home/player/tz2/GData\\save1.vkg"},
+      {"a Japanese program folder", folder_utf8, folder_cp932},
+      {"the game's CP932 name after it", folder_utf8 + "GData\\北部戦線.vkg", folder_cp932 + "GData\\北部戦線.vkg"},
+      {"a CP932 name ending in 0x5C", folder_utf8 + "表", folder_cp932 + "表"},
+      {"a character CP932 lacks", "/home/\xC3\xA9t\xC3\xA9/", "/home/?t?/"},
+      {"bytes that are neither", "/home/\xFF\xFE/x", "/home/?" "?/x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(os::PathForDisplay(c.path), c.shown) << c.name;
+}
+
 }  // namespace os_path_test_cases

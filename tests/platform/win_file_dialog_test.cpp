@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/headless/file_dialog_player.h"
+#include "platform/os/folder_list.h"
 #include "platform/os/path.h"
 #include "platform/win/dialog.h"
 #include "platform/win/file_dialog.h"
@@ -317,6 +318,29 @@ TEST_F(FileDialogTest, FailuresAnswerFalseWithTheirExtendedError) {
   headless::PlayFileDialog({Act::Cancel()});
   EXPECT_FALSE(GetOpenFileName(&ofn));
   EXPECT_EQ(CommDlgExtendedError(), 0u);
+}
+
+// In a folder named in Japanese (stored in UTF-8 on disk, as every Linux desktop names it) the
+// location line shows the name as the player reads it, while the file chosen there is the path
+// on disk, which opens.
+TEST_F(FileDialogTest, TheLocationLineShowsAJapaneseFolderAsThePlayerReadsIt) {
+  const std::string on_disk = "\xE4\xBD\x9C\xE6\x88\xA6";  // 作戦 in UTF-8
+  dir_.Put(on_disk + "/save3.vkg", "f");
+  OpenFileName ofn = Record();
+  const std::string folder = dir_.Path() + on_disk;
+  ofn.lpstrInitialDir = folder.c_str();
+  std::string location;
+  headless::SetIdleScript([&] {
+    if (!location.empty() || !GetOpenFileDialog()) return false;
+    location = GetWindowTextString(GetDlgItem(GetOpenFileDialog(), kFileDialogFolderText));
+    return true;
+  });
+  headless::PlayFileDialog({Act::Select("save3.vkg"), Act::Ok()});
+  ASSERT_TRUE(GetOpenFileName(&ofn));
+  headless::SetIdleScript(nullptr);
+  EXPECT_EQ(location, detail::NormalisePath(dir_.Path(), "/") + "/作戦");
+  EXPECT_EQ(std::string(file_), detail::NormalisePath(folder, "/") + "/save3.vkg");
+  EXPECT_EQ(os::GetPathKind(file_), os::PathKind::kFile);
 }
 
 TEST_F(FileDialogTest, AMissingInitialFolderStartsInTheProgramFolder) {
