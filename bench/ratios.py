@@ -73,10 +73,19 @@ AIMS = [
     ("BM_ComputerTurnThinking600Against600", 6.0, None),
 ]
 
-# (case, counter, largest value): a counter's worst value over the repetitions.
+# (case, counter, largest value): a counter's worst value over the repetitions. The steps are
+# held in the thread's CPU time: a step's wall time is whatever else the machine gives its core.
 COUNTER_AIMS = [
-    ("BM_ComputerTurnThinking100Against100", "slowest_step_ms", 20.0),
+    ("BM_ComputerTurnThinking100Against100", "slowest_step_cpu_ms", 20.0),
     ("BM_ComputerTurnThinking400Against400", "slowest_step_cpu_ms", 10.0),
+    ("BM_ComputerTurnThinking600Against600", "slowest_step_cpu_ms", 10.0),
+]
+
+# (case, counter, least value): a counter's least value over the repetitions. The turn at 600 a
+# side must really move the side, not a few troops at its edge.
+COUNTER_FLOORS = [
+    ("BM_ComputerTurnThinking400Against400", "troops_acted", 350),
+    ("BM_ComputerTurnThinking600Against600", "troops_acted", 500),
 ]
 
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
@@ -104,6 +113,7 @@ def main():
     report = json.loads(run.stdout)
     least = {}
     worst = {}
+    fewest = {}
     for b in report["benchmarks"]:
         if b.get("run_type") == "iteration":
             ns = b["cpu_time"] * UNIT_NS[b["time_unit"]]
@@ -111,6 +121,9 @@ def main():
             for case, counter, _ in COUNTER_AIMS:
                 if b["run_name"] == case and counter in b:
                     worst[(case, counter)] = max(b[counter], worst.get((case, counter), b[counter]))
+            for case, counter, _ in COUNTER_FLOORS:
+                if b["run_name"] == case and counter in b:
+                    fewest[(case, counter)] = min(b[counter], fewest.get((case, counter), b[counter]))
     missing = [n for n in names if n not in least]
     if missing:
         print("missing from the run: " + ", ".join(missing), file=sys.stderr)
@@ -142,6 +155,12 @@ def main():
         ok = value is not None and value <= limit
         shown_value = "missing" if value is None else f"{value:.1f}"
         print(f"{'held' if ok else 'MISSED'}: {case} {counter} {shown_value} <= {limit}")
+        held = held and ok
+    for case, counter, floor in COUNTER_FLOORS:
+        value = fewest.get((case, counter))
+        ok = value is not None and value >= floor
+        shown_value = "missing" if value is None else f"{value:.0f}"
+        print(f"{'held' if ok else 'MISSED'}: {case} {counter} {shown_value} >= {floor}")
         held = held and ok
     return 0 if held else 1
 
