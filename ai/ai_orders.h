@@ -43,6 +43,10 @@ struct AiPlannerState {
   uint8_t fuel_check_kind = 0;  // 0 none, else the troop category + 1
   bool requeue_request = false;
   uint16_t spotted[1200] = {};
+  // The map's state (MapStateGeneration) and the analysed country of the last count of newly
+  // spotted enemies while the computer thought; 0 when there was none since the masks were set.
+  uint32_t spotted_map_state = 0;
+  uint8_t spotted_analysed = 0;
 };
 
 AiPlannerState& GetAiPlannerState();

@@ -8,6 +8,7 @@
 #include "model/troop.h"
 #include "rules/hex_distance.h"
 #include "rules/hex_info.h"
+#include "rules/kept_ranges.h"
 #include "rules/movement.h"
 #include "rules/turn_sequence.h"
 
@@ -281,8 +282,18 @@ int CountNewlySpottedEnemies(int country) {
   using namespace order_queue;
   if (country == 0) {
     for (int i = 0; i < kTroopCount; ++i) g_state.spotted[i] = static_cast<uint16_t>(GetTroopSightBits(static_cast<uint16_t>(i)));
+    // Every mask is now the map's: a count on this same map finds nobody.
+    g_state.spotted_map_state = KeepingRanges() ? MapStateGeneration() : 0;
+    g_state.spotted_analysed = g_state.analysed_country;
     return 0;
   }
+  // After a count every troop the alliance sees has its mask up to date, so on the same map
+  // (troops, hexes, countries) for the same analysed country a count finds nobody new. Masks set
+  // outside a thinking step leave nothing to rely on.
+  const bool same_map = KeepingRanges() && g_state.spotted_map_state != 0 &&
+                        g_state.spotted_map_state == MapStateGeneration() &&
+                        g_state.spotted_analysed == g_state.analysed_country;
+  if (same_map && !KeptResultsChecked()) return 0;
   const int mask = GetAllianceMaskOf(g_state.analysed_country);
   int count = 0;
   for (int i = 0; i < kTroopCount; ++i) {
@@ -294,6 +305,9 @@ int CountNewlySpottedEnemies(int country) {
       g_state.spotted[i] = static_cast<uint16_t>(bits);
     }
   }
+  if (same_map && count != 0) NoteKeptResultMismatch("the newly spotted enemies");
+  g_state.spotted_map_state = KeepingRanges() ? MapStateGeneration() : 0;
+  g_state.spotted_analysed = g_state.analysed_country;
   return count;
 }
 

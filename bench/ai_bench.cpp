@@ -2,9 +2,11 @@
 // computer turn from its first phase to its turn-over marker at 25 to 600 troops a side (600 a
 // side fills the troop table, the largest game there can be). The turn
 // applies each ready order by marking its troop as having acted, so the figure is the planning
-// alone and does not move with the order executor. Counters: the orders of a turn and the
-// slowest single step, in wall time and in the CPU time of the thread (bench/ratios.py holds the
-// one at 100 a side to a 20 ms tick, and every step at 400 a side to 10 ms of CPU).
+// alone and does not move with the order executor. Counters: the orders of a turn, the own troops
+// given an order in the last turn (how much of the side the turn really moves), and the slowest
+// single step, in wall time and in the CPU time of the thread (bench/ratios.py holds the CPU
+// time, which does not move with the machine's load: at 100 a side to a 20 ms tick, at 400 and
+// 600 a side to 10 ms).
 #include "bench/bench_case.h"
 
 #include <time.h>
@@ -71,7 +73,8 @@ void PlaceAi(int index, int country, int weapon, int x, int y) {
 // n troops of country 2 (tanks, guns, fighters) in the west half of the 40 x 40 map, n of country 1
 // in the east half, each side in a grid of columns and rows spread over its half (at 100 a side
 // every second column and every fourth row; at 400 a side every column and every second row; at
-// 600 a side every column and the first 30 rows). The east side's rows lie one hex lower.
+// 600 a side every column and three rows in four, down the whole map). The east side's rows lie
+// one hex lower.
 struct AiWorld {
   explicit AiWorld(int per_side = 100) {
     MapHex::ClearAll();
@@ -91,16 +94,16 @@ struct AiWorld {
     MakeAiWeapon(1, 2, 5, 5, 1);
     MakeAiWeapon(2, 2, 7, 3, 4);
     MakeAiWeapon(3, 0, 0, 10, 1);
-    // At most the 20 columns of a half.
+    // At most the 20 columns of a half; the rows spread down all 40 rows of the map.
     int columns = 1;
     while (columns * columns < per_side && columns < 20) ++columns;
     const int rows = (per_side + columns - 1) / columns;
     const int dx = 20 / columns;
-    const int dy = 40 / rows;
     const int east_x = 39 - (columns - 1) * dx;
-    for (int i = 0; i < per_side; ++i) PlaceAi(i, 2, 1 + i % 3, (i % columns) * dx, (i / columns) * dy);
+    auto row_y = [rows](int row) { return row * 40 / rows; };
+    for (int i = 0; i < per_side; ++i) PlaceAi(i, 2, 1 + i % 3, (i % columns) * dx, row_y(i / columns));
     for (int i = 0; i < per_side; ++i)
-      PlaceAi(per_side + i, 1, 1 + i % 3, east_x + (i % columns) * dx, (i / columns) * dy + 1);
+      PlaceAi(per_side + i, 1, 1 + i % 3, east_x + (i % columns) * dx, row_y(i / columns) + 1);
   }
   GameBlocks blocks;
 };
@@ -134,6 +137,8 @@ void ComputerTurnThinking(benchmark::State& state, int per_side) {
   int64_t turns = 0;
   double slowest_step_ms = 0;
   double slowest_step_cpu_ms = 0;
+  bool ordered[kTroopCount] = {};
+  int acted = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Troop t;
@@ -142,6 +147,7 @@ void ComputerTurnThinking(benchmark::State& state, int per_side) {
       t.RemoveStatus(TROOP_DONE);
     }
     ResetComputerPlayer();
+    std::fill(ordered, ordered + per_side, false);
     state.ResumeTiming();
     for (int step = 0; step < 100000; ++step) {
       // Each step runs inside one idle pass: the slowest must fit a 20 ms tick of the window.
@@ -155,12 +161,20 @@ void ComputerTurnThinking(benchmark::State& state, int per_side) {
       if (current.turn_over == AI_TURN_OVER) break;
       if (current.order.troop >= 0 && t.Attach(current.order.troop)) {
         t.AddStatus(TROOP_DONE);
+        if (current.order.troop < per_side) ordered[current.order.troop] = true;
         ++orders;
       }
     }
     ++turns;
+    state.PauseTiming();
+    // The own troops that were given an order this turn (those the computer gave up on are
+    // marked done by the planner itself, not here, and do not count).
+    acted = 0;
+    for (int i = 0; i < per_side; ++i) acted += ordered[i] ? 1 : 0;
+    state.ResumeTiming();
   }
   state.counters["orders_per_turn"] = turns ? static_cast<double>(orders) / static_cast<double>(turns) : 0;
+  state.counters["troops_acted"] = acted;
   state.counters["slowest_step_ms"] = slowest_step_ms;
   state.counters["slowest_step_cpu_ms"] = slowest_step_cpu_ms;
 }

@@ -3,11 +3,14 @@
 ratio to its physical reference (bench/reference_bench.cpp), or its time alone for a case with an
 absolute aim and no reference (the computer player's thinking), then whether the aims hold.
 
-    python3 bench/ratios.py [build/bin/tz2_bench] [--repetitions N]
+    python3 bench/ratios.py [build/bin/tz2_bench] [--repetitions N] [--min-time SECONDS]
 
 Times are the least CPU time of N repetitions, interleaved so that a change of load on the
 machine falls on a case and its reference alike (the least is the run the rest of the machine
-disturbed least). Exits 1 when an aim does not hold.
+disturbed least); each repetition runs for at least the given CPU time. Nothing is read in wall
+time, which follows whatever else shares the core. The slowest step of a computer turn is its
+least over the repetitions too: the same turn is thought each time, so the least is its own cost.
+Exits 1 when an aim does not hold.
 """
 import argparse
 import json
@@ -73,10 +76,19 @@ AIMS = [
     ("BM_ComputerTurnThinking600Against600", 6.0, None),
 ]
 
-# (case, counter, largest value): a counter's worst value over the repetitions.
+# (case, counter, largest value): a counter's least value over the repetitions. The steps are
+# held in the thread's CPU time: a step's wall time is whatever else the machine gives its core.
 COUNTER_AIMS = [
-    ("BM_ComputerTurnThinking100Against100", "slowest_step_ms", 20.0),
+    ("BM_ComputerTurnThinking100Against100", "slowest_step_cpu_ms", 20.0),
     ("BM_ComputerTurnThinking400Against400", "slowest_step_cpu_ms", 10.0),
+    ("BM_ComputerTurnThinking600Against600", "slowest_step_cpu_ms", 10.0),
+]
+
+# (case, counter, least value): a counter's least value over the repetitions. The turn at 600 a
+# side must really move the side, not a few troops at its edge.
+COUNTER_FLOORS = [
+    ("BM_ComputerTurnThinking400Against400", "troops_acted", 350),
+    ("BM_ComputerTurnThinking600Against600", "troops_acted", 500),
 ]
 
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
@@ -93,24 +105,29 @@ def shown(ns):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("bench", nargs="?", default="build/bin/tz2_bench")
-    parser.add_argument("--repetitions", type=int, default=5)
+    parser.add_argument("--repetitions", type=int, default=9)
+    parser.add_argument("--min-time", type=float, default=0.2)
     args = parser.parse_args()
     names = sorted({c for c, _, r, _ in CASES} | {r for _, _, r, _ in CASES if r is not None})
     run = subprocess.run(
         [args.bench, "--benchmark_format=json", f"--benchmark_repetitions={args.repetitions}",
-         "--benchmark_enable_random_interleaving=true",
+         "--benchmark_enable_random_interleaving=true", f"--benchmark_min_time={args.min_time}",
          "--benchmark_filter=^(" + "|".join(names) + ")$"],
         check=True, capture_output=True, text=True, env=dict(os.environ, TZ2_BACKEND="headless"))
     report = json.loads(run.stdout)
     least = {}
-    worst = {}
+    slowest = {}
+    fewest = {}
     for b in report["benchmarks"]:
         if b.get("run_type") == "iteration":
             ns = b["cpu_time"] * UNIT_NS[b["time_unit"]]
             least[b["run_name"]] = min(ns, least.get(b["run_name"], ns))
             for case, counter, _ in COUNTER_AIMS:
                 if b["run_name"] == case and counter in b:
-                    worst[(case, counter)] = max(b[counter], worst.get((case, counter), b[counter]))
+                    slowest[(case, counter)] = min(b[counter], slowest.get((case, counter), b[counter]))
+            for case, counter, _ in COUNTER_FLOORS:
+                if b["run_name"] == case and counter in b:
+                    fewest[(case, counter)] = min(b[counter], fewest.get((case, counter), b[counter]))
     missing = [n for n in names if n not in least]
     if missing:
         print("missing from the run: " + ", ".join(missing), file=sys.stderr)
@@ -138,10 +155,16 @@ def main():
             print(f"{'held' if ok else 'MISSED'}: {case} {shown(least[case])} < {shown(ns)}")
         held = held and ok
     for case, counter, limit in COUNTER_AIMS:
-        value = worst.get((case, counter))
+        value = slowest.get((case, counter))
         ok = value is not None and value <= limit
         shown_value = "missing" if value is None else f"{value:.1f}"
         print(f"{'held' if ok else 'MISSED'}: {case} {counter} {shown_value} <= {limit}")
+        held = held and ok
+    for case, counter, floor in COUNTER_FLOORS:
+        value = fewest.get((case, counter))
+        ok = value is not None and value >= floor
+        shown_value = "missing" if value is None else f"{value:.0f}"
+        print(f"{'held' if ok else 'MISSED'}: {case} {counter} {shown_value} >= {floor}")
         held = held and ok
     return 0 if held else 1
 

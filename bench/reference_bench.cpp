@@ -147,6 +147,9 @@ int PlainHexSearch(int x, int y, int limit, uint8_t* distance, uint16_t* queue) 
     const int next = distance[cell] + 1;
     if (next > limit) continue;
     const int* step = (cell & 1) ? kOddStored : kEvenStored;
+    // The six neighbours in a loop as written, in every build: -O3 alone would unroll it (-O2
+    // does not), and the reference would then follow the build rather than the work.
+#pragma GCC unroll 1
     for (int d = 0; d < 6; ++d) {
       const int n = cell + step[d];
       if (distance[n] != kUnreached) continue;

@@ -1,5 +1,6 @@
 #include "rules/kept_ranges.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -47,20 +48,32 @@ class MapState {
   void Forget() { taken_ = false; }
 
  private:
-  // The troop rows word by word, each status byte's mark of having acted masked out.
-  bool SameTroops(const uint8_t* now, const uint8_t* then, size_t size) {
+  // The troop rows, each status byte's mark of having acted masked out. Between two steps
+  // usually a row or two differ (a troop has acted): the table is compared in pieces, and only a
+  // piece that differs is compared word by word with the marks masked; a piece that differs in
+  // the marks alone is taken into the copy, so that it compares whole again at the next step.
+  bool SameTroops(const uint8_t* now, uint8_t* then, size_t size) {
+    constexpr size_t kPiece = 512;
+    static_assert(kPiece % 8 == 0);
     const uint64_t* mask = AllButDoneMarks(size);
-    uint64_t differs = 0;
     const size_t words = size / 8;
-    for (size_t i = 0; i < words; ++i) {
-      uint64_t a;
-      uint64_t b;
-      std::memcpy(&a, now + 8 * i, 8);
-      std::memcpy(&b, then + 8 * i, 8);
-      differs |= (a ^ b) & mask[i];
+    for (size_t start = 0; start < size; start += kPiece) {
+      const size_t end = std::min(size, start + kPiece);
+      if (std::memcmp(now + start, then + start, end - start) == 0) continue;
+      uint64_t differs = 0;
+      const size_t word_end = std::min(words, end / 8);
+      for (size_t i = start / 8; i < word_end; ++i) {
+        uint64_t a;
+        uint64_t b;
+        std::memcpy(&a, now + 8 * i, 8);
+        std::memcpy(&b, then + 8 * i, 8);
+        differs |= (a ^ b) & mask[i];
+      }
+      for (size_t i = std::max(start, 8 * words); i < end; ++i) differs |= static_cast<uint8_t>(now[i] ^ then[i]);
+      if (differs != 0) return false;
+      std::memcpy(then + start, now + start, end - start);
     }
-    for (size_t i = 8 * words; i < size; ++i) differs |= static_cast<uint8_t>(now[i] ^ then[i]);
-    return differs == 0;
+    return true;
   }
   const uint64_t* AllButDoneMarks(size_t size) {
     if (mask_.size() != size / 8) {
@@ -79,10 +92,14 @@ class MapState {
 };
 
 // A range as the cells that differ from an unreached cell (no cost, no mark: every cell after a
-// computation has step cost 0), each with its index.
+// computation has step cost 0), each with its index (index << 32 | the cell's word). The cells of
+// all kept ranges lie one after another in one store, which keeps its room when the ranges are
+// forgotten: a new map and a new turn keep ranges again without asking for memory again.
 struct KeptRange {
-  std::vector<uint64_t> cells;  // index << 32 | the cell's word
+  size_t first = 0;
+  size_t count = 0;
 };
+std::vector<uint64_t> g_cells;
 
 constexpr size_t kMostKept = 4096;  // past this many ranges the keeping starts again
 
@@ -109,9 +126,8 @@ uint32_t CellWord(const RouteCell& c) {
 
 constexpr RouteCell kUnreached{0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
 
-void Gather(const RouteCell* grid, KeptRange* out) {
-  // No reset (scratch): written by every gathering before it is read.
-  static uint64_t cells[kRouteGridCells];
+// The grid's cells that differ from an unreached cell, in the scratch; answers their number.
+int GatherCells(const RouteCell* grid, uint64_t* cells) {
   int n = 0;
   const uint32_t unreached = CellWord(kUnreached);
   for (int i = 0; i < kRouteGridCells; ++i) {
@@ -119,15 +135,39 @@ void Gather(const RouteCell* grid, KeptRange* out) {
     cells[n] = static_cast<uint64_t>(i) << 32 | w;
     n += w != unreached;
   }
-  out->cells.assign(cells, cells + n);
+  return n;
+}
+
+// No reset (scratch): written by every gathering before it is read.
+uint64_t g_scratch[kRouteGridCells];
+
+KeptRange Gather(const RouteCell* grid) {
+  const int n = GatherCells(grid, g_scratch);
+  KeptRange kept{g_cells.size(), static_cast<size_t>(n)};
+  g_cells.insert(g_cells.end(), g_scratch, g_scratch + n);
+  return kept;
+}
+
+// Whether the grid holds the kept range.
+bool SameRange(const RouteCell* grid, const KeptRange& kept) {
+  const int n = GatherCells(grid, g_scratch);
+  return static_cast<size_t>(n) == kept.count &&
+         std::memcmp(g_scratch, g_cells.data() + kept.first, kept.count * sizeof(uint64_t)) == 0;
 }
 
 void Spread(const KeptRange& kept, RouteCell* grid) {
   for (int i = 0; i < kRouteGridCells; ++i) grid[i] = kUnreached;
-  for (uint64_t c : kept.cells) {
+  const uint64_t* cells = g_cells.data() + kept.first;
+  for (size_t k = 0; k < kept.count; ++k) {
+    const uint64_t c = cells[k];
     const uint32_t w = static_cast<uint32_t>(c);
     std::memcpy(grid + (c >> 32), &w, sizeof w);
   }
+}
+
+void ForgetAll() {
+  g_kept.clear();
+  g_cells.clear();
 }
 
 }  // namespace
@@ -142,7 +182,7 @@ KeptRangesScope::KeptRangesScope() {
   using namespace kept_ranges;
   if (g_scopes++ > 0) return;
   if (!g_map.SameAsTaken()) {
-    g_kept.clear();
+    ForgetAll();
     ++g_generation;
   }
   g_keeping = true;
@@ -160,7 +200,7 @@ uint32_t MapStateGeneration() { return kept_ranges::g_generation; }
 
 void ForgetKeptRanges() {
   using namespace kept_ranges;
-  g_kept.clear();
+  ForgetAll();
   g_map.Forget();
   ++g_generation;
   g_keeping = false;
@@ -193,9 +233,7 @@ void KeepRange(uint16_t troop, int x, int y, int16_t move_points, int16_t countr
   if (grid == nullptr) return;
   const uint64_t key = KeyOf(troop, x, y, move_points, country);
   if (g_checking != nullptr && g_checking_key == key) {
-    KeptRange fresh;
-    Gather(grid, &fresh);
-    if (fresh.cells != g_checking->cells) {
+    if (!SameRange(grid, *g_checking)) {
       char what[128];
       std::snprintf(what, sizeof what, "the range of troop %d at %d,%d with %d points", troop, x, y, move_points);
       NoteKeptResultMismatch(what);
@@ -203,8 +241,8 @@ void KeepRange(uint16_t troop, int x, int y, int16_t move_points, int16_t countr
     g_checking = nullptr;
     return;
   }
-  if (g_kept.size() >= kMostKept) g_kept.clear();
-  Gather(grid, &g_kept[key]);
+  if (g_kept.size() >= kMostKept) ForgetAll();
+  g_kept[key] = Gather(grid);
 }
 
 namespace kept_ranges {

@@ -183,6 +183,77 @@ TEST_F(KeptThinkingTest, TheSectorEvaluationFollowsTheMap) {
   EXPECT_EQ(std::memcmp(kept, GetSectorTable(), sizeof kept), 0);
 }
 
+// The count of newly spotted enemies is not made again on the same map (it would find nobody);
+// after a change between two steps it finds what a count with nothing kept finds, and leaves the
+// same spotted masks.
+TEST_F(KeptThinkingTest, NewlySpottedEnemiesFollowTheMap) {
+  constexpr uint16_t kSeen = 10, kHidden = 11;
+  const auto hide = [](int x, int y) {
+    MapHex hex;
+    hex.Attach(y * 48 + x);
+    hex.ClearSightBits();
+  };
+  const auto show = [](int x, int y) {
+    MapHex hex;
+    hex.Attach(y * 48 + x);
+    hex.AddSightBits(0x1F);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int found;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, 0},
+      {"the own tank's order carried out (it has acted)", [] { Row(0).AddStatus(TROOP_DONE); }, 0},
+      {"the hidden enemy's hex seen", [&] { show(20, 20); }, 1},
+      {"the hidden enemy moved into sight", [] { MoveOnMap(kHidden, 12, 12); }, 1},
+      {"a new enemy in sight", [] { Unit(12, 1, kTank, 14, 14); }, 1},
+      {"the spotted masks set again with the enemy hidden", [&] {
+         hide(9, 9);
+         CountNewlySpottedEnemies(0);
+         show(9, 9);
+       }, 1},
+      {"the planner state emptied", [] {
+         GetAiPlannerState() = AiPlannerState{};
+         GetAiPlannerState().analysed_country = 2;
+       }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartAgain();
+    Unit(0, 2, kTank, 5, 5);
+    Unit(kSeen, 1, kTank, 9, 9);
+    Unit(kHidden, 1, kTank, 20, 20);
+    hide(9, 9);
+    hide(20, 20);
+    CountNewlySpottedEnemies(0);
+    show(9, 9);
+    {
+      const KeptRangesScope step;
+      ASSERT_EQ(CountNewlySpottedEnemies(2), 1);
+    }
+    c.change();
+    const AiPlannerState before = GetAiPlannerState();
+    int kept = 0;
+    {
+      const KeptRangesScope step;
+      kept = CountNewlySpottedEnemies(2);
+    }
+    const AiPlannerState after_kept = GetAiPlannerState();
+    GetAiPlannerState() = before;
+    ForgetKeptRanges();
+    int afresh = 0;
+    {
+      const KeptRangesScope step;
+      afresh = CountNewlySpottedEnemies(2);
+    }
+    EXPECT_EQ(kept, afresh);
+    EXPECT_EQ(kept, c.found);
+    EXPECT_EQ(std::memcmp(after_kept.spotted, GetAiPlannerState().spotted, sizeof after_kept.spotted), 0);
+  }
+}
+
 // A new turn of a computer country and a loaded game both reset the computer player, which
 // forgets what it kept: the same troop's range on the same map is worked out again.
 TEST_F(KeptThinkingTest, ANewTurnAndALoadedGameForgetWhatWasKept) {
