@@ -19,8 +19,8 @@ A variable no reset can matter to is marked instead, by a comment line above it 
     // No reset (constant): the neighbours of every hex, worked out once from the grid's shape.
 
 A mark above a variable also covers the variables that follow it line by line, up to a blank line
-or a line of anything else.
-with one of the reasons below and a sentence saying why. A mark that stands by no such variable
+or a line of anything else. A mark gives one of four reasons (constant, cache, scratch or
+lifetime) and a sentence saying why. A mark that stands by no such variable
 is refused too, so that the marks stay true as the code changes.
 
     state_check.py SOURCE_DIR [--build BUILD_DIR] [--stamp FILE] [--summary] FOLDER...
