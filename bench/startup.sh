@@ -9,7 +9,8 @@
 #   bench/startup.sh [BUILD_FOLDER [RUNS [OTHER_TZ2]]]
 # BUILD_FOLDER is build/ and RUNS 40 unless given; OTHER_TZ2, a tz2 built elsewhere (beside its
 # own sample set), joins the same run for a comparison. Pin it as the rest of the machine allows,
-# e.g. `taskset -c 2-7 bash bench/startup.sh`; hyperfine is Debian's package of that name.
+# e.g. `taskset -c 6 bash bench/startup.sh` on a core that four busy loops share (the aim holds
+# on a busy machine too); hyperfine is Debian's package of that name.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
