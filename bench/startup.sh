@@ -2,14 +2,15 @@
 # Start-up to the first picture in the real window, under an X server of its own (Xvfb,
 # 1024 x 768 x 24). hyperfine runs, in the same run, the game (tz2 on a copy of its program folder,
 # with SDL's dummy audio driver as the walks have it) and the reference: a bare SDL window with
-# one present (bench/startup/bare_sdl_window.cpp). A preloaded library
-# (bench/startup/first_present_exit.cpp) ends each at its first SDL_RenderPresent, so a run's
+# one present (bench/startup/bare_sdl_window.cpp), in rounds of eight runs of each. A preloaded
+# library (bench/startup/first_present_exit.cpp) ends each at its first SDL_RenderPresent, so a run's
 # time is the start-up to the first picture. Prints the medians, the ratio and each one's peak
 # memory (VmHWM) at that moment; exits 1 when the game takes more than 1.5 times the reference.
 #   bench/startup.sh [BUILD_FOLDER [RUNS [OTHER_TZ2]]]
 # BUILD_FOLDER is build/ and RUNS 40 unless given; OTHER_TZ2, a tz2 built elsewhere (beside its
 # own sample set), joins the same run for a comparison. Pin it as the rest of the machine allows,
-# e.g. `taskset -c 2-7 bash bench/startup.sh`; hyperfine is Debian's package of that name.
+# e.g. `taskset -c 6 bash bench/startup.sh` on a core that four busy loops share (the aim holds
+# on a busy machine too); hyperfine is Debian's package of that name.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -51,12 +52,23 @@ done
 
 name_options=()
 for n in "${names[@]}"; do name_options+=(-n "$n"); done
-hyperfine -N --style basic --warmup 3 --runs "$runs" --export-json "$work/times.json" "${name_options[@]}" \
-  "${commands[@]}" >"$work/hyperfine.txt" || { cat "$work/hyperfine.txt"; exit 1; }
+# hyperfine runs one command's runs all before the next one's: on a busy machine whose load
+# shifts, one of them would meet more of it than the other. The runs are taken in rounds of
+# eight, the commands in turn, so that a shift of the load falls on both alike.
+rounds=$(((runs + 7) / 8))
+for ((round = 0; round < rounds; round++)); do
+  per_round=$(((runs - round * 8) < 8 ? runs - round * 8 : 8))
+  warmup=$((round == 0 ? 3 : 1))
+  hyperfine -N --style basic --warmup "$warmup" --runs "$per_round" --export-json "$work/times_$round.json" \
+    "${name_options[@]}" "${commands[@]}" >"$work/hyperfine.txt" || { cat "$work/hyperfine.txt"; exit 1; }
+done
 
-python3 - "$work/times.json" "${peak[game]}" "${peak[bare]}" "${peak[other]:-0}" <<'PY'
-import json, statistics, sys
-runs = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+python3 - "$work" "${peak[game]}" "${peak[bare]}" "${peak[other]:-0}" <<'PY'
+import glob, json, statistics, sys
+runs = {}
+for f in sorted(glob.glob(sys.argv[1] + "/times_*.json")):
+    for r in json.load(open(f))["results"]:
+        runs.setdefault(r["command"], {"times": []})["times"] += r["times"]
 peaks = {"game": int(sys.argv[2]), "bare": int(sys.argv[3]), "other": int(sys.argv[4])}
 labels = {"game": "the game (tz2)", "bare": "bare SDL window, one present", "other": "the other tz2"}
 median = {}

@@ -179,7 +179,7 @@ std::unique_ptr<DibPicture> DibPicture::CopyOf(DibPicture* source) {
   copy->header_ = std::make_unique<gdi::BitmapInfo>(*source->header_);
   std::memcpy(copy->file_name_, source->file_name_, sizeof file_name_);
   gdi::Hdc dc = win::GetDC(nullptr);
-  const bool made = copy->MakeSurface(dc) && copy->bits_ != nullptr;
+  const bool made = copy->MakeSurface(dc, true) && copy->bits_ != nullptr;
   win::ReleaseDC(nullptr, dc);
   if (!made) return nullptr;
   std::memcpy(copy->bits_, source->bits_, static_cast<size_t>(source->GetStride()) * static_cast<size_t>(source->GetHeight()));
@@ -187,9 +187,12 @@ std::unique_ptr<DibPicture> DibPicture::CopyOf(DibPicture* source) {
   return copy;
 }
 
-bool DibPicture::MakeSurface(gdi::Hdc dc) {
+bool DibPicture::MakeSurface(gdi::Hdc dc, bool written_whole) {
   uint8_t* bits = nullptr;
-  surface_ = gdi::CreateDIBSection(dc, header_.get(), gdi::DIB_RGB_COLORS, &bits);
+  // A picture read from its file or copied from another has every pixel written at once; only
+  // a new blank one must start black.
+  surface_ = written_whole ? gdi::CreateDIBSectionWrittenWhole(dc, header_.get(), gdi::DIB_RGB_COLORS, &bits)
+                           : gdi::CreateDIBSection(dc, header_.get(), gdi::DIB_RGB_COLORS, &bits);
   bits_ = surface_ != nullptr ? bits : nullptr;
   return surface_ != nullptr;
 }
@@ -280,7 +283,7 @@ void OpenDIB(DibPicture* picture, const char* name) {
     picture->header_ = std::move(header);
     picture->header_->bmiHeader.biSizeImage = static_cast<uint32_t>(
         RowStride(picture->header_->bmiHeader.biWidth) * picture->header_->bmiHeader.biHeight);
-    picture->MakeSurface(dc);
+    picture->MakeSurface(dc, true);
     win::ReleaseDC(nullptr, dc);
     if (picture->bits_ != nullptr &&
         !ReadExactly(file, picture->bits_, picture->header_->bmiHeader.biSizeImage)) {

@@ -62,7 +62,9 @@ class DibPicture {
  private:
   DibPicture() = default;
   void Clear();
-  bool MakeSurface(gdi::Hdc dc);
+  // `written_whole`: the caller writes every pixel before anything reads them, so they are not
+  // zeroed first.
+  bool MakeSurface(gdi::Hdc dc, bool written_whole = false);
 
   int32_t loaded_ = 0;
   std::unique_ptr<gdi::BitmapInfo> header_;

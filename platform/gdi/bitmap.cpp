@@ -82,7 +82,9 @@ int DibColorEntries(const BitmapInfoHeader& header) {
   return by_depth;
 }
 
-Hbitmap CreateDIBSection(Hdc /*dc*/, const BitmapInfo* info, uint32_t usage, uint8_t** bits) {
+namespace {
+
+Hbitmap MakeDIBSection(const BitmapInfo* info, uint32_t usage, uint8_t** bits, bool zeroed) {
   if (bits != nullptr) *bits = nullptr;
   if (info == nullptr) return nullptr;
   const BitmapInfoHeader& h = info->bmiHeader;
@@ -102,13 +104,25 @@ Hbitmap CreateDIBSection(Hdc /*dc*/, const BitmapInfo* info, uint32_t usage, uin
   }
   int64_t height = h.biHeight < 0 ? -int64_t{h.biHeight} : int64_t{h.biHeight};
   if (!SizeAcceptable(h.biWidth, height)) return nullptr;
-  Surface surface(format, h.biWidth, static_cast<int32_t>(height), h.biHeight > 0);
+  Surface surface = zeroed ? Surface(format, h.biWidth, static_cast<int32_t>(height), h.biHeight > 0)
+                           : Surface(format, h.biWidth, static_cast<int32_t>(height), h.biHeight > 0,
+                                     PixelMemory::WrittenWhole{});
   int n = DibColorEntries(h);
   for (int i = 0; i < n; ++i) surface.colors()[static_cast<size_t>(i)] = info->bmiColors[i];
   for (int i = n; i < surface.color_count(); ++i) surface.colors()[static_cast<size_t>(i)] = RgbQuad{};
   Hbitmap handle = RegisterBitmap(std::move(surface), true);
   if (bits != nullptr) *bits = SurfaceOfBitmap(handle)->bits();
   return handle;
+}
+
+}  // namespace
+
+Hbitmap CreateDIBSection(Hdc /*dc*/, const BitmapInfo* info, uint32_t usage, uint8_t** bits) {
+  return MakeDIBSection(info, usage, bits, true);
+}
+
+Hbitmap CreateDIBSectionWrittenWhole(Hdc /*dc*/, const BitmapInfo* info, uint32_t usage, uint8_t** bits) {
+  return MakeDIBSection(info, usage, bits, false);
 }
 
 Hbitmap CreateDIBitmap(Hdc /*dc*/, const BitmapInfoHeader* header, uint32_t init, const void* bits,

@@ -3,6 +3,7 @@
 #include "platform/gdi/font_face.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <sys/mman.h>
@@ -69,13 +70,43 @@ struct FontFile {
   int index = 0;
 };
 
+// Where Debian's IPA font packages put each family's file.
+struct KnownFile {
+  const char* family;
+  const char* path;
+};
+constexpr KnownFile kKnownFiles[] = {
+    {"IPAGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"},
+    {"IPAPGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"},
+    {"IPAMincho", "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"},
+    {"IPAPMincho", "/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf"},
+};
+
+// The family's file where the font package put it, when the file there is that family (its
+// first face names it); an empty path otherwise. Starting fontconfig reads every configuration
+// file and font cache of the system, a fifth of the game's start to its first picture; the
+// packages' own paths need none of that, and fontconfig is asked only when they are not there.
+FontFile FindKnownFile(const char* family) {
+  FontFile result;
+  if (Library() == nullptr) return result;
+  for (const KnownFile& known : kKnownFiles) {
+    if (std::strcmp(known.family, family) != 0) continue;
+    FT_Face face = nullptr;
+    if (FT_New_Face(Library(), known.path, 0, &face) != 0) return result;
+    if (face->family_name != nullptr && strcasecmp(face->family_name, family) == 0) result.path = known.path;
+    FT_Done_Face(face);
+    return result;
+  }
+  return result;
+}
+
 // The file of a family, or an empty path when fontconfig only has a substitute for it.
 FontFile FindFamily(const char* family) {
   static std::map<std::string, FontFile> found;
   auto it = found.find(family);
   if (it != found.end()) return it->second;
-  FontFile result;
-  if (FcInit()) {
+  FontFile result = FindKnownFile(family);
+  if (result.path.empty() && FcInit()) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);

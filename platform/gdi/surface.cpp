@@ -42,6 +42,14 @@ PixelMemory::PixelMemory(size_t bytes) {
   if (bytes >= kPrefaultBytes) MakePagesAtOnce(data_, bytes);
 }
 
+PixelMemory::PixelMemory(size_t bytes, WrittenWhole) {
+  if (bytes == 0) return;
+  data_ = static_cast<uint8_t*>(std::malloc(bytes));
+  if (data_ == nullptr) throw std::bad_alloc();
+  size_ = bytes;
+  if (bytes >= kPrefaultBytes) MakePagesAtOnce(data_, bytes);
+}
+
 PixelMemory::~PixelMemory() { std::free(data_); }
 
 PixelMemory& PixelMemory::operator=(PixelMemory&& other) noexcept {
@@ -79,6 +87,16 @@ Surface::Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_
       stride_(StrideFor(format, width_)),
       bottom_up_(bottom_up),
       pixels_(static_cast<size_t>(stride_) * static_cast<size_t>(height_)) {
+  if (format == PixelFormat::kMono1) colors_[1] = RgbQuad{255, 255, 255, 0};
+}
+
+Surface::Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_up, PixelMemory::WrittenWhole whole)
+    : format_(format),
+      width_(width > 0 && height > 0 ? width : 0),
+      height_(width > 0 && height > 0 ? height : 0),
+      stride_(StrideFor(format, width_)),
+      bottom_up_(bottom_up),
+      pixels_(static_cast<size_t>(stride_) * static_cast<size_t>(height_), whole) {
   if (format == PixelFormat::kMono1) colors_[1] = RgbQuad{255, 255, 255, 0};
 }
 

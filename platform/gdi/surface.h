@@ -45,6 +45,11 @@ class PixelMemory {
  public:
   PixelMemory() = default;
   explicit PixelMemory(size_t bytes);
+  // Memory the caller writes whole before anything reads it (a picture read from its file, a
+  // copy of another): it is not zeroed. A block the heap hands out again after a free would
+  // otherwise be cleared byte by byte only to be written over.
+  struct WrittenWhole {};
+  PixelMemory(size_t bytes, WrittenWhole);
   ~PixelMemory();
   PixelMemory(PixelMemory&& other) noexcept : data_(other.data_), size_(other.size_) {
     other.data_ = nullptr;
@@ -71,6 +76,9 @@ class Surface {
   // bottom-up DIB does. 8-bit surfaces start with an all-black table; monochrome ones with
   // black (0) and white (1).
   Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_up = false);
+  // The same, its pixels not zeroed: the caller writes every byte of them before anything
+  // reads them (see PixelMemory::WrittenWhole).
+  Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_up, PixelMemory::WrittenWhole);
   Surface(Surface&&) noexcept = default;
   Surface& operator=(Surface&&) noexcept = default;
   Surface(const Surface&) = delete;

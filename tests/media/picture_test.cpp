@@ -295,6 +295,25 @@ TEST(CopyBytesKeyedTest, MatchesTheByteLoopApartAndWithinOnePicture) {
   }
 }
 
+// A picture read from its file is not zeroed before its pixels are read in; a blank picture made
+// where such a picture's memory was just given back (the same size, so the heap hands out the
+// same block) still starts black, small and large alike.
+TEST_F(PictureTest, BlankPictureStartsBlackWhereAReadOneWasJustFreed) {
+  for (int side : {16, 300}) {
+    SCOPED_TRACE(side);
+    dir_.Put("full.bmp", ArtFile(side, side, 0xAB));
+    auto* read = new DibPicture((Program() + "full.bmp").c_str());
+    ASSERT_TRUE(read->HasPixels());
+    EXPECT_EQ(*read->GetPixelAddress(side - 1, side - 1), 0xAB);
+    read->Destroy(1);
+    DibPicture blank(nullptr, side, side, DesignedGameColors());
+    ASSERT_TRUE(blank.HasPixels());
+    const size_t bytes = static_cast<size_t>(blank.GetStride()) * blank.GetHeight();
+    const std::vector<uint8_t> zero(bytes, 0);
+    EXPECT_EQ(std::memcmp(blank.GetBits(), zero.data(), bytes), 0);
+  }
+}
+
 TEST_F(PictureTest, StrideOfOneAnd640PixelPictures) {
   DibPicture one(nullptr, 1, 1, DesignedGameColors());
   DibPicture wide(nullptr, 640, 2, DesignedGameColors());

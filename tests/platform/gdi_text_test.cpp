@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -12,6 +13,7 @@
 #include "platform/cp932.h"
 #include "platform/gdi/gdi.h"
 #include "tests/platform/gdi_test_support.h"
+#include "tests/support/os_test_folder.h"
 
 namespace gdi_text_test_cases {
 
@@ -66,6 +68,26 @@ TEST_F(GdiText, FaceNamesMapToTheIpaFonts) {
     std::string file = gdi::FontFileForFace(c.face);
     EXPECT_NE(file.find(c.file_part), std::string::npos) << file;
   }
+}
+
+// The four faces are found where the font packages put them without asking fontconfig, whose
+// start (every configuration file and font cache of the system) was a fifth of the game's start
+// to its first picture: a fontconfig that knows no fonts at all does not keep them from the game.
+TEST(GdiTextFonts, FaceNamesFindTheirFilesWithoutFontconfig) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh program, with no font looked up yet
+  EXPECT_EXIT(
+      {
+        int found = 0;
+        {
+          os_test::TempFolder folder;
+          folder.Put("no_fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+          setenv("FONTCONFIG_FILE", (folder.Path() + "no_fonts.conf").c_str(), 1);
+          for (const char* face : {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝"})
+            if (!gdi::FontFileForFace(face).empty()) ++found;
+        }
+        std::exit(found == 4 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GdiText, TextAt12And16PixelsLandsInItsBoxInOneColour) {

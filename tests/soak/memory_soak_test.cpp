@@ -131,9 +131,13 @@ TEST_F(MemorySoakTest, ManyTurnsOnEveryMapLeaveThePeakWhereTheFirstRoundLeftIt) 
   static_cast<void>(large_pages);
   win::KeepCallLogs(false);
   const long at_start = StatusKb("VmHWM");
+  PrintRound("before round", 1);
   PlayRound(0);
   if (HasFatalFailure()) return;
-  const long after_first = StatusKb("VmHWM");
+  // The peak after the process's first round: a repeat of the test (--gtest_repeat) plays on in
+  // the same process, and is held to the same peak as the first repeat's rounds, so that what one
+  // repeat keeps for the next shows as it would in a game played on for as long.
+  static const long after_first = StatusKb("VmHWM");
   PrintRound("after round", 1);
   int rounds = 1;
   while (rounds < kRounds || WallSeconds() - started < seconds) {
@@ -149,7 +153,7 @@ TEST_F(MemorySoakTest, ManyTurnsOnEveryMapLeaveThePeakWhereTheFirstRoundLeftIt) 
   for (const auto& [path, mappings] : MappedFontFiles())
     std::printf("font file %s: %d mapping(s), %ld kB resident\n", path.c_str(), mappings.count, mappings.resident_kb);
   ASSERT_GT(at_start, 0) << "no VmHWM in /proc/self/status";
-  EXPECT_LE(at_end - after_first, kSlackKb) << "the peak grew over the long play";
+  EXPECT_LE(at_end - after_first, kSlackKb) << "the peak grew over the long play, since the process's first round";
 }
 
 }  // namespace memory_soak_test_cases
