@@ -158,6 +158,57 @@ TEST_F(PlannersTest, FireFromWhereTroopsStandAtMostFourOrdersOneEach) {
   }
 }
 
+// Area fire: a slot with ammunition whose arm is one of the area types and reaches beyond the
+// neighbours scores the enemies it would hit at once, and the best score above 1 fires from
+// where the troop stands. Two enemies side by side two hexes away score 2 with a reach of 2;
+// a reach of 1 scores nothing, and an area arm never fires as a ranged one.
+TEST_F(PlannersTest, AnAreaArmWithTheReachFiresAtTwoEnemiesSideBySide) {
+  struct Case {
+    int type, range;
+    bool fires;
+  } cases[] = {
+      {13, 2, true}, {16, 2, true}, {29, 2, true}, {31, 2, true},
+      {32, 2, true}, {34, 2, true}, {13, 1, false}, {34, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "arm type " << c.type << ", range " << c.range);
+    StartOver();
+    MakeWeapon(30, 2, 7, 3);
+    SetArm(30, 0, 0, {{0, 0, 60, 0, 0}, c.range, 10, c.type});
+    const uint16_t gun = Unit(0, 2, 30, 10, 10);
+    const uint16_t near = Unit(1, 1, kInfantry, 12, 10);
+    Unit(2, 1, kInfantry, 13, 10);
+    EvaluateSectors(2);
+    ASSERT_EQ(PlanAttacks(), c.fires ? 1 : 0);
+    ASSERT_EQ(CountAiOrders(), c.fires ? 1 : 0);
+    if (!c.fires) continue;
+    EXPECT_EQ(Queued(0).troop, gun);
+    EXPECT_EQ(Queued(0).command, ORDER_ATTACK);
+    EXPECT_EQ(Queued(0).sub, 0);
+    EXPECT_EQ(Queued(0).target_troop, near);
+    EXPECT_EQ(Queued(0).destination_x, 10) << "fired from its own hex";
+    EXPECT_EQ(Queued(0).destination_y, 10);
+  }
+}
+
+// A troop whose arm cannot reach the enemy moves, within the square of its reach around it, to
+// a hex from which it can: the enemy five hexes away, a reach of 3.
+TEST_F(PlannersTest, ATroopOutOfReachMovesWhereItsArmCovers) {
+  MakeWeapon(30, 2, 5, 6);
+  SetArm(30, 0, 0, {{0, 0, 60, 0, 0}, 3, 10, 1});
+  const uint16_t gun = Unit(0, 2, 30, 10, 10);
+  const uint16_t enemy = Unit(1, 1, kInfantry, 15, 10);
+  EvaluateSectors(2);
+  SectorRecord* table = GetSectorTable();
+  for (int i = 0; i < kSectorRecords; ++i) table[i].dominant = 2;
+  ASSERT_EQ(PlanFiringPositions(0), 1);
+  const AiOrder& o = Queued(0);
+  EXPECT_EQ(o.troop, gun);
+  EXPECT_EQ(o.command, ORDER_MOVE);
+  EXPECT_LE(HexDistance(o.destination_x, o.destination_y, X(enemy), Y(enemy)), 3u);
+  EXPECT_LE(HexDistance(o.destination_x, o.destination_y, 10, 10), 3u);
+}
+
 TEST_F(PlannersTest, AnEnemyHeadquartersCostsLessThanACity) {
   const uint16_t inf = Unit(0, 2, kInfantry, 10, 10);
   PlaceBuilding(0, BUILDING_HEADQUARTERS, 1, 12, 10);
@@ -199,6 +250,29 @@ TEST_F(PlannersTest, NoFogNoReconnaissance) {
   EXPECT_EQ(MarkHiddenThreats(0, map), 0);
 }
 
+// A reconnaissance vehicle looks over the whole square of its movement points, its last column
+// too: a hidden enemy in an assault sector ten hexes away, four beyond the vehicle's sight,
+// marks the hexes within four of it (those within two of it cleared). The marked hexes it
+// reaches lie 6 points away, and the first of them found, rows before columns, is (16, 12) on
+// the square's last column.
+TEST_F(PlannersTest, AReconnaissanceVehicleReachesTheEdgeOfItsSquare) {
+  MakeWeapon(31, 2, 8, 6, 6);
+  SetArm(31, 0, 0, {{0, 0, 20, 0, 0}, 1, 10, 1});
+  const uint16_t recon = Unit(0, 2, 31, 10, 10);
+  Unit(1, 1, kTank, 18, 16);
+  ASSERT_EQ(HexDistance(10, 10, 18, 16), 10u);
+  MapHex hex;
+  hex.Attach(16 * 48 + 18);
+  hex.ClearSightBits();
+  EvaluateSectors(2);
+  SectorAt(18, 16)->front_flags = SECTOR_ASSAULT;
+  ASSERT_EQ(PlanReconnaissance(), 1);
+  EXPECT_EQ(Queued(0).troop, recon);
+  EXPECT_EQ(Queued(0).command, ORDER_MOVE);
+  EXPECT_EQ(Queued(0).destination_x, 16);
+  EXPECT_EQ(Queued(0).destination_y, 12);
+}
+
 TEST_F(PlannersTest, AThirstyFighterFliesToAnAirportThreeHexesAway) {
   PlaceBuilding(0, BUILDING_AIRPORT, 2, 13, 10);
   const uint16_t f = Unit(0, 2, kFighter, 10, 10);
@@ -214,6 +288,22 @@ TEST_F(PlannersTest, AThirstyFighterFliesToAnAirportThreeHexesAway) {
   Row(f).SetFuel(25);
   ASSERT_EQ(ReturnFightersForSupply(), 1);
   EXPECT_EQ(Queued(0).destination_x, 13);
+}
+
+// A fighter whose airport is taken stops on the way no further than half its movement points:
+// the airport eight hexes away, the fighter's 10 points.
+TEST_F(PlannersTest, AFighterWhoseAirportIsTakenStopsHalfItsMovesOnTheWay) {
+  PlaceBuilding(0, BUILDING_AIRPORT, 2, 18, 10);
+  Unit(1, 2, kTank, 18, 10);
+  const uint16_t f = Unit(0, 2, kFighter, 10, 10);
+  Row(f).SetFuel(25);
+  EvaluateSectors(2);
+  ASSERT_EQ(ReturnFightersForSupply(), 1);
+  const AiOrder& o = Queued(0);
+  EXPECT_EQ(o.troop, f);
+  EXPECT_EQ(o.command, ORDER_MOVE);
+  EXPECT_LE(HexDistance(o.destination_x, o.destination_y, 10, 10), 5u);
+  EXPECT_GT(HexDistance(o.destination_x, o.destination_y, 10, 10), 0u);
 }
 
 // A tank short of fuel has no business at a port, reached or not.
@@ -240,6 +330,26 @@ TEST_F(PlannersTest, ASupplyVehicleMovesOnlyTowardsMoreDemand) {
   ASSERT_EQ(MoveSupplyUnits(), 1);
   EXPECT_EQ(Queued(0).troop, truck);
   EXPECT_EQ(HexDistance(Queued(0).destination_x, Queued(0).destination_y, 14, 10), 1u);
+}
+
+// Two needy tanks share the nearest city, which serves one: the weaker goes there, and the
+// other, whose only other city nobody else lists, is sent to that one once the first is taken.
+TEST_F(PlannersTest, ATankLeftWithoutItsNearestCityGoesToItsNext) {
+  PlaceBuilding(0, BUILDING_CITY, 2, 12, 10);
+  PlaceBuilding(1, BUILDING_CITY, 2, 7, 10);
+  const uint16_t a = Unit(0, 2, kTank, 10, 10);
+  const uint16_t b = Unit(1, 2, kTank, 14, 10);  // the other city is beyond its moves
+  Row(a).SetFuel(20);
+  Row(a).SetStrength(3);
+  Row(b).SetFuel(20);
+  Row(b).SetStrength(1);
+  EvaluateSectors(2);
+  ASSERT_EQ(AssignSupplyPoints(30), 2);
+  EXPECT_EQ(Queued(0).troop, b);
+  EXPECT_EQ(Queued(0).destination_x, 12);
+  EXPECT_EQ(Queued(1).troop, a);
+  EXPECT_EQ(Queued(1).destination_x, 7);
+  EXPECT_EQ(Queued(1).destination_y, 10);
 }
 
 TEST_F(PlannersTest, AnEmptyTransportAircraftIsNotAirlifted) {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ai/strategy_map_window.h"
 #include "ai/strategy_map_window_probe.h"
@@ -111,6 +112,19 @@ TEST_F(StrategyMapTest, TheLegendFollowsTheLayersAndTheMode) {
   ToggleLayerSelection(684);
   BuildStrategyLegend(text, sizeof text);
   EXPECT_STREQ(text, "地形  R=陸率,S=海率,D=防御率危険指数  敵方向指数\n");
+  // With a colour mode its legend follows; a buffer just large enough holds the whole text, and
+  // one byte less loses only the last byte.
+  ASSERT_NE(OpenStrategyMapWindow(nullptr), nullptr);
+  win::SendMessage(GetStrategyMapWindow(), win::WM_COMMAND, static_cast<win::WParam>(650 + 3), 0);
+  BuildStrategyLegend(text, sizeof text);
+  const std::string whole = text;
+  ASSERT_NE(whole.find("戦線"), std::string::npos);
+  std::vector<char> exact(whole.size() + 1, 'x');
+  BuildStrategyLegend(exact.data(), exact.size());
+  EXPECT_EQ(std::string(exact.data()), whole);
+  std::vector<char> short_one(whole.size(), 'x');
+  BuildStrategyLegend(short_one.data(), short_one.size());
+  EXPECT_EQ(std::string(short_one.data()), whole.substr(0, whole.size() - 1));
 }
 
 // Commands outside the tables go to the default procedure: mode 10 has no row, countries 6 to 8

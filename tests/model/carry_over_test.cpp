@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "core/field.h"
 #include "model/corps.h"
@@ -229,6 +230,38 @@ TEST_F(CarryOverTest, TechnologyAndWeaponIdsOutsideTheTablesAreNotWritten) {
   EXPECT_EQ(store.GetWeaponState(600), 0);
   store.SetTechAcquired(1023, 1);
   EXPECT_EQ(store.IsTechAcquired(1023), 1);
+}
+
+// A weapon of the map in a live row that the army's second stored weapon comes back to moves to
+// a free row, and the troop and the hex that used it follow it there.
+TEST_F(CarryOverTest, AMapWeaponInTheArmysSecondPlaceMovesWithItsTroop) {
+  MakeModified(10, 3, 7, "改良戦車");
+  MakeModified(11, 3, 7, "改良戦車二");
+  MakeTroop(0, 7, 0, 510);
+  MakeTroop(1, 7, 0, 511);
+  CampaignCarryOver store;
+  store.StoreModifiedWeapons(7);
+  ASSERT_EQ(WeaponOf(1), 501) << "store place 1";
+  // The map's own weapons in live rows 0 and 1; an enemy troop and its hex use row 1.
+  Troop::ClearAll();
+  MapHex::ClearAll();
+  Weapon::ClearAll();
+  MakeType(3, "ﾃｽﾄ戦車", 60, 8, 5);
+  MakeType(4, "ﾃｽﾄ艦", 90, 4, 11);
+  MakeModified(0, 4, 2, "敵改良艦");
+  MakeModified(1, 4, 2, "敵改良艦二");
+  const int enemy = MakeTroop(5, 2, 20, 501);
+  MapHex hex;
+  ASSERT_EQ(hex.AttachPos(0x0303), 1);
+  hex.SetTroop(static_cast<uint16_t>(enemy));
+  hex.SetTroopWeapon(501);
+  store.RestoreModifiedWeapons(1);
+  EXPECT_EQ(std::string(model::GetText(LiveModified(1), M::kName, M::kNameLen)), "改良戦車二");
+  EXPECT_NE(WeaponOf(enemy), 501);
+  Weapon weapon;
+  weapon.Attach(WeaponOf(enemy));
+  EXPECT_EQ(std::string(weapon.GetName()), "敵改良艦二");
+  EXPECT_EQ(hex.GetTroopWeapon(), WeaponOf(enemy));
 }
 
 TEST_F(CarryOverTest, ArmyKeepsItsModifiedWeaponsAcrossTwoOperationsWithEnemyWeapons) {

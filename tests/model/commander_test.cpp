@@ -103,8 +103,20 @@ TEST_F(CommanderTest, AFullNameIsCopiedWholeAndTerminated) {
 }
 
 TEST_F(CommanderTest, ClearAllLeavesNoSkillsAndNoAbilities) {
-  std::memset(GetCommanderBlock(), 0x33, GetGameBlockSize(BLOCK_COMMANDER));
+  // Every other block is filled too: clearing the commanders writes nothing outside their own.
+  for (int b = 0; b < GAME_BLOCK_COUNT; ++b) {
+    uint8_t* block = GetGameBlock(static_cast<GameBlockId>(b));
+    if (block != nullptr) std::memset(block, 0x33, GetGameBlockSize(static_cast<GameBlockId>(b)));
+  }
   Commander::ClearAll();
+  for (int b = 0; b < GAME_BLOCK_COUNT; ++b) {
+    const uint8_t* block = GetGameBlock(static_cast<GameBlockId>(b));
+    if (b == BLOCK_COMMANDER || block == nullptr) continue;
+    const size_t size = GetGameBlockSize(static_cast<GameBlockId>(b));
+    size_t changed = 0;
+    for (size_t i = 0; i < size; ++i) changed += block[i] != 0x33;
+    EXPECT_EQ(changed, 0u) << "bytes changed in block " << b;
+  }
   for (int n : {0, 59}) {
     Commander h;
     h.Attach(n);

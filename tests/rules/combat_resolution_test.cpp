@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat_world.h"
 #include "rules/attack.h"
 #include "rules/victory.h"
@@ -332,6 +334,33 @@ TEST_F(CombatResolutionTest, AreaHitsOfBothSlotsTakeEachTroopsCategoryAndTerrain
   EXPECT_EQ(r.GetDefenderDefenceValue(1), ComputeDefenceValue(gun, d1, second, 0));
   EXPECT_EQ(r.GetAttackerAttackValue(), ComputeAttackValue(gun, d1, 0, kFullStrength) / 2);
   EXPECT_EQ(r.GetDefenderDefenceValue(1), 10);
+}
+
+// The attack value is shared between the troops of defender slots 0 and 1 only: a record with
+// more slots filled, as a multi-attack fills them, still halves it.
+TEST_F(CombatResolutionTest, TheAttackIsSharedByTheFirstTwoDefenderSlotsOnly) {
+  const uint16_t second = Next(a_hex_, 1);
+  const uint16_t third = Next(a_hex_, 2);
+  const uint16_t d1 = PlaceAt(2, 2, kTank, second);
+  const uint16_t d2 = PlaceAt(3, 2, kTank, third);
+  const struct {
+    int filled;
+    int divisor;
+  } cases[] = {{1, 1}, {2, 2}, {3, 2}};
+  const uint16_t troops[3] = {d_, d1, d2};
+  const uint16_t hexes[3] = {d_hex_, second, third};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.filled << " defender slots filled");
+    CombatRecord r;
+    r.Begin(a_, a_hex_);
+    for (int d = 0; d < c.filled; ++d) {
+      r.SetDefender(d, troops[d]);
+      r.SetDefenderHex(d, hexes[d]);
+    }
+    ResolveCombat(&r, 0);
+    const uint16_t last = troops[std::min(c.filled, 2) - 1];
+    EXPECT_EQ(r.GetAttackerAttackValue(), ComputeAttackValue(a_, last, 0, kFullStrength) / c.divisor);
+  }
 }
 
 TEST_F(CombatResolutionTest, BestWeaponByValueRangeAndAmmunition) {

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/stage_table.h"
 #include "model/campaign_event.h"
+#include "model/corps.h"
 #include "model/situation_talk.h"
 #include "platform/os/path.h"
 #include "rules/campaign_events.h"
@@ -52,6 +53,37 @@ class EventsTest : public TalkWorld {
   }
   static bool Flag(int f) { return Scenario().IsFlagSet(f) != 0; }
 };
+
+// Whether a corps counts as present for an event, by the event's country and the trigger: the
+// player's corps on the map by its state 1 or a commander slot, the player's own corps by state
+// 7, any country's corps by its commander slots, country 6 by any state but 6.
+TEST_F(EventsTest, ACorpsCountsAsPresentByItsCountryAndTrigger) {
+  const struct {
+    int country, kind, state;
+    bool slotted;  // in one of the country's commander slots
+    bool present;
+  } cases[] = {
+      {1, 12, 1, false, true},  {1, 12, 0, false, false}, {1, 12, CORPS_USER, false, false},
+      {1, 12, 0, true, true},   {1, 13, CORPS_USER, false, true}, {1, 13, 1, false, false},
+      {2, 12, 1, false, false}, {2, 12, 0, true, true},   {6, 12, CORPS_ASSIGNED, false, false},
+      {6, 12, 1, false, true},  {0, 12, 1, true, false},
+  };
+  constexpr int kCorps = 40;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "country " << c.country << ", kind " << c.kind << ", state " << c.state
+                                    << (c.slotted ? ", in a slot" : ""));
+    for (int country = 1; country <= 5; ++country) {
+      for (int slot = 0; slot < 3; ++slot) {
+        if (CountryOf(country).GetCorpsSlot(slot) == kCorps) CountryOf(country).SetCorpsSlot(slot, 255);
+      }
+    }
+    if (c.slotted && c.country >= 1 && c.country <= 5) CountryOf(c.country).SetCorpsSlot(2, kCorps);
+    Corps corps;
+    ASSERT_TRUE(corps.Attach(kCorps));
+    corps.SetState(c.state);
+    EXPECT_EQ(EventCommanderCondition(c.country, kCorps, c.kind), c.present);
+  }
+}
 
 TEST_F(EventsTest, LowerNumberedEventWinsWithItsChainOnly) {
   Event(3, TRIGGER_GROUND_ATTACK, 1);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "rules/facing.h"
 #include "rules/hex_neighbour.h"
 
 namespace hex_distance_test_cases {
@@ -30,6 +31,27 @@ TEST(HexNeighbourTest, ExamplesOfTheMap) {
       HexNeighbour(c.x, c.y, d, &nx, &ny);
       EXPECT_EQ(nx, c.expect[d][0]) << c.x << "," << c.y << " dir " << d;
       EXPECT_EQ(ny, c.expect[d][1]) << c.x << "," << c.y << " dir " << d;
+    }
+  }
+}
+
+// The facing code and the direction bit towards each neighbour follow its direction (0 or 5
+// face 3, 1 faces 2, 2 or 3 face 1, 4 faces 0); a hex that is no neighbour, even one in the
+// same column or row, gives 0 for both.
+TEST(HexNeighbourTest, FacingAndDirectionBitTowardsEachNeighbour) {
+  constexpr int kFacing[6] = {3, 2, 1, 1, 0, 3};
+  for (const auto& c : {std::array<int, 2>{10, 20}, {5, 4}, {6, 4}, {7, 9}, {3, 0}}) {
+    for (int d = 0; d < 6; ++d) {
+      int nx = 0;
+      int ny = 0;
+      HexNeighbour(c[0], c[1], d, &nx, &ny);
+      if (nx < 0) continue;
+      EXPECT_EQ(NeighbourFacing(c[0], c[1], nx, ny), kFacing[d]) << c[0] << "," << c[1] << " direction " << d;
+      EXPECT_EQ(NeighbourDirectionBit(c[0], c[1], nx, ny), 1 << d) << c[0] << "," << c[1] << " direction " << d;
+    }
+    for (const auto& far : {std::array<int, 2>{c[0], c[1] + 5}, {c[0] + 5, c[1]}}) {
+      EXPECT_EQ(NeighbourFacing(c[0], c[1], far[0], far[1]), 0) << c[0] << "," << c[1];
+      EXPECT_EQ(NeighbourDirectionBit(c[0], c[1], far[0], far[1]), 0) << c[0] << "," << c[1];
     }
   }
 }

@@ -2,8 +2,11 @@
 // ownerless building gives.
 #include <gtest/gtest.h>
 
+#include "core/seam.h"
+#include "model/carry_over.h"
 #include "rules/hex_info.h"
 #include "rules/replenishment.h"
+#include "rules/upper_calls.h"
 #include "turn_world.h"
 
 namespace rules_test {
@@ -38,6 +41,22 @@ class ReplenishTest : public TurnWorld {
     TroopAt(0).SetFuel(1);
   }
 };
+
+// A newly developed weapon whose technology stands above the level the map-clear report recorded
+// becomes available; one that does not is not available.
+TEST_F(ReplenishTest, ANewlyDevelopedWeaponAboveTheRecordedLevelBecomesAvailable) {
+  const UpperCalls saved = GetUpperCalls();
+  UpperCalls calls = saved;
+  calls.IsAboveBlueprintLevel = [](uint16_t weapon) { return weapon == kTank; };
+  InstallSeam(calls);
+  CampaignCarryOver store;
+  store.SetWeaponState(kInfantry, WEAPON_NEWLY_DEVELOPED);
+  store.SetWeaponState(kTank, WEAPON_NEWLY_DEVELOPED);
+  AnnounceNewWeapons(nullptr, 0);
+  EXPECT_EQ(store.GetWeaponState(kTank), WEAPON_AVAILABLE);
+  EXPECT_EQ(store.GetWeaponState(kInfantry), WEAPON_NOT_AVAILABLE);
+  InstallSeam(saved);
+}
 
 TEST_F(ReplenishTest, DamagedTroopOnAnAlliedAirportBuysWhatTheFundsAllow) {
   TroopAt(0).SetStrength(5);

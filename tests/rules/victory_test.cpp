@@ -248,6 +248,17 @@ TEST_F(VictoryTest, FifthCountryOutsideTheAllianceBlocksAnAllianceVictory) {
   EXPECT_EQ(State(1), COUNTRY_WON);
 }
 
+// The winners are the countries that count the winner as their ally: a country whose mask holds
+// country 1's bit wins with it, though country 1's own mask leaves it out.
+TEST_F(VictoryTest, AnAllianceVictoryPromotesEveryCountryThatCountsTheWinnerAnAlly) {
+  for (int c = 3; c <= 5; ++c) SetControl(c, 0);
+  SetCountryByte(1, CountryRecord::kAllianceMask, AllianceBit(1));
+  SetCountryByte(2, CountryRecord::kAllianceMask, AllianceBit(2) | AllianceBit(1));
+  ASSERT_EQ(CheckAllianceVictory(1), 1);
+  EXPECT_EQ(State(1), COUNTRY_WON);
+  EXPECT_EQ(State(2), COUNTRY_WON);
+}
+
 TEST_F(VictoryTest, MarkVictoryTargetsMarksTheNamedColoursHqs) {
   SetKind(1, 10);
   MarkVictoryTargets();
