@@ -8,6 +8,7 @@
 #include "media/game_palette.h"
 #include "model/data_file.h"
 #include "platform/os/file.h"
+#include "platform/os/path.h"
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
@@ -100,7 +101,7 @@ gdi::Hbitmap LoadBitmapFile(win::Hwnd window, char* path) {
   if (!FileExists(path)) SwapMediaExtension(0, path, 260);
   int file = os::CreateFile(path, os::FileOpen::kReadExisting);
   if (file == os::kInvalidFile) {
-    std::snprintf(text, sizeof text, "%s ファイルがない", path);
+    std::snprintf(text, sizeof text, "%s ファイルがない", os::PathForDisplay(path).c_str());
     win::MessageBox(window, text, kCaption, win::MB_OK);
     return nullptr;
   }
@@ -122,7 +123,7 @@ gdi::Hbitmap LoadBitmapFile(win::Hwnd window, char* path) {
   os::CloseHandle(file);
   size_t bits_offset = ok ? CheckPackedDib(block.data(), block.size(), off_bits - 14) : 0;
   if (bits_offset == 0) {
-    std::snprintf(text, sizeof text, "%sファイル読み込みエラー", path);
+    std::snprintf(text, sizeof text, "%sファイル読み込みエラー", os::PathForDisplay(path).c_str());
     win::MessageBox(window, text, kCaption, win::MB_OK);
     return nullptr;
   }

@@ -9,6 +9,7 @@
 #include "media/game_palette.h"
 #include "model/data_file.h"
 #include "platform/os/file.h"
+#include "platform/os/path.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 
@@ -291,8 +292,9 @@ void OpenDIB(DibPicture* picture, const char* name) {
       picture->Destroy(0);
     }
   }
-  // The box names the file, so that the player knows which one is damaged.
-  if (!usable) win::MessageBox(nullptr, std::string("リード失敗：\r\n") + path, "OpenDIB", win::MB_OK);
+  // The box names the file, so that the player knows which one is damaged, as the file manager
+  // shows its folders (the file itself is opened with the path's own bytes).
+  if (!usable) win::MessageBox(nullptr, "リード失敗：\r\n" + os::PathForDisplay(path), "OpenDIB", win::MB_OK);
   os::CloseHandle(file);
 }
 

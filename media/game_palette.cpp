@@ -7,6 +7,7 @@
 #include "core/state_resets.h"
 #include "media/palette_cycle.h"
 #include "platform/os/file.h"
+#include "platform/os/path.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 
@@ -62,7 +63,8 @@ void LoadGamePalette(win::Hwnd window, const char* path) {
   if (!LoadGameColorTable(window, path)) {
     // Without the game colours every picture shows black: say which file is missing or damaged.
     char text[400];
-    std::snprintf(text, sizeof text, "%s が読めません。画面の色が出ません。", path ? path : "");
+    std::snprintf(text, sizeof text, "%s が読めません。画面の色が出ません。",
+                  os::PathForDisplay(path ? path : "").c_str());
     win::MessageBox(window, text, "画像読み込みできません", win::MB_OK);
     return;
   }

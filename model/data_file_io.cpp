@@ -9,6 +9,7 @@
 #include "core/state_resets.h"
 #include "platform/os/file.h"
 #include "platform/os/folder_list.h"
+#include "platform/os/path.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void ShowFileMessage(win::Hwnd owner, const char* text, const char* path) {
   if (g_show_file_message == nullptr) return;
   std::string message = text;
   message += "\n";
-  message += path;
+  message += os::PathForDisplay(path);  // as the player reads the folders in the file manager
   g_show_file_message(owner, message.c_str());
 }
 

@@ -1,10 +1,13 @@
 // Pictures: BMP files of both header kinds and both extensions, damaged files refused cleanly,
 // and the keyed copy clipped at every edge and compared with the plain byte loop.
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "media/bitmap_file.h"
 #include "media/dib_picture.h"
+#include "media/game_palette.h"
 #include "media_fixture.h"
 #include "platform/win/message_box_log_probe.h"
 #include "resources/game_colors.h"
@@ -126,6 +129,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"bad_header_size", 14, 64, 4},
                       Damage{"bad_signature", 0, 0x5858, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged or missing picture in a folder the player named in Japanese (UTF-8 on disk, as the
+// file manager shows it): every loader's box names the folder in the CP932 of the game's texts,
+// never as the raw UTF-8 bytes, which the box would show garbled.
+TEST_F(PictureTest, LoadingBoxesShowAJapaneseFolderAsThePlayerReadsIt) {
+  const std::string folder_utf8 = "\xE4\xBD\x9C\xE6\x88\xA6\xE8\xA8\x98\xE9\x8C\xB2/";  // 作戦記録 in UTF-8
+  const std::string shown = os::PathForDisplay(Program()) + "作戦記録/";
+  std::string damaged = ArtFile(16, 16, 3);
+  damaged.resize(30);
+  dir_.Put(folder_utf8 + "bad.bmp", damaged);
+  const std::string folder = Program() + folder_utf8;
+  struct Case {
+    const char* name;
+    std::function<void(std::string)> load;
+    std::string file;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a damaged picture", [](std::string path) { (new DibPicture(path.c_str()))->Destroy(1); }, "bad.bmp",
+       "リード失敗：\r\n" + shown + "bad.bmp"},
+      {"a missing bitmap", [](std::string path) { LoadBitmapFile(nullptr, path.data()); }, "none.bmp",
+       shown + "none.mbm ファイルがない"},
+      {"a damaged bitmap", [](std::string path) { LoadBitmapFile(nullptr, path.data()); }, "bad.bmp",
+       shown + "bad.bmpファイル読み込みエラー"},
+      {"a missing palette", [](std::string path) { LoadGamePalette(win::GetDesktopWindow(), path.c_str()); },
+       "palette.mbm", shown + "palette.mbm が読めません。画面の色が出ません。"},
+  };
+  for (const Case& c : cases) {
+    win::ClearMessageBoxLog();
+    c.load(folder + c.file);
+    ASSERT_EQ(win::MessageBoxLog().size(), 1u) << c.name;
+    EXPECT_EQ(win::MessageBoxLog()[0].text, c.text) << c.name;
+  }
+}
 
 TEST_F(PictureTest, HugeImageSizeInTheHeaderIsNotTrusted) {
   std::string file = ArtFile(16, 16, 3);

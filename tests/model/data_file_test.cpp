@@ -199,6 +199,20 @@ TEST_F(TaggedFileTest, BadFilesAreRefusedWithAMessageAndLeaveTheBlock) {
   }
 }
 
+// A bad file in a folder the player named in Japanese (UTF-8 on disk): the box names the folder
+// as the file manager shows it, in the CP932 of the game's texts, not as raw UTF-8 bytes.
+TEST_F(TaggedFileTest, TheBadFileBoxShowsAJapaneseFolderAsThePlayerReadsIt) {
+  const std::string folder = Path("\xE4\xBD\x9C\xE6\x88\xA6\xE8\xA8\x98\xE9\x8C\xB2");  // 作戦記録 in UTF-8
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/forces.frc";
+  WriteBytes(path, TaggedFile("PARTFILE", 2, 1, kGameBlockSize[BLOCK_COMMANDER], 1));
+  win::ClearMessageBoxLog();
+  EXPECT_EQ(ReadDataFile(DATA_KIND_FORCES, path.c_str()), 0);
+  ASSERT_EQ(BoxCount(), 1u);
+  EXPECT_EQ(win::MessageBoxLog()[0].text,
+            "ファイルの内容が正しくないため読み込めません。\n" + os::PathForDisplay(Path("")) + "作戦記録/forces.frc");
+}
+
 TEST_F(TaggedFileTest, MissingFileShowsTheDiskErrorBoxAndFails) {
   EXPECT_EQ(ReadDataFile(DATA_KIND_SKILLS, Path("FSPCLSKL.PRM").c_str()), 0);
   ASSERT_EQ(BoxCount(), 1u);
