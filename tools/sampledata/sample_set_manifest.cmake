@@ -19,7 +19,12 @@ function(list_set folder out)
     if(f MATCHES "\\.(stamp|lock|INI|ini|so)$" OR IS_SYMLINK "${folder}/${f}")
       continue()
     endif()
-    # The programs of the build folder are executables; the set's files are not.
+    # The programs of the build folder are executables without an ending, beside the set's
+    # files, which all have one; a program the linker is still writing (the build links side by
+    # side with the generation) has no ELF header yet, so its name is what leaves it out.
+    if(NOT f MATCHES "[/.]")
+      continue()
+    endif()
     file(READ "${folder}/${f}" head LIMIT 4 HEX)
     if(head STREQUAL "7f454c46")
       continue()
