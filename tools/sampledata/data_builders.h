@@ -51,28 +51,29 @@ enum SampleWeapon : int {
   SAMPLE_WEAPON_COUNT = 35,
 };
 
-// Terrain types of the sample maps (1 to 20).
+// Terrain types of the sample maps (1 to 20): the game's terrain classes, which its terrain names,
+// terrain window icons, weapon tables and battle backgrounds all go by.
 enum SampleTerrain : int {
   T_PLAIN = 1,
-  T_GRASS = 2,
-  T_FOREST = 3,
-  T_HILL = 4,
-  T_MOUNTAIN = 5,
-  T_HIGH_MOUNTAIN = 6,
-  T_WASTE = 7,
-  T_SAND = 8,
-  T_MARSH = 9,
-  T_ROAD = 10,
-  T_RIVER = 11,
-  T_COAST = 12,
+  T_WASTE = 2,
+  T_DESERT = 3,
+  T_SNOWFIELD = 4,
+  T_ICE_FIELD = 5,
+  T_URBAN = 6,
+  T_ROAD = 7,
+  T_HILL = 8,
+  T_WOOD = 9,
+  T_FOREST = 10,
+  T_MOUNTAIN = 11,
+  T_RIVER = 12,
   T_SHALLOWS = 13,
   T_SEA = 14,
-  T_DEEP_SEA = 15,
-  T_SNOW = 16,
-  T_URBAN = 17,
-  T_BRIDGE = 18,
-  T_JUNGLE = 19,
-  T_ROCKS = 20,
+  T_ICE_SEA = 15,
+  T_SNOW_WOOD = 16,
+  T_SNOW_FOREST = 17,
+  T_SNOW_MOUNTAIN = 18,
+  T_SNOW_HILL = 19,
+  T_BRIDGE = 20,
 };
 
 // The corps the sample campaign uses: the player's 0 to 8, the advisors 17 to 19, the enemies 20

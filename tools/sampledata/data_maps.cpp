@@ -93,14 +93,12 @@ void GenerateTerrain(const MapPlan& p) {
       if (!IsShownHex(x, y)) continue;
       int d = x - CoastOf(p, y);
       int t;
-      if (d >= 4) {
-        t = T_DEEP_SEA;
-      } else if (d >= 1) {
+      if (d >= 1) {
         t = T_SEA;
       } else if (d == 0) {
         t = T_SHALLOWS;
       } else if (d == -1) {
-        t = T_COAST;
+        t = T_DESERT;  // the beach
       } else if (x == p.river[y] && y < 36) {
         t = (y == 20) ? T_BRIDGE : T_RIVER;
       } else if (y == 20 && x >= 1) {
@@ -110,21 +108,20 @@ void GenerateTerrain(const MapPlan& p) {
       } else {
         double e = Noise(x, y, 6, p.seed);
         double m = Noise(x, y, 5, p.seed + 77);
-        uint32_t h = Hash(x, y, p.seed + 5);
         if (e > 0.84) {
-          t = y < 12 ? T_SNOW : T_HIGH_MOUNTAIN;
+          t = y < 12 ? T_SNOWFIELD : T_SNOW_MOUNTAIN;
         } else if (e > 0.74) {
           t = T_MOUNTAIN;
         } else if (e > 0.64) {
-          t = (h & 1) ? T_HILL : T_ROCKS;
+          t = T_HILL;
         } else if (m > 0.74) {
-          t = y > 24 ? T_JUNGLE : T_FOREST;
-        } else if (m > 0.66) {
-          t = T_MARSH;
+          t = y > 24 ? T_FOREST : T_WOOD;
+        } else if (m > 0.66 || (m < 0.24 && y < 15)) {
+          t = T_WASTE;
         } else if (m < 0.24) {
-          t = y < 15 ? T_WASTE : T_SAND;
+          t = T_DESERT;
         } else {
-          t = (h % 3 == 0) ? T_GRASS : T_PLAIN;
+          t = T_PLAIN;
         }
       }
       HexAt(x, y).SetTerrain(t);
@@ -167,7 +164,7 @@ int AddBuilding(const MapPlan& p, int x, int y, int kind, int owner, const char*
   int index = g_building_count++;
   if (kind == 4) {
     x = CoastOf(p, y) - 1;  // a port stands on the coast
-    HexAt(x, y).SetTerrain(T_COAST);
+    HexAt(x, y).SetTerrain(T_DESERT);
   } else {
     Flatten(p, x, y);
     HexAt(x, y).SetTerrain(T_PLAIN);

@@ -126,18 +126,20 @@ const WeaponSpec kWeapons[] = {
 static_assert(std::size(kWeapons) == SAMPLE_WEAPON_COUNT);
 
 // Movement cost by category and terrain class 1 to 25 (0 = cannot enter). Classes 21 to 25 are the
-// buildings (HQ, city, radar base, airport, port).
+// buildings (HQ, city, radar base, airport, port); 1 to 20 plain, waste, desert, snowfield, ice
+// field, town, road, hill, wood, forest, mountains, river, shallows, sea, ice sea, snow wood, snow
+// forest, snow mountains, snow hill, bridge.
 //                                       1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25
-constexpr uint8_t kAirCost[25] =        {1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr uint8_t kHeliCost[25] =       {1, 1, 1, 2, 2, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1};
-constexpr uint8_t kGroundCost[25] =     {1, 1, 2, 2, 3, 0, 2, 2, 3, 1, 3, 1, 0, 0, 0, 2, 1, 1, 3, 3, 1, 1, 1, 1, 1};
+constexpr uint8_t kAirCost[25] =        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1};
+constexpr uint8_t kHeliCost[25] =       {1, 1, 1, 2, 2, 1, 1, 2, 1, 1, 2, 1, 1, 1, 1, 1, 1, 3, 2, 1, 1, 1, 1, 1, 1};
+constexpr uint8_t kGroundCost[25] =     {1, 2, 2, 2, 2, 1, 1, 2, 2, 3, 3, 3, 0, 0, 0, 2, 3, 0, 2, 1, 1, 1, 1, 1, 1};
 constexpr uint8_t kShipCost[25] =       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-constexpr uint8_t kLandingShipCost[25] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+constexpr uint8_t kLandingShipCost[25] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 constexpr uint8_t kSubmarineCost[25] =  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 
 // Defence bonus of ground troops in percent by terrain class.
-constexpr uint8_t kGroundDefence[25] =  {0, 5, 20, 20, 30, 0, 5, 0, 0, 0, 0, 5, 0, 0, 0, 10, 30, 0, 25, 25, 40, 30, 20, 10, 10};
-constexpr uint8_t kHeliDefence[25] =    {0, 0, 10, 10, 15, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 15, 10, 20, 15, 10, 10, 10};
+constexpr uint8_t kGroundDefence[25] =  {0, 5, 0, 10, 10, 30, 0, 20, 20, 25, 30, 0, 0, 0, 0, 20, 25, 0, 20, 0, 40, 30, 20, 10, 10};
+constexpr uint8_t kHeliDefence[25] =    {0, 0, 0, 0, 0, 10, 0, 10, 10, 15, 15, 0, 0, 0, 0, 10, 15, 15, 10, 0, 20, 15, 10, 10, 10};
 
 void EmptyRow(uint8_t* row) {
   std::memset(row, 0, WR::kSize);

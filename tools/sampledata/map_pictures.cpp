@@ -25,16 +25,19 @@ using namespace map_colors;
 
 constexpr int kGrid = 48;
 
+// A hex's look: the ground and the features of the terrain class it holds.
 struct HexCell {
-  int terrain;
+  int terrain, features;
   bool building;
 };
 
 HexCell CellAt(int x, int y) {
-  if (x < 0 || y < 0 || x >= kGrid || y >= kGrid) return {0, false};
+  if (x < 0 || y < 0 || x >= kGrid || y >= kGrid) return {0, 0, false};
   MapHex hex;
   hex.AttachPos(static_cast<uint16_t>(x | (y << 8)));
-  return {hex.GetTerrain(), hex.GetBuildingKind() != 255};
+  const int t = hex.GetTerrain();
+  const ClassLook look = LookOfClass(t >= 0 && t < kTerrainCount ? t : 0);
+  return {look.ground, look.features, hex.GetBuildingKind() != 255};
 }
 
 // The box corner of a hex in the picture.
@@ -91,7 +94,7 @@ IndexedArt DrawPicture(int s) {
       if (c.terrain <= 0 || c.terrain >= kTerrainCount) continue;
       Ground(art, bx, by, s, c.terrain);
       ArtPen pen(art, bx + s, by + s, 0.0, 1.3 * s / 32.0, bx, by, 2 * s, 2 * s);
-      DrawTerrainFeatures(pen, c.terrain, x * 64 + y);
+      DrawTerrainFeatures(pen, c.features, x * 64 + y);
     }
   }
   // Rivers, then roads over them (the bridges).

@@ -68,7 +68,11 @@ void TerrainSymbolOn(IndexedArt& art, int x, int y, int s, int ground, int terra
   }
 }
 
-void TerrainSymbol(IndexedArt& art, int x, int y, int s, int terrain) { TerrainSymbolOn(art, x, y, s, terrain, terrain); }
+// The symbol of the hexes holding terrain class t.
+void TerrainSymbol(IndexedArt& art, int x, int y, int s, int t) {
+  const ClassLook look = LookOfClass(t);
+  TerrainSymbolOn(art, x, y, s, look.ground, look.features);
+}
 
 IndexedArt Symbols() {
   IndexedArt art(512, 320, 0);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "info/terrain_windows.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 #include "tools/sampledata/arm_art.h"
@@ -21,21 +22,6 @@ namespace {
 using namespace window_art;
 
 
-
-// What terrain class c (1 to 25) looks like on the map: the ground and the features of the map's
-// terrain symbols (another terrain's features on snow, sea or grass where the map has no terrain
-// of its own for the class), and for the classes 21 to 25 the building mark (kind 0 to 4).
-struct ClassLook {
-  int ground, features, building;
-};
-ClassLook LookOfClass(int c) {
-  static const ClassLook kLooks[26] = {
-      {0, 0, -1},   {1, 1, -1},   {7, 7, -1},   {8, 8, -1},   {16, 16, -1}, {16, 12, -1}, {17, 17, -1},
-      {10, 10, -1}, {4, 4, -1},   {2, 3, -1},   {3, 19, -1},  {5, 5, -1},   {11, 11, -1}, {13, 13, -1},
-      {14, 14, -1}, {14, 16, -1}, {16, 3, -1},  {16, 19, -1}, {16, 6, -1},  {16, 4, -1},  {18, 18, -1},
-      {1, 1, 0},    {1, 1, 1},    {1, 1, 2},    {1, 1, 3},    {1, 1, 4}};
-  return c >= 0 && c < 26 ? kLooks[c] : kLooks[0];
-}
 
 // The ground colour of a terrain class, its map symbol's.
 uint8_t TerrainColor(int c) { return TerrainBaseColor(LookOfClass(c).ground); }
@@ -68,11 +54,15 @@ void CursorFrame(IndexedArt& art, int y, uint8_t color, int phase) {
   if (phase >= 0) art.Fill(4 + 30 * phase, y + 2, 8, 3, color);
 }
 
-// The kind icons: a plate for each kind (terrain class - 1, 25 a victory mark), in the colour of
-// its group (land, snow and ice, water, buildings, the victory mark), which the window writes the
-// terrain's or the building's name over.
-uint8_t KindPlate(int m) {
+// The kind icons: a plate in each icon cell, in the colour of the group of the kind the terrain
+// window shows there (land, snow and ice, water, buildings, the victory mark; the window reads
+// the cell of kind k from its icon table), which the window writes a building's name over.
+uint8_t KindPlate(int cell) {
+  int m = -1;
+  for (int k = 0; k < 26; ++k)
+    if (terrain_windows::kLandFormIconTable[k] == cell) m = k;
   const int c = m + 1;
+  if (m < 0) return Cube(51, 51, 51);  // a cell no kind shows
   if (m == 25) return Cube(153, 0, 0);
   if (c >= 21 && c <= 25) return Cube(102, 51, 0);
   if (c >= 12 && c <= 15) return Cube(0, 51, 102);

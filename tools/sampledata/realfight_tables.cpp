@@ -178,9 +178,11 @@ bool WriteUnitCom(const std::string& folder) {
 }
 
 // Background numbers: 0 plains, 1 meadow, 2 desert, 3 snow, 4 forest, 5 town, 6 sea, 7 sky over
-// land, 8 sky over sea, 9 hills.
+// land, 8 sky over sea, 9 hills. Rows are the terrain classes: the ground a battle shows is the
+// one the map draws for the hex (the snow classes on snow, the woods in the forest, the town and
+// the buildings in the town).
 bool WriteTikei(const std::string& folder) {
-  const int ground[kTikeiRows] = {0, 0, 1, 4, 9, 9, 9, 2, 2, 1, 0, 1, 6, 6, 6, 6, 3, 5, 5, 4, 9, 5, 5, 5, 0, 5};
+  const int ground[kTikeiRows] = {0, 0, 2, 2, 3, 3, 5, 0, 9, 4, 4, 9, 1, 6, 6, 6, 3, 3, 3, 3, 5, 5, 5, 5, 0, 5};
   std::string text = "/ backgrounds: terrain row, then the numbers for altitude classes 0-4\r\n";
   for (int row = 0; row < kTikeiRows; ++row) {
     const bool sea = ground[row] == 6;
