@@ -151,11 +151,17 @@ def apply(text, mutant):
 
 
 def key_of(mutant, text):
-    """What names a mutant across edits elsewhere in its file: the file, the operator, the change
-    and the line's own text (trimmed)."""
-    line = text.split("\n")[mutant["line"] - 1].strip()
-    return "%s | %s | %s -> %s | %s" % (mutant["file"], mutant["op"], mutant["before"].strip(),
-                                         mutant["after"].strip(), line)
+    """What names a mutant across edits elsewhere in its file: the file, the operator, the change,
+    where it stands (N.M: the line is the Nth line of the file with its text, the change the Mth
+    alike change on that line, counted from the left) and the line's own text (trimmed). Two alike
+    changes on one line, or on two lines of the same text, are two mutants with two answers."""
+    lines = text.split("\n")
+    line = lines[mutant["line"] - 1]
+    trimmed = line.strip()
+    nth_line = 1 + sum(1 for other in lines[:mutant["line"] - 1] if other.strip() == trimmed)
+    nth_change = 1 + line.count(mutant["before"], 0, mutant["column"])
+    return "%s | %s | %s -> %s | %d.%d | %s" % (mutant["file"], mutant["op"], mutant["before"].strip(),
+                                                mutant["after"].strip(), nth_line, nth_change, trimmed)
 
 
 def read_equivalents():

@@ -75,6 +75,17 @@ moved = "// one more line above\n" + SOURCE
 again = next(x for x in mutate.mutants_of("rules/x.cpp", moved)
              if x["op"] == "boundary" and x["line"] == 10)
 expect(mutate.key_of(again, moved) == key, "the key follows the line's number")
+# Alike changes on one line, and on two lines of the same text, each keep a key of their own.
+TWINS = """int F(int a, int b) {
+  if (a < 1 || b < 1) return 0;
+  if (a < 1 || b < 1) return 0;
+  return a;
+}
+"""
+twins = [x for x in mutate.mutants_of("rules/y.cpp", TWINS) if x["op"] == "boundary"]
+expect(len(twins) == 4, "the two lines' four comparisons: %r" % twins)
+expect(len({mutate.key_of(x, TWINS) for x in twins}) == len(twins),
+       "alike changes share a key: %r" % sorted(mutate.key_of(x, TWINS) for x in twins))
 with tempfile.TemporaryDirectory() as folder:
     listed = os.path.join(folder, "equivalents.txt")
     with open(listed, "w", encoding="utf-8") as f:
