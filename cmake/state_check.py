@@ -8,7 +8,10 @@ registration) names the variable, itself or through a function of the same file 
 static inside a function is put back when the reset calls the function that holds it (the
 function hands it out). A registration in another file does not count: a program can link the one
 file without the other. A header's state is its module's, put back by the reset its module's own
-source file registers (core/seam.h's in core/seam.cpp).
+source file registers (core/seam.h's in core/seam.cpp). A reset handed to a function of the file
+(a lambda that names the variable) puts it back only where that function keeps what it is handed
+(stores it or passes it on, not only calls it) in a variable the registered reset reaches too:
+core/seam.h hands each kind's reset to core/seam.cpp's list, which its registered reset runs.
 
 What can change is read from clang's own types (cmake/clang_index.py): a variable that is not
 const, a const pointer or reference to data that is not const, a const object of a class with a
@@ -215,6 +218,31 @@ def _reached(start, file, facts_of_reset, seen):
         _reached(body, file, facts_of_reset, seen)
 
 
+def _takes_a_function(t):
+  """Whether a parameter of this type takes a function: a pointer to one, or a callable object."""
+  t = t.get_canonical()
+  if t.kind == TypeKind.POINTER:
+    return t.get_pointee().kind in (TypeKind.FUNCTIONPROTO, TypeKind.FUNCTIONNOPROTO)
+  return 'function<' in t.spelling
+
+
+def _keeps_a_function(function):
+  """Whether a function hands on a function it takes (stores it, passes it on) rather than only
+  calling it."""
+  taken = {clang_index.key_of(a) for a in function.get_arguments() if _takes_a_function(a.type)}
+  if not taken:
+    return False
+  named, called = {}, {}
+  for c in function.walk_preorder():
+    if c.kind in (CursorKind.DECL_REF_EXPR, CursorKind.CALL_EXPR) and c.referenced is not None and \
+        c.referenced.kind == CursorKind.PARM_DECL:
+      key = clang_index.key_of(c.referenced)
+      if key in taken:
+        counts = named if c.kind == CursorKind.DECL_REF_EXPR else called
+        counts[key] = counts.get(key, 0) + 1
+  return any(named.get(k, 0) > called.get(k, 0) for k in taken)
+
+
 def _registration(cursor, file, shown, facts):
   decl = cursor.type.get_canonical().get_declaration()
   if decl.spelling != 'StateReset' or not cursor.is_definition():
@@ -229,7 +257,7 @@ def _registration(cursor, file, shown, facts):
 def read_unit(tu, main_file):
   """What one translation unit shows of the checked files' state, resets and const_casts."""
   facts = {'variables': {}, 'registrations': [], 'cast': set(), 'handed': {}, 'defined': {},
-           'window': set()}
+           'keeps': {}, 'window': set()}
 
   def visit(cursor, parent_kind):
     file = cursor.location.file.name if cursor.location.file else None
@@ -250,7 +278,14 @@ def read_unit(tu, main_file):
       _variable(cursor, shown, facts)
       templates.append(cursor)
     elif cursor.kind in FUNCTIONS and cursor.is_definition():
-      facts['defined'][clang_index.key_of(cursor)] = shown
+      key = clang_index.key_of(cursor)
+      facts['defined'][key] = shown
+      # what a function that takes a function keeps it in (the seam's kinds hand their resets to
+      # one that the registered reset runs)
+      if _keeps_a_function(cursor):
+        kept = {'variables': set(), 'functions': set()}
+        _reached(cursor, file, kept, set())
+        facts['keeps'][key] = kept['variables']
     elif cursor.kind == CursorKind.CALL_EXPR and cursor.referenced is not None and \
         cursor.referenced.kind in FUNCTIONS:
       if cursor.referenced.spelling == WINDOW_RESET:
@@ -377,7 +412,7 @@ def main(argv):
   if alone:
     results += clang_index.read(alone, source, build, read_unit)
   faults = []
-  variables, registrations, cast, handed, defined, window = {}, {}, set(), {}, {}, set()
+  variables, registrations, cast, handed, defined, keeps, window = {}, {}, set(), {}, {}, {}, set()
   for file, facts, errors, _ in results:
     faults += [f'{e}: clang cannot read it so, and the check cannot judge it' for e in errors]
     if facts is None:
@@ -388,6 +423,7 @@ def main(argv):
     cast |= facts['cast']
     window |= facts['window']
     defined.update(facts['defined'])
+    keeps.update(facts['keeps'])
     for function, named in facts['handed'].items():
       handed.setdefault(function, set()).update(named)
   by_file = {}
@@ -401,11 +437,15 @@ def main(argv):
   resets_of = {}
   for r in registrations.values():
     resets_of.setdefault(r['file'], []).append(r)
-  # what is handed to a function of a file that registers a reset is put back by that reset:
-  # the function keeps what it is handed for the reset to run
+  # what is handed to a function of a file that registers a reset is put back by that reset when
+  # the function keeps it where the reset runs it: the function and the reset reach one variable
+  # (the list of kept resets); a function that only calls what it is handed, or keeps it
+  # elsewhere, puts nothing back
   for function, named in handed.items():
-    for r in resets_of.get(defined.get(function), [])[:1]:
-      r['variables'] |= named
+    for r in resets_of.get(defined.get(function), []):
+      if keeps.get(function, set()) & r['variables']:
+        r['variables'] |= named
+        break
   totals = {'files': 0, 'state': 0, 'registered': 0, 'registered_with_state': 0, 'statics': 0,
             'variables': 0, 'reasons': {}}
   for path in files:

@@ -132,6 +132,33 @@ inline int g_kept = 0;''',
     'a.cpp': '#include "game/a.h"\n' + R + '''namespace {
 const StateReset kStateReset(ResetStage::kCore, [] { g_seen = 0; });
 }  // namespace'''}),
+  # A reset handed to a function of the file counts as put back only where that function keeps it
+  # for the file's registered reset to run (as the seam's kinds hand theirs over).
+  ('reset_handed_to_the_registered_reset', 'PASSES', '', {
+    'a.h': '''#pragma once
+bool KeepReset(void (*reset)());
+inline int g_in_force = 0;
+inline const bool kKept = KeepReset([] { g_in_force = 0; });''',
+    'a.cpp': '#include "game/a.h"\n#include <vector>\n' + R + '''namespace {
+std::vector<void (*)()>& Kept() {
+  // No reset (lifetime): the resets handed over, run by the registered reset.
+  static std::vector<void (*)()> kept;
+  return kept;
+}
+const StateReset kStateReset(ResetStage::kCore, [] { for (auto r : Kept()) r(); });
+}  // namespace
+bool KeepReset(void (*reset)()) { Kept().push_back(reset); return true; }'''}),
+  ('reset_handed_to_a_function_that_keeps_nothing', 'REFUSED',
+   'a.h:3: g_in_force: state at file scope that the reset registered in this file', {
+    'a.h': '''#pragma once
+bool RunOnce(void (*reset)());
+inline int g_in_force = 0;
+inline const bool kRun = RunOnce([] { g_in_force = 0; });''',
+    'a.cpp': '#include "game/a.h"\n' + R + '''namespace {
+int g_runs = 0;
+const StateReset kStateReset(ResetStage::kCore, [] { g_runs = 0; });
+}  // namespace
+bool RunOnce(void (*reset)()) { ++g_runs; reset(); return true; }'''}),
   ('hook', 'REFUSED', 'a.cpp:1: g_hook: state at file scope', {
     'a.cpp': '''static void (*g_hook)(int) = nullptr;
 void SetHook(void (*hook)(int)) { g_hook = hook; }'''}),
