@@ -74,14 +74,12 @@ points() {
     fail "points: $(cat "$work/points.err")"
   eval "$out"
 }
-park() { raw_hover $((desktop_w - 4)) $((desktop_h - 4)); }
 
 # The frame's caption while nothing modal is up, with the map window's country box in country
 # 1's turn (blue) or country 4's (green).
 raw_screen idle 512 3 "srgb(0,0,128)" 667 724 "srgb(0,102,255)"
 raw_screen idle_4 512 3 "srgb(0,0,128)" 667 724 "srgb(0,204,0)"
 screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(35,35,35)"
-screen advisor_box 610 440 "srgb(51,102,170)"
 screen resupply 630 430 "srgb(51,102,170)" 345 345 "srgb(50,50,50)" 470 395 "srgb(30,30,30)"
 # The layer's box: its grey face in the middle of the screen, where the game shows no grey.
 box_up() {

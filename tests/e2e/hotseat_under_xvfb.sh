@@ -36,8 +36,6 @@ points() {
   eval "$out"
 }
 hex() { local v="HEX_$1_$2"; echo "${!v}"; }
-# The mouse away from the map (its tooltips open under it) and from the view's edges.
-park() { raw_hover 1020 764; }
 # A click on hex X,Y of the map.
 click_hex() {
   local p
@@ -81,7 +79,6 @@ order_done() { await_change 8 172 236 22 20 "$1"; }
 raw_screen idle 512 3 "srgb(0,0,128)" 667 724 "srgb(0,102,255)"
 raw_screen idle_4 512 3 "srgb(0,0,128)" 667 724 "srgb(0,204,0)"
 screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(35,35,35)"
-screen advisor_box 610 440 "srgb(51,102,170)"
 screen resupply 630 430 "srgb(51,102,170)" 345 345 "srgb(50,50,50)" 470 395 "srgb(30,30,30)"
 
 start_game

@@ -31,8 +31,6 @@ points() {
   out=$(cd "$work" && ./points "+HOTSEAT.VKG" "$@" 2>"$work/points.err") || fail "points: $(cat "$work/points.err")"
   eval "$out"
 }
-# The mouse in the desktop's corner, away from the map, its borders and its tooltips.
-park() { raw_hover $((desktop_w - 4)) $((desktop_h - 4)); }
 # Looks until the area (the frame's own places) of a new look has the digest given, for SECONDS;
 # the look is kept as NAME.
 await_area() {
@@ -48,14 +46,12 @@ await_area() {
 area_is() { [ "$(raw_area_of shot "$1" "$2" "$3" "$4")" = "$5" ]; }
 
 screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(35,35,35)"
-screen advisor_box 610 440 "srgb(51,102,170)"
 screen resupply 630 430 "srgb(51,102,170)" 345 345 "srgb(50,50,50)" 470 395 "srgb(30,30,30)"
 # An open pull-down of the menu bar: its background at the point given (beside its items' texts).
 pulldown_open() { [ "$(raw_pixel "$1" "$2")" = "srgb(60,60,60)" ]; }
 
 start_game
-load_from_title HOTSEAT.VKG
-await_frame_idle 40
+load_map_from_title HOTSEAT.VKG
 # The map view's picture on the desktop (VIEW), as the save opens it.
 points
 read -r view_l view_t view_r view_b <<<"$VIEW"
@@ -90,11 +86,20 @@ await_close_at() {
   local end=$((SECONDS + $(limit 10)))
   until shot && close_at "$1"; do
     alive
-    [ $SECONDS -ge $end ] && fail "$2: no close button at the right edge of a list $1 wide within $(limit 10) s"
+    [ $SECONDS -ge $end ] && fail "$2: no close button at the right edge of a list $1 wide within $(limit 10) s" \
+      "(seen there: $(raw_pixel $((lx + $1 - 8)) $((ly + lh - 30))) and $(raw_pixel $((lx + $1 - 24)) $((ly + lh - 80)));" \
+      "LISTS' pull-down $(pulldown_open 250 125 && echo still open || echo closed))"
     poll
   done
 }
 menu_item 140 65 250 125  # LISTS, 兵器一覧表
+# The pull-down takes the click on its item and closes.
+end=$((SECONDS + $(limit 10)))
+while shot && pulldown_open 250 125; do
+  alive
+  [ $SECONDS -ge $end ] && fail "LISTS' pull-down stayed open after a click on 兵器一覧表"
+  poll
+done
 park
 await_close_at "$list_w" weapon_list
 settle "$lx" "$ly" "$list_w" "$lh"

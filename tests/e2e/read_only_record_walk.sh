@@ -24,10 +24,8 @@ cp "$save" "$work/before"
 chmod a-w "$save"
 
 screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(35,35,35)"
-screen advisor_box 610 440 "srgb(51,102,170)"
 # The game's notice that the overwrite failed: its OK button and its dark text panel.
 screen overwrite_failed 610 428 "srgb(51,102,170)" 640 428 "srgb(51,102,170)" 500 380 "srgb(30,30,30)"
-park() { raw_hover $((desktop_w - 4)) $((desktop_h - 4)); }
 # The disk-error box: its grey face in the middle of the screen, where the game shows no grey.
 box_up() {
   [ "$(raw_count shot $((desktop_w / 2 - 100)) $((desktop_h / 2 - 20)) 200 40 c0c0c0)" -gt 2000 ]
@@ -40,22 +38,8 @@ save_kept() {
 }
 
 start_game
-load_from_title HOTSEAT.VKG
 # The game's first boxes closed until the map takes input with nothing modal up for a while.
-end=$((SECONDS + $(limit 40)))
-while :; do
-  alive
-  if shot; then
-    if frame_idle; then
-      holds_for_a_while frame_idle && break
-    elif shows advisor_box; then
-      press 648 439 $((330 + ox)) $((330 + oy)) 360 130
-    fi
-  fi
-  [ $SECONDS -ge $end ] && fail "the map did not take input within $(limit 40) s"
-  poll
-done
-park
+load_map_from_title HOTSEAT.VKG
 keep map
 
 # RECORD's pull-down (its dark grey below the title), then 作戦記録の上書き.

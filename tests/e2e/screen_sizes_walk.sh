@@ -19,27 +19,11 @@ printf 'BlinkEf=0\r\n' >>"$work/VKTZ2.INI"
 started=$SECONDS
 
 screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(35,35,35)"
-screen advisor_box 610 440 "srgb(51,102,170)"
-park() { raw_hover $((desktop_w - 4)) $((desktop_h - 4)); }
 
 # The hot-seat game loaded from the title, and its first boxes (the victory conditions, the
 # call to deploy) closed until the map takes input with nothing modal up for a while.
 load_map() {
-  local end=$((SECONDS + $(limit 40)))
-  load_from_title HOTSEAT.VKG
-  while :; do
-    alive
-    if shot; then
-      if frame_idle; then
-        holds_for_a_while frame_idle && break
-      elif shows advisor_box; then
-        press 648 439 $((330 + ox)) $((330 + oy)) 360 130
-      fi
-    fi
-    [ $SECONDS -ge $end ] && fail "the map did not take input within $(limit 40) s"
-    poll
-  done
-  park
+  load_map_from_title HOTSEAT.VKG
   settle 0 0 "$desktop_w" "$desktop_h"
   keep "map_$desktop"
 }

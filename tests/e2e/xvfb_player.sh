@@ -444,6 +444,31 @@ load_from_title() {
   click 548 426
 }
 
+# The mouse in the desktop's corner, away from the map, its borders and its tooltips.
+park() { raw_hover $((desktop_w - 4)) $((desktop_h - 4)); }
+# The advisor's box a map may open with (the victory conditions, the call to deploy): its OK.
+screen advisor_box 610 440 "srgb(51,102,170)"
+# The save NAME loaded from the title (load_from_title), the boxes its map opens with closed
+# until the frame takes input with nothing modal up for a second and a half, and the mouse
+# parked.
+load_map_from_title() {
+  local end=$((SECONDS + $(limit 40)))
+  load_from_title "$1"
+  while :; do
+    alive
+    if shot; then
+      if frame_idle; then
+        holds_for_a_while frame_idle && break
+      elif shows advisor_box; then
+        press 648 439 $((330 + ox)) $((330 + oy)) 360 130
+      fi
+    fi
+    [ $SECONDS -ge $end ] && fail "the map did not take input within $(limit 40) s"
+    poll
+  done
+  park
+}
+
 # The map's command menu opened by a right click at the frame's point X Y (it opens there), and
 # its first item, 自勢力ターン終了 (70 right of the click and 8 below it), clicked once the menu
 # lights it under the mouse: the menu takes input by then. Its question follows.
