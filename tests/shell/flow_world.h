@@ -27,7 +27,9 @@
 #include "platform/av/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/os/path.h"
+#include "platform/win/desktop.h"
 #include "platform/win/dialog.h"
+#include "platform/win/file_dialog_log_probe.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 #include "platform/win/window_order_probe.h"
@@ -37,6 +39,7 @@
 #include "tests/support/campaign_answers.h"
 #include "tests/support/campaign_player.h"
 #include "tests/support/dialog_log.h"
+#include "tests/support/game_state_reset.h"
 #include "ui/message_box_dialog.h"
 
 namespace flow_test {
@@ -125,6 +128,31 @@ class FlowWorld : public ::testing::Test {
     std::filesystem::remove(root_ / "VKTZ2.INI");
     std::filesystem::remove_all(root_ / "GData");
     std::filesystem::create_directories(root_ / "GData");
+    ArmRun();
+  }
+  void TearDown() override {
+    if (resized_) win::SetDesktopSize(desktop_.cx, desktop_.cy);
+    win::headless::SetIdleScript(nullptr);
+    win::headless::Init();
+    blocks_.reset();
+  }
+
+  // A new start of the game in the same program folder, on a desktop of the size given, as a
+  // new process would have it: everything the last run left in memory put back. The desktop
+  // gets its own size back when the test ends.
+  void StartOn(int width, int height) {
+    ResetGameState();
+    win::ClearFileDialogLog();
+    if (!resized_) desktop_ = win::GetDesktopSize();
+    resized_ = true;
+    win::SetDesktopSize(width, height);
+    win::headless::Init();
+    ArmRun();
+  }
+
+  // A run's clock, folder and answers: virtual time with its limit, the suite's program folder,
+  // message boxes answered OK, and a new script of steps.
+  void ArmRun() {
     win::headless::SetVirtualTimeLimit(kVirtualTimeLimitMs);
     os::SetProgramFolderOverride(root_.string() + "/");
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
@@ -138,11 +166,6 @@ class FlowWorld : public ::testing::Test {
     win::headless::SetIdleScript([steps, answers] {
       return steps->RunNext() || campaign_player::Step() || answers->Step() || dialog_log::ClickAwayANotice();
     });
-  }
-  void TearDown() override {
-    win::headless::SetIdleScript(nullptr);
-    win::headless::Init();
-    blocks_.reset();
   }
 
   // The program's start-up without its loop: resources, classes, folders, settings and the
@@ -252,6 +275,8 @@ class FlowWorld : public ::testing::Test {
   std::shared_ptr<Steps> steps_;
   std::shared_ptr<talk_test::CampaignAnswers> answers_ = std::make_shared<talk_test::CampaignAnswers>();
   win::Hwnd frame_ = nullptr;
+  bool resized_ = false;  // StartOn changed the desktop's size
+  win::Size desktop_{};   // the size it had before
 };
 
 }  // namespace flow_test

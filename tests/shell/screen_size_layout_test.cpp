@@ -12,13 +12,10 @@
 #include "platform/gdi/surface.h"
 #include "platform/headless/file_dialog_player.h"
 #include "platform/os/profile.h"
-#include "platform/win/desktop.h"
-#include "platform/win/file_dialog.h"
 #include "shell/app_main.h"
 #include "shell/game_flow.h"
 #include "tests/shell/flow_world.h"
 #include "tests/support/campaign_player.h"
-#include "tests/support/game_state_reset.h"
 #include "tests/support/golden.h"
 #include "tools/sampledata/data_hotseat_save.h"
 
@@ -39,30 +36,6 @@ class ScreenSizeLayoutTest : public FlowWorld {
     int country_ink = 0;      // white pixels of the country's name in the bottom bar
     bool terrain_shown = false, hq_shown = false;
   };
-
-  void TearDown() override {
-    win::SetDesktopSize(desktop_.cx, desktop_.cy);
-    FlowWorld::TearDown();
-  }
-
-  // A new start of the game on a desktop of the size, in the same program folder: everything
-  // the last run left in memory put back, as a new process would have it.
-  void StartOn(int width, int height) {
-    ResetGameState();
-    win::ClearFileDialogLog();
-    win::SetDesktopSize(width, height);
-    win::headless::Init();
-    win::headless::SetVirtualTimeLimit(kVirtualTimeLimitMs);
-    os::SetProgramFolderOverride(root_.string() + "/");
-    win::SetMessageBoxPolicy(win::AnswerAlways(win::IDOK));
-    steps_ = std::make_shared<Steps>();
-    std::shared_ptr<Steps> steps = steps_;
-    std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
-    win::headless::SetIdleScript([steps, answers] {
-      return steps->RunNext() || campaign_player::Step() || answers->Step() ||
-             dialog_log::ClickAwayANotice();
-    });
-  }
 
   // The hot-seat game loaded from the title, its map looked at (a PNG kept as NAME in the
   // build folder), the operation given up, and the game left through the title's exit, which
@@ -112,8 +85,6 @@ class ScreenSizeLayoutTest : public FlowWorld {
     EXPECT_TRUE(StepsDone());
     return *layout;
   }
-
-  const win::Size desktop_ = win::GetDesktopSize();
 };
 
 TEST_F(ScreenSizeLayoutTest, ASmallScreensGameLeavesTheLargeScreensLayoutAlone) {
