@@ -10,11 +10,23 @@ namespace av {
 
 // The functions of the library, found when it is first loaded. The build names the library by
 // the file its development link points to (TZ2_FLUIDSYNTH_SONAME).
-#define TZ2_FLUIDSYNTH_FUNCTIONS(X)                                                             \
-  X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setnum) X(fluid_settings_setint) \
-  X(new_fluid_synth) X(delete_fluid_synth) X(fluid_synth_sfload) X(fluid_synth_set_gain)        \
-  X(fluid_synth_system_reset) X(fluid_synth_write_s16) X(new_fluid_player) X(delete_fluid_player) \
-  X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop) X(fluid_player_get_status)
+#define TZ2_FLUIDSYNTH_FUNCTIONS(X)   \
+  X(new_fluid_settings)               \
+  X(delete_fluid_settings)            \
+  X(fluid_settings_setnum)            \
+  X(fluid_settings_setint)            \
+  X(new_fluid_synth)                  \
+  X(delete_fluid_synth)               \
+  X(fluid_synth_sfload)               \
+  X(fluid_synth_set_gain)             \
+  X(fluid_synth_system_reset)         \
+  X(fluid_synth_write_s16)            \
+  X(new_fluid_player)                 \
+  X(delete_fluid_player)              \
+  X(fluid_player_add_mem)             \
+  X(fluid_player_play)                \
+  X(fluid_player_stop)                \
+  X(fluid_player_get_status)
 
 struct MidiSynth::Library {
 #define TZ2_FLUIDSYNTH_MEMBER(name) decltype(&::name) name = nullptr;
