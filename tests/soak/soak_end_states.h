@@ -21,6 +21,8 @@ struct RecordedEnd {
   const char* orders_by_phase;  // "phase:orders" pairs, as the soak prints them
 };
 
+// The update finds and writes each row as one line, which the formatter would break.
+// clang-format off
 inline constexpr RecordedEnd kRecordedEnds[] = {
     // The smoke case of the default run: the exercise map's first three turns.
     {"map000 three turns", 4, false, 6, 2910, 0x2a2668585efe56f0ull, "1:5 3:1 7:6 9:1 18:41"},
@@ -58,5 +60,6 @@ inline constexpr RecordedEnd kRecordedEnds[] = {
     // kills are common, and the better attacks chosen changed its end; no other map's did.
     {"map900", 6, true, 11, 30079, 0x52ebdc0710d2262bull, "1:363 2:14 3:10 6:3 7:11 12:2 14:4 16:21 18:1469 26:5"},
 };
+// clang-format on
 
 }  // namespace soak
