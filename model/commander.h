@@ -54,7 +54,6 @@ class Commander {
   // Commanders 0 to 59 attach and answer 1; any other number (such as 255, a corps without a
   // commander) answers 0 and leaves the handle as it was.
   int Attach(int commander);
-  int GetNumber() const { return number_; }
 
   const char* GetName();
   int GetBirthYear() const;
@@ -96,6 +95,5 @@ class Commander {
   int8_t Ability(size_t offset, int row) const;
 
   uint8_t* row_ = nullptr;
-  uint8_t number_ = 0;
   char name_[CommanderRecord::kNameLen + 1] = {};
 };
