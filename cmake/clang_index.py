@@ -325,7 +325,7 @@ def read_units(files, source_dir, build_dir, reader, jobs=None):
     pchs, work_list = [], []
     for key, (flags, group) in groups.items():
       pch = None
-      if len(group) >= 2:
+      if len(group) >= PCH_FROM:
         pch = os.path.join(work, key + '.pch')
         pchs.append((flags, list(COMMON_HEADERS) + [h for h in _common_includes(group)
                                                       if h not in COMMON_HEADERS], pch, shim))

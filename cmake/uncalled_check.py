@@ -87,9 +87,11 @@ DELETED = re.compile(r'=\s*(delete|default)\s*$')
 
 _root = None
 _lib = None
+# A header with conditional code may read otherwise in another unit: it is walked in each.
+CONDITIONAL = re.compile(rb'^[ \t]*#[ \t]*(if|ifdef|ifndef|elif)\b', re.M)
 # What one reading process has seen already, kept between the units it reads: the project's
-# headers it has walked (a header reads the same in every unit: it holds no conditional code),
-# and the identity of each function it has resolved.
+# headers it has walked (each reads the same in every unit), and the identity of each function it
+# has resolved.
 _walked = set()
 _keys = {}
 _texts = {}
@@ -303,7 +305,8 @@ def read_unit(tu, main_file):
         file = shown_file(child)
         if file is None or (file in _walked and file != main_shown):
           return CONTINUE
-        if file.endswith(('.h', '.hpp')):
+        if file.endswith(('.h', '.hpp')) and file not in walked_now and not CONDITIONAL.search(
+            text_of(_root + '/' + file)):
           walked_now.add(file)
         kind = child._kind_id
         if kind in SCOPE_IDS:
