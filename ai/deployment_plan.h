@@ -15,7 +15,6 @@ void ResetDeploymentPlanCountry(int country);
 int PrepareDeploymentPlan(int country);
 // The demand per unit class 0 to 16 (the production advice reads it).
 uint8_t* GetDeploymentPlan();
-uint8_t* DeploymentDemand();
 // The unit class that answers an enemy of the class best among those the plan country has
 // waiting; 255 none.
 int CounterClassFor(int enemy_class);

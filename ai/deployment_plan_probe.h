@@ -5,3 +5,5 @@
 
 // The undeployed troops per unit class of the plan country.
 const uint8_t* GetUndeployedPerClass();
+// The demand per unit class of the last plan.
+uint8_t* DeploymentDemand();

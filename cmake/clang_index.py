@@ -11,6 +11,9 @@ project's folder on the include path.
 
 Parsing is the slow part: the standard headers every file includes are read once into a
 precompiled header per set of flags, and the files are parsed in parallel, a process per core.
+read() parses each file on its own (the state check: what a file sees is what it includes);
+read_units() parses each unit of the compile database once, whole (the uncalled check: every
+function as the programs see it).
 """
 import glob
 import hashlib
@@ -220,3 +223,126 @@ def key_of(cursor):
     return usr
   f, line = location(cursor)
   return f'{f}:{line}:{cursor.location.column}:{cursor.spelling}'
+
+
+def units_of(build_dir):
+  """[(the file clang is handed, its flags)]: each translation unit of the compile database once, as
+  the build compiles it (a unit of several files whole), leaving out the build's precompiled
+  headers."""
+  database = pathlib.Path(build_dir) / 'compile_commands.json' if build_dir else None
+  if not database or not database.is_file():
+    return []
+  units, seen = [], set()
+  for entry in json.loads(database.read_text()):
+    arguments = entry.get('arguments') or shlex.split(entry['command'])
+    file = os.path.normpath(os.path.join(entry['directory'], entry['file']))
+    if file.endswith('.hxx.cxx'):
+      continue
+    kept = _kept_flags(arguments[1:], entry['directory'])
+    if (file, tuple(kept)) not in seen:
+      seen.add((file, tuple(kept)))
+      units.append((file, kept))
+  return units
+
+
+# What a file includes from outside the project, read by words (a precompiled header for a set of
+# flags holds those that most of its files include).
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.M)
+LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def _unit_files(file):
+  """The file, and for a unit of several files the files it is made of."""
+  files = [file]
+  if file.endswith('.cxx'):
+    text = pathlib.Path(file).read_text(errors='replace')
+    files += [os.path.normpath(m) for m in LOCAL_INCLUDE.findall(text) if os.path.isfile(m)]
+  return files
+
+
+def _common_includes(files):
+  """The standard and library headers that half the files or more include themselves, in the
+  order of first appearance."""
+  counts, order = {}, []
+  for f in files:
+    found = set()
+    for unit_file in _unit_files(f):
+      found.update(SYSTEM_INCLUDE.findall(pathlib.Path(unit_file).read_text(errors='replace')))
+    for h in sorted(found):
+      if h not in counts:
+        order.append(h)
+      counts[h] = counts.get(h, 0) + 1
+  return [h for h in order if 2 * counts[h] >= len(files)]
+
+
+def _make_unit_pch(job):
+  flags, headers, path, shim = job
+  text = ''.join(f'#include <{h}>\n' for h in headers)
+  header = path + '.h'
+  try:
+    tu = _the_index().parse(header, args=['-x', 'c++-header', '-include', shim] + flags +
+                            ['-Wno-everything'], unsaved_files=[(header, text)], options=0x10 | 0x2)
+    if any(d.severity >= cindex.Diagnostic.Error for d in tu.diagnostics):
+      return None
+    tu.save(path)
+  except (cindex.TranslationUnitLoadError, cindex.TranslationUnitSaveError):
+    return None
+  return path
+
+
+def _parse_unit(job):
+  file, flags, pch, shim = job
+  if pch and not os.path.exists(pch):
+    pch = None
+  return _parse((file, flags, pch, shim))
+
+
+def read_units(files, source_dir, build_dir, reader, jobs=None):
+  """Parses each translation unit of the compile database once, as the build compiles it, and
+  hands it to reader(tu, file), in `jobs` processes (a process per core by default); then each of
+  `files` that no unit holds or includes (a source no target builds, a header nothing includes)
+  on its own. Returns [(file, what reader gave, the errors clang found, the files it included)].
+
+  The library headers most files of a set of flags include (the standard library's, GoogleTest's)
+  are read once into a precompiled header for that set, so that each unit parses only its own
+  code on top of it."""
+  source_dir = str(pathlib.Path(source_dir).resolve())
+  jobs = jobs or os.cpu_count() or 1
+  units = units_of(build_dir)
+  held = set()
+  for file, _ in units:
+    held.update(_unit_files(file))
+  alone = [str(f) for f in files if str(f).endswith(('.cpp', '.cc')) and str(f) not in held]
+  units += [(f, default_flags(source_dir)) for f in alone]
+  results = []
+  with tempfile.TemporaryDirectory() as work:
+    shim = os.path.join(work, 'source_location.h')
+    pathlib.Path(shim).write_text(SOURCE_LOCATION)
+    groups = {}
+    for file, flags in units:
+      key = hashlib.sha1('\0'.join(flags).encode()).hexdigest()[:12]
+      groups.setdefault(key, (flags, []))[1].append(file)
+    pchs, work_list = [], []
+    for key, (flags, group) in groups.items():
+      pch = None
+      if len(group) >= PCH_FROM:
+        pch = os.path.join(work, key + '.pch')
+        pchs.append((flags, list(COMMON_HEADERS) + [h for h in _common_includes(group)
+                                                      if h not in COMMON_HEADERS], pch, shim))
+      work_list += [(f, flags, pch, shim) for f in group]
+    size = {f: sum(os.path.getsize(u) for u in _unit_files(f)) for f, _, _, _ in work_list}
+    # the largest units first, so that no process is left with a long one at the end
+    work_list.sort(key=lambda j: -size[j[0]])
+    with multiprocessing.Pool(max(1, min(jobs, len(work_list))), initializer=_start,
+                              initargs=(reader,)) as pool:
+      list(pool.imap_unordered(_make_unit_pch, pchs, chunksize=1))
+      results = list(pool.imap_unordered(_parse_unit, work_list, chunksize=1))
+      included = set()
+      for r in results:
+        included |= r[3]
+        included.add(r[0])
+      rest = [(str(f), default_flags(source_dir), None, shim) for f in files
+              if str(f).endswith(('.h', '.hpp')) and str(f) not in included]
+      if rest:
+        results += list(pool.imap_unordered(_parse_unit, rest, chunksize=1))
+  return results

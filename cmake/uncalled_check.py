@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
 """Lists the functions that nothing calls.
 
-Reads every C++ source and header of the project (the game, the platform, the sample-data
-generator, the tests, the benchmarks and the fuzz targets) and finds each function declared or
-defined there: free functions, member functions, inline functions in headers, function templates.
-A function is called when its name is used anywhere but in its own declarations and its own body:
-a call, its address taken (a window procedure handed to its class, a timer, reset or dialog
-procedure, a callback stored in a table through which the platform or another area calls it), or
-a macro's text that uses it.
+Reads every C++ file of the project (the game, the platform, the sample-data generator, the
+tests, the benchmarks and the fuzz targets) as clang reads it (cmake/clang_index.py): each
+translation unit of the build's compile database once and whole, as the build compiles it, then
+each source no unit holds and each header nothing includes on its own. It finds each function
+declared or defined there: free functions, member functions, inline functions in headers,
+function templates, each overload on its own. A function is called when clang sees a reference to
+that very declaration anywhere but in its own body: a call, its address taken (a window procedure
+handed to its class, a timer, reset or dialog procedure, a reset handed to its registration, a
+callback stored in a table through which the platform or another area calls it), or a macro's
+use that expands to either.
 
-    uncalled_check.py SOURCE_DIR [--list] [STAMP]
+    uncalled_check.py SOURCE_DIR [--build BUILD_DIR] [-j JOBS] [--list] [STAMP]
 
-Exits 1 and names:
+Without BUILD_DIR (or without its compile_commands.json) each source is read on its own with the
+project's folder on the include path. JOBS processes parse (one per core by default).
+
+Exits 1 and names (its file, line, class or namespace and name):
 - each function nothing calls;
 - each function of a test probe (`*_probe.h`) that the game or the generator calls: a program
   that needs it has it from the module's own header;
@@ -19,30 +25,30 @@ Exits 1 and names:
   targets call, unless the list of the test surface the game still has names it
   (cmake/TestOnlyFunctions.txt): such a function belongs in a probe. A function of that list
   that the game calls now, or that is gone, is named too, so that the list only shrinks.
+- each place clang cannot read, since the check cannot judge what it does not see.
 Else writes STAMP. --list prints every function found with the files that call it, and passes.
 
-How the names are matched, since the check reads words, not types:
-- a member function is called by `.Name` or `->Name` anywhere, by `Class::Name` of its class or
-  of a class derived from it, and by a bare `Name` inside its class or a class derived from it
-  (their members' bodies and initialisers, and the bodies of the test cases of a fixture);
-- a free function is called by a bare `Name` outside its own body, or a qualified one whose
-  qualifier is its namespace (or a name the check does not know as a namespace or class);
-- a function file-local to a source (anonymous namespace, static) is called from its file, or
-  from a header's template; one file-local to a header, as a free function is;
-- a bare name inside a class finds the class's member functions and its bases' before a free
-  function of that name, and a bare name in a source with a file-local function of that name
-  finds that one;
-- an override (`override`, `final`) is called through its base class's virtual function, which
-  is checked in its place; constructors, destructors, operators, deleted and defaulted functions,
-  and the functions that a library calls by their names (`main`, the fuzz engine's entry points
-  and the coverage hook its instrumentation calls, GoogleTest's suite set-up and PrintTo) are
-  not checked;
-- overloads of one name in one scope are one function: the name is called when any of them is.
+What clang sees decides, with these rules:
+- a call of a function template's or a class template's member is a call of the template's;
+- a call inside a template that clang leaves to the template's use counts by name: a member
+  named through a type of the template's parameters (`Hooks::Create`, `s->Draw()`) calls every
+  member function of that name, and an unqualified call that depends on its arguments (a
+  screen's functions found beside its state's type) calls every free function of that name;
+- an override is called through its base class's virtual function, which is checked in its
+  place (clang's overriding; the words `override` and `final` where the base depends on a
+  template's parameters); constructors (and constructor templates), destructors, conversions,
+  operators, deleted and defaulted functions, and the functions that a library calls by their
+  names (`main`, the fuzz engine's entry points and the coverage hook its instrumentation calls,
+  GoogleTest's suite set-up and PrintTo) are not checked.
 """
 import pathlib
 import re
 import sys
 from collections import defaultdict
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import clang_index  # noqa: E402
+from clang_index import CursorKind, cindex  # noqa: E402
 
 # The folders of the test side: what only they call is test surface.
 TEST_FOLDERS = ('tests', 'bench', 'fuzz')
@@ -54,432 +60,271 @@ LIBRARY_CALLS = {'main', 'LLVMFuzzerTestOneInput', 'LLVMFuzzerInitialize', '__sa
                  'SetUpTestSuite', 'TearDownTestSuite', 'PrintTo'}
 TEST_ONLY_LIST = 'cmake/TestOnlyFunctions.txt'
 
-KEYWORDS = set('''alignas alignof and asm auto bool break case catch char char8_t char16_t char32_t
-class co_await co_return co_yield concept const consteval constexpr constinit const_cast continue
-decltype default delete do double dynamic_cast else enum explicit export extern false float for
-friend goto if inline int long mutable namespace new noexcept not nullptr operator or private
-protected public register reinterpret_cast requires return short signed sizeof static
-static_assert static_cast struct switch template this thread_local throw true try typedef typeid
-typename union unsigned using virtual void volatile wchar_t while override final
-__attribute__ __restrict__ __restrict int8_t int16_t int32_t int64_t uint8_t uint16_t uint32_t
-uint64_t size_t ptrdiff_t intptr_t uintptr_t std'''.split())
-CLASS_KEYS = ('class', 'struct', 'union')
-# The words whose parentheses come before a declarator's name.
-PREFIX_CALLS = ('decltype', 'alignas', '__attribute__', 'noexcept', 'alignof', 'sizeof')
-
-# Comments and literals (blanked), and the words and numbers read whole so that neither is taken
-# for the start of a literal (u8"..", 10'000).
-LEXEME = re.compile(r'''//[^\n]*|/\*.*?\*/|\bR"([^(\s"]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|'''
-                    r''''(?:\\.|[^'\\\n])*'|[A-Za-z_]\w*|\d[\w.']*''', re.S)
-TOKEN = re.compile(r'[A-Za-z_]\w*|\d[\w.\']*|::|->|##|""|\S')
+FUNCTIONS = {CursorKind.FUNCTION_DECL, CursorKind.CXX_METHOD, CursorKind.FUNCTION_TEMPLATE}
+NOT_CHECKED = {CursorKind.CONSTRUCTOR, CursorKind.DESTRUCTOR, CursorKind.CONVERSION_FUNCTION}
+CLASSES = {CursorKind.CLASS_DECL, CursorKind.STRUCT_DECL, CursorKind.UNION_DECL,
+           CursorKind.CLASS_TEMPLATE, CursorKind.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION}
+# The cursors that hold declarations of their own (a namespace, a class, a linkage block): each
+# of their children is a declaration, read from its own file.
+SCOPES = {CursorKind.TRANSLATION_UNIT, CursorKind.NAMESPACE, CursorKind.LINKAGE_SPEC,
+          CursorKind.UNEXPOSED_DECL} | CLASSES
+# Kinds compared by their numbers, as the visit is the check's hot loop.
+FUNCTION_IDS = {k.value for k in FUNCTIONS}
+DECLARED_IDS = {k.value for k in FUNCTIONS | NOT_CHECKED}
+NOT_CHECKED_IDS = {k.value for k in NOT_CHECKED}
+METHOD = CursorKind.CXX_METHOD.value
+SCOPE_IDS = {k.value for k in SCOPES}
+REFERENCE_IDS = {k.value for k in (CursorKind.DECL_REF_EXPR, CursorKind.MEMBER_REF_EXPR,
+                                   CursorKind.CALL_EXPR, CursorKind.OVERLOADED_DECL_REF,
+                                   CursorKind.MEMBER_REF)}
+OVERLOADED = CursorKind.OVERLOADED_DECL_REF.value
+USING = CursorKind.USING_DECLARATION.value
+# A name left to the template's use: `x.Name` or `T::Name` on a type of the template's parameters.
+DEPENDENT_IDS = {CursorKind.MEMBER_REF_EXPR.value, CursorKind.DECL_REF_EXPR.value}
+CONTINUE, RECURSE = 1, 2
 IDENT = re.compile(r'[A-Za-z_]\w*$')
-MACRO_CASE = re.compile(r'[A-Z0-9_]+$')
+DELETED = re.compile(r'=\s*(delete|default)\s*$')
+
+_root = None
+_lib = None
+# A header with conditional code may read otherwise in another unit: it is walked in each.
+CONDITIONAL = re.compile(rb'^[ \t]*#[ \t]*(if|ifdef|ifndef|elif)\b', re.M)
+# What one reading process has seen already, kept between the units it reads: the project's
+# headers it has walked (each reads the same in every unit), and the identity of each function it
+# has resolved.
+_walked = set()
+_keys = {}
+_texts = {}
 
 
-def strip(text):
-  """Blanks comments and the insides of string and character literals, keeping the lines."""
-  def blank(m):
-    s = m.group(0)
-    if s[0] in '"R' and s.endswith('"') and (s[0] == '"' or s.startswith('R"')):
-      return '""' + '\n' * s.count('\n')
-    if s[0] == "'":
-      return '""'
-    if s.startswith('//'):
-      return ' '
-    if s.startswith('/*'):
-      return ' ' + '\n' * s.count('\n')
-    return s
-  return LEXEME.sub(blank, text)
+def lib():
+  global _lib
+  if _lib is None:
+    _lib = cindex.conf.lib
+  return _lib
 
 
-class Tokens:
-  """A file's tokens with their lines, and for each opening bracket the index past its closing
-  one; the words of its macros' texts apart."""
-
-  def __init__(self, text):
-    self.words, self.lines, self.macro_words, self.macros = [], [], [], set()
-    source = text.split('\n')
-    k = 0
-    while k < len(source):
-      line, number = source[k], k + 1
-      if line.lstrip().startswith('#'):
-        while line.endswith('\\') and k + 1 < len(source):
-          k += 1
-          line = line[:-1] + ' ' + source[k]
-        m = re.match(r'\s*#\s*define\s+([A-Za-z_]\w*)(\([^)]*\))?(.*)', line)
-        if m:
-          self.macros.add(m.group(1))
-          body = TOKEN.findall(m.group(3))
-          for t, u in enumerate(body):
-            pasted = (t > 0 and body[t - 1] == '##') or (t + 1 < len(body) and body[t + 1] == '##')
-            self.macro_words.append('#' if pasted else u)
-      else:
-        for u in TOKEN.findall(line):
-          self.words.append(u)
-          self.lines.append(number)
-      k += 1
-    self.close = [0] * len(self.words)
-    # for each word in the arguments of a macro's use (innermost), the macro's name
-    self.macro_call = [None] * len(self.words)
-    stack = []
-    calls = []
-    pairs = {')': '(', ']': '[', '}': '{'}
-    for i, t in enumerate(self.words):
-      if calls:
-        self.macro_call[i] = calls[-1]
-      if t in ('(', '[', '{'):
-        stack.append(i)
-        before = self.words[i - 1] if i else ''
-        if t == '(':
-          calls.append(before if MACRO_CASE.match(before) and IDENT.match(before) else None)
-      elif t in pairs:
-        while stack and self.words[stack[-1]] != pairs[t]:
-          self.close[stack.pop()] = i  # an unbalanced bracket (a branch of a conditional)
-        if stack:
-          self.close[stack.pop()] = i + 1
-        if t == ')' and calls:
-          calls.pop()
-    for i in stack:
-      self.close[i] = len(self.words)
+def template_of(cursor):
+  """The template a specialization was made from (a function template's, a class template's
+  member), or the cursor itself."""
+  t = lib().clang_getSpecializedCursorTemplate(cursor)
+  if t is None or t == cursor:
+    return cursor
+  return t
 
 
-class Declaration:
-  """One place where a function is declared or defined, before the classes are all known."""
-
-  def __init__(self, file, line, name, qualifiers, enclosing, namespace, local, override):
-    self.file, self.line, self.name = file, line, name
-    self.qualifiers, self.enclosing, self.namespace = qualifiers, enclosing, namespace
-    self.local, self.override = local, override
-    self.key = None
-
-
-class Function:
-  def __init__(self, kind, scope, name):
-    self.kind = kind    # 'member', 'free' or 'local' (file-local)
-    self.scope = scope  # its class, its namespace's path, or its file
-    self.name = name
-    self.places = []    # (file, line)
-    self.override = False
-
-  def full_name(self):
-    """The name with its class or namespace, as the list of test surface writes it."""
-    return f"{self.scope + '::' if self.scope and self.kind != 'local' else ''}{self.name}"
-
-  def shown(self):
-    return f'{self.places[0][0]}:{self.places[0][1]}: {self.full_name()}'
+def key_of(cursor):
+  """A function's identity across the units: clang's USR of the template it comes from. A function
+  of one file (static, or in an anonymous namespace) has a USR named after its file's base name
+  only, so its key adds the file's whole path."""
+  usr = cursor.get_usr()
+  key = _keys.get(usr)
+  if key is not None:
+    return key
+  seen = 0
+  while seen < 4:
+    t = template_of(cursor)
+    if t == cursor or not t.get_usr():
+      break
+    cursor, seen = t, seen + 1
+  key = cursor.get_usr() or clang_index.key_of(cursor.canonical)
+  if key.startswith('c:@') and '@aN@' not in key:
+    _keys[usr] = key
+    return key
+  f = cursor.location.file
+  return f'{f.name if f else ""}:{key}'
 
 
-class Project:
-  def __init__(self):
-    self.declarations = []
-    self.classes = defaultdict(set)  # class name -> the names of its bases
-    self.namespaces = set()
-    self.macros = set()
-    # name -> [(form, qualifier or enclosing class, file, declaration of the body it is in)]
-    self.uses = defaultdict(list)
-    self.functions = {}
-    self.members = defaultdict(set)  # class name -> the names of its member functions
-    self.inherited = {}  # class name -> the names of its and its bases' member functions
-
-  def resolve(self):
-    """Makes a function of each declaration, now that every class is known."""
-    for d in self.declarations:
-      q = d.qualifiers
-      if q and (q[-1] in self.classes or not all(n in self.namespaces for n in q)):
-        kind, scope = 'member', q[-1]
-      elif q:
-        kind, scope = 'free', '::'.join(([d.namespace] if d.namespace else []) + q)
-      elif d.enclosing:
-        kind, scope = 'member', d.enclosing
-      elif d.local:
-        kind, scope = 'local', d.file
-      else:
-        kind, scope = 'free', d.namespace
-      d.key = (kind, scope, d.name)
-      if kind == 'member':
-        self.members[scope].add(d.name)
-      f = self.functions.setdefault(d.key, Function(kind, scope, d.name))
-      f.places.append((d.file, d.line))
-      f.override |= d.override
-
-
-class Reader:
-  """Reads one file scope by scope: namespaces and classes hold declarations, everything else
-  (bodies, initialisers, parameters) holds uses."""
-
-  def __init__(self, project, file, tokens):
-    self.p, self.file, self.t = project, file, tokens
-    self.w = tokens.words
-    self.macro_call = tokens.macro_call
-    project.macros |= tokens.macros
-
-  def uses_in(self, start, end, context, own):
-    w, use = self.w, self.p.uses
-    for i in range(start, end):
-      t = w[i]
-      if t[0] not in '_abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ' or t in KEYWORDS:
-        continue
-      before = w[i - 1] if i > 0 else ''
-      if before == '.' or before == '->':
-        use[t].append(('member', None, self.file, own))
-      elif before == '::' and i > 1 and IDENT.match(w[i - 2]):
-        use[t].append(('qualified', w[i - 2], self.file, own))
-      elif before == '::':
-        # ::Name: the global one, whatever the class it is written in holds
-        use[t].append(('bare', '', self.file, own))
-      elif self.macro_call and self.macro_call[i]:
-        # a macro's argument may stand anywhere in its text (&Class::name)
-        use[t].append(('macro', (self.macro_call[i], context), self.file, own))
-      else:
-        use[t].append(('bare', context, self.file, own))
-
-  def scope(self, i, end, frames):
-    w = self.w
-    start = i
-    while i < end:
-      t = w[i]
-      if t == ';':
-        self.statement(start, i, frames)
-        i += 1
-        start = i
-      elif t in ('public', 'private', 'protected') and i + 1 < end and w[i + 1] == ':':
-        i += 2
-        start = i
-      elif t == '(' or t == '[':
-        i = self.t.close[i]
-      elif t == '{':
-        i = self.block(start, i, frames)
-        start = i
-      elif t == '}':
-        i += 1
-        start = i
-      else:
-        i += 1
-    if start < end:
-      self.uses_in(start, end, context_of(frames), None)
-
-  def declarator(self, start, end):
-    """The index of a declared function's name in w[start:end] (before its parameters), or
-    None when the statement declares no function."""
-    w = self.w
-    angle = 0
-    i = start
-    while i < end:
-      t = w[i]
-      if t == '<' and i > start and (IDENT.match(w[i - 1]) or w[i - 1] == '::'):
-        angle += 1
-      elif t == '>' and angle:
-        angle -= 1
-      elif angle:
-        pass
-      elif t == '=' or t == 'operator':
-        return None
-      elif t == '[':
-        i = self.t.close[i]
-        continue
-      elif t == '(':
-        name = w[i - 1] if i > start else ''
-        if name in PREFIX_CALLS:
-          i = self.t.close[i]
-          continue
-        # `Result (*name)(...)`: a pointer to a function (a seam's entry), a variable
-        if w[i + 1] == '*' and self.t.close[i] == i + 4 and IDENT.match(w[i + 2]):
-          return None
-        if not IDENT.match(name) or name in KEYWORDS:
-          return None
-        return i - 1
-      i += 1
+def shown_file(cursor):
+  f = cursor.location.file
+  if not f:
     return None
+  name = f.name
+  if not name.startswith(_root + '/'):
+    return None
+  rel = name[len(_root) + 1:]
+  return None if rel.startswith(('build', '.')) else rel
 
-  def declare(self, start, end, frames, has_body):
-    """Records the function that w[start:end] declares, if any. Returns (its declaration or
-    None, the class its body's bare words belong to, the index of its parameters' parenthesis or
-    None when the statement is no function at all)."""
-    w = self.w
-    enclosing = context_of(frames)
-    at = self.declarator(start, end)
-    if at is None:
-      return None, enclosing, None
-    name, paren = w[at], at + 1
-    qualifiers = []
-    destructor = at > start and w[at - 1] == '~'
-    j = at - 2 if destructor else at - 1
-    while j - 1 >= start and w[j] == '::' and IDENT.match(w[j - 1]):
-      qualifiers.insert(0, w[j - 1])
-      j -= 2
-    words = w[start:end]
-    tail = w[self.t.close[paren]:end]
-    cls = qualifiers[-1] if qualifiers else enclosing
-    if MACRO_CASE.match(name):
-      # a macro's use (TEST_F(Fixture, Case) { ... }): the body's bare words belong to the
-      # fixture named first (TEST's suite name is no class and holds no member)
-      first = w[paren + 1] if paren + 1 < end else ''
-      return None, (first if has_body and IDENT.match(first) else enclosing), paren
-    special = (destructor or name == cls or
-               words[0] in ('typedef', 'using', 'static_assert') or
-               (words[0] == 'friend' and not has_body) or
-               any(t in ('delete', 'default') and u == '=' for u, t in zip(tail, tail[1:])) or
-               name in LIBRARY_CALLS)
-    if special:
-      return None, cls, paren
-    # A variable made by a constructor call (a reset's registration, a kept object) is no
-    # function: its parentheses hold values, not parameters.
-    if not has_body and holds_values(w[paren + 1:self.t.close[paren] - 1]):
-      return None, enclosing, None
-    local = any(kind == 'namespace' and n == '' for kind, n in frames) or (
-        'static' in w[start:at] and not enclosing)
-    d = Declaration(self.file, self.t.lines[at], name, qualifiers, enclosing,
-                    namespace_of(frames), local, 'override' in tail or 'final' in tail)
-    self.p.declarations.append(d)
-    return d, cls, paren
 
-  def block(self, start, brace, frames):
-    """A brace at namespace or class scope after w[start:brace]: a namespace, a class, an
-    enumeration, a function's body or an initialiser. Returns the index past its end."""
-    w = self.w
-    words = w[start:brace]
-    close = self.t.close[brace]
-    context = context_of(frames)
-    if 'namespace' in words and '=' not in words:
-      name = ''.join(words[words.index('namespace') + 1:])
-      parts = name.split('::') if name else ['']
-      self.p.namespaces.update(n for n in parts if n)
-      self.scope(brace + 1, close - 1, frames + [('namespace', n) for n in parts])
-      return close
-    if words == ['extern', '""']:
-      self.scope(brace + 1, close - 1, frames)
-      return close
-    head = class_head(words)
-    if head:
-      name, bases = head
-      self.p.classes[name] |= set(bases)
-      self.uses_in(start, brace, context, None)
-      self.scope(brace + 1, close - 1, frames + [('class', name)])
-      return close
-    if 'enum' in words:
-      self.uses_in(start, close, context, None)
-      return close
-    own, cls, paren = self.declare(start, brace, frames, True)
-    if paren is None:  # an initialiser
-      self.uses_in(start, close, context, None)
-      return close
-    # A function's body, after a constructor's initialisers if it has them.
-    body = brace
-    k = self.t.close[paren]
-    while k < brace and w[k] != ':':
-      k += 1
-    if k < brace:
-      body = self.initialisers(k + 1)
-      close = self.t.close[body] if body < len(w) else body
-    self.uses_in(start, paren - 1 if own is not None else paren, cls, own)
-    self.uses_in(paren, close, cls, own)
-    return close
+def describe(cursor):
+  """(kind, the name the list of test surface writes) of a function."""
+  parent = cursor.semantic_parent
+  if parent is not None and parent.kind in CLASSES:
+    return 'member', f'{parent.spelling}::{cursor.spelling}'
+  path, local = [], cursor.storage_class == cindex.StorageClass.STATIC
+  while parent is not None and parent.kind == CursorKind.NAMESPACE:
+    if parent.spelling:
+      path.append(parent.spelling)
+    else:
+      local = True
+    parent = parent.semantic_parent
+  if local:
+    return 'local', cursor.spelling
+  return 'free', '::'.join(list(reversed(path)) + [cursor.spelling])
 
-  def initialisers(self, k):
-    """The index of a constructor's body, after its member initialisers from k."""
-    w = self.w
-    while k < len(w):
-      t = w[k]
-      if t == '(':
-        k = self.t.close[k]
-      elif t == '{':
-        if IDENT.match(w[k - 1]) or w[k - 1] == '>':
-          k = self.t.close[k]
-        else:
-          return k
-      else:
-        k += 1
-    return k
 
-  def statement(self, start, end, frames):
-    """A declaration that ends with ';' at namespace or class scope."""
-    if start >= end:
+def text_of(file):
+  if file not in _texts:
+    _texts[file] = pathlib.Path(file).read_bytes()
+  return _texts[file]
+
+
+def skipped(cursor):
+  """Whether the function is one the check leaves alone: an operator, a function a library calls
+  by its name, a deleted or defaulted one."""
+  name = cursor.spelling
+  if name.startswith('operator') or name in LIBRARY_CALLS:
+    return True
+  if cursor.kind == CursorKind.CXX_METHOD and cursor.is_default_method():
+    return True
+  if (cursor.kind == CursorKind.FUNCTION_TEMPLATE and
+      lib().clang_getTemplateCursorKind(cursor) in NOT_CHECKED_IDS):
+    return True  # a constructor template
+  end = cursor.extent.end
+  if not end.file:
+    return False
+  tail = text_of(end.file.name)[max(0, end.offset - 40):end.offset]
+  return bool(DELETED.search(tail.decode('utf-8', 'replace')))
+
+
+def overrides(cursor):
+  """Whether the function overrides a virtual function of a base: written `override` or `final`,
+  or found so by clang (a base that depends on a template's parameters is known only when the
+  template is used: there the word decides)."""
+  if cursor.kind != CursorKind.CXX_METHOD:
+    return False
+  if cursor.is_virtual_method() and _overridden(cursor):
+    return True
+  return any(c.kind in (CursorKind.CXX_OVERRIDE_ATTR, CursorKind.CXX_FINAL_ATTR)
+             for c in cursor.get_children())
+
+
+def _overridden(cursor):
+  found = cindex.POINTER(cindex.Cursor)()
+  count = cindex.c_uint()
+  lib().clang_getOverriddenCursors(cursor, cindex.byref(found), cindex.byref(count))
+  n = count.value
+  if n:
+    lib().clang_disposeOverriddenCursors(found)
+  return n > 0
+
+
+def dependent_name(cursor):
+  """The name a reference that clang leaves to the template's use names (`x.Name`, `T::Name`)."""
+  if cursor.spelling:
+    return cursor.spelling
+  words = []
+  for t in cursor.get_tokens():
+    w = t.spelling
+    if w == '<':
+      break
+    words.append(w)
+  return next((w for w in reversed(words) if IDENT.match(w) and w != 'template'), '')
+
+
+def read_unit(tu, main_file):
+  """The functions one translation unit declares in the project's files, and what calls them:
+  [(key, the calling file, the key of the function whose body calls)] as clang resolves each
+  reference, and [(name, calling file, own key)] for the references inside templates that clang
+  leaves to the template's use. A project header another unit of this process has read already is
+  not read again."""
+  declared = {}
+  calls = []
+  by_name = []
+  errors = []
+  walked_now = set()
+  visit_children = lib().clang_visitChildren
+  visitor_type = cindex.callbacks['cursor_visit']
+  main_shown = main_file[len(_root) + 1:] if main_file.startswith(_root + '/') else None
+
+  def record(cursor, file):
+    key = key_of(cursor)
+    if cursor._kind_id in FUNCTION_IDS and cursor.spelling:
+      d = declared.get(key)
+      if d is None:
+        d = declared[key] = {'places': set(), 'override': False, 'skip': False}
+        d['kind'], d['name'] = describe(cursor)
+        d['class'] = cursor.semantic_parent.kind in CLASSES
+      d['places'].add((file, cursor.location.line))
+      d['override'] |= overrides(cursor)
+      d['skip'] |= skipped(cursor)
+    return key
+
+  def reference(cursor, file, own):
+    kind = cursor._kind_id
+    if kind == OVERLOADED:
+      # the candidates of a call clang resolves only when the template is used
+      members = False
+      for k in range(lib().clang_getNumOverloadedDecls(cursor)):
+        d = lib().clang_getOverloadedDecl(cursor, k)
+        if d is not None and d._kind_id == USING:
+          d = d.referenced
+        if d is not None and d._kind_id in FUNCTION_IDS:
+          calls.append((key_of(d), file, own))
+          members |= d._kind_id == METHOD or (
+            d.semantic_parent is not None and d.semantic_parent.kind in CLASSES)
+      if not members:
+        # a free function's name: the template's use may find one by its arguments' namespaces
+        # (a screen's functions beside its state's type), which clang cannot see before it
+        name = dependent_name(cursor)
+        if name:
+          by_name.append((name, 'free', file, own))
       return
-    words = self.w[start:end]
-    m = re.fullmatch(r'using (\w+) = (?:typename )?(?:\w+ :: )*(\w+)(?: <.*)?', ' '.join(words))
-    if m:
-      # an alias of a class is that class under another name (a fixture's, a table's)
-      self.p.classes[m.group(1)].add(m.group(2))
-    own, cls, paren = self.declare(start, end, frames, False)
-    context = context_of(frames)
-    if own is not None:
-      # its parameters' words (types, default arguments) are uses; its name is not
-      self.uses_in(start, paren - 1, context, own)
-      self.uses_in(paren, end, context, own)
-    else:
-      self.uses_in(start, end, context, None)
+    r = lib().clang_getCursorReferenced(cursor)
+    if r is not None:
+      if r._kind_id in FUNCTION_IDS:
+        calls.append((key_of(r), file, own))
+    elif kind in DEPENDENT_IDS:
+      name = dependent_name(cursor)
+      if name:
+        by_name.append((name, 'member', file, own))
 
+  def body(cursor, file, own):
+    """Every reference under a declaration, each counted for the function whose body holds it."""
+    def visit(child, parent, _):
+      try:
+        child._tu = tu
+        kind = child._kind_id
+        if kind in REFERENCE_IDS:
+          reference(child, file, own)
+        elif kind in DECLARED_IDS:
+          # a member of a class inside a function
+          key = record(child, file)
+          body(child, file, key if child.is_definition() else own)
+          return CONTINUE
+        return RECURSE
+      except Exception as e:  # noqa: BLE001 - an exception must not end clang's visit unseen
+        errors.append(f'{file}: the check failed reading it: {e!r}')
+        return CONTINUE
+    visit_children(cursor, visitor_type(visit), None)
 
-def context_of(frames):
-  for kind, name in reversed(frames):
-    if kind == 'class':
-      return name
-  return ''
+  def scope(cursor):
+    def visit(child, parent, _):
+      try:
+        child._tu = tu
+        file = shown_file(child)
+        if file is None or (file in _walked and file != main_shown):
+          return CONTINUE
+        if file.endswith(('.h', '.hpp')) and file not in walked_now and not CONDITIONAL.search(
+            text_of(_root + '/' + file)):
+          walked_now.add(file)
+        kind = child._kind_id
+        if kind in SCOPE_IDS:
+          scope(child)
+        elif kind in DECLARED_IDS:
+          key = record(child, file)
+          body(child, file, key if child.is_definition() else None)
+        else:
+          body(child, file, None)
+        return CONTINUE
+      except Exception as e:  # noqa: BLE001
+        errors.append(f'{main_file}: the check failed reading it: {e!r}')
+        return CONTINUE
+    visit_children(cursor, visitor_type(visit), None)
 
-
-def namespace_of(frames):
-  return '::'.join(n for kind, n in frames if kind == 'namespace' and n)
-
-
-def holds_values(words):
-  """Whether a parenthesised list holds values (literals, addresses, names of constants)
-  rather than parameters."""
-  items, item, depth = [], [], 0
-  for t in words + [',']:
-    if t in ('(', '[', '{', '<'):
-      depth += 1
-    elif t in (')', ']', '}', '>'):
-      depth -= 1
-    if depth == 0 and t == ',':
-      if item:
-        items.append(item)
-      item = []
-    else:
-      item.append(t)
-  for item in items:
-    first = item[0]
-    if (first in ('""', '&', '-', '!', 'nullptr', 'true', 'false', '[', 'this') or first[0].isdigit()
-        or (len(item) == 1 and IDENT.match(first) and first not in KEYWORDS and first[0].islower())
-        or (len(item) >= 3 and item[-2] == '::' and re.match(r'k[A-Z]', item[-1]))):
-      return True
-  return False
-
-
-def class_head(words):
-  """(name, bases) when words open a class's body."""
-  if words[:1] == ['template']:
-    depth, k = 0, 1
-    while k < len(words):
-      depth += (words[k] == '<') - (words[k] == '>')
-      k += 1
-      if depth == 0:
-        break
-    words = words[k:]
-  keys = [k for k, t in enumerate(words) if t in CLASS_KEYS]
-  if not keys or '(' in words[:keys[0]] or '=' in words:
-    return None
-  at = keys[0]
-  if at > 0 and words[at - 1] == 'enum':
-    return None
-  rest = words[at + 1:]
-  name, k = '', 0
-  while k < len(rest) and (IDENT.match(rest[k]) or rest[k] == '::') and rest[k] != 'final':
-    if rest[k] != '::':
-      name = rest[k]
-    k += 1
-  if k < len(rest) and rest[k] == '<':  # a specialisation's arguments
-    depth = 0
-    while k < len(rest):
-      depth += (rest[k] == '<') - (rest[k] == '>')
-      k += 1
-      if depth == 0:
-        break
-  if k < len(rest) and rest[k] == 'final':
-    k += 1
-  if k < len(rest) and rest[k] != ':':
-    return None  # a variable of a class type with a braced initialiser
-  bases = [t for t in rest[k + 1:] if IDENT.match(t) and t not in KEYWORDS]
-  return name, bases
+  scope(tu.cursor)
+  _walked.update(walked_now)
+  return {'declared': declared, 'calls': calls, 'by_name': by_name, 'errors': errors}
 
 
 def sources(root):
@@ -488,103 +333,63 @@ def sources(root):
     if rel.parts[0].startswith(('build', '.')):
       continue
     if path.suffix in ('.cpp', '.h', '.cc', '.hpp') and path.is_file():
-      yield path, rel.as_posix()
+      yield path
 
 
-def read(root):
-  project = Project()
-  for path, rel in sources(root):
-    tokens = Tokens(strip(path.read_text(errors='replace')))
-    reader = Reader(project, rel, tokens)
-    reader.scope(0, len(tokens.words), [])
-    reader.w = tokens.macro_words
-    reader.macro_call = None
-    reader.uses_in(0, len(reader.w), '', None)
-  project.resolve()
-  return project
-
-
-def families(project):
-  """Each class with every class derived from it, directly or not."""
-  derived = defaultdict(set)
-  for cls, bases in project.classes.items():
-    for b in bases:
-      derived[b].add(cls)
-  result = {}
-  for cls in project.classes:
-    seen, todo = {cls}, [cls]
-    while todo:
-      for d in derived[todo.pop()]:
-        if d not in seen:
-          seen.add(d)
-          todo.append(d)
-    result[cls] = seen
-  return result
-
-
-def ancestors(project, cls, seen=None):
-  """A class with its bases, directly or not."""
-  seen = set() if seen is None else seen
-  if cls not in seen:
-    seen.add(cls)
-    for b in project.classes.get(cls, ()):
-      ancestors(project, b, seen)
-  return seen
-
-
-def hidden(project, name, context):
-  """Whether a bare name inside class `context` finds a member function of the class or of a
-  base before any free function (as the language's lookup does)."""
-  if not context:
-    return False
-  if context not in project.inherited:
-    project.inherited[context] = set().union(*(project.members.get(c, set())
-                                               for c in ancestors(project, context)))
-  return name in project.inherited[context]
-
-
-def callers(project, f, family):
-  """The files that call f."""
-  found = set()
-  known = project.classes.keys() | project.namespaces
-  own_family = family.get(f.scope, {f.scope})
-  for form, context, file, own in project.uses.get(f.name, ()):
-    if own is not None and own.key == (f.kind, f.scope, f.name):
+def read(root, build, jobs=None):
+  global _root
+  _root = str(root)
+  files = list(sources(root))
+  results = clang_index.read_units(files, root, build, read_unit, jobs)
+  functions, callers, named, errors = {}, defaultdict(set), defaultdict(set), []
+  for file, facts, found, _ in results:
+    errors += found
+    if facts is None:
       continue
-    if form == 'macro':
-      macro, context = context
-      if macro in project.macros:
-        found.add(file)
-        continue
-      form = 'bare'
-    if f.kind == 'member':
-      called = (form == 'member' or
-                form == 'qualified' and (context in own_family or context not in known) or
-                form == 'bare' and context in own_family)
-    elif f.kind == 'local' and not f.scope.endswith('.h'):
-      called = (form != 'member' and (file == f.scope or file.endswith('.h')) and
-                not (form == 'bare' and hidden(project, f.name, context)))
-    else:
-      # a bare name in a file with a file-local function of that name means that one
-      called = (form == 'bare' and not hidden(project, f.name, context) and
-                ('local', file, f.name) not in project.functions or
-                form == 'qualified' and (context == f.scope.split('::')[-1] or context not in known))
-    if called:
-      found.add(file)
-  return found
+    errors += facts['errors']
+    for key, d in facts['declared'].items():
+      f = functions.setdefault(key, {'places': set(), 'override': False, 'skip': False})
+      f['kind'], f['name'], f['class'] = d['kind'], d['name'], d['class']
+      f['places'] |= d['places']
+      f['override'] |= d['override']
+      f['skip'] |= d['skip']
+    for key, caller, own in facts['calls']:
+      if key != own:
+        callers[key].add(caller)
+    for name, form, caller, own in facts['by_name']:
+      named[(name, form)].add((caller, own))
+  for key, f in functions.items():
+    form = 'member' if f['class'] else 'free'
+    for caller, own in named.get((f['name'].split('::')[-1], form), ()):
+      if own != key:
+        callers[key].add(caller)
+  return functions, callers, errors
 
 
 def is_test_side(file):
   return file.split('/')[0] in TEST_FOLDERS
 
 
+def shown(f):
+  file, line = min(f['places'])
+  return f'{file}:{line}: {f["name"]}'
+
+
 def main():
   args = sys.argv[1:]
   listing = '--list' in args
   args = [a for a in args if a != '--list']
+  build = jobs = None
+  if '--build' in args:
+    k = args.index('--build')
+    build = args[k + 1]
+    del args[k:k + 2]
+  if '-j' in args:
+    k = args.index('-j')
+    jobs = int(args[k + 1])
+    del args[k:k + 2]
   root = pathlib.Path(args[0]).resolve()
-  project = read(root)
-  family = families(project)
+  functions, callers, errors = read(root, build, jobs)
   listed_path = root / TEST_ONLY_LIST
   listed = set()
   if listed_path.exists():
@@ -592,31 +397,31 @@ def main():
       line = line.split('#')[0].strip()
       if line:
         listed.add(line)
-  faults, test_only = [], set()
-  for key in sorted(project.functions):
-    f = project.functions[key]
-    if f.override:
+  faults = [f'{e}: clang cannot read it so, and the check cannot judge it' for e in errors]
+  test_only = set()
+  for key in sorted(functions, key=lambda k: shown(functions[k])):
+    f = functions[key]
+    if f['override'] or f['skip']:
       continue
-    files = callers(project, f, family)
-    declared = sorted(set(file for file, _ in f.places))
+    files = callers.get(key, set())
+    declared = sorted(set(file for file, _ in f['places']))
     if listing:
-      print(f"{f.shown()}: called from {', '.join(sorted(files)) or 'nowhere'}")
+      print(f"{shown(f)}: called from {', '.join(sorted(files)) or 'nowhere'}")
       continue
-    name = f.full_name()
+    name = f['name']
     game_callers = sorted(c for c in files if not is_test_side(c))
     if not files:
-      faults.append(f'{f.shown()}: nothing calls it')
-    elif (game_callers and f.name not in project.classes and
-          all(TEST_HEADERS.search(d) for d in declared if d.endswith('.h')) and
+      faults.append(f'{shown(f)}: nothing calls it')
+    elif (game_callers and all(TEST_HEADERS.search(d) for d in declared if d.endswith('.h')) and
           any(d.endswith('_probe.h') for d in declared)):
-      faults.append(f"{f.shown()}: a test probe's, yet {', '.join(game_callers)} call it: "
+      faults.append(f"{shown(f)}: a test probe's, yet {', '.join(game_callers)} call it: "
                     "declare it in the module's own header")
     elif (not game_callers and
           any(not is_test_side(d) and d.endswith('.h') and not TEST_HEADERS.search(d)
               for d in declared)):
       test_only.add(name)
       if name not in listed:
-        faults.append(f"{f.shown()}: only {', '.join(sorted(files))} call it: declare it in a "
+        faults.append(f"{shown(f)}: only {', '.join(sorted(files))} call it: declare it in a "
                       "test probe (*_probe.h)")
   if listing:
     return 0

@@ -85,8 +85,6 @@ void Begin() {
   win::ClearMessageBoxLog();
 }
 
-const std::string& Folder() { return g_env->folder; }
-
 std::string PutInput(const std::string& name, const uint8_t* data, size_t size) {
   std::filesystem::path path = g_env->folder + name;
   std::filesystem::create_directories(path.parent_path());

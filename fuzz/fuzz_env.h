@@ -20,8 +20,6 @@ namespace fuzz {
 // after the set-up and clear the box log, so that every input starts from the same game.
 void Begin();
 
-// The program folder with its trailing '/'.
-const std::string& Folder();
 // Writes the input to `name` (relative, '/' separated) below the program folder; the host path.
 std::string PutInput(const std::string& name, const uint8_t* data, size_t size);
 

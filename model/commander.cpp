@@ -22,7 +22,6 @@ int Commander::Attach(int commander) {
   uint8_t* row = CommanderRow(commander);
   if (row == nullptr) return 0;
   row_ = row;
-  number_ = static_cast<uint8_t>(commander);
   return 1;
 }
 

@@ -54,7 +54,6 @@ class Commander {
   // Commanders 0 to 59 attach and answer 1; any other number (such as 255, a corps without a
   // commander) answers 0 and leaves the handle as it was.
   int Attach(int commander);
-  int GetNumber() const { return number_; }
 
   const char* GetName();
   int GetBirthYear() const;
@@ -69,16 +68,6 @@ class Commander {
   // A row or category outside the table gives 0 (the skill: none).
   int8_t GetAttack(int category, int row) const;
   int8_t GetDefence(int category, int row) const;
-  int8_t GetAttackVsAircraft(int row) const { return GetAttack(0, row); }
-  int8_t GetAttackVsHelicopter(int row) const { return GetAttack(1, row); }
-  int8_t GetAttackVsGround(int row) const { return GetAttack(2, row); }
-  int8_t GetAttackVsShip(int row) const { return GetAttack(3, row); }
-  int8_t GetAttackVsSubmarine(int row) const { return GetAttack(4, row); }
-  int8_t GetDefenceVsAircraft(int row) const { return GetDefence(0, row); }
-  int8_t GetDefenceVsHelicopter(int row) const { return GetDefence(1, row); }
-  int8_t GetDefenceVsGround(int row) const { return GetDefence(2, row); }
-  int8_t GetDefenceVsShip(int row) const { return GetDefence(3, row); }
-  int8_t GetDefenceVsSubmarine(int row) const { return GetDefence(4, row); }
   int8_t GetSightAbility(int row) const { return Ability(CommanderLevelRow::kSight, row); }
   int8_t GetFuelAbility(int row) const { return Ability(CommanderLevelRow::kFuel, row); }
   int8_t GetRepairAbility(int row) const { return Ability(CommanderLevelRow::kRepair, row); }
@@ -96,6 +85,5 @@ class Commander {
   int8_t Ability(size_t offset, int row) const;
 
   uint8_t* row_ = nullptr;
-  uint8_t number_ = 0;
   char name_[CommanderRecord::kNameLen + 1] = {};
 };

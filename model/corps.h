@@ -74,16 +74,6 @@ class Corps {
   // bonus when not 0. A corps without a commander gives 0.
   int8_t GetAttack(int category, int row) const;
   int8_t GetDefence(int category, int row) const;
-  int8_t GetAttackVsAircraft(int row) const { return GetAttack(0, row); }
-  int8_t GetAttackVsHelicopter(int row) const { return GetAttack(1, row); }
-  int8_t GetAttackVsGround(int row) const { return GetAttack(2, row); }
-  int8_t GetAttackVsShip(int row) const { return GetAttack(3, row); }
-  int8_t GetAttackVsSubmarine(int row) const { return GetAttack(4, row); }
-  int8_t GetDefenceVsAircraft(int row) const { return GetDefence(0, row); }
-  int8_t GetDefenceVsHelicopter(int row) const { return GetDefence(1, row); }
-  int8_t GetDefenceVsGround(int row) const { return GetDefence(2, row); }
-  int8_t GetDefenceVsShip(int row) const { return GetDefence(3, row); }
-  int8_t GetDefenceVsSubmarine(int row) const { return GetDefence(4, row); }
   int8_t GetSightAbility(int row) const;
   int8_t GetFuelAbility(int row) const;
   int8_t GetRepairAbility(int row) const;

@@ -18,8 +18,6 @@ TurnStats::TurnStats() { row_ = GetTurnStatsBlock(); }
 
 int TurnStats::Attach(int turn, int country) {
   uint8_t* block = GetTurnStatsBlock();
-  turn_ = static_cast<uint8_t>(turn);
-  country_ = static_cast<uint8_t>(country);
   if (country == 0 || country == 6) {
     row_ = block;
     return 0;

@@ -35,8 +35,6 @@ class TurnStats {
   // at the first row and answers 0. Any other turn or country answers 0 and leaves the handle
   // without a row: its reads give 0 and its writes go nowhere.
   int Attach(int turn, int country);
-  int GetTurn() const { return turn_; }
-  int GetCountry() const { return country_; }
 
   int32_t GetExperience() const;
   int SetExperience(int32_t experience);
@@ -70,6 +68,4 @@ class TurnStats {
   uint32_t SumCounts(size_t table) const;
 
   uint8_t* row_ = nullptr;
-  uint8_t turn_ = 0;
-  uint8_t country_ = 0;
 };

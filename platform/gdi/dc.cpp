@@ -141,13 +141,6 @@ int GetObject(Hgdiobj object, Bitmap* out) {
   return static_cast<int>(sizeof(Bitmap));
 }
 
-int GetObject(Hgdiobj object, LogFont* out) {
-  GdiObject* o = FindObject(object, ObjectKind::kFont);
-  if (o == nullptr || out == nullptr) return 0;
-  *out = o->log_font;
-  return static_cast<int>(sizeof(LogFont));
-}
-
 int GetDeviceCaps(Hdc /*dc*/, int index) {
   // The display is true-colour without a hardware palette.
   switch (index) {

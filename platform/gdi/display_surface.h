@@ -62,7 +62,6 @@ class DisplaySurface {
   // The palette: on an 8-bit surface its colour table (what the indices show); other depths keep
   // it and show their own colours.
   void SetPalette(const PaletteEntry* entries, int count);
-  const std::array<RgbQuad, 256>& palette() const { return pixels_.colors(); }
 
   // Locks `area` (null: the whole surface) for direct writes until Unlock. kSurfaceBusy when it
   // is locked already or its DC is out, kSurfaceInvalidRect for an area outside the surface.

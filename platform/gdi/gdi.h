@@ -108,7 +108,6 @@ Hgdiobj GetCurrentObject(Hdc dc, int kind);
 // OBJ_PEN, OBJ_BRUSH, OBJ_PAL, OBJ_FONT or OBJ_BITMAP for a live object, 0 otherwise.
 int GetObjectType(Hgdiobj object);
 int GetObject(Hgdiobj object, Bitmap* out);
-int GetObject(Hgdiobj object, LogFont* out);
 // BITSPIXEL 32, PLANES 1, RASTERCAPS without RC_PALETTE, SIZEPALETTE 0, NUMRESERVED 20; any
 // other index stops the program.
 int GetDeviceCaps(Hdc dc, int index);

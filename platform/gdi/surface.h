@@ -88,7 +88,6 @@ class Surface {
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
   int32_t stride() const { return stride_; }
-  bool bottom_up() const { return bottom_up_; }
   bool empty() const { return width_ <= 0 || height_ <= 0; }
   Rect bounds() const { return Rect{0, 0, width_, height_}; }
 

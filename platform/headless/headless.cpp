@@ -33,7 +33,6 @@ enum class Driver : uint8_t { kScript, kNobody };
 class HeadlessBackend final : public Backend {
  public:
   explicit HeadlessBackend(Driver driver) : driver_(driver) {}
-  std::string_view Name() const override { return "headless"; }
   bool UsesVirtualClock() const override { return true; }
   bool IsInteractive() const override { return false; }
   // A test's script reads back what was shown; nobody reads it of a program started by hand.

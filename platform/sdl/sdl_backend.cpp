@@ -218,7 +218,6 @@ class SdlBackend final : public Backend {
     signal_read_ = -1;
   }
 
-  std::string_view Name() const override { return "sdl"; }
   std::unique_ptr<av::AudioBackend> MakeAudio() override { return av::MakeSdlAudio(); }
   bool IsInteractive() const override { return true; }
 

@@ -47,7 +47,6 @@ bool IsPlatformStarted();
 class Backend {
  public:
   virtual ~Backend() = default;
-  virtual std::string_view Name() const = 0;
   // The audio output that comes with this display, installed for as long as the backend runs
   // (null: the silent output stays).
   virtual std::unique_ptr<av::AudioBackend> MakeAudio();

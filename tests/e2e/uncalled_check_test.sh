@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The check of functions nothing calls (cmake/uncalled_check.py) on a small tree: a tree whose
-# every function is called passes, in each of the ways a function is called (a call, a window
-# procedure handed over, a callback in a table, a virtual function through its base, a macro's
-# text, a template; a table's entry that points to a function is no function of its own); each
-# newly added function that nothing calls fails it by name, and so does a function of the game
-# that only the tests call, unless it is declared in a probe or the list of the game's
-# remaining test surface names it.
+# The check of functions nothing calls (cmake/uncalled_check.py) on a small tree, read with clang:
+# a tree whose every function is called passes, in each of the ways a function is called (a call,
+# a window procedure handed over, a callback in a table, a virtual function through its base, a
+# macro's text, a template, a reset handed to its registration, a list's hooks called through the
+# list's template, a screen's functions a template finds by its arguments; a table's entry that
+# points to a function is no function of its own). Each newly added function that nothing calls
+# fails it by name, among them the three a reading by words passed: a member beside a called
+# member of the same name in another class, an overload beside a called one, and a member whose
+# name only another class's calls use. So does a function of the game that only the tests call,
+# unless it is declared in a probe or the list of the game's remaining test surface names it.
 set -euo pipefail
 check="$1"
 work=$(mktemp -d)
@@ -61,6 +64,7 @@ void MapPainter::Paint() { Step(); }
 CPP
 cat > "$tree/game/main.cpp" <<'CPP'
 #include "game/area.h"
+int UseHooks();
 int main() {
   area::RegisterClass("Frame", area::FrameProc);
   MapPainter map;
@@ -69,8 +73,58 @@ int main() {
   area::kHandlers[0].run();
   area::Readings readings;
   readings.read();
-  return area::Used(AREA_TWICE(1)) + p->Count();
+  return area::Used(AREA_TWICE(1)) + p->Count() + UseHooks();
 }
+CPP
+# Called in the ways a template or a registration hides from a reading by words: a reset handed
+# to its registration and one called in a lambda stored in a table of calls; a list's hooks that
+# the list's window procedure calls through its template parameter (`Hooks::Create`); a screen's
+# functions that a template finds beside its state's type, by the arguments; an override in a
+# class template whose base depends on the template's parameters; a constructor template.
+cat > "$tree/game/hooks.h" <<'CPP'
+#pragma once
+template <class Hooks>
+long ListProc(int msg) { return msg == 1 ? Hooks::Create(msg) : Hooks::Rows(); }
+template <class State>
+bool ScreenProc(State* s) { return OpenScreen(s) && ShownPicture(s) != nullptr; }
+struct Registration { explicit Registration(void (*reset)()) { reset(); } };
+struct Calls { void (*reset_player)(int) = [](int) {}; };
+Calls& GetCalls();
+template <class Base>
+struct Suite : Base { void Body() override {} };
+struct Point { template <class A> Point(A a) : x(static_cast<double>(a)) {} double x; };
+CPP
+cat > "$tree/game/hooks.cpp" <<'CPP'
+#include "game/hooks.h"
+namespace lists {
+namespace {
+struct UnitHooks {
+  static long Create(int n) { return n; }
+  static long Rows() { return 2; }
+};
+struct PictureState { int shown = 1; };
+bool OpenScreen(PictureState* s) { return s->shown != 0; }
+const int* ShownPicture(PictureState* s) { return &s->shown; }
+void ResetLists() {}
+const Registration kReset(ResetLists);
+}  // namespace
+long UnitListProc(int msg) {
+  PictureState s;
+  return ListProc<UnitHooks>(msg) + ScreenProc(&s);
+}
+}  // namespace lists
+Calls& GetCalls() { static Calls calls; return calls; }
+void ResetPlayer() {}
+void InstallCalls() { GetCalls().reset_player = [](int) { ResetPlayer(); }; }
+struct Case { virtual ~Case() = default; virtual void Body() = 0; };
+double Run() {
+  Suite<Case> suite;
+  Case& c = suite;
+  c.Body();
+  Point p(1);
+  return p.x;
+}
+int UseHooks() { InstallCalls(); GetCalls().reset_player(0); return static_cast<int>(lists::UnitListProc(1) + Run()); }
 CPP
 cat > "$tree/tests/area_test.cpp" <<'CPP'
 #include "game/area.h"
@@ -91,7 +145,7 @@ fails() {
   echo "$out" | grep -q -- "$2" || { echo "$1: expected \"$2\" in:"; echo "$out"; exit 1; }
 }
 
-run "$work/stamp" > /dev/null || { echo "the check refused a tree whose every function is called"; exit 1; }
+out=$(run "$work/stamp" 2>&1) || { echo "the check refused a tree whose every function is called:"; echo "$out"; exit 1; }
 test -f "$work/stamp"
 
 # Each kind of function newly added and called from nowhere fails the check by name.
@@ -124,6 +178,7 @@ struct Window {
   void Paint() { Draw(); }
 };
 void Draw() {}
+void Repaint(Window& w) { w.Paint(); }
 CPP
 add game/local.cpp <<'CPP'
 namespace {
@@ -139,16 +194,42 @@ struct Square : Shape {
   int Area() const override { return 4; }
 };
 CPP
+# A member nothing calls beside a called member of the same name in another class, an overload
+# nothing calls beside a called one, and a member nothing calls whose name the tests call in a
+# class of their own: each is named, with nothing calling it as its reason.
+add game/turns.cpp <<'CPP'
+class Scenario { public: int GetTurn() const { return 3; } };
+class CaptureTally { public: int GetTurn() const { return 1; } };
+int Turn() { Scenario s; return s.GetTurn(); }
+CPP
+add game/overload.cpp <<'CPP'
+int Weigh(int n) { return n; }
+int Weigh(int n, int m) { return n + m; }
+int Scale() { return Weigh(2); }
+CPP
+add game/count.h <<'CPP'
+#pragma once
+struct Tally { int GetCount() const { return 0; } };
+CPP
+add tests/count_test.cpp <<'CPP'
+#include "game/count.h"
+struct Roster { int GetCount() const { return 1; } };
+int Counted() { Roster r; Tally t; (void)t; return r.GetCount(); }
+CPP
 if out=$(run 2>&1); then echo "the check passed functions nothing calls"; exit 1; fi
 for line in "game/free.cpp:3: area::Unused" "game/inline.h:2: Leftover" "game/member.cpp:4: Gauge::Reset" \
     "game/recursive.cpp:1: Countdown" "game/hidden.cpp:1: Draw" "game/local.cpp:2: Spare" \
-    "game/virtual.cpp:3: Shape::Area"; do
+    "game/virtual.cpp:3: Shape::Area" "game/turns.cpp:2: CaptureTally::GetTurn" \
+    "game/overload.cpp:2: Weigh" "game/count.h:2: Tally::GetCount" "tests/count_test.cpp:3: Counted"; do
   echo "$out" | grep -q -- "^$line: nothing calls it" || { echo "\"$line\" not named in:"; echo "$out"; exit 1; }
 done
-for called in "Gauge::Value" "Window::Draw" "Window::Paint" "Square::Area" "area::Used"; do
+for called in "Gauge::Value" "Window::Draw" "Window::Paint" "Square::Area" "area::Used" \
+    "Scenario::GetTurn" "game/overload.cpp:1: Weigh" "Roster::GetCount"; do
   if echo "$out" | grep -q -- "$called: nothing"; then echo "$called named in:"; echo "$out"; exit 1; fi
 done
-rm "$tree"/game/{free,member,recursive,hidden,local,virtual}.cpp "$tree/game/inline.h"
+if echo "$out" | grep -q -- "Tally::GetCount: only"; then echo "Tally::GetCount given the tests' calls of another class's:"; echo "$out"; exit 1; fi
+rm "$tree"/game/{free,member,recursive,hidden,local,virtual,turns,overload}.cpp "$tree/game/inline.h" \
+  "$tree/game/count.h" "$tree/tests/count_test.cpp"
 
 # A function of the game that only the tests call belongs in a probe.
 add game/gauge.h <<'CPP'

@@ -32,20 +32,27 @@ TEST_F(CommanderTest, FieldsAreReadAtTheirOffsets) {
   for (const Case& c : cases) EXPECT_EQ((h.*c.get)(), c.value) << "offset " << c.offset;
 }
 
+// An ability of a level row read as the game reads it: an attack or a defence by its category,
+// or an ability of its own.
+template <int8_t (Commander::*kGet)(int, int) const, int kCategory>
+int8_t ByCategory(const Commander& h, int row) { return (h.*kGet)(kCategory, row); }
+template <int8_t (Commander::*kGet)(int) const>
+int8_t Own(const Commander& h, int row) { return (h.*kGet)(row); }
+
 TEST_F(CommanderTest, AbilitiesAreSignedBytesOfTheLevelRow) {
+  constexpr auto kAttack = &Commander::GetAttack;
+  constexpr auto kDefence = &Commander::GetDefence;
   struct Case {
     size_t offset;
-    int8_t (Commander::*get)(int) const;
+    int8_t (*get)(const Commander&, int);
   } cases[] = {
-      {0, &Commander::GetAttackVsAircraft},    {1, &Commander::GetAttackVsHelicopter},
-      {2, &Commander::GetAttackVsGround},      {3, &Commander::GetAttackVsShip},
-      {4, &Commander::GetAttackVsSubmarine},   {8, &Commander::GetDefenceVsAircraft},
-      {9, &Commander::GetDefenceVsHelicopter}, {10, &Commander::GetDefenceVsGround},
-      {11, &Commander::GetDefenceVsShip},      {12, &Commander::GetDefenceVsSubmarine},
-      {17, &Commander::GetSightAbility},       {18, &Commander::GetFuelAbility},
-      {19, &Commander::GetRepairAbility},      {20, &Commander::GetDeployCostAbility},
-      {21, &Commander::GetRangeAbility},       {22, &Commander::GetExperienceAbility},
-      {23, &Commander::GetCriticalAbility},
+      {0, &ByCategory<kAttack, 0>},  {1, &ByCategory<kAttack, 1>},  {2, &ByCategory<kAttack, 2>},
+      {3, &ByCategory<kAttack, 3>},  {4, &ByCategory<kAttack, 4>},  {8, &ByCategory<kDefence, 0>},
+      {9, &ByCategory<kDefence, 1>}, {10, &ByCategory<kDefence, 2>}, {11, &ByCategory<kDefence, 3>},
+      {12, &ByCategory<kDefence, 4>}, {17, &Own<&Commander::GetSightAbility>},
+      {18, &Own<&Commander::GetFuelAbility>}, {19, &Own<&Commander::GetRepairAbility>},
+      {20, &Own<&Commander::GetDeployCostAbility>}, {21, &Own<&Commander::GetRangeAbility>},
+      {22, &Own<&Commander::GetExperienceAbility>}, {23, &Own<&Commander::GetCriticalAbility>},
   };
   Commander h;
   h.Attach(3);
@@ -53,9 +60,9 @@ TEST_F(CommanderTest, AbilitiesAreSignedBytesOfTheLevelRow) {
     for (int k : {0, 9}) {
       std::memset(LevelRow(3, k), 0, CommanderLevelRow::kSize);
       LevelRow(3, k)[c.offset] = 0xF6;
-      EXPECT_EQ((h.*c.get)(k), -10) << "offset " << c.offset << " row " << k;
+      EXPECT_EQ(c.get(h, k), -10) << "offset " << c.offset << " row " << k;
       LevelRow(3, k)[c.offset] = 25;
-      EXPECT_EQ((h.*c.get)(k), 25) << "offset " << c.offset << " row " << k;
+      EXPECT_EQ(c.get(h, k), 25) << "offset " << c.offset << " row " << k;
     }
   }
   LevelRow(3, 4)[24] = 17;
@@ -70,7 +77,7 @@ TEST_F(CommanderTest, ALevelRowOutsideTheTenReadsNothing) {
   Commander h;
   h.Attach(0);
   for (int row : {10, 11, 255, -1}) {
-    EXPECT_EQ(h.GetAttackVsAircraft(row), 0) << row;
+    EXPECT_EQ(h.GetAttack(0, row), 0) << row;
     EXPECT_EQ(h.GetCriticalAbility(row), 0) << row;
     EXPECT_EQ(h.GetLevelSkill(row), 255) << row;
   }
@@ -124,7 +131,7 @@ TEST_F(CommanderTest, ClearAllLeavesNoSkillsAndNoAbilities) {
     EXPECT_EQ(h.GetLevel(), 0);
     for (int k = 0; k < 10; ++k) {
       EXPECT_EQ(h.GetLevelSkill(k), 255);
-      EXPECT_EQ(h.GetAttackVsGround(k), 0);
+      EXPECT_EQ(h.GetAttack(2, k), 0);
       EXPECT_EQ(h.GetCriticalAbility(k), 0);
     }
     EXPECT_EQ(Row(n)[CommanderRecord::kReservedText], 0);

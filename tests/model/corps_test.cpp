@@ -199,33 +199,42 @@ TEST_F(CorpsTest, SmallCorpsRaiseTheCommandersAbilities) {
     MakeCorps(7, 1, k.troops);
     Corps c;
     c.Attach(7);
-    EXPECT_EQ(c.GetAttackVsAircraft(0), k.attack) << k.troops << " troops";
-    EXPECT_EQ(c.GetAttackVsShip(0), 0) << "no ability, no bonus";
+    EXPECT_EQ(c.GetAttack(0, 0), k.attack) << k.troops << " troops";
+    EXPECT_EQ(c.GetAttack(3, 0), 0) << "no ability, no bonus";
   }
 }
 
+// An ability of the corps read as the game reads it: an attack or a defence by its category, or
+// an ability of its own.
+template <int8_t (Corps::*kGet)(int, int) const, int kCategory>
+int8_t ByCategory(const Corps& c, int row) { return (c.*kGet)(kCategory, row); }
+template <int8_t (Corps::*kGet)(int) const>
+int8_t Own(const Corps& c, int row) { return (c.*kGet)(row); }
+
 TEST_F(CorpsTest, EveryAbilityGetsItsOwnBonus) {
+  constexpr auto kAttack = &Corps::GetAttack;
+  constexpr auto kDefence = &Corps::GetDefence;
   struct Case {
     size_t offset;
-    int8_t (Corps::*get)(int) const;
+    int8_t (*get)(const Corps&, int);
     int bonus;  // for a corps of up to five troops
   } cases[] = {
-      {1, &Corps::GetAttackVsHelicopter, 15}, {2, &Corps::GetAttackVsGround, 15},
-      {4, &Corps::GetAttackVsSubmarine, 15},  {8, &Corps::GetDefenceVsAircraft, 15},
-      {9, &Corps::GetDefenceVsHelicopter, 15}, {10, &Corps::GetDefenceVsGround, 15},
-      {11, &Corps::GetDefenceVsShip, 15},     {12, &Corps::GetDefenceVsSubmarine, 15},
-      {17, &Corps::GetSightAbility, 3},       {18, &Corps::GetFuelAbility, 15},
-      {19, &Corps::GetRepairAbility, 3},      {20, &Corps::GetDeployCostAbility, -30},
-      {21, &Corps::GetRangeAbility, 3},       {22, &Corps::GetExperienceAbility, 15},
-      {23, &Corps::GetCriticalAbility, 15},
+      {1, &ByCategory<kAttack, 1>, 15},  {2, &ByCategory<kAttack, 2>, 15},
+      {4, &ByCategory<kAttack, 4>, 15},  {8, &ByCategory<kDefence, 0>, 15},
+      {9, &ByCategory<kDefence, 1>, 15}, {10, &ByCategory<kDefence, 2>, 15},
+      {11, &ByCategory<kDefence, 3>, 15}, {12, &ByCategory<kDefence, 4>, 15},
+      {17, &Own<&Corps::GetSightAbility>, 3}, {18, &Own<&Corps::GetFuelAbility>, 15},
+      {19, &Own<&Corps::GetRepairAbility>, 3}, {20, &Own<&Corps::GetDeployCostAbility>, -30},
+      {21, &Own<&Corps::GetRangeAbility>, 3}, {22, &Own<&Corps::GetExperienceAbility>, 15},
+      {23, &Own<&Corps::GetCriticalAbility>, 15},
   };
   MakeCorps(0, 9, 3);
   Corps c;
   for (const Case& k : cases) {
     std::memset(LevelRow(9, 2), 0, CommanderLevelRow::kSize);
     LevelRow(9, 2)[k.offset] = 10;
-    EXPECT_EQ((c.*k.get)(2), 10 + k.bonus) << "offset " << k.offset;
-    EXPECT_EQ((c.*k.get)(1), 0) << "offset " << k.offset;
+    EXPECT_EQ(k.get(c, 2), 10 + k.bonus) << "offset " << k.offset;
+    EXPECT_EQ(k.get(c, 1), 0) << "offset " << k.offset;
   }
 }
 
@@ -238,9 +247,9 @@ TEST_F(CorpsTest, OnlyDeployedTroopsWithAWeaponCount) {
   PutTroop(7, 5);                                             // another corps
   Corps c;
   c.Attach(4);
-  EXPECT_EQ(c.GetAttackVsGround(0), 20);
+  EXPECT_EQ(c.GetAttack(2, 0), 20);
   PutTroop(1199, 4, false, 599, 5);  // a troop of another country still counts
-  EXPECT_EQ(c.GetAttackVsGround(0), 15);
+  EXPECT_EQ(c.GetAttack(2, 0), 15);
 }
 
 TEST_F(CorpsTest, AbilitiesOfTheEdgeCases) {
@@ -263,7 +272,7 @@ TEST_F(CorpsTest, LargeAbilitiesSaturateInsteadOfWrapping) {
   MakeCorps(2, 3, 1);
   Corps c;
   c.Attach(2);
-  EXPECT_EQ(c.GetAttackVsAircraft(0), 127);
+  EXPECT_EQ(c.GetAttack(0, 0), 127);
   EXPECT_EQ(c.GetDeployCostAbility(0), -128);
 }
 

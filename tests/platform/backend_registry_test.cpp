@@ -51,7 +51,6 @@ class ScopedEnv {
 class LoudBackend final : public Backend {
  public:
   explicit LoudBackend(av::AudioBackend** made) : made_(made) {}
-  std::string_view Name() const override { return "loud"; }
   bool IsInteractive() const override { return false; }
   void PollEvents() override {}
   bool WaitEvents(uint64_t) override { return false; }
@@ -70,7 +69,6 @@ class LoudBackend final : public Backend {
 class TellingBackend final : public Backend {
  public:
   ~TellingBackend() override { std::fputs("display torn down\n", stderr); }
-  std::string_view Name() const override { return "telling"; }
   bool IsInteractive() const override { return false; }
   void PollEvents() override {}
   bool WaitEvents(uint64_t) override { return false; }

@@ -20,7 +20,6 @@ using namespace win;
 class TitledBackend final : public Backend {
  public:
   explicit TitledBackend(std::vector<std::string>* titles) : titles_(titles) {}
-  std::string_view Name() const override { return "titled"; }
   bool IsInteractive() const override { return false; }
   void PollEvents() override {}
   bool WaitEvents(uint64_t) override { return false; }

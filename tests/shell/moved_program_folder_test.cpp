@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "campaign/title/title_parts.h"
 #include "core/chosen_file.h"
 #include "core/settings.h"
 #include "model/scenario.h"
