@@ -122,7 +122,6 @@ int CopyExplanationText(uint32_t text_offset) {
 }
 
 int FindExplanation(uint16_t key) {
-  using namespace explanation;
   uint8_t record[kRecordBytes];
   for (const uint8_t* r = ExplanationRecordAt(0); r != nullptr;) {
     if (!CopyExplanationRecord(record) || model::GetU16(record, kKind) == kEndKind) return 0;

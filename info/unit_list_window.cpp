@@ -274,27 +274,25 @@ struct UnitListHooks {
 }  // namespace unit_list
 
 win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace unit_list;
-  return ListWindowProc<UnitListHooks>(hwnd, msg, wp, lp);
+  return ListWindowProc<unit_list::UnitListHooks>(hwnd, msg, wp, lp);
 }
 
 int OpenUnitListWindow(win::Hinstance instance) {
-  using namespace unit_list;
-  if (State* open = Current(); open != nullptr && win::IsWindow(open->window)) {
+  using unit_list::kMaxWidth, unit_list::kMinWidth, unit_list::kMinHeight;
+  if (unit_list::State* open = unit_list::Current(); open != nullptr && win::IsWindow(open->window)) {
     ActivateListWindow(open->window);
     return 1;
   }
-  g_opening_settings = MakeSettings();
+  unit_list::g_opening_settings = unit_list::MakeSettings();
   const int width = ListWideScreen() ? kMaxWidth : kMinWidth;
-  return OpenListAt(kUnitListClass, instance, &g_opening_settings, SetUnitListWindow, width, 380, kMinWidth, kMinHeight,
-                    kMaxWidth) != nullptr
+  return OpenListAt(kUnitListClass, instance, &unit_list::g_opening_settings, SetUnitListWindow, width, 380, kMinWidth,
+                    kMinHeight, kMaxWidth) != nullptr
              ? 1
              : 0;
 }
 
 int RefreshUnitList() {
-  using namespace unit_list;
-  State* s = Current();
+  unit_list::State* s = unit_list::Current();
   if (s == nullptr || s->list == nullptr) return 0;
   win::InvalidateRect(s->list, nullptr, false);
   win::UpdateWindow(s->list);

@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace weapon_list_window;
+using namespace weapon_list_ids;
 
 constexpr int kClose = 2;
 constexpr int kTotalAttackHeader = HeaderOf(kSortTotalAttack);

@@ -162,7 +162,6 @@ void SendStringText(int id) {
 }  // namespace
 
 win::Point LegendItemPlace(int n) {
-  using namespace comment_layout;
   if (n < 3) return win::Point{kLegendX + kLegendStep * n, kLegendRow0};
   return win::Point{kLegendX + kLegendStep * (n - 3), kLegendRow1};
 }
