@@ -12,13 +12,16 @@ endfunction()
 # Every file of the game's libraries and tools is compiled on its own, so a file's own helpers
 # stay its own in a plain anonymous namespace. What most files of a target read is precompiled
 # once for that target instead of parsed once per file: the standard headers nearly every file
-# reads, and for each target the headers most of its files read (SDL for the platform, the game's
-# stable headers above it), in TZ2_PCH_<target>. A header belongs in a list when most of the
-# target's files read it already and it seldom changes: every file of the target is compiled
-# again when it does. The test programs add GoogleTest's headers.
+# reads (TZ2_PCH_HEADERS), and a target's own list (TZ2_PCH_<target>) of the headers many of its
+# files read besides, where they pay: the platform's and the areas' standard containers and
+# function wrappers. The game's own headers are light beside the standard ones: precompiled, they
+# made no file faster, and every file of the target would be compiled again when one changed. The
+# test programs add GoogleTest's headers.
 option(TZ2_PCH "Precompile the headers that most files of a target read" ON)
 set(TZ2_PCH_HEADERS <algorithm> <array> <cstdint> <cstdio> <cstdlib> <cstring> <memory> <string>
   <string_view> <utility> <vector>)
+set(TZ2_PCH_platform <deque> <functional> <map> <tuple> <unordered_map>)
+set(TZ2_PCH_tz2_areas <functional> <source_location> <tuple> <unordered_map>)
 function(tz2_precompile target)
   if(TZ2_PCH)
     target_precompile_headers(${target} PRIVATE ${TZ2_PCH_HEADERS} ${TZ2_PCH_${target}} ${ARGN})
