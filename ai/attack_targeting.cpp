@@ -22,7 +22,6 @@
 #include "rules/kept_ranges.h"
 #include "rules/movement.h"
 
-namespace attack_targeting {
 namespace {
 
 constexpr int kMaxEnemies = 60;
@@ -419,10 +418,8 @@ void MarkRings(int x, int y, int rings, uint8_t* map) {
 }
 
 }  // namespace
-}  // namespace attack_targeting
 
 int EvaluateAttack(uint16_t attacker, uint16_t target, int* slot, int* losses) {
-  using namespace attack_targeting;
   *slot = 255;
   *losses = 0;
   const int a = CountryOfTroop(attacker);
@@ -445,7 +442,6 @@ int EvaluateAttack(uint16_t attacker, uint16_t target, int* slot, int* losses) {
 }
 
 int ChooseAttackHex(uint16_t attacker, uint16_t target, int* x, int* y, int* kills, int* losses, int factor) {
-  using namespace attack_targeting;
   *x = 0;
   *y = 0;
   *kills = 0;
@@ -485,7 +481,6 @@ int ChooseAttackHex(uint16_t attacker, uint16_t target, int* x, int* y, int* kil
 }
 
 int ChooseUnitTargets(int factor) {
-  using namespace attack_targeting;
   GatherCandidates(factor, true);
   OwnEntry* e = nullptr;
   Candidate* c = nullptr;
@@ -497,7 +492,6 @@ int ChooseUnitTargets(int factor) {
 }
 
 int ApproachUnitTargets(int factor) {
-  using namespace attack_targeting;
   GatherCandidates(factor, false);
   OwnEntry* e = nullptr;
   Candidate* c = nullptr;
@@ -509,7 +503,6 @@ int ApproachUnitTargets(int factor) {
 }
 
 int AreaTargetScore(uint16_t troop, int slot, uint16_t* target) {
-  using namespace attack_targeting;
   *target = TROOP_NONE;
   const int range = ArmRangeOf(troop, slot);
   const int tx = GetTroopX(troop);
@@ -558,7 +551,6 @@ int AreaTargetScore(uint16_t troop, int slot, uint16_t* target) {
   return *target == TROOP_NONE ? 0 : best_count;
 }
 
-namespace attack_targeting {
 namespace {
 
 // ---- What PlanAttacks keeps of each own troop ----
@@ -664,10 +656,8 @@ const TroopAttacks& AttacksOf(uint16_t own, bool keeping, const AttackStamp& sta
 }
 
 }  // namespace
-}  // namespace attack_targeting
 
 int PlanAttacks() {
-  using namespace attack_targeting;
   const bool keeping = KeepingRanges() && !AreCriticalHitsAllowed();
   AttackStamp stamp;
   if (keeping) stamp = CurrentThinkingStamp();
@@ -780,7 +770,6 @@ int PlanAttacks() {
 }
 
 int MarkArmCoverage(uint16_t troop, int, int, int slot, int range, uint8_t* map) {
-  using namespace attack_targeting;
   if (range < 1) return 0;
   range = std::min(range, 16);
   int marked = 0;
@@ -793,7 +782,6 @@ int MarkArmCoverage(uint16_t troop, int, int, int slot, int range, uint8_t* map)
   return marked;
 }
 
-namespace attack_targeting {
 namespace {
 
 // ---- Arm coverage by reach and target categories ----
@@ -879,10 +867,8 @@ int AddArmCoverage(uint16_t troop, int slot, int range, uint8_t* map) {
 }
 
 }  // namespace
-}  // namespace attack_targeting
 
 int PlanFiringPositions(int flag) {
-  using namespace attack_targeting;
   AiPlannerState& st = GetAiPlannerState();
   PrepareCoverage();
   for (int i = st.tried_count; i < kTroopCount; ++i) {
@@ -937,7 +923,6 @@ int PlanFiringPositions(int flag) {
   return 0;
 }
 
-namespace attack_targeting {
 namespace {
 // Nothing kept: every result is worked out again, and the coverage maps are given back.
 void ForgetKeptAttacks() {
@@ -954,4 +939,3 @@ void ForgetKeptAttacks() {
 }
 const StateReset kAiAttackTargetingReset(ResetStage::kAreas, ForgetKeptAttacks);
 }  // namespace
-}  // namespace attack_targeting

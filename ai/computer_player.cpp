@@ -18,7 +18,6 @@
 #include "rules/computer_turn.h"
 #include "rules/turn_sequence.h"
 
-namespace computer_player {
 namespace {
 
 bool g_waiting = false;
@@ -64,7 +63,6 @@ void FinishTurn(int country) {
 }
 
 }  // namespace
-}  // namespace computer_player
 
 void SetComputerTurn(int on) {
   SetComputerTurnFlag(on != 0 || DebugFlags::GetAiPlaysHuman() != 0);
@@ -86,7 +84,6 @@ void SetAutoDeploying(int flag) {
 }
 
 void ResetComputerPlayerFlags() {
-  using namespace computer_player;
   g_waiting = false;
   g_progress_target = 0;
   g_progress_shown = 0;
@@ -96,12 +93,10 @@ void ResetComputerPlayerFlags() {
 }
 
 ComputerProgress GetComputerProgress() {
-  using namespace computer_player;
   return {g_progress_target, g_progress_shown, g_ticks, g_waiting};
 }
 
 int ComputerIdleStep() {
-  using namespace computer_player;
   if (g_waiting) {
     if (IsThinkingWindowRunning()) return 1;
     g_waiting = false;
@@ -123,7 +118,6 @@ int ComputerIdleStep() {
 }
 
 int StepComputerPlayer() {
-  using namespace computer_player;
   const int state = GetOrderState();
   if (state == ORDER_MOVING || state == ORDER_COMBAT) return 1;
   if (state != ORDER_IDLE) {
@@ -147,7 +141,6 @@ int StepComputerPlayer() {
 }
 
 int ExecuteComputerOrder() {
-  using namespace computer_player;
   ResetOrderContext();
   AiOrder& o = GetAiCurrentOrder().order;
   if (o.command == AI_COMMAND_NONE) return 1;
@@ -202,8 +195,6 @@ int AutoDeployIdleStep() {
   return 0;
 }
 
-namespace computer_player {
 namespace {
 const StateReset kAiComputerPlayerReset(ResetStage::kAreas, ResetComputerPlayerFlags);
 }  // namespace
-}  // namespace computer_player

@@ -17,7 +17,6 @@
 #include "platform/win/win.h"
 #include "rules/hex_info.h"
 
-namespace deployment_plan {
 namespace {
 
 uint8_t g_undeployed[kUnitClassCount] = {};
@@ -142,24 +141,21 @@ uint16_t ChooseTroopToDeploy(int c, uint16_t* site) {
 }
 
 }  // namespace
-}  // namespace deployment_plan
 
-void SetDeploymentPlanCountry(int country) { deployment_plan::g_plan_country = country; }
-void ResetDeploymentPlanCountry(int country) { deployment_plan::g_plan_country = country; }
+void SetDeploymentPlanCountry(int country) { g_plan_country = country; }
+void ResetDeploymentPlanCountry(int country) { g_plan_country = country; }
 
 int PrepareDeploymentPlan(int country) {
-  using namespace deployment_plan;
   if (!HasStationedCorpsWithRoom(country)) return 0;
   if (country != g_plan_country) RebuildPlan(country);
   return 1;
 }
 
-uint8_t* GetDeploymentPlan() { return deployment_plan::g_demand; }
-uint8_t* DeploymentDemand() { return deployment_plan::g_demand; }
-const uint8_t* GetUndeployedPerClass() { return deployment_plan::g_undeployed; }
+uint8_t* GetDeploymentPlan() { return g_demand; }
+uint8_t* DeploymentDemand() { return g_demand; }
+const uint8_t* GetUndeployedPerClass() { return g_undeployed; }
 
 int CounterClassFor(int enemy_class) {
-  using namespace deployment_plan;
   static constexpr int kNone = -1;
   static constexpr int kAir[] = {6, 0, kNone};
   static constexpr int kAircraft[] = {0, 1, 6, kNone};
@@ -193,7 +189,6 @@ int CounterClassFor(int enemy_class) {
 }
 
 int CanDeployAt(int c, uint16_t place, uint16_t troop) {
-  using namespace deployment_plan;
   const int x = place & 0xFF;
   const int y = place >> 8;
   HexInfo h;
@@ -221,7 +216,6 @@ uint16_t FindDeploySite(uint16_t troop, int c) {
 }
 
 int DeployOneTroop(int c) {
-  using namespace deployment_plan;
   uint16_t site = 0xFFFF;
   const uint16_t troop = ChooseTroopToDeploy(c, &site);
   if (troop == TROOP_NONE) return 0;
@@ -242,7 +236,6 @@ int DeployOneTroop(int c) {
 }
 
 int RunDeploymentStep(int c) {
-  using namespace deployment_plan;
   if (!HasStationedCorpsWithRoom(c)) return 0;
   if (Deployed(c) >= 60) return 0;
   if (c != g_plan_country) {
@@ -253,14 +246,11 @@ int RunDeploymentStep(int c) {
 }
 
 void ResetDeploymentPlan() {
-  using namespace deployment_plan;
   std::memset(g_demand, 0, sizeof g_demand);
   std::memset(g_undeployed, 0, sizeof g_undeployed);
   g_plan_country = 6;
 }
 
-namespace deployment_plan {
 namespace {
 const StateReset kAiDeploymentPlanReset(ResetStage::kAreas, ResetDeploymentPlan);
 }  // namespace
-}  // namespace deployment_plan

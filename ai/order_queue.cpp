@@ -12,7 +12,6 @@
 #include "rules/movement.h"
 #include "rules/turn_sequence.h"
 
-namespace order_queue {
 namespace {
 
 AiPlannerState g_state;
@@ -44,33 +43,28 @@ void StepToCheapest(int* x, int* y) {
 }
 
 }  // namespace
-}  // namespace order_queue
 
-AiPlannerState& GetAiPlannerState() { return order_queue::g_state; }
-AiCurrentOrder& GetAiCurrentOrder() { return order_queue::g_current; }
-const AiOrder* GetAiOrderQueue() { return order_queue::g_queue; }
+AiPlannerState& GetAiPlannerState() { return g_state; }
+AiCurrentOrder& GetAiCurrentOrder() { return g_current; }
+const AiOrder* GetAiOrderQueue() { return g_queue; }
 
 int CountAiOrders() {
-  using namespace order_queue;
   int n = 0;
   while (n < AI_ORDER_QUEUE_SIZE && g_queue[n].troop != -1) ++n;
   return n;
 }
 
 void ClearAiCurrentOrder() {
-  using namespace order_queue;
   g_current.order = AiOrder{};
   g_current.order.command = AI_COMMAND_NONE;
   g_current.order.target_troop = -1;
 }
 
 void EmptyAiOrderQueue() {
-  using namespace order_queue;
   for (AiOrder& o : g_queue) o = AiOrder{};
 }
 
 void ResetAiPlannerState() {
-  using namespace order_queue;
   g_state = AiPlannerState{};
   ClearAiCurrentOrder();
   g_current.turn_over = 0;
@@ -79,7 +73,6 @@ void ResetAiPlannerState() {
 
 int QueueAiOrder(int troop, int command, int sub, int target_troop, int destination_x,
                  int destination_y, int target_x, int target_y, uint32_t flag) {
-  using namespace order_queue;
   if (CountryOfTroop(static_cast<uint16_t>(troop)) != GetCurrentCountry()) return 0;
   const int n = CountAiOrders();
   if (n >= AI_ORDER_QUEUE_SIZE) return 0;
@@ -97,7 +90,6 @@ int QueueAiOrder(int troop, int command, int sub, int target_troop, int destinat
 }
 
 int DequeueAiOrder() {
-  using namespace order_queue;
   if (g_queue[0].troop == -1) return 0;
   g_current.order = g_queue[0];
   std::copy(g_queue + 1, g_queue + AI_ORDER_QUEUE_SIZE, g_queue);
@@ -174,7 +166,6 @@ int DequeueAiOrder() {
 }
 
 int EvaluateMoveTarget(int troop, int* x, int* y, int points) {
-  using namespace order_queue;
   const int ask_x = *x;
   const int ask_y = *y;
   // The first check lets 40 pass; the walk below refuses what lies off the playable map.
@@ -279,7 +270,6 @@ int EvaluateMoveTarget(int troop, int* x, int* y, int points) {
 }
 
 int CountNewlySpottedEnemies(int country) {
-  using namespace order_queue;
   if (country == 0) {
     for (int i = 0; i < kTroopCount; ++i) g_state.spotted[i] = static_cast<uint16_t>(GetTroopSightBits(static_cast<uint16_t>(i)));
     // Every mask is now the map's: a count on this same map finds nobody.
@@ -311,8 +301,6 @@ int CountNewlySpottedEnemies(int country) {
   return count;
 }
 
-namespace order_queue {
 namespace {
 const StateReset kAiOrderQueueReset(ResetStage::kAreas, ResetAiPlannerState);
 }  // namespace
-}  // namespace order_queue

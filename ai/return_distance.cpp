@@ -14,7 +14,6 @@
 #include "rules/hex_info.h"
 #include "rules/movement.h"
 
-namespace return_distance {
 namespace {
 
 constexpr uint8_t kFar = 127;
@@ -30,10 +29,8 @@ uint8_t g_ring_seen[kMapHexCount];
 uint8_t g_ring_dist[kMapHexCount];
 
 }  // namespace
-}  // namespace return_distance
 
 void ResetReturnDistanceMap() {
-  using namespace return_distance;
   std::memset(g_map, kFar, sizeof g_map);
   g_country = 6;
   g_flags = 0;
@@ -41,10 +38,9 @@ void ResetReturnDistanceMap() {
   GetAiPlannerState().fuel_check_kind = 0;
 }
 
-const uint8_t* GetReturnDistanceMap() { return return_distance::g_map; }
+const uint8_t* GetReturnDistanceMap() { return g_map; }
 
 void StampDistanceRings(int x, int y, int rings, uint8_t* map) {
-  using namespace return_distance;
   if (x < 0 || y < 0 || x >= kMapGridSize || y >= kMapGridSize) return;
   rings = std::min(rings, 16);
   std::memset(g_ring_seen, 0, sizeof g_ring_seen);
@@ -74,7 +70,6 @@ void StampDistanceRings(int x, int y, int rings, uint8_t* map) {
 // The cache is keyed on every bit the stamping reads: both ring kinds of the flags (an
 // aircraft's and a helicopter's maps differ) and the key's bits.
 void BuildReturnDistanceMap(int country, int flags, int key) {
-  using namespace return_distance;
   if (country == g_country && (flags & 3) == g_flags && (key & 9) == g_key) return;
   g_country = country;
   g_flags = flags & 3;
@@ -100,7 +95,6 @@ void BuildReturnDistanceMap(int country, int flags, int key) {
 }
 
 int CanReachAndReturn(uint16_t troop, int x, int y) {
-  using namespace return_distance;
   if (x < 0 || y < 0 || x >= kMapGridSize || y >= kMapGridSize) return 0;
   const int c = RouteCellAt(GetRouteGrid(), x, y)->cost;
   if (c == ROUTE_COST_UNREACHED) return 0;
@@ -110,7 +104,6 @@ int CanReachAndReturn(uint16_t troop, int x, int y) {
 }
 
 int HasSafeReachableHex(uint16_t troop) {
-  using namespace return_distance;
   const int m = std::clamp(GetTroopMovePoints(troop), 0, 47);
   const int tx = GetTroopX(troop);
   const int ty = GetTroopY(troop);
@@ -153,8 +146,6 @@ void SetFuelCheckFor(uint16_t troop, bool helicopters_too) {
   if (HasSafeReachableHex(troop)) st.fuel_check_kind = static_cast<uint8_t>(cat + 1);
 }
 
-namespace return_distance {
 namespace {
 const StateReset kAiReturnDistanceReset(ResetStage::kAreas, ResetReturnDistanceMap);
 }  // namespace
-}  // namespace return_distance

@@ -12,7 +12,6 @@
 #include "rules/kept_ranges.h"
 #include "rules/troop_queries.h"
 
-namespace sector_evaluation {
 namespace {
 
 SectorRecord g_sectors[kSectorRecords];
@@ -351,9 +350,8 @@ void Spread() {
 }
 
 }  // namespace
-}  // namespace sector_evaluation
 
-SectorRecord* GetSectorTable() { return sector_evaluation::g_sectors; }
+SectorRecord* GetSectorTable() { return g_sectors; }
 
 int SectorIndexOf(int x, int y) {
   if (x < 0 || y < 0 || x >= 64 || y >= 48) return -1;
@@ -361,15 +359,13 @@ int SectorIndexOf(int x, int y) {
 }
 
 SectorRecord* SectorAt(int x, int y) {
-  using namespace sector_evaluation;
   const int i = SectorIndexOf(x, y);
   return i < 0 ? nullptr : &g_sectors[i];
 }
 
-int GetAnalysedCountry() { return sector_evaluation::g_analysed_country; }
-void SetAnalysedCountry(int country) { sector_evaluation::g_analysed_country = country; }
+int GetAnalysedCountry() { return g_analysed_country; }
+void SetAnalysedCountry(int country) { g_analysed_country = country; }
 
-namespace sector_evaluation {
 namespace {
 
 // The last evaluation while the computer thought: its country, the map's state it was made on
@@ -391,10 +387,8 @@ bool SameAsLastEvaluation(int c) {
 void Evaluate(int c);
 
 }  // namespace
-}  // namespace sector_evaluation
 
 void EvaluateSectors(int c) {
-  using namespace sector_evaluation;
   if (SameAsLastEvaluation(c)) {
     if (!KeptResultsChecked()) return;
     Evaluate(c);
@@ -408,7 +402,6 @@ void EvaluateSectors(int c) {
   std::memcpy(g_last.table, g_sectors, sizeof g_sectors);
 }
 
-namespace sector_evaluation {
 namespace {
 
 void Evaluate(int c) {
@@ -446,9 +439,7 @@ void Evaluate(int c) {
 }
 
 }  // namespace
-}  // namespace sector_evaluation
 
-namespace sector_evaluation {
 namespace {
 // No country analysed and no table evaluated, as at start.
 void ResetSectorEvaluation() {
@@ -458,4 +449,3 @@ void ResetSectorEvaluation() {
 }
 const StateReset kAiSectorEvaluationReset(ResetStage::kAreas, ResetSectorEvaluation);
 }  // namespace
-}  // namespace sector_evaluation

@@ -7,7 +7,6 @@
 #include "ai/strategy_map_window.h"
 #include "ai/strategy_map_state.h"
 
-namespace strategy_map_text {
 namespace {
 
 struct Layer {
@@ -98,13 +97,11 @@ int StrengthRatioColour(const SectorRecord& r, int layer) {
 }
 
 }  // namespace
-}  // namespace strategy_map_text
 
-const char* StrategyLayerLabel(int index) { return strategy_map_text::kLayers[index].label; }
-const char* StrategyColourModeLabel(int mode) { return strategy_map_text::kModes[mode].label; }
+const char* StrategyLayerLabel(int index) { return kLayers[index].label; }
+const char* StrategyColourModeLabel(int mode) { return kModes[mode].label; }
 
 void FormatStrategyLayer(int id, const SectorRecord& r, char* out, size_t size) {
-  using namespace strategy_map_text;
   if (size == 0) return;
   out[0] = 0;
   const SectorSide& f = r.sides[SIDE_FRIENDLY];
@@ -229,7 +226,6 @@ void FormatStrategyLayer(int id, const SectorRecord& r, char* out, size_t size) 
 }
 
 int SectorColorIndex(int record) {
-  using namespace strategy_map_text;
   static const SectorRecord kEmpty{};
   const SectorRecord& r = record >= 0 && record < kSectorRecords ? GetSectorTable()[record] : kEmpty;
   // No terrain ratios are kept: the land, sea and defence ratios read 0.
@@ -270,7 +266,6 @@ int SectorColorIndex(int record) {
 }
 
 void BuildStrategyLegend(char* out, size_t size) {
-  using namespace strategy_map_text;
   if (size == 0) return;
   out[0] = 0;
   const int* selected = GetSelectedLayers();

@@ -18,7 +18,6 @@
 #include "platform/win/win.h"
 #include "rules/turn_sequence.h"
 
-namespace strategy_map_window {
 namespace {
 
 constexpr int kDefaultLayers[4] = {680, 682, 688, 685};
@@ -116,16 +115,14 @@ int ClickX(win::LParam lp) { return static_cast<int16_t>(lp & 0xFFFF); }
 int ClickY(win::LParam lp) { return static_cast<int16_t>((lp >> 16) & 0xFFFF); }
 
 }  // namespace
-}  // namespace strategy_map_window
 
-win::Hwnd GetStrategyMapWindow() { return strategy_map_window::g_window; }
-int GetStrategyCellWidth() { return 10 * strategy_map_window::g_char_width; }
-int GetStrategyCellHeight() { return 4 * strategy_map_window::g_line_height + 2; }
-const int* GetSelectedLayers() { return strategy_map_window::g_layers; }
-int GetStrategyColourMode() { return strategy_map_window::g_mode; }
+win::Hwnd GetStrategyMapWindow() { return g_window; }
+int GetStrategyCellWidth() { return 10 * g_char_width; }
+int GetStrategyCellHeight() { return 4 * g_line_height + 2; }
+const int* GetSelectedLayers() { return g_layers; }
+int GetStrategyColourMode() { return g_mode; }
 
 int ToggleLayerSelection(int id) {
-  using namespace strategy_map_window;
   for (int k = 0; k < 4; ++k) {
     if (g_layers[k] != id) continue;
     for (int j = k; j < 3; ++j) g_layers[j] = g_layers[j + 1];
@@ -179,7 +176,6 @@ void ShowStrategyLegend(win::Hwnd window) {
 }
 
 void PaintStrategyMap(gdi::Hdc dc) {
-  using namespace strategy_map_window;
   static const SectorRecord kEmpty{};
   for (int r = 0; r < 8; ++r) {
     const int top = 1 + r * (4 * g_line_height + 2);
@@ -206,7 +202,6 @@ void PaintStrategyMap(gdi::Hdc dc) {
 }
 
 win::LResult Stratrgy1Proc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace strategy_map_window;
   switch (msg) {
     case win::WM_CREATE:
       g_window = hwnd;
@@ -253,7 +248,6 @@ win::LResult Stratrgy1Proc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LP
 }
 
 win::Hwnd OpenStrategyMapWindow(win::Hwnd /*owner*/) {
-  using namespace strategy_map_window;
   if (!g_registered) {
     g_registered = RegisterGameClass("Stratrgy1", Stratrgy1Proc, 0, true, gdi::GetStockObject(gdi::WHITE_BRUSH)) != 0;
   }
@@ -272,24 +266,20 @@ win::Hwnd OpenStrategyMapWindow(win::Hwnd /*owner*/) {
 }
 
 void ToggleStrategyMapWindow() {
-  using namespace strategy_map_window;
   if (g_window == nullptr) return;
   win::ShowWindow(g_window, win::IsWindowVisible(g_window) ? win::SW_HIDE : win::SW_SHOWNORMAL);
 }
 
 void InvalidateStrategyMap() {
-  using namespace strategy_map_window;
   if (g_window != nullptr) win::InvalidateRect(g_window, nullptr, true);
 }
 
 void CloseStrategyMapWindow() {
-  using namespace strategy_map_window;
   if (g_window != nullptr) win::DestroyWindow(g_window);
   g_window = nullptr;
 }
 
 void ResetStrategyMapViewer() {
-  using namespace strategy_map_window;
   CloseStrategyMapWindow();
   if (g_menu != nullptr) win::DestroyMenu(g_menu);
   g_menu = nullptr;
@@ -302,8 +292,6 @@ void ResetStrategyMapViewer() {
   g_mode = 0;
 }
 
-namespace strategy_map_window {
 namespace {
 const StateReset kAiStrategyMapWindowReset(ResetStage::kAreas, ResetStrategyMapViewer);
 }  // namespace
-}  // namespace strategy_map_window

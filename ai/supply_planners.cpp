@@ -18,7 +18,6 @@
 #include "rules/movement.h"
 #include "rules/transport.h"
 
-namespace supply_planners {
 namespace {
 
 int Analysed() { return GetAiPlannerState().analysed_country; }
@@ -188,7 +187,6 @@ int g_needy_count = 0;
 uint8_t g_demand[kMapHexCount];
 
 }  // namespace
-}  // namespace supply_planners
 
 int GetSupplyBuildingFlags(uint16_t troop) {
   switch (GetTroopCategory(troop)) {
@@ -254,7 +252,6 @@ int IsOnSupplyBuilding(uint16_t troop) {
 }
 
 int SwitchAirArmament() {
-  using namespace supply_planners;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     const int c = CountryOfTroop(t);
@@ -283,7 +280,6 @@ int SwitchAirArmament() {
 }
 
 int ReturnTroopsForSupply(int percent) {
-  using namespace supply_planners;
   const ReturnRules rules{2, false, false, true, false};
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
@@ -295,7 +291,6 @@ int ReturnTroopsForSupply(int percent) {
 }
 
 int ReturnFightersForSupply() {
-  using namespace supply_planners;
   const ReturnRules rules{2, true, true, false, false};
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
@@ -308,7 +303,6 @@ int ReturnFightersForSupply() {
 }
 
 int SeekSupplyOrCarrier() {
-  using namespace supply_planners;
   const ReturnRules rules{1, false, false, true, true};
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
@@ -322,7 +316,6 @@ int SeekSupplyOrCarrier() {
 }
 
 int AssignSupplyPoints(int percent) {
-  using namespace supply_planners;
   g_point_count = 0;
   Building b;
   for (int i = 0; i < kBuildingCount && g_point_count < 128; ++i) {
@@ -430,7 +423,6 @@ int AssignSupplyPoints(int percent) {
 }
 
 int MoveSupplyUnits() {
-  using namespace supply_planners;
   // Helicopter carriers for fuel, supply vehicles for fuel and ammunition, and a third pass
   // whose unit class no troop has.
   constexpr int kPassClass[3] = {13, 10, -1};
@@ -512,7 +504,6 @@ int MoveSupplyUnits() {
 }
 
 int PlanBoarding() {
-  using namespace supply_planners;
   uint16_t transports[10];
   int loads[10];
   int n = 0;
@@ -578,7 +569,6 @@ int PlanBoarding() {
 }
 
 int PlanSeaTransport() {
-  using namespace supply_planners;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     if (TroopUsability(t, Analysed()) != 0 || GetTroopUnitClass(t) != 2) continue;
@@ -600,7 +590,6 @@ int PlanSeaTransport() {
 }
 
 int PlanAirlift(uint16_t troop) {
-  using namespace supply_planners;
   int x = 0;
   int y = 0;
   if (!GetTroopPlaceIfUsable(troop, &x, &y)) return 0;

@@ -9,7 +9,6 @@
 #include "rules/kept_ranges.h"
 #include "rules/turn_sequence.h"
 
-namespace turn_phases {
 namespace {
 
 void Advance(AiPlannerState& st) {
@@ -160,10 +159,8 @@ void RunPhase(AiPlannerState& st) {
 }
 
 }  // namespace
-}  // namespace turn_phases
 
 int RunComputerTurnStep(int country) {
-  using namespace turn_phases;
   // The step thinks on a map that stays as it is until the step ends: the ranges and results it
   // works out are kept for the steps after it while the map stays the same.
   const KeptRangesScope keep;

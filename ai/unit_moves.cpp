@@ -14,7 +14,6 @@
 #include "rules/hex_info.h"
 #include "rules/movement.h"
 
-namespace unit_moves {
 namespace {
 
 constexpr int kSectorOffsets[12][2] = {{-1, 0}, {0, -1}, {1, 0},   {0, 1},  {-1, 1}, {1, -1},
@@ -82,10 +81,8 @@ bool OnHostileBuilding(uint16_t troop, int* building) {
 }
 
 }  // namespace
-}  // namespace unit_moves
 
 int PickUnitBySectorPriority(int mode) {
-  using namespace unit_moves;
   AiPlannerState& st = GetAiPlannerState();
   for (;;) {
     int pick = -1;
@@ -116,7 +113,6 @@ int PickUnitBySectorPriority(int mode) {
 }
 
 int PlanUnitsOnOwnBuildings() {
-  using namespace unit_moves;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     if (TroopUsability(t, Analysed()) == 1 || IsTroopDone(t)) continue;
@@ -145,7 +141,6 @@ int PlanByUnitClass(uint16_t troop, int /*mode*/) {
 }
 
 int PlanSectorMove(uint16_t troop, int avoid_front) {
-  using namespace unit_moves;
   int x = 0;
   int y = 0;
   if (!GetTroopPlaceIfUsable(troop, &x, &y)) return 0;
@@ -181,7 +176,6 @@ int PlanSectorMove(uint16_t troop, int avoid_front) {
 }
 
 int MoveIntoSector(uint16_t troop, int sector, int inner, int command) {
-  using namespace unit_moves;
   int tx = 0;
   int ty = 0;
   if (!GetTroopPlaceIfUsable(troop, &tx, &ty) || sector < 0 || sector >= kSectorRecords) return 0;
@@ -225,7 +219,6 @@ int MoveIntoSector(uint16_t troop, int sector, int inner, int command) {
 }
 
 int ApproachSectorHex(uint16_t troop, int sector, int* out_x, int* out_y) {
-  using namespace unit_moves;
   *out_x = 255;
   *out_y = 255;
   const int tx = GetTroopX(troop);
@@ -277,7 +270,6 @@ int ApproachSectorHex(uint16_t troop, int sector, int* out_x, int* out_y) {
 }
 
 int BuildingTargetCost(int building) {
-  using namespace unit_moves;
   Building b;
   if (!b.Attach(building) || b.GetKind() == BUILDING_NONE) return 999;
   const uint16_t pos = b.GetPosition();
@@ -308,7 +300,6 @@ int BuildingTargetCost(int building) {
 }
 
 int PlanBuildingCapture(int flag) {
-  using namespace unit_moves;
   Building b;
   for (int i = 0; i < kBuildingCount; ++i) {
     g_capture_list[i] = false;
@@ -379,7 +370,6 @@ int PlanBuildingCapture(int flag) {
 }
 
 int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
-  using namespace unit_moves;
   if (!IsFogOfWarOn()) return 0;
   int count = 0;
   for (int i = 0; i < kTroopCount; ++i) {
@@ -418,7 +408,6 @@ int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
 }
 
 int PlanReconnaissance() {
-  using namespace unit_moves;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t) ||

@@ -161,7 +161,7 @@ void BM_WeaponListResort(benchmark::State& state) {
   ListDesk desk;
   OpenWeaponListWindow(GetAppInstance());
   const win::Hwnd window = GetWeaponListWindow();
-  const auto header = static_cast<win::WParam>(weapon_list_window::HeaderOf(static_cast<int>(state.range(0))));
+  const auto header = static_cast<win::WParam>(weapon_list_ids::HeaderOf(static_cast<int>(state.range(0))));
   for (auto _ : state) win::SendMessage(window, win::WM_COMMAND, header, 0);
 }
 TZ2_BENCHMARK(BM_WeaponListResort)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);

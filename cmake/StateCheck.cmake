@@ -1,6 +1,6 @@
 # The registry of resets (core/state_resets.h) names each registration after the source file it is
 # made in: the compiler is given every file's name from the source folder on ("rules/movement.cpp"),
-# in every build and every unit of the unity build.
+# in every build, and in every unit of a test program.
 add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
 # The state check (cmake/state_check.py) reads every file of the game as clang reads it, with the

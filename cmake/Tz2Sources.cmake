@@ -9,53 +9,22 @@ function(tz2_glob_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# The standard headers nearly every file of the game reads, compiled once per target instead of
-# once per file (they are most of what a file's compile parses). The test programs add
-# GoogleTest's headers.
-option(TZ2_PCH "Precompile the standard headers that most files read" ON)
+# Every file of the game's libraries and tools is compiled on its own, so a file's own helpers
+# stay its own in a plain anonymous namespace. What most files of a target read is precompiled
+# once for that target instead of parsed once per file: the standard headers nearly every file
+# reads (TZ2_PCH_HEADERS), and a target's own list (TZ2_PCH_<target>) of the headers many of its
+# files read besides, where they pay: the platform's and the areas' standard containers and
+# function wrappers. The game's own headers are light beside the standard ones: precompiled, they
+# made no file faster, and every file of the target would be compiled again when one changed. The
+# test programs add GoogleTest's headers.
+option(TZ2_PCH "Precompile the headers that most files of a target read" ON)
 set(TZ2_PCH_HEADERS <algorithm> <array> <cstdint> <cstdio> <cstdlib> <cstring> <memory> <string>
   <string_view> <utility> <vector>)
+set(TZ2_PCH_platform <deque> <functional> <map> <tuple> <unordered_map>)
+set(TZ2_PCH_tz2_areas <functional> <source_location> <tuple> <unordered_map>)
 function(tz2_precompile target)
   if(TZ2_PCH)
-    target_precompile_headers(${target} PRIVATE ${TZ2_PCH_HEADERS} ${ARGN})
-  endif()
-endfunction()
-
-# The game's libraries and the sample-data generator are compiled as units of several files each
-# (a unity build): the game's own headers are read once a unit instead of once a file, which is
-# most of a build's time on a machine of few cores. A file's own names (an anonymous namespace's
-# structs, constants and helpers) that another file of its library also uses stand in a
-# namespace named after the file, with the anonymous namespace inside it, so that no other file
-# of a unit meets them; the file's functions outside it that use them begin with
-# `using namespace <file>;` (or name them `<file>::` in a body of one line). A new file whose
-# names meet another's fails to compile in the unity build with a "redefinition" or an
-# "ambiguous" error, or compiles and means something else there: its lookup of a name finds the
-# earlier file's first (a constant of its own layout table shadowed by another file's constant
-# of the same name). cmake/unity_check.py reads every unit before anything is compiled and fails
-# the build on a file that uses a word an earlier file of its unit shows to it; the cure is the
-# earlier file's own namespace. cmake/UnityApart.cmake lists the few files compiled on their own
-# instead, each with its reason. TZ2_UNITY=OFF compiles every file on its own.
-option(TZ2_UNITY "Compile the game's libraries in units of several files" ON)
-include(${CMAKE_CURRENT_LIST_DIR}/UnityApart.cmake)
-if(TZ2_UNITY)
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  add_custom_target(unity_check
-    COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/unity_check.py ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
-    COMMENT "Checking the units of the unity build for names that meet"
-    VERBATIM)
-endif()
-function(tz2_unity target)
-  if(TZ2_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    add_dependencies(${target} unity_check)
-    set(apart)
-    foreach(file ${TZ2_UNITY_APART})
-      list(APPEND apart ${CMAKE_SOURCE_DIR}/${file})
-    endforeach()
-    if(apart)
-      set_source_files_properties(${apart} TARGET_DIRECTORY ${target}
-        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
+    target_precompile_headers(${target} PRIVATE ${TZ2_PCH_HEADERS} ${TZ2_PCH_${target}} ${ARGN})
   endif()
 endfunction()
 

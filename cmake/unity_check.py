@@ -1,25 +1,31 @@
 #!/usr/bin/env python3
-"""Checks the units of the unity build (cmake/Tz2Sources.cmake): a file that uses a word which a
-file before it in its unit declares for itself, where the later file can see it, may compile in
-the unit and mean something else there, without an error: its own lookup finds the earlier file's
+"""Checks the test programs' units (tests/CMakeLists.txt, TZ2_UNITY_TESTS): a file that uses a word
+which a file before it in its unit declares for itself, where the later file can see it, may compile
+in the unit and mean something else there, without an error: its own lookup finds the earlier file's
 name first (a constant of its layout table shadowed by another file's constant of the same name, an
 overload of a helper taken instead of its own). Such a file is named here.
 
-A file's own names are those of its anonymous namespaces, its statics at namespace scope and its
-macros. Where the anonymous namespace stands decides who sees them: at global scope, every later
-file of the unit; inside a named namespace, the later files that open that namespace too (the
-platform's files all open win, gdi, os or av); inside a namespace of the file's own, named after
-it, nobody. A using-directive at global scope for a namespace shows its names to every later file.
-Macros are seen by all. The cure is to put the earlier file's names in a namespace of its own:
+Which files share a unit, and in what order, depends on where CMake cuts a program's files into
+units of eight: a file added to a folder moves every cut after it. So the check does not read the
+cuts: it takes every file of a program as if it came before every other file of that program in
+one unit, and names each file that meets another's names that way. Its verdict is the same
+wherever the cuts fall. Only what is compiled in units is read: the programs whose units the build
+still compiles (a unit left from an earlier configuration stays in its folder but is not read).
 
-    namespace bio_window {
+A file's own names are those of its anonymous namespaces, its statics at namespace scope and its
+macros. Where the anonymous namespace stands decides who sees them: at global scope, every other
+file of the program; inside a named namespace, the files that open that namespace too; inside a
+namespace of the file's own, named after it, nobody. A using-directive at global scope for a
+namespace shows its names to every other file. Macros are seen by all. The cure is to put the
+other file's names in a namespace of its own:
+
+    namespace bio_window_test {
     namespace {
     ...
     }  // namespace
-    }  // namespace bio_window
+    }  // namespace bio_window_test
 
-with `using namespace bio_window;` at the top of each of its functions outside that use them.
-A file that cannot be given its own (cmake/UnityApart.cmake says why) is compiled on its own.
+with `using namespace bio_window_test;` at the top of each of its functions outside that use them.
 
     unity_check.py SOURCE_DIR BUILD_DIR [STAMP]
 
@@ -103,16 +109,22 @@ def header_index(source):
   return index
 
 
-def meetings(files, index):
-  """{later file: (earlier file, [words])} of one unit."""
-  units = [Unit(f, index) for f in files]
+def meetings(files, index, scanned=None):
+  """{file: (other file, [words])} of one program: every file after every other in one unit."""
+  scanned = {} if scanned is None else scanned
+  units = []
+  for f in dict.fromkeys(files):
+    if f not in scanned:
+      scanned[f] = Unit(f, index)
+    units.append(scanned[f])
+  units.sort(key=lambda u: u.path)
   bad = {}
-  for i, later in enumerate(units):
+  for later in units:
     met = {}
-    for earlier in units[:i]:
+    for earlier in units:
       if earlier.path == later.path:
         continue
-      for word in later.words:
+      for word in later.words & earlier.shown.keys():
         if later.meets(earlier, word):
           met.setdefault(word, earlier.path)
     if met:
@@ -130,10 +142,15 @@ def main(argv):
   rules = ''.join(p.read_text(errors='replace') for p in
                   [build / 'build.ninja', *build.glob('**/build.make')] if p.exists())
   index = header_index(source)
+  # the files of each program that the build compiles in units, by the program's folder
+  programs = {}
   for unit in sorted(build.glob('**/Unity/unity_*.cxx')):
     if str(unit.relative_to(build)) not in rules:
       continue
-    bad.update(meetings(re.findall(r'#include "([^"]+)"', unit.read_text()), index))
+    programs.setdefault(unit.parent, []).extend(re.findall(r'#include "([^"]+)"', unit.read_text()))
+  scanned = {}
+  for files in programs.values():
+    bad.update(meetings(files, index, scanned))
 
   def shown(f):
     path = pathlib.Path(f).resolve()
@@ -142,7 +159,7 @@ def main(argv):
     print(f"{shown(f)}: meets {', '.join(names)} of {shown(earlier)}")
   if bad:
     print("unity build: put the earlier file's own names in a namespace of its own, named after "
-          "it (or compile the file on its own: cmake/UnityApart.cmake)", file=sys.stderr)
+          "it", file=sys.stderr)
     return 1
   if len(argv) > 3:
     pathlib.Path(argv[3]).write_text("checked\n")

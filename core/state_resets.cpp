@@ -5,7 +5,6 @@
 
 #include "core/state_resets_table.h"
 
-namespace core_state_resets {
 namespace {
 
 // Made on first use: the registrations run while the program's files are initialised, in an
@@ -22,7 +21,6 @@ bool RunsBefore(const StateResetEntry& a, const StateResetEntry& b) {
 }
 
 }  // namespace
-}  // namespace core_state_resets
 
 std::string StateResetName(const char* file_name) {
   std::string name(file_name);
@@ -33,7 +31,7 @@ std::string StateResetName(const char* file_name) {
 }
 
 void AddStateResetEntry(ResetStage stage, std::string name, void (*reset)()) {
-  core_state_resets::Entries().push_back(StateResetEntry{stage, std::move(name), reset});
+  Entries().push_back(StateResetEntry{stage, std::move(name), reset});
 }
 
 StateReset::StateReset(ResetStage stage, void (*reset)(), std::source_location made_in) {
@@ -41,7 +39,6 @@ StateReset::StateReset(ResetStage stage, void (*reset)(), std::source_location m
 }
 
 std::vector<StateResetEntry> SortedStateResets() {
-  using namespace core_state_resets;
   std::vector<StateResetEntry> entries = Entries();
   std::stable_sort(entries.begin(), entries.end(), RunsBefore);
   return entries;

@@ -28,7 +28,6 @@
 #include "ui/list_labels.h"
 #include "ui/wipe_transitions.h"
 
-namespace arm_details_window {
 namespace {
 
 using namespace arm_details;
@@ -277,10 +276,8 @@ win::LResult OnCreate(win::Hwnd hwnd) {
 }
 
 }  // namespace
-}  // namespace arm_details_window
 
 win::LResult ArmDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace arm_details_window;
   switch (msg) {
     case win::WM_CREATE:
       return OnCreate(hwnd);
@@ -347,17 +344,15 @@ const char* arm_details::TroopAttackKind(int range, bool special, bool multi) {
 }
 
 namespace arm_details {
-int GetShownSet() { return arm_details_window::g_arms.page_set; }
-int GetApplyMode() { return arm_details_window::g_arms.apply; }
-int GetWipeState() { return arm_details_window::g_arms.wipe; }
-int GetSource() { return arm_details_window::g_arms.source; }
-int GetSubject() { return arm_details_window::g_arms.subject; }
+int GetShownSet() { return g_arms.page_set; }
+int GetApplyMode() { return g_arms.apply; }
+int GetWipeState() { return g_arms.wipe; }
+int GetSource() { return g_arms.source; }
+int GetSubject() { return g_arms.subject; }
 }  // namespace arm_details
 
-void ResetArmDetails() { arm_details_window::g_arms = arm_details_window::ArmDetails{}; }
+void ResetArmDetails() { g_arms = ArmDetails{}; }
 
-namespace arm_details_window {
 namespace {
 const StateReset kInfoArmDetailsWindowReset(ResetStage::kAreas, ResetArmDetails);
 }  // namespace
-}  // namespace arm_details_window

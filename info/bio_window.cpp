@@ -15,7 +15,6 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 
-namespace bio_window {
 namespace {
 
 // Graph colours of the physical, emotional and intellectual cycles.
@@ -94,10 +93,8 @@ void CopyPictureTo(BioWindowState* s, gdi::Hdc dc) {
 }
 
 }  // namespace
-}  // namespace bio_window
 
 win::LResult BioWndProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace bio_window;
   WindowState<BioWindowState> state(hwnd, msg, lp);
   switch (msg) {
     case win::WM_CREATE:
@@ -118,7 +115,6 @@ win::LResult BioWndProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPara
 }
 
 win::Hwnd CreateBioWindow(win::Hwnd owner, int commander) {
-  using namespace bio_window;
   Commander c;
   BioWindowParams params;
   params.has_rhythm = c.Attach(commander) != 0;

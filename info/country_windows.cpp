@@ -16,7 +16,11 @@
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
 
-namespace country_windows {
+using country_windows::CorpsCapacity;
+using country_windows::FundsColor;
+using country_windows::kBriefingButton;
+using country_windows::kCountryCloseStrip;
+
 namespace {
 
 
@@ -120,10 +124,8 @@ void OnStrategyInfoClick(win::Hwnd hwnd, win::LParam lp) {
 }
 
 }  // namespace
-}  // namespace country_windows
 
 win::LResult CountryInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace country_windows;
   switch (msg) {
     case win::WM_CREATE: {
       const win::LResult made = CreateWithPictures(hwnd, "Table3.bmp", &g_country.background, &g_country.back);
@@ -157,7 +159,6 @@ win::LResult CountryInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
 }
 
 win::LResult StrategyInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace country_windows;
   switch (msg) {
     case win::WM_CREATE:
       return CreateWithPictures(hwnd, "Basic5.bmp", &g_strategy.background, &g_strategy.back);
@@ -198,17 +199,14 @@ int country_windows::CorpsCapacity(int country) {
 }
 
 namespace country_windows {
-int IsStrategyInfoPlaced() { return country_windows::g_strategy.placed; }
+int IsStrategyInfoPlaced() { return g_strategy.placed; }
 }  // namespace country_windows
 
 void ResetCountryWindows() {
-  using namespace country_windows;
   g_strategy.placed = 0;
   g_strategy.clicked = 0;
 }
 
-namespace country_windows {
 namespace {
 const StateReset kInfoCountryWindowsReset(ResetStage::kAreas, ResetCountryWindows);
 }  // namespace
-}  // namespace country_windows

@@ -20,7 +20,6 @@
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 
-namespace event_notice {
 namespace {
 
 constexpr int kOkX = 236, kOkY = 92;
@@ -69,7 +68,6 @@ void Compose(win::Hwnd dialog, int troop, int kind) {
 }
 
 }  // namespace
-}  // namespace event_notice
 
 const char* SmallEventLine1(int kind) {
   switch (kind) {
@@ -84,10 +82,9 @@ const char* SmallEventLine1(int kind) {
 
 const char* SmallEventLine2(int kind) { return kind == NOTICE_CRITICAL_HIT ? "とりました！" : ""; }
 
-void SetEventPreviousCount(int count) { event_notice::g_previous_count = count; }
+void SetEventPreviousCount(int count) { g_previous_count = count; }
 
 intptr_t SmallEventDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
-  using namespace event_notice;
   switch (msg) {
     case win::WM_INITDIALOG: {
       g_notice.clicked = 0;
@@ -137,11 +134,9 @@ int ShowSmallEventDialog(win::Hwnd owner, uint16_t troop, int kind) {
   return 1;
 }
 
-namespace event_notice {
 namespace {
 const StateReset kInfoEventNoticeReset(ResetStage::kAreas, [] {
   SetEventPreviousCount(0);
   g_notice = SmallEvent{};
 });
 }  // namespace
-}  // namespace event_notice

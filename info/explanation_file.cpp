@@ -11,7 +11,6 @@
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 
-namespace explanation_file {
 namespace {
 
 using namespace explanation;
@@ -54,10 +53,8 @@ bool FindText(uint32_t text_offset, size_t* start, size_t* length) {
 void ShowForeignFileBox() { win::MessageBox(nullptr, "違う種類のファイルです", "エラー", win::MB_OK); }
 
 }  // namespace
-}  // namespace explanation_file
 
 int LoadExplanationFile(const char* path, bool quiet) {
-  using namespace explanation_file;
   FreeExplanationReader();
   if (quiet && !FileExists(path)) return 0;
   DiskFile disk;
@@ -77,7 +74,6 @@ int LoadExplanationFile(const char* path, bool quiet) {
 }
 
 const uint8_t* ExplanationRecordAt(int n) {
-  using namespace explanation_file;
   if (n < 0 || n >= RecordCount()) return nullptr;
   size_t at = kFirstRecord;
   for (int i = 0;; ++i) {
@@ -92,14 +88,12 @@ const uint8_t* ExplanationRecordAt(int n) {
 }
 
 int CopyExplanationRecord(uint8_t* destination) {
-  using namespace explanation_file;
   if (g_reader.cursor == 0) return 0;
   std::memcpy(destination, Bytes() + g_reader.cursor, kRecordBytes);
   return 1;
 }
 
 int NextExplanationRecord() {
-  using namespace explanation_file;
   if (g_reader.cursor == 0 || g_reader.index + 1 >= RecordCount()) return 0;
   const size_t next = g_reader.cursor + FittingLength(g_reader.cursor);
   if (FittingLength(next) == 0) return 0;
@@ -109,7 +103,6 @@ int NextExplanationRecord() {
 }
 
 int CountExplanationLines(uint32_t text_offset) {
-  using namespace explanation_file;
   size_t start = 0, length = 0;
   if (!FindText(text_offset, &start, &length)) return 0;
   int lines = 1;
@@ -119,7 +112,6 @@ int CountExplanationLines(uint32_t text_offset) {
 }
 
 int CopyExplanationText(uint32_t text_offset) {
-  using namespace explanation_file;
   g_reader.text.clear();
   size_t start = 0, length = 0;
   if (!FindText(text_offset, &start, &length)) return 0;
@@ -130,7 +122,6 @@ int CopyExplanationText(uint32_t text_offset) {
 }
 
 int FindExplanation(uint16_t key) {
-  using namespace explanation;
   uint8_t record[kRecordBytes];
   for (const uint8_t* r = ExplanationRecordAt(0); r != nullptr;) {
     if (!CopyExplanationRecord(record) || model::GetU16(record, kKind) == kEndKind) return 0;
@@ -146,7 +137,6 @@ int FindExplanation(uint16_t key) {
 }
 
 const char* ExplanationTextLine(int n) {
-  using namespace explanation_file;
   const std::vector<char>& t = g_reader.text;
   if (t.empty() || n < 0) return nullptr;
   size_t at = 0;
@@ -161,7 +151,6 @@ const char* ExplanationTextLine(int n) {
 
 void DrawExplanationLines(gdi::Hdc dc, int x, int y, int first, int count, int pitch, gdi::Hfont font,
                           gdi::ColorRef color) {
-  using namespace explanation_file;
   if (g_reader.text.empty()) return;
   const gdi::Hgdiobj old_font = gdi::SelectObject(dc, font);
   const gdi::ColorRef old_color = gdi::SetTextColor(dc, color);
@@ -177,14 +166,11 @@ void DrawExplanationLines(gdi::Hdc dc, int x, int y, int first, int count, int p
 }
 
 void FreeExplanationReader() {
-  using namespace explanation_file;
   g_reader = Reader{};
 }
 
-bool IsExplanationFileLoaded() { return !explanation_file::g_reader.file.empty(); }
+bool IsExplanationFileLoaded() { return !g_reader.file.empty(); }
 
-namespace explanation_file {
 namespace {
 const StateReset kInfoExplanationFileReset(ResetStage::kAreas, FreeExplanationReader);
 }  // namespace
-}  // namespace explanation_file

@@ -19,7 +19,13 @@
 #include "ui/tile_pictures.h"
 #include "ui/weapon_spec_chart.h"
 
-namespace formation_window {
+using formation_window::BarStamps;
+using formation_window::ModeDescription;
+using formation_window::ModeTitle;
+using formation_window::MovementBar;
+using formation_window::kCloseButton;
+using formation_window::kModeRow;
+
 namespace {
 
 
@@ -119,10 +125,8 @@ win::LResult OnCreate(win::Hwnd hwnd) {
 }
 
 }  // namespace
-}  // namespace formation_window
 
 win::LResult FormationWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace formation_window;
   switch (msg) {
     case win::WM_CREATE:
       return OnCreate(hwnd);
@@ -161,18 +165,16 @@ formation_window::BarStamps formation_window::MovementBar(int mode, int normal_m
 }
 
 namespace formation_window {
-int GetShownTroop() { return formation_window::g_formation.troop; }
-int GetCallerMode() { return static_cast<int>(formation_window::g_formation.caller_mode); }
+int GetShownTroop() { return g_formation.troop; }
+int GetCallerMode() { return static_cast<int>(g_formation.caller_mode); }
 }  // namespace formation_window
 
 const char* formation_window::ModeTitle(int mode) {
-  using namespace formation_window;
   static const char* const kTitles[kModes] = {"[機動モード]", "[戦闘モード]", "[移動モード]"};
   return kTitles[mode >= 0 && mode < kModes ? mode : 0];
 }
 
 const char* formation_window::ModeDescription(int mode) {
-  using namespace formation_window;
   static const char* const kTexts[kModes] = {"通常の隊列。どのような局面でも柔軟に対応が可能｡",
                                              "戦闘態勢。攻防共に有利な状態だが、移動には不向きといえる｡",
                                              "高速移動隊形。最大の機動力を発揮できるが、戦闘力は激減。"};
@@ -180,13 +182,10 @@ const char* formation_window::ModeDescription(int mode) {
 }
 
 void ResetFormationWindow() {
-  using namespace formation_window;
   g_formation.troop = -1;
   g_formation.caller_mode = 0;
 }
 
-namespace formation_window {
 namespace {
 const StateReset kInfoFormationWindowReset(ResetStage::kAreas, ResetFormationWindow);
 }  // namespace
-}  // namespace formation_window

@@ -18,7 +18,6 @@
 #include "ui/tile_pictures.h"
 #include "ui/whole_characters.h"
 
-namespace game_message {
 namespace {
 
 constexpr int kOkX = 280, kOkY = 112;
@@ -59,10 +58,8 @@ void Compose(win::Hwnd dialog) {
 }
 
 }  // namespace
-}  // namespace game_message
 
 int ShowGameMessage(win::Hwnd owner, int face, const char* text) {
-  using namespace game_message;
   if (GetDebugFlag(3) != 0) return 1;
   if (Skipped()) return 0;
   Keep(face, text);
@@ -70,23 +67,20 @@ int ShowGameMessage(win::Hwnd owner, int face, const char* text) {
 }
 
 void ShowGameMessageLater(win::Hwnd window, int face, const char* text) {
-  using namespace game_message;
   if (Skipped()) return;
   if (win::SetTimer(window, TIMER_DEFERRED_ACTION, kLaterMs, GameMessageTimerProc) == 0) return;
   Keep(face, text);
 }
 
 void GameMessageTimerProc(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
-  using namespace game_message;
   win::KillTimer(window, TIMER_DEFERRED_ACTION);
   RunBox(window);
 }
 
-const char* GetGameMessageText() { return game_message::g_text; }
-int GetGameMessageFace() { return game_message::g_face; }
+const char* GetGameMessageText() { return g_text; }
+int GetGameMessageFace() { return g_face; }
 
 intptr_t GameMessageDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam) {
-  using namespace game_message;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (!OpenNoticePictures(dialog, "diarog4.bmp", &g_box.pictures)) {
@@ -122,15 +116,12 @@ intptr_t GameMessageDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win:
 }
 
 void ResetGameMessage() {
-  using namespace game_message;
   g_box.pressed = 0;
   FreeNoticePictures(&g_box.pictures);
   g_text[0] = '\0';
   g_face = kAdvisorFace;
 }
 
-namespace game_message {
 namespace {
 const StateReset kInfoGameMessageReset(ResetStage::kAreas, ResetGameMessage);
 }  // namespace
-}  // namespace game_message

@@ -20,7 +20,6 @@
 #include "platform/win/win.h"
 #include "resources/info_resources.h"
 
-namespace info_classes {
 namespace {
 
 // The fade class is registered with the information windows, but no window of it is ever opened:
@@ -96,15 +95,12 @@ win::Hwnd CreateOfClass(int i, win::Hwnd parent) {
 }
 
 }  // namespace
-}  // namespace info_classes
 
 const InfoWindowClass* GetInfoWindowClass(int i) {
-  using namespace info_classes;
   return i >= 0 && i < kInfoWindowClassCount ? &kClasses[i] : nullptr;
 }
 
 int RegisterInfoWindowClasses() {
-  using namespace info_classes;
   EnsureInfoResources();
   for (int i = kTestFrame; i <= kTechDetails; ++i)
     if (!RegisterEntry(i)) return 0;
@@ -117,17 +113,15 @@ int RegisterInfoWindowClasses() {
   return 1;
 }
 
-int RegisterTechListWindowClass() { return info_classes::RegisterEntry(info_classes::kTechList); }
-int RegisterTroopWindowClass() { return info_classes::RegisterEntry(info_classes::kTroop); }
+int RegisterTechListWindowClass() { return RegisterEntry(kTechList); }
+int RegisterTroopWindowClass() { return RegisterEntry(kTroop); }
 int RegisterSimpleCommentWindowClass() {
-  using namespace info_classes;
   return RegisterEntry(kSimpleComment);
 }
-int RegisterFormationWindowClass() { return info_classes::RegisterEntry(info_classes::kFormation); }
-int RegisterSituationWindowClass() { return info_classes::RegisterEntry(info_classes::kSituation); }
-int RegisterFadeWindowClass() { return info_classes::RegisterEntry(info_classes::kFade); }
+int RegisterFormationWindowClass() { return RegisterEntry(kFormation); }
+int RegisterSituationWindowClass() { return RegisterEntry(kSituation); }
+int RegisterFadeWindowClass() { return RegisterEntry(kFade); }
 
-namespace info_classes {
 namespace {
 
 bool Registered(const char* name) {
@@ -147,10 +141,8 @@ int RegisterListClass(const char* name, win::WndProc proc) {
 }
 
 }  // namespace
-}  // namespace info_classes
 
 int RegisterListWindowClasses() {
-  using namespace info_classes;
   if (Registered(kUnitListClass)) return 1;
   return RegisterListClass(kUnitListClass, UnitListWindowProc) &&
          RegisterListClass(kWeaponListClass, WeaponListWindowProc) &&
@@ -161,58 +153,44 @@ int RegisterListWindowClasses() {
 }
 
 win::Hwnd CreateTestFrameWindow(win::Hwnd frame) {
-  using namespace info_classes;
   return CreateOfClass(kTestFrame, frame);
 }
 win::Hwnd CreateLandFormWindow(win::Hwnd client) {
-  using namespace info_classes;
   return CreateOfClass(kLandForm, client);
 }
 win::Hwnd CreateThinkingTimeWindow(win::Hwnd parent) {
-  using namespace info_classes;
   return CreateOfClass(kThinking, parent);
 }
 win::Hwnd CreateLFDetailsWindow(win::Hwnd parent) {
-  using namespace info_classes;
   return CreateOfClass(kLFDetails, parent);
 }
 win::Hwnd CreateCountryInfoWindow(win::Hwnd client) {
-  using namespace info_classes;
   return CreateOfClass(kCountryInfo, client);
 }
 win::Hwnd CreateStrategyInfoWindow(win::Hwnd client) {
-  using namespace info_classes;
   return CreateOfClass(kStrategyInfo, client);
 }
 win::Hwnd CreateArmDetailsWindow(win::Hwnd parent) {
-  using namespace info_classes;
   return CreateOfClass(kArmDetails, parent);
 }
 win::Hwnd CreateLoadListWindow(win::Hwnd parent) {
-  using namespace info_classes;
   return CreateOfClass(kLoadList, parent);
 }
 win::Hwnd CreateTechDetailsWindow(win::Hwnd parent) {
-  using namespace info_classes;
   return CreateOfClass(kTechDetails, parent);
 }
 win::Hwnd CreateTechListWindow(win::Hwnd client) {
-  using namespace info_classes;
   return CreateOfClass(kTechList, client);
 }
 win::Hwnd CreateTroopWindow(win::Hwnd client) {
-  using namespace info_classes;
   return CreateOfClass(kTroop, client);
 }
 win::Hwnd CreateProductionCountPanel(win::Hwnd dialog) {
-  using namespace info_classes;
   return CreateOfClass(kSimpleComment, dialog);
 }
 win::Hwnd CreateFormationWindow(win::Hwnd parent) {
-  using namespace info_classes;
   return CreateOfClass(kFormation, parent);
 }
 win::Hwnd CreateSituationWindow(win::Hwnd client) {
-  using namespace info_classes;
   return CreateOfClass(kSituation, client);
 }

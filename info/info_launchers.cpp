@@ -19,7 +19,6 @@
 #include "ui/message_box_dialog.h"
 #include "ui/name_entry_dialog.h"
 
-namespace info_launchers {
 namespace {
 
 struct Launched {
@@ -63,29 +62,25 @@ void DestroyKept(win::Hwnd* window, bool mdi) {
 }
 
 }  // namespace
-}  // namespace info_launchers
 
 int ShowSystemMenu(win::Hwnd parent, int mode) {
-  using namespace info_launchers;
   g_system_menu_mode = mode;
   EnsureBoxTemplates();
   return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent, GetInfoUpperCalls().SystemMenuProc, 0));
 }
-int GetSystemMenuMode() { return info_launchers::g_system_menu_mode; }
-void SetSystemMenuMode(int mode) { info_launchers::g_system_menu_mode = mode; }
+int GetSystemMenuMode() { return g_system_menu_mode; }
+void SetSystemMenuMode(int mode) { g_system_menu_mode = mode; }
 
 int ShowWeaponDetails(win::Hwnd owner, int weapon) {
-  using namespace info_launchers;
   if (IsWeaponDetailOpen() != nullptr) return 0;
   g_weapon_subject = static_cast<uint16_t>(weapon);
   EnsureInfoResources();
   return static_cast<int>(
       win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_SCREEN, owner, WeaponDetailDialogProc, 0));
 }
-int GetWeaponDetailsSubject() { return info_launchers::g_weapon_subject; }
+int GetWeaponDetailsSubject() { return g_weapon_subject; }
 
 uint8_t ShowTroopDetails(win::Hwnd owner, int troop) {
-  using namespace info_launchers;
   if (IsTroopDetailOpen() != nullptr) {
     ShowMessageBox(owner, "部隊詳細を２つ開くことはできません!!");
     return 255;
@@ -95,7 +90,7 @@ uint8_t ShowTroopDetails(win::Hwnd owner, int troop) {
   return static_cast<uint8_t>(
       win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_SCREEN, owner, TroopDetailDialogProc, 0));
 }
-int GetTroopDetailsSubject() { return info_launchers::g_troop_subject; }
+int GetTroopDetailsSubject() { return g_troop_subject; }
 
 void ShowNameEntry(win::Hwnd parent, int mode, const char* text) {
   SetNameEntryText(text, static_cast<int16_t>(mode));
@@ -103,37 +98,31 @@ void ShowNameEntry(win::Hwnd parent, int mode, const char* text) {
 }
 
 int ShowSmallEventNotice(win::Hwnd owner, uint16_t troop, int kind) {
-  using namespace info_launchers;
   if (IsFrameMinimised()) return 0;
   return ShowSmallEventDialog(owner, troop, kind);
 }
 
 int ShowOccupationNotice(win::Hwnd owner, int country, int building) {
-  using namespace info_launchers;
   if (IsFrameMinimised()) return 0;
   return GetInfoUpperCalls().ShowOccupation(owner, country, building);
 }
 
 int ShowFormationWindow(win::Hwnd parent, int mode, int troop) {
-  using namespace info_launchers;
   return Launch(&g_windows.formation, CreateFormationWindow, parent, UM_FORMATION_UPDATE,
                 static_cast<win::WParam>(mode), SignExtended(troop));
 }
 
 int ShowTechDetails(win::Hwnd parent, int technology) {
-  using namespace info_launchers;
   return Launch(&g_windows.tech_details, CreateTechDetailsWindow, parent, UM_TECH_DETAILS_UPDATE, 0,
                 SignExtended(technology));
 }
 
 int ShowTerrainDetails(win::Hwnd parent, int weapon) {
-  using namespace info_launchers;
   return Launch(&g_windows.terrain_details, CreateLFDetailsWindow, parent, UM_LFDETAILS_UPDATE, 0,
                 SignExtended(weapon));
 }
 
 int ShowArmDetails(win::Hwnd parent, int source, int subject) {
-  using namespace info_launchers;
   if (win::IsWindow(g_windows.arm_details) && win::IsWindowVisible(g_windows.arm_details))
     win::SendMessage(g_windows.arm_details, win::WM_CLOSE, 0, 0);
   return Launch(&g_windows.arm_details, CreateArmDetailsWindow, parent, UM_ARM_DETAILS_UPDATE,
@@ -141,22 +130,18 @@ int ShowArmDetails(win::Hwnd parent, int source, int subject) {
 }
 
 int ShowLoadList(win::Hwnd parent, int troop) {
-  using namespace info_launchers;
   return Launch(&g_windows.load_list, CreateLoadListWindow, parent, UM_LOAD_LIST_UPDATE, 0, SignExtended(troop));
 }
 
 int ShowCountryInfo(win::Hwnd client) {
-  using namespace info_launchers;
   return Launch(&g_windows.country, CreateCountryInfoWindow, client, UM_COUNTRY_INFO_UPDATE, 0, 0);
 }
 
 int ShowSituationWindow(win::Hwnd client) {
-  using namespace info_launchers;
   return Launch(&g_windows.situation, CreateSituationWindow, client, UM_SITUATION_UPDATE, 0, 0);
 }
 
 int ToggleStrategyInfo(win::Hwnd client, int mode) {
-  using namespace info_launchers;
   if (!win::IsWindow(g_windows.operation)) g_windows.operation = CreateStrategyInfoWindow(client);
   win::Hwnd w = g_windows.operation;
   const bool visible = w != nullptr && win::IsWindowVisible(w);
@@ -170,15 +155,14 @@ int ToggleStrategyInfo(win::Hwnd client, int mode) {
   return 1;
 }
 
-win::Hwnd GetTechDetailsWindow() { return info_launchers::g_windows.tech_details; }
-win::Hwnd GetTerrainDetailsWindow() { return info_launchers::g_windows.terrain_details; }
-win::Hwnd GetArmDetailsWindow() { return info_launchers::g_windows.arm_details; }
-win::Hwnd GetStrategyInfoWindow() { return info_launchers::g_windows.operation; }
-win::Hwnd GetCountryInfoWindow() { return info_launchers::g_windows.country; }
-win::Hwnd GetSituationWindow() { return info_launchers::g_windows.situation; }
+win::Hwnd GetTechDetailsWindow() { return g_windows.tech_details; }
+win::Hwnd GetTerrainDetailsWindow() { return g_windows.terrain_details; }
+win::Hwnd GetArmDetailsWindow() { return g_windows.arm_details; }
+win::Hwnd GetStrategyInfoWindow() { return g_windows.operation; }
+win::Hwnd GetCountryInfoWindow() { return g_windows.country; }
+win::Hwnd GetSituationWindow() { return g_windows.situation; }
 
 void DestroyInfoWindows() {
-  using namespace info_launchers;
   DestroyKept(&g_windows.formation, false);
   DestroyKept(&g_windows.tech_details, false);
   DestroyKept(&g_windows.terrain_details, false);
@@ -190,15 +174,12 @@ void DestroyInfoWindows() {
 }
 
 void ResetInfoLaunchers() {
-  using namespace info_launchers;
   g_windows = Launched{};
   g_system_menu_mode = 0;
   g_weapon_subject = 0;
   g_troop_subject = 0;
 }
 
-namespace info_launchers {
 namespace {
 const StateReset kInfoInfoLaunchersReset(ResetStage::kAreas, ResetInfoLaunchers);
 }  // namespace
-}  // namespace info_launchers

@@ -24,7 +24,6 @@
 #include "rules/upper_calls.h"
 #include "ui/whole_characters.h"
 
-namespace info_windows {
 namespace {
 
 constexpr int kTroopPlacement = 20;
@@ -64,10 +63,8 @@ win::Point CenterOffset(win::Hwnd window, int outer_width, int outer_height) {
 }
 
 }  // namespace
-}  // namespace info_windows
 
 int CreateMapInfoWindows(win::Hwnd mdi_client) {
-  using namespace info_windows;
   g_thinking = CreateThinkingTimeWindow(mdi_client);
   g_tech_list = CreateTechListWindow(mdi_client);
   SetLandFormWindow(CreateLandFormWindow(mdi_client));
@@ -76,7 +73,6 @@ int CreateMapInfoWindows(win::Hwnd mdi_client) {
 }
 
 int DestroyMapInfoWindows(int) {
-  using namespace info_windows;
   win::Hwnd troop = GetTroopWindow();
   win::Hwnd land = GetLandFormWindow();
   if (troop != nullptr) SaveWindowPlacement(troop, kTroopPlacement);
@@ -93,33 +89,29 @@ int DestroyMapInfoWindows(int) {
 }
 
 int ForgetMapInfoWindows() {
-  using namespace info_windows;
   SetLandFormWindow(nullptr);
   g_thinking = nullptr;
   g_tech_list = nullptr;
   return 1;
 }
 
-void SetThinkingTimeWindow(win::Hwnd window) { info_windows::g_thinking = window; }
-win::Hwnd GetThinkingTimeWindow() { return info_windows::g_thinking; }
-void SetTechListWindow(win::Hwnd window) { info_windows::g_tech_list = window; }
-win::Hwnd GetTechListWindow() { return info_windows::g_tech_list; }
+void SetThinkingTimeWindow(win::Hwnd window) { g_thinking = window; }
+win::Hwnd GetThinkingTimeWindow() { return g_thinking; }
+void SetTechListWindow(win::Hwnd window) { g_tech_list = window; }
+win::Hwnd GetTechListWindow() { return g_tech_list; }
 
 win::Point CenterOffsetInFrame(win::Hwnd window) {
-  using namespace info_windows;
   win::Rect frame{};
   if (win::Hwnd f = PeekFrameWindow()) win::GetClientRect(f, &frame);
   return CenterOffset(window, frame.Width(), frame.Height());
 }
 
 win::Point CenterOffsetOnDesktop(win::Hwnd window) {
-  using namespace info_windows;
   const win::Size desktop = win::GetDesktopSize();
   return CenterOffset(window, desktop.cx, desktop.cy);
 }
 
 void UpdateThinkingWindow(int corps, int show) {
-  using namespace info_windows;
   if (g_thinking == nullptr) return;
   if (show == 0) {
     win::PostMessage(g_thinking, UM_THINKING_TICK, 1, 0);
@@ -140,18 +132,15 @@ void UpdateThinkingWindow(int corps, int show) {
 }
 
 void StopThinkingProgress() {
-  using namespace info_windows;
   if (g_thinking != nullptr) win::PostMessage(g_thinking, UM_THINKING_TICK, 0, 0);
 }
 
 void CancelComputerThinking() {
-  using namespace info_windows;
   GetUpperCalls().SetComputerTurn(0);
   if (g_thinking != nullptr) FinishThinkingProgress(g_thinking);
 }
 
 void NotifyTurnStart(int show) {
-  using namespace info_windows;
   if (show == 0 || IsFrameMinimised()) return;
   win::Hwnd frame = PeekFrameWindow();
   Scenario scenario;
@@ -169,7 +158,6 @@ void NotifyTurnStart(int show) {
 }
 
 void ToggleTroopWindow() {
-  using namespace info_windows;
   win::Hwnd troop = GetTroopWindow();
   if (troop == nullptr || HideOrShow(troop)) return;
   win::PostMessage(troop, UM_TROOP_UPDATE, 0, 0xFFFF);
@@ -186,7 +174,6 @@ void RefreshTroopWindow() {
 }
 
 void ToggleTechListWindow() {
-  using namespace info_windows;
   if (g_tech_list == nullptr) return;
   if (win::IsWindowVisible(g_tech_list))
     win::ShowWindow(g_tech_list, win::SW_HIDE);
@@ -195,17 +182,14 @@ void ToggleTechListWindow() {
 }
 
 int IsTechListWindowVisible() {
-  using namespace info_windows;
   return g_tech_list != nullptr && win::IsWindowVisible(g_tech_list) ? 1 : 0;
 }
 
 void ToggleLandFormWindow() {
-  using namespace info_windows;
   if (win::Hwnd land = GetLandFormWindow()) HideOrShow(land);
 }
 
 int ShowHexTerrainInfo(HexInfo hex) {
-  using namespace info_windows;
   win::Hwnd land = GetLandFormWindow();
   if (land == nullptr) return 0;
   int terrain = hex.terrain_class;
@@ -225,10 +209,8 @@ int ShowHexTerrainInfo(HexInfo hex) {
              : 0;
 }
 
-const char* GetHexTerrainName() { return info_windows::g_hex_name; }
+const char* GetHexTerrainName() { return g_hex_name; }
 
-namespace info_windows {
 namespace {
 const StateReset kInfoInfoWindowsReset(ResetStage::kAreas, [] { ForgetMapInfoWindows(); });
 }  // namespace
-}  // namespace info_windows

@@ -22,7 +22,6 @@
 #include "ui/tile_pictures.h"
 #include "ui/weapon_spec_chart.h"
 
-namespace level_up_notice {
 namespace {
 
 constexpr int kOkX = 388, kOkY = 232;
@@ -107,10 +106,8 @@ void Compose(win::Hwnd dialog, int troop) {
 }
 
 }  // namespace
-}  // namespace level_up_notice
 
 intptr_t LevelUpDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
-  using namespace level_up_notice;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (!OpenNoticePicturesOrEnd(dialog, "levelup.bmp", &g_notice.pictures)) return 1;
@@ -144,8 +141,6 @@ int ShowLevelUpDialog(win::Hwnd owner, uint16_t troop) {
   return 1;
 }
 
-namespace level_up_notice {
 namespace {
 const StateReset kInfoLevelUpNoticeReset(ResetStage::kAreas, [] { g_notice = LevelUp{}; });
 }  // namespace
-}  // namespace level_up_notice

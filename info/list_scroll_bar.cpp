@@ -14,7 +14,6 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 
-namespace list_scroll_bar {
 namespace {
 
 constexpr int kBarWidth = 20;
@@ -312,7 +311,6 @@ win::LResult ScrollThumb2WindowProc(win::Hwnd h, win::Msg m, win::WParam wp, win
 }
 
 }  // namespace
-}  // namespace list_scroll_bar
 
 const char* ScrollBarClassName(ListScrollSet set) {
   return set == SCROLL_SET_WEAPON_LIST ? "VeskScroll2WndClass" : "VeskScrollWndClass";
@@ -322,17 +320,14 @@ const char* ScrollThumbClassName(ListScrollSet set) {
 }
 
 win::WndProc ScrollBarProcOf(ListScrollSet set) {
-  using namespace list_scroll_bar;
   return set == SCROLL_SET_WEAPON_LIST ? ScrollBar2WindowProc : ScrollBarWindowProc;
 }
 
 win::WndProc ScrollThumbProcOf(ListScrollSet set) {
-  using namespace list_scroll_bar;
   return set == SCROLL_SET_WEAPON_LIST ? ScrollThumb2WindowProc : ScrollThumbWindowProc;
 }
 
 win::Hwnd CreateListScrollBar(ListScrollSet set, win::Hinstance instance, win::Hwnd list_window) {
-  using namespace list_scroll_bar;
   const win::Hwnd bar = win::CreateWindowEx(0, ScrollBarClassName(set), "", win::WS_CHILD | win::WS_VISIBLE, 0, 0,
                                             kBarWidth, 64, list_window, nullptr, instance, nullptr);
   if (bar == nullptr) return nullptr;
@@ -342,12 +337,10 @@ win::Hwnd CreateListScrollBar(ListScrollSet set, win::Hinstance instance, win::H
 }
 
 void SetScrollItemCount(ListScrollSet set, int count) {
-  using namespace list_scroll_bar;
   Set(set).item_count = count;
 }
 
 int SetScrollBarHeight(ListScrollSet set, int height) {
-  using namespace list_scroll_bar;
   ScrollSetState& s = Set(set);
   if (s.bar == nullptr) return 0;
   win::SetWindowPos(s.bar, nullptr, 0, 0, kBarWidth, height,
@@ -356,7 +349,6 @@ int SetScrollBarHeight(ListScrollSet set, int height) {
 }
 
 void UpdateScrollThumb(ListScrollSet set) {
-  using namespace list_scroll_bar;
   ScrollSetState& s = Set(set);
   if (s.dragging || s.bar == nullptr || s.thumb == nullptr || s.updating) return;
   s.updating = true;
@@ -375,16 +367,13 @@ void UpdateScrollThumb(ListScrollSet set) {
   s.updating = false;
 }
 
-win::Hwnd GetScrollBar(ListScrollSet set) { return list_scroll_bar::Set(set).bar; }
-win::Hwnd GetScrollThumb(ListScrollSet set) { return list_scroll_bar::Set(set).thumb; }
+win::Hwnd GetScrollBar(ListScrollSet set) { return Set(set).bar; }
+win::Hwnd GetScrollThumb(ListScrollSet set) { return Set(set).thumb; }
 
 void ResetListScrollBars() {
-  using namespace list_scroll_bar;
   for (ScrollSetState& s : g_sets) s = ScrollSetState{};
 }
 
-namespace list_scroll_bar {
 namespace {
 const StateReset kInfoListScrollBarReset(ResetStage::kAreas, ResetListScrollBars);
 }  // namespace
-}  // namespace list_scroll_bar

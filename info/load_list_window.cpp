@@ -17,7 +17,6 @@
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 
-namespace load_list_window {
 namespace {
 
 using namespace load_list;
@@ -125,10 +124,8 @@ win::LResult OnCreate(win::Hwnd hwnd) {
 }
 
 }  // namespace
-}  // namespace load_list_window
 
 win::LResult LoadListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace load_list_window;
   switch (msg) {
     case win::WM_CREATE:
       return OnCreate(hwnd);
@@ -158,7 +155,6 @@ win::LResult LoadListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
 }
 
 std::vector<int> load_list::LoadableClasses(int weapon) {
-  using namespace load_list_window;
   Weapon transport;
   std::vector<int> classes;
   if (!transport.Attach(weapon)) return classes;
@@ -176,7 +172,6 @@ std::vector<int> load_list::LoadableClasses(int weapon) {
 }
 
 std::vector<int> load_list::Rows(int troop) {
-  using namespace load_list_window;
   std::vector<int> rows;
   Troop t;
   if (!t.Attach(troop)) return rows;
@@ -189,8 +184,6 @@ std::vector<int> load_list::Rows(int troop) {
   return rows;
 }
 
-namespace load_list_window {
 namespace {
 const StateReset kInfoLoadListWindowReset(ResetStage::kAreas, [] { g_list = LoadList{}; });
 }  // namespace
-}  // namespace load_list_window

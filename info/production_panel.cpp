@@ -17,7 +17,14 @@
 #include "ui/deferred_actions.h"
 #include "ui/troop_collection.h"
 
-namespace production_panel {
+using production_panel::kButtonAreas;
+using production_panel::kButtonY;
+using production_panel::kCancelButtonX;
+using production_panel::kCorpsLimit;
+using production_panel::kDownArrow;
+using production_panel::kProduceButtonX;
+using production_panel::kUpArrow;
+
 namespace {
 
 
@@ -98,10 +105,8 @@ void OnLeftButton(win::Hwnd panel, win::LParam lp) {
 }
 
 }  // namespace
-}  // namespace production_panel
 
 win::LResult SimpleCommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace production_panel;
   switch (msg) {
     case win::WM_CREATE:
       return OnCreate(hwnd);
@@ -134,11 +139,9 @@ win::LResult SimpleCommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam w
   }
 }
 
-int GetProductionCount() { return production_panel::g_panel.count; }
-void ResetProductionPanel() { production_panel::g_panel = production_panel::Panel{}; }
+int GetProductionCount() { return g_panel.count; }
+void ResetProductionPanel() { g_panel = Panel{}; }
 
-namespace production_panel {
 namespace {
 const StateReset kInfoProductionPanelReset(ResetStage::kAreas, ResetProductionPanel);
 }  // namespace
-}  // namespace production_panel

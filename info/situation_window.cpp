@@ -21,7 +21,11 @@
 #include "ui/center_window.h"
 #include "ui/deferred_actions.h"
 
-namespace situation_window {
+using situation_window::AxisCell;
+using situation_window::KindValue;
+using situation_window::TurnStep;
+using situation_window::kKinds;
+
 namespace {
 
 
@@ -212,10 +216,8 @@ win::LResult SituationHitTest(win::Hwnd hwnd, win::LParam lp) {
 }
 
 }  // namespace
-}  // namespace situation_window
 
 win::LResult SituationWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace situation_window;
   switch (msg) {
     case win::WM_CREATE:
       return OnSituationCreate(hwnd);
@@ -246,7 +248,6 @@ win::LResult SituationWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
 }
 
 int situation_window::KindValue(int kind, int turn, int country, long long* running) {
-  using namespace situation_window;
   TurnStats s;
   s.Attach(turn, country);
   long long value = 0;
@@ -266,7 +267,6 @@ int situation_window::KindValue(int kind, int turn, int country, long long* runn
 
 namespace situation_window {
 int KindMaximum(int kind) {
-  using namespace situation_window;
   return kind >= 0 && kind < kKinds ? kMaximum[kind] : 0;
 }
 }  // namespace situation_window
@@ -279,21 +279,17 @@ int situation_window::AxisCell(int turn_limit) {
 }
 
 namespace situation_window {
-int GetSelectedKind() { return situation_window::g_situation.kind; }
+int GetSelectedKind() { return g_situation.kind; }
 int GetCountryFlag(int country) {
-  using namespace situation_window;
   return country >= 1 && country <= kCountries ? g_situation.flags[country] : -1;
 }
 int GetPointsDrawn(int country) {
-  using namespace situation_window;
   return country >= 1 && country <= kCountries ? g_situation.points[country] : 0;
 }
 }  // namespace situation_window
 
-void ResetSituationWindow() { situation_window::g_situation = situation_window::Situation{}; }
+void ResetSituationWindow() { g_situation = Situation{}; }
 
-namespace situation_window {
 namespace {
 const StateReset kInfoSituationWindowReset(ResetStage::kAreas, ResetSituationWindow);
 }  // namespace
-}  // namespace situation_window

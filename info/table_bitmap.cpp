@@ -13,7 +13,6 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 
-namespace table_bitmap {
 namespace {
 
 constexpr uint32_t kFileHeaderBytes = 14;
@@ -25,7 +24,6 @@ constexpr int32_t kLargestSide = 8192;
 bool DepthAccepted(uint16_t bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24; }
 
 }  // namespace
-}  // namespace table_bitmap
 
 TableFile::~TableFile() { Close(); }
 
@@ -110,7 +108,6 @@ int TableBitmap::GetSize(int* width, int* height) const {
 // colour table (core entries widened to four bytes) and the pixel rows, each checked against the
 // file, then makes the device bitmap with the game palette selected.
 int TableBitmap::ReadDib(const char* path) {
-  using namespace table_bitmap;
   TableFile file;
   if (!file.Open(path)) return 0;
   const uint64_t file_size = file.Size();
@@ -182,7 +179,6 @@ int TableBitmap::ReadDib(const char* path) {
 // A zeroed 8-bit picture: on a device with a palette its colour table holds the system
 // palette's entries; the bitmap is drawn over before anything of it is shown.
 void TableBitmap::CreateBlankDdb(gdi::Hdc dc, int width, int height) {
-  using namespace table_bitmap;
   if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return;
   gdi::BitmapInfo info;
   gdi::BitmapInfoHeader& header = info.bmiHeader;

@@ -14,7 +14,6 @@
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 
-namespace tech_notice {
 namespace {
 
 constexpr int kOkX = 132, kOkY = 252;
@@ -49,10 +48,8 @@ void Compose(win::Hwnd dialog, int id) {
 }
 
 }  // namespace
-}  // namespace tech_notice
 
 intptr_t TechAcquiredDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
-  using namespace tech_notice;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (!OpenNoticePicturesOrEnd(dialog, "Partget.bmp", &g_notice.pictures)) return 1;
@@ -85,8 +82,6 @@ int ShowTechAcquiredDialog(win::Hwnd owner, int technology) {
   return 1;
 }
 
-namespace tech_notice {
 namespace {
 const StateReset kInfoTechNoticeReset(ResetStage::kAreas, [] { g_notice = TechNotice{}; });
 }  // namespace
-}  // namespace tech_notice

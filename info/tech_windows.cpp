@@ -24,7 +24,16 @@
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
 
-namespace tech_windows {
+using tech_windows::CellRect;
+using tech_windows::ListedId;
+using tech_windows::kListCloseStrip;
+using tech_windows::kMaxIds;
+using tech_windows::kMaxPages;
+using tech_windows::kPageDown;
+using tech_windows::kPageUp;
+using tech_windows::kPanelIcon;
+using tech_windows::kPerPage;
+
 namespace {
 
 
@@ -249,10 +258,8 @@ void UpdateTechDetailsWindow(win::Hwnd hwnd, int technology) {
 }
 
 }  // namespace
-}  // namespace tech_windows
 
 win::LResult TechListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace tech_windows;
   switch (msg) {
     case win::WM_CREATE:
       return OnTechListCreate(hwnd);
@@ -287,7 +294,6 @@ win::LResult TechListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
 }
 
 win::LResult TechDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace tech_windows;
   switch (msg) {
     case win::WM_CREATE:
       if (CreateWithPictures(hwnd, "Detail4.bmp", &g_details.background, &g_details.back) != 0) return -1;
@@ -309,21 +315,19 @@ win::LResult TechDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
 }
 
 void RefreshTechListIfVisible() {
-  using namespace tech_windows;
   win::Hwnd w = GetTechListWindow();
   if (w != nullptr && win::IsWindowVisible(w)) FillTechList(w);
 }
 
 namespace tech_windows {
-int GetDetailsUpdates() { return tech_windows::g_details.updates; }
-int GetDetailsTechnology() { return tech_windows::g_details.technology; }
-int GetListedCount() { return tech_windows::g_list.listed_count; }
-int GetLastPage() { return tech_windows::g_list.last_page; }
-int GetCurrentPage() { return tech_windows::g_list.page; }
-int GetSelectedTechnology() { return tech_windows::g_list.selected; }
+int GetDetailsUpdates() { return g_details.updates; }
+int GetDetailsTechnology() { return g_details.technology; }
+int GetListedCount() { return g_list.listed_count; }
+int GetLastPage() { return g_list.last_page; }
+int GetCurrentPage() { return g_list.page; }
+int GetSelectedTechnology() { return g_list.selected; }
 }  // namespace tech_windows
 int tech_windows::ListedId(int entry) {
-  using namespace tech_windows;
   return entry >= 0 && entry < g_list.listed_count && entry < kMaxIds ? g_list.listed[entry] : -1;
 }
 win::Rect tech_windows::CellRect(int row, int column) {
@@ -332,7 +336,6 @@ win::Rect tech_windows::CellRect(int row, int column) {
 }
 
 void ResetTechWindows() {
-  using namespace tech_windows;
   g_details.updates = 0;
   g_details.technology = -1;
   FreeTechPages();
@@ -340,8 +343,6 @@ void ResetTechWindows() {
   g_list.page = 0;
 }
 
-namespace tech_windows {
 namespace {
 const StateReset kInfoTechWindowsReset(ResetStage::kAreas, ResetTechWindows);
 }  // namespace
-}  // namespace tech_windows

@@ -25,7 +25,13 @@
 #include "ui/center_window.h"
 #include "ui/window_snapping.h"
 
-namespace terrain_windows {
+using terrain_windows::DetailValueText;
+using terrain_windows::IconCell;
+using terrain_windows::KindIndex;
+using terrain_windows::kChipArea;
+using terrain_windows::kDetailsCloseStrip;
+using terrain_windows::kLFDetailsCellTable;
+
 namespace {
 
 
@@ -180,10 +186,8 @@ void UpdateLFDetailsWindow(win::Hwnd hwnd, int weapon) {
 }
 
 }  // namespace
-}  // namespace terrain_windows
 
 win::LResult LandFormWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace terrain_windows;
   GetFrameWindow();
   switch (msg) {
     case win::WM_CREATE:
@@ -226,7 +230,6 @@ win::LResult LandFormWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
 }
 
 win::LResult LFDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace terrain_windows;
   switch (msg) {
     case win::WM_CREATE:
       return OnLFDetailsCreate(hwnd);
@@ -242,12 +245,10 @@ win::LResult LFDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
 }
 
 void RepaintLandFormWindow(win::Hwnd window) {
-  using namespace terrain_windows;
   CopyPictureToClient(window, g_land.back.get());
 }
 
 int terrain_windows::KindIndex(int terrain_class, int victory_mark) {
-  using namespace terrain_windows;
   if (victory_mark == 1) return 25;
   return IsValidClass(terrain_class) ? terrain_class - 1 : -1;
 }
@@ -255,7 +256,7 @@ int terrain_windows::KindIndex(int terrain_class, int victory_mark) {
 int terrain_windows::IconCell(int kind) { return kind >= 0 && kind <= 25 ? kLandFormIconTable[kind] : 0; }
 
 namespace terrain_windows {
-int GetLandFormBlinkPhase() { return terrain_windows::g_land.phase; }
+int GetLandFormBlinkPhase() { return g_land.phase; }
 }  // namespace terrain_windows
 
 const char* terrain_windows::DetailValueText(int value, char* out, int out_size) {
@@ -266,13 +267,10 @@ const char* terrain_windows::DetailValueText(int value, char* out, int out_size)
 }
 
 void ResetTerrainWindows() {
-  using namespace terrain_windows;
   g_land.phase = 0;
   g_land.victory = 0;
 }
 
-namespace terrain_windows {
 namespace {
 const StateReset kInfoTerrainWindowsReset(ResetStage::kAreas, ResetTerrainWindows);
 }  // namespace
-}  // namespace terrain_windows

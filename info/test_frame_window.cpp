@@ -21,7 +21,6 @@
 #include "resources/info_resources.h"
 #include "ui/confirmation_box.h"
 
-namespace test_frame_window {
 namespace {
 
 struct TestFrame {
@@ -71,10 +70,8 @@ void OnCommand(win::Hwnd test, int id) {
 }
 
 }  // namespace
-}  // namespace test_frame_window
 
 win::LResult TestFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace test_frame_window;
   switch (msg) {
     case win::WM_CREATE:
       // Keeps its default size.
@@ -98,12 +95,9 @@ win::LResult TestFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
 }
 
 void SetTestFrameDebugOpener(int (*opener)(win::Hwnd owner)) {
-  using namespace test_frame_window;
   g_test.debug_opener = opener;
 }
 
-namespace test_frame_window {
 namespace {
 const StateReset kInfoTestFrameWindowReset(ResetStage::kAreas, [] { g_test = TestFrame{}; });
 }  // namespace
-}  // namespace test_frame_window

@@ -22,7 +22,11 @@
 #include "ui/commander_drawing.h"
 #include "ui/tile_pictures.h"
 
-namespace thinking_window {
+using thinking_window::kStripEndX;
+using thinking_window::kStripStartX;
+using thinking_window::kStripStartY;
+using thinking_window::kTickMs;
+
 namespace {
 
 
@@ -101,10 +105,8 @@ void OnTick(win::Hwnd hwnd, int run) {
 }
 
 }  // namespace
-}  // namespace thinking_window
 
 win::LResult ThinkingTimeWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace thinking_window;
   switch (msg) {
     case win::WM_CREATE:
       if (!LoadScreenPictures(hwnd, "Shikou.bmp", &g_thinking.background, &g_thinking.back)) return -1;
@@ -144,24 +146,20 @@ void ThinkingProgressTimerProc(win::Hwnd window, win::Msg, uintptr_t, uint32_t) 
 }
 
 void FinishThinkingProgress(win::Hwnd window) {
-  using namespace thinking_window;
   g_thinking.x = kFinishX;
   win::PostMessage(window, UM_THINKING_TICK, 1, 1);
 }
 
-int IsThinkingWindowRunning() { return thinking_window::g_thinking.running; }
+int IsThinkingWindowRunning() { return g_thinking.running; }
 
 namespace thinking_window {
 win::Point GetStripPosition() {
-  using namespace thinking_window;
   return {g_thinking.x, g_thinking.y};
 }
 }  // namespace thinking_window
 
-void ResetThinkingWindow() { thinking_window::g_thinking = thinking_window::Thinking{}; }
+void ResetThinkingWindow() { g_thinking = Thinking{}; }
 
-namespace thinking_window {
 namespace {
 const StateReset kInfoThinkingWindowReset(ResetStage::kAreas, ResetThinkingWindow);
 }  // namespace
-}  // namespace thinking_window

@@ -11,7 +11,6 @@
 #include "ui/bitmap_buttons.h"
 #include "ui/tile_pictures.h"
 
-namespace three_face_dialog {
 namespace {
 
 constexpr int kOkButton = 1;
@@ -39,10 +38,8 @@ void Compose(win::Hwnd dialog, const Faces& faces) {
 }
 
 }  // namespace
-}  // namespace three_face_dialog
 
 intptr_t ThreeFaceDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace three_face_dialog;
   switch (msg) {
     case win::WM_INITDIALOG:
       g_dialog.result = 0;
@@ -84,15 +81,12 @@ intptr_t ThreeFaceDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
 }
 
 int ShowThreeFaceDialog(win::Hwnd parent, int corps_a, int corps_b, int corps_c, const char* title) {
-  using namespace three_face_dialog;
   EnsureBoxTemplates();
   const Faces faces{{corps_a, corps_b, corps_c}, title ? title : ""};
   return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent, ThreeFaceDialogProc,
                                               reinterpret_cast<win::LParam>(&faces)));
 }
 
-namespace three_face_dialog {
 namespace {
 const StateReset kInfoThreeFaceDialogReset(ResetStage::kAreas, [] { g_dialog = ThreeFaces{}; });
 }  // namespace
-}  // namespace three_face_dialog

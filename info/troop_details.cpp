@@ -36,7 +36,26 @@
 #include "ui/ui_upper_calls.h"
 #include "ui/weapon_spec_chart.h"
 
-namespace troop_details {
+using troop_details::BarStamps;
+using troop_details::kAbilityGrid;
+using troop_details::kArmDetailsButton;
+using troop_details::kCloseButtonArea;
+using troop_details::kCommanderButton;
+using troop_details::kDeployButtonArea;
+using troop_details::kExplanationButton;
+using troop_details::kFormationCorner;
+using troop_details::kLoadListButton;
+using troop_details::kOffsetFromParentX;
+using troop_details::kOffsetFromParentY;
+using troop_details::kRenameButton;
+using troop_details::kSetRowX;
+using troop_details::kSetRowY;
+using troop_details::kSetTilePitch;
+using troop_details::kTechIconPitch;
+using troop_details::kTechIconX;
+using troop_details::kTechIconY;
+using troop_details::kTerrainButton;
+
 namespace {
 
 
@@ -331,7 +350,6 @@ bool Open(win::Hwnd dialog) {
 }
 
 }  // namespace
-}  // namespace troop_details
 
 int troop_details::BarStamps(int value, int maximum) {
   if (maximum <= 0) return kBarStamps;
@@ -341,7 +359,6 @@ int troop_details::BarStamps(int value, int maximum) {
 }
 
 intptr_t TroopDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace troop_details;
   switch (msg) {
     case win::WM_INITDIALOG:
       // Without its picture the sheet ends at once, as if closed.
@@ -381,13 +398,11 @@ intptr_t TroopDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, w
   }
 }
 
-void SetTroopDetailMode(int mode) { troop_details::g_detail.mode = mode; }
-int GetTroopDetailMode() { return troop_details::g_detail.mode; }
-DibPicture* IsTroopDetailOpen() { return troop_details::g_detail.background.get(); }
-void ResetTroopDetails() { troop_details::g_detail = troop_details::TroopDetail{}; }
+void SetTroopDetailMode(int mode) { g_detail.mode = mode; }
+int GetTroopDetailMode() { return g_detail.mode; }
+DibPicture* IsTroopDetailOpen() { return g_detail.background.get(); }
+void ResetTroopDetails() { g_detail = TroopDetail{}; }
 
-namespace troop_details {
 namespace {
 const StateReset kInfoTroopDetailsReset(ResetStage::kAreas, ResetTroopDetails);
 }  // namespace
-}  // namespace troop_details

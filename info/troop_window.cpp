@@ -33,7 +33,23 @@
 #include "ui/ui_upper_calls.h"
 #include "ui/window_snapping.h"
 
-namespace troop_window {
+using troop_window::ArmamentHint;
+using troop_window::ExperienceBarStamps;
+using troop_window::FuelBarStamps;
+using troop_window::FuelColor;
+using troop_window::StrengthShown;
+using troop_window::kActiveArea;
+using troop_window::kArmRowStep;
+using troop_window::kArmRowY;
+using troop_window::kArmamentButton;
+using troop_window::kBarX;
+using troop_window::kCleanRows;
+using troop_window::kCommanderFace;
+using troop_window::kExperienceBarY;
+using troop_window::kFuelBarY;
+using troop_window::kMultiAttackButton;
+using troop_window::kUnitPicture;
+
 namespace {
 
 constexpr int kPlacement = 20;
@@ -311,10 +327,8 @@ win::LResult OnCreate(win::Hwnd hwnd) {
 }
 
 }  // namespace
-}  // namespace troop_window
 
 win::LResult TroopWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace troop_window;
   switch (msg) {
     case win::WM_CREATE:
       return OnCreate(hwnd);
@@ -356,9 +370,9 @@ win::LResult TroopWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::
   }
 }
 
-int IsTroopWindowButtonPressed() { return troop_window::g_window.pressed; }
+int IsTroopWindowButtonPressed() { return g_window.pressed; }
 
-void RepaintTroopWindow(win::Hwnd window) { CopyPictureToClient(window, troop_window::Back()); }
+void RepaintTroopWindow(win::Hwnd window) { CopyPictureToClient(window, Back()); }
 
 int troop_window::GetSelectedTroop() { return g_window.selected == kNoTroop ? -1 : g_window.selected; }
 namespace troop_window {
@@ -394,10 +408,8 @@ const char* troop_window::ArmamentHint(int usable_sets, int can_change) {
   return "補充のできる建物（空母）の上でしか武装交換を行うことはできません";
 }
 
-void ResetTroopWindow() { troop_window::g_window = troop_window::TroopWindowModule{}; }
+void ResetTroopWindow() { g_window = TroopWindowModule{}; }
 
-namespace troop_window {
 namespace {
 const StateReset kInfoTroopWindowReset(ResetStage::kAreas, ResetTroopWindow);
 }  // namespace
-}  // namespace troop_window

@@ -13,7 +13,6 @@
 #include "ui/deferred_actions.h"
 #include "ui/whole_characters.h"
 
-namespace turn_start_notice {
 namespace {
 
 struct TurnStart {
@@ -37,7 +36,6 @@ void Close(win::Hwnd dialog) {
 }
 
 }  // namespace
-}  // namespace turn_start_notice
 
 int TurnStartBannerRow(int country) {
   switch (country) {
@@ -56,7 +54,6 @@ int TurnStartFundsColor(int32_t funds) {
 }
 
 intptr_t TurnStartDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
-  using namespace turn_start_notice;
   switch (msg) {
     case win::WM_INITDIALOG: {
       if (!OpenNoticePictures(dialog, "Start.bmp", &g_banner.pictures)) {
@@ -101,8 +98,6 @@ int ShowTurnStartDialog(win::Hwnd parent, const TurnStartNotice* notice) {
   return 1;
 }
 
-namespace turn_start_notice {
 namespace {
 const StateReset kInfoTurnStartNoticeReset(ResetStage::kAreas, [] { g_banner = TurnStart{}; });
 }  // namespace
-}  // namespace turn_start_notice

@@ -22,7 +22,7 @@ constexpr int kSelectOnMap = 40084;
 constexpr int kFirstCountry = 40089;  // 40089 to 40093: countries 1, 2, 4, 3, 5
 // 40094 to 40099: category, weapon, level, state, count, fuel; the category toggle is the weapon
 // list's too.
-constexpr int kFirstToggle = weapon_list_window::kCategoryToggle;
+constexpr int kFirstToggle = weapon_list_ids::kCategoryToggle;
 constexpr int kFirstFilter = 40100;   // 40100 to 40102: corps slots 0, 1, 2
 constexpr int kFirstHeader = 40103;   // 40103 to 40110: sort keys 0 to 7
 

@@ -24,7 +24,6 @@
 #include "ui/name_entry_dialog.h"
 
 namespace unit_list {
-namespace unit_list_window {
 namespace {
 
 std::unique_ptr<State> g_state;
@@ -241,14 +240,12 @@ void OnCommand(State& s, int id, int code) {
 }
 
 }  // namespace
-}  // namespace unit_list_window
 
-State* Current() { return unit_list_window::g_state.get(); }
+State* Current() { return g_state.get(); }
 
 }  // namespace unit_list
 
 namespace unit_list {
-namespace unit_list_window {
 namespace {
 
 struct UnitListHooks {
@@ -274,33 +271,28 @@ struct UnitListHooks {
 };
 
 }  // namespace
-}  // namespace unit_list_window
 }  // namespace unit_list
 
 win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace unit_list;
-  using namespace unit_list::unit_list_window;
-  return ListWindowProc<UnitListHooks>(hwnd, msg, wp, lp);
+  return ListWindowProc<unit_list::UnitListHooks>(hwnd, msg, wp, lp);
 }
 
 int OpenUnitListWindow(win::Hinstance instance) {
-  using namespace unit_list;
-  using namespace unit_list::unit_list_window;
-  if (State* open = Current(); open != nullptr && win::IsWindow(open->window)) {
+  using unit_list::kMaxWidth, unit_list::kMinWidth, unit_list::kMinHeight;
+  if (unit_list::State* open = unit_list::Current(); open != nullptr && win::IsWindow(open->window)) {
     ActivateListWindow(open->window);
     return 1;
   }
-  g_opening_settings = MakeSettings();
+  unit_list::g_opening_settings = unit_list::MakeSettings();
   const int width = ListWideScreen() ? kMaxWidth : kMinWidth;
-  return OpenListAt(kUnitListClass, instance, &g_opening_settings, SetUnitListWindow, width, 380, kMinWidth, kMinHeight,
-                    kMaxWidth) != nullptr
+  return OpenListAt(kUnitListClass, instance, &unit_list::g_opening_settings, SetUnitListWindow, width, 380, kMinWidth,
+                    kMinHeight, kMaxWidth) != nullptr
              ? 1
              : 0;
 }
 
 int RefreshUnitList() {
-  using namespace unit_list;
-  State* s = Current();
+  unit_list::State* s = unit_list::Current();
   if (s == nullptr || s->list == nullptr) return 0;
   win::InvalidateRect(s->list, nullptr, false);
   win::UpdateWindow(s->list);
@@ -308,10 +300,8 @@ int RefreshUnitList() {
 }
 
 namespace unit_list {
-namespace unit_list_window {
 namespace {
 const StateReset kInfoUnitListWindowReset(ResetStage::kAreas,
                                           [] { g_state.reset(); g_opening_settings.reset(); });
 }  // namespace
-}  // namespace unit_list_window
 }  // namespace unit_list

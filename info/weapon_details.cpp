@@ -31,7 +31,17 @@
 #include "ui/troop_collection.h"
 #include "ui/weapon_spec_chart.h"
 
-namespace weapon_details {
+using weapon_details::kAbilityGrid;
+using weapon_details::kArmsButton;
+using weapon_details::kButtonAreas;
+using weapon_details::kDeletedClickX;
+using weapon_details::kDeletedClickY;
+using weapon_details::kExplanationButton;
+using weapon_details::kTechIconPitch;
+using weapon_details::kTechIconX;
+using weapon_details::kTechIconY;
+using weapon_details::kTerrainButton;
+
 namespace {
 
 
@@ -211,10 +221,8 @@ bool Confirm(win::Hwnd dialog, const char* a, const char* b, const char* c) {
 }
 
 }  // namespace
-}  // namespace weapon_details
 
 void DeleteModifiedWeapon(win::Hwnd dialog) {
-  using namespace weapon_details;
   const int id = Subject();
   if (!Confirm(dialog, "この改造兵器を削除します", "よろしいですか？", "")) return;
   Troop t;
@@ -236,7 +244,6 @@ void DeleteModifiedWeapon(win::Hwnd dialog) {
 }
 
 intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace weapon_details;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (!Open(dialog)) {
@@ -315,13 +322,11 @@ intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
   }
 }
 
-void SetWeaponDetailMode(int mode) { weapon_details::g_detail.mode = mode & 0xFF; }
-int GetWeaponDetailMode() { return weapon_details::g_detail.mode; }
-DibPicture* IsWeaponDetailOpen() { return weapon_details::g_detail.background.get(); }
-void ResetWeaponDetails() { weapon_details::g_detail = weapon_details::WeaponDetail{}; }
+void SetWeaponDetailMode(int mode) { g_detail.mode = mode & 0xFF; }
+int GetWeaponDetailMode() { return g_detail.mode; }
+DibPicture* IsWeaponDetailOpen() { return g_detail.background.get(); }
+void ResetWeaponDetails() { g_detail = WeaponDetail{}; }
 
-namespace weapon_details {
 namespace {
 const StateReset kInfoWeaponDetailsReset(ResetStage::kAreas, ResetWeaponDetails);
 }  // namespace
-}  // namespace weapon_details

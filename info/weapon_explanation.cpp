@@ -23,7 +23,6 @@
 #include "realfight/model_view.h"
 #include "resources/list_templates.h"
 
-namespace weapon_explanation {
 namespace {
 
 constexpr gdi::ColorRef kWhite = gdi::Rgb(255, 255, 255);
@@ -247,16 +246,13 @@ void OnDestroy() {
 }
 
 }  // namespace
-}  // namespace weapon_explanation
 
 intptr_t ShowWeaponExplanation(win::Hwnd owner, int weapon) {
-  using namespace weapon_explanation;
   g_weapon = weapon;
   return win::DialogBoxParam(GetAppInstance(), IDD_VIEWER_HOST, owner, WeaponExplanationDialogProc, 0);
 }
 
 intptr_t WeaponExplanationDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace weapon_explanation;
   if (msg == win::WM_INITDIALOG) return OnInitDialog(dialog);
   if (g_dialog.window != dialog) return 0;
   Dialog& d = g_dialog;
@@ -295,17 +291,14 @@ intptr_t WeaponExplanationDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam
 }
 
 ExplanationView GetExplanationView() {
-  using namespace weapon_explanation;
   const Dialog& d = g_dialog;
   if (d.window == nullptr) return {};
   return {d.lines, d.first, d.close_state, d.up_state, d.down_state, d.name_x};
 }
 
-namespace weapon_explanation {
 namespace {
 const StateReset kInfoWeaponExplanationReset(ResetStage::kAreas, [] {
   g_weapon = 0;
   g_dialog = Dialog{};
 });
 }  // namespace
-}  // namespace weapon_explanation

@@ -2,7 +2,7 @@
 // for whoever presses its buttons; the category toggle is the same control in the unit list.
 #pragma once
 
-namespace weapon_list_window {
+namespace weapon_list_ids {
 
 // The column groups' toggles. The category toggle has the id of the unit list's first toggle,
 // its category column too.
@@ -34,4 +34,4 @@ constexpr int kCategoryKeys = 5;  // the attack and the defence keys after each 
 constexpr int kFirstHeader = 40113;
 constexpr int HeaderOf(int key) { return kFirstHeader + key; }
 
-}  // namespace weapon_list_window
+}  // namespace weapon_list_ids

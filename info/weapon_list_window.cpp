@@ -29,10 +29,9 @@
 #include "ui/list_labels.h"
 #include "ui/weapon_spec_chart.h"
 
-namespace weapon_list_window_cpp {
 namespace {
 
-using namespace weapon_list_window;
+using namespace weapon_list_ids;
 
 constexpr int kClose = 2;
 constexpr int kTotalAttackHeader = HeaderOf(kSortTotalAttack);
@@ -473,17 +472,15 @@ bool KnownCommand(int id) {
 }
 
 }  // namespace
-}  // namespace weapon_list_window_cpp
 
-namespace weapon_list_window_cpp {
 namespace {
 
 struct WeaponListHooks {
-  using State = weapon_list_window_cpp::State;
+  using State = ::State;
   static constexpr ListScrollSet kScrollSet = SCROLL_SET_WEAPON_LIST;
-  static constexpr int kMinWidth = weapon_list_window_cpp::kMinWidth,
-                       kMinHeight = weapon_list_window_cpp::kMinHeight,
-                       kMaxWidth = weapon_list_window_cpp::kMaxWidth;
+  static constexpr int kMinWidth = ::kMinWidth,
+                       kMinHeight = ::kMinHeight,
+                       kMaxWidth = ::kMaxWidth;
   static State* Find(win::Hwnd hwnd) { return g_state && g_state->window == hwnd ? g_state.get() : nullptr; }
   static win::LResult Create(win::Hwnd hwnd) { return OnWeaponListCreate(hwnd); }
   static void Destroy(State& s) {
@@ -501,15 +498,12 @@ struct WeaponListHooks {
 };
 
 }  // namespace
-}  // namespace weapon_list_window_cpp
 
 win::LResult WeaponListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace weapon_list_window_cpp;
   return ListWindowProc<WeaponListHooks>(hwnd, msg, wp, lp);
 }
 
 int OpenWeaponListWindow(win::Hinstance instance) {
-  using namespace weapon_list_window_cpp;
   if (g_state && win::IsWindow(g_state->window)) {
     ActivateListWindow(g_state->window);
     return 1;
@@ -522,9 +516,7 @@ int OpenWeaponListWindow(win::Hinstance instance) {
              : 0;
 }
 
-namespace weapon_list_window_cpp {
 namespace {
 const StateReset kInfoWeaponListWindowReset(ResetStage::kAreas,
                                             [] { g_state.reset(); g_opening_settings.reset(); });
 }  // namespace
-}  // namespace weapon_list_window_cpp

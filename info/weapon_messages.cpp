@@ -4,7 +4,6 @@
 #include "core/state_resets.h"
 #include "info/explanation_file.h"
 
-namespace weapon_messages {
 namespace {
 
 int g_line_count = 0;
@@ -13,10 +12,8 @@ int g_line_count = 0;
 bool g_reported = false;
 
 }  // namespace
-}  // namespace weapon_messages
 
 int LoadWeaponExplanation(int weapon) {
-  using namespace weapon_messages;
   g_line_count = 0;
   char path[kPathBytes];
   MakeDataPath("unitmsg.dat", path);
@@ -29,7 +26,6 @@ int LoadWeaponExplanation(int weapon) {
 }
 
 const char* WeaponExplanationLine(int n) {
-  using namespace weapon_messages;
   if (n < 0 || n > 2) return nullptr;
   if (n >= g_line_count) return "  ";
   const char* line = ExplanationTextLine(n);
@@ -37,19 +33,15 @@ const char* WeaponExplanationLine(int n) {
 }
 
 void FreeExplanationFile() {
-  using namespace weapon_messages;
   FreeExplanationReader();
   g_line_count = 0;
 }
 
 void ResetWeaponMessages() {
-  using namespace weapon_messages;
   FreeExplanationFile();
   g_reported = false;
 }
 
-namespace weapon_messages {
 namespace {
 const StateReset kInfoWeaponMessagesReset(ResetStage::kAreas, ResetWeaponMessages);
 }  // namespace
-}  // namespace weapon_messages

@@ -3,7 +3,6 @@
 #include "core/field.h"
 #include "core/game_blocks.h"
 
-namespace attack_forecast {
 namespace {
 
 constexpr int kGrid = 48;
@@ -19,12 +18,10 @@ uint8_t* Cell(int index) {
 uint8_t g_empty[AttackForecastRecord::kSize] = {0xFF, 0xFF};
 
 }  // namespace
-}  // namespace attack_forecast
 
-AttackForecast::AttackForecast() : cell_(attack_forecast::Cell(0)) {}
+AttackForecast::AttackForecast() : cell_(Cell(0)) {}
 
 int AttackForecast::Attach(uint16_t hex) {
-  using namespace attack_forecast;
   const int x = hex & 0xFF, y = hex >> 8;
   if (x >= kGrid || y >= kGrid) return 0;
   cell_ = Cell(y * kGrid + x);
@@ -32,7 +29,6 @@ int AttackForecast::Attach(uint16_t hex) {
 }
 
 uint16_t AttackForecast::GetAttacker() const {
-  using namespace attack_forecast;
   return model::GetU16(cell_ ? cell_ : g_empty, AttackForecastRecord::kAttacker);
 }
 void AttackForecast::SetAttacker(uint16_t troop) {
@@ -52,7 +48,6 @@ void AttackForecast::SetLosses(int losses) {
 }
 
 void AttackForecast::ClearAll() {
-  using namespace attack_forecast;
   for (int i = 0; i < kGrid * kGrid; ++i) {
     uint8_t* cell = Cell(i);
     if (cell == nullptr) return;

@@ -24,7 +24,6 @@
 #include "ui/level_digit.h"
 #include "ui/list_labels.h"
 
-namespace battle_preview {
 namespace {
 
 constexpr int kTextSize = 14;
@@ -60,13 +59,11 @@ constexpr int kPlaces[2][3][kMaxPlaces][2] = {
 int Strength(Troop& t) { return std::clamp(t.GetStrength(), 0, kMaxPlaces); }
 
 }  // namespace
-}  // namespace battle_preview
 
-BattlePreviewState* GetBattlePreviewState() { return &battle_preview::g_state; }
-void SetBattleSheets(const BattleSheets& sheets) { battle_preview::g_sheets = sheets; }
+BattlePreviewState* GetBattlePreviewState() { return &g_state; }
+void SetBattleSheets(const BattleSheets& sheets) { g_sheets = sheets; }
 
 void FormationPlace(int side, int mode, int k, int* dx, int* dy) {
-  using namespace battle_preview;
   side = side == 0 ? 0 : 1;
   mode = std::clamp(mode, 0, 2);
   k = std::clamp(k, 0, kMaxPlaces - 1);
@@ -75,7 +72,6 @@ void FormationPlace(int side, int mode, int k, int* dx, int* dy) {
 }
 
 int ForecastLosses(int side) {
-  using namespace battle_preview;
   const CombatRecord* r = g_state.record;
   if (r == nullptr) return 0;
   if (side != 0) return r->GetDefenderLossesForecast(g_state.shown);
@@ -99,7 +95,6 @@ int ShownMachines(int strength, int losses, int survivors) {
 }
 
 int ArmReachProblem(uint16_t attacker, uint16_t attacker_hex, int slot, uint16_t target, int* range, int* distance) {
-  using namespace battle_preview;
   Troop a, t;
   *range = 0;
   *distance = 0;
@@ -117,7 +112,6 @@ int ArmReachProblem(uint16_t attacker, uint16_t attacker_hex, int slot, uint16_t
 }
 
 const char* AreaAttackLabel(uint16_t troop, int slot) {
-  using namespace battle_preview;
   Troop t;
   if (!Usable(t, troop) || slot < 0 || slot > 3) return "";
   const int set = t.GetArmamentSet();
@@ -133,7 +127,6 @@ const char* AreaAttackLabel(uint16_t troop, int slot) {
 }
 
 void DrawTroopBadge(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uint16_t troop) {
-  using namespace battle_preview;
   Troop t;
   if (!Usable(t, troop)) return;
   {
@@ -149,7 +142,6 @@ void DrawTroopBadge(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uin
 }
 
 void DrawCountryPlate(win::Hwnd /*window*/, DibPicture* picture, int x, int y, int country) {
-  using namespace battle_preview;
   if (!ValidCountry(country)) return;
   BlitKeyed(picture, x, y, 154, 24, g_sheets.badges, 0, 116 + 24 * country, 0);
   Country c;
@@ -157,19 +149,16 @@ void DrawCountryPlate(win::Hwnd /*window*/, DibPicture* picture, int x, int y, i
 }
 
 void DrawCorpsNameLine(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uint16_t troop) {
-  using namespace battle_preview;
   Troop t;
   if (Usable(t, troop)) Text(picture, x, y, t.GetCorpsName(), 2);
 }
 
 void DrawTroopNameLine(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uint16_t troop) {
-  using namespace battle_preview;
   Troop t;
   if (Usable(t, troop)) Text(picture, x, y, t.GetName(), 1);
 }
 
 void DrawWeaponNameLine(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uint16_t troop) {
-  using namespace battle_preview;
   Troop t;
   if (!Usable(t, troop)) return;
   Text(picture, x, y, TrimTrailingSpaces(t.Weapon::GetName()), 1);
@@ -177,7 +166,6 @@ void DrawWeaponNameLine(win::Hwnd /*window*/, DibPicture* picture, int x, int y,
 }
 
 void DrawTroopTraits(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uint16_t troop) {
-  using namespace battle_preview;
   Troop t;
   if (!Usable(t, troop)) return;
   if (t.StrikesFirst())
@@ -188,7 +176,6 @@ void DrawTroopTraits(win::Hwnd /*window*/, DibPicture* picture, int x, int y, ui
 }
 
 void DrawBattleTerrain(win::Hwnd /*window*/, DibPicture* picture, int x, int y, int terrain_class, uint16_t troop) {
-  using namespace battle_preview;
   Troop t;
   if (!Usable(t, troop) || terrain_class == 0) return;
   const int category = t.Weapon::GetCategory();
@@ -199,7 +186,6 @@ void DrawBattleTerrain(win::Hwnd /*window*/, DibPicture* picture, int x, int y, 
 }
 
 void DrawFormation(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uint16_t troop, int side) {
-  using namespace battle_preview;
   Troop t;
   if (!Usable(t, troop)) return;
   const int strength = Strength(t);
@@ -223,7 +209,6 @@ void DrawFormation(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uint
 
 void DrawBattleValueTable(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uint16_t troop, uint16_t hex,
                           uint16_t opponent, int own_slot, int opponent_slot, int side) {
-  using namespace battle_preview;
   Troop t, o;
   if (!Usable(t, troop)) return;
   const bool has_opponent = Usable(o, opponent);
@@ -259,7 +244,6 @@ void DrawBattleValueTable(win::Hwnd /*window*/, DibPicture* picture, int x, int 
 }
 
 void DrawWeaponSlotList(win::Hwnd /*window*/, DibPicture* picture, int x, int y, uint16_t troop, int slot, int side) {
-  using namespace battle_preview;
   Troop t;
   if (!Usable(t, troop)) return;
   const int set = t.GetArmamentSet();
@@ -294,7 +278,6 @@ void DrawWeaponSlotList(win::Hwnd /*window*/, DibPicture* picture, int x, int y,
 }
 
 void DrawBattlePreview(win::Hwnd window, DibPicture* picture, int attacker_slot, int defender_slot) {
-  using namespace battle_preview;
   const uint16_t a = g_state.attacker, t = g_state.target;
   Troop at, tt;
   const int a_country = Usable(at, a) ? at.GetCountry() : 0;
@@ -325,9 +308,7 @@ void DrawBattlePreview(win::Hwnd window, DibPicture* picture, int attacker_slot,
   DrawWeaponSlotList(window, picture, 312, 336, t, defender_slot, 1);
 }
 
-namespace battle_preview {
 namespace {
 const StateReset kMapBattlePreviewReset(ResetStage::kAreas,
                                         [] { g_state = BattlePreviewState{}; g_sheets = BattleSheets{}; });
 }  // namespace
-}  // namespace battle_preview

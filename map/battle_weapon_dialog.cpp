@@ -23,7 +23,6 @@
 #include "ui/center_window.h"
 #include "ui/picture_copies.h"
 
-namespace battle_weapon_dialog {
 namespace {
 
 using namespace battle_layout;
@@ -174,17 +173,14 @@ void OnButtonUp(win::Hwnd dialog, int x, int y) {
 }
 
 }  // namespace
-}  // namespace battle_weapon_dialog
 
 void DrawBattleButtons(win::Hwnd /*window*/, DibPicture* picture, const int states[4]) {
-  using namespace battle_weapon_dialog;
   for (int b = 0; b < 4; ++b)
     BlitKeyed(picture, kButtonX[b], kButtonY[b], kButtonW, kButtonH, g_dialog.buttons.get(), 64 * (states[b] ? 1 : 0),
               20 * b, 0);
 }
 
 int BattlePreviewHitTest(win::Hwnd /*window*/, win::Point p, int flags[4]) {
-  using namespace battle_weapon_dialog;
   for (int b = 0; b < 4; ++b) {
     if (In(p.x, p.y, kButtonX[b], kButtonY[b], kButtonX[b] + kButtonW, kButtonY[b] + kButtonH)) {
       flags[b] = 1;
@@ -195,7 +191,6 @@ int BattlePreviewHitTest(win::Hwnd /*window*/, win::Point p, int flags[4]) {
 }
 
 int PickAttackWeapon(win::Hwnd window, win::Point p, uint16_t attacker, uint16_t attacker_hex) {
-  using namespace battle_weapon_dialog;
   if (p.x < kRowX || p.x >= kRowX + kRowW) return 0xFF;
   int b = -1;
   for (int row = 0; row < 4; ++row)
@@ -222,7 +217,6 @@ int PickAttackWeapon(win::Hwnd window, win::Point p, uint16_t attacker, uint16_t
 }
 
 uint16_t CycleShownTarget(int direction) {
-  using namespace battle_weapon_dialog;
   BattlePreviewState& s = State();
   if (s.record == nullptr) return s.target;
   auto take = [&](int d) {
@@ -247,7 +241,6 @@ uint16_t CycleShownTarget(int direction) {
 }
 
 intptr_t BattleWeaponDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  using namespace battle_weapon_dialog;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (OnInit(dialog) < 0) {
@@ -276,7 +269,6 @@ intptr_t BattleWeaponDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp
 }
 
 uint32_t ShowBattleWeaponDialog(win::Hwnd owner, CombatRecord* record) {
-  using namespace battle_weapon_dialog;
   if (record == nullptr) return BATTLE_SHOW_CANCEL;
   EnsureMapDialogResources();
   BattlePreviewState& s = State();
@@ -292,8 +284,6 @@ uint32_t ShowBattleWeaponDialog(win::Hwnd owner, CombatRecord* record) {
   return result < 0 ? BATTLE_SHOW_CANCEL : static_cast<uint32_t>(result);
 }
 
-namespace battle_weapon_dialog {
 namespace {
 const StateReset kMapBattleWeaponDialogReset(ResetStage::kAreas, [] { g_dialog = BattleDialog{}; });
 }  // namespace
-}  // namespace battle_weapon_dialog

@@ -21,7 +21,6 @@
 #include "rules/hex_info.h"
 #include "rules/troop_queries.h"
 
-namespace combat_animation {
 namespace {
 
 constexpr int kFrameMs = 20;  // one tick of the map's animation clock
@@ -263,10 +262,8 @@ void WipeOutPhase(win::Hwnd view, Battle& b, uint64_t* clock) {
 }
 
 }  // namespace
-}  // namespace combat_animation
 
 int SelectCombatEffect(uint16_t troop, int slot) {
-  using namespace combat_animation;
   Troop t;
   if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == TROOP_NONE) return 0;
   const uint16_t id = t.GetWeaponId();
@@ -294,7 +291,6 @@ int SelectCombatEffect(uint16_t troop, int slot) {
 }
 
 void PrepareRealFight(win::Hwnd /*window*/, CombatRecord* r) {
-  using namespace combat_animation;
   const uint16_t attacker = r->GetAttacker();
   const uint16_t defender = r->GetDefender(0);
   const uint16_t a_hex = r->AttackerHex(), d_hex = r->DefenderHex(0);
@@ -315,7 +311,6 @@ void PrepareRealFight(win::Hwnd /*window*/, CombatRecord* r) {
 }
 
 void PlayMapCombatAnimation(win::Hwnd view, CombatRecord* record, int mode) {
-  using namespace combat_animation;
   if (record == nullptr) return;
   PrepareRealFight(view, record);
   GetOrderContext()->orderState = ORDER_COMBAT;
@@ -326,9 +321,7 @@ void PlayMapCombatAnimation(win::Hwnd view, CombatRecord* record, int mode) {
   ReleaseMapBattleSounds();
 }
 
-namespace combat_animation {
 namespace {
 const StateReset kMapCombatAnimationReset(ResetStage::kAreas,
                                           [] { g_sides[0] = BattleSide{}; g_sides[1] = BattleSide{}; });
 }  // namespace
-}  // namespace combat_animation

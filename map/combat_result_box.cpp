@@ -19,7 +19,6 @@
 #include "rules/combat_record.h"
 #include "ui/center_window.h"
 
-namespace combat_result_box {
 namespace {
 
 constexpr uint32_t kCloseAfterMs = 1000;
@@ -171,10 +170,8 @@ intptr_t CombatResultProc(win::Hwnd box, win::Msg msg, win::WParam /*wp*/, win::
 }
 
 }  // namespace
-}  // namespace combat_result_box
 
 int ShowCombatResult(win::Hwnd owner, CombatRecord* record) {
-  using namespace combat_result_box;
   win::Hwnd frame = PeekFrameWindow();
   if (frame == nullptr || win::IsIconic(frame)) return 0;
   if (win::FindDialogTemplate(IDD_COMBAT_RESULT) == nullptr) RegisterCombatResultTemplate();

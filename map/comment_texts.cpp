@@ -18,7 +18,6 @@
 #include "rules/victory_texts.h"
 #include "ui/level_digit.h"
 
-namespace comment_texts {
 namespace {
 
 constexpr int kCaptureOrder = 13;
@@ -70,7 +69,6 @@ OwnerClass ClassOf(int owner, int order_code) {
 }
 
 }  // namespace
-}  // namespace comment_texts
 
 void CopyBuildingName(const Building& b, char* out, size_t size) {
   if (size == 0) return;
@@ -94,7 +92,6 @@ void AppendWithin(char* buffer, size_t size, const char* text) {
 }
 
 const char* DescribeBuilding(int building, int order_code) {
-  using namespace comment_texts;
   Building b;
   if (!b.Attach(building)) return "  ";
   int kind = b.GetKind();

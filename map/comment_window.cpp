@@ -34,7 +34,6 @@
 #include "ui/troop_collection.h"
 #include "ui/window_snapping.h"
 
-namespace comment_window {
 namespace {
 
 using namespace comment_layout;
@@ -161,10 +160,8 @@ void SendStringText(int id) {
 }
 
 }  // namespace
-}  // namespace comment_window
 
 win::Point LegendItemPlace(int n) {
-  using namespace comment_layout;
   if (n < 3) return win::Point{kLegendX + kLegendStep * n, kLegendRow0};
   return win::Point{kLegendX + kLegendStep * (n - 3), kLegendRow1};
 }
@@ -183,7 +180,6 @@ int LegendIconX(int bit, int turn) {
 }
 
 void DrawCommentLegend(win::Hwnd window, DibPicture* working, DibPicture* clean, CommentData* data) {
-  using namespace comment_window;
   if (working == nullptr || data == nullptr) return;
   CopyImageOverClient(window, working, clean);
   const int turn = Scenario().GetTurn();
@@ -212,7 +208,6 @@ void DrawCommentLegend(win::Hwnd window, DibPicture* working, DibPicture* clean,
 }
 
 win::LResult CommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace comment_window;
   WindowState<CommentState> state(hwnd, msg, lp);
   CommentState* s = state.get();
   switch (msg) {
@@ -247,7 +242,7 @@ win::LResult CommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win
   }
 }
 
-void ShowCommentText(const char* text) { comment_window::SendText(COMMENT_TYPE_TEXT, text); }
+void ShowCommentText(const char* text) { SendText(COMMENT_TYPE_TEXT, text); }
 
 void ShowHoverComment(uint16_t place) {
   if ((place & 0xFF) == 0xFF || (place >> 8) == 0xFF) return;
@@ -255,12 +250,10 @@ void ShowHoverComment(uint16_t place) {
 }
 
 void ShowBuildingComment(int building) {
-  using namespace comment_window;
   SendText(COMMENT_TYPE_TEXT, DescribeBuilding(building, 13));
 }
 
 bool ShowAttackForecast(uint16_t place) {
-  using namespace comment_window;
   const std::string text = ComposeAttackForecast(place);
   if (text.empty()) return false;
   SendText(kStringText, text.c_str());
@@ -268,7 +261,6 @@ bool ShowAttackForecast(uint16_t place) {
 }
 
 void ShowHexComment(uint16_t place) {
-  using namespace comment_window;
   HexInfo info;
   GetHexInfo(place & 0xFF, place >> 8, &info);
   if (info.x == 0xFF || info.y == 0xFF) return;
@@ -314,9 +306,7 @@ void ShowHexComment(uint16_t place) {
   SendText(COMMENT_TYPE_TEXT, info.building_index != 0xFF ? DescribeBuilding(info.building_index, 0) : "  ");
 }
 
-namespace comment_window {
 namespace {
 const StateReset kMapCommentWindowReset(ResetStage::kAreas,
                                         [] { g_typing = Typing{}; g_marks = nullptr; });
 }  // namespace
-}  // namespace comment_window

@@ -35,7 +35,6 @@
 #include "ui/tile_pictures.h"
 #include "ui/troop_collection.h"
 
-namespace deployment_dialog {
 namespace {
 
 using namespace deployment;
@@ -317,16 +316,13 @@ intptr_t OnButtonUp(win::Hwnd dialog, int x, int y) {
 }
 
 }  // namespace
-}  // namespace deployment_dialog
 
 int DeploymentCostStyle(int32_t funds, int32_t cost) {
-  using namespace deployment_dialog;
   if (funds >= cost) return 2;
   return static_cast<int64_t>(cost) <= static_cast<int64_t>(funds) + kCredit ? 13 : 5;
 }
 
 int CheckDeploymentHex(win::Hwnd owner, uint16_t troop) {
-  using namespace deployment_dialog;
   Troop t;
   if (troop == kNone || !t.Attach(troop)) return 0;
   if (static_cast<int64_t>(Funds()) + kCredit < static_cast<int64_t>(t.GetDeployCost())) {
@@ -343,7 +339,6 @@ int CheckDeploymentHex(win::Hwnd owner, uint16_t troop) {
 }
 
 uint16_t DeploymentListHitTest(win::Hwnd /*window*/, win::Point p) {
-  using namespace deployment_dialog;
   for (int i = 0; i < kCells; ++i) {
     const int left = kGridX + kCell * (i % kCellsPerRow), top = kGridY + kCell * (i / kCellsPerRow);
     if (In(win::Rect{left, top, left + kCell, top + kCell}, p.x, p.y)) return DeploymentListSlots[i];
@@ -368,7 +363,6 @@ int PressAndShowTroopDetails(win::Hwnd window, win::Rect rect, DibPicture* pictu
 }
 
 void DrawTroopWeaponPicture(win::Hwnd window, DibPicture* picture, int x, int y, uint16_t troop) {
-  using namespace deployment_dialog;
   Troop t;
   if (troop == kNone || !t.Attach(troop) || t.GetWeaponId() == kNone) return;
   int weapon = t.GetWeaponId();
@@ -378,7 +372,6 @@ void DrawTroopWeaponPicture(win::Hwnd window, DibPicture* picture, int x, int y,
 }
 
 intptr_t DeploymentDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  using namespace deployment_dialog;
   const int x = win::GetXParam(lp), y = win::GetYParam(lp);
   switch (msg) {
     case win::WM_INITDIALOG:
@@ -419,7 +412,6 @@ intptr_t DeploymentDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/
 }
 
 uint16_t ShowDeployment(win::Hwnd owner, int x, int y, uint16_t target_hex, int corps) {
-  using namespace deployment_dialog;
   GetUpperCalls().SetAutoDeploying(0);
   g_deploy.target_hex = target_hex;
   g_deploy.corps = corps;
@@ -449,7 +441,6 @@ void AnnounceCorpsDeployed(int country, int corps) {
   ShowGameMessage(PeekFrameWindow(), corps, "全ての所属部隊を配置しました");
 }
 
-namespace deployment_dialog {
 namespace {
 void ResetDeploymentDialog() {
   g_deploy = DeploymentDialog{};
@@ -457,4 +448,3 @@ void ResetDeploymentDialog() {
 }
 const StateReset kMapDeploymentDialogReset(ResetStage::kAreas, ResetDeploymentDialog);
 }  // namespace
-}  // namespace deployment_dialog

@@ -11,13 +11,11 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 
-namespace dialog_pictures {
 namespace {
 gdi::Hbitmap BitmapOf(DibPicture* picture) {
   return picture != nullptr && picture->GetBits() != nullptr ? picture->GetBitmap() : nullptr;
 }
 }  // namespace
-}  // namespace dialog_pictures
 
 std::unique_ptr<DibPicture> LoadMapPicture(const char* name) {
   char path[kPathBytes];
@@ -46,9 +44,8 @@ void CopyPixels(DibPicture* destination, DibPicture* source) {
 
 PictureDc::PictureDc(DibPicture* picture)
     : memory_(nullptr),
-      selection_(memory_.get(), dialog_pictures::BitmapOf(picture)),
-      selected_(memory_ && dialog_pictures::BitmapOf(picture)) {
-  using namespace dialog_pictures;
+      selection_(memory_.get(), BitmapOf(picture)),
+      selected_(memory_ && BitmapOf(picture)) {
   if (selected_) SelectGamePalette(memory_.get());
 }
 

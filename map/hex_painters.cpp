@@ -17,7 +17,6 @@
 #include "rules/display_sight.h"
 #include "rules/hex_info.h"
 
-namespace hex_painters {
 namespace {
 
 constexpr int kMaxTerrainSymbol = 20;
@@ -332,7 +331,6 @@ void Paint(int px, int py, uint16_t place, MapGraphics* g, int mode, int X0, int
 }
 
 }  // namespace
-}  // namespace hex_painters
 
 void PaintOffMapLayers(MapGraphics* g, int px, int py, bool symbol) {
   if (g == nullptr) return;
@@ -344,18 +342,14 @@ void PaintOffMapLayers(MapGraphics* g, int px, int py, bool symbol) {
 }
 
 void PaintHex(int px, int py, uint16_t hex, MapGraphics* g, int mode, int X0, int Y0) {
-  using namespace hex_painters;
   Paint(px, py, hex, g, mode, X0, Y0, true, false);
 }
 void PaintHexSmall(int px, int py, uint16_t hex, MapGraphics* g, int mode, int X0, int Y0) {
-  using namespace hex_painters;
   Paint(px, py, hex, g, mode, X0, Y0, false, false);
 }
 void PaintHexStatic(int px, int py, uint16_t hex, MapGraphics* g, int X0, int Y0) {
-  using namespace hex_painters;
   Paint(px, py, hex, g, 0, X0, Y0, true, true);
 }
 void PaintHexStaticSmall(int px, int py, uint16_t hex, MapGraphics* g, int X0, int Y0) {
-  using namespace hex_painters;
   Paint(px, py, hex, g, 0, X0, Y0, false, true);
 }

@@ -9,7 +9,6 @@
 #include "model/troop.h"
 #include "rules/troop_queries.h"
 
-namespace hq_cells {
 namespace {
 
 int g_troop_phase = 0;
@@ -35,17 +34,14 @@ void DrawColourPiece(DibPicture* target, int x, int y, DibPicture* sheet, int co
 bool HiddenTroop(int sight) { return (sight & (SIGHT_SUBMERGED | SIGHT_STEALTH)) != 0; }
 
 }  // namespace
-}  // namespace hq_cells
 
-int GetHqTroopBlinkPhase() { return hq_cells::g_troop_phase; }
-int GetHqBuildingBlinkPhase() { return hq_cells::g_building_phase; }
+int GetHqTroopBlinkPhase() { return g_troop_phase; }
+int GetHqBuildingBlinkPhase() { return g_building_phase; }
 void FlipHqBlinkPhases() {
-  using namespace hq_cells;
   g_troop_phase ^= 1;
   g_building_phase ^= 1;
 }
 void ResetHqBlinkPhases() {
-  using namespace hq_cells;
   g_troop_phase = 0;
   g_building_phase = 1;
 }
@@ -71,7 +67,6 @@ void HqPiecePlace(int x, int y, int* u, int* v) {
 }
 
 void DrawHqCell(int x, int y, uint16_t hex, DibPicture* map_image, DibPicture* sheet) {
-  using namespace hq_cells;
   MapHex h;
   if (!h.AttachPos(hex)) return;
   Options options;
@@ -111,7 +106,6 @@ void DrawHqCell(int x, int y, uint16_t hex, DibPicture* map_image, DibPicture* s
 }
 
 void DrawThumbnailCell(int x, int y, uint16_t hex, DibPicture* thumbnail, DibPicture* sheet) {
-  using namespace hq_cells;
   MapHex h;
   if (!h.AttachPos(hex)) return;
   const int terrain = h.GetTerrainClass();
@@ -157,8 +151,6 @@ void ScaleHqBackground(DibPicture* map, DibPicture* background, int hex_size) {
   }
 }
 
-namespace hq_cells {
 namespace {
 const StateReset kMapHqCellsReset(ResetStage::kAreas, ResetHqBlinkPhases);
 }  // namespace
-}  // namespace hq_cells

@@ -16,7 +16,6 @@
 #include "ui/picture_copies.h"
 #include "ui/picture_window.h"
 
-namespace hq_display_dialog {
 namespace {
 
 constexpr int kChoiceX = 108, kChoiceY = 36, kRowStep = 24;
@@ -142,7 +141,6 @@ void OnChoice(win::Hwnd dialog, int id) {
 }
 
 }  // namespace
-}  // namespace hq_display_dialog
 
 const char* HqDisplayChoiceText(int row, int value) {
   static const char* const kShown[] = {"通常表示", "点滅表示", "非表示"};
@@ -159,12 +157,10 @@ const char* HqDisplayChoiceText(int row, int value) {
 }
 
 int GetHqDisplayChoice(int row) {
-  using namespace hq_display_dialog;
   return row >= 0 && row < kHqDisplayRows ? g_dialog.choice[row] : 0;
 }
 
 void DrawHqDisplayChoice(win::Hwnd /*window*/, DibPicture* picture) {
-  using namespace hq_display_dialog;
   PictureDc dc(picture);
   if (!dc) return;
   for (int r = 0; r < kHqDisplayRows; ++r)
@@ -173,7 +169,6 @@ void DrawHqDisplayChoice(win::Hwnd /*window*/, DibPicture* picture) {
 }
 
 intptr_t HqDisplayDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace hq_display_dialog;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (OnInit(dialog) != 0) {
@@ -221,7 +216,6 @@ intptr_t HqDisplayDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
 }
 
 int ShowHqDisplayDialog(win::Hwnd owner) {
-  using namespace hq_display_dialog;
   EnsureMapDialogResources();
   Options options;
   g_dialog.choice[0] = options.GetLandForm(0);
@@ -239,8 +233,6 @@ int ShowHqDisplayDialog(win::Hwnd owner) {
   return 1;
 }
 
-namespace hq_display_dialog {
 namespace {
 const StateReset kMapHqDisplayDialogReset(ResetStage::kAreas, [] { g_dialog = HqDisplayDialog{}; });
 }  // namespace
-}  // namespace hq_display_dialog

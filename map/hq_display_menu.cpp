@@ -4,7 +4,6 @@
 
 #include "ui/popup_menu.h"
 
-namespace hq_display_menu {
 namespace {
 
 constexpr HqMenuItem kTerrain[] = {{0, "通常表示"}, {2, "非表示"}, {1, "陸海表示"}};
@@ -13,10 +12,8 @@ constexpr HqMenuItem kTroops[] = {{10, "通常表示"}, {11, "点滅表示"}, {1
 constexpr HqMenuItem kFilter[] = {{15, "全部隊"}, {18, "未行動部隊"}, {16, "補給熱望部隊"}, {17, "補充熱望部隊"}};
 
 }  // namespace
-}  // namespace hq_display_menu
 
 const HqMenuItem* HqDisplayMenuItems(int row, int* count) {
-  using namespace hq_display_menu;
   switch (row) {
     case 0: *count = static_cast<int>(std::size(kTerrain)); return kTerrain;
     case 1: *count = static_cast<int>(std::size(kBuildings)); return kBuildings;

@@ -22,7 +22,6 @@
 #include "ui/picture_copies.h"
 #include "ui/window_snapping.h"
 
-namespace hq_window {
 namespace {
 
 using namespace hq_layout;
@@ -192,7 +191,6 @@ win::LResult OnHitTest(win::Hwnd hwnd, win::LParam lp) {
 }
 
 }  // namespace
-}  // namespace hq_window
 
 void ToggleHqBlink() {
   FlipHqBlinkPhases();
@@ -200,7 +198,6 @@ void ToggleHqBlink() {
 }
 
 win::LResult HQWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace hq_window;
   WindowState<HqState> state(hwnd, msg, lp);
   HqState* s = state.get();
   const bool ready = s != nullptr && s->frame != nullptr;
@@ -245,13 +242,11 @@ win::LResult HQWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPa
 }
 
 win::Rect GetHqViewRect(win::Hwnd hq) {
-  using namespace hq_window;
   WindowState<HqState> state(hq, 0, 0);
   return state ? state->view : win::Rect{};
 }
 
 DibPicture* GetHqMapImage(win::Hwnd hq) {
-  using namespace hq_window;
   WindowState<HqState> state(hq, 0, 0);
   return state ? state->map_image.get() : nullptr;
 }

@@ -14,7 +14,6 @@
 #include "platform/win/win.h"
 #include "ui/message_box_dialog.h"
 
-namespace map_graphics {
 namespace {
 
 constexpr const char* kEffectFiles[kEffectSheetCount] = {
@@ -68,7 +67,6 @@ void ReportUnreadable(win::Hwnd window) {
 }
 
 }  // namespace
-}  // namespace map_graphics
 
 int MapPictureName(char* path) {
   char name[64];
@@ -78,7 +76,6 @@ int MapPictureName(char* path) {
 }
 
 void FreeMapGraphics(MapGraphics* graphics) {
-  using namespace map_graphics;
   if (graphics == nullptr) return;
   Delete(graphics->mapPicture);
   Delete(graphics->symbols);
@@ -88,7 +85,6 @@ void FreeMapGraphics(MapGraphics* graphics) {
 }
 
 void DeleteAllMapGraphics(MapGraphics* graphics) {
-  using namespace map_graphics;
   if (graphics == nullptr) return;
   Delete(graphics->back);
   for (DibPicture*& p : graphics->troops) Delete(p);
@@ -101,7 +97,6 @@ void DeleteAllMapGraphics(MapGraphics* graphics) {
 }
 
 int LoadMapGraphics(win::Hwnd window, MapGraphics* graphics) {
-  using namespace map_graphics;
   if (graphics == nullptr) return 0;
   FreeMapGraphics(graphics);
   char path[kPathBytes];
@@ -132,7 +127,6 @@ int LoadMapGraphics(win::Hwnd window, MapGraphics* graphics) {
 }
 
 int LoadEffectGraphics(win::Hwnd window, MapGraphics* graphics) {
-  using namespace map_graphics;
   if (graphics == nullptr) return 0;
   g_unreadable.clear();
   g_unreadable_count = 0;
@@ -154,7 +148,6 @@ int LoadEffectGraphics(win::Hwnd window, MapGraphics* graphics) {
 }
 
 int RenewBackPicture(win::Hwnd window, MapGraphics* graphics, int width, int height) {
-  using namespace map_graphics;
   DibPicture* back = graphics->back;
   if (back != nullptr && back->HasPixels() && back->GetWidth() == width && back->GetHeight() == height) {
     std::memset(back->GetBits(), 0, static_cast<size_t>(back->GetStride()) * static_cast<size_t>(height));
@@ -193,9 +186,7 @@ void ApplyCycledPalette(win::Hwnd window, MapGraphics* graphics, const gdi::Pale
   apply(graphics->frames);
 }
 
-namespace map_graphics {
 namespace {
 const StateReset kMapMapGraphicsReset(ResetStage::kAreas,
                                       [] { g_unreadable.clear(); g_unreadable_count = 0; });
 }  // namespace
-}  // namespace map_graphics

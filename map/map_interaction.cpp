@@ -35,7 +35,6 @@
 #include "rules/victory_texts.h"
 #include "ui/tooltip.h"
 
-namespace map_interaction {
 namespace {
 
 constexpr int kSoundSelect = 42;
@@ -124,12 +123,10 @@ int OnTroopClick(win::Hwnd view, uint16_t place, const HexInfo& h, int x, int y)
 }
 
 }  // namespace
-}  // namespace map_interaction
 
-uint16_t GetTipTroop() { return map_interaction::g_tip_troop; }
+uint16_t GetTipTroop() { return g_tip_troop; }
 
 int OnMapHexClick(win::Hwnd view, uint16_t place, int x, int y) {
-  using namespace map_interaction;
   if ((place & 0xFF) == 0xFF) return 0;
   HexInfo h;
   GetHexInfo(place & 0xFF, place >> 8, &h);
@@ -161,13 +158,11 @@ int OnMapHexClick(win::Hwnd view, uint16_t place, int x, int y) {
 }
 
 void SelectTroopAt(uint16_t troop, uint16_t place, int go) {
-  using namespace map_interaction;
   FillClicked(place, troop);
   if (go) RunSelection();
 }
 
 void SelectTroop(uint16_t troop) {
-  using namespace map_interaction;
   if (State() == ORDER_SELECTED) {
     CancelOrder();
   } else if (State() == ORDER_TARGETED) {
@@ -182,7 +177,6 @@ void SelectTroop(uint16_t troop) {
 }
 
 uint16_t FindNextIdleTroop() {
-  using namespace map_interaction;
   const int current = order::CurrentCountry();
   if (current < 1 || current > 5) return 0xFFFF;
   g_next_cursor = g_next_cursor == 0xFFFF ? 0 : static_cast<uint16_t>(g_next_cursor + 1);
@@ -200,7 +194,6 @@ void SelectNextIdleTroop() {
 }
 
 void ResetMapSelection() {
-  using namespace map_interaction;
   g_next_cursor = 0xFFFF;
   g_tip_troop = 0xFFFF;
   UpdateTroopWindow(0xFFFF);
@@ -210,7 +203,6 @@ void ResetMapSelection() {
 }
 
 void ResetMapInteraction() {
-  using namespace map_interaction;
   g_clicked = kNoClick;
   g_next_cursor = 0xFFFF;
   g_tip_troop = 0xFFFF;
@@ -227,7 +219,6 @@ std::string TroopTipText(uint16_t troop) {
 }
 
 int UpdateTroopTip(win::Hwnd owner, uint16_t place, int x, int y) {
-  using namespace map_interaction;
   if (State() != ORDER_IDLE) return 0;
   HexInfo h;
   GetHexInfo(place & 0xFF, place >> 8, &h);
@@ -244,7 +235,6 @@ int UpdateTroopTip(win::Hwnd owner, uint16_t place, int x, int y) {
 }
 
 void DrawTroopTip(gdi::Hdc dc) {
-  using namespace map_interaction;
   if (g_tip_troop == 0xFFFF || dc == nullptr) return;
   const std::string text = TroopTipText(g_tip_troop);
   const int length = static_cast<int>(text.size());
@@ -263,8 +253,6 @@ void DrawTroopTip(gdi::Hdc dc) {
   DrawStyledText(dc, 20, 4, text.c_str(), 16, 0, 1, 2);
 }
 
-namespace map_interaction {
 namespace {
 const StateReset kMapMapInteractionReset(ResetStage::kAreas, ResetMapInteraction);
 }  // namespace
-}  // namespace map_interaction

@@ -14,7 +14,6 @@
 #include "rules/computer_turn.h"
 #include "rules/special_skills.h"
 
-namespace map_render {
 namespace {
 
 constexpr int kNoSkill = 255;
@@ -110,7 +109,6 @@ void PaintSelectionLayers(MapGraphics* g, MapHex& hex, int px, int py) {
 }
 
 }  // namespace
-}  // namespace map_render
 
 void ViewOriginPixel(const MapGraphics* g, int* X0, int* Y0) {
   int p[2] = {0, 0};
@@ -120,7 +118,6 @@ void ViewOriginPixel(const MapGraphics* g, int* X0, int* Y0) {
 }
 
 void PaintMapView(win::Hwnd window, MapGraphics* g) {
-  using namespace map_render;
   if (!PaintFirstPass(window, g, false)) return;
   const int state = GetOrderState();
   if ((state != ORDER_IDLE && state != ORDER_MOVING) || GetSelectedSkill() != kNoSkill) {
@@ -150,7 +147,6 @@ void PaintMapView(win::Hwnd window, MapGraphics* g) {
 }
 
 void PaintMapViewWhileDragging(win::Hwnd window, MapGraphics* g) {
-  using namespace map_render;
   PaintFirstPass(window, g, true);
 }
 

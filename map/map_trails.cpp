@@ -7,7 +7,6 @@
 #include "model/map_hex.h"
 #include "rules/troop_queries.h"
 
-namespace map_trails {
 namespace {
 
 constexpr int kSideBits = 0x3F;
@@ -37,31 +36,26 @@ void PaintTrail(MapGraphics* g, int px, int py, int w, int h, int trail, int she
 }
 
 }  // namespace
-}  // namespace map_trails
 
 void PaintTrailStart(MapGraphics* g, int px, int py, int w, int h, int trail, int sheet) {
-  using namespace map_trails;
   if (g == nullptr || GetHexSize() != 32) return;
   const TrailPieceCell* c = LastSide(kTrailStartCells[sheet == TRAIL_SEA ? 1 : 0], trail & kSideBits);
   if (c != nullptr) Copy(g, px, py, w, h, sheet, c->x, c->y);
 }
 
 void PaintTrailEnd(MapGraphics* g, int px, int py, int w, int h, int trail, int sheet) {
-  using namespace map_trails;
   if (g == nullptr || GetHexSize() != 32) return;
   const TrailPieceCell* c = LastSide(kTrailEndCells[sheet == TRAIL_SEA ? 1 : 0], trail & kSideBits);
   if (c != nullptr) Copy(g, px, py, w, h, sheet, c->x, c->y);
 }
 
 void PaintTrailPassage(MapGraphics* g, int px, int py, int w, int h, int trail, int sheet) {
-  using namespace map_trails;
   if (g == nullptr || GetHexSize() != 32) return;
   for (const TrailPassageCell& c : kTrailPassageCells)
     if ((trail & c.bits) == c.bits) Copy(g, px, py, w, h, sheet, c.x, c.y);
 }
 
 void PaintMoveTrail(MapGraphics* g, int px, int py, int w, int h, uint16_t place) {
-  using namespace map_trails;
   if (g == nullptr || GetHexSize() != 32) return;
   MapHex hex;
   if (!hex.AttachPos(place)) return;
@@ -79,7 +73,6 @@ void PaintMoveTrail(MapGraphics* g, int px, int py, int w, int h, uint16_t place
 }
 
 void PaintHexTrails(MapGraphics* g, int px, int py, int w, int h, uint16_t place) {
-  using namespace map_trails;
   if (g == nullptr || GetHexSize() != 32) return;
   MapHex hex;
   if (!hex.AttachPos(place)) return;

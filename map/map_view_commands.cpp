@@ -22,7 +22,6 @@
 #include "ui/picture_copies.h"
 #include "ui/tooltip.h"
 
-namespace map_view_commands {
 namespace {
 
 constexpr int kMapViewPlacement = 31;
@@ -217,10 +216,8 @@ win::LResult CentreOverviewPoint(win::Hwnd window, win::LParam point) {
 }
 
 }  // namespace
-}  // namespace map_view_commands
 
 win::LResult HandleViewCommand(win::Hwnd window, win::WParam code, win::LParam lp) {
-  using namespace map_view_commands;
   MapGraphics* g = Graphics();
   switch (code) {
     case VIEWCMD_SET_ORIGIN:

@@ -34,7 +34,6 @@
 #include "rules/special_skills.h"
 #include "ui/tooltip.h"
 
-namespace map_view_window {
 namespace {
 
 constexpr int kGrabCursor = 143;
@@ -250,24 +249,20 @@ win::LResult OnCommand(win::WParam wp) {
 }
 
 }  // namespace
-}  // namespace map_view_window
 
-MapViewState* GetMapViewState() { return &map_view_window::g_view; }
+MapViewState* GetMapViewState() { return &g_view; }
 
 void StopEdgeScrolling() {
-  using namespace map_view_window;
   g_view.autoScroll = 0;
   g_view.autoScrollDirection = 0;
 }
 
 void ResetViewTip(win::Hwnd window) {
-  using namespace map_view_window;
   HideToolTip(window);
   g_view.tipHex.x = g_view.tipHex.y = 255;
 }
 
 uint16_t HexUnderPoint(int x, int y) {
-  using namespace map_view_window;
   if (g_view.graphics == nullptr) return kNoHexAtPixel;
   int X0 = 0, Y0 = 0;
   ViewOriginPixel(g_view.graphics, &X0, &Y0);
@@ -282,7 +277,6 @@ win::Hwnd CreateViewChildWindow(win::Hwnd map_view) {
 }
 
 win::LResult ViewChildWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace map_view_window;
   switch (msg) {
     case win::WM_CREATE:
       return OnCreate(hwnd);
@@ -323,9 +317,7 @@ win::LResult ViewChildWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
   }
 }
 
-namespace map_view_window {
 namespace {
 const StateReset kMapMapViewWindowReset(ResetStage::kAreas,
                                         [] { g_view = MapViewState{}; g_owner = nullptr; });
 }  // namespace
-}  // namespace map_view_window

@@ -21,7 +21,6 @@
 #include "rules/sight.h"
 #include "rules/troop_queries.h"
 
-namespace move_animation {
 namespace {
 
 constexpr int kMoveSoundByCategory[5] = {28, 27, 11, 23, 61};
@@ -87,24 +86,20 @@ bool FindHiddenNeighbour(HexInfo* found) {
 }
 
 }  // namespace
-}  // namespace move_animation
 
-const MoveState& GetMoveState() { return move_animation::g_move; }
+const MoveState& GetMoveState() { return g_move; }
 
 void RestoreEnteredFacing() {
-  using namespace move_animation;
   if (g_move.x == 255 || g_move.y == 255) return;
   HexAt(Here()).SetTroopFacing(g_move.underneathFacing);
 }
 
 void ReleaseMoveSteps() {
-  using namespace move_animation;
   std::free(g_move.steps);
   g_move.steps = nullptr;
 }
 
 int StartMoveAnimation() {
-  using namespace move_animation;
   ReleaseMoveSteps();
   OrderContext& c = Ctx();
   g_move.targetX = c.targetPlace.x;
@@ -147,7 +142,6 @@ int StartMoveAnimation() {
 }
 
 int StepMoveAnimation() {
-  using namespace move_animation;
   if (g_move.steps == nullptr || g_move.stepIndex >= GetRouteLength()) {
     FinishMove();
     return 1;
@@ -211,7 +205,6 @@ int StepMoveAnimation() {
 }
 
 int FinishMove() {
-  using namespace move_animation;
   OrderContext& c = Ctx();
   MarkSightAreaPlain(g_move.x, g_move.y, SightOfMover(), SIGHT_MOVE_SEEN);
   HexAt(Here()).AddMoveTrail(TRAIL_END);
@@ -252,8 +245,6 @@ int FinishMove() {
   return 1;
 }
 
-namespace move_animation {
 namespace {
 const StateReset kMapMoveAnimationReset(ResetStage::kAreas, ReleaseMoveSteps);
 }  // namespace
-}  // namespace move_animation

@@ -29,7 +29,6 @@
 #include "ui/deferred_actions.h"
 #include "ui/text_on_picture.h"
 
-namespace occupation_dialog {
 namespace {
 
 constexpr int kStripW = 16, kStripH = 188, kStripY = 12, kStripLeftStill = 16, kStripLeftMovie = 15, kStripRight = 340;
@@ -138,7 +137,6 @@ void Close(win::Hwnd box) {
 }
 
 }  // namespace
-}  // namespace occupation_dialog
 
 const char* OccupationMovieName(int kind) {
   static const char* const kMovies[] = {"Headq.avi", "City.avi", "Radar.avi", "Airport.avi", "Port.avi"};
@@ -147,10 +145,9 @@ const char* OccupationMovieName(int kind) {
 
 int OccupationPictureNumber(int kind) { return kind >= 0 && kind < 4 ? kind + 1 : 5; }
 
-int GetOccupationTick() { return occupation_dialog::g_tick; }
+int GetOccupationTick() { return g_tick; }
 
 std::string OccupationHeadline(int building, const char** second) {
-  using namespace occupation_dialog;
   *second = "";
   Building b;
   if (!b.Attach(building)) return {};
@@ -171,7 +168,6 @@ std::string OccupationHeadline(int building, const char** second) {
 }
 
 int InitOccupationDialog(win::Hwnd box) {
-  using namespace occupation_dialog;
   g_box.background = LoadMapPicture("Senryo1.bmp");
   // Closed under the box of an unreadable picture: the caller ends a dialog that is gone.
   if (!IsUsable(g_box.background) || !win::IsWindow(box)) {
@@ -188,7 +184,6 @@ int InitOccupationDialog(win::Hwnd box) {
 }
 
 void PaintOccupationDialog(win::Hwnd box) {
-  using namespace occupation_dialog;
   if (!g_box.back) {
     // Nothing to show: the box goes away at once rather than stay blank.
     win::ValidateRect(box, nullptr);
@@ -199,7 +194,6 @@ void PaintOccupationDialog(win::Hwnd box) {
 }
 
 void PrepareOccupationContent(win::Hwnd box, win::LParam param) {
-  using namespace occupation_dialog;
   const int country = static_cast<int>((param >> 16) & 0xFFFF);
   g_box.building = static_cast<int>(param & 0xFFFF);
   g_box.country = country;
@@ -210,7 +204,6 @@ void PrepareOccupationContent(win::Hwnd box, win::LParam param) {
 }
 
 int PrepareOccupationStep(win::Hwnd box) {
-  using namespace occupation_dialog;
   if (!g_box.back || g_box.steps_done >= OCCUPATION_STEP_COUNT) return 0;
   const bool movie = Options().GetOccupatMovie() == 1;
   switch (g_box.steps_done + 1) {
@@ -265,17 +258,14 @@ int PrepareOccupationStep(win::Hwnd box) {
 }
 
 int OccupationStepsDone() {
-  using namespace occupation_dialog;
   return g_box.back ? g_box.steps_done : 0;
 }
 
 void StartOccupationTimer(win::Hwnd box) {
-  using namespace occupation_dialog;
   win::SetTimer(box, TIMER_OCCUPATION_ANIMATION, kTickMs, OccupationTimerProc);
 }
 
 void OccupationTimerProc(win::Hwnd box, win::Msg /*msg*/, uintptr_t /*id*/, uint32_t /*time*/) {
-  using namespace occupation_dialog;
   if (g_tick % kSoundEvery == 0) {
     PlaySoundEffect(0);
     PlaySoundEffect(CaptureSound(g_box.country));
@@ -301,7 +291,6 @@ void OccupationTimerProc(win::Hwnd box, win::Msg /*msg*/, uintptr_t /*id*/, uint
 }
 
 intptr_t OccupationDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace occupation_dialog;
   switch (msg) {
     case win::WM_INITDIALOG:
       if (InitOccupationDialog(box) == 0) {
@@ -358,11 +347,9 @@ int ShowOccupation(win::Hwnd owner, int country, int building) {
   return 1;
 }
 
-namespace occupation_dialog {
 namespace {
 const StateReset kMapOccupationDialogReset(ResetStage::kAreas, [] {
   g_tick = 9;
   g_box = Occupation{};
 });
 }  // namespace
-}  // namespace occupation_dialog

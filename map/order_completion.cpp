@@ -29,7 +29,6 @@
 #include "rules/troop_queries.h"
 #include "rules/victory.h"
 
-namespace order_completion {
 namespace {
 
 constexpr int kDistanceExperience = 24;  // modification kind: experience for distance moved
@@ -123,10 +122,8 @@ void ClearMoveTrails() {
 }
 
 }  // namespace
-}  // namespace order_completion
 
 void CompleteOrder() {
-  using namespace order_completion;
   SetCurrentRouteRequest(GetRouteRequest());
   OrderContext& c = Ctx();
   const int steps = GetRouteLength();
@@ -208,7 +205,6 @@ void CommitMoveTrails(uint16_t troop) {
 }
 
 int CancelTroopOrder() {
-  using namespace order_completion;
   SetCurrentRouteRequest(GetRouteRequest());
   OrderContext& c = Ctx();
   switch (c.orderState) {

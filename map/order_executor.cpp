@@ -29,7 +29,6 @@
 #include "rules/troop_queries.h"
 #include "ui/confirmation_box.h"
 
-namespace order_executor {
 namespace {
 
 constexpr int kSoundTarget = 1;
@@ -150,10 +149,8 @@ bool ExecuteBoarding(uint16_t place) {
 }
 
 }  // namespace
-}  // namespace order_executor
 
 int SelectTroopForOrder(uint16_t place, uint16_t troop) {
-  using namespace order_executor;
   UseProgramRoute();
   OrderContext& c = Ctx();
   if (c.orderState != ORDER_IDLE) return 0;
@@ -188,7 +185,6 @@ int SelectTroopForOrder(uint16_t place, uint16_t troop) {
 }
 
 int ExecuteOrder(uint16_t place, uint16_t troop) {
-  using namespace order_executor;
   UseProgramRoute();
   if (TrySpecialAbility(place, troop)) return 1;
   if (TryStartMove(place, troop)) return 1;
@@ -201,7 +197,6 @@ int ExecuteOrder(uint16_t place, uint16_t troop) {
 }
 
 bool TryStartMove(uint16_t place, uint16_t troop) {
-  using namespace order_executor;
   UseProgramRoute();
   OrderContext& c = Ctx();
   if (c.orderState != ORDER_SELECTED) return false;
@@ -229,7 +224,6 @@ bool TryStartMove(uint16_t place, uint16_t troop) {
 }
 
 bool ExecuteTargetOrder(uint16_t place, uint16_t troop) {
-  using namespace order_executor;
   UseProgramRoute();
   OrderContext& c = Ctx();
   if (c.orderState != ORDER_TARGETED) return false;
@@ -273,7 +267,6 @@ bool ExecuteTargetOrder(uint16_t place, uint16_t troop) {
 }
 
 int ConfirmMultiAttack(uint16_t attacker, uint16_t target, uint16_t target_place) {
-  using namespace order_executor;
   MultiAttackState* m = GetMultiAttackState();
   if (target == attacker) return m->selecting ? 1 : 0;
   if (target != 0xFFFF && CountryOfTroop(target) == order::CurrentCountry()) return 0;
@@ -329,7 +322,6 @@ int ConfirmMultiAttack(uint16_t attacker, uint16_t target, uint16_t target_place
 }
 
 int CancelOrder() {
-  using namespace order_executor;
   UseProgramRoute();
   if (GetSelectedSkill() != kNoSkill) {
     if (!Ask("特殊能力設定を中止します。", "よろしいですか？", " ")) return 0;
@@ -357,7 +349,6 @@ int CancelOrder() {
 }
 
 int ShowSelectedRange() {
-  using namespace order_executor;
   UseProgramRoute();
   if (!HasSelectedTroop()) return 0;
   Troop t;
@@ -373,7 +364,6 @@ int ShowSelectedRange() {
 }
 
 int ShowEnemyRange(uint16_t place) {
-  using namespace order_executor;
   UseProgramRoute();
   HexInfo info;
   GetHexInfo(place & 0xFF, place >> 8, &info);
@@ -390,7 +380,6 @@ int ShowEnemyRange(uint16_t place) {
 }
 
 void EndEnemyRange() {
-  using namespace order_executor;
   SetEnemyRangeShown(0);
   Ctx().orderState = ORDER_IDLE;
   ClearHexMarks(0);

@@ -23,7 +23,22 @@
 #include "ui/picture_copies.h"
 #include "ui/ui_upper_calls.h"
 
-namespace special_orders {
+using special_orders::kCloseH;
+using special_orders::kCloseW;
+using special_orders::kCloseX;
+using special_orders::kCloseY;
+using special_orders::kColumnStep;
+using special_orders::kColumnWidth;
+using special_orders::kColumnX;
+using special_orders::kDescriptionY;
+using special_orders::kLineX;
+using special_orders::kLineY;
+using special_orders::kPortraitBottom;
+using special_orders::kPortraitY;
+using special_orders::kRowHeight;
+using special_orders::kRowsBottom;
+using special_orders::kRowsTop;
+
 namespace {
 
 
@@ -161,10 +176,8 @@ void OnButtonUp(win::Hwnd dialog, int px, int py) {
 }
 
 }  // namespace
-}  // namespace special_orders
 
 std::string FormatSpecialOrderLine(int skill) {
-  using namespace special_orders;
   SpecialSkill s;
   if (skill == kNoSkill || !s.Attach(skill)) return {};
   static const char* const kCategories[5] = {"航空", "ヘリ", "地上", "戦闘艦", "潜水"};
@@ -195,7 +208,6 @@ std::string FormatSpecialOrderLine(int skill) {
 }
 
 int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y, int corps, const win::Point* point) {
-  using namespace special_orders;
   DrawCommanderPortrait(window, picture, corps, x, y);
   int row = kNoSkill;
   if (point != nullptr) {
@@ -223,7 +235,6 @@ int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y
 }
 
 void DrawOrdersCloseButton(win::Hwnd /*window*/, DibPicture* picture, int x, int y, int state) {
-  using namespace special_orders;
   const char* sheet = state == 0 ? "Op2_bt1.mbm" : state == 1 ? "Op2_bt2.mbm" : "Op2_bt3.mbm";
   std::unique_ptr<DibPicture> face = LoadMapPicture(sheet);
   if (IsUsable(face)) BlitKeyed(picture, x, y, kCloseW, kCloseH, face.get(), 200, 44, SPRITE_KEY_INDEX);
@@ -244,7 +255,6 @@ void PressCommanderPortrait(win::Hwnd window, win::Rect rect, DibPicture* pictur
 }
 
 intptr_t SpecialOrderDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  using namespace special_orders;
   switch (msg) {
     case win::WM_INITDIALOG:
       // Without its pictures the dialog ends at once, as closed.
@@ -271,7 +281,6 @@ intptr_t SpecialOrderDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp
 }
 
 int ShowSpecialOrders(win::Hwnd owner, int corps, int country) {
-  using namespace special_orders;
   EnsureMapDialogResources();
   for (;;) {
     SpecialOrdersState& d = g_orders;
@@ -291,9 +300,7 @@ int ShowSpecialOrders(win::Hwnd owner, int corps, int country) {
   }
 }
 
-namespace special_orders {
 namespace {
 const StateReset kMapSpecialOrdersReset(ResetStage::kAreas,
                                         [] { g_orders = SpecialOrdersState{}; });
 }  // namespace
-}  // namespace special_orders

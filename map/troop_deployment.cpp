@@ -31,7 +31,6 @@
 #include "rules/troop_queries.h"
 #include "ui/commander_drawing.h"
 
-namespace troop_deployment {
 namespace {
 
 constexpr int kCorpsLimit = 20;
@@ -119,12 +118,10 @@ int PortraitUnder(int x, int y) {
 }
 
 }  // namespace
-}  // namespace troop_deployment
 
-DeployChoice* GetDeployChoice() { return &troop_deployment::g_choice; }
+DeployChoice* GetDeployChoice() { return &g_choice; }
 
 int DeployTroopAtHex(const HexInfo& h) {
-  using namespace troop_deployment;
   const int country = order::CurrentCountry();
   uint8_t list[3] = {0xFF, 0xFF, 0xFF};
   int count = AddWaitingCorps(h, country, list, 0);
@@ -152,7 +149,6 @@ int DeployTroopAtHex(const HexInfo& h) {
 }
 
 uint16_t DeployTroop(int country, const HexInfo& h, int count, const uint8_t* corps) {
-  using namespace troop_deployment;
   const uint16_t place = order::Pack(h.x, h.y);
   int chosen = kNoCorps;
   if (count == 1) {
@@ -174,7 +170,6 @@ uint16_t DeployTroop(int country, const HexInfo& h, int count, const uint8_t* co
 
 int SelectCommanderForDeployment(win::Hwnd parent, int /*x*/, int /*y*/, int country, const uint8_t* corps,
                                  uint16_t place) {
-  using namespace troop_deployment;
   if (country < 1 || country > 5) return kNoCorps;
   g_choice.country = static_cast<uint8_t>(country);
   g_choice.place = place;
@@ -188,7 +183,6 @@ int SelectCommanderForDeployment(win::Hwnd parent, int /*x*/, int /*y*/, int cou
 }
 
 int CountPlaceableTroops(int* slot) {
-  using namespace troop_deployment;
   HexInfo h;
   GetHexInfo(g_choice.place & 0xFF, g_choice.place >> 8, &h);
   int count = 0;
@@ -209,7 +203,6 @@ int CountPlaceableTroops(int* slot) {
 }
 
 intptr_t CommanderSelectDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  using namespace troop_deployment;
   DialogState<CorpsChoiceState> state(dialog, msg, lp);
   CorpsChoiceState* s = state.get();
   if (msg == win::WM_INITDIALOG) return s ? OnChoiceInit(dialog, s) : 1;
@@ -235,7 +228,6 @@ intptr_t CommanderSelectDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /
 }
 
 uint16_t FindFreeTroopSlot(int /*country*/, int corps) {
-  using namespace troop_deployment;
   Troop t;
   int in_corps = 0;
   int free_row = -1;
@@ -252,7 +244,6 @@ uint16_t FindFreeTroopSlot(int /*country*/, int corps) {
 }
 
 void PlaceTroopOnHex(uint16_t troop, uint16_t place) {
-  using namespace troop_deployment;
   Troop t;
   MapHex hex;
   if (troop == 0xFFFF || (place & 0xFF) == 0xFF || (place >> 8) == 0xFF) return;
@@ -276,9 +267,7 @@ void MarkTroopDone(uint16_t troop) {
   order::UpdateHqMap();
 }
 
-namespace troop_deployment {
 namespace {
 const StateReset kMapTroopDeploymentReset(ResetStage::kAreas,
                                           [] { g_choice = DeployChoice{{0xFF, 0xFF, 0xFF}, 6, 0xFFFF}; });
 }  // namespace
-}  // namespace troop_deployment

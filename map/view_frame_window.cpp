@@ -29,7 +29,6 @@
 #include "ui/tooltip.h"
 #include "ui/window_snapping.h"
 
-namespace view_frame_window {
 namespace {
 
 constexpr int kStripHeight = 20;
@@ -248,7 +247,6 @@ void OnLButtonUp(win::Hwnd hwnd, ViewFrameState* s, win::LParam lp) {
 }
 
 }  // namespace
-}  // namespace view_frame_window
 
 int FundsTextStyle(int32_t funds) {
   if (funds < -10000) return 5;
@@ -257,7 +255,6 @@ int FundsTextStyle(int32_t funds) {
 }
 
 void PaintViewTitleBar(win::Hwnd window, DibPicture* strip, DibPicture* pieces, int left_state, int right_state) {
-  using namespace view_frame_window;
   if (strip == nullptr) return;
   const int W = ClientWidth(window);
   BlitKeyed(strip, 0, 0, 192, kStripHeight, pieces, 0, 0, 0);
@@ -268,7 +265,6 @@ void PaintViewTitleBar(win::Hwnd window, DibPicture* strip, DibPicture* pieces, 
 }
 
 void PaintViewWindowFrame(win::Hwnd window, gdi::Hdc dc, DibPicture* border, DibPicture* bars, DibPicture* panels) {
-  using namespace view_frame_window;
   win::Rect rc;
   win::GetClientRect(window, &rc);
   const int W = rc.right, H = rc.bottom;
@@ -334,7 +330,6 @@ void PaintViewWindowFrame(win::Hwnd window, gdi::Hdc dc, DibPicture* border, Dib
 }
 
 win::LResult ViewWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace view_frame_window;
   WindowState<ViewFrameState> state(hwnd, msg, lp);
   ViewFrameState* s = state.get();
   switch (msg) {

@@ -5,7 +5,6 @@
 #include "map/map_graphics.h"
 #include "platform/win/win.h"
 
-namespace view_scroll {
 namespace {
 
 int PictureSide() { return GetHexSize() == 16 ? 840 : 1680; }
@@ -30,10 +29,8 @@ uint16_t ClientCell(win::Hwnd window) {
 }
 
 }  // namespace
-}  // namespace view_scroll
 
 int ClampScrollOrigin(win::Hwnd window, MapGraphics* g) {
-  using namespace view_scroll;
   if (g == nullptr) return 0;
   win::Rect rc;
   win::GetClientRect(window, &rc);
@@ -58,7 +55,6 @@ int ClampScrollOrigin(win::Hwnd window, MapGraphics* g) {
 }
 
 int ShowHexInViewArea(win::Hwnd window, MapGraphics* g, uint16_t hex, int mode) {
-  using namespace view_scroll;
   if (g == nullptr) return 0;
   int bx = 0, by = 0;
   HexToPixel(hex & 0xFF, hex >> 8, &bx, &by);
@@ -85,7 +81,6 @@ int ShowHexInViewArea(win::Hwnd window, MapGraphics* g, uint16_t hex, int mode) 
 }
 
 int ScrollStep(win::Hwnd window, MapGraphics* g, int direction) {
-  using namespace view_scroll;
   if (g == nullptr) return 0;
   const uint16_t client = ClientCell(GetMapViewWindow());
   const bool small = GetHexSize() == 16;
@@ -131,7 +126,6 @@ int ScrollStep(win::Hwnd window, MapGraphics* g, int direction) {
 }
 
 int ScrollByDrag(win::Hwnd window, MapGraphics* g, int x, int y, int sx, int sy) {
-  using namespace view_scroll;
   if (g == nullptr) return 0;
   const uint16_t client = ClientCell(window);
   const int bx = CellX(client) - 2, by = CellY(client) - 4;

@@ -13,7 +13,6 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 
-namespace bitmap_file {
 namespace {
 
 constexpr const char* kCaption = "画像読み込みできません";
@@ -90,10 +89,8 @@ gdi::Hbitmap MakeBitmap(win::Hwnd window, const uint8_t* dib, size_t bits_offset
 }
 
 }  // namespace
-}  // namespace bitmap_file
 
 gdi::Hbitmap LoadBitmapFile(win::Hwnd window, char* path) {
-  using namespace bitmap_file;
   char text[400];
   gdi::Hdc probe = win::GetDC(window);
   bool use_palette = (gdi::GetDeviceCaps(probe, gdi::RASTERCAPS) & gdi::RC_PALETTE) != 0;
@@ -135,7 +132,6 @@ gdi::Hbitmap LoadBitmapFile(win::Hwnd window, char* path) {
 gdi::Hbitmap LoadBitmapPath(win::Hwnd window, char* path) { return LoadBitmapFile(window, path); }
 
 gdi::Hbitmap DibToBitmap(win::Hwnd window, const void* packed_dib, size_t size) {
-  using namespace bitmap_file;
   if (packed_dib == nullptr) return nullptr;
   const auto* dib = static_cast<const uint8_t*>(packed_dib);
   size_t bits_offset = CheckPackedDib(dib, size, 0);

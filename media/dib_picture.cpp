@@ -13,7 +13,6 @@
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 
-namespace dib_picture {
 namespace {
 
 // Pictures of the game are at most this wide or high (the map pictures are 1680 pixels).
@@ -33,7 +32,6 @@ bool ReadExactly(int file, void* buffer, uint32_t n) {
 int32_t RowStride(int32_t width) { return (width + 3) & ~3; }
 
 }  // namespace
-}  // namespace dib_picture
 
 int DibColorCount(const gdi::BitmapInfoHeader* header) {
   if (header == nullptr) return 0;
@@ -49,7 +47,6 @@ int DibColorCount(const gdi::BitmapInfoHeader* header) {
 }
 
 std::unique_ptr<gdi::BitmapInfo> ReadDibHeader(int file) {
-  using namespace dib_picture;
   if (file == os::kInvalidFile) return nullptr;
   uint32_t start = os::SetFilePointer(file, 0, os::FILE_CURRENT);
   if (start == os::kInvalidSetFilePointer) return nullptr;
@@ -151,7 +148,6 @@ DibPicture::DibPicture(const char* name) {
 }
 
 DibPicture::DibPicture(win::Hwnd window, int width, int height, const gdi::RgbQuad* colors) {
-  using namespace dib_picture;
   Clear();
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
     win::MessageBox(nullptr, "メモリー確保失敗", "malloc", win::MB_OK);
@@ -262,7 +258,6 @@ const char* DibPicture::GetFileName() { return file_name_; }
 // ---- Reading a picture file -----------------------------------------------------------------
 
 void OpenDIB(DibPicture* picture, const char* name) {
-  using namespace dib_picture;
   char path[260] = {};
   std::strncpy(path, name, sizeof path - 1);
   int file = os::CreateFile(path, os::FileOpen::kReadExisting);
@@ -300,7 +295,6 @@ void OpenDIB(DibPicture* picture, const char* name) {
 
 // ---- Keyed copies ---------------------------------------------------------------------------
 
-namespace dib_picture {
 namespace {
 
 // The lowest address and the address past the highest byte of h rows of w bytes a step apart.
@@ -356,10 +350,8 @@ void CopyRowKeyedByBytes(uint8_t* d, const uint8_t* s, int w, uint8_t k) {
 }
 
 }  // namespace
-}  // namespace dib_picture
 
 void CopyBytesKeyed(uint8_t* d, const uint8_t* s, int w, int h, int dstep, int sstep, int key) {
-  using namespace dib_picture;
   if (d == nullptr || s == nullptr || w <= 0 || h <= 0) return;
   const uint8_t k = static_cast<uint8_t>(key);
   const ByteSpan to = RowsSpan(d, w, h, dstep);

@@ -11,7 +11,6 @@
 #include "platform/av/music.h"
 #include "platform/win/win.h"
 
-namespace game_music {
 namespace {
 
 const char* const kTracks[kMusicTrackCount] = {
@@ -40,15 +39,12 @@ MusicState& S() {
 bool MusicOn() { return SwitchBgm(0, 0) != 0 && !S().off_for_run; }
 
 }  // namespace
-}  // namespace game_music
 
 const char* GetMusicTrackName(int index) {
-  using namespace game_music;
   return index >= 0 && index < kMusicTrackCount ? kTracks[index] : nullptr;
 }
 
 int OpenMidiFile(win::Hwnd, const char* path) {
-  using namespace game_music;
   MusicState& s = S();
   if (s.open) av::CloseSequencer(s.device);
   s.open = false;
@@ -62,7 +58,6 @@ int OpenMidiFile(win::Hwnd, const char* path) {
 }
 
 uint32_t CloseMidiFile() {
-  using namespace game_music;
   MusicState& s = S();
   uint32_t result = s.open ? av::CloseSequencer(s.device) : av::MCIERR_INVALID_DEVICE_ID;
   s.open = false;
@@ -72,14 +67,12 @@ uint32_t CloseMidiFile() {
 }
 
 void CloseAllMidiDevices() {
-  using namespace game_music;
   if (S().open) CloseMidiFile();
   av::MciDeviceId id = av::GetSequencerDeviceId();
   if (id != 0) av::CloseSequencer(id);
 }
 
 void PlayMidi(win::Hwnd window) {
-  using namespace game_music;
   MusicState& s = S();
   if (!s.open) return;
   s.playing = true;
@@ -88,7 +81,6 @@ void PlayMidi(win::Hwnd window) {
 }
 
 void PauseMidi(win::Hwnd window) {
-  using namespace game_music;
   MusicState& s = S();
   if (!s.open) return;
   s.playing = true;
@@ -97,7 +89,6 @@ void PauseMidi(win::Hwnd window) {
 }
 
 void RestartMidi(win::Hwnd window) {
-  using namespace game_music;
   MusicState& s = S();
   if (s.open && s.playing) {
     s.paused = false;
@@ -105,11 +96,10 @@ void RestartMidi(win::Hwnd window) {
   }
 }
 
-int IsMidiPlaying() { return game_music::S().playing ? 1 : 0; }
+int IsMidiPlaying() { return S().playing ? 1 : 0; }
 int MciStartup() { return 1; }
 
 int InitMusic() {
-  using namespace game_music;
   MusicState& s = S();
   if (av::MidiOutGetNumDevs() == 0) {
     s.off_for_run = true;
@@ -125,17 +115,15 @@ int InitMusic() {
   return ok;
 }
 
-bool IsMusicOffForRun() { return game_music::S().off_for_run; }
+bool IsMusicOffForRun() { return S().off_for_run; }
 
 void ResetMusic() {
-  using namespace game_music;
   CloseMovieWindow();
   CloseMusic();
   S() = MusicState{};
 }
 
 int OpenMusicTrack(win::Hwnd window, int index) {
-  using namespace game_music;
   MusicState& s = S();
   if (!MusicOn() || index < 0 || index >= kMusicTrackCount) return 0;
   if (s.track_path[0] != 0) {
@@ -148,19 +136,16 @@ int OpenMusicTrack(win::Hwnd window, int index) {
 }
 
 void PlayMusic(win::Hwnd window) {
-  using namespace game_music;
   if (MusicOn() && Options().GetBgm()) PlayMidi(window);
 }
 
 void PauseMusic(win::Hwnd window) {
-  using namespace game_music;
   if (MusicOn() && Options().GetBgm()) PauseMidi(window);
 }
 
-int IsMusicPlaying() { return game_music::MusicOn() ? IsMidiPlaying() : 0; }
+int IsMusicPlaying() { return MusicOn() ? IsMidiPlaying() : 0; }
 
 void StopMusic() {
-  using namespace game_music;
   MusicState& s = S();
   // Works whatever the switch: a track left open when music was turned off is still closed.
   if (s.track_path[0] != 0 || s.open) {
@@ -175,7 +160,6 @@ void CloseMusic() {
 }
 
 void OnMusicNotify(win::Hwnd window, uint32_t code) {
-  using namespace game_music;
   if (!MusicOn() || code != av::MCI_NOTIFY_SUCCESSFUL) return;
   // A pause that completed also notifies success: it must not start the track again.
   if (S().paused) return;
@@ -183,7 +167,6 @@ void OnMusicNotify(win::Hwnd window, uint32_t code) {
 }
 
 win::Hwnd OpenMovieWindow(win::Hwnd parent, const char* file) {
-  using namespace game_music;
   MusicState& s = S();
   if (s.movie_window == nullptr || !win::IsWindow(s.movie_window)) {
     s.movie_window = av::MCIWndCreate(parent, nullptr, 0x90000172u, nullptr);
@@ -196,7 +179,6 @@ win::Hwnd OpenMovieWindow(win::Hwnd parent, const char* file) {
 }
 
 void PlayMovie(win::Hwnd callback) {
-  using namespace game_music;
   MusicState& s = S();
   uint32_t result = av::PlayMovieDevice(s.movie_device, callback);
   // A movie that could not be opened still owes its caller a word: the box closes on it.
@@ -204,10 +186,9 @@ void PlayMovie(win::Hwnd callback) {
     win::PostMessage(callback, win::MM_MCINOTIFY, av::MCI_NOTIFY_FAILURE, s.movie_device);
 }
 
-win::Hwnd GetMovieWindow() { return game_music::S().movie_window; }
+win::Hwnd GetMovieWindow() { return S().movie_window; }
 
 void CloseMovieWindow() {
-  using namespace game_music;
   MusicState& s = S();
   if (s.movie_window != nullptr) {
     if (win::IsWindow(s.movie_window)) win::SendMessage(s.movie_window, win::WM_CLOSE, 0, 0);
@@ -216,8 +197,6 @@ void CloseMovieWindow() {
   }
 }
 
-namespace game_music {
 namespace {
 const StateReset kMediaGameMusicReset(ResetStage::kMedia, ResetMusic);
 }  // namespace
-}  // namespace game_music

@@ -4,7 +4,6 @@
 
 #include "platform/cp932.h"
 
-namespace styled_text {
 namespace {
 
 struct Style {
@@ -49,11 +48,9 @@ int CutAtCharacter(const char* text, int remaining, int n) {
 }
 
 }  // namespace
-}  // namespace styled_text
 
 void DrawStyledText(gdi::Hdc dc, int x, int y, const char* text, int size, int piece_length,
                     int gothic, int style) {
-  using namespace styled_text;
   if (dc == nullptr || text == nullptr) return;
   int old_mode = gdi::SetBkMode(dc, gdi::TRANSPARENT);
   gdi::ColorRef old_color = gdi::GetTextColor(dc);

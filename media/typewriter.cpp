@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace typewriter {
 namespace {
 
 enum class State { kFinished, kRunning, kAborted };
@@ -60,10 +59,8 @@ const TypewriterPause* FindPause(const TypewriterPause* table, int count, const 
 }
 
 }  // namespace
-}  // namespace typewriter
 
 int SetTypewriterPauses(const TypewriterPause* entries, int count) {
-  using namespace typewriter;
   TypewriterState& s = S();
   int n = count & 0xFF;
   if (n > kCallerMax) n = kCallerMax;
@@ -73,22 +70,19 @@ int SetTypewriterPauses(const TypewriterPause* entries, int count) {
   return 1;
 }
 
-void SetTypewriterWaits(int on) { typewriter::S().waits_on = on != 0; }
+void SetTypewriterWaits(int on) { S().waits_on = on != 0; }
 
 void ResetTypewriter() {
-  using namespace typewriter;
   TypewriterState& s = S();
   s = TypewriterState{};
   std::copy(kBuiltInPauses, kBuiltInPauses + kBuiltIn, s.table);
 }
 
 void TypewriterTimerProc(win::Hwnd, win::Msg, uintptr_t id, uint32_t) {
-  using namespace typewriter;
   if (id == TIMER_TYPEWRITER) ++S().ticks;
 }
 
 void TypewriterWait(win::Hwnd window, int ticks) {
-  using namespace typewriter;
   TypewriterState& s = S();
   if (ticks <= 0) return;
   s.ticks = 0;
@@ -118,7 +112,6 @@ win::LResult DefTypewriterProc(win::Hwnd, win::Msg message, win::WParam, win::LP
 }
 
 int RunTypewriter(win::Hwnd host, TypewriterRequest* request, int length) {
-  using namespace typewriter;
   TypewriterState& s = S();
   if (s.running || request == nullptr) return 0;
   s.running = true;
@@ -244,8 +237,6 @@ int RunTypewriter(win::Hwnd host, TypewriterRequest* request, int length) {
   return 1;
 }
 
-namespace typewriter {
 namespace {
 const StateReset kMediaTypewriterReset(ResetStage::kMedia, ResetTypewriter);
 }  // namespace
-}  // namespace typewriter

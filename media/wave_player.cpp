@@ -11,7 +11,6 @@
 #include "media/whole_file.h"
 #include "model/data_file.h"
 
-namespace wave_player {
 namespace {
 
 uint32_t Le32(const uint8_t* p) {
@@ -27,10 +26,8 @@ long FindTag(const uint8_t* file, size_t size, size_t from, const char* tag) {
 }
 
 }  // namespace
-}  // namespace wave_player
 
 bool FindWaveData(const uint8_t* file, size_t size, WaveData* out) {
-  using namespace wave_player;
   if (file == nullptr || out == nullptr) return false;
   long fmt = FindTag(file, size, 0, "fmt ");
   if (fmt < 0) return false;
@@ -145,8 +142,6 @@ WavePlayer& GetWavePlayer() {
   return player;
 }
 
-namespace wave_player {
 namespace {
 const StateReset kMediaWavePlayerReset(ResetStage::kMedia, [] { GetWavePlayer().ReleaseAll(); });
 }  // namespace
-}  // namespace wave_player

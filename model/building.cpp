@@ -7,7 +7,6 @@
 using model::RowSetU8;
 using model::RowU8;
 
-namespace building {
 namespace {
 
 using B = BuildingRecord;
@@ -29,14 +28,12 @@ constexpr KindDefaults kKindDefaults[K::kRows] = {
 };
 
 }  // namespace
-}  // namespace building
 
 // --- building kinds ---
 
 BuildingKind::BuildingKind() { row_ = GetBuildingKindBlock(); }
 
 int BuildingKind::Attach(int kind) {
-  using namespace building;
   uint8_t* block = GetBuildingKindBlock();
   if (kind < 0 || kind >= static_cast<int>(K::kRows) || block == nullptr) return 0;
   kind_ = static_cast<uint8_t>(kind);
@@ -44,13 +41,12 @@ int BuildingKind::Attach(int kind) {
   return 1;
 }
 
-int BuildingKind::GetSightRange() const { return RowU8(row_, building::K::kSightRange); }
-int BuildingKind::GetSupplyFlags() const { return RowU8(row_, building::K::kSupplyFlags); }
-int BuildingKind::GetCategories() const { return RowU8(row_, building::K::kCategories); }
-int BuildingKind::GetCapturePoints() const { return RowU8(row_, building::K::kCapturePoints); }
+int BuildingKind::GetSightRange() const { return RowU8(row_, K::kSightRange); }
+int BuildingKind::GetSupplyFlags() const { return RowU8(row_, K::kSupplyFlags); }
+int BuildingKind::GetCategories() const { return RowU8(row_, K::kCategories); }
+int BuildingKind::GetCapturePoints() const { return RowU8(row_, K::kCapturePoints); }
 
 void BuildingKind::SetDefaults() {
-  using namespace building;
   uint8_t* block = GetBuildingKindBlock();
   if (block == nullptr) return;
   for (size_t kind = 0; kind < K::kRows; ++kind) {
@@ -67,7 +63,6 @@ void BuildingKind::SetDefaults() {
 Building::Building() { row_ = GetBuildingBlock(); }
 
 int Building::Attach(int index) {
-  using namespace building;
   uint8_t* block = GetBuildingBlock();
   if (index < 0 || index >= kBuildingCount || block == nullptr) return 0;
   index_ = static_cast<uint8_t>(index);
@@ -76,25 +71,21 @@ int Building::Attach(int index) {
 }
 
 uint16_t Building::GetPosition() const {
-  using namespace building;
   return row_ ? model::GetU16(row_, B::kPosition) : 0xFFFF;
 }
-int Building::GetKind() const { return row_ ? RowU8(row_, building::B::kKind) : BUILDING_NONE; }
+int Building::GetKind() const { return row_ ? RowU8(row_, B::kKind) : BUILDING_NONE; }
 int Building::SetKind(int kind) {
-  using namespace building;
   RowSetU8(row_, B::kKind, static_cast<uint8_t>(kind));
   return 1;
 }
-int Building::GetOwner() const { return RowU8(row_, building::B::kOwner); }
+int Building::GetOwner() const { return RowU8(row_, B::kOwner); }
 int Building::SetOwner(int country) {
-  using namespace building;
   RowSetU8(row_, B::kOwner, static_cast<uint8_t>(country));
   return 1;
 }
-int Building::GetCapturePoints() const { return RowU8(row_, building::B::kCapturePoints); }
+int Building::GetCapturePoints() const { return RowU8(row_, B::kCapturePoints); }
 int Building::HasCapturePoints() const { return GetCapturePoints() != 0 ? 1 : 0; }
 void Building::DecrementCapturePoints() {
-  using namespace building;
   const int points = GetCapturePoints();
   if (points > 0) RowSetU8(row_, B::kCapturePoints, static_cast<uint8_t>(points - 1));
 }
@@ -107,39 +98,33 @@ BuildingKind Building::KindRow() const {
 }
 
 void Building::ResetCapturePoints() {
-  using namespace building;
   RowSetU8(row_, B::kCapturePoints, static_cast<uint8_t>(KindRow().GetCapturePoints()));
 }
 
 int Building::GetCommanderSlot(int slot) const {
-  using namespace building;
   if (slot < 0 || slot >= B::kCorpsSlotCount || row_ == nullptr) return kEmptySlot;
   return row_[B::kCorpsSlots + static_cast<size_t>(slot)];
 }
 
 int Building::SetCommanderSlot(int slot, int corps) {
-  using namespace building;
   if (slot < 0 || slot >= B::kCorpsSlotCount) return 0;
   RowSetU8(row_, B::kCorpsSlots + static_cast<size_t>(slot), static_cast<uint8_t>(corps));
   return 1;
 }
 
-int Building::IsVictoryTarget() const { return RowU8(row_, building::B::kVictoryTarget); }
+int Building::IsVictoryTarget() const { return RowU8(row_, B::kVictoryTarget); }
 int Building::SetVictoryTarget(int on) {
-  using namespace building;
   RowSetU8(row_, B::kVictoryTarget, static_cast<uint8_t>(on));
   return 1;
 }
-int Building::GetTargetMark() const { return RowU8(row_, building::B::kTargetMark); }
+int Building::GetTargetMark() const { return RowU8(row_, B::kTargetMark); }
 void Building::SetTargetMark(int mark) {
-  using namespace building;
   RowSetU8(row_, B::kTargetMark, static_cast<uint8_t>(mark));
 }
-int Building::GrantsRandomTech() const { return RowU8(row_, building::B::kGrantsRandomTech); }
-int Building::GrantsAllTechs() const { return RowU8(row_, building::B::kGrantsAllTechs); }
+int Building::GrantsRandomTech() const { return RowU8(row_, B::kGrantsRandomTech); }
+int Building::GrantsAllTechs() const { return RowU8(row_, B::kGrantsAllTechs); }
 
 uint16_t Building::GetTechId(int place) const {
-  using namespace building;
   if (place < 0 || place >= B::kTechPlaces || row_ == nullptr) return kNoTech;
   return model::GetU16(row_, B::kTechs + 2 * static_cast<size_t>(place));
 }
@@ -153,7 +138,6 @@ int Building::ServesCategory(int category) const {
 }
 
 int Building::ClearAll() {
-  using namespace building;
   uint8_t* block = GetBuildingBlock();
   if (block == nullptr) return 1;
   for (size_t i = 0; i < B::kRows; ++i) {

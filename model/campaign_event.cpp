@@ -4,7 +4,6 @@
 
 using namespace model;
 
-namespace campaign_event {
 namespace {
 
 uint8_t* EventRow(uint8_t* block, int e) { return block + static_cast<size_t>(e) * CampaignEventRecord::kSize; }
@@ -14,10 +13,8 @@ uint8_t* ConditionRow(uint8_t* block, int e) {
 bool ValidEvent(int e) { return e >= 0 && e < CampaignEventRecord::kCount; }
 
 }  // namespace
-}  // namespace campaign_event
 
 CampaignEvent::CampaignEvent() {
-  using namespace campaign_event;
   block_ = GetCampaignEventBlock();
   if (block_) {
     event_ = EventRow(block_, 0);
@@ -26,14 +23,12 @@ CampaignEvent::CampaignEvent() {
 }
 
 int CampaignEvent::Attach(int event) {
-  using namespace campaign_event;
   if (block_ == nullptr || !ValidEvent(event)) return 0;
   event_ = EventRow(block_, event);
   return 1;
 }
 
 int CampaignEvent::AttachCondition(int event) {
-  using namespace campaign_event;
   if (block_ == nullptr || !ValidEvent(event)) return 0;
   condition_ = ConditionRow(block_, event);
   return 1;
@@ -84,7 +79,6 @@ void CampaignEvent::SetDone(int done) {
 }
 
 int CampaignEvent::ClearAll() {
-  using namespace campaign_event;
   uint8_t* block = GetCampaignEventBlock();
   if (block == nullptr) return 1;
   for (int e = 0; e < CampaignEventRecord::kCount; ++e) {

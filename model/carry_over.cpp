@@ -9,7 +9,6 @@
 #include "model/troop.h"
 #include "model/weapon.h"
 
-namespace carry_over {
 namespace {
 
 using R = CampaignCarryOverRecord;
@@ -62,26 +61,22 @@ void MoveWeaponId(uint16_t from, uint16_t to) {
 }
 
 }  // namespace
-}  // namespace carry_over
 
 CampaignCarryOver::CampaignCarryOver() : block_(GetCampaignCarryOverBlock()) {}
 
 int CampaignCarryOver::StoreCorpsTable() {
-  using namespace carry_over;
   const uint8_t* corps = GetCorpsBlock();
   if (block_ && corps) std::memcpy(block_ + R::kCorpsTable, corps, kGameBlockSize[BLOCK_CORPS]);
   return 1;
 }
 
 int CampaignCarryOver::RestoreCorpsTable() {
-  using namespace carry_over;
   uint8_t* corps = GetCorpsBlock();
   if (block_ && corps) std::memcpy(corps, block_ + R::kCorpsTable, kGameBlockSize[BLOCK_CORPS]);
   return 1;
 }
 
 int CampaignCarryOver::StoreProgress() {
-  using namespace carry_over;
   const uint8_t* progress = GetCampaignProgressBlock();
   if (block_ && progress) {
     std::memcpy(block_ + R::kProgress, progress, kGameBlockSize[BLOCK_CAMPAIGN_PROGRESS]);
@@ -90,7 +85,6 @@ int CampaignCarryOver::StoreProgress() {
 }
 
 int CampaignCarryOver::RestoreProgress() {
-  using namespace carry_over;
   uint8_t* progress = GetCampaignProgressBlock();
   if (block_ && progress) {
     std::memcpy(progress, block_ + R::kProgress, kGameBlockSize[BLOCK_CAMPAIGN_PROGRESS]);
@@ -99,31 +93,26 @@ int CampaignCarryOver::RestoreProgress() {
 }
 
 int CampaignCarryOver::IsTechAcquired(int technology) const {
-  using namespace carry_over;
   if (!block_ || technology < 0 || technology >= R::kTechCount) return 0;
   return block_[R::kTechsAcquired + static_cast<size_t>(technology)];
 }
 
 void CampaignCarryOver::SetTechAcquired(int technology, int value) {
-  using namespace carry_over;
   if (!block_ || technology < 0 || technology >= R::kTechCount) return;
   block_[R::kTechsAcquired + static_cast<size_t>(technology)] = static_cast<uint8_t>(value);
 }
 
 int CampaignCarryOver::GetWeaponState(int weapon) const {
-  using namespace carry_over;
   if (!block_ || weapon < 0 || weapon >= R::kWeaponCount) return 0;
   return block_[R::kWeaponStates + static_cast<size_t>(weapon)];
 }
 
 void CampaignCarryOver::SetWeaponState(int weapon, int value) {
-  using namespace carry_over;
   if (!block_ || weapon < 0 || weapon >= R::kWeaponCount) return;
   block_[R::kWeaponStates + static_cast<size_t>(weapon)] = static_cast<uint8_t>(value);
 }
 
 int CampaignCarryOver::CountStoredCorps() const {
-  using namespace carry_over;
   if (!block_) return 0;
   int count = 0;
   for (size_t i = 0; i < CorpsRecord::kRows; ++i) {
@@ -137,19 +126,16 @@ int CampaignCarryOver::CountStoredCorps() const {
 }
 
 uint8_t* CampaignCarryOver::StoredTroopRow(int row) const {
-  using namespace carry_over;
   if (!block_ || row < 0 || row >= R::kStoredTroopRows) return nullptr;
   return block_ + R::kStoredTroops + T::kSize * static_cast<size_t>(row);
 }
 
 uint8_t* CampaignCarryOver::StoredModifiedRow(int row) const {
-  using namespace carry_over;
   if (!block_ || row < 0 || row >= R::kStoredModifiedRows) return nullptr;
   return block_ + R::kStoredModified + M::kSize * static_cast<size_t>(row);
 }
 
 int CampaignCarryOver::StoreCorpsTroops(int country, int corps) {
-  using namespace carry_over;
   if (!block_) return 1;
   Troop troop;
   int free_row = 0;
@@ -193,7 +179,6 @@ int CampaignCarryOver::StoreCorpsTroops(int country, int corps) {
 }
 
 int CampaignCarryOver::RestoreCorpsTroops(int country, int corps) {
-  using namespace carry_over;
   if (!block_) return 1;
   Troop troop;
   int free_live = 0;
@@ -236,7 +221,6 @@ int CampaignCarryOver::RestoreCorpsTroops(int country, int corps) {
 }
 
 int CampaignCarryOver::ClearStoredCorps(int corps) {
-  using namespace carry_over;
   if (!block_) return 1;
   for (int s = 0; s < R::kStoredTroopRows; ++s) {
     uint8_t* row = StoredTroopRow(s);
@@ -268,7 +252,6 @@ int CampaignCarryOver::ClearStoredCorps(int corps) {
 }
 
 int CampaignCarryOver::StoreModifiedWeapons(int owner) {
-  using namespace carry_over;
   if (!block_ || !GetModifiedWeaponBlock()) return 1;
   for (int k = 0; k < R::kStoredModifiedRows; ++k) EmptyModifiedRow(StoredModifiedRow(k));
   int next_free = 0;
@@ -287,7 +270,6 @@ int CampaignCarryOver::StoreModifiedWeapons(int owner) {
 }
 
 int CampaignCarryOver::RestoreModifiedWeapons(int owner) {
-  using namespace carry_over;
   if (!block_ || !GetModifiedWeaponBlock()) return 1;
   // The stored troops name store place k as weapon 500 + k, so stored row k goes back into live
   // row k. Live rows that a stored row will take are not used as new places for the map's own

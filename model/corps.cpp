@@ -10,7 +10,6 @@
 
 using namespace model;
 
-namespace corps {
 namespace {
 
 // Experience needed for levels 1 to 10 (shared with the troops' levels).
@@ -39,12 +38,10 @@ void CopyName(const uint8_t* row, char* out) {
 }
 
 }  // namespace
-}  // namespace corps
 
-Corps::Corps() { row_ = corps::CorpsRow(0); }
+Corps::Corps() { row_ = CorpsRow(0); }
 
 int Corps::Attach(int corps) {
-  using namespace corps;
   if (corps == kNone) corps = 0;
   if (corps < 0 || corps >= static_cast<int>(CorpsRecord::kRows)) return 0;
   uint8_t* row = CorpsRow(corps);
@@ -55,7 +52,6 @@ int Corps::Attach(int corps) {
 }
 
 const char* Corps::GetName() const {
-  using namespace corps;
   // No reset (scratch): the name handed out, written by every call before it is read.
   static char name[CorpsRecord::kNameLen];
   CopyName(row_, name);
@@ -63,7 +59,6 @@ const char* Corps::GetName() const {
 }
 
 const char* Corps::GetNameForDetail(int) const {
-  using namespace corps;
   // No reset (scratch): the name handed out, written by every call before it is read.
   static char name[CorpsRecord::kNameLen];
   CopyName(row_, name);
@@ -95,19 +90,15 @@ void Corps::SetTurnCounter(int counter) {
 }
 
 int Corps::GetKills(int category) const {
-  using namespace corps;
   return (row_ && ValidCategory(category)) ? GetU16(row_, CorpsRecord::kKills + 2 * category) : 0;
 }
 void Corps::SetKills(int category, int value) {
-  using namespace corps;
   if (row_ && ValidCategory(category)) SetU16(row_, CorpsRecord::kKills + 2 * category, static_cast<uint16_t>(value));
 }
 int Corps::GetLosses(int category) const {
-  using namespace corps;
   return (row_ && ValidCategory(category)) ? GetU16(row_, CorpsRecord::kLosses + 2 * category) : 0;
 }
 void Corps::SetLosses(int category, int value) {
-  using namespace corps;
   if (row_ && ValidCategory(category)) SetU16(row_, CorpsRecord::kLosses + 2 * category, static_cast<uint16_t>(value));
 }
 
@@ -117,7 +108,6 @@ void Corps::SetSortieCount(int count) {
 }
 
 int Corps::AssignCommander(int corps, int commander) {
-  using namespace corps;
   if (!Attach(corps)) return 0;
   if (commander == Commander::kNone) {
     SetU16(row_, CorpsRecord::kCommander, Commander::kNone);
@@ -161,57 +151,46 @@ int8_t Corps::WithSizeBonus(int commander_value, const int8_t (&bonus)[3]) const
   return static_cast<int8_t>(std::clamp(sum, -128, 127));
 }
 
-namespace corps {
 namespace {
 
 // The commander of a corps row, or false when the corps has none.
 bool AttachCommander(const Corps& corps, Commander& c) { return c.Attach(corps.GetCommander()) == 1; }
 
 }  // namespace
-}  // namespace corps
 
 int8_t Corps::GetAttack(int category, int row) const {
-  using namespace corps;
   Commander c;
   return AttachCommander(*this, c) ? WithSizeBonus(c.GetAttack(category, row), kBonusCombat) : 0;
 }
 int8_t Corps::GetDefence(int category, int row) const {
-  using namespace corps;
   Commander c;
   return AttachCommander(*this, c) ? WithSizeBonus(c.GetDefence(category, row), kBonusCombat) : 0;
 }
 int8_t Corps::GetSightAbility(int row) const {
-  using namespace corps;
   Commander c;
   return AttachCommander(*this, c) ? WithSizeBonus(c.GetSightAbility(row), kBonusReach) : 0;
 }
 int8_t Corps::GetFuelAbility(int row) const {
-  using namespace corps;
   Commander c;
   return AttachCommander(*this, c) ? WithSizeBonus(c.GetFuelAbility(row), kBonusCombat) : 0;
 }
 int8_t Corps::GetRepairAbility(int row) const {
-  using namespace corps;
   Commander c;
   return AttachCommander(*this, c) ? WithSizeBonus(c.GetRepairAbility(row), kBonusReach) : 0;
 }
 int8_t Corps::GetDeployCostAbility(int row) const {
-  using namespace corps;
   Commander c;
   return AttachCommander(*this, c) ? WithSizeBonus(c.GetDeployCostAbility(row), kBonusDeployCost) : 0;
 }
 int8_t Corps::GetRangeAbility(int row) const {
-  using namespace corps;
   Commander c;
   return AttachCommander(*this, c) ? WithSizeBonus(c.GetRangeAbility(row), kBonusReach) : 0;
 }
 int8_t Corps::GetExperienceAbility(int row) const {
-  using namespace corps;
   Commander c;
   return AttachCommander(*this, c) ? WithSizeBonus(c.GetExperienceAbility(row), kBonusCombat) : 0;
 }
 int8_t Corps::GetCriticalAbility(int row) const {
-  using namespace corps;
   Commander c;
   return AttachCommander(*this, c) ? WithSizeBonus(c.GetCriticalAbility(row), kBonusCombat) : 0;
 }

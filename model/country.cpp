@@ -5,7 +5,6 @@
 #include "model/building.h"
 #include "model/row_access.h"
 
-namespace country {
 namespace {
 
 using C = CountryRecord;
@@ -17,18 +16,15 @@ constexpr int32_t kStartFunds = 1000;
 const char* const kCountryNames[kCountryCount] = {"青国", "赤国", "黄国", "緑国", "黒国"};
 
 }  // namespace
-}  // namespace country
 
 int AllianceBit(int country) { return (country >= 1 && country <= kCountryCount) ? 1 << (country - 1) : 0; }
 
 Country::Country() {
-  using namespace country;
   row_ = GetCountryBlock();
   model::RowCopyText(row_, C::kName, C::kNameLen, name_);
 }
 
 int Country::Attach(int country) {
-  using namespace country;
   number_ = static_cast<uint8_t>(country);
   uint8_t* block = GetCountryBlock();
   if (country < 0 || country >= static_cast<int>(C::kRows) || block == nullptr) return 0;
@@ -38,7 +34,6 @@ int Country::Attach(int country) {
 }
 
 void Country::SetName(std::string_view name) {
-  using namespace country;
   model::RowSetText(row_, C::kName, C::kNameLen, name);
   model::RowCopyText(row_, C::kName, C::kNameLen, name_);
 }
@@ -46,35 +41,31 @@ void Country::SetName(std::string_view name) {
 uint8_t Country::Byte(size_t off) const { return model::RowU8(row_, off); }
 void Country::SetByte(size_t off, int value) { model::RowSetU8(row_, off, static_cast<uint8_t>(value)); }
 
-int32_t Country::GetFunds() const { return model::RowS32(row_, country::C::kFunds); }
+int32_t Country::GetFunds() const { return model::RowS32(row_, C::kFunds); }
 void Country::SetFunds(int32_t funds) {
-  using namespace country;
   model::RowSetS32(row_, C::kFunds, funds > kMaxFunds ? kMaxFunds : funds);
 }
 
 int Country::GetCorpsSlot(int slot) const {
-  using namespace country;
   if (slot < 0 || slot >= C::kCorpsSlotCount || row_ == nullptr) return kEmptySlot;
   return model::GetU16(row_, C::kCorpsSlots + 2 * static_cast<size_t>(slot));
 }
 
 void Country::SetCorpsSlot(int slot, int corps) {
-  using namespace country;
   if (slot < 0 || slot >= C::kCorpsSlotCount) return;
   model::RowSetU16(row_, C::kCorpsSlots + 2 * static_cast<size_t>(slot), static_cast<uint8_t>(corps));
 }
 
-int Country::GetCityCount() const { return Byte(country::C::kCityCount); }
-void Country::SetCityCount(int count) { SetByte(country::C::kCityCount, count); }
-int Country::GetAirportCount() const { return Byte(country::C::kAirportCount); }
-void Country::SetAirportCount(int count) { SetByte(country::C::kAirportCount, count); }
-int Country::GetPortCount() const { return Byte(country::C::kPortCount); }
-void Country::SetPortCount(int count) { SetByte(country::C::kPortCount, count); }
-int Country::GetRadarCount() const { return Byte(country::C::kRadarCount); }
-void Country::SetRadarCount(int count) { SetByte(country::C::kRadarCount, count); }
+int Country::GetCityCount() const { return Byte(C::kCityCount); }
+void Country::SetCityCount(int count) { SetByte(C::kCityCount, count); }
+int Country::GetAirportCount() const { return Byte(C::kAirportCount); }
+void Country::SetAirportCount(int count) { SetByte(C::kAirportCount, count); }
+int Country::GetPortCount() const { return Byte(C::kPortCount); }
+void Country::SetPortCount(int count) { SetByte(C::kPortCount, count); }
+int Country::GetRadarCount() const { return Byte(C::kRadarCount); }
+void Country::SetRadarCount(int count) { SetByte(C::kRadarCount, count); }
 
 void Country::AddBuildingCount(int kind, int amount) {
-  using namespace country;
   size_t off;
   if (kind == BUILDING_HEADQUARTERS || kind == BUILDING_CITY) {
     off = C::kCityCount;
@@ -90,34 +81,30 @@ void Country::AddBuildingCount(int kind, int amount) {
   SetByte(off, Byte(off) + amount);
 }
 
-int Country::GetControl() const { return Byte(country::C::kControl); }
+int Country::GetControl() const { return Byte(C::kControl); }
 
 int Country::GetAllianceMask() {
-  using namespace country;
   const uint8_t mask = Byte(C::kAllianceMask);
   if (mask & ~kKeptAllianceBits) SetByte(C::kAllianceMask, mask & kKeptAllianceBits);
   return mask & kKeptAllianceBits;
 }
 
 void Country::AddAllies(int mask) {
-  using namespace country;
   SetByte(C::kAllianceMask, Byte(C::kAllianceMask) | mask);
 }
 void Country::RemoveAllies(int mask) {
-  using namespace country;
   SetByte(C::kAllianceMask, Byte(C::kAllianceMask) & ~mask);
 }
 int Country::IsAllied(int country) { return (GetAllianceMask() & AllianceBit(country)) ? 1 : 0; }
 
-int Country::GetMusicTrack() const { return Byte(country::C::kMusicTrack); }
-int Country::GetState() const { return Byte(country::C::kState); }
-void Country::SetState(int state) { SetByte(country::C::kState, state); }
-int Country::GetStateTurn() const { return Byte(country::C::kStateTurn); }
-void Country::SetStateTurn(int turn) { SetByte(country::C::kStateTurn, turn); }
-int Country::GetVictoryKind() const { return Byte(country::C::kVictoryKind); }
-uint16_t Country::GetTroopSerial() const { return model::RowU16(row_, country::C::kTroopSerial); }
+int Country::GetMusicTrack() const { return Byte(C::kMusicTrack); }
+int Country::GetState() const { return Byte(C::kState); }
+void Country::SetState(int state) { SetByte(C::kState, state); }
+int Country::GetStateTurn() const { return Byte(C::kStateTurn); }
+void Country::SetStateTurn(int turn) { SetByte(C::kStateTurn, turn); }
+int Country::GetVictoryKind() const { return Byte(C::kVictoryKind); }
+uint16_t Country::GetTroopSerial() const { return model::RowU16(row_, C::kTroopSerial); }
 void Country::SetTroopSerial(uint16_t serial) {
-  using namespace country;
   model::RowSetU16(row_, C::kTroopSerial, serial);
 }
 
@@ -137,7 +124,6 @@ uint16_t Country::FindHeadquarters() const {
 }
 
 int Country::InitAll() {
-  using namespace country;
   uint8_t* block = GetCountryBlock();
   if (block == nullptr) return 1;
   for (int c = 1; c <= kCountryCount; ++c) {

@@ -8,7 +8,6 @@ using model::RowSetU8;
 using model::RowU16;
 using model::RowU8;
 
-namespace map_hex {
 namespace {
 
 using C = MapHexRecord;
@@ -23,9 +22,8 @@ constexpr int kFirstBuildingClass = 21;
 constexpr int kPortClass = 25;
 
 }  // namespace
-}  // namespace map_hex
 
-int GetMapSize() { return map_hex::kPlayableMapSize; }
+int GetMapSize() { return kPlayableMapSize; }
 
 MapHex::MapHex() {
   uint8_t* cells = GetMapHexBlock();
@@ -38,7 +36,6 @@ MapHex::MapHex() {
 MapHex::MapHex(int index) : MapHex() { Attach(index); }
 
 int MapHex::Attach(int index) {
-  using namespace map_hex;
   uint8_t* cells = GetMapHexBlock();
   uint8_t* display = GetMapHexDisplayBlock();
   if (!IsValidIndex(index) || cells == nullptr || display == nullptr) return 0;
@@ -60,63 +57,54 @@ int MapHex::SetCell(size_t off, int value) {
   return 1;
 }
 
-int MapHex::GetTerrain() const { return RowU8(cell_, map_hex::C::kTerrain); }
-int MapHex::SetTerrain(int terrain) { return SetCell(map_hex::C::kTerrain, terrain); }
-int MapHex::GetBuildingKind() const { return RowU8(cell_, map_hex::C::kBuildingKind); }
-int MapHex::SetBuildingKind(int kind) { return SetCell(map_hex::C::kBuildingKind, kind); }
-int MapHex::GetOwner() const { return RowU8(cell_, map_hex::C::kOwner); }
-int MapHex::SetOwner(int country) { return SetCell(map_hex::C::kOwner, country); }
-int MapHex::GetBuildingIndex() const { return RowU8(cell_, map_hex::C::kBuildingIndex); }
-int MapHex::SetBuildingIndex(int building) { return SetCell(map_hex::C::kBuildingIndex, building); }
+int MapHex::GetTerrain() const { return RowU8(cell_, C::kTerrain); }
+int MapHex::SetTerrain(int terrain) { return SetCell(C::kTerrain, terrain); }
+int MapHex::GetBuildingKind() const { return RowU8(cell_, C::kBuildingKind); }
+int MapHex::SetBuildingKind(int kind) { return SetCell(C::kBuildingKind, kind); }
+int MapHex::GetOwner() const { return RowU8(cell_, C::kOwner); }
+int MapHex::SetOwner(int country) { return SetCell(C::kOwner, country); }
+int MapHex::GetBuildingIndex() const { return RowU8(cell_, C::kBuildingIndex); }
+int MapHex::SetBuildingIndex(int building) { return SetCell(C::kBuildingIndex, building); }
 uint16_t MapHex::GetTroop() const {
-  using namespace map_hex;
   return cell_ ? model::GetU16(cell_, C::kTroop) : TROOP_NONE;
 }
 int MapHex::SetTroop(uint16_t troop) {
-  using namespace map_hex;
   RowSetU16(cell_, C::kTroop, troop);
   return 1;
 }
 uint16_t MapHex::GetTroopWeapon() const {
-  using namespace map_hex;
   return cell_ ? model::GetU16(cell_, C::kTroopWeapon) : WEAPON_NONE;
 }
 int MapHex::SetTroopWeapon(uint16_t weapon) {
-  using namespace map_hex;
   RowSetU16(cell_, C::kTroopWeapon, weapon);
   return 1;
 }
-uint16_t MapHex::GetTroopStatus() const { return RowU16(cell_, map_hex::C::kTroopStatus); }
+uint16_t MapHex::GetTroopStatus() const { return RowU16(cell_, C::kTroopStatus); }
 int MapHex::AddTroopStatus(int bits) {
-  using namespace map_hex;
   RowSetU16(cell_, C::kTroopStatus, static_cast<uint16_t>(GetTroopStatus() | bits));
   return 1;
 }
 int MapHex::ClearTroopStatus() {
-  using namespace map_hex;
   RowSetU16(cell_, C::kTroopStatus, 0);
   return 1;
 }
-int MapHex::GetTroopCountry() const { return RowU8(cell_, map_hex::C::kTroopCountry); }
-int MapHex::SetTroopCountry(int country) { return SetCell(map_hex::C::kTroopCountry, country); }
-int MapHex::SetTroopStrength(int strength) { return SetCell(map_hex::C::kTroopStrength, strength); }
-int MapHex::GetSightBits() const { return RowU8(cell_, map_hex::C::kSightBits); }
+int MapHex::GetTroopCountry() const { return RowU8(cell_, C::kTroopCountry); }
+int MapHex::SetTroopCountry(int country) { return SetCell(C::kTroopCountry, country); }
+int MapHex::SetTroopStrength(int strength) { return SetCell(C::kTroopStrength, strength); }
+int MapHex::GetSightBits() const { return RowU8(cell_, C::kSightBits); }
 int MapHex::AddSightBits(int bits) {
-  using namespace map_hex;
   return SetCell(C::kSightBits, GetSightBits() | bits);
 }
 int MapHex::RemoveSightBits(int bits) {
-  using namespace map_hex;
   return SetCell(C::kSightBits, GetSightBits() & ~bits);
 }
-int MapHex::ClearSightBits() { return SetCell(map_hex::C::kSightBits, 0); }
-int MapHex::GetTroopFacing() const { return RowU8(cell_, map_hex::C::kTroopFacing); }
-int MapHex::SetTroopFacing(int facing) { return SetCell(map_hex::C::kTroopFacing, facing); }
-int MapHex::GetIdleCounter() const { return RowU8(cell_, map_hex::C::kIdleCounter); }
-int MapHex::SetIdleCounter(int counter) { return SetCell(map_hex::C::kIdleCounter, counter); }
+int MapHex::ClearSightBits() { return SetCell(C::kSightBits, 0); }
+int MapHex::GetTroopFacing() const { return RowU8(cell_, C::kTroopFacing); }
+int MapHex::SetTroopFacing(int facing) { return SetCell(C::kTroopFacing, facing); }
+int MapHex::GetIdleCounter() const { return RowU8(cell_, C::kIdleCounter); }
+int MapHex::SetIdleCounter(int counter) { return SetCell(C::kIdleCounter, counter); }
 
 int MapHex::GetTerrainClass() const {
-  using namespace map_hex;
   const int kind = GetBuildingKind();
   if (kind == kNoBuilding) return GetTerrain();
   return kind < kPortClass - kFirstBuildingClass ? kFirstBuildingClass + kind : kPortClass;
@@ -124,32 +112,29 @@ int MapHex::GetTerrainClass() const {
 
 // --- display cell ---
 
-uint16_t MapHex::Marks() const { return RowU16(display_, map_hex::D::kMarks); }
-void MapHex::SetMark(uint16_t bits) { RowSetU16(display_, map_hex::D::kMarks, Marks() | bits); }
+uint16_t MapHex::Marks() const { return RowU16(display_, D::kMarks); }
+void MapHex::SetMark(uint16_t bits) { RowSetU16(display_, D::kMarks, Marks() | bits); }
 void MapHex::ClearMark(uint16_t bits) {
-  using namespace map_hex;
   RowSetU16(display_, D::kMarks, static_cast<uint16_t>(Marks() & ~bits));
 }
 void MapHex::SetTargetCode(int value) {
-  using namespace map_hex;
   RowSetU16(display_, D::kMarks, static_cast<uint16_t>((Marks() & ~MARK_TARGET_CODE) | value));
 }
-void MapHex::ClearDisplayFlags() { RowSetU16(display_, map_hex::D::kMarks, 0); }
+void MapHex::ClearDisplayFlags() { RowSetU16(display_, D::kMarks, 0); }
 
 int MapHex::Display(size_t off) const { return RowU8(display_, off); }
 void MapHex::SetDisplay(size_t off, int value) { RowSetU8(display_, off, static_cast<uint8_t>(value)); }
 
-int MapHex::GetAirTrail() const { return Display(map_hex::D::kAirTrail); }
-void MapHex::ClearAirTrail() { SetDisplay(map_hex::D::kAirTrail, 0); }
-int MapHex::GetLandTrail() const { return Display(map_hex::D::kLandTrail); }
-void MapHex::ClearLandTrail() { SetDisplay(map_hex::D::kLandTrail, 0); }
-int MapHex::GetSeaTrail() const { return Display(map_hex::D::kSeaTrail); }
-void MapHex::ClearSeaTrail() { SetDisplay(map_hex::D::kSeaTrail, 0); }
-int MapHex::GetUnderseaTrail() const { return Display(map_hex::D::kUnderseaTrail); }
-void MapHex::ClearUnderseaTrail() { SetDisplay(map_hex::D::kUnderseaTrail, 0); }
+int MapHex::GetAirTrail() const { return Display(D::kAirTrail); }
+void MapHex::ClearAirTrail() { SetDisplay(D::kAirTrail, 0); }
+int MapHex::GetLandTrail() const { return Display(D::kLandTrail); }
+void MapHex::ClearLandTrail() { SetDisplay(D::kLandTrail, 0); }
+int MapHex::GetSeaTrail() const { return Display(D::kSeaTrail); }
+void MapHex::ClearSeaTrail() { SetDisplay(D::kSeaTrail, 0); }
+int MapHex::GetUnderseaTrail() const { return Display(D::kUnderseaTrail); }
+void MapHex::ClearUnderseaTrail() { SetDisplay(D::kUnderseaTrail, 0); }
 
 void MapHex::AddTrail(uint16_t troop, int bits) {
-  using namespace map_hex;
   Troop t;
   if (!t.Attach(troop)) return;
   Weapon weapon;
@@ -166,31 +151,29 @@ void MapHex::AddTrail(uint16_t troop, int bits) {
   SetDisplay(off, Display(off) | bits);
 }
 
-void MapHex::AddMoveTrail(int bits) { SetDisplay(map_hex::D::kMoveTrail, GetMoveTrail() | bits); }
-void MapHex::ClearMoveTrail() { SetDisplay(map_hex::D::kMoveTrail, 0); }
-int MapHex::GetMoveTrail() const { return Display(map_hex::D::kMoveTrail); }
+void MapHex::AddMoveTrail(int bits) { SetDisplay(D::kMoveTrail, GetMoveTrail() | bits); }
+void MapHex::ClearMoveTrail() { SetDisplay(D::kMoveTrail, 0); }
+int MapHex::GetMoveTrail() const { return Display(D::kMoveTrail); }
 void MapHex::AddCombatMarks(int bits) {
-  using namespace map_hex;
   SetDisplay(D::kCombatMarks, GetCombatMarks() | bits);
 }
-void MapHex::ClearCombatMarks() { SetDisplay(map_hex::D::kCombatMarks, 0); }
-int MapHex::GetCombatMarks() const { return Display(map_hex::D::kCombatMarks); }
-void MapHex::SetEffect(int effect) { SetDisplay(map_hex::D::kEffect, effect); }
-int MapHex::GetEffect() const { return Display(map_hex::D::kEffect); }
-void MapHex::SetEffectFrame(int frame) { SetDisplay(map_hex::D::kEffectFrame, frame); }
-int MapHex::GetEffectFrame() const { return Display(map_hex::D::kEffectFrame); }
-void MapHex::SetDamageMark(int mark) { SetDisplay(map_hex::D::kDamageMark, mark); }
-int MapHex::GetDamageMark() const { return Display(map_hex::D::kDamageMark); }
-void MapHex::SetDestroyedMark(int mark) { SetDisplay(map_hex::D::kDestroyedMark, mark); }
-int MapHex::GetDestroyedMark() const { return Display(map_hex::D::kDestroyedMark); }
-void MapHex::SetFlashKind(int kind) { SetDisplay(map_hex::D::kFlashKind, kind); }
-int MapHex::GetFlashKind() const { return Display(map_hex::D::kFlashKind); }
-void MapHex::SetFlashFrame(int frame) { SetDisplay(map_hex::D::kFlashFrame, frame); }
-int MapHex::GetFlashFrame() const { return Display(map_hex::D::kFlashFrame); }
-void MapHex::NextFlashFrame() { SetDisplay(map_hex::D::kFlashFrame, GetFlashFrame() + 1); }
+void MapHex::ClearCombatMarks() { SetDisplay(D::kCombatMarks, 0); }
+int MapHex::GetCombatMarks() const { return Display(D::kCombatMarks); }
+void MapHex::SetEffect(int effect) { SetDisplay(D::kEffect, effect); }
+int MapHex::GetEffect() const { return Display(D::kEffect); }
+void MapHex::SetEffectFrame(int frame) { SetDisplay(D::kEffectFrame, frame); }
+int MapHex::GetEffectFrame() const { return Display(D::kEffectFrame); }
+void MapHex::SetDamageMark(int mark) { SetDisplay(D::kDamageMark, mark); }
+int MapHex::GetDamageMark() const { return Display(D::kDamageMark); }
+void MapHex::SetDestroyedMark(int mark) { SetDisplay(D::kDestroyedMark, mark); }
+int MapHex::GetDestroyedMark() const { return Display(D::kDestroyedMark); }
+void MapHex::SetFlashKind(int kind) { SetDisplay(D::kFlashKind, kind); }
+int MapHex::GetFlashKind() const { return Display(D::kFlashKind); }
+void MapHex::SetFlashFrame(int frame) { SetDisplay(D::kFlashFrame, frame); }
+int MapHex::GetFlashFrame() const { return Display(D::kFlashFrame); }
+void MapHex::NextFlashFrame() { SetDisplay(D::kFlashFrame, GetFlashFrame() + 1); }
 
 int MapHex::ClearAll() {
-  using namespace map_hex;
   uint8_t* cells = GetMapHexBlock();
   uint8_t* display = GetMapHexDisplayBlock();
   if (cells == nullptr || display == nullptr) return 1;

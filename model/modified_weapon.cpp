@@ -6,7 +6,6 @@
 #include "model/technology.h"
 #include "model/weapon.h"
 
-namespace modified_weapon {
 namespace {
 
 using M = ModifiedWeaponRecord;
@@ -74,20 +73,16 @@ constexpr std::array<Effect, 256> kEffects = BuildEffects();
 static_assert(kEffects[45].kind == MOD_IGNORE_ZOC && kEffects[76].kind == MOD_FULL_REPAIR);
 
 }  // namespace
-}  // namespace modified_weapon
 
 int Weapon::EffectKind(int code) {
-  using namespace modified_weapon;
   return (code >= 0 && code < 256) ? kEffects[static_cast<size_t>(code)].kind : code;
 }
 
 int16_t Weapon::EffectValue(int code) {
-  using namespace modified_weapon;
   return (code >= 0 && code < 256) ? kEffects[static_cast<size_t>(code)].value : 0;
 }
 
 int16_t Weapon::GetModificationSum(int kind) const {
-  using namespace modified_weapon;
   if (!IsModifiedId()) return 0;
   int sum = 0;
   for (int place = 0; place < M::kTechPlaces; ++place) {
@@ -102,38 +97,32 @@ int16_t Weapon::GetModificationSum(int kind) const {
 }
 
 uint16_t Weapon::GetModifiedBase() const {
-  using namespace modified_weapon;
   return IsModifiedId() ? model::RowU16(mod_, M::kBase) : WEAPON_NONE;
 }
 
 void Weapon::SetModifiedBase(uint16_t type) {
-  using namespace modified_weapon;
   if (IsModifiedId()) model::RowSetU16(mod_, M::kBase, type);
 }
 
 uint16_t Weapon::GetTechId(int place) const {
-  using namespace modified_weapon;
   if (!IsModifiedId() || place < 0 || place >= M::kTechPlaces) return TECH_NONE;
   return model::RowU16(mod_, M::kTechs + 2 * static_cast<size_t>(place));
 }
 
 void Weapon::SetTechId(int place, uint16_t technology) {
-  using namespace modified_weapon;
   if (!IsModifiedId() || place < 0 || place >= M::kTechPlaces) return;
   model::RowSetU16(mod_, M::kTechs + 2 * static_cast<size_t>(place), technology);
 }
 
-int Weapon::GetOwner() const { return model::RowU8(mod_, modified_weapon::M::kOwner); }
+int Weapon::GetOwner() const { return model::RowU8(mod_, M::kOwner); }
 
 void Weapon::SetName(std::string_view name) {
-  using namespace modified_weapon;
   if (!IsModifiedId() || mod_ == nullptr) return;
   model::SetText(mod_, M::kName, M::kNameLen, name);
   SetNameSource(mod_ + M::kName);
 }
 
 uint16_t Weapon::AllocateModified(int owner) {
-  using namespace modified_weapon;
   uint8_t* block = GetModifiedWeaponBlock();
   if (block == nullptr || owner == 0 || owner == 6) return WEAPON_NONE;
   int owned = 0;
@@ -153,7 +142,6 @@ uint16_t Weapon::AllocateModified(int owner) {
 }
 
 int Weapon::FreeModified(int id) {
-  using namespace modified_weapon;
   uint8_t* block = GetModifiedWeaponBlock();
   if (block == nullptr || id < kFirstModifiedWeapon || id >= kWeaponIdCount) return 0;
   // The handle's modified-row pointer moves to the freed row (its id stays).
@@ -168,7 +156,6 @@ int Weapon::FreeModified(int id) {
 }
 
 int Weapon::ClearAll() {
-  using namespace modified_weapon;
   uint8_t* types = GetWeaponBlock();
   uint8_t* mods = GetModifiedWeaponBlock();
   if (types == nullptr || mods == nullptr) return 1;

@@ -5,7 +5,6 @@
 
 using namespace model;
 
-namespace scenario {
 namespace {
 
 uint8_t* EventRow(uint8_t* block, int event) {
@@ -17,10 +16,8 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ScenarioHeader::kTechSlotC
 size_t SlotOffset(int slot) { return ScenarioHeader::kTechSlots + static_cast<size_t>(slot) * ScenarioHeader::kTechSlotSize; }
 
 }  // namespace
-}  // namespace scenario
 
 Scenario::Scenario() {
-  using namespace scenario;
   header_ = GetScenarioBlock();
   if (header_) event_ = EventRow(header_, 0);
 }
@@ -66,20 +63,16 @@ int Scenario::GetStageCode() const { return header_ ? GetU16(header_, ScenarioHe
 int Scenario::GetTechBaseChance() const { return header_ ? GetU16(header_, ScenarioHeader::kTechBaseChance) : 0; }
 
 int Scenario::IsTechTaken(int slot) const {
-  using namespace scenario;
   return (header_ && ValidSlot(slot)) ? GetU8(header_, SlotOffset(slot)) : 0;
 }
 void Scenario::SetTechTaken(int slot, int value) {
-  using namespace scenario;
   if (header_ && ValidSlot(slot)) SetU8(header_, SlotOffset(slot), static_cast<uint8_t>(value));
 }
 int Scenario::GetTechId(int slot) const {
-  using namespace scenario;
   return (header_ && ValidSlot(slot)) ? GetU16(header_, SlotOffset(slot) + 2) : 0xFFFF;
 }
 
 int Scenario::Reset() {
-  using namespace scenario;
   uint8_t* block = GetScenarioBlock();
   if (block == nullptr) return 1;
   for (int s = 0; s < ScenarioHeader::kTechSlotCount; ++s) {
@@ -96,7 +89,6 @@ int Scenario::Reset() {
 }
 
 int Scenario::SelectEvent(int event) {
-  using namespace scenario;
   if (header_ == nullptr || event < 0 || event >= ScenarioEventRecord::kCount) return 0;
   event_ = EventRow(header_, event);
   event_index_ = static_cast<uint8_t>(event);

@@ -14,7 +14,6 @@ using model::RowSetU8;
 using model::RowU16;
 using model::RowU8;
 
-namespace troop {
 namespace {
 
 using R = TroopRecord;
@@ -24,7 +23,6 @@ constexpr uint8_t kCorpsNone = 255;
 constexpr int kCorpsNameMax = 23;
 
 }  // namespace
-}  // namespace troop
 
 int Troop::AttachWeaponPart() {
   const uint16_t weapon = GetWeaponId();
@@ -32,112 +30,93 @@ int Troop::AttachWeaponPart() {
   return Weapon::Attach(weapon);
 }
 
-void Troop::SetWeaponId(uint16_t weapon) { RowSetU16(row_, troop::R::kWeaponId, weapon); }
-uint16_t Troop::GetFuel() const { return RowU16(row_, troop::R::kFuel); }
-void Troop::SetFuel(uint16_t fuel) { RowSetU16(row_, troop::R::kFuel, fuel); }
-void Troop::SetPosition(uint16_t position) { RowSetU16(row_, troop::R::kPosition, position); }
-void Troop::SetCorps(int corps) { RowSetU8(row_, troop::R::kCorps, static_cast<uint8_t>(corps)); }
+void Troop::SetWeaponId(uint16_t weapon) { RowSetU16(row_, R::kWeaponId, weapon); }
+uint16_t Troop::GetFuel() const { return RowU16(row_, R::kFuel); }
+void Troop::SetFuel(uint16_t fuel) { RowSetU16(row_, R::kFuel, fuel); }
+void Troop::SetPosition(uint16_t position) { RowSetU16(row_, R::kPosition, position); }
+void Troop::SetCorps(int corps) { RowSetU8(row_, R::kCorps, static_cast<uint8_t>(corps)); }
 void Troop::SetCountry(int country) {
-  using namespace troop;
   RowSetU8(row_, R::kCountry, static_cast<uint8_t>(country));
 }
 void Troop::SetStrength(int strength) {
-  using namespace troop;
   RowSetU8(row_, R::kStrength, static_cast<uint8_t>(strength));
 }
 void Troop::AddStatus(int bits) {
-  using namespace troop;
   RowSetU8(row_, R::kStatus, static_cast<uint8_t>(GetStatus() | bits));
 }
 void Troop::RemoveStatus(int bits) {
-  using namespace troop;
   RowSetU8(row_, R::kStatus, static_cast<uint8_t>(GetStatus() & ~bits));
 }
-void Troop::ClearStatus() { RowSetU8(row_, troop::R::kStatus, 0); }
-uint16_t Troop::GetExperience() const { return RowU16(row_, troop::R::kExperience); }
+void Troop::ClearStatus() { RowSetU8(row_, R::kStatus, 0); }
+uint16_t Troop::GetExperience() const { return RowU16(row_, R::kExperience); }
 void Troop::SetExperience(uint16_t experience) {
-  using namespace troop;
   RowSetU16(row_, R::kExperience, experience);
 }
 int Troop::GetLevel() const {
-  using namespace troop;
   const int level = RowU8(row_, R::kLevel);
   return level == 0 ? 1 : level;
 }
-void Troop::SetLevel(int level) { RowSetU8(row_, troop::R::kLevel, static_cast<uint8_t>(level)); }
+void Troop::SetLevel(int level) { RowSetU8(row_, R::kLevel, static_cast<uint8_t>(level)); }
 void Troop::SetArmamentSet(int set) {
-  using namespace troop;
   RowSetU8(row_, R::kArmamentSet, static_cast<uint8_t>(set));
 }
 
 void Troop::SetAmmo(int slot, int value) {
-  using namespace troop;
   if (slot < 0 || slot >= R::kAmmoSlots) return;
   RowSetU8(row_, R::kAmmo + static_cast<size_t>(slot), static_cast<uint8_t>(value));
 }
 
 uint16_t Troop::GetCarried(int place) const {
-  using namespace troop;
   if (place < 0 || place >= R::kCarriedPlaces || row_ == nullptr) return TROOP_NONE;
   return model::GetU16(row_, R::kCarried + 2 * static_cast<size_t>(place));
 }
 void Troop::SetCarried(int place, uint16_t troop) {
-  using namespace troop;
   if (place < 0 || place >= R::kCarriedPlaces) return;
   RowSetU16(row_, R::kCarried + 2 * static_cast<size_t>(place), troop);
 }
 
-int Troop::GetCarriedCount() const { return RowU8(row_, troop::R::kCarriedCount); }
+int Troop::GetCarriedCount() const { return RowU8(row_, R::kCarriedCount); }
 void Troop::SetCarriedCount(int count) {
-  using namespace troop;
   RowSetU8(row_, R::kCarriedCount, static_cast<uint8_t>(count));
 }
 
 int Troop::GetSkillEffect(int slot) const {
-  using namespace troop;
   if (row_ == nullptr) return SKILL_NONE;
   return model::GetU8(row_, slot == 0 ? R::kSkillEffect0 : R::kSkillEffect1);
 }
 void Troop::SetSkillEffect(int slot, int skill) {
-  using namespace troop;
   RowSetU8(row_, slot == 0 ? R::kSkillEffect0 : R::kSkillEffect1, static_cast<uint8_t>(skill));
 }
 
-uint16_t Troop::GetKills() const { return RowU16(row_, troop::R::kKills); }
-void Troop::SetKills(uint16_t kills) { RowSetU16(row_, troop::R::kKills, kills); }
-void Troop::SetSpareWord(uint16_t value) { RowSetU16(row_, troop::R::kSpareWord, value); }
-int Troop::GetExtraMoveUsed() const { return RowU8(row_, troop::R::kExtraMoveUsed); }
+uint16_t Troop::GetKills() const { return RowU16(row_, R::kKills); }
+void Troop::SetKills(uint16_t kills) { RowSetU16(row_, R::kKills, kills); }
+void Troop::SetSpareWord(uint16_t value) { RowSetU16(row_, R::kSpareWord, value); }
+int Troop::GetExtraMoveUsed() const { return RowU8(row_, R::kExtraMoveUsed); }
 void Troop::SetExtraMoveUsed(int distance) {
-  using namespace troop;
   RowSetU8(row_, R::kExtraMoveUsed, static_cast<uint8_t>(distance));
 }
-int Troop::GetMode() const { return RowU8(row_, troop::R::kMode); }
-void Troop::SetMode(int mode) { RowSetU8(row_, troop::R::kMode, static_cast<uint8_t>(mode)); }
-int Troop::GetMultiAttack() const { return RowU8(row_, troop::R::kMultiAttack); }
+int Troop::GetMode() const { return RowU8(row_, R::kMode); }
+void Troop::SetMode(int mode) { RowSetU8(row_, R::kMode, static_cast<uint8_t>(mode)); }
+int Troop::GetMultiAttack() const { return RowU8(row_, R::kMultiAttack); }
 void Troop::SetMultiAttack(int on) {
-  using namespace troop;
   RowSetU8(row_, R::kMultiAttack, static_cast<uint8_t>(on));
 }
-int Troop::IsFirstActionUsed() const { return RowU8(row_, troop::R::kFirstActionUsed); }
+int Troop::IsFirstActionUsed() const { return RowU8(row_, R::kFirstActionUsed); }
 void Troop::SetFirstActionUsed(int used) {
-  using namespace troop;
   RowSetU8(row_, R::kFirstActionUsed, static_cast<uint8_t>(used));
 }
 void Troop::SetForecastFlag(int on) {
-  using namespace troop;
   RowSetU8(row_, R::kForecastFlag, static_cast<uint8_t>(on));
 }
 
 // --- names and texts ---
 
 const char* Troop::GetName() {
-  using namespace troop;
   model::RowCopyText(row_, R::kName, R::kNameLen, name_);
   return name_;
 }
 
 void Troop::SetName(std::string_view name) {
-  using namespace troop;
   model::RowSetText(row_, R::kName, R::kNameLen, name);
   model::RowCopyText(row_, R::kName, R::kNameLen, name_);
 }
@@ -152,7 +131,6 @@ const char* Troop::GetWeaponName() {
 }
 
 const char* Troop::GetCorpsName() {
-  using namespace troop;
   // No reset (scratch): the name handed out, written by every call before it is read.
   static char buffer[32];
   std::memset(buffer, 0, sizeof buffer);
@@ -178,7 +156,6 @@ const char* Troop::GetStatusText() const {
 }
 
 int Troop::GetNumberInCorps(int country, int corps) {
-  using namespace troop;
   const uint8_t* block = GetTroopBlock();
   if (block == nullptr || row_ == nullptr) return 0;
   int count = 0;
@@ -221,7 +198,6 @@ const char* Troop::GetSkillEffectName() {
 // --- ammunition and supplies ---
 
 void Troop::SelectArmamentSet(int set) {
-  using namespace troop;
   SetArmamentSet(set);
   const int attached = AttachWeaponPart();
   for (int slot = 0; slot < R::kAmmoSlots; ++slot) {
@@ -239,7 +215,6 @@ int Troop::CanUseArm(int slot) {
 }
 
 int Troop::FindSupplySlot() {
-  using namespace troop;
   if (!AttachWeaponPart() || !IsSupplyUnit()) return -1;
   for (int slot = 0; slot < R::kAmmoSlots; ++slot) {
     if (Weapon::GetArmType(GetArmamentSet(), slot) == ARM_TYPE_SUPPLY) return slot;
@@ -262,7 +237,6 @@ int Troop::UseSupplyStock() {
 // --- creating and clearing rows ---
 
 int Troop::Create(int index, int country, int corps, int weapon) {
-  using namespace troop;
   if (index != TROOP_NONE && !Attach(index)) return 0;
   if (row_ == nullptr || weapon < 0 || weapon >= kWeaponIdCount || !Weapon::Attach(weapon)) return 0;
 
@@ -308,7 +282,6 @@ int Troop::Create(int index, int country, int corps, int weapon) {
 }
 
 int Troop::Clear(int index) {
-  using namespace troop;
   if (index != TROOP_NONE && !Attach(index)) return 0;
   if (row_ == nullptr) return 0;
   SetWeaponId(WEAPON_NONE);

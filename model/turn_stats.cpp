@@ -4,7 +4,6 @@
 
 using namespace model;
 
-namespace turn_stats {
 namespace {
 
 constexpr int kCategories = 5;
@@ -12,7 +11,6 @@ constexpr int kCategories = 5;
 bool ValidCategory(int category) { return category >= 0 && category < kCategories; }
 
 }  // namespace
-}  // namespace turn_stats
 
 TurnStats::TurnStats() { row_ = GetTurnStatsBlock(); }
 
@@ -41,21 +39,18 @@ int TurnStats::SetExperience(int32_t experience) {
 }
 
 int TurnStats::SetCount(size_t table, int category, int value) {
-  using namespace turn_stats;
   if (row_ == nullptr || !ValidCategory(category)) return 0;
   SetU16(row_, table + 2 * category, static_cast<uint16_t>(value));
   return 1;
 }
 
 int TurnStats::AddCount(size_t table, int category, int value) {
-  using namespace turn_stats;
   if (row_ == nullptr || !ValidCategory(category)) return 0;
   SetU16(row_, table + 2 * category, static_cast<uint16_t>(GetU16(row_, table + 2 * category) + value));
   return 1;
 }
 
 uint32_t TurnStats::SumCounts(size_t table) const {
-  using namespace turn_stats;
   uint32_t sum = 0;
   for (int c = 0; row_ && c < kCategories; ++c) sum += GetU16(row_, table + 2 * c);
   return sum;

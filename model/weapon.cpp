@@ -9,7 +9,6 @@
 using model::RowU16;
 using model::RowU8;
 
-namespace weapon {
 namespace {
 
 using R = WeaponRecord;
@@ -45,7 +44,6 @@ bool IsAntiAirIconArm(int t) {
 bool IsAreaArm(int t) { return IsAreaArmType(t) != 0; }
 
 }  // namespace
-}  // namespace weapon
 
 int IsAreaArmType(int arm_type) {
   switch (arm_type) {
@@ -57,7 +55,6 @@ int IsAreaArmType(int arm_type) {
 }
 
 int Weapon::AttachOther(int id) {
-  using namespace weapon;
   uint8_t* types = GetWeaponBlock();
   uint8_t* mods = GetModifiedWeaponBlock();
   if (id < 0 || id >= kWeaponIdCount || types == nullptr || mods == nullptr) return 0;
@@ -78,7 +75,6 @@ int Weapon::AttachOther(int id) {
 }
 
 const char* Weapon::GetName() const {
-  using namespace weapon;
   if (!name_copied_) {
     // Type and modified-weapon names are both 24-byte fields.
     static_assert(ModifiedWeaponRecord::kNameLen == R::kNameLen);
@@ -106,71 +102,62 @@ const uint8_t* Weapon::GetRecordInUse() const {
 uint8_t Weapon::TypeByte(size_t off) const { return RowU8(type_, off); }
 
 uint8_t Weapon::ArmByte(int set, int slot, size_t off, uint8_t none) const {
-  using namespace weapon;
   if (set < 0 || set >= R::kSetCount || slot < 0 || slot >= R::kSlotCount || type_ == nullptr) {
     return none;
   }
   return type_[R::ArmOffset(set, slot) + off];
 }
 
-int Weapon::GetCategory() const { return TypeByte(weapon::R::kCategory); }
-int Weapon::GetRoleCode() const { return TypeByte(weapon::R::kRoleCode); }
-int Weapon::GetTechLevel() const { return TypeByte(weapon::R::kTechLevel); }
-int Weapon::GetCapacity() const { return TypeByte(weapon::R::kCapacity); }
-int Weapon::GetBoardingFlags() const { return TypeByte(weapon::R::kBoardingFlags); }
-int Weapon::CanBoardTransportShip() const { return TypeByte(weapon::R::kBoardingFlags) & 0x02; }
-int Weapon::CanBoardLandingShip() const { return TypeByte(weapon::R::kBoardingFlags) & 0x04; }
-int Weapon::CanBoardAirTransport() const { return TypeByte(weapon::R::kBoardingFlags) & 0x10; }
-int Weapon::IsSupplyUnit() const { return (TypeByte(weapon::R::kSupplyFlags) & 0x04) ? 1 : 0; }
-int Weapon::NeedsFuel() const { return (TypeByte(weapon::R::kSupplyFlags) & 0x01) ? 1 : 0; }
-int Weapon::IsTransport() const { return (TypeByte(weapon::R::kCaptureFlags) & 0x02) ? 1 : 0; }
-int Weapon::LoadsAsCarrier() const { return (TypeByte(weapon::R::kCaptureFlags) & 0x04) ? 1 : 0; }
-int Weapon::IsGroupModel() const { return (TypeByte(weapon::R::kModelFlags) & 0x02) ? 1 : 0; }
-int Weapon::GetBaseMove() const { return TypeByte(weapon::R::kMove); }
-int Weapon::GetBaseSight() const { return TypeByte(weapon::R::kSight); }
-int Weapon::GetDefaultArmamentSet() const { return TypeByte(weapon::R::kDefaultSet); }
-uint16_t Weapon::GetDeployValue() const { return RowU16(type_, weapon::R::kDeployValue); }
+int Weapon::GetCategory() const { return TypeByte(R::kCategory); }
+int Weapon::GetRoleCode() const { return TypeByte(R::kRoleCode); }
+int Weapon::GetTechLevel() const { return TypeByte(R::kTechLevel); }
+int Weapon::GetCapacity() const { return TypeByte(R::kCapacity); }
+int Weapon::GetBoardingFlags() const { return TypeByte(R::kBoardingFlags); }
+int Weapon::CanBoardTransportShip() const { return TypeByte(R::kBoardingFlags) & 0x02; }
+int Weapon::CanBoardLandingShip() const { return TypeByte(R::kBoardingFlags) & 0x04; }
+int Weapon::CanBoardAirTransport() const { return TypeByte(R::kBoardingFlags) & 0x10; }
+int Weapon::IsSupplyUnit() const { return (TypeByte(R::kSupplyFlags) & 0x04) ? 1 : 0; }
+int Weapon::NeedsFuel() const { return (TypeByte(R::kSupplyFlags) & 0x01) ? 1 : 0; }
+int Weapon::IsTransport() const { return (TypeByte(R::kCaptureFlags) & 0x02) ? 1 : 0; }
+int Weapon::LoadsAsCarrier() const { return (TypeByte(R::kCaptureFlags) & 0x04) ? 1 : 0; }
+int Weapon::IsGroupModel() const { return (TypeByte(R::kModelFlags) & 0x02) ? 1 : 0; }
+int Weapon::GetBaseMove() const { return TypeByte(R::kMove); }
+int Weapon::GetBaseSight() const { return TypeByte(R::kSight); }
+int Weapon::GetDefaultArmamentSet() const { return TypeByte(R::kDefaultSet); }
+uint16_t Weapon::GetDeployValue() const { return RowU16(type_, R::kDeployValue); }
 
 int Weapon::GetMoveCost(int terrain_class) const {
-  using namespace weapon;
   if (terrain_class < 1 || terrain_class > R::kTerrainClassCount) return 0;
   return TypeByte(R::kMoveCost + static_cast<size_t>(terrain_class - 1));
 }
 
 int Weapon::GetTerrainDefence(int terrain_class) const {
-  using namespace weapon;
   if (terrain_class < 1 || terrain_class > R::kTerrainClassCount) return 0;
   return TypeByte(R::kTerrainDefence + static_cast<size_t>(terrain_class - 1));
 }
 
 uint16_t Weapon::GetBaseDefenceVs(int category) const {
-  using namespace weapon;
   if (category < 0 || category >= R::kCategoryCount) return 0;
   return TypeByte(R::kDefence + static_cast<size_t>(category));
 }
 
 uint16_t Weapon::GetBaseAttackVs(int set, int slot, int category) const {
-  using namespace weapon;
   if (category < 0 || category >= R::kCategoryCount) return 0;
   return ArmByte(set, slot, R::kArmAttack + static_cast<size_t>(category), 0);
 }
 
 int Weapon::GetArmType(int set, int slot) const {
-  using namespace weapon;
   return ArmByte(set, slot, R::kArmType, ARM_TYPE_NONE);
 }
 int Weapon::GetBaseArmRange(int set, int slot) const {
-  using namespace weapon;
   return ArmByte(set, slot, R::kArmRange, 0);
 }
 int Weapon::GetArmPicture(int set, int slot) const {
-  using namespace weapon;
   return ArmByte(set, slot, R::kArmPicture, ARM_PICTURE_NONE);
 }
 int Weapon::HasArm(int set, int slot) const { return GetArmPicture(set, slot) != ARM_PICTURE_NONE; }
 
 int Weapon::HasArms(int set) const {
-  using namespace weapon;
   for (int slot = 0; slot < R::kSlotCount; ++slot) {
     if (HasArm(set, slot)) return 1;
   }
@@ -178,7 +165,6 @@ int Weapon::HasArms(int set) const {
 }
 
 const char* Weapon::GetArmName(int set, int slot) {
-  using namespace weapon;
   text_[0] = '\0';
   if (set >= 0 && set < R::kSetCount && slot >= 0 && slot < R::kSlotCount) {
     model::RowCopyText(type_, R::ArmOffset(set, slot) + R::kArmName, R::kArmNameLen, text_);
@@ -187,7 +173,6 @@ const char* Weapon::GetArmName(int set, int slot) {
 }
 
 const char* Weapon::GetArmamentSetName(int set) {
-  using namespace weapon;
   text_[0] = '\0';
   if (set >= 0 && set < R::kSetCount) {
     model::RowCopyText(type_, R::SetOffset(set) + R::kSetName, R::kSetNameLen, text_);
@@ -196,14 +181,12 @@ const char* Weapon::GetArmamentSetName(int set) {
 }
 
 int Weapon::GetUnitClass() const {
-  using namespace weapon;
   return IsFreeModified() ? UNIT_CLASS_NONE : TypeByte(R::kUnitClass);
 }
 
 // --- effective values ---
 
 uint16_t Weapon::GetAttackVs(int set, int slot, int category) const {
-  using namespace weapon;
   static constexpr int kByCategory[R::kCategoryCount] = {
       MOD_ATTACK_VS_AIRCRAFT, MOD_ATTACK_VS_HELICOPTER, MOD_ATTACK_VS_GROUND, MOD_ATTACK_VS_SEA,
       MOD_ATTACK_VS_SEA};
@@ -214,7 +197,6 @@ uint16_t Weapon::GetAttackVs(int set, int slot, int category) const {
 }
 
 uint16_t Weapon::GetDefenceVs(int category) const {
-  using namespace weapon;
   static constexpr int kByCategory[R::kCategoryCount] = {
       MOD_DEFENCE_VS_AIRCRAFT, MOD_DEFENCE_VS_HELICOPTER, MOD_DEFENCE_VS_GROUND, MOD_DEFENCE_VS_SEA,
       MOD_DEFENCE_VS_SEA};
@@ -225,12 +207,10 @@ uint16_t Weapon::GetDefenceVs(int category) const {
 }
 
 uint16_t Weapon::GetMaxFuel() const {
-  using namespace weapon;
   return ApplyPercent(RowU16(type_, R::kMaxFuel), GetModificationSum(MOD_FUEL));
 }
 
 uint16_t Weapon::GetPrice() const {
-  using namespace weapon;
   int price = RowU16(type_, R::kPrice);
   if (IsModifiedId()) {
     for (int place = 0; place < ModifiedWeaponRecord::kTechPlaces; ++place) {
@@ -242,23 +222,19 @@ uint16_t Weapon::GetPrice() const {
 }
 
 uint8_t Weapon::GetMove() const {
-  using namespace weapon;
   return ApplyAdd(TypeByte(R::kMove), GetModificationSum(MOD_MOVE));
 }
 uint8_t Weapon::GetSight() const {
-  using namespace weapon;
   return ApplyAdd(TypeByte(R::kSight), GetModificationSum(MOD_SIGHT));
 }
 
 uint8_t Weapon::GetMaxAmmo(int set, int slot) const {
-  using namespace weapon;
   const int base = ArmByte(set, slot, R::kArmMaxAmmo, 0);
   if (base == 0) return 0;
   return ApplyAdd(base, GetModificationSum(MOD_AMMO));
 }
 
 uint8_t Weapon::GetArmRange(int set, int slot) const {
-  using namespace weapon;
   int r = GetBaseArmRange(set, slot);
   if (r == 1 && GetModificationSum(MOD_LONG_RANGE) != 0) r = 2;
   if (r > 1 && IsModifiedId()) return ApplyAdd(r, GetModificationSum(MOD_RANGE));
@@ -266,7 +242,6 @@ uint8_t Weapon::GetArmRange(int set, int slot) const {
 }
 
 uint8_t Weapon::GetIndirectRange() const {
-  using namespace weapon;
   for (int set = 0; set < R::kSetCount; ++set) {
     if (type_ == nullptr || type_[R::SetOffset(set) + R::kSetUsed] == 255) continue;
     for (int slot = 0; slot < R::kSlotCount; ++slot) {
@@ -280,7 +255,6 @@ uint8_t Weapon::GetIndirectRange() const {
 
 // --- abilities ---
 
-namespace weapon {
 namespace {
 // A record bit that a modification may grant (sum 1000) and, where allowed, remove (sum -1000).
 int Granted(int16_t sum, int bit) { return (sum == MOD_GRANT || bit) ? 1 : 0; }
@@ -288,58 +262,44 @@ int GrantedOrKept(int16_t sum, int bit) {
   return (sum == MOD_GRANT || (bit && sum != MOD_REMOVE)) ? 1 : 0;
 }
 }  // namespace
-}  // namespace weapon
 
 int Weapon::HasStealth() const {
-  using namespace weapon;
   return Granted(GetModificationSum(MOD_STEALTH), TypeByte(R::kAbilityFlags) & 0x01);
 }
 int Weapon::DetectsStealth() const {
-  using namespace weapon;
   return Granted(GetModificationSum(MOD_DETECT_STEALTH), TypeByte(R::kAbilityFlags) & 0x02);
 }
 int Weapon::CanSubmerge() const {
-  using namespace weapon;
   return Granted(GetModificationSum(MOD_SUBMERGE), TypeByte(R::kAbilityFlags) & 0x04);
 }
 int Weapon::DetectsSubmerged() const {
-  using namespace weapon;
   return Granted(GetModificationSum(MOD_DETECT_SUBMERGED), TypeByte(R::kAbilityFlags) & 0x08);
 }
 int Weapon::IgnoresSurprise() const {
-  using namespace weapon;
   return Granted(GetModificationSum(MOD_NO_SURPRISE), TypeByte(R::kAbilityFlags) & 0x10);
 }
 int Weapon::StrikesFirst() const {
-  using namespace weapon;
   return Granted(GetModificationSum(MOD_FIRST_STRIKE), TypeByte(R::kAbilityFlags) & 0x20);
 }
 int Weapon::HasUnlimitedFuel() const {
-  using namespace weapon;
   return Granted(GetModificationSum(MOD_UNLIMITED_FUEL), TypeByte(R::kAbilityFlags) & 0x40);
 }
 int Weapon::CanCapture() const {
-  using namespace weapon;
   return GrantedOrKept(GetModificationSum(MOD_CAPTURE), TypeByte(R::kCaptureFlags) & 0x01);
 }
 int Weapon::HasVtol() const {
-  using namespace weapon;
   return GrantedOrKept(GetModificationSum(MOD_VTOL), TypeByte(R::kAbilityFlags) & 0x80);
 }
 int Weapon::CanLandOnCarrier() const {
-  using namespace weapon;
   return GrantedOrKept(GetModificationSum(MOD_CARRIER_LANDING), TypeByte(R::kBoardingFlags) & 0x01);
 }
 int Weapon::CanLandOnHeliCarrier() const {
-  using namespace weapon;
   return GrantedOrKept(GetModificationSum(MOD_VTOL), TypeByte(R::kBoardingFlags) & 0x08);
 }
 int Weapon::UsesFlightFuelRule() const {
-  using namespace weapon;
   return GrantedOrKept(GetModificationSum(MOD_VTOL), TypeByte(R::kSupplyFlags) & 0x08);
 }
 int Weapon::AcceptsFieldSupply() const {
-  using namespace weapon;
   return GrantedOrKept(GetModificationSum(MOD_VTOL), TypeByte(R::kSupplyFlags) & 0x10);
 }
 int Weapon::AvoidsCounterattack() const { return GetModificationSum(MOD_NO_COUNTERATTACK) == MOD_GRANT; }
@@ -357,7 +317,6 @@ int Weapon::RecoversStrength() const { return GetModificationSum(MOD_RECOVER_STR
 int Weapon::HasFullRepair() const { return GetModificationSum(MOD_FULL_REPAIR) == MOD_GRANT; }
 
 int Weapon::DefaultSetHasArmType(bool (*match)(int)) const {
-  using namespace weapon;
   const int set = GetDefaultArmamentSet();
   for (int slot = 0; slot < R::kSlotCount; ++slot) {
     if (match(GetArmType(set, slot))) return 1;
@@ -365,10 +324,9 @@ int Weapon::DefaultSetHasArmType(bool (*match)(int)) const {
   return 0;
 }
 
-int Weapon::HasAreaArm() const { return DefaultSetHasArmType(weapon::IsAreaArm); }
+int Weapon::HasAreaArm() const { return DefaultSetHasArmType(IsAreaArm); }
 
 int Weapon::HasAbility(int ability) const {
-  using namespace weapon;
   switch (ability) {
     case 0: return CanSubmerge();
     case 1: return HasStealth();
@@ -401,7 +359,6 @@ int Weapon::HasAbility(int ability) const {
 }
 
 int Weapon::GetMapIcon() const {
-  using namespace weapon;
   if (IsFreeModified()) return 255;
   const int cls = GetUnitClass();
   if (cls >= 0 && cls <= 5) return cls;

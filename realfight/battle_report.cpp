@@ -15,7 +15,6 @@
 #include "realfight/viewer.h"
 #include "rules/combat_record.h"
 
-namespace battle_report {
 namespace {
 
 constexpr const char* kClass = "ZelRealFightInfoClass";
@@ -164,10 +163,8 @@ win::LResult ReportProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPara
 }
 
 }  // namespace
-}  // namespace battle_report
 
 int RegisterBattleReportClass(win::Hinstance instance) {
-  using namespace battle_report;
   win::WndClass wc;
   wc.lpfnWndProc = ReportProc;
   wc.hInstance = instance;
@@ -177,7 +174,6 @@ int RegisterBattleReportClass(win::Hinstance instance) {
 }
 
 void OpenBattleReport(win::Hwnd viewer, int x, int y, CombatRecord* record, int, int, int active_half) {
-  using namespace battle_report;
   if (record == nullptr || R().window != nullptr) return;
   Report& r = R();
   r.x = x;
@@ -197,14 +193,12 @@ void OpenBattleReport(win::Hwnd viewer, int x, int y, CombatRecord* record, int,
 }
 
 void DrawBattleReport(int active_half) {
-  using namespace battle_report;
   if (R().window == nullptr) return;
   R().active_half = active_half;
   Compose();
 }
 
 void AddBattleReportLoss(int side) {
-  using namespace battle_report;
   Report& r = R();
   if (r.window == nullptr || side < 0 || side > 1 || r.losses[side] >= r.strength[side]) return;
   const SidePlaces& p = kPlaces[side];
@@ -220,20 +214,16 @@ void AddBattleReportLoss(int side) {
 }
 
 void CloseBattleReport() {
-  using namespace battle_report;
   if (R().window != nullptr) win::DestroyWindow(R().window);
   R() = Report{};
 }
 
-win::Hwnd GetBattleReportWindow() { return battle_report::R().window; }
+win::Hwnd GetBattleReportWindow() { return R().window; }
 int GetBattleReportLosses(int side) {
-  using namespace battle_report;
   return side >= 0 && side < 2 ? R().losses[side] : 0;
 }
-void ResetBattleReport() { battle_report::R() = battle_report::Report{}; }
+void ResetBattleReport() { R() = Report{}; }
 
-namespace battle_report {
 namespace {
 const StateReset kRealfightBattleReportReset(ResetStage::kAreas, ResetBattleReport);
 }  // namespace
-}  // namespace battle_report

@@ -15,7 +15,6 @@
 #include "rules/combat_record.h"
 #include "rules/hex_distance.h"
 
-namespace battle_scene {
 namespace {
 
 constexpr int kSceneWidth = 600;
@@ -50,10 +49,8 @@ void StartBattle(win::Hwnd dialog, CombatRecord* record, int mode) {
 }
 
 }  // namespace
-}  // namespace battle_scene
 
 int FillBattleSideFromTroop(uint16_t troop, BattleSide* side) {
-  using namespace battle_scene;
   Troop t;
   if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == WEAPON_NONE) return 0;
   side->model_number = BaseWeapon(t.GetWeaponId());
@@ -74,7 +71,6 @@ int FillBattleSideFromTroop(uint16_t troop, BattleSide* side) {
 }
 
 int FillRandomBattleSide(int weapon, BattleSide* side) {
-  using namespace battle_scene;
   side->model_number = BaseWeapon(weapon);
   SeedRandom(static_cast<uint32_t>(os::TimeInSeconds()));
   side->machines = NextRandom() % 5 + 6;
@@ -105,7 +101,6 @@ int FillRandomBattleSide(int weapon, BattleSide* side) {
 }
 
 void StartDemoBattle(win::Hwnd dialog, int weapon) {
-  using namespace battle_scene;
   FillRandomBattleSide(weapon, &g_side_a);
   int other = 1;
   for (int i = 0; i < 1000; ++i) {
@@ -121,7 +116,6 @@ void StartDemoBattle(win::Hwnd dialog, int weapon) {
 }
 
 void SetupBattleScene(win::Hwnd dialog, CombatRecord* record) {
-  using namespace battle_scene;
   uint16_t a_hex = record->AttackerHex();
   uint16_t d_hex = record->DefenderHex(0);
   const bool at_range = HexDistance(a_hex & 0xFF, a_hex >> 8, d_hex & 0xFF, d_hex >> 8) > 1;
@@ -145,7 +139,6 @@ void SetupBattleScene(win::Hwnd dialog, CombatRecord* record) {
 }
 
 intptr_t BattleSceneDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace battle_scene;
   switch (msg) {
     case win::WM_INITDIALOG: {
       win::MoveWindow(dialog, 0, 0, kSceneWidth, kSceneHeight, false);
@@ -175,7 +168,6 @@ intptr_t BattleSceneDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win:
 }
 
 int ShowBattleScene(win::Hwnd owner, CombatRecord* record, int kind) {
-  using namespace battle_scene;
   const win::Hwnd frame = PeekFrameWindow();
   if (frame == nullptr || win::IsIconic(frame)) return 0;
   g_open_mode = kind == 5 ? kOpenSwapped : kOpenNormal;
@@ -183,11 +175,10 @@ int ShowBattleScene(win::Hwnd owner, CombatRecord* record, int kind) {
   return 1;
 }
 
-BattleSide* GetSceneSideA() { return &battle_scene::g_side_a; }
-BattleSide* GetSceneSideB() { return &battle_scene::g_side_b; }
-int GetSceneOpenMode() { return battle_scene::g_open_mode; }
+BattleSide* GetSceneSideA() { return &g_side_a; }
+BattleSide* GetSceneSideB() { return &g_side_b; }
+int GetSceneOpenMode() { return g_open_mode; }
 
-namespace battle_scene {
 namespace {
 const StateReset kRealfightBattleSceneReset(ResetStage::kAreas,
                                             [] {
@@ -197,4 +188,3 @@ const StateReset kRealfightBattleSceneReset(ResetStage::kAreas,
                                               g_demo_weapon = 0xFFFF;
                                             });
 }  // namespace
-}  // namespace battle_scene

@@ -13,7 +13,6 @@
 #include "realfight/table_lines.h"
 #include "realfight/viewer_context.h"
 
-namespace battle_tables {
 namespace {
 
 using table_lines::TableFile;
@@ -50,15 +49,12 @@ void FolderPath(const char* folder, const char* prefix, const char* name, char* 
 }
 
 }  // namespace
-}  // namespace battle_tables
 
 void BuildReakBackPath(const char* name, char* destination) {
-  using namespace battle_tables;
   FolderPath(GetReakBackFolder(), "", name, destination);
 }
 
 int ReadIndexRecord(int model, const char* path, ModelIndexRecord* record) {
-  using namespace battle_tables;
   *record = ModelIndexRecord{};
   Tokens t;
   if (!FindRecord(path, model + 1, &t)) return 0;
@@ -82,7 +78,6 @@ int ReadIndexRecord(int model, const char* path, ModelIndexRecord* record) {
 void ClearAnimeRecord(AnimeRecord* record) { *record = AnimeRecord{}; }
 
 int ReadAnimeRecord(int number, AnimeRecord* record, const char* table_name) {
-  using namespace battle_tables;
   ClearAnimeRecord(record);
   char path[kPathBytes];
   BuildReakBackPath(table_name, path);
@@ -102,7 +97,6 @@ int ReadAnimeRecord(int number, AnimeRecord* record, const char* table_name) {
   return 1;
 }
 
-namespace battle_tables {
 namespace {
 
 int LoadRecordBitmap(int number, AnimeRecord* record, const char* table) {
@@ -113,16 +107,13 @@ int LoadRecordBitmap(int number, AnimeRecord* record, const char* table) {
 }
 
 }  // namespace
-}  // namespace battle_tables
 
 int LoadAnimeRecord(int number, AnimeRecord* record) {
-  using namespace battle_tables;
   if (number < 0 || number == 0xFFFF) number = 0;
   return LoadRecordBitmap(number, record, "anime.xxt");
 }
 
 int LoadExploRecords(int number, AnimeRecord* records) {
-  using namespace battle_tables;
   if (number < 0) number = 0;
   const int first = LoadRecordBitmap(number, &records[0], "explo.xxt");
   const int second = LoadRecordBitmap(number + 5, &records[1], "explo.xxt");
@@ -135,7 +126,6 @@ void FreeAnimeRecord(AnimeRecord* record) {
 }
 
 int ReadWeaponModelNumber(int type, int* out) {
-  using namespace battle_tables;
   char path[kPathBytes];
   BuildReakBackPath("weponnum.xxt", path);
   Tokens t;
@@ -145,7 +135,6 @@ int ReadWeaponModelNumber(int type, int* out) {
 }
 
 int GetSoundFName(int number, char* destination) {
-  using namespace battle_tables;
   destination[0] = 0;
   char path[kPathBytes];
   BuildReakBackPath("rfsound.xxt", path);
@@ -156,7 +145,6 @@ int GetSoundFName(int number, char* destination) {
 }
 
 int ReadUnitComRecord(int model, int32_t* block1, int32_t* block2) {
-  using namespace battle_tables;
   for (int i = 0; i < 6; ++i) block1[i] = block2[i] = 0;
   char path[kPathBytes];
   BuildReakBackPath("unitcom.xxt", path);

@@ -8,7 +8,6 @@
 #include "realfight/viewer_context.h"
 #include "realfight/win_wrappers.h"
 
-namespace control_panel {
 namespace {
 
 constexpr const char* kClass = "ZelReditControlPanel";
@@ -48,10 +47,8 @@ win::LResult PanelProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam
 }
 
 }  // namespace
-}  // namespace control_panel
 
 int RegisterControlPanelClass(win::Hinstance instance) {
-  using namespace control_panel;
   win::WndClass wc;
   wc.style = win::CS_HREDRAW | win::CS_VREDRAW;
   wc.lpfnWndProc = PanelProc;
@@ -63,19 +60,16 @@ int RegisterControlPanelClass(win::Hinstance instance) {
 }
 
 int CreateControlPanel(win::Hinstance instance) {
-  using namespace control_panel;
   if (g_panel != nullptr) return 1;
   g_panel = win::CreateWindowEx(0, kClass, "Conrol Panel", win::WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
                                 GetViewerContext().viewer_window, nullptr, instance, nullptr);
   return g_panel != nullptr ? 1 : 0;
 }
 
-void ShowControlPanel() { ShowWindowIfAny(control_panel::g_panel, win::SW_SHOW); }
-void DestroyControlPanel() { DestroyWindowAndClear(control_panel::g_panel); }
-win::Hwnd GetControlPanel() { return control_panel::g_panel; }
+void ShowControlPanel() { ShowWindowIfAny(g_panel, win::SW_SHOW); }
+void DestroyControlPanel() { DestroyWindowAndClear(g_panel); }
+win::Hwnd GetControlPanel() { return g_panel; }
 
-namespace control_panel {
 namespace {
 const StateReset kRealfightControlPanelReset(ResetStage::kAreas, [] { g_panel = nullptr; });
 }  // namespace
-}  // namespace control_panel

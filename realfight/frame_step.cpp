@@ -18,7 +18,6 @@
 #include "realfight/viewer.h"
 #include "realfight/viewer_context.h"
 
-namespace frame_step {
 namespace {
 
 // Where each member of an exploding group is drawn around object 0, by id modulo 10.
@@ -199,30 +198,26 @@ void EndHalf(ViewerContext& c) {
 }
 
 }  // namespace
-}  // namespace frame_step
 
-int GetFrameCounter() { return frame_step::F().frame; }
-void ResetFrameCounter() { frame_step::F().frame = 0; }
+int GetFrameCounter() { return F().frame; }
+void ResetFrameCounter() { F().frame = 0; }
 
 void ResetPainterOrder(int n) {
-  using namespace frame_step;
   for (int k = 0; k < kMaxSceneObjects; ++k) F().order[k] = k < n ? k : -1;
 }
 
-void SetPresentEachObject(int on) { frame_step::F().present_each = on; }
-int GetPresentEachObject() { return frame_step::F().present_each; }
-AnimeRecord* GetAnimeRecords() { return frame_step::F().anime; }
+void SetPresentEachObject(int on) { F().present_each = on; }
+int GetPresentEachObject() { return F().present_each; }
+AnimeRecord* GetAnimeRecords() { return F().anime; }
 
 void ClearFrameReentry() {
-  using namespace frame_step;
   F().reentry = 0;
   F().reentry_reported = false;
 }
 
-int GetDrawnModelCount() { return frame_step::F().drawn_models; }
+int GetDrawnModelCount() { return F().drawn_models; }
 
 void ResetFrameStep() {
-  using namespace frame_step;
   for (AnimeRecord& a : F().anime) FreeAnimeRecord(&a);
   F().frame = 0;
   F().present_each = 0;
@@ -230,10 +225,9 @@ void ResetFrameStep() {
   F().drawn_models = 0;
   ClearFrameReentry();
 }
-void SelectSpinList(int slot) { frame_step::F().spin_slot = slot; }
+void SelectSpinList(int slot) { F().spin_slot = slot; }
 
 int ApplyCameraKey(int frame, const KeyFrame& key) {
-  using namespace frame_step;
   if (frame >= kMaxKeys || key.code == RF_END) return 0;
   SetCamera(key.x, key.y, key.z, key.a1, key.a2, key.a3);
   const ViewerRect r = GetViewerRect();
@@ -243,7 +237,6 @@ int ApplyCameraKey(int frame, const KeyFrame& key) {
 }
 
 void ApplyPartSpins(ViewerContext& c, SceneObject* o, int model_slot) {
-  using namespace frame_step;
   for (int k = 2; k <= 9 && k < kMaxParts; ++k)
     for (int& a : c.parts.record[k].angles) a = 0;
   const ModelIndexRecord& spins = GetSlotIndexRecord(F().spin_slot);
@@ -259,7 +252,6 @@ void ApplyPartSpins(ViewerContext& c, SceneObject* o, int model_slot) {
 }
 
 int DrawSceneObject(ViewerContext& c, SceneObject* o) {
-  using namespace frame_step;
   if (o->id < 0) return 0;
   std::memset(c.polygon_buffer, 0xFF, sizeof c.polygon_buffer);
   const int slot = std::clamp(o->role, 0, kModelSlots - 1);
@@ -299,7 +291,6 @@ int DrawAnimeCell(const int32_t* position, int cell, const AnimeRecord& anime, i
 }
 
 void StepBattleFrame(ViewerContext& c, int n) {
-  using namespace frame_step;
   if (!GetDrawingEnabled()) return;
   FrameState& f = F();
   SceneObject* objects = GetSceneObjects();
@@ -359,8 +350,6 @@ void StepBattleFrame(ViewerContext& c, int n) {
   ++f.frame;
 }
 
-namespace frame_step {
 namespace {
 const StateReset kRealfightFrameStepReset(ResetStage::kAreas, ResetFrameStep);
 }  // namespace
-}  // namespace frame_step

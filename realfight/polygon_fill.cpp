@@ -12,7 +12,6 @@
 #include <bit>
 #include <cstring>
 
-namespace polygon_fill {
 namespace {
 
 struct FillState {
@@ -205,10 +204,8 @@ void DrawSpan(uint8_t* row, const Edge& left, const Edge& right, bool flat, uint
 }
 
 }  // namespace
-}  // namespace polygon_fill
 
 void BuildPixelTable(uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask, const gdi::RgbQuad* colors) {
-  using namespace polygon_fill;
   g_fill.table_built = false;
   for (int i = 0; i < 256; ++i) {
     const gdi::RgbQuad c = colors ? colors[i] : gdi::RgbQuad{};
@@ -218,7 +215,6 @@ void BuildPixelTable(uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
 
 void SetTargetPixelFormat(int bits_per_pixel, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
                           const gdi::RgbQuad* colors) {
-  using namespace polygon_fill;
   g_fill.bits_per_pixel = bits_per_pixel == 16 || bits_per_pixel == 24 || bits_per_pixel == 32 ? bits_per_pixel : 8;
   // The 8-bit target writes palette indices and reads no table.
   if (g_fill.bits_per_pixel == 8) return;
@@ -235,15 +231,13 @@ void SetTargetPixelFormat(int bits_per_pixel, uint32_t red_mask, uint32_t green_
 }
 
 uint32_t GetPixelTableValue(int index) {
-  using namespace polygon_fill;
   index &= 255;
   return g_fill.bits_per_pixel == 8 ? static_cast<uint32_t>(index) : g_fill.pixel_table[index];
 }
 
-int TargetTexelBytes() { return polygon_fill::TexelBytesOf(polygon_fill::g_fill.bits_per_pixel); }
+int TargetTexelBytes() { return TexelBytesOf(g_fill.bits_per_pixel); }
 
 void ConvertPixelRows(const uint8_t* in, uint8_t* out, int rows, int width) {
-  using namespace polygon_fill;
   const int bpp = g_fill.bits_per_pixel;
   const size_t n = static_cast<size_t>(rows) * static_cast<size_t>(width);
   switch (bpp) {
@@ -268,13 +262,11 @@ void ConvertPixelRows(const uint8_t* in, uint8_t* out, int rows, int width) {
 void ConvertTexture(const uint8_t* texture8, uint8_t* out) { ConvertPixelRows(texture8, out, kTextureSize, kTextureSize); }
 
 void SetFillSurface(uint8_t* base, int32_t pitch) {
-  using namespace polygon_fill;
   g_fill.base = base;
   g_fill.pitch = pitch;
 }
 
 void SetFillLimitRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  using namespace polygon_fill;
   g_fill.limit_left = left;
   g_fill.limit_top = top;
   g_fill.limit_right = right;
@@ -283,17 +275,15 @@ void SetFillLimitRect(int32_t left, int32_t top, int32_t right, int32_t bottom) 
 }
 
 void SetFillClipRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  using namespace polygon_fill;
   g_fill.clip_left = std::max(left, g_fill.limit_left);
   g_fill.clip_top = std::max(top, g_fill.limit_top);
   g_fill.clip_right = std::min(right, g_fill.limit_right);
   g_fill.clip_bottom = std::min(bottom, g_fill.limit_bottom);
 }
 
-void SetFillTexture(const uint8_t* texture) { polygon_fill::g_fill.texture = texture; }
+void SetFillTexture(const uint8_t* texture) { g_fill.texture = texture; }
 
 void FillPolygon(int count, const uint32_t* points, const uint32_t* texture_coords) {
-  using namespace polygon_fill;
   if (count < 1 || count > 7 || points == nullptr || texture_coords == nullptr || g_fill.base == nullptr) return;
   if (g_fill.clip_left >= g_fill.clip_right || g_fill.clip_top >= g_fill.clip_bottom) return;
   Polygon p;
@@ -356,8 +346,6 @@ void FillPolygon(int count, const uint32_t* points, const uint32_t* texture_coor
   }
 }
 
-namespace polygon_fill {
 namespace {
 const StateReset kRealfightPolygonFillReset(ResetStage::kAreas, [] { g_fill = FillState{}; });
 }  // namespace
-}  // namespace polygon_fill

@@ -6,7 +6,6 @@
 #include "realfight/engine3d.h"
 #include "realfight/ppp_layout.h"
 
-namespace ppp_bind {
 namespace {
 
 bool Fits(uint32_t size, size_t offset, size_t bytes) { return offset <= size && bytes <= size - offset; }
@@ -75,10 +74,8 @@ bool Bind(const uint8_t* img, uint32_t size, PPPModelHeader* h, int texture_coun
 }
 
 }  // namespace
-}  // namespace ppp_bind
 
 bool BindPPPModel(const uint8_t* image, uint32_t size, PPPModelHeader* header, int texture_count) {
-  using namespace ppp_bind;
   *header = PPPModelHeader{};
   if (Bind(image, size, header, texture_count)) return true;
   *header = PPPModelHeader{};

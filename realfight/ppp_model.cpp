@@ -25,7 +25,6 @@
 #include "realfight/viewer.h"
 #include "realfight/viewer_context.h"
 
-namespace ppp_model {
 namespace {
 
 constexpr uint32_t kMaxModelBytes = 1u << 20;
@@ -140,14 +139,11 @@ bool LoadTextures(const std::string& list_path, PPPModel* slot) {
 }
 
 }  // namespace
-}  // namespace ppp_model
 
 PPPModel& GetModelSlot(int slot) {
-  using namespace ppp_model;
   return g_slots[slot >= 0 && slot < kModelSlots ? slot : 0];
 }
 ModelIndexRecord& GetSlotIndexRecord(int slot) {
-  using namespace ppp_model;
   return g_index[slot >= 0 && slot < kModelSlots ? slot : 0];
 }
 
@@ -184,7 +180,6 @@ void FlipTextureRows(const uint8_t* bits, int width, int height, int stride, uin
 }
 
 int CreatePPPObject(int slot_number, const char* path, PPPModel* slot, int texture_base) {
-  using namespace ppp_model;
   ResetModelSlot(slot);
   slot->model_number = slot_number;
   slot->texture_base = texture_base;
@@ -238,7 +233,6 @@ int LoadPPPObject(int slot_number, const char* path, PPPModel* slot, int texture
 
 int LoadUnitModel(ViewerContext& context, int model_number, int slot_number, int texture_base,
                   ModelIndexRecord* record) {
-  using namespace ppp_model;
   char index[kPathBytes];
   BuildReakBackPath("index.xxt", index);
   ReadIndexRecord(model_number, index, record);
@@ -269,17 +263,14 @@ int LoadViewModel(ViewerContext& context, int model_number, int texture_base) {
   return loaded;
 }
 
-int GetLoadedModelNumber() { return ppp_model::g_loaded_model; }
+int GetLoadedModelNumber() { return g_loaded_model; }
 
 void FreeAllModelSlots() {
-  using namespace ppp_model;
   for (PPPModel& slot : g_slots) FreePPPObject(&slot);
   for (ModelIndexRecord& record : g_index) record = ModelIndexRecord{};
   g_loaded_model = 0;
 }
 
-namespace ppp_model {
 namespace {
 const StateReset kRealfightPppModelReset(ResetStage::kAreas, FreeAllModelSlots);
 }  // namespace
-}  // namespace ppp_model

@@ -11,7 +11,6 @@
 #include "realfight/debug_windows.h"
 #include "realfight/viewer_context.h"
 
-namespace realfight_report {
 namespace {
 
 constexpr size_t kTextBytes = 511;
@@ -49,60 +48,50 @@ void Report(const std::string& text) {
 }
 
 }  // namespace
-}  // namespace realfight_report
 
 void ShowRealFightMessageBox(const char* text) {
-  using namespace realfight_report;
   Box(Joined(text, nullptr));
 }
 void ReportRealFightMessage(const char* text) {
-  using namespace realfight_report;
   Report(Joined(text, nullptr));
 }
 void ReportRealFightError(const char* text, const char* detail) {
-  using namespace realfight_report;
   Report(Joined(text, detail));
 }
 
 void ReportRealFightCode(const char* text, uint32_t code) {
-  using namespace realfight_report;
   char number[24];
   std::snprintf(number, sizeof number, " %8x ", code);
   Report(Joined(text, number));
 }
 
 void ReportRealFightValue(const char* text, int value) {
-  using namespace realfight_report;
   char number[24];
   std::snprintf(number, sizeof number, " %8d ", value);
   Report(Joined(text, number));
 }
 
 void ShowRealFightValueBox(const char* text, int value) {
-  using namespace realfight_report;
   char number[24];
   std::snprintf(number, sizeof number, " %8d ", value);
   Box(Joined(text, number));
 }
 
 int ShowRealFightErrorBox(const char* text, const char* detail) {
-  using namespace realfight_report;
   return Box(Joined(text, detail));
 }
 
 int ForceErrorBoxes() { return RestoreErrorMode(1); }
 
 int RestoreErrorMode(int mode) {
-  using namespace realfight_report;
   const int previous = R().mode;
   R().mode = mode;
   return previous;
 }
 
-int GetErrorMode() { return realfight_report::R().mode; }
+int GetErrorMode() { return R().mode; }
 
 void LogDebugMessage(const char* text) {
-  using namespace realfight_report;
   ReportState& r = R();
   const std::string_view t(text ? text : "");
   const size_t n = plat::Cp932CutLength(t, kLogLineBytes);
@@ -117,17 +106,14 @@ void LogDebugMessage(const char* text) {
 }
 
 std::vector<const char*> GetDebugLogLines() {
-  using namespace realfight_report;
   const ReportState& r = R();
   std::vector<const char*> lines;
   for (int i = 0; i < r.count; ++i) lines.push_back(r.log[(r.first + i) % kLogLines]);
   return lines;
 }
 
-void ResetRealFightReports() { realfight_report::R() = realfight_report::ReportState{}; }
+void ResetRealFightReports() { R() = ReportState{}; }
 
-namespace realfight_report {
 namespace {
 const StateReset kRealfightRealfightReportReset(ResetStage::kAreas, ResetRealFightReports);
 }  // namespace
-}  // namespace realfight_report

@@ -18,7 +18,6 @@
 #include "realfight/table_lines.h"
 #include "realfight/viewer.h"
 
-namespace realfight_test_dialog {
 namespace {
 
 constexpr const char* kTerrainNames[kTikeiRows] = {
@@ -292,7 +291,6 @@ void OnScroll(win::Hwnd d, win::Hwnd bar, int code) {
 }
 
 }  // namespace
-}  // namespace realfight_test_dialog
 
 void GetCameraRow(const CameraTable& table, int row, int32_t* placement, int16_t* number, bool to_angles) {
   const CameraRow& r = table.rows[row >= 0 && row < kCameraRows ? row : 0];
@@ -316,7 +314,6 @@ void SetCameraRow(CameraTable* table, int row, const int32_t* placement, int16_t
 }
 
 intptr_t RealFightTestDlgProc(win::Hwnd d, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace realfight_test_dialog;
   switch (msg) {
     case win::WM_INITDIALOG: OnInit(d); return 1;
     case win::WM_COMMAND: OnCommand(d, static_cast<int>(wp & 0xFFFF), static_cast<int>((wp >> 16) & 0xFFFF)); return 1;
@@ -344,13 +341,11 @@ void RunRealFightTestDialog(win::Hwnd owner) {
   win::DialogBoxParam(GetAppInstance(), IDD_REALFIGHT_TEST, owner, RealFightTestDlgProc, 0);
 }
 
-bool IsRunThroughActive() { return realfight_test_dialog::g_test.running; }
-int GetRunThroughWeapon() { return realfight_test_dialog::g_test.next_weapon; }
-BattleSide* GetTestSideA() { return &realfight_test_dialog::g_test.sides[0]; }
+bool IsRunThroughActive() { return g_test.running; }
+int GetRunThroughWeapon() { return g_test.next_weapon; }
+BattleSide* GetTestSideA() { return &g_test.sides[0]; }
 
-namespace realfight_test_dialog {
 namespace {
 const StateReset kRealfightRealfightTestDialogReset(ResetStage::kAreas,
                                                     [] { g_test = TestDialog{}; });
 }  // namespace
-}  // namespace realfight_test_dialog

@@ -12,7 +12,6 @@
 #include "realfight/realfight_report.h"
 #include "realfight/table_lines.h"
 
-namespace route_tables {
 namespace {
 
 using table_lines::TableFile;
@@ -51,7 +50,6 @@ int32_t ScriptAngle(int32_t tenths) {
 }
 
 }  // namespace
-}  // namespace route_tables
 
 int WeaponTypeRouteClass(int type) {
   if (type < 0) return -1;
@@ -66,7 +64,6 @@ int WeaponTypeRouteClass(int type) {
 }
 
 int ReadRootIndex(int model, int own_altitude, int type, int target_altitude) {
-  using namespace route_tables;
   (void)own_altitude;  // the side's own altitude does not choose the route
   char path[kPathBytes];
   BuildReakBackPath("rooti.xxt", path);
@@ -98,7 +95,6 @@ int ReadRootIndex(int model, int own_altitude, int type, int target_altitude) {
 }
 
 int ReadShotOffsets(int number, int route_class, ShotOffsets* table) {
-  using namespace route_tables;
   *table = ShotOffsets{};
   if (route_class < 0) return 0;
   char path[kPathBytes];
@@ -125,7 +121,6 @@ int ReadShotOffsets(int number, int route_class, ShotOffsets* table) {
 }
 
 void LoadTikeiTable() {
-  using namespace route_tables;
   std::memset(g_tikei, 0, sizeof g_tikei);
   char path[kPathBytes];
   BuildReakBackPath("tikei.xxv", path);
@@ -144,7 +139,6 @@ void LoadTikeiTable() {
 }
 
 int GetBackgroundNumber(int altitude, int terrain) {
-  using namespace route_tables;
   if (altitude < 0 || altitude >= kTikeiColumns || terrain < 0 || terrain >= kTikeiRows) return 0;
   return g_tikei[terrain][altitude];
 }
@@ -165,7 +159,6 @@ int LookupRfCommand(const char* name) {
 }
 
 int ReadTroopRoute(int route, RfCommand* commands) {
-  using namespace route_tables;
   char path[kPathBytes];
   RouteFilePath("unitroot\\root", route, path);
   TableFile file(path);
@@ -203,12 +196,10 @@ int ReadTroopRouteOrDefault(int route, RfCommand* commands) {
 }
 
 void BuildCameraPath(int route, char* destination) {
-  using namespace route_tables;
   RouteFilePath("unitroot\\cam", route, destination);
 }
 
 int ReadCameraPlacement(int route, int row, int32_t* placement, int32_t* placement_row) {
-  using namespace route_tables;
   for (int i = 0; i < 6; ++i) placement[i] = 0;
   char path[kPathBytes];
   BuildCameraPath(route, path);
@@ -227,7 +218,6 @@ int ReadCameraPlacement(int route, int row, int32_t* placement, int32_t* placeme
 }
 
 int ReadCameraFile(const char* path, CameraTable* table) {
-  using namespace route_tables;
   *table = CameraTable{};
   TableFile file(path);
   if (file.status() != TableFile::Status::kOk) return 0;
@@ -275,9 +265,7 @@ int WriteCameraFile(const char* path, const CameraTable& table) {
   return ok ? 1 : 0;
 }
 
-namespace route_tables {
 namespace {
 const StateReset kRealfightRouteTablesReset(ResetStage::kAreas,
                                             [] { std::memset(g_tikei, 0, sizeof g_tikei); });
 }  // namespace
-}  // namespace route_tables

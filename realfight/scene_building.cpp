@@ -13,7 +13,6 @@
 #include "realfight/table_lines.h"
 #include "realfight/viewer.h"
 
-namespace scene_building {
 namespace {
 
 struct Scene {
@@ -179,18 +178,16 @@ void InitMachineObject(int role, int i, const BattleSide& side, SceneObject* o) 
 }
 
 }  // namespace
-}  // namespace scene_building
 
-SceneObject* GetSceneObjects() { return scene_building::S().objects; }
+SceneObject* GetSceneObjects() { return S().objects; }
 KeyFrame* GetObjectKeys(int object) {
-  using namespace scene_building;
   return S().keys[std::clamp(object, 0, kMaxSceneObjects - 1)];
 }
-KeyFrame* GetCameraKeys() { return scene_building::S().camera; }
-int32_t (*GetCurrentPositions())[6] { return scene_building::S().positions; }
-ShotOffsets& GetRoleShotOffsets(int role) { return scene_building::S().shot_offsets[role >= 2 ? 1 : 0]; }
-int GetFirstExplosionFrame() { return scene_building::S().first_explosion; }
-const int32_t* GetExplosionCentre() { return scene_building::S().explosion_centre; }
+KeyFrame* GetCameraKeys() { return S().camera; }
+int32_t (*GetCurrentPositions())[6] { return S().positions; }
+ShotOffsets& GetRoleShotOffsets(int role) { return S().shot_offsets[role >= 2 ? 1 : 0]; }
+int GetFirstExplosionFrame() { return S().first_explosion; }
+const int32_t* GetExplosionCentre() { return S().explosion_centre; }
 
 void ResetSceneObject(SceneObject* object) {
   std::memset(static_cast<void*>(object), 0xFF, sizeof *object);
@@ -198,7 +195,6 @@ void ResetSceneObject(SceneObject* object) {
 }
 
 void ResetSceneObjects() {
-  using namespace scene_building;
   Scene& s = S();
   for (SceneObject& o : s.objects) ResetSceneObject(&o);
   for (auto& table : s.keys)
@@ -207,7 +203,6 @@ void ResetSceneObjects() {
 }
 
 int CountListFrames(const RfCommand* list) {
-  using namespace scene_building;
   int frames = 0;
   for (int i = 0; i < kListCommands && list[i].code != RF_END && list[i].code != -1; ++i)
     if (CountsFrames(list[i].code)) frames += list[i].frames;
@@ -216,7 +211,6 @@ int CountListFrames(const RfCommand* list) {
 
 void DeriveObjectCommandLists(int count, const RfCommand* script, RfCommand* unit, RfCommand* destroyed,
                               RfCommand* projectile) {
-  using namespace scene_building;
   InitList(unit);
   InitList(destroyed);
   InitList(projectile);
@@ -339,7 +333,6 @@ void ChooseDestroyedMachines(int group, int count, int destroyed, uint8_t* flags
 
 int MakeRFObj(int role, int first, int count, BattleSide* side, const RfCommand* list, const RfCommand* destroyed,
               int total) {
-  using namespace scene_building;
   Scene& s = S();
   // No reset (scratch): placed anew by every call before they are read.
   static RfCommand placed[kListCommands], placed_destroyed[kListCommands];
@@ -365,7 +358,6 @@ int MakeRFObj(int role, int first, int count, BattleSide* side, const RfCommand*
 }
 
 int MakeButaiRoot(int role, BattleSide* side) {
-  using namespace scene_building;
   Scene& s = S();
   // No reset (scratch): read anew by every call before it is used.
   static RfCommand script[kMaxRouteCommands];
@@ -418,7 +410,6 @@ int MakeButaiRoot(int role, BattleSide* side) {
 }
 
 void DrawExplosionPosition(const int32_t* centre, int altitude, int32_t* out) {
-  using namespace scene_building;
   int x = 0, z = 0;
   do x = Uniform(-100, 100);
   while (std::abs(x) < 50);
@@ -432,7 +423,6 @@ void DrawExplosionPosition(const int32_t* centre, int altitude, int32_t* out) {
 }
 
 void AddEffectObjects(int half, int first, int count, int altitude) {
-  using namespace scene_building;
   Scene& s = S();
   for (int i = 0; i < count && first + i < kMaxSceneObjects; ++i) {
     SceneObject& o = s.objects[first + i];
@@ -462,7 +452,6 @@ void AddEffectObjects(int half, int first, int count, int altitude) {
 }
 
 void MakeCameraKeys(const BattleSide& side) {
-  using namespace scene_building;
   RfCommand list[kListCommands];
   InitList(list);
   RfCommand at;
@@ -481,8 +470,6 @@ void MakeCameraKeys(const BattleSide& side) {
   ExpandCommandKeys(list, S().camera);
 }
 
-namespace scene_building {
 namespace {
 const StateReset kRealfightSceneBuildingReset(ResetStage::kAreas, ResetSceneObjects);
 }  // namespace
-}  // namespace scene_building

@@ -10,7 +10,6 @@
 #include "model/weapon.h"
 #include "platform/gdi/gdi_owned.h"
 
-namespace troop_unit_picture {
 namespace {
 
 constexpr int kPictureWidth = 80;
@@ -26,10 +25,8 @@ int BaseTypeOf(int weapon_id) {
 }
 
 }  // namespace
-}  // namespace troop_unit_picture
 
 void DrawTroopUnitPicture(gdi::Hdc dc, int x, int y, uint16_t troop) {
-  using namespace troop_unit_picture;
   if (troop == 0xFFFF || dc == nullptr) return;
   Troop t;
   if (!t.Attach(troop)) return;

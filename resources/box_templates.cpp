@@ -2,7 +2,6 @@
 
 #include "platform/win/resources.h"
 
-namespace box_templates {
 namespace {
 
 // An empty pop-up without border or caption; 214 x 80 dialog units are 321 x 120 pixels.
@@ -18,10 +17,8 @@ static_assert(win::DialogUnitsToPixelsX(214) == kBoxTemplateWidth);
 static_assert(win::DialogUnitsToPixelsY(80) == kBoxTemplateHeight);
 
 }  // namespace
-}  // namespace box_templates
 
 void RegisterBoxTemplates() {
-  using namespace box_templates;
   win::RegisterDialogTemplate(IDD_MESSAGE_BOX, EmptyPopup());
   win::RegisterDialogTemplate(IDD_PICTURE_BOX, EmptyPopup());
 }

@@ -4,7 +4,6 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 
-namespace cursors {
 namespace {
 
 constexpr int kSide = 32;
@@ -100,10 +99,8 @@ std::vector<uint8_t> Encode(const IndexedArt& art, int hot_x, int hot_y) {
 }
 
 }  // namespace
-}  // namespace cursors
 
 std::vector<uint8_t> MakeCursorResource(int id) {
-  using namespace cursors;
   switch (id) {
     case kCursorScrollDown: return Encode(DownArrow(), 15, 15);
     case kCursorScrollLeft: return Encode(Turned(DownArrow(), 1), 15, 15);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-namespace indexed_art {
 namespace {
 void Put32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
   for (int i = 0; i < 4; ++i) v[at + i] = static_cast<uint8_t>(x >> (8 * i));
@@ -12,7 +11,6 @@ void Put16(std::vector<uint8_t>& v, size_t at, uint16_t x) {
   v[at + 1] = static_cast<uint8_t>(x >> 8);
 }
 }  // namespace
-}  // namespace indexed_art
 
 IndexedArt::IndexedArt(int width, int height, uint8_t fill)
     : width_(width > 0 ? width : 1),
@@ -55,7 +53,6 @@ void IndexedArt::Stripes(int x, int y, int w, int h, const std::vector<uint8_t>&
 }
 
 std::vector<uint8_t> IndexedArt::PackedDib(const gdi::RgbQuad* colors) const {
-  using namespace indexed_art;
   size_t stride = (static_cast<size_t>(width_) + 3) & ~size_t{3};
   std::vector<uint8_t> out(40 + 1024 + stride * height_, 0);
   Put32(out, 0, 40);
@@ -79,7 +76,6 @@ std::vector<uint8_t> IndexedArt::PackedDib(const gdi::RgbQuad* colors) const {
 }
 
 std::vector<uint8_t> IndexedArt::BmpFile(const gdi::RgbQuad* colors) const {
-  using namespace indexed_art;
   std::vector<uint8_t> dib = PackedDib(colors);
   std::vector<uint8_t> out(14 + dib.size(), 0);
   out[0] = 'B';

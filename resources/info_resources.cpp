@@ -4,7 +4,6 @@
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
 
-namespace info_resources {
 namespace {
 
 win::MenuItemTemplate Item(const char* text, int id) { return win::MenuItemTemplate{text, id, 0, {}}; }
@@ -67,10 +66,8 @@ win::DialogTemplate EmptyPicture(int cx, int cy) {
 }
 
 }  // namespace
-}  // namespace info_resources
 
 void RegisterInfoResources() {
-  using namespace info_resources;
   win::RegisterMenuTemplate(IDR_TEST_FRAME_MENU, TestFrameMenu());
   win::RegisterResourceData(win::ResourceType::kIcon, IDI_PROGRAM, ProgramIcon());
   win::RegisterDialogTemplate(IDD_PICTURE_SCREEN, EmptyPicture(214, 80));

@@ -2,7 +2,6 @@
 
 #include "platform/win/resources.h"
 
-namespace map_dialog_templates {
 namespace {
 
 // An empty pop-up without border or caption that its dialog sizes to its background picture.
@@ -15,10 +14,8 @@ win::DialogTemplate EmptyPicture() {
 }
 
 }  // namespace
-}  // namespace map_dialog_templates
 
 void RegisterMapDialogResources() {
-  using namespace map_dialog_templates;
   for (int id : {IDD_BATTLE_WEAPON, IDD_POPUP_SCREEN, IDD_PICTURE_NOTICE, IDD_SPECIAL_ORDERS})
     win::RegisterDialogTemplate(id, EmptyPicture());
   win::RegisterString(IDS_DEPLOYABLE_HEX, "この場所では自軍の部隊を配置することができます");

@@ -2,7 +2,6 @@
 
 #include "platform/win/resources.h"
 
-namespace operation_templates {
 namespace {
 
 constexpr int kTemplates[] = {IDD_SELECT_OPERATION, IDD_BRIEFING, IDD_APPOINT_COMMANDERS};
@@ -17,15 +16,12 @@ win::DialogTemplate EmptyScreen() {
 }
 
 }  // namespace
-}  // namespace operation_templates
 
 void RegisterOperationTemplates() {
-  using namespace operation_templates;
   for (int id : kTemplates) win::RegisterDialogTemplate(id, EmptyScreen());
 }
 
 void EnsureOperationTemplates() {
-  using namespace operation_templates;
   for (int id : kTemplates)
     if (win::FindDialogTemplate(id) == nullptr) win::RegisterDialogTemplate(id, EmptyScreen());
 }

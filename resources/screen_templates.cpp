@@ -2,7 +2,6 @@
 
 #include "platform/win/resources.h"
 
-namespace screen_templates {
 namespace {
 
 constexpr int kTemplateIds[] = {IDD_EVENT_TALK, IDD_SECTION_MENU, IDD_PICTURE_SCREEN, IDD_CORPS_PICKER,
@@ -21,15 +20,12 @@ static_assert(win::DialogUnitsToPixelsX(427) == kScreenTemplateWidth);
 static_assert(win::DialogUnitsToPixelsY(320) == kScreenTemplateHeight);
 
 }  // namespace
-}  // namespace screen_templates
 
 void RegisterScreenTemplates() {
-  using namespace screen_templates;
   for (int id : kTemplateIds) win::RegisterDialogTemplate(id, EmptyScreen());
 }
 
 void EnsureScreenTemplates() {
-  using namespace screen_templates;
   EnsureTitleReportTemplates();
   for (int id : kTemplateIds) {
     if (win::FindDialogTemplate(id) == nullptr) {

@@ -3,7 +3,6 @@
 #include "platform/win/resources.h"
 #include "platform/win/win_types.h"
 
-namespace shell_templates {
 namespace {
 
 using win::DialogItemTemplate;
@@ -138,10 +137,8 @@ win::MenuTemplate TestMenuTemplate() {
 }
 
 }  // namespace
-}  // namespace shell_templates
 
 void RegisterShellTemplates() {
-  using namespace shell_templates;
   win::RegisterDialogTemplate(IDD_ABOUT, AboutTemplate());
   win::RegisterDialogTemplate(IDD_FILE_PREVIEW, FilePreviewTemplate());
   win::RegisterDialogTemplate(IDD_EVENT_CHECK, EventCheckTemplate());

@@ -2,7 +2,6 @@
 
 #include "platform/win/resources.h"
 
-namespace title_report_templates {
 namespace {
 
 constexpr int kTemplates[] = {IDD_COMMANDER_LEVEL_UP, IDD_POPUP_SCREEN, IDD_COMMANDER_DETAIL, IDD_CLEAR_REPORT,
@@ -18,10 +17,8 @@ win::DialogTemplate EmptyPopup() {
 }
 
 }  // namespace
-}  // namespace title_report_templates
 
 void RegisterTitleReportTemplates() {
-  using namespace title_report_templates;
   for (int id : kTemplates) {
     // The combat result's pop-up may be there already: it is the same empty box.
     if (id != IDD_TITLE_WIPE || win::FindDialogTemplate(id) == nullptr) win::RegisterDialogTemplate(id, EmptyPopup());
@@ -29,7 +26,6 @@ void RegisterTitleReportTemplates() {
 }
 
 void EnsureTitleReportTemplates() {
-  using namespace title_report_templates;
   for (int id : kTemplates)
     if (win::FindDialogTemplate(id) == nullptr) win::RegisterDialogTemplate(id, EmptyPopup());
 }

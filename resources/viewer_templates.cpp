@@ -6,7 +6,6 @@
 
 #include "platform/win/resources.h"
 
-namespace viewer_templates {
 namespace {
 
 constexpr uint32_t kEditStyle = win::WS_BORDER | win::WS_TABSTOP | win::ES_AUTOHSCROLL;
@@ -82,10 +81,8 @@ win::DialogTemplate TestDialog() {
 }
 
 }  // namespace
-}  // namespace viewer_templates
 
 void RegisterViewerTemplates() {
-  using namespace viewer_templates;
   // 163: the empty frame the battle scene sizes to 600 x 400 itself.
   win::DialogTemplate host;
   host.style = win::WS_POPUP;

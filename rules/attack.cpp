@@ -31,7 +31,6 @@
 #include "rules/upper_calls.h"
 #include "rules/victory_texts.h"
 
-namespace attack {
 namespace {
 
 constexpr int kModifierAmmoUse = 18;
@@ -172,11 +171,9 @@ int AttackTrigger(int category) {
 }
 
 }  // namespace
-}  // namespace attack
 
 int ExecuteAttack(uint16_t attacker_hex, uint16_t attacker, const uint16_t* target_hexes,
                   const uint16_t* target_troops, int kind) {
-  using namespace attack;
   auto record = std::make_unique<CombatRecord>();
   CombatRecord* r = record.get();
   CurrentCombat = r;

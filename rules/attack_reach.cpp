@@ -8,7 +8,6 @@
 #include "model/modified_weapon.h"
 #include "model/weapon.h"
 
-namespace attack_reach {
 namespace {
 
 // What a troop's reach is worked out from (see the header), byte for byte.
@@ -134,10 +133,8 @@ const AttackReach& ReachOfKey(uint16_t troop, const ReachKey& key) {
 }
 
 }  // namespace
-}  // namespace attack_reach
 
 const AttackReach& TroopAttackReach(uint16_t troop, const CorpsSizes& sizes) {
-  using namespace attack_reach;
   const uint8_t* block = GetTroopBlock();
   if (troop >= kTroopCount || block == nullptr) return kNoReach;
   ReachKey key;
@@ -145,7 +142,6 @@ const AttackReach& TroopAttackReach(uint16_t troop, const CorpsSizes& sizes) {
   return ReachOfKey(troop, key);
 }
 
-namespace attack_reach {
 namespace {
 
 // The values of the row that its key's row part holds, as three words: equal words, equal
@@ -161,10 +157,8 @@ void RowWords(const uint8_t* row, uint32_t* words) {
 }
 
 }  // namespace
-}  // namespace attack_reach
 
 const AttackReach& AttackReaches::Of(uint16_t troop) {
-  using namespace attack_reach;
   const uint8_t* block = GetTroopBlock();
   if (troop >= kTroopCount || block == nullptr) return kNoReach;
   const uint8_t* row = block + TroopRecord::kSize * static_cast<size_t>(troop);
@@ -197,7 +191,6 @@ const AttackReach& AttackReaches::Of(uint16_t troop) {
 }
 
 const AttackReach& AttackReaches::OfRow(uint16_t troop, const uint8_t* row) {
-  using namespace attack_reach;
   ReachKey key;
   uint8_t* k = key.bytes;
   k[62] = k[63] = 0xFF;
@@ -227,6 +220,5 @@ const AttackReach& AttackReaches::OfRow(uint16_t troop, const uint8_t* row) {
 }
 
 void ResetAttackReach() {
-  using namespace attack_reach;
   for (KeptReach& k : g_kept) k.valid = false;
 }

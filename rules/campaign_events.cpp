@@ -12,7 +12,6 @@
 #include "rules/event_triggers.h"
 #include "rules/presentation.h"
 
-namespace campaign_events {
 namespace {
 
 constexpr int kTechPending = 10;
@@ -84,7 +83,6 @@ void ShowQueuedMessages(win::Hwnd owner, int n) {
 }
 
 }  // namespace
-}  // namespace campaign_events
 
 void UnlockWeapons(int /*country*/, int w1, int w2, int w3, int w4) {
   CampaignCarryOver store;
@@ -111,7 +109,6 @@ int CountPlayedMaps() {
 }
 
 void RunCampaignEvents(win::Hwnd owner, int type) {
-  using namespace campaign_events;
   Presentation().ClearTalk();
   int n = 0;
   bool chain = false;
@@ -196,7 +193,6 @@ void RunStageEvents(win::Hwnd owner, unsigned message) {
 }
 
 void RunEndingEvents(win::Hwnd owner) {
-  using namespace campaign_events;
   Presentation().ClearTalk();
   int n = 0;
   bool chain = false;

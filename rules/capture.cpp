@@ -19,7 +19,6 @@
 #include "rules/troop_queries.h"
 #include "rules/victory.h"
 
-namespace capture {
 namespace {
 constexpr int kActionCapture = 13;
 constexpr int kTechOwned = 1;
@@ -44,7 +43,6 @@ bool CanAcquire(int tech) {
   return tech >= 0 && tech < CampaignCarryOverRecord::kTechCount && !CampaignCarryOver().IsTechAcquired(tech);
 }
 }  // namespace
-}  // namespace capture
 
 int CanCaptureBuilding(uint16_t hex_pos, uint16_t troop) {
   MapHex hex;
@@ -62,7 +60,6 @@ int CanCaptureBuilding(uint16_t hex_pos, uint16_t troop) {
 }
 
 void CaptureBuilding(uint16_t troop, uint16_t hex_pos) {
-  using namespace capture;
   MapHex hex;
   if (!hex.AttachPos(hex_pos)) return;
   const int index = hex.GetBuildingIndex();
@@ -135,7 +132,6 @@ void CaptureBuilding(uint16_t troop, uint16_t hex_pos) {
 }
 
 void TryAcquireTechOnCapture(int building, uint16_t troop) {
-  using namespace capture;
   Troop t;
   if (!t.Attach(troop) || t.GetWeaponId() == TROOP_NONE || !IsHuman(t.GetCountry())) return;
   Building b;

@@ -19,7 +19,6 @@
 #include "rules/presentation.h"
 #include "rules/victory_texts.h"
 
-namespace event_triggers {
 namespace {
 
 constexpr int kTechPending = 10;
@@ -131,10 +130,8 @@ void CopyText(std::string_view text, char* out, size_t size) {
 }
 
 }  // namespace
-}  // namespace event_triggers
 
 bool EventCommanderCondition(int country, int corps, int kind) {
-  using namespace event_triggers;
   Corps c;
   const bool known = corps >= 0 && corps < static_cast<int>(CorpsRecord::kRows) && c.Attach(corps);
   if (country == 0) return false;
@@ -147,7 +144,6 @@ bool EventCommanderCondition(int country, int corps, int kind) {
 }
 
 void EventDismissCommander(int country, int corps_plus_one) {
-  using namespace event_triggers;
   if (!IsCountry(country) || corps_plus_one == 0) return;
   const int d = corps_plus_one - 1;
   Country c;
@@ -195,7 +191,6 @@ void EventScheduleWeapons(int /*country*/, int w1, int w2, int w3, int w4) {
 }
 
 void EventAssignCommander(int country, int corps_plus_one, int join_kind) {
-  using namespace event_triggers;
   if (corps_plus_one == 0) return;
   const int corps = corps_plus_one - 1;
   if (corps >= static_cast<int>(CorpsRecord::kRows)) return;
@@ -219,7 +214,6 @@ void EventAssignCommander(int country, int corps_plus_one, int join_kind) {
 }
 
 int RunEventTriggers(win::Hwnd owner, int turn, int k, int c, int r, int c2, int r2, uint16_t h) {
-  using namespace event_triggers;
   Presentation().ClearTalk();
   int n = 0;
   bool chain = false;
@@ -309,10 +303,9 @@ int FireEventTrigger(int country, int corps, int other_country, int other_corps,
                           other_corps, hex);
 }
 
-void ResetSituationTalk() { event_triggers::g_talk_count = 0; }
+void ResetSituationTalk() { g_talk_count = 0; }
 
 int QueueSituationTalk(int speaker_corps, int situation) {
-  using namespace event_triggers;
   if (g_talk_count >= kMaxRunMessages) return g_talk_count;
   GameImage image;
   SituationTalk talk;
@@ -328,13 +321,10 @@ int QueueSituationTalk(int speaker_corps, int situation) {
 }
 
 void ShowSituationTalk() {
-  using namespace event_triggers;
   Presentation().AddTalkLine(1, 1, 0, 1, g_talk_count, 1, " ");
   Presentation().ShowSituationTalk();
 }
 
-namespace event_triggers {
 namespace {
 const StateReset kRulesEventTriggersReset(ResetStage::kAreas, ResetSituationTalk);
 }  // namespace
-}  // namespace event_triggers

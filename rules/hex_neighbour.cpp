@@ -1,6 +1,5 @@
 #include "rules/hex_neighbour.h"
 
-namespace hex_neighbour {
 namespace {
 
 // x offsets by column mode, y offsets by row mode, one value per direction.
@@ -17,10 +16,8 @@ constexpr int kRowStep[7][6] = {
 constexpr int kRowMode[3][3] = {{2, 0, 1}, {5, 0, 3}, {4, 0, 6}};
 
 }  // namespace
-}  // namespace hex_neighbour
 
 void HexNeighbour(int x, int y, int direction, int* nx, int* ny) {
-  using namespace hex_neighbour;
   *nx = -1;
   *ny = -1;
   if (!IsGridCell(x, y) || direction < 0 || direction > 5) return;

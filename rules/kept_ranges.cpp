@@ -11,7 +11,6 @@
 #include "model/troop.h"
 #include "rules/movement.h"
 
-namespace kept_ranges {
 namespace {
 
 // The blocks a range reads, compared whole, and the buildings, which the computer's other kept
@@ -171,7 +170,6 @@ void ForgetAll() {
 }
 
 }  // namespace
-}  // namespace kept_ranges
 
 // The kept ranges copied, for the tests (rules/kept_ranges_probe.h).
 namespace kept_ranges_count {
@@ -179,7 +177,6 @@ int copies = 0;
 }  // namespace kept_ranges_count
 
 KeptRangesScope::KeptRangesScope() {
-  using namespace kept_ranges;
   if (g_scopes++ > 0) return;
   if (!g_map.SameAsTaken()) {
     ForgetAll();
@@ -189,17 +186,15 @@ KeptRangesScope::KeptRangesScope() {
 }
 
 KeptRangesScope::~KeptRangesScope() {
-  using namespace kept_ranges;
   if (--g_scopes > 0) return;
   g_keeping = false;
   g_checking = nullptr;
 }
 
-bool KeepingRanges() { return kept_ranges::g_keeping; }
-uint32_t MapStateGeneration() { return kept_ranges::g_generation; }
+bool KeepingRanges() { return g_keeping; }
+uint32_t MapStateGeneration() { return g_generation; }
 
 void ForgetKeptRanges() {
-  using namespace kept_ranges;
   ForgetAll();
   g_map.Forget();
   ++g_generation;
@@ -208,7 +203,6 @@ void ForgetKeptRanges() {
 }
 
 bool CopyKeptRange(uint16_t troop, int x, int y, int16_t move_points, int16_t country) {
-  using namespace kept_ranges;
   g_checking = nullptr;
   if (!g_keeping) return false;
   const uint64_t key = KeyOf(troop, x, y, move_points, country);
@@ -227,7 +221,6 @@ bool CopyKeptRange(uint16_t troop, int x, int y, int16_t move_points, int16_t co
 }
 
 void KeepRange(uint16_t troop, int x, int y, int16_t move_points, int16_t country) {
-  using namespace kept_ranges;
   if (!g_keeping) return;
   const RouteCell* grid = GetCurrentRouteRequest()->grid;
   if (grid == nullptr) return;
@@ -245,7 +238,6 @@ void KeepRange(uint16_t troop, int x, int y, int16_t move_points, int16_t countr
   g_kept[key] = Gather(grid);
 }
 
-namespace kept_ranges {
 namespace {
 const StateReset kRulesKeptRangesReset(ResetStage::kAreas,
                                        [] {
@@ -255,4 +247,3 @@ const StateReset kRulesKeptRangesReset(ResetStage::kAreas,
                                          g_checking_key = 0;
                                        });
 }  // namespace
-}  // namespace kept_ranges

@@ -24,7 +24,6 @@
 #include "rules/transport.h"
 #include "rules/troop_queries.h"
 
-namespace movement {
 namespace {
 
 constexpr uint8_t kNoBuildingKind = 255;  // the building kind of a hex without a building
@@ -611,32 +610,27 @@ void RunFullRange() {
 }
 
 }  // namespace
-}  // namespace movement
 
 RouteRequest* GetRouteRequest() {
-  using namespace movement;
   g_request.grid = GetRouteGridArea();
   g_request.queue = GetRouteQueueArea();
   return &g_request;
 }
 
 void SetCurrentRouteRequest(RouteRequest* request) {
-  using namespace movement;
   g_current = request ? request : &g_request;
 }
-RouteRequest* GetCurrentRouteRequest() { return &movement::Current(); }
+RouteRequest* GetCurrentRouteRequest() { return &Current(); }
 
 void ResetRouteRequest() {
-  using namespace movement;
   g_request = RouteRequest{};
   g_current = &g_request;
   ResetAttackReach();
   ForgetKeptRanges();
 }
-RouteCell* GetRouteGrid() { return movement::Current().grid; }
+RouteCell* GetRouteGrid() { return Current().grid; }
 
 void ComputeMoveRange(uint16_t troop, int x, int y, int no_show) {
-  using namespace movement;
   if (!Current().grid) return;
   Troop t;
   if (!t.Attach(troop)) return;
@@ -647,7 +641,6 @@ void ComputeMoveRange(uint16_t troop, int x, int y, int no_show) {
 }
 
 void ComputeMoveRangeFrom(int x, int y, uint16_t troop, int16_t move_points) {
-  using namespace movement;
   if (!Current().grid) return;
   const int16_t country = static_cast<int16_t>(CountryOfTroop(troop));
   FillRequest(troop, x, y, move_points, country, 0);
@@ -658,7 +651,6 @@ void ComputeMoveRangeFrom(int x, int y, uint16_t troop, int16_t move_points) {
 }
 
 void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
-  using namespace movement;
   if (!Current().grid) return;
   Troop t;
   if (!t.Attach(troop)) return;
@@ -668,7 +660,6 @@ void ComputeTargetMarks(uint16_t troop, int x, int y, int show) {
 }
 
 void SetStepCosts() {
-  using namespace movement;
   RouteRequest& r = Current();
   FloodCells& f = WorkCells();
   FillStepCosts(f, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
@@ -676,9 +667,8 @@ void SetStepCosts() {
   SetStartCell(r);
 }
 
-void MarkAttackableEnemies() { movement::MarkAttackableEnemiesOf(movement::CollectUsedRows()); }
+void MarkAttackableEnemies() { MarkAttackableEnemiesOf(CollectUsedRows()); }
 
-namespace movement {
 namespace {
 
 void MarkAttackableEnemiesOf(const UsedRows& rows) {
@@ -711,10 +701,8 @@ void MarkBoardableCarriers(const UsedRows& rows) {
 }
 
 }  // namespace
-}  // namespace movement
 
 void PickCheapestNeighbour(int x, int y, int* dx, int* dy) {
-  using namespace movement;
   RouteCell* grid = Current().grid;
   if (!grid) return;
   int best = -1;
@@ -740,7 +728,6 @@ void PickCheapestNeighbour(int x, int y, int* dx, int* dy) {
 }
 
 int TraceRoute(RouteStep* steps, int x, int y) {
-  using namespace movement;
   RouteCell* grid = Current().grid;
   int count = 0;
   int dx = 0;
@@ -766,8 +753,6 @@ int TraceRoute(RouteStep* steps, int x, int y) {
   return count;
 }
 
-namespace movement {
 namespace {
 const StateReset kRulesMovementReset(ResetStage::kAreas, ResetRouteRequest);
 }  // namespace
-}  // namespace movement

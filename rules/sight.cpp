@@ -11,7 +11,6 @@
 #include "rules/hex_info.h"
 #include "rules/troop_queries.h"
 
-namespace sight {
 namespace {
 
 constexpr int kSeenBits = 0x1F;
@@ -56,11 +55,9 @@ int CurrentCountry() {
 }
 
 }  // namespace
-}  // namespace sight
 
 void MarkSightArea(int country, int x, int y, int range, int bits, int detects_stealth,
                    int detects_submerged) {
-  using namespace sight;
   ForEachHexInRange(x, y, range, [&](MapHex& hex, int d) {
     hex.AddSightBits(bits);
     const uint16_t troop = hex.GetTroop();
@@ -75,12 +72,10 @@ void MarkSightArea(int country, int x, int y, int range, int bits, int detects_s
 }
 
 void MarkSightAreaPlain(int x, int y, int range, int bits) {
-  using namespace sight;
   ForEachHexInRange(x, y, range, [&](MapHex& hex, int) { hex.AddSightBits(bits); });
 }
 
 void AddCountrySight(int country) {
-  using namespace sight;
   if (country < 1 || country > 5) return;
   Country c;
   c.Attach(country);
@@ -104,7 +99,6 @@ void AddCountrySight(int country) {
 }
 
 void MarkHiddenTroops() {
-  using namespace sight;
   Troop t;
   MapHex hex;
   for (int i = 0; i < kTroopCount; ++i) {
@@ -124,13 +118,11 @@ void MarkHiddenTroops() {
 }
 
 void UpdateSightMap() {
-  using namespace sight;
   ForEachCell([](MapHex& hex) { hex.RemoveSightBits(kHiddenBits); });
   MarkHiddenTroops();
 }
 
 void RebuildSight() {
-  using namespace sight;
   if (IsFogOfWarOn() == 1) {
     ForEachCell([](MapHex& hex) { hex.RemoveSightBits(kSeenBits | kHiddenBits); });
   } else {

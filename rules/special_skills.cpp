@@ -20,7 +20,6 @@
 #include "rules/troop_queries.h"
 #include "rules/upper_calls.h"
 
-namespace special_skills {
 namespace {
 
 constexpr int kSkillCount = 200;
@@ -91,24 +90,21 @@ int AskConfirmation() {
 }
 
 }  // namespace
-}  // namespace special_skills
 
-void SetWeaponExchangeTroop(unsigned troop) { special_skills::g_exchange_troop = troop & 0xFFFF; }
-unsigned GetWeaponExchangeTroop() { return special_skills::g_exchange_troop; }
+void SetWeaponExchangeTroop(unsigned troop) { g_exchange_troop = troop & 0xFFFF; }
+unsigned GetWeaponExchangeTroop() { return g_exchange_troop; }
 
-void SetSelectedSkill(int skill) { special_skills::g_skill = static_cast<uint8_t>(skill); }
-int GetSelectedSkill() { return special_skills::g_skill; }
-void SetSkillCorps(int corps) { special_skills::g_corps = static_cast<uint8_t>(corps); }
-int GetSkillCorps() { return special_skills::g_corps; }
+void SetSelectedSkill(int skill) { g_skill = static_cast<uint8_t>(skill); }
+int GetSelectedSkill() { return g_skill; }
+void SetSkillCorps(int corps) { g_corps = static_cast<uint8_t>(corps); }
+int GetSkillCorps() { return g_corps; }
 
 void ResetSkillSelection() {
-  using namespace special_skills;
   g_skill = SKILL_NONE;
   g_corps = 255;
 }
 
 int CanReceiveSkill(int country, int corps, uint16_t troop, int skill) {
-  using namespace special_skills;
   Troop t;
   if (troop == TROOP_NONE || skill == SKILL_NONE || !t.Attach(troop) || !InUse(t)) return 0;
   return t.GetCountry() == country && t.GetCorps() == corps && Fits(t, skill) ? 1 : 0;
@@ -123,7 +119,6 @@ int AnyTroopCanReceiveSkill(int country, int corps, int skill) {
 }
 
 int HasSkillCandidate(int country, int corps, int skill) {
-  using namespace special_skills;
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
@@ -133,7 +128,6 @@ int HasSkillCandidate(int country, int corps, int skill) {
 }
 
 uint16_t PickSkillCandidate(int country, int corps, int skill) {
-  using namespace special_skills;
   uint16_t found[kCandidateLimit];
   int count = 0;
   Troop t;
@@ -147,7 +141,6 @@ uint16_t PickSkillCandidate(int country, int corps, int skill) {
 }
 
 int CheckSpecialSkillUse(win::Hwnd owner, int corps, int skill, int show) {
-  using namespace special_skills;
   if (skill == SKILL_NONE) return 0;
   GameImage image;
   const char* text = nullptr;
@@ -165,7 +158,6 @@ int CheckSpecialSkillUse(win::Hwnd owner, int corps, int skill, int show) {
 }
 
 int ListUsableSkills(win::Hwnd owner, int corps, uint8_t* list) {
-  using namespace special_skills;
   std::memset(list, 0xFF, kListBytes);
   Corps c;
   Commander commander;
@@ -184,7 +176,6 @@ int ListUsableSkills(win::Hwnd owner, int corps, uint8_t* list) {
 }
 
 void MarkSkillTargets(int flag) {
-  using namespace special_skills;
   Presentation().ClearMarks(0);
   if (flag == 1) {
     if (g_skill == SKILL_NONE) return;
@@ -206,10 +197,9 @@ void MarkSkillTargets(int flag) {
   Presentation().RedrawMap();
 }
 
-int ConfirmSpecialAbility() { return special_skills::AskConfirmation(); }
+int ConfirmSpecialAbility() { return AskConfirmation(); }
 
 int ConfirmSpecialSkill() {
-  using namespace special_skills;
   if (g_skill == SKILL_NONE) return 0;
   SpecialSkill s;
   s.Attach(g_skill);
@@ -226,7 +216,6 @@ int ConfirmSpecialSkill() {
 }
 
 int TrySpecialAbility(uint16_t place, uint16_t troop) {
-  using namespace special_skills;
   if (troop == TROOP_NONE) return 0;
   if (g_skill != SKILL_NONE) {
     MapHex hex;
@@ -240,7 +229,6 @@ int TrySpecialAbility(uint16_t place, uint16_t troop) {
 }
 
 void GrantSkillToTroop(uint16_t troop) {
-  using namespace special_skills;
   MapHex hex;
   if (!ApplySkillOnMap(troop, hex)) return;
   hex.SetFlashKind(2);
@@ -249,7 +237,6 @@ void GrantSkillToTroop(uint16_t troop) {
 }
 
 void UnmarkSkillTroop(uint16_t troop) {
-  using namespace special_skills;
   MapHex hex;
   if (!ApplySkillOnMap(troop, hex)) return;
   hex.SetFlashKind(0);
@@ -257,7 +244,6 @@ void UnmarkSkillTroop(uint16_t troop) {
 }
 
 void ExecuteSpecialSkill(int scope) {
-  using namespace special_skills;
   ResetSituationTalk();
   if (QueueSituationTalk(g_corps, g_skill) > 0) ShowSituationTalk();
   const int country = Scenario().GetCurrentCountry();
@@ -282,7 +268,6 @@ void ExecuteSpecialSkill(int scope) {
 }
 
 int AiUseSpecialSkill(win::Hwnd owner, int country) {
-  using namespace special_skills;
   const int turn = Scenario().GetTurn();
   if (turn < 3) return 0;
   SeedRandomFromClock();
@@ -317,7 +302,6 @@ int AiUseSpecialSkill(win::Hwnd owner, int country) {
 }
 
 void ClearAllSkillSlots() {
-  using namespace special_skills;
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
@@ -328,7 +312,6 @@ void ClearAllSkillSlots() {
 }
 
 void ClearCountrySkillSlot(int country) {
-  using namespace special_skills;
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
@@ -336,9 +319,7 @@ void ClearCountrySkillSlot(int country) {
   }
 }
 
-namespace special_skills {
 namespace {
 const StateReset kRulesSpecialSkillsReset(ResetStage::kAreas,
                                           [] { ResetSkillSelection(); SetWeaponExchangeTroop(0xFFFF); });
 }  // namespace
-}  // namespace special_skills

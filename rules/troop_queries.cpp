@@ -8,7 +8,6 @@
 #include "model/weapon.h"
 #include "rules/hex_info.h"
 
-namespace troop_queries {
 namespace {
 
 int g_armament_change_override = 0;
@@ -35,16 +34,13 @@ bool AttachBuilding(Building& b, const HexInfo& h) {
 }
 
 }  // namespace
-}  // namespace troop_queries
 
 uint16_t GetTroopWeaponId(uint16_t troop) {
-  using namespace troop_queries;
   const uint8_t* row = RowOf(troop);
   return row != nullptr ? WeaponOf(row) : WEAPON_NONE;
 }
 
 int GetTroopUnitClass(uint16_t troop) {
-  using namespace troop_queries;
   Troop t;
   if (!AttachUsed(t, troop) || !t.Weapon::Attach(t.GetWeaponId())) return UNIT_CLASS_NONE;
   return t.Weapon::GetUnitClass();
@@ -54,13 +50,11 @@ int GetTroopX(uint16_t troop) { return GetTroopHex(troop) & 0xFF; }
 int GetTroopY(uint16_t troop) { return GetTroopHex(troop) >> 8; }
 
 uint16_t GetTroopHex(uint16_t troop) {
-  using namespace troop_queries;
   const uint8_t* row = RowOf(troop);
   return row != nullptr ? model::GetU16(row, TroopRecord::kPosition) : POSITION_NONE;
 }
 
 int CountryOfTroop(uint16_t troop) {
-  using namespace troop_queries;
   const uint8_t* row = RowOf(troop);
   if (row == nullptr || WeaponOf(row) == WEAPON_NONE) return 6;
   return row[TroopRecord::kCountry];
@@ -87,7 +81,6 @@ int GetTroopStepCost(uint16_t troop, int x, int y) {
 }
 
 int CanBeSuppliedAt(uint16_t troop, uint16_t place) {
-  using namespace troop_queries;
   Troop t;
   if (!AttachUsed(t, troop) || !t.Weapon::Attach(t.GetWeaponId())) return 0;
   if (place == POSITION_NONE) place = t.GetPosition();
@@ -116,10 +109,9 @@ int CanBeSuppliedAt(uint16_t troop, uint16_t place) {
   return 0;
 }
 
-void SetArmamentChangeOverride(int flag) { troop_queries::g_armament_change_override = flag; }
+void SetArmamentChangeOverride(int flag) { g_armament_change_override = flag; }
 
 int CanChangeArmament(uint16_t troop) {
-  using namespace troop_queries;
   if (g_armament_change_override) return 1;
   Troop t;
   if (!AttachUsed(t, troop) || !t.Weapon::Attach(t.GetWeaponId())) return 0;
@@ -143,35 +135,30 @@ int CanChangeArmament(uint16_t troop) {
 // The queries of the computer player that the rules, the order executor and the map windows
 // share.
 int GetTroopCategory(uint16_t troop) {
-  using namespace troop_queries;
   Troop t;
   if (!AttachUsed(t, troop) || !t.Weapon::Attach(t.GetWeaponId())) return 0;
   return t.Weapon::GetCategory();
 }
 
 int IsTroopAboard(uint16_t troop) {
-  using namespace troop_queries;
   const uint8_t* row = RowOf(troop);
   if (row == nullptr || WeaponOf(row) == WEAPON_NONE) return 0;
   return (row[TroopRecord::kStatus] & TROOP_ABOARD) ? 1 : 0;
 }
 
 int IsTroopUndeployed(uint16_t troop) {
-  using namespace troop_queries;
   const uint8_t* row = RowOf(troop);
   if (row == nullptr || WeaponOf(row) == WEAPON_NONE) return 1;
   return (row[TroopRecord::kStatus] & TROOP_UNDEPLOYED) ? 1 : 0;
 }
 
 int IsTroopDone(uint16_t troop) {
-  using namespace troop_queries;
   const uint8_t* row = RowOf(troop);
   if (row == nullptr || WeaponOf(row) == WEAPON_NONE) return 1;
   return row[TroopRecord::kStatus] & TROOP_DONE;
 }
 
 int CanTroopCapture(uint16_t troop) {
-  using namespace troop_queries;
   Troop t;
   if (!AttachUsed(t, troop) || !t.Weapon::Attach(t.GetWeaponId())) return 0;
   return t.Weapon::CanCapture() ? 1 : 0;
@@ -188,8 +175,6 @@ int CountUndeployedTroops(int country, int corps) {
   return count;
 }
 
-namespace troop_queries {
 namespace {
 const StateReset kRulesTroopQueriesReset(ResetStage::kAreas, [] { SetArmamentChangeOverride(0); });
 }  // namespace
-}  // namespace troop_queries

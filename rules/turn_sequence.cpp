@@ -28,7 +28,6 @@
 #include "rules/victory.h"
 #include "rules/victory_texts.h"
 
-namespace turn_sequence {
 namespace {
 
 struct ViewOrigin {
@@ -132,23 +131,19 @@ void PrepareMapForCountry(int country) {
 }
 
 }  // namespace
-}  // namespace turn_sequence
 
 int GetCurrentCountry() { return Scenario().GetCurrentCountry(); }
 
 void ForgetPlayerViewPosition() {
-  using namespace turn_sequence;
   for (ViewOrigin& o : g_origins) o = ViewOrigin{};
 }
 
 void ResetTurnSequenceState() {
-  using namespace turn_sequence;
   ForgetPlayerViewPosition();
   g_new_turn = false;
 }
 
 void ScrollToPlayerHq(int force) {
-  using namespace turn_sequence;
   Scenario scenario;
   const int side = ViewCountry();
   const ViewOrigin kept = g_origins[side];
@@ -177,7 +172,6 @@ void ResetTroopsForTurn() {
 }
 
 void ResetMapStatistics() {
-  using namespace turn_sequence;
   if (uint8_t* stats = GetTurnStatsBlock()) std::memset(stats, 0, kGameBlockSize[BLOCK_TURN_STATS]);
   for (int c = 1; c <= kCountryCount; ++c) WriteStatisticsRow(0, c);
   GameImage image;
@@ -202,7 +196,6 @@ void BurnTurnFuel() {
 }
 
 void BeginCountryTurn() {
-  using namespace turn_sequence;
   const int country = GetCurrentCountry();
   ClearTrailsAndCombatMarks();
   if (!IsHuman(country)) GetUpperCalls().ResetComputerPlayer(country);
@@ -210,7 +203,6 @@ void BeginCountryTurn() {
 }
 
 void ResumeCountryTurn() {
-  using namespace turn_sequence;
   const int country = GetCurrentCountry();
   ClearTrailsAndCombatMarks();
   if (IsHuman(country)) {
@@ -224,7 +216,6 @@ void ResumeCountryTurn() {
 }
 
 int EndTurn() {
-  using namespace turn_sequence;
   Scenario scenario;
   ClearTrailsAndCombatMarks();
   Presentation().UpdateTroopWindow(0xFFFF);
@@ -368,8 +359,6 @@ int EndTurn() {
   return 1;
 }
 
-namespace turn_sequence {
 namespace {
 const StateReset kRulesTurnSequenceReset(ResetStage::kAreas, ResetTurnSequenceState);
 }  // namespace
-}  // namespace turn_sequence

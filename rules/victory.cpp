@@ -13,7 +13,6 @@
 #include "rules/presentation.h"
 #include "rules/upper_calls.h"
 
-namespace victory {
 namespace {
 
 // The sound of a map lost by the player's side.
@@ -191,10 +190,8 @@ int CheckKind(int a, int o, int e, int b) {
 }
 
 }  // namespace
-}  // namespace victory
 
 int FirstHumanCountry() {
-  using namespace victory;
   const int current = Scenario().GetCurrentCountry();
   if (IsCountry(current) && CountryRow(current).GetControl() == CONTROL_HUMAN) return current;
   for (int c = 1; c <= kCountryCount; ++c) {
@@ -204,7 +201,6 @@ int FirstHumanCountry() {
 }
 
 int CheckVictoryConditions(int acting, int other, int event, int building) {
-  using namespace victory;
   if (!IsCountry(acting)) return 0;
   TemporaryPlayerAlliance alliance(acting);
   if (Allied(acting, other)) return 0;
@@ -212,7 +208,6 @@ int CheckVictoryConditions(int acting, int other, int event, int building) {
 }
 
 void CheckCountryCollapse(int acting, int owner, int building) {
-  using namespace victory;
   if (!IsCountry(owner)) return;
   if (IsTarget(building)) {
     EliminateCountry(owner);
@@ -225,7 +220,6 @@ void CheckCountryCollapse(int acting, int owner, int building) {
 }
 
 void DeclareWinner(int country, int loser_state) {
-  using namespace victory;
   if (!IsCountry(country)) return;
   Decide(country, COUNTRY_WON);
   for (int c = 1; c <= kCountryCount; ++c) {
@@ -237,7 +231,6 @@ void DeclareWinner(int country, int loser_state) {
 }
 
 void DefeatCountry(int country, int state) {
-  using namespace victory;
   if (!IsCountry(country)) return;
   RemoveCountry(country, state);
   const int current = Scenario().GetCurrentCountry();
@@ -273,7 +266,6 @@ void DefeatCountry(int country, int state) {
 }
 
 int CheckAllianceVictory(int country) {
-  using namespace victory;
   for (int c = 1; c <= kCountryCount; ++c) {
     if (TakesPart(c) && Undecided(c) && !Allied(c, country)) return 0;
   }
@@ -284,7 +276,6 @@ int CheckAllianceVictory(int country) {
 }
 
 int CountryHasForces(int country) {
-  using namespace victory;
   if (!IsCountry(country)) return 0;
   if (CountCommanderTroops(country, TROOP_UNDEPLOYED) > 0) return 1;
   Country row = CountryRow(country);
@@ -305,7 +296,6 @@ int CountryHasForces(int country) {
 }
 
 int CanDeployReserve(int country, int corps, unsigned hex) {
-  using namespace victory;
   const int x = hex & 0xFF;
   const int y = (hex >> 8) & 0xFF;
   HexInfo around[7];
@@ -329,7 +319,6 @@ int CanDeployReserve(int country, int corps, unsigned hex) {
 }
 
 int AllEnemiesDefeated(int country) {
-  using namespace victory;
   for (int c = 1; c <= kCountryCount; ++c) {
     if (c == country || Allied(country, c) || !TakesPart(c) || CountryRow(c).GetState() != COUNTRY_IN_PLAY)
       continue;
@@ -339,7 +328,6 @@ int AllEnemiesDefeated(int country) {
 }
 
 int HasEnemyInPlay(int country) {
-  using namespace victory;
   for (int c = 1; c <= kCountryCount; ++c) {
     if (c != country && TakesPart(c) && Undecided(c) && !Allied(country, c)) return 1;
   }
@@ -347,7 +335,6 @@ int HasEnemyInPlay(int country) {
 }
 
 int EnemyKeepsHq(int country, int /*building*/) {
-  using namespace victory;
   for (int c = 1; c <= kCountryCount; ++c) {
     if (c == country || Allied(country, c) || !TakesPart(c)) continue;
     const int hq = FirstHq(c);
@@ -366,7 +353,7 @@ void StoreMapResult(int result) {
   progress.SetEntryResult(result);
 }
 
-bool PlayerHasWon() { return victory::CountryRow(1).GetState() == COUNTRY_WON; }
+bool PlayerHasWon() { return CountryRow(1).GetState() == COUNTRY_WON; }
 
 void MarkCaptureTargets(int country) {
   Building b;
@@ -386,7 +373,6 @@ void MarkCaptureTargets(int country) {
 }
 
 void MarkVictoryTargets() {
-  using namespace victory;
   Building b;
   for (int i = 0; i < kBuildingCount; ++i) {
     b.Attach(i);

@@ -12,7 +12,6 @@
 #include "rules/presentation.h"
 #include "rules/upper_calls.h"
 
-namespace victory_texts {
 namespace {
 
 const char* const kClassNames[17] = {
@@ -116,16 +115,13 @@ void CountryName(int country, char out[CountryRecord::kNameLen + 1]) {
 }
 
 }  // namespace
-}  // namespace victory_texts
 
 const char* UnitClassName(int unit_class) {
-  using namespace victory_texts;
   if (unit_class < 0 || unit_class > 16) unit_class = 0;
   return kClassNames[unit_class];
 }
 
 const char* BuildCaptureTargetText(int country) {
-  using namespace victory_texts;
   Building b;
   int target = -1;
   for (int i = 0; i < kBuildingCount && target < 0; ++i) {
@@ -166,7 +162,6 @@ const char* BuildCaptureTargetText(int country) {
 }
 
 std::string BuildVictoryText() {
-  using namespace victory_texts;
   Scenario scenario;
   Country c;
   c.Attach(1);
@@ -207,7 +202,6 @@ std::string BuildVictoryText() {
 void ShowVictoryConditions() { Presentation().ShowMessage(PeekFrameWindow(), -1, BuildVictoryText().c_str()); }
 
 const char* BuildProductionAdvice(int unit_class) {
-  using namespace victory_texts;
   TextBuffer text(g_advice, sizeof g_advice);
   if (unit_class >= 0 && unit_class <= 16) {
     text.Append(kClassDescriptions[unit_class]);

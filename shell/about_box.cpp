@@ -17,7 +17,6 @@
 #include "resources/shell_templates.h"
 #include "ui/box_pictures.h"
 
-namespace about_box {
 namespace {
 
 constexpr int kSoundOpen = 49;
@@ -94,10 +93,8 @@ void OnPaint(win::Hwnd box, AboutState* s) {
 }
 
 }  // namespace
-}  // namespace about_box
 
 intptr_t AboutDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace about_box;
   DialogState<AboutState> state(box, msg, lp);
   AboutState* s = state.get();
   if (s == nullptr) return 0;

@@ -11,7 +11,6 @@
 #include "rules/event_triggers.h"
 #include "ui/message_box_dialog.h"
 
-namespace debug_event_check {
 namespace {
 
 constexpr const char* kTriggers[kEventCheckTriggerCount] = {
@@ -41,10 +40,8 @@ int ReadByte(win::Hwnd dialog, int edit) {
 }
 
 }  // namespace
-}  // namespace debug_event_check
 
 void InitEventCheckDialog(win::Hwnd dialog) {
-  using namespace debug_event_check;
   win::SetDlgItemText(dialog, IDC_EVENT_TURN, "0");
   for (const char* t : kTriggers) AddEntry(dialog, IDC_EVENT_TRIGGER, t);
   win::SetDlgItemText(dialog, IDC_EVENT_X, "255");
@@ -65,7 +62,6 @@ void InitEventCheckDialog(win::Hwnd dialog) {
 }
 
 int RunEventCheck(win::Hwnd dialog) {
-  using namespace debug_event_check;
   const int turn = ReadByte(dialog, IDC_EVENT_TURN);
   const int x = ReadByte(dialog, IDC_EVENT_X);
   const int y = ReadByte(dialog, IDC_EVENT_Y);

@@ -18,7 +18,6 @@
 #include "ui/center_window.h"
 #include "ui/wipe_transitions.h"
 
-namespace debug_switch_window {
 namespace {
 
 constexpr char kClassName[] = "DebugWindow";
@@ -101,10 +100,8 @@ void OnPaint(win::Hwnd hwnd, SwitchWindowState* s) {
 }
 
 }  // namespace
-}  // namespace debug_switch_window
 
 void OnDebugWindowClick(win::Hwnd hwnd, int x, int y, bool shift) {
-  using namespace debug_switch_window;
   SwitchWindowState* s = StateOf(hwnd);
   if (s == nullptr || s->step != -1) return;
   if (x < 0 || x >= kCornerSize || y < 0 || y >= kCornerSize || !shift) return;
@@ -114,7 +111,6 @@ void OnDebugWindowClick(win::Hwnd hwnd, int x, int y, bool shift) {
 }
 
 void PlayCredits(win::Hwnd hwnd, int step) {
-  using namespace debug_switch_window;
   SwitchWindowState* s = StateOf(hwnd);
   if (s == nullptr || s->back == nullptr) return;
   s->step = step;
@@ -132,13 +128,11 @@ void PlayCredits(win::Hwnd hwnd, int step) {
 }
 
 int GetCreditsStep(win::Hwnd hwnd) {
-  using namespace debug_switch_window;
   SwitchWindowState* s = StateOf(hwnd);
   return s ? s->step : -1;
 }
 
 win::LResult DebugWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace debug_switch_window;
   WindowState<SwitchWindowState> state(hwnd, msg, lp);
   SwitchWindowState* s = state.get();
   if (msg == win::WM_CREATE) return s ? OnCreate(hwnd, s) : -1;
@@ -175,7 +169,6 @@ win::LResult DebugWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::
 }
 
 int ShowDebugWindow(win::Hwnd owner) {
-  using namespace debug_switch_window;
   if (g_window == nullptr || !win::IsWindow(g_window)) {
     if (!g_handle_set && !RegisterDebugWindowClass()) return 0;
     g_window = win::CreateWindowEx(win::WS_EX_WINDOWEDGE, kClassName, "ロヴァ用ﾃﾞﾊﾞｯｸﾞｳｨﾝﾄﾞｳ",
@@ -189,16 +182,13 @@ int ShowDebugWindow(win::Hwnd owner) {
   return 1;
 }
 
-win::Hwnd GetDebugWindow() { return debug_switch_window::g_window; }
+win::Hwnd GetDebugWindow() { return g_window; }
 
 void ResetDebugWindow() {
-  using namespace debug_switch_window;
   g_window = nullptr;
   g_handle_set = false;
 }
 
-namespace debug_switch_window {
 namespace {
 const StateReset kShellDebugSwitchWindowReset(ResetStage::kShell, ResetDebugWindow);
 }  // namespace
-}  // namespace debug_switch_window

@@ -10,7 +10,6 @@
 #include "platform/win/mdi.h"
 #include "platform/win/win.h"
 
-namespace debug_window {
 namespace {
 
 constexpr int kFlagCount = 255;
@@ -41,10 +40,8 @@ void Paint(win::Hwnd hwnd) {
 }
 
 }  // namespace
-}  // namespace debug_window
 
 win::LResult DebugWinClassProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace debug_window;
   if (msg == win::WM_PAINT) {
     Paint(hwnd);
     return 0;

@@ -22,7 +22,6 @@
 #include "ui/box_pictures.h"
 #include "ui/popup_menu.h"
 
-namespace frame_menu_bar {
 namespace {
 
 constexpr char kClassName[] = "FrameMenuWindow";
@@ -139,10 +138,8 @@ win::LResult OnCreate(win::Hwnd bar, MenuBarState* s) {
 }
 
 }  // namespace
-}  // namespace frame_menu_bar
 
 void LayoutFrameMenuBar(win::Hwnd bar, DibPicture* back, DibPicture* bar_picture) {
-  using namespace frame_menu_bar;
   MenuBarState* s = StateOf(bar);
   int looks[kMenuTitleCount] = {};
   looks[kTurnTitle] = IsComputerTurn() ? MENU_TITLE_DISABLED : MENU_TITLE_NORMAL;
@@ -179,7 +176,6 @@ void LayoutFrameMenuBar(win::Hwnd bar, DibPicture* back, DibPicture* bar_picture
 }
 
 int HotTrackFrameMenuBar(win::Hwnd bar, win::Point mouse, DibPicture* back, DibPicture* bar_picture, int pressed) {
-  using namespace frame_menu_bar;
   MenuBarState* s = StateOf(bar);
   if (mouse.y < 0 || mouse.y > kMenuBarHeight || mouse.x > kMenuBarTilesX) {
     ReleaseBarCapture(s);
@@ -208,7 +204,6 @@ int HotTrackFrameMenuBar(win::Hwnd bar, win::Point mouse, DibPicture* back, DibP
 }
 
 int IsFrameMenuItemChecked(int command) {
-  using namespace frame_menu_bar;
   auto shown = [](win::Hwnd w) { return w != nullptr && win::IsWindow(w) && win::IsWindowVisible(w) ? 1 : 0; };
   auto asked = [](win::WParam what) {
     win::Hwnd view = GetMapViewWindow();
@@ -232,7 +227,6 @@ int IsFrameMenuItemChecked(int command) {
 }
 
 void ShowFrameMenuPulldown(win::Hwnd bar, int x, int y, int title) {
-  using namespace frame_menu_bar;
   if (title < 0 || title >= kMenuTitleCount) return;
   ClearPopupMenu();
   const Pulldown& p = kPulldowns[title];
@@ -254,14 +248,12 @@ void RefreshFrameMenuBar() {
 }
 
 int GetFrameMenuTitleLook(win::Hwnd bar, int title) {
-  using namespace frame_menu_bar;
   MenuBarState* s = StateOf(bar);
   if (s == nullptr || title < 0 || title >= kMenuTitleCount) return -1;
   return s->looks[title];
 }
 
 win::LResult FrameMenuWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace frame_menu_bar;
   WindowState<MenuBarState> state(hwnd, msg, lp);
   MenuBarState* s = state.get();
   switch (msg) {
@@ -318,12 +310,10 @@ win::LResult FrameMenuWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
 }
 
 int RegisterFrameMenuWindowClass() {
-  using namespace frame_menu_bar;
   return RegisterGameClass(kClassName, FrameMenuWindowProc);
 }
 
 win::Hwnd CreateFrameMenuWindow(win::Hwnd frame) {
-  using namespace frame_menu_bar;
   return win::CreateWindow(kClassName, "フレームメニュー", win::WS_CHILD | win::WS_VISIBLE, win::CW_USEDEFAULT,
                            win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT, frame, nullptr,
                            GetAppInstance(), nullptr);

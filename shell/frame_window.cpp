@@ -45,7 +45,6 @@
 #include "ui/confirmation_box.h"
 #include "ui/tooltip.h"
 
-namespace frame_window {
 namespace {
 
 constexpr int kMdiClientId = 6000;
@@ -277,12 +276,10 @@ void OnDestroy(win::Hwnd hwnd, FrameState* state) {
 }
 
 }  // namespace
-}  // namespace frame_window
 
-void InstallFileMessages() { SetFileMessageShow(frame_window::ShowFileMessage); }
+void InstallFileMessages() { SetFileMessageShow(ShowFileMessage); }
 
 win::Hmenu GetTestSubMenu() {
-  using namespace frame_window;
   FrameState* state = StateOf(PeekFrameWindow());
   return state ? state->test_sub_menu : nullptr;
 }
@@ -293,7 +290,6 @@ void PostFrameRefresh() {
 }
 
 bool TeardownOperationWindows() {
-  using namespace frame_window;
   CancelOrder();
   if (win::Hwnd comment = GetCommentWindow()) SaveWindowPlacement(comment, kCommentPlacement);
   if (win::Hwnd view = GetMapViewWindow()) SaveWindowPlacement(view, kMapViewPlacement);
@@ -316,7 +312,6 @@ bool TeardownOperationWindows() {
 }
 
 win::LResult Zel2MainFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace frame_window;
   WindowState<FrameState> state(hwnd, msg, lp);
   switch (msg) {
     case win::WM_CREATE:

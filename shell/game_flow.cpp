@@ -58,7 +58,6 @@
 #include "shell/window_classes.h"
 #include "ui/message_box_dialog.h"
 
-namespace game_flow {
 namespace {
 
 constexpr int kCorpsRows = static_cast<int>(CorpsRecord::kRows);
@@ -246,10 +245,8 @@ void EmptyHex(MapHex& hex) {
 bool CanShiftCorps(int corps) { return corps + 40 < kCorpsRows; }
 
 }  // namespace
-}  // namespace game_flow
 
 void RestartCountryMusic(win::Hwnd frame) {
-  using namespace game_flow;
   const int country = GetCurrentCountry();
   const int track = country >= 1 && country <= kCountryCount ? CountryRow(country).GetMusicTrack() : 0;
   win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPEN_MUSIC, track);
@@ -263,7 +260,6 @@ char* FindMapFile(const char* name, char* out) {
 }
 
 int LoadStageMap(int stage_index) {
-  using namespace game_flow;
   const char* name = StageMapName(stage_index);
   if (name == nullptr) return 0;
   ChooseMapFile(name);
@@ -271,14 +267,12 @@ int LoadStageMap(int stage_index) {
 }
 
 int LoadMapFile(const char* name) {
-  using namespace game_flow;
   ChooseMapFile(name);
   SetDataFileKind(DATA_KIND_MAP);
   return ReadCurrentDataFile(PeekFrameWindow());
 }
 
 int StartNewGame(win::Hwnd frame) {
-  using namespace game_flow;
   SetDataFileKind(DATA_KIND_WEAPONS);
   CloseOperation(frame);
   if (!LoadScenarioDataFiles(frame)) {
@@ -295,7 +289,6 @@ int StartNewGame(win::Hwnd frame) {
 }
 
 int PrepareCampaign(win::Hwnd frame) {
-  using namespace game_flow;
   if (!LoadMapFile("map000.map")) return 0;
   LoadScenarioDataFiles(frame);
   GameImage image;
@@ -391,7 +384,6 @@ int OpenOperationWindows(win::Hwnd frame) {
 }
 
 void CloseOperation(win::Hwnd frame) {
-  using namespace game_flow;
   if (win::Hwnd view = GetMapViewWindow()) SaveWindowPlacement(view, kMapViewPlacement);
   if (win::Hwnd comment = GetCommentWindow()) SaveWindowPlacement(comment, kCommentPlacement);
   if (win::Hwnd hq = GetHqWindow()) SaveWindowPlacement(hq, kHqPlacement);
@@ -420,7 +412,6 @@ void CloseOperation(win::Hwnd frame) {
 }
 
 int StartOperationFromStage(int stage_index) {
-  using namespace game_flow;
   win::Hwnd frame = PeekFrameWindow();
   const char* name = StageMapName(stage_index);
   if (name == nullptr) return 0;
@@ -473,7 +464,6 @@ int StartOperationFromStage(int stage_index) {
 }
 
 void NormalizeMapAfterLoad() {
-  using namespace game_flow;
   for (int c = 0; c <= kCountryCount; ++c) {
     Country country = CountryRow(c);
     country.SetCityCount(0);
@@ -544,7 +534,6 @@ bool CanCorpsDeployAround(int country, int corps, uint16_t hex) {
 }
 
 void AssignComputerHqCommanders() {
-  using namespace game_flow;
   for (int c = 1; c <= kCountryCount; ++c) {
     Country country = CountryRow(c);
     if (!IsComputerControl(country.GetControl())) continue;
@@ -626,7 +615,6 @@ int OverwriteSave() {
 }
 
 int StartNextOperation(win::Hwnd frame) {
-  using namespace game_flow;
   ResetTroopsForTurn();
   SetComputerTurn(0);
   ClearAllSkillSlots();

@@ -319,8 +319,9 @@ def main():
     src = mirror(args.work)
     build_dir = os.path.join(args.work, "build")
     if not os.path.exists(os.path.join(build_dir, "CMakeCache.txt")):
-        # File by file, so that a mutant recompiles one file; no benchmarks or fuzz targets.
-        subprocess.run(["cmake", "--preset", "default", "-B", build_dir, "-DTZ2_UNITY=OFF",
+        # The game is compiled file by file, so that a mutant recompiles one file; no benchmarks
+        # or fuzz targets.
+        subprocess.run(["cmake", "--preset", "default", "-B", build_dir,
                         "-DTZ2_BENCH=OFF", "-DTZ2_WERROR=OFF"], cwd=src, check=True,
                        stdout=subprocess.DEVNULL)
     print("mutate: building the clean programs in %s" % build_dir, flush=True)

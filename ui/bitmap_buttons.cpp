@@ -11,7 +11,6 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 
-namespace bitmap_buttons {
 namespace {
 
 // Where each button lies in its sheets.
@@ -80,10 +79,8 @@ void CopyFromSheet(gdi::Hdc dc, DibPicture* sheet, const BitmapButtonSpec& spec,
 }
 
 }  // namespace
-}  // namespace bitmap_buttons
 
 const BitmapButtonSpec* GetBitmapButtonSpec(int id) {
-  using namespace bitmap_buttons;
   return id >= 0 && id < BITMAP_BUTTON_ID_COUNT ? &kSpecs[id] : nullptr;
 }
 
@@ -93,7 +90,6 @@ void BitmapButtonSheetName(int id, int number, char* out, int out_size) {
 }
 
 BitmapButtonImages* FindBitmapButtonImages(win::Hwnd owner) {
-  using namespace bitmap_buttons;
   if (owner == nullptr) return nullptr;
   for (BitmapButtonImages& e : g_images)
     if (e.owner == owner) return &e;
@@ -101,7 +97,6 @@ BitmapButtonImages* FindBitmapButtonImages(win::Hwnd owner) {
 }
 
 int LoadBitmapButtonImages(win::Hwnd owner, int id) {
-  using namespace bitmap_buttons;
   if (owner == nullptr || GetBitmapButtonSpec(id) == nullptr) return 0;
   if (FindBitmapButtonImages(owner) != nullptr) return 1;
   ForgetDeadOwners();
@@ -117,7 +112,6 @@ int LoadBitmapButtonImages(win::Hwnd owner, int id) {
 }
 
 int CreateBitmapButton(win::Hwnd owner, int id, int x, int y) {
-  using namespace bitmap_buttons;
   const BitmapButtonSpec* spec = GetBitmapButtonSpec(id);
   if (owner == nullptr || spec == nullptr) return 0;
   ForgetDeadOwners();
@@ -144,7 +138,6 @@ int CreateBitmapButton(win::Hwnd owner, int id, int x, int y) {
 }
 
 int DrawBitmapButton(win::Hwnd owner, const win::DrawItemStruct* item) {
-  using namespace bitmap_buttons;
   if (item == nullptr || item->CtlType != win::ODT_BUTTON) return 0;
   const int id = static_cast<int>(item->CtlID);
   const BitmapButtonSpec* spec = GetBitmapButtonSpec(id);
@@ -163,7 +156,6 @@ int DrawBitmapButton(win::Hwnd owner, const win::DrawItemStruct* item) {
 }
 
 void DrawBitmapButtonFocus(gdi::Hdc dc, BitmapButtonImages* entry, int id, const win::Rect& item) {
-  using namespace bitmap_buttons;
   const BitmapButtonSpec* spec = GetBitmapButtonSpec(id);
   if (dc == nullptr || entry == nullptr || spec == nullptr || id < BITMAP_BUTTON_FIRST_LARGE) return;
   const int w = item.right - item.left;
@@ -179,14 +171,12 @@ void DrawBitmapButtonFocus(gdi::Hdc dc, BitmapButtonImages* entry, int id, const
 }
 
 win::Hwnd FindBitmapButton(int id) {
-  using namespace bitmap_buttons;
   for (const BitmapButtonSlot& s : g_slots)
     if (s.owner != nullptr && s.id == id && win::IsWindow(s.button)) return s.button;
   return nullptr;
 }
 
 void ReleaseBitmapButtons(win::Hwnd owner) {
-  using namespace bitmap_buttons;
   if (owner == nullptr) return;
   for (BitmapButtonSlot& s : g_slots)
     if (s.owner == owner) s = BitmapButtonSlot{};
@@ -194,13 +184,11 @@ void ReleaseBitmapButtons(win::Hwnd owner) {
 }
 
 int CountBitmapButtons() {
-  using namespace bitmap_buttons;
   int n = 0;
   for (const BitmapButtonSlot& s : g_slots) n += s.owner != nullptr && win::IsWindow(s.owner);
   return n;
 }
 
-namespace bitmap_buttons {
 namespace {
 // Every dialog is gone: their sheets are given back and their slots are free.
 void ReleaseAllBitmapButtons() {
@@ -209,4 +197,3 @@ void ReleaseAllBitmapButtons() {
 }
 const StateReset kUiBitmapButtonsReset(ResetStage::kAreas, ReleaseAllBitmapButtons);
 }  // namespace
-}  // namespace bitmap_buttons

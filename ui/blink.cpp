@@ -8,7 +8,6 @@
 #include "media/game_palette.h"
 #include "platform/win/win.h"
 
-namespace blink {
 namespace {
 
 constexpr uint32_t kDefaultBlinkMs = 500;
@@ -26,11 +25,9 @@ bool g_running = false;
 int g_phase = 0;
 
 }  // namespace
-}  // namespace blink
 
 void StartBlink(win::Hwnd window, uint32_t period_ms, int left, int top, int right, int bottom, DibPicture* target,
                 DibPicture* alternate) {
-  using namespace blink;
   // A blink left running would keep its old window's timer ticking over the new rectangle.
   if (g_running) StopBlink(g_blink.window);
   g_blink.window = window;
@@ -47,7 +44,6 @@ void StartBlink(win::Hwnd window, uint32_t period_ms, int left, int top, int rig
 }
 
 void StopBlink(win::Hwnd window) {
-  using namespace blink;
   if (!g_running) return;
   g_blink.own.reset();
   g_blink.alternate.reset();
@@ -56,7 +52,6 @@ void StopBlink(win::Hwnd window) {
 }
 
 void BlinkTimerProc(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
-  using namespace blink;
   if (!g_running) return;
   DibPicture* shown = g_phase == 0 ? g_blink.own.get() : g_blink.alternate.get();
   BlitKeyed(g_blink.target, g_blink.rect.left, g_blink.rect.top, g_blink.width, g_blink.height, shown, 0, 0,
@@ -66,17 +61,14 @@ void BlinkTimerProc(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
   win::UpdateWindow(window);
 }
 
-int GetBlinkPhase() { return blink::g_phase; }
+int GetBlinkPhase() { return g_phase; }
 
 void ResetBlink() {
-  using namespace blink;
   g_blink = Blink{};
   g_running = false;
   g_phase = 0;
 }
 
-namespace blink {
 namespace {
 const StateReset kUiBlinkReset(ResetStage::kAreas, ResetBlink);
 }  // namespace
-}  // namespace blink

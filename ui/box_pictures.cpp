@@ -12,7 +12,6 @@
 #include "platform/win/window_dc.h"
 #include "ui/bitmap_buttons.h"
 
-namespace box_pictures {
 namespace {
 
 void CopyArea(gdi::Hdc dc, DibPicture* picture, const win::Rect& r) {
@@ -26,7 +25,6 @@ void CopyArea(gdi::Hdc dc, DibPicture* picture, const win::Rect& r) {
 }
 
 }  // namespace
-}  // namespace box_pictures
 
 std::unique_ptr<DibPicture> LoadBoxPicture(const char* name) {
   char path[kPathBytes];
@@ -47,7 +45,6 @@ win::Size TemplateSizeOf(win::Hwnd box) {
 }
 
 void PaintBoxFromPicture(win::Hwnd box, DibPicture* picture) {
-  using namespace box_pictures;
   win::PaintStruct ps;
   gdi::Hdc dc = win::BeginPaint(box, &ps);
   CopyArea(dc, picture, ps.rcPaint);
@@ -55,7 +52,6 @@ void PaintBoxFromPicture(win::Hwnd box, DibPicture* picture) {
 }
 
 void CopyPictureToBox(win::Hwnd box, DibPicture* picture) {
-  using namespace box_pictures;
   if (picture == nullptr) return;
   win::WindowDc dc(box);
   CopyArea(dc.get(), picture, win::Rect{0, 0, picture->GetWidth(), picture->GetHeight()});

@@ -19,7 +19,6 @@
 #include "ui/tile_pictures.h"
 #include "ui/whole_characters.h"
 
-namespace confirmation_box {
 namespace {
 
 constexpr int kSoundOpen = 49;
@@ -77,10 +76,8 @@ void Answer(win::Hwnd box, ConfirmState* s, int answer, int sound) {
 }
 
 }  // namespace
-}  // namespace confirmation_box
 
 void SetConfirmation(ConfirmationText* text) {
-  using namespace confirmation_box;
   g_text = text;
   if (text) {
     GameImage image;
@@ -88,10 +85,9 @@ void SetConfirmation(ConfirmationText* text) {
   }
 }
 
-ConfirmationText* GetConfirmation() { return confirmation_box::g_text; }
+ConfirmationText* GetConfirmation() { return g_text; }
 
 intptr_t ConfirmDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace confirmation_box;
   DialogState<ConfirmState> state(box, msg, lp);
   ConfirmState* s = state.get();
   if (s == nullptr) return 0;
@@ -136,12 +132,9 @@ int AskConfirmation(win::Hwnd owner, const char* line1, const char* line2, const
 }
 
 void ResetConfirmationBox() {
-  using namespace confirmation_box;
   g_text = nullptr;
 }
 
-namespace confirmation_box {
 namespace {
 const StateReset kUiConfirmationBoxReset(ResetStage::kAreas, ResetConfirmationBox);
 }  // namespace
-}  // namespace confirmation_box

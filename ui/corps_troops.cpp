@@ -3,16 +3,13 @@
 #include "core/state_resets.h"
 #include "model/troop.h"
 
-namespace corps_troops {
 namespace {
 constexpr int kCorpsTroopsMax = 20;
 int g_corps = 0;
 }  // namespace
-}  // namespace corps_troops
 
 // The troops of a corps, at most 20; the corps is remembered so that -1 counts it again.
 int CountCorpsTroops(int corps) {
-  using namespace corps_troops;
   if (corps != -1) g_corps = corps;
   int count = 0;
   Troop t;
@@ -23,8 +20,6 @@ int CountCorpsTroops(int corps) {
   return count;
 }
 
-namespace corps_troops {
 namespace {
 const StateReset kUiCorpsTroopsReset(ResetStage::kAreas, [] { g_corps = 0; });
 }  // namespace
-}  // namespace corps_troops

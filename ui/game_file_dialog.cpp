@@ -14,7 +14,6 @@
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
 
-namespace game_file_dialog {
 namespace {
 
 constexpr const char kSaveExtension[] = ".vkg";
@@ -53,16 +52,13 @@ bool NameTooLong(const char* path, bool save) {
 }
 
 }  // namespace
-}  // namespace game_file_dialog
 
 void SetFileDialogHook(win::DlgProc hook, int template_id) {
-  using namespace game_file_dialog;
   g_additions.hook = hook;
   g_additions.template_id = template_id;
 }
 
 intptr_t ChooseGameFileHookProc(win::Hwnd dialog, win::Msg message, win::WParam wp, win::LParam lp) {
-  using namespace game_file_dialog;
   // A name too long is refused with its message, and the dialog stays open for another.
   if (message == win::WM_NOTIFY && lp != 0) {
     const auto* note = reinterpret_cast<const win::OfNotify*>(lp);
@@ -80,7 +76,6 @@ intptr_t ChooseGameFileHookProc(win::Hwnd dialog, win::Msg message, win::WParam 
 
 int ChooseGameFile(win::Hwnd owner, const char* title, const char* filter, const char* initial_name,
                    const char* initial_folder, int save) {
-  using namespace game_file_dialog;
   char file[kDialogBufferBytes] = "";
   if (initial_name) {
     std::string_view name(initial_name, strnlen(initial_name, kPathBytes));
@@ -126,9 +121,7 @@ int ChooseGameFile(win::Hwnd owner, const char* title, const char* filter, const
   return 1;
 }
 
-namespace game_file_dialog {
 namespace {
 const StateReset kUiGameFileDialogReset(ResetStage::kAreas,
                                         [] { g_additions = DialogAdditions{}; });
 }  // namespace
-}  // namespace game_file_dialog

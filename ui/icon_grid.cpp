@@ -7,7 +7,6 @@
 #include "platform/gdi/gdi_owned.h"
 #include "ui/tooltip.h"
 
-namespace icon_grid {
 namespace {
 
 constexpr int kColumns = 3;
@@ -19,10 +18,8 @@ constexpr int kRowY = 6;
 int16_t g_hovered = -1;
 
 }  // namespace
-}  // namespace icon_grid
 
 int IconGridHitTest(win::Hwnd window, win::LParam mouse, win::Rect grid, int count) {
-  using namespace icon_grid;
   const win::Point p{win::GetXParam(mouse), win::GetYParam(mouse)};
   if (!grid.Contains(p)) {
     HideToolTip(window);
@@ -42,10 +39,9 @@ int IconGridHitTest(win::Hwnd window, win::LParam mouse, win::Rect grid, int cou
   return found;
 }
 
-int GetHoveredIcon() { return icon_grid::g_hovered; }
+int GetHoveredIcon() { return g_hovered; }
 
 void DrawListRowBackground(gdi::Hdc dc, int row) {
-  using namespace icon_grid;
   char path[kPathBytes];
   MakeDataPath("Table9.bmp", path);
   DibPicture sheet(path);
@@ -56,10 +52,8 @@ void DrawListRowBackground(gdi::Hdc dc, int row) {
   gdi::BitBlt(dc, 0, 0, kIconHintWidth, kIconHintHeight, memory.get(), kRowX, kRowPitch * row + kRowY, gdi::SRCCOPY);
 }
 
-void ResetIconGrid() { icon_grid::g_hovered = -1; }
+void ResetIconGrid() { g_hovered = -1; }
 
-namespace icon_grid {
 namespace {
 const StateReset kUiIconGridReset(ResetStage::kAreas, ResetIconGrid);
 }  // namespace
-}  // namespace icon_grid

@@ -19,7 +19,6 @@
 #include "ui/box_pictures.h"
 #include "ui/whole_characters.h"
 
-namespace message_box_dialog {
 namespace {
 
 constexpr int kSoundOpen = 49;
@@ -135,10 +134,8 @@ intptr_t OnTypewriter(win::Hwnd box, MessageBoxState* s, win::WParam code, win::
 }
 
 }  // namespace
-}  // namespace message_box_dialog
 
 intptr_t MessageBoxDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace message_box_dialog;
   DialogState<MessageBoxState> state(box, msg, lp);
   MessageBoxState* s = state.get();
   if (msg == win::WM_INITDIALOG) return s ? OnInit(box, s) : 1;

@@ -19,7 +19,6 @@
 #include "ui/center_window.h"
 #include "ui/whole_characters.h"
 
-namespace name_entry_dialog {
 namespace {
 
 constexpr int kSoundOpen = 49;
@@ -96,19 +95,16 @@ void TakeEnteredName(NameEntryState* s) {
 }
 
 }  // namespace
-}  // namespace name_entry_dialog
 
-void SetNameEntryText(const char* text, int mode) { name_entry_dialog::StoreName(text, mode); }
+void SetNameEntryText(const char* text, int mode) { StoreName(text, mode); }
 
-int GetNameEntryMode() { return name_entry_dialog::g_name_mode; }
+int GetNameEntryMode() { return g_name_mode; }
 
 const char* GetEnteredName() {
-  using namespace name_entry_dialog;
   return g_name_mode ? g_name_text : nullptr;
 }
 
 intptr_t NameEntryDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace name_entry_dialog;
   DialogState<NameEntryState> state(dialog, msg, lp);
   NameEntryState* s = state.get();
   if (s == nullptr) return 0;
@@ -159,8 +155,6 @@ const char* AskArmyName(win::Hwnd owner, const char* default_name) {
   return GetEnteredName();
 }
 
-namespace name_entry_dialog {
 namespace {
 const StateReset kUiNameEntryDialogReset(ResetStage::kAreas, [] { SetNameEntryText(nullptr, 0); });
 }  // namespace
-}  // namespace name_entry_dialog

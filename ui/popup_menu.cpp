@@ -12,7 +12,6 @@
 #include "ui/message_box_dialog.h"
 #include "ui/popup_menu_list.h"
 
-namespace popup_menu {
 namespace {
 
 // Rows of the frame picture's strips.
@@ -102,24 +101,20 @@ int AddItem(int command, const char* text, int state, bool separator) {
 }
 
 }  // namespace
-}  // namespace popup_menu
 
-PopupMenuList& ThePopupMenu() { return popup_menu::g_menu; }
+PopupMenuList& ThePopupMenu() { return g_menu; }
 
-void ClearPopupMenu() { popup_menu::g_menu = PopupMenuList{}; }
+void ClearPopupMenu() { g_menu = PopupMenuList{}; }
 
 int AddPopupItem(int command, const char* text, int state) {
-  using namespace popup_menu;
   return AddItem(command, text, state, command == IDM_SEPARATOR);
 }
 
 int AddPopupItemEx(int command, const char* text, int state, int separator) {
-  using namespace popup_menu;
   return AddItem(command, text, state, separator != 0 || command == IDM_SEPARATOR);
 }
 
 int PopupMenuHeight() {
-  using namespace popup_menu;
   int height = 0;
   for (int i = 0; i < g_menu.shown; ++i) {
     if (g_menu.look == POPUP_LOOK_PLAIN)
@@ -131,7 +126,6 @@ int PopupMenuHeight() {
 }
 
 int DrawPopupMenuItems(win::Hwnd /*menu*/, win::Point mouse, DibPicture* back, DibPicture* frame) {
-  using namespace popup_menu;
   if (!Usable(back) || !Usable(frame)) return kPopupNoItem;
   const bool framed = g_menu.look != POPUP_LOOK_PLAIN;
   gdi::MemoryDc dc(nullptr);
@@ -168,8 +162,6 @@ int DrawPopupMenuItems(win::Hwnd /*menu*/, win::Point mouse, DibPicture* back, D
   return answer;
 }
 
-namespace popup_menu {
 namespace {
 const StateReset kUiPopupMenuReset(ResetStage::kAreas, ClearPopupMenu);
 }  // namespace
-}  // namespace popup_menu

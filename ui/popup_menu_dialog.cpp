@@ -15,7 +15,6 @@
 #include "ui/popup_menu.h"
 #include "ui/popup_menu_list.h"
 
-namespace popup_menu_dialog {
 namespace {
 
 // A menu near the right edge of the desktop moves this far to the left.
@@ -108,10 +107,8 @@ void OnLeftButton(win::Hwnd menu, MenuState* s, win::Point mouse) {
 win::Point MousePoint(win::LParam lp) { return {win::GetXParam(lp), win::GetYParam(lp)}; }
 
 }  // namespace
-}  // namespace popup_menu_dialog
 
 intptr_t PopupMenuDialogProc(win::Hwnd menu, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
-  using namespace popup_menu_dialog;
   DialogState<MenuState> state(menu, msg, lp);
   if (!state) return 0;
   switch (msg) {

@@ -18,7 +18,6 @@
 #include "platform/win/window_dc.h"
 #include "ui/message_box_dialog.h"
 
-namespace screen_pictures {
 namespace {
 
 std::set<std::string> g_reported;  // the missing pictures named so far, in lower case
@@ -46,7 +45,6 @@ void CopyArea(gdi::Hdc dc, DibPicture* picture, win::Rect r) {
 }
 
 }  // namespace
-}  // namespace screen_pictures
 
 std::unique_ptr<DibPicture> LoadDataPicture(const char* name) {
   char path[kPathBytes];
@@ -85,7 +83,6 @@ std::unique_ptr<DibPicture> MakePictureLike(win::Hwnd window, int width, int hei
 }
 
 void PaintFromPicture(win::Hwnd window, DibPicture* picture) {
-  using namespace screen_pictures;
   win::PaintStruct ps;
   gdi::Hdc dc = win::BeginPaint(window, &ps);
   CopyArea(dc, picture, ps.rcPaint);
@@ -93,7 +90,6 @@ void PaintFromPicture(win::Hwnd window, DibPicture* picture) {
 }
 
 void ShowPictureRect(win::Hwnd window, DibPicture* picture, const win::Rect& rect) {
-  using namespace screen_pictures;
   win::WindowDc dc(window);
   CopyArea(dc.get(), picture, rect);
 }
@@ -156,7 +152,6 @@ void CentreOnDesktop(win::Hwnd window, win::Size size) {
 }
 
 void ReportMissingPicture(win::Hwnd owner, const char* name) {
-  using namespace screen_pictures;
   if (name == nullptr || !g_reported.insert(LowerCase(name)).second) return;
   char text[kMessageBoxTextBytes + 1];
   std::snprintf(text, sizeof text, "%s が読めません。", name);
@@ -174,10 +169,8 @@ void CopyPictureToWindowAt(win::Hwnd window, DibPicture* picture, int x, int y) 
   gdi::BitBlt(dc.get(), x, y, picture->GetWidth(), picture->GetHeight(), memory.get(), 0, 0, gdi::SRCCOPY);
 }
 
-void ResetScreenPictures() { screen_pictures::g_reported.clear(); }
+void ResetScreenPictures() { g_reported.clear(); }
 
-namespace screen_pictures {
 namespace {
 const StateReset kUiScreenPicturesReset(ResetStage::kAreas, ResetScreenPictures);
 }  // namespace
-}  // namespace screen_pictures

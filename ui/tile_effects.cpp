@@ -10,7 +10,6 @@
 #include "ui/tile_pictures.h"
 #include "ui/ui_upper_calls.h"
 
-namespace tile_effects {
 namespace {
 
 // Where a kind of tile takes its looks from.
@@ -90,15 +89,12 @@ int Hover(win::Hwnd window, const TileLooks& looks, HoverRecord& record, const w
 }
 
 }  // namespace
-}  // namespace tile_effects
 
 void PressFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int corps) {
-  using namespace tile_effects;
   Press(window, kFaceLooks, tile, canvas, [&] { GetUiUpperCalls().ShowCommanderDetail(window, corps); });
 }
 
 void PressUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int id, int mode) {
-  using namespace tile_effects;
   Press(window, kUnitLooks, tile, canvas, [&] {
     if (mode == UNIT_TILE_WEAPON)
       GetUiUpperCalls().OpenWeaponDetails(window, id);
@@ -108,23 +104,18 @@ void PressUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int id,
 }
 
 void HoverFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, win::LParam mouse, int tile_id) {
-  using namespace tile_effects;
   Hover(window, kFaceLooks, g_face_hover, tile, canvas, mouse, tile_id);
 }
 
 int HoverUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, win::LParam mouse, int tile_id) {
-  using namespace tile_effects;
   return Hover(window, kUnitLooks, g_unit_hover, tile, canvas, mouse, tile_id);
 }
 
 void ResetTileEffects() {
-  using namespace tile_effects;
   g_face_hover = HoverRecord{};
   g_unit_hover = HoverRecord{};
 }
 
-namespace tile_effects {
 namespace {
 const StateReset kUiTileEffectsReset(ResetStage::kAreas, ResetTileEffects);
 }  // namespace
-}  // namespace tile_effects

@@ -8,7 +8,6 @@
 #include "media/game_palette.h"
 #include "platform/win/win.h"
 
-namespace tooltip {
 namespace {
 
 // Set by ShowToolTip, cleared by HideToolTip and when a hint window is made.
@@ -87,10 +86,8 @@ void Paint(win::Hwnd hint, const ToolTipRequest* r) {
 }
 
 }  // namespace
-}  // namespace tooltip
 
 win::LResult ToolTipClassProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace tooltip;
   WindowState<ToolTipState> state(hwnd, msg, lp);
   switch (msg) {
     case win::WM_CREATE:
@@ -140,7 +137,6 @@ win::Hwnd CreateToolTipWindow(win::Hwnd frame) {
 }
 
 void ShowToolTip(win::Hwnd owner, int x, int y, int width, int height) {
-  using namespace tooltip;
   const win::Hwnd active = win::GetActiveWindow();
   if (active == nullptr || (active != owner && active != PeekFrameWindow())) return;
   if (g_hint_shown) return;
@@ -150,16 +146,13 @@ void ShowToolTip(win::Hwnd owner, int x, int y, int width, int height) {
 }
 
 void HideToolTip(win::Hwnd /*owner*/) {
-  using namespace tooltip;
   if (!g_hint_shown) return;
   g_hint_shown = 0;
   win::SendMessage(GetToolTipWindow(), UM_TOOLTIP, TOOLTIP_HIDE, 0);
 }
 
-int IsToolTipShown() { return tooltip::g_hint_shown; }
+int IsToolTipShown() { return g_hint_shown; }
 
-namespace tooltip {
 namespace {
 const StateReset kUiTooltipReset(ResetStage::kAreas, [] { g_hint_shown = 0; });
 }  // namespace
-}  // namespace tooltip

@@ -14,7 +14,6 @@
 #include "ui/text_on_picture.h"
 #include "ui/ui_upper_calls.h"
 
-namespace weapon_spec_chart {
 namespace {
 
 constexpr int kSets = WeaponRecord::kSetCount;
@@ -119,10 +118,8 @@ uint16_t TroopDefenceVs(Troop& t, int category) {
 }
 
 }  // namespace
-}  // namespace weapon_spec_chart
 
 void ComputeBestArmament(int weapon) {
-  using namespace weapon_spec_chart;
   Weapon w;
   if (weapon < 0 || !w.Attach(weapon)) {
     Reset(true);
@@ -132,7 +129,6 @@ void ComputeBestArmament(int weapon) {
 }
 
 const int* ComputeWeaponMaxima(int weapon, int set) {
-  using namespace weapon_spec_chart;
   Weapon w;
   if (weapon < 0 || set < 0 || set >= kSets || !w.Attach(weapon)) {
     Reset(false);
@@ -143,7 +139,6 @@ const int* ComputeWeaponMaxima(int weapon, int set) {
 }
 
 uint16_t BestArmamentValue(int weapon, int category) {
-  using namespace weapon_spec_chart;
   ComputeBestArmament(weapon);
   if (category < 0 || category >= kSpecCategoryCount || !g_attacked[category]) return 0;
   Weapon w;
@@ -151,13 +146,12 @@ uint16_t BestArmamentValue(int weapon, int category) {
   return w.GetBaseAttackVs(g_best_set[category], g_best_slot[category], category);
 }
 
-const int* GetBestArmSets() { return weapon_spec_chart::g_best_set; }
-const int* GetBestArmSlots() { return weapon_spec_chart::g_best_slot; }
+const int* GetBestArmSets() { return g_best_set; }
+const int* GetBestArmSlots() { return g_best_slot; }
 
 int ScalePercent(int a, int b) { return static_cast<int16_t>(b) * static_cast<int16_t>(a) / 100; }
 
 void DrawWeaponSpecChart(win::Hwnd window, DibPicture* canvas, int id, int x, int y) {
-  using namespace weapon_spec_chart;
   const int pitch = x == kModificationChartX && y == kModificationChartY ? 64 : 60;
   const bool troop_chart = y == kTroopChartY;
   Troop t;
@@ -200,7 +194,6 @@ void DrawWeaponSpecChart(win::Hwnd window, DibPicture* canvas, int id, int x, in
 }
 
 void DrawModificationSpecBars(win::Hwnd window, DibPicture* canvas, int weapon) {
-  using namespace weapon_spec_chart;
   Weapon w;
   if (weapon < 0 || !w.Attach(weapon)) return;
   int first = 1;
@@ -244,10 +237,8 @@ void DrawModificationSpecBars(win::Hwnd window, DibPicture* canvas, int weapon) 
   win::UpdateWindow(window);
 }
 
-void ResetWeaponSpecChart() { weapon_spec_chart::Reset(true); }
+void ResetWeaponSpecChart() { Reset(true); }
 
-namespace weapon_spec_chart {
 namespace {
 const StateReset kUiWeaponSpecChartReset(ResetStage::kAreas, ResetWeaponSpecChart);
 }  // namespace
-}  // namespace weapon_spec_chart

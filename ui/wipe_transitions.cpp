@@ -5,7 +5,6 @@
 #include "media/dib_picture.h"
 #include "platform/win/win.h"
 
-namespace wipe_transitions {
 namespace {
 
 // How far the wipe has got; all 0 at the start of a wipe, except the counters of effect 1
@@ -109,11 +108,9 @@ bool Refused(win::Hwnd window, int effect, const Grid& g) {
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
 }  // namespace
-}  // namespace wipe_transitions
 
 intptr_t StartWipeEx(win::Hwnd window, DibPicture* destination, DibPicture* source, int effect, uint32_t interval_ms,
                      int columns, int rows, int stride_x, int stride_y, int offset_x, int offset_y) {
-  using namespace wipe_transitions;
   g_wipe.destination = destination;
   g_wipe.source = source;
   g_wipe.columns = columns;
@@ -132,13 +129,11 @@ intptr_t StartWipeStrided(win::Hwnd window, DibPicture* destination, DibPicture*
 
 intptr_t StartWipeGrid(win::Hwnd window, DibPicture* destination, DibPicture* source, int effect,
                        uint32_t interval_ms, int columns, int rows) {
-  using namespace wipe_transitions;
   return StartWipeEx(window, destination, source, effect, interval_ms, columns, rows, g_wipe.stride_x,
                      g_wipe.stride_y, 0, 0);
 }
 
 intptr_t StartWipe(win::Hwnd window, int effect, uint32_t interval_ms) {
-  using namespace wipe_transitions;
   g_wipe.progress = Progress{};
   win::TimerProc step = nullptr;
   switch (effect) {
@@ -158,10 +153,9 @@ void StopWipe(win::Hwnd window, int post) {
   if (post == 1) win::PostMessage(window, UM_NEXT_STEP, 0, 0);
 }
 
-void SetWipeKeyColor(int index) { wipe_transitions::g_wipe.key = index; }
+void SetWipeKeyColor(int index) { g_wipe.key = index; }
 
 void WipeCentreStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
-  using namespace wipe_transitions;
   const Grid g = ReadGrid();
   if (Refused(window, 1, g)) return;
   Progress& pr = g_wipe.progress;
@@ -178,7 +172,6 @@ void WipeCentreStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
 }
 
 void WipeRowsStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
-  using namespace wipe_transitions;
   const Grid g = ReadGrid();
   if (Refused(window, 2, g)) return;
   Progress& pr = g_wipe.progress;
@@ -194,7 +187,6 @@ void WipeRowsStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
 }
 
 void WipeSweepStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
-  using namespace wipe_transitions;
   const Grid g = ReadGrid();
   if (Refused(window, 3, g)) return;
   Progress& pr = g_wipe.progress;
@@ -231,7 +223,6 @@ void WipeSweepStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
 }
 
 void WipeLatticeStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
-  using namespace wipe_transitions;
   const Grid g = ReadGrid();
   if (Refused(window, 4, g)) return;
   Progress& pr = g_wipe.progress;
@@ -247,7 +238,6 @@ void WipeLatticeStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
 }
 
 void WipeBlindsStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
-  using namespace wipe_transitions;
   Grid g = ReadGrid();
   if (Refused(window, 5, g)) return;
   Progress& pr = g_wipe.progress;
@@ -279,7 +269,6 @@ void WipeBlindsStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
 }
 
 void WipeBlocksStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
-  using namespace wipe_transitions;
   const Grid g = ReadGrid();
   if (Refused(window, 6, g)) return;
   Progress& pr = g_wipe.progress;
@@ -314,13 +303,11 @@ void WipeBlocksStep(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
   if (pr.px / sx >= g.width / sx || pr.py / sy >= g.height / sy) Complete(window);
 }
 
-int GetWipeStrideX() { return wipe_transitions::g_wipe.stride_x; }
-int GetWipeStrideY() { return wipe_transitions::g_wipe.stride_y; }
+int GetWipeStrideX() { return g_wipe.stride_x; }
+int GetWipeStrideY() { return g_wipe.stride_y; }
 
-void ResetWipes() { wipe_transitions::g_wipe = wipe_transitions::Wipe{}; }
+void ResetWipes() { g_wipe = Wipe{}; }
 
-namespace wipe_transitions {
 namespace {
 const StateReset kUiWipeTransitionsReset(ResetStage::kAreas, ResetWipes);
 }  // namespace
-}  // namespace wipe_transitions

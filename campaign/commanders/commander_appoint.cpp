@@ -26,7 +26,6 @@
 #include "ui/tile_effects.h"
 #include "ui/troop_collection.h"
 
-namespace commander_appoint {
 namespace {
 
 constexpr int kListCorps = 9;
@@ -316,15 +315,12 @@ intptr_t OnScreenMessage(win::Hwnd dialog, AppointState* s, win::Msg msg, win::W
 }
 
 }  // namespace
-}  // namespace commander_appoint
 
 bool CanAppointCorps(int corps) {
-  using namespace commander_appoint;
   return corps >= 0 && corps < kListCorps && IsUserCorpsWithCommander(corps) && HasWaitingTroop(corps);
 }
 
 int ToggleSortieCommander(int corps) {
-  using namespace commander_appoint;
   if (!CanAppointCorps(corps)) return kNone;
   for (int slot = 0; slot < 3; ++slot) {
     if (GetSortieCommander(slot) == corps) {
@@ -342,13 +338,11 @@ int ToggleSortieCommander(int corps) {
 }
 
 int AppointRowAt(int x, int y) {
-  using namespace commander_appoint;
   if (!Inside(kListArea, x, y)) return -1;
   return (y - kListY) / kRowHeight;
 }
 
 bool IsAppointmentReady(win::Hwnd dialog) {
-  using namespace commander_appoint;
   AppointState* s = StateOf(dialog);
   return s != nullptr && s->button != 2;
 }
@@ -360,7 +354,6 @@ int ShowAppointCommanders(win::Hwnd owner) {
 }
 
 int ShowAppointFinalCommanders(win::Hwnd owner, int stage) {
-  using namespace commander_appoint;
   const int result = ShowAppointCommanders(owner);
   if (result != 1) return result;
   GameImage image;
@@ -375,6 +368,5 @@ int ShowAppointFinalCommanders(win::Hwnd owner, int stage) {
 }
 
 intptr_t AppointCommandersDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace commander_appoint;
   return PictureScreenProc<AppointState>(dialog, msg, wp, lp);
 }

@@ -28,7 +28,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/troop_collection.h"
 
-namespace commander_detail {
 namespace {
 
 constexpr win::Size kPageSize{640, 480};
@@ -249,10 +248,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, DetailState* s, win::Msg msg, win::WP
 }
 
 }  // namespace
-}  // namespace commander_detail
 
 win::Point DetailIconPlace(int n) {
-  using namespace commander_detail;
   int x = kDetailFirstIconX, y = kDetailIconY;
   for (int i = 0; i < n; ++i) {
     x += kDetailIconStep;
@@ -265,7 +262,6 @@ win::Point DetailIconPlace(int n) {
 }
 
 void DrawCommanderDetailPage(win::Hwnd /*window*/, DibPicture* page, DibPicture* bio, int corps, int country) {
-  using namespace commander_detail;
   Corps c;
   if (corps == 255 || page == nullptr || !c.Attach(corps)) return;
   std::unique_ptr<DibPicture> fresh = LoadDataPicture("detail1.mbm");
@@ -302,14 +298,12 @@ void DrawCommanderDetailPage(win::Hwnd /*window*/, DibPicture* page, DibPicture*
 }
 
 intptr_t CommanderDetailDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace commander_detail;
   return PictureScreenProc<DetailState>(dialog, msg, wp, lp);
 }
 
-bool IsCommanderDetailOpen() { return commander_detail::g_open; }
+bool IsCommanderDetailOpen() { return g_open; }
 
 int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int country) {
-  using namespace commander_detail;
   if (g_open) {
     ShowMessageBox(owner, "軍団長詳細情報はすでに開かれています");
     return 0;
@@ -324,10 +318,8 @@ int ShowCommanderDetail(win::Hwnd owner, int corps) {
   return ShowCommanderDetailForCountry(owner, corps, CampaignProgress().GetMode() == 2 ? 1 : 7);
 }
 
-void ResetHqServices() { commander_detail::g_open = false; }
+void ResetHqServices() { g_open = false; }
 
-namespace commander_detail {
 namespace {
 const StateReset kCampaignCommandersCommanderDetailReset(ResetStage::kAreas, ResetHqServices);
 }  // namespace
-}  // namespace commander_detail

@@ -21,7 +21,6 @@
 #include "ui/picture_copies.h"
 #include "ui/screen_pictures.h"
 
-namespace commander_level_up {
 namespace {
 
 constexpr win::Size kNoticeSize{512, 260};
@@ -112,17 +111,14 @@ intptr_t OnScreenMessage(win::Hwnd dialog, LevelUpState* s, win::Msg msg, win::W
 }
 
 }  // namespace
-}  // namespace commander_level_up
 
 win::Rect LevelUpSkillSlot(int i) {
-  using namespace commander_level_up;
   const int row = i / 2;
   const int left = i % 2 == 0 ? 160 : 360, right = i % 2 == 0 ? 270 : 484;
   return {left, kSkillsY + kSkillStep * row, right + 1, 107 + kSkillStep * row + 1};
 }
 
 void DrawLevelUpContent(win::Hwnd window, DibPicture* picture, int corps) {
-  using namespace commander_level_up;
   if (picture == nullptr || picture->GetBitmap() == nullptr) return;
   DrawCommanderPortrait(window, picture, corps, 20, 16);
   Corps c;
@@ -144,7 +140,6 @@ void DrawLevelUpContent(win::Hwnd window, DibPicture* picture, int corps) {
 }
 
 void DrawSkillDescription(win::Hwnd window, DibPicture* shown, DibPicture* composed, win::Point mouse, int corps) {
-  using namespace commander_level_up;
   int slot = -1;
   if (mouse.x == -1 && mouse.y == -1) {
     Corps c;
@@ -165,14 +160,12 @@ void DrawSkillDescription(win::Hwnd window, DibPicture* shown, DibPicture* compo
 }
 
 void DrawLevelUpButton(DibPicture* shown, int state) {
-  using namespace commander_level_up;
   std::unique_ptr<DibPicture> sheet = LoadDataPicture("Evt2_bt.mbm");
   const int row = state == 0 ? 0 : (state == 1 ? 16 : 32);
   DrawSprite(shown, kButtonX, kStateButtonY, sheet.get(), 0, row, kButtonWidth, kButtonHeight, SPRITE_KEY_INDEX);
 }
 
 intptr_t LevelUpDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace commander_level_up;
   return PictureScreenProc<LevelUpState>(dialog, msg, wp, lp);
 }
 

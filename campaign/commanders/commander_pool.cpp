@@ -7,7 +7,6 @@
 #include "ui/commander_drawing.h"
 #include "ui/screen_pictures.h"
 
-namespace commander_pool {
 namespace {
 
 constexpr win::Size kControlsSize{420, 360};
@@ -21,7 +20,6 @@ const char* SheetOfLook(int look) {
 }
 
 }  // namespace
-}  // namespace commander_pool
 
 void CommanderPool::Fill() {
   for (int i = 0; i < 3; ++i) {
@@ -51,7 +49,6 @@ bool CommanderPool::Return(int corps) {
 int PortraitX(int i) { return 50 + 92 * i; }
 
 int PortraitAt(win::Point p, int row_y) {
-  using namespace commander_pool;
   if (p.y < row_y || p.y >= row_y + kPortraitHeight) return -1;
   for (int i = 0; i < 3; ++i)
     if (p.x >= PortraitX(i) && p.x < PortraitX(i) + kPortraitWidth) return i;
@@ -62,7 +59,6 @@ bool OnConfirmButton(win::Point p) { return p.x >= 340 && p.x <= 404 && p.y >= 2
 bool OnCancelButton(win::Point p) { return p.x >= 340 && p.x <= 404 && p.y > 308 && p.y <= 352; }
 
 void DrawDeployButtons(win::Hwnd /*window*/, DibPicture* picture, int confirm_look, int cancel_look) {
-  using namespace commander_pool;
   std::unique_ptr<DibPicture> confirm_sheet = LoadDataPicture(SheetOfLook(confirm_look));
   DrawSprite(picture, kButtonX, kConfirmY, confirm_sheet.get(), 0, 0, kButtonWidth, kButtonHeight, 0);
   std::unique_ptr<DibPicture> cancel_sheet =
@@ -100,7 +96,6 @@ void CloseScreen(win::Hwnd /*window*/, PoolScreenState* s) {
 }
 
 bool OpenPoolScreen(win::Hwnd window, const char* background, PoolScreenPictures* pictures) {
-  using namespace commander_pool;
   pictures->background = LoadDataPicture(background);
   const win::Size size = ScreenSizeOf(pictures->background.get(), kControlsSize);
   if (!pictures->background->HasPixels()) {

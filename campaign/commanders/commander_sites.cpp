@@ -23,7 +23,6 @@
 #include "ui/message_box_dialog.h"
 #include "ui/screen_pictures.h"
 
-namespace commander_sites {
 namespace {
 
 constexpr win::LParam kLegendDeployable = 0x40;
@@ -160,15 +159,12 @@ intptr_t OnScreenMessage(win::Hwnd dialog, SiteState* s, win::Msg msg, win::WPar
 }
 
 }  // namespace
-}  // namespace commander_sites
 
 intptr_t SiteCommanderDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace commander_sites;
   return PictureScreenProc<SiteState>(dialog, msg, wp, lp);
 }
 
 int PlaceCommanderAtSite(win::Hwnd owner, HexInfo hex) {
-  using namespace commander_sites;
   // The owner is tested first: a hex without a building belongs to nobody and is let pass quietly.
   if (hex.owner != 1) return kSiteNothingDone;
   Building b;
@@ -211,7 +207,6 @@ int PlaceCommanderAtSite(win::Hwnd owner, HexInfo hex) {
 }
 
 int ConvertUnmannedHQs() {
-  using namespace commander_sites;
   if (!AllSortieSlotsEmpty()) return 0;
   Building b;
   MapHex hex;

@@ -13,7 +13,6 @@
 #include "rules/combat_resolution.h"
 #include "ui/screen_pictures.h"
 
-namespace deploy_commanders {
 namespace {
 
 constexpr int kCountries = 5;
@@ -117,15 +116,12 @@ intptr_t OnScreenMessage(win::Hwnd dialog, DeployState* s, win::Msg msg, win::WP
 }
 
 }  // namespace
-}  // namespace deploy_commanders
 
 intptr_t DeployCommandersDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace deploy_commanders;
   return PictureScreenProc<DeployState>(dialog, msg, wp, lp);
 }
 
 int ShowDeployCommanders(win::Hwnd owner) {
-  using namespace deploy_commanders;
   DeployTable table;
   table.pool.Fill();
   std::memset(table.sides, 255, sizeof table.sides);

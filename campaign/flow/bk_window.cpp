@@ -47,7 +47,6 @@
 #include "rules/reaction_notice.h"
 #include "ui/screen_pictures.h"
 
-namespace bk_window {
 namespace {
 
 constexpr int kScreenWidth = 640;
@@ -437,10 +436,8 @@ void OnLeftButtonDown(win::Hwnd hwnd, BkState* s) {
 }
 
 }  // namespace
-}  // namespace bk_window
 
 win::LResult BkWndProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace bk_window;
   WindowState<BkState> state(hwnd, msg, lp);
   BkState* s = state.get();
   if (s == nullptr) return win::DefWindowProc(hwnd, msg, wp, lp);
@@ -486,25 +483,21 @@ win::LResult BkWndProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam
 }
 
 void AllowBkWindowClose(int /*unused*/) {
-  using namespace bk_window;
   if (BkState* s = StateOf(GetBkWindow())) s->close_allowed = true;
 }
 
-int GetChosenOperationCount() { return bk_window::g_flow.final_needed; }
+int GetChosenOperationCount() { return g_flow.final_needed; }
 
-int GetChosenOperation(int i) { return i >= 0 && i < 3 ? bk_window::g_flow.final_list[i] : 0; }
+int GetChosenOperation(int i) { return i >= 0 && i < 3 ? g_flow.final_list[i] : 0; }
 
 const char* GetBkStagePictureName() {
-  using namespace bk_window;
   // The re-equipment stage has no picture of its own: its talk shows over the screen.
   if (g_flow.stage < 0 || g_flow.stage >= static_cast<int>(std::size(kStagePictures))) return nullptr;
   return kStagePictures[g_flow.stage];
 }
 
-void ResetBkFlow() { bk_window::g_flow = bk_window::BkFlow{}; }
+void ResetBkFlow() { g_flow = BkFlow{}; }
 
-namespace bk_window {
 namespace {
 const StateReset kCampaignFlowBkWindowReset(ResetStage::kAreas, ResetBkFlow);
 }  // namespace
-}  // namespace bk_window

@@ -35,7 +35,6 @@
 #include "ui/tile_effects.h"
 #include "ui/troop_collection.h"
 
-namespace corps_organization {
 namespace {
 
 using namespace corps_org;
@@ -453,7 +452,6 @@ intptr_t OnScreenMessage(win::Hwnd dialog, OrgState* s, win::Msg msg, win::WPara
 }
 
 }  // namespace
-}  // namespace corps_organization
 
 int MoveOrExchangeTroops(win::Hwnd /*window*/, uint16_t left, uint16_t right, int left_corps, int right_corps,
                          int* message) {
@@ -480,7 +478,6 @@ int MoveOrExchangeTroops(win::Hwnd /*window*/, uint16_t left, uint16_t right, in
 }
 
 intptr_t CorpsOrganizationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace corps_organization;
   return PictureScreenProc<OrgState>(dialog, msg, wp, lp);
 }
 

@@ -13,7 +13,6 @@
 #include "ui/picture_copies.h"
 #include "ui/screen_pictures.h"
 
-namespace corps_picker {
 namespace {
 
 constexpr int kCorpsRows = static_cast<int>(CorpsRecord::kRows);
@@ -102,10 +101,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, PickerState* s, win::Msg msg, win::WP
 }
 
 }  // namespace
-}  // namespace corps_picker
 
 void DrawCorpsPickerRows(win::Hwnd /*window*/, DibPicture* picture, int x, int y, int highlighted) {
-  using namespace corps_picker;
   if (picture == nullptr || !picture->HasPixels()) return;
   std::unique_ptr<DibPicture> plates = LoadDataPicture("Name_bt1.mbm");
   Corps c;
@@ -122,26 +119,22 @@ void DrawCorpsPickerRows(win::Hwnd /*window*/, DibPicture* picture, int x, int y
 }
 
 int CorpsPickerHitTest(win::Point mouse, int excluded) {
-  using namespace corps_picker;
   if (mouse.x < 0 || mouse.x >= kCorpsPickerWidth || mouse.y < 0 || mouse.y >= kCorpsPickerHeight) return kNoCorps;
   const int corps = mouse.y / kCorpsPickerRowHeight;
   return IsUserCorps(corps) && corps != excluded ? corps : kNoCorps;
 }
 
 intptr_t CorpsPickerDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace corps_picker;
   return PictureScreenProc<PickerState>(dialog, msg, wp, lp);
 }
 
 int ShowCorpsPicker(win::Hwnd owner, int x, int y, int corps) { return ShowCorpsPickerExcept(owner, x, y, corps, kNoCorps); }
 
 int ShowCorpsPickerExcept(win::Hwnd owner, int x, int y, int corps, int excluded) {
-  using namespace corps_picker;
   return Run(owner, PickerArgs{x, y, corps, excluded});
 }
 
 int FindUserCorps(win::Hwnd /*window*/, int start, int skipped, int mode) {
-  using namespace corps_picker;
   const int first = mode == 2 ? start : start + 1;
   for (int c = first; c < kCorpsRows; ++c)
     if (c != skipped && IsUserCorps(c)) return c;

@@ -38,7 +38,6 @@
 #include "ui/troop_collection.h"
 #include "ui/weapon_spec_chart.h"
 
-namespace mod_tech_dialog {
 namespace {
 
 constexpr int kOk = 7;
@@ -559,10 +558,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, ModTechState* s, win::Msg msg, win::W
 }
 
 }  // namespace
-}  // namespace mod_tech_dialog
 
 intptr_t ModTechDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace mod_tech_dialog;
   return PictureScreenProc<ModTechState>(dialog, msg, wp, lp);
 }
 
@@ -571,17 +568,13 @@ int RunModTechDialog(win::Hwnd tab) {
 }
 
 int GetModTechNewWeapon() {
-  using namespace mod_tech_dialog;
   return g_open ? g_open->fresh : WEAPON_NONE;
 }
-int GetModTechFlashPhase() { return mod_tech_dialog::g_open ? mod_tech_dialog::g_open->flash : 0; }
+int GetModTechFlashPhase() { return g_open ? g_open->flash : 0; }
 int GetModTechLastSlot() {
-  using namespace mod_tech_dialog;
   return g_open ? g_open->last_slot : -1;
 }
 
-namespace mod_tech_dialog {
 namespace {
 const StateReset kCampaignHqModTechDialogReset(ResetStage::kAreas, [] { g_open = nullptr; });
 }  // namespace
-}  // namespace mod_tech_dialog

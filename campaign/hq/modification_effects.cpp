@@ -7,7 +7,6 @@
 #include "model/weapon.h"
 #include "ui/text_on_picture.h"
 
-namespace modification_effects {
 namespace {
 
 constexpr int kMaxLines = 7;
@@ -41,15 +40,12 @@ bool Listed(int kind) {
 }
 
 }  // namespace
-}  // namespace modification_effects
 
 const char* ModificationEffectLabel(int kind) {
-  using namespace modification_effects;
   return kind >= 0 && kind <= kLastKind ? kLabels[kind] : nullptr;
 }
 
 int DescribeModificationEffect(win::Hwnd window, int kind, int weapon, int first) {
-  using namespace modification_effects;
   if (first == 1) g_lines.clear();
   if (Listed(kind) || kind > kLastKind) return 0;
   const char* label = ModificationEffectLabel(kind);
@@ -81,12 +77,9 @@ int DescribeModificationEffect(win::Hwnd window, int kind, int weapon, int first
 }
 
 const std::vector<ModificationEffectLine>& GetModificationEffectLines() {
-  using namespace modification_effects;
   return g_lines;
 }
 
-namespace modification_effects {
 namespace {
 const StateReset kCampaignHqModificationEffectsReset(ResetStage::kAreas, [] { g_lines.clear(); });
 }  // namespace
-}  // namespace modification_effects

@@ -16,7 +16,6 @@
 #include "ui/blink.h"
 #include "ui/screen_pictures.h"
 
-namespace modification_tab {
 namespace {
 
 constexpr int kSoundPress = 60;
@@ -147,10 +146,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, ModificationState* s, win::Msg msg, w
 }
 
 }  // namespace
-}  // namespace modification_tab
 
 void HighlightNewModifiedWeapon(win::Hwnd window) {
-  using namespace modification_tab;
   ModificationState* s = StateOf(window);
   DibPicture* work = GetStrengthenWorking();
   const int n = GetWeaponListCount();
@@ -169,7 +166,6 @@ void HighlightNewModifiedWeapon(win::Hwnd window) {
 }
 
 void EndNewWeaponHighlight(win::Hwnd window) {
-  using namespace modification_tab;
   if (ModificationState* s = StateOf(window)) {
     const win::Point o = s->cell_at;
     if (s->cell && GetStrengthenWorking() != nullptr) {
@@ -183,12 +179,10 @@ void EndNewWeaponHighlight(win::Hwnd window) {
 }
 
 intptr_t ModificationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace modification_tab;
   return PictureScreenProc<ModificationState>(dialog, msg, wp, lp);
 }
 
 int GetModificationInputFlag() {
-  using namespace modification_tab;
   const ModificationState* s = StateOf(GetStrengthenWindow());
   return s != nullptr ? s->input : 1;
 }

@@ -29,7 +29,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/tile_effects.h"
 
-namespace production_tab {
 namespace {
 
 constexpr int kStoredArmy = 7;
@@ -153,15 +152,12 @@ intptr_t OnScreenMessage(win::Hwnd dialog, ProductionState* s, win::Msg msg, win
 }
 
 }  // namespace
-}  // namespace production_tab
 
 intptr_t ProductionDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace production_tab;
   return PictureScreenProc<ProductionState>(dialog, msg, wp, lp);
 }
 
 int ProduceTroops(int count) {
-  using namespace production_tab;
   const int weapon = GetWeaponDetailsSubject() & 0xFFFF;
   const long long price = PriceTimesTen(weapon);
   const long long money = GetCampaignMoney();
@@ -200,7 +196,6 @@ int ProduceTroops(int count) {
 }
 
 void NameNewTroop(int troop) {
-  using namespace production_tab;
   Country country;
   country.Attach(kSerialCountry);
   const int serial = country.GetTroopSerial() <= 999 ? country.GetTroopSerial() + 1 : 1;

@@ -22,7 +22,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/tile_effects.h"
 
-namespace reequip_tab {
 namespace {
 
 using namespace strengthen;
@@ -349,15 +348,12 @@ intptr_t OnScreenMessage(win::Hwnd dialog, ReequipState* s, win::Msg msg, win::W
 }
 
 }  // namespace
-}  // namespace reequip_tab
 
 void DrawReequipCorps(win::Hwnd window, int corps) {
-  using namespace reequip_tab;
   if (ReequipState* t = StateOf(window)) DrawCorps(window, *t, corps);
 }
 
 int ExecuteReequip() {
-  using namespace reequip_tab;
   // Without the tab open nothing is selected, and nothing changes but the sound.
   ReequipState* open = OpenReequipTab();
   ReequipState none(0);
@@ -395,11 +391,9 @@ int ShowReequip(win::Hwnd owner) {
 }
 
 intptr_t ReequipDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace reequip_tab;
   return PictureScreenProc<ReequipState>(dialog, msg, wp, lp);
 }
 
-namespace reequip_tab {
 namespace {
 // The open tab's state, or a tab's as it opens when none is open.
 const ReequipState& ProbedTab() {
@@ -408,12 +402,10 @@ const ReequipState& ProbedTab() {
   return t != nullptr ? *t : kNone;
 }
 }  // namespace
-}  // namespace reequip_tab
 
-int GetReequipSelectedTroop() { return reequip_tab::ProbedTab().selected_troop; }
-int GetReequipSelectedCell() { return reequip_tab::ProbedTab().selected_cell; }
-int GetReequipMode() { return reequip_tab::ProbedTab().mode; }
+int GetReequipSelectedTroop() { return ProbedTab().selected_troop; }
+int GetReequipSelectedCell() { return ProbedTab().selected_cell; }
+int GetReequipMode() { return ProbedTab().mode; }
 int GetReequipMatch(int i) {
-  using namespace reequip_tab;
   return i >= 0 && i < kReequipCells ? ProbedTab().match[i] : -1;
 }

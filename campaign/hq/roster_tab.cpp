@@ -18,7 +18,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/tile_effects.h"
 
-namespace roster_tab {
 namespace {
 
 using namespace strengthen;
@@ -124,7 +123,6 @@ intptr_t OnScreenMessage(win::Hwnd dialog, RosterState* s, win::Msg msg, win::WP
 }
 
 }  // namespace
-}  // namespace roster_tab
 
 int ShowRoster(win::Hwnd owner) {
   EnsureInfoResources();
@@ -132,6 +130,5 @@ int ShowRoster(win::Hwnd owner) {
 }
 
 intptr_t RosterDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace roster_tab;
   return PictureScreenProc<RosterState>(dialog, msg, wp, lp);
 }

@@ -26,7 +26,6 @@
 #include "ui/center_window.h"
 #include "ui/screen_pictures.h"
 
-namespace section_menu {
 namespace {
 
 constexpr int kLineCount = 7;
@@ -180,10 +179,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, MenuState* s, win::Msg msg, win::WPar
 }
 
 }  // namespace
-}  // namespace section_menu
 
 int ShowSectionMenu(win::Hwnd owner, int /*value*/) {
-  using namespace section_menu;
   const int advisor = GameImage().GetAdvisorCorps();
   for (int i = 0; i < kLineCount; ++i)
     AddEventMessage(advisor, TALK_KIND_GUIDE, 0, 1, i, i == kLineCount - 1 ? 1 : 0, kLines[i]);
@@ -193,12 +190,10 @@ int ShowSectionMenu(win::Hwnd owner, int /*value*/) {
 }
 
 intptr_t SectionMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace section_menu;
   return PictureScreenProc<MenuState>(dialog, msg, wp, lp);
 }
 
 int SplitSectionMenuText(const char* text, int starts[3], int lengths[3]) {
-  using namespace section_menu;
   if (text == nullptr) return 0;
   const int length = static_cast<int>(std::strlen(text));
   int rows = 0;
@@ -215,7 +210,6 @@ int SplitSectionMenuText(const char* text, int starts[3], int lengths[3]) {
 }
 
 void DrawSectionMenuLine(win::Hwnd window, DibPicture* picture) {
-  using namespace section_menu;
   if (picture == nullptr || picture->GetBitmap() == nullptr) return;
   gdi::MemoryDc memory(nullptr);
   if (!memory) return;
@@ -234,7 +228,6 @@ void DrawSectionMenuLine(win::Hwnd window, DibPicture* picture) {
 }
 
 void SectionMenuHover(win::Hwnd window, win::Hwnd under_cursor) {
-  using namespace section_menu;
   struct Choice {
     int button, line;
   };
@@ -262,7 +255,6 @@ void SectionMenuHover(win::Hwnd window, win::Hwnd under_cursor) {
 }
 
 int GetSectionMenuLine(win::Hwnd menu) {
-  using namespace section_menu;
   const MenuState* s = StateOf(menu);
   return s != nullptr ? s->line : kLineNone;
 }

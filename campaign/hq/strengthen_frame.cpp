@@ -50,7 +50,6 @@
 #include "ui/tile_pictures.h"
 #include "ui/troop_collection.h"
 
-namespace strengthen_frame {
 namespace {
 
 using namespace strengthen;
@@ -210,10 +209,8 @@ void DrawPlainCorps(win::Hwnd window, int corps) {
 }
 
 }  // namespace
-}  // namespace strengthen_frame
 
 void OpenStrengthenTab(int tab) {
-  using namespace strengthen_frame;
   win::Hwnd owner = GetBkWindow();
   RunVisitEvents(owner);
   if (tab < STRENGTHEN_PRODUCTION || tab > STRENGTHEN_ROSTER) return;
@@ -241,10 +238,9 @@ void OpenStrengthenTab(int tab) {
   }
 }
 
-int GetRequestedStrengthenTab() { return strengthen_frame::g.requested; }
+int GetRequestedStrengthenTab() { return g.requested; }
 
 void DrawStrengthenTabBar(win::Hwnd window, int tab) {
-  using namespace strengthen_frame;
   if (g.working == nullptr) return;
   Restore(kTabX, kTabY, 243, 38);
   Sprite(g.working.get(), kTabX, kTabY, "Op2_bt4.bmp", 0, 0, 208, kTabH, kSpriteKey);
@@ -261,7 +257,6 @@ void DrawStrengthenTabBar(win::Hwnd window, int tab) {
 }
 
 int HandleStrengthenTabClick(win::Hwnd window, int x, int y, int current_tab) {
-  using namespace strengthen_frame;
   int hit = -1;
   for (int k = 0; k < 4 && hit < 0; ++k) {
     const win::Rect r{kTabX + kTabPitch * k, kTabY, 63 + kTabPitch * k, 35};
@@ -294,44 +289,37 @@ int HandleStrengthenTabClick(win::Hwnd window, int x, int y, int current_tab) {
 }
 
 void BeginStrengthenSession(win::Hwnd window, DibPicture* /*background*/, DibPicture* /*working*/) {
-  using namespace strengthen_frame;
   g.window = window;
   ResetWeaponListSession();
 }
 
-DibPicture* GetStrengthenBackground() { return strengthen_frame::g.background.get(); }
-DibPicture* GetStrengthenWorking() { return strengthen_frame::g.working.get(); }
-win::Hwnd GetStrengthenWindow() { return strengthen_frame::g.window; }
+DibPicture* GetStrengthenBackground() { return g.background.get(); }
+DibPicture* GetStrengthenWorking() { return g.working.get(); }
+win::Hwnd GetStrengthenWindow() { return g.window; }
 
 int GetStrengthenCorps(win::Hwnd /*window*/) {
-  using namespace strengthen_frame;
   if (g.corps == kNoStrengthenCorps) g.corps = FirstUserCorps();
   return g.corps;
 }
-void SetStrengthenCorps(int corps) { strengthen_frame::g.corps = corps; }
+void SetStrengthenCorps(int corps) { g.corps = corps; }
 
 // A tab the campaign flow opens by itself (the re-equipment stage) finds them made as well.
 DibPicture* GetCellBackup() {
-  using namespace strengthen_frame;
   if (g.cell_backup == nullptr) g.cell_backup = MakeScreenPicture(GetBkWindow(), 152, 60);
   return g.cell_backup.get();
 }
 DibPicture* GetTroopGridBackup() {
-  using namespace strengthen_frame;
   if (g.grid_backup == nullptr) g.grid_backup = MakeScreenPicture(GetBkWindow(), kGridWidth, kGridHeight);
   return g.grid_backup.get();
 }
 int GetStrengthenHint(int hint) {
-  using namespace strengthen_frame;
   return hint >= 0 && hint < kStrengthenHintCount ? g.hints[hint] : 0;
 }
 void SetStrengthenHint(int hint, int flag) {
-  using namespace strengthen_frame;
   if (hint >= 0 && hint < kStrengthenHintCount) g.hints[hint] = flag;
 }
 
 DibPicture* GetStrengthenSheet(const char* name) {
-  using namespace strengthen_frame;
   auto it = g.sheets.find(name);
   if (it != g.sheets.end()) return it->second.get();
   std::unique_ptr<DibPicture> sheet = LoadDataPicture(name);
@@ -341,7 +329,6 @@ DibPicture* GetStrengthenSheet(const char* name) {
 }
 
 void DrawStrengthenMoney(win::Hwnd window) {
-  using namespace strengthen_frame;
   if (g.working == nullptr) return;
   Restore(kMoney.left, kMoney.top, 100, 30);
   char text[16];
@@ -351,7 +338,6 @@ void DrawStrengthenMoney(win::Hwnd window) {
 }
 
 void DrawTroopInfoLine(win::Hwnd window, int cell, int troop, int mode) {
-  using namespace strengthen_frame;
   if (g.working == nullptr) return;
   LinePixels(cell, troop, mode);
   {
@@ -363,10 +349,9 @@ void DrawTroopInfoLine(win::Hwnd window, int cell, int troop, int mode) {
   RepaintArea(window, o.x, o.y, kCellSize, kCellSize);
 }
 
-void SetHoveredWeaponPrice(int price) { strengthen_frame::g.hovered_price = price; }
+void SetHoveredWeaponPrice(int price) { g.hovered_price = price; }
 
 int HandleStrengthenHover(win::Hwnd window, win::Point mouse, int corps) {
-  using namespace strengthen_frame;
   if (mouse.y < kHoverTop) return 0xFFFF;
   const int result = HoverWeaponList(window, mouse);
   // Over a weapon cell the troop grid is left alone.
@@ -387,23 +372,19 @@ int HandleStrengthenHover(win::Hwnd window, win::Point mouse, int corps) {
 }
 
 void ResetStrengthenState() {
-  using namespace strengthen_frame;
   SetTopMenuIntroFlag(1);
   if (CampaignProgress().GetChapter() < 2)
     for (int& hint : g.hints) hint = 1;
 }
 
 void DrawProductionCorps(win::Hwnd window, int corps) {
-  using namespace strengthen_frame;
   DrawPlainCorps(window, corps);
 }
 void DrawRosterCorps(win::Hwnd window, int corps) {
-  using namespace strengthen_frame;
   DrawPlainCorps(window, corps);
 }
 
 int PlaceCorpsPanel(win::Hwnd window, int corps) {
-  using namespace strengthen_frame;
   for (int& c : g.cells) c = -1;
   if (g.working == nullptr) return 0;
   Restore(kPanelX, kPanelY, kPanelWidth, kPanelHeight);
@@ -432,19 +413,16 @@ int PlaceCorpsPanel(win::Hwnd window, int corps) {
 }
 
 void DrawCorpsPanelHeading(win::Hwnd /*window*/, int corps, int level_top) {
-  using namespace strengthen_frame;
   if (g.working == nullptr) return;
   ScreenTextBatch batch(g.working.get());
   HeadingTexts(&batch, corps, level_top);
 }
 
 int GetCorpsPanelTroop(int cell) {
-  using namespace strengthen_frame;
   return cell >= 0 && cell < kGridCells ? g.cells[cell] : -1;
 }
 
 int TroopCellAt(int x, int y, int count, int extent) {
-  using namespace strengthen_frame;
   for (int i = 0; i < count && i < kGridCells; ++i) {
     const win::Point o = TroopCellOrigin(i);
     if (win::Rect{o.x, o.y, o.x + extent, o.y + extent}.Contains({x, y})) return i;
@@ -453,12 +431,10 @@ int TroopCellAt(int x, int y, int count, int extent) {
 }
 
 win::Point TroopCellOrigin(int cell) {
-  using namespace strengthen_frame;
   return {kGridX + kCellPitch * (cell % kGridColumns), kGridY + kCellPitch * (cell / kGridColumns)};
 }
 
 int HandleCorpsPanelPress(win::Hwnd window, int x, int y, int corps) {
-  using namespace strengthen_frame;
   if (kFaceHit.Contains({x, y})) {
     PressFaceTile(window, {kFaceX, kFaceY, kFaceX + 84, kFaceY + 96}, g.working.get(), corps);
     return 255;
@@ -476,7 +452,6 @@ int HandleCorpsPanelPress(win::Hwnd window, int x, int y, int corps) {
 }
 
 bool OpenStrengthenPictures(win::Hwnd dialog, const char* picture) {
-  using namespace strengthen_frame;
   std::unique_ptr<DibPicture> background = LoadScreenPicture(dialog, picture);
   if (background == nullptr) return false;
   const int w = background->GetWidth(), h = background->GetHeight();
@@ -491,7 +466,6 @@ bool OpenStrengthenPictures(win::Hwnd dialog, const char* picture) {
 }
 
 void FinishStrengthenOpening(win::Hwnd dialog, int tab, int hint) {
-  using namespace strengthen_frame;
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
   if (g.previous_tab != nullptr && g.previous_tab != dialog && win::IsWindow(g.previous_tab))
     win::SendMessage(g.previous_tab, win::WM_CLOSE, 0, 0);
@@ -503,7 +477,6 @@ void FinishStrengthenOpening(win::Hwnd dialog, int tab, int hint) {
 }
 
 void StartStrengthenTitleBlink(win::Hwnd dialog, int tab) {
-  using namespace strengthen_frame;
   if (g.working == nullptr || tab < 0 || tab > 3) return;
   Sprite(g.working.get(), kTitle.left, kTitle.top, "Op2_bt4.bmp", 200, kTitleRows[tab], kTitle.Width(),
          kTitle.Height(), kSpriteKey);
@@ -513,7 +486,6 @@ void StartStrengthenTitleBlink(win::Hwnd dialog, int tab) {
 }
 
 void EndStrengthenSession(win::Hwnd dialog) {
-  using namespace strengthen_frame;
   StopBlink(dialog);
   ReleaseBitmapButtons(dialog);
   if (dialog != g.window) return;
@@ -523,13 +495,10 @@ void EndStrengthenSession(win::Hwnd dialog) {
 }
 
 void ResetStrengthenFrame() {
-  using namespace strengthen_frame;
   EndVisit(true);
   g = FrameState{};
 }
 
-namespace strengthen_frame {
 namespace {
 const StateReset kCampaignHqStrengthenFrameReset(ResetStage::kAreas, ResetStrengthenFrame);
 }  // namespace
-}  // namespace strengthen_frame

@@ -9,32 +9,26 @@
 #include "platform/gdi/gdi_owned.h"
 #include "ui/text_on_picture.h"
 
-namespace strengthen_text {
 namespace {
 constexpr int kGothicFace = 2;
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 }  // namespace
-}  // namespace strengthen_text
 
-namespace strengthen_text {
 namespace {
 gdi::Hbitmap BitmapOf(DibPicture* picture) { return picture != nullptr ? picture->GetBitmap() : nullptr; }
 }  // namespace
-}  // namespace strengthen_text
 
 ScreenTextBatch::ScreenTextBatch(DibPicture* picture)
     : memory_(nullptr),
-      picked_(memory_.get(), strengthen_text::BitmapOf(picture)),
-      ready_(memory_ && strengthen_text::BitmapOf(picture) != nullptr) {
-  using namespace strengthen_text;
+      picked_(memory_.get(), BitmapOf(picture)),
+      ready_(memory_ && BitmapOf(picture) != nullptr) {
   if (!ready_) return;
   gdi::SetBkMode(memory_.get(), gdi::TRANSPARENT);
   SelectGamePalette(memory_.get());
 }
 
 void ScreenTextBatch::Draw(const char* text, win::Rect rect, int color, int height, int bold, uint32_t format) {
-  using namespace strengthen_text;
   if (!ready_ || text == nullptr) return;
   gdi::Object font(CreateUiFont(0, height, kGothicFace, bold, 0));
   gdi::Selection font_picked(memory_.get(), font.get());
@@ -49,7 +43,6 @@ void DrawScreenText(DibPicture* picture, const char* text, win::Rect rect, int c
 }
 
 int RowEnd(const char* text, int start, int row_bytes) {
-  using namespace strengthen_text;
   const int length = static_cast<int>(std::strlen(text));
   int i = start;
   while (i < length) {

@@ -18,7 +18,6 @@
 #include "ui/tile_pictures.h"
 #include "ui/whole_characters.h"
 
-namespace tech_grid {
 namespace {
 
 constexpr int kTechnologyRows = 1024;
@@ -102,33 +101,28 @@ int PositionAt(int x, int y, int extent) {
 }
 
 }  // namespace
-}  // namespace tech_grid
 
 win::Point TechGridCell(int i) {
   return {kTechGridX + kTechGridPitch * (i % kTechGridColumns), kTechGridY + kTechGridPitch * (i / kTechGridColumns)};
 }
 
 void SetTechGridPictures(DibPicture* background, DibPicture* working) {
-  using namespace tech_grid;
   g_grid.background = background;
   g_grid.working = working;
 }
-DibPicture* GetTechGridWorking() { return tech_grid::g_grid.working; }
-DibPicture* GetTechGridBackup() { return tech_grid::g_grid.backup.get(); }
+DibPicture* GetTechGridWorking() { return g_grid.working; }
+DibPicture* GetTechGridBackup() { return g_grid.backup.get(); }
 
 void CreateTechGridBackup(win::Hwnd window) {
-  using namespace tech_grid;
   if (!g_grid.backup) g_grid.backup = MakeScreenPicture(window, kTechGridWidth, kTechGridHeight);
 }
 void FreeTechGridBackup() {
-  using namespace tech_grid;
   g_grid.backup.reset();
   g_grid.sprites.reset();
   g_grid.parts.reset();
 }
 
 void DrawTechGridOfClass(win::Hwnd window, int unit_class) {
-  using namespace tech_grid;
   if (g_grid.working == nullptr) return;
   RestoreFrom(g_grid.working, g_grid.background, kTechGridX, kTechGridY, kTechGridWidth, kTechGridHeight, kRestoreKey);
   std::fill(std::begin(g_grid.entries), std::end(g_grid.entries), kTechNone);
@@ -171,7 +165,6 @@ void DrawTechGridOfClass(win::Hwnd window, int unit_class) {
 void DrawTechGrid(win::Hwnd window) { DrawTechGridOfClass(window, GetSelectedUnitClass()); }
 
 void DrawTechDetails(win::Hwnd window, int position) {
-  using namespace tech_grid;
   if (position < 0 || position >= kTechGridPositions || g_grid.entries[position] == kTechNone) return;
   if (g_grid.working == nullptr) return;
   Technology tech;
@@ -199,11 +192,10 @@ void DrawTechDetails(win::Hwnd window, int position) {
   Repaint(window, kDetailsRepaint);
 }
 
-int TechGridHoverAt(int x, int y) { return tech_grid::PositionAt(x, y, kTechIconSize); }
-int TechGridPressAt(int x, int y) { return tech_grid::PositionAt(x, y, kTechIconSize - 1); }
+int TechGridHoverAt(int x, int y) { return PositionAt(x, y, kTechIconSize); }
+int TechGridPressAt(int x, int y) { return PositionAt(x, y, kTechIconSize - 1); }
 
 void HoverTechGrid(win::Hwnd window, win::LParam mouse) {
-  using namespace tech_grid;
   const int x = win::GetXParam(mouse), y = win::GetYParam(mouse);
   if (!Inside(kHoverArea, x, y) || g_grid.working == nullptr) return;
   const int i = TechGridHoverAt(x, y);
@@ -221,25 +213,21 @@ void HoverTechGrid(win::Hwnd window, win::LParam mouse) {
   DrawTechDetails(window, i);
 }
 
-int GetTechGridCount() { return tech_grid::g_grid.count; }
+int GetTechGridCount() { return g_grid.count; }
 int GetTechGridEntry(int i) {
-  using namespace tech_grid;
   return i >= 0 && i < kTechGridPositions ? g_grid.entries[i] : kTechNone;
 }
-int GetTechGridHovered() { return tech_grid::g_grid.hovered; }
+int GetTechGridHovered() { return g_grid.hovered; }
 void ForgetTechGridHover() {
-  using namespace tech_grid;
   g_grid.hovered = -1;
   g_grid.hovered_class = -1;
 }
 
-void SetModificationWeapon(int weapon) { tech_grid::g_grid.weapon = weapon; }
-int GetModificationWeapon() { return tech_grid::g_grid.weapon; }
+void SetModificationWeapon(int weapon) { g_grid.weapon = weapon; }
+int GetModificationWeapon() { return g_grid.weapon; }
 
-void ResetTechGrid() { tech_grid::g_grid = tech_grid::Grid(); }
+void ResetTechGrid() { g_grid = Grid(); }
 
-namespace tech_grid {
 namespace {
 const StateReset kCampaignHqTechGridReset(ResetStage::kAreas, ResetTechGrid);
 }  // namespace
-}  // namespace tech_grid

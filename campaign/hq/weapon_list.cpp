@@ -23,7 +23,29 @@
 #include "ui/screen_pictures.h"
 #include "ui/tile_pictures.h"
 
-namespace weapon_list {
+using weapon_list::kAdvice;
+using weapon_list::kArrowHeight;
+using weapon_list::kArrowWidth;
+using weapon_list::kArrowX;
+using weapon_list::kCellHeight;
+using weapon_list::kCellPitchX;
+using weapon_list::kCellPitchY;
+using weapon_list::kCellWidth;
+using weapon_list::kCellX;
+using weapon_list::kCellY;
+using weapon_list::kClassHeight;
+using weapon_list::kClassHit;
+using weapon_list::kClassWidth;
+using weapon_list::kClassX;
+using weapon_list::kClassY;
+using weapon_list::kDownArrowHit;
+using weapon_list::kDownArrowY;
+using weapon_list::kIgnoredLeft;
+using weapon_list::kIgnoredRight;
+using weapon_list::kPageHit;
+using weapon_list::kUpArrowHit;
+using weapon_list::kUpArrowY;
+
 namespace {
 
 
@@ -202,10 +224,8 @@ int ChooseClass(win::Hwnd window, int x, int y) {
 }
 
 }  // namespace
-}  // namespace weapon_list
 
 bool IsWeaponListable(int weapon) {
-  using namespace weapon_list;
   if (weapon < 0 || weapon >= kWeaponIds) return false;
   if (GetDebugFlag(0) != 0) {
     Weapon w;
@@ -215,7 +235,6 @@ bool IsWeaponListable(int weapon) {
 }
 
 void UpdateUnitClassTabs(win::Hwnd /*window*/, int mode) {
-  using namespace weapon_list;
   for (int& c : g_list.counts) c = 0;
   if (mode == WEAPON_LIST_NONE) {
     for (int& e : g_list.list) e = -1;
@@ -243,7 +262,6 @@ void UpdateUnitClassTabs(win::Hwnd /*window*/, int mode) {
 }
 
 int HandleWeaponListClick(win::Hwnd window, int x, int y) {
-  using namespace weapon_list;
   const win::Point p{x, y};
   if (kIgnoredLeft.Contains(p) || kIgnoredRight.Contains(p)) return 1;
   if (kUpArrowHit.Contains(p) && g_list.page_top != 0) {
@@ -270,7 +288,6 @@ int HandleWeaponListClick(win::Hwnd window, int x, int y) {
 }
 
 void DrawWeaponListPage(win::Hwnd window) {
-  using namespace weapon_list;
   if (Working() == nullptr) return;
   Restore(280, 148, 310, 272);
   if (g_list.count == 0) {
@@ -310,7 +327,6 @@ void DrawWeaponListPage(win::Hwnd window) {
 }
 
 int WeaponListHitTest(win::Hwnd window, int x, int y, int look) {
-  using namespace weapon_list;
   const win::Point p{x, y};
   if (!kPageHit.Contains(p)) return -1;
   for (int slot = 0; slot < kWeaponListPage && g_list.page_top + slot < g_list.count; ++slot) {
@@ -334,7 +350,6 @@ int WeaponListHitTest(win::Hwnd window, int x, int y, int look) {
 }
 
 int HoverWeaponList(win::Hwnd window, win::Point mouse) {
-  using namespace weapon_list;
   if (mouse.y < strengthen::kHoverTop) return 0xFFFF;
   for (int slot = 0; slot < kWeaponListPage && g_list.page_top + slot < g_list.count; ++slot) {
     const win::Point o = WeaponCellOrigin(slot);
@@ -362,23 +377,20 @@ int HoverWeaponList(win::Hwnd window, win::Point mouse) {
   return 0xFFFF;
 }
 
-int GetSelectedUnitClass() { return weapon_list::g_list.selected_class; }
-void SetSelectedUnitClass(int unit_class) { weapon_list::g_list.selected_class = unit_class; }
+int GetSelectedUnitClass() { return g_list.selected_class; }
+void SetSelectedUnitClass(int unit_class) { g_list.selected_class = unit_class; }
 int GetUnitClassCount(int unit_class) {
-  using namespace weapon_list;
   return unit_class >= 0 && unit_class < kWeaponListClasses ? g_list.counts[unit_class] : 0;
 }
-int GetWeaponListCount() { return weapon_list::g_list.count; }
-int GetWeaponListPageTop() { return weapon_list::g_list.page_top; }
-int GetWeaponListPageCursor() { return weapon_list::g_list.page_cursor; }
-void SetWeaponListPageCursor(int cursor) { weapon_list::g_list.page_cursor = cursor; }
+int GetWeaponListCount() { return g_list.count; }
+int GetWeaponListPageTop() { return g_list.page_top; }
+int GetWeaponListPageCursor() { return g_list.page_cursor; }
+void SetWeaponListPageCursor(int cursor) { g_list.page_cursor = cursor; }
 int GetWeaponListEntry(int i) {
-  using namespace weapon_list;
   return i >= 0 && i < kWeaponListMax ? g_list.list[i] : -1;
 }
 
 win::Point WeaponCellOrigin(int slot) {
-  using namespace weapon_list;
   return {kCellX + kCellPitchX * (slot % 2), kCellY + kCellPitchY * (slot / 2)};
 }
 
@@ -388,7 +400,6 @@ win::Rect WeaponPriceRect(int slot) {
 }
 
 void DrawWeaponListPrice(win::Hwnd window, int slot, int color) {
-  using namespace weapon_list;
   const int k = g_list.page_top + slot;
   if (slot < 0 || slot >= kWeaponListPage || k >= g_list.count) return;
   const win::Rect rect = WeaponPriceRect(slot);
@@ -401,7 +412,6 @@ void DrawWeaponListPrice(win::Hwnd window, int slot, int color) {
 }
 
 void ResetWeaponListSession() {
-  using namespace weapon_list;
   g_list.highlighted = -1;
   g_list.highlight_slot = -1;
   g_list.highlight_window = nullptr;
@@ -409,10 +419,8 @@ void ResetWeaponListSession() {
   g_list.page_cursor = 0;
 }
 
-void ResetWeaponList() { weapon_list::g_list = weapon_list::ListState{}; }
+void ResetWeaponList() { g_list = ListState{}; }
 
-namespace weapon_list {
 namespace {
 const StateReset kCampaignHqWeaponListReset(ResetStage::kAreas, ResetWeaponList);
 }  // namespace
-}  // namespace weapon_list

@@ -14,7 +14,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/wipe_transitions.h"
 
-namespace exercise_screen {
 namespace {
 
 constexpr uint32_t kWipeStepMs = 20;
@@ -86,9 +85,7 @@ intptr_t OnScreenMessage(win::Hwnd dialog, ExerciseState* s, win::Msg msg, win::
 }
 
 }  // namespace
-}  // namespace exercise_screen
 
 intptr_t ExerciseDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace exercise_screen;
   return PictureScreenProc<ExerciseState>(dialog, msg, wp, lp);
 }

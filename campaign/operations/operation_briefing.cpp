@@ -31,7 +31,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/whole_characters.h"
 
-namespace operation_briefing {
 namespace {
 
 constexpr uintptr_t kAnimationTimer = 1;
@@ -377,7 +376,6 @@ intptr_t OnScreenMessage(win::Hwnd dialog, BriefingState* s, win::Msg msg, win::
 }
 
 }  // namespace
-}  // namespace operation_briefing
 
 void SplitBriefingText(const char* slot, char area[kBriefingAreaBytes], char* comment, int comment_bytes) {
   std::memset(area, 0, kBriefingAreaBytes);
@@ -401,7 +399,6 @@ void SplitBriefingText(const char* slot, char area[kBriefingAreaBytes], char* co
 }
 
 int BriefingTabHitTest(int x) {
-  using namespace operation_briefing;
   int tab = -1;
   for (int n = 0; n < 5; ++n)
     if (x >= 472 + 28 * n && x < 495 + 28 * n) tab = n;
@@ -415,13 +412,11 @@ int BriefingTabHitTest(int x) {
 }
 
 bool IsBriefingTyping(win::Hwnd dialog) {
-  using namespace operation_briefing;
   BriefingState* s = StateOf(dialog);
   return s != nullptr && s->typing;
 }
 
 bool IsBriefingIdle(win::Hwnd dialog) {
-  using namespace operation_briefing;
   BriefingState* s = StateOf(dialog);
   return s != nullptr && s->counter >= kIntroFrames && !s->typing && s->plate != 2;
 }
@@ -432,6 +427,5 @@ int ShowBriefing(win::Hwnd owner, int stage) {
 }
 
 intptr_t BriefingDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace operation_briefing;
   return PictureScreenProc<BriefingState>(dialog, msg, wp, lp);
 }

@@ -31,7 +31,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/whole_characters.h"
 
-namespace operation_select {
 namespace {
 
 constexpr uintptr_t kAnimationTimer = 1;  // the dialog's own animation timer
@@ -282,10 +281,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, SelectState* s, win::Msg msg, win::WP
 }
 
 }  // namespace
-}  // namespace operation_select
 
 const OperationRow& GetOperationRow(int row) {
-  using namespace operation_select;
   static const OperationRow kNone{};
   return row >= 0 && row < kOperationRows ? g_table[row] : kNone;
 }
@@ -303,12 +300,10 @@ int LoadStageOverview(win::Hwnd owner, int stage) {
 }
 
 void DrawOperationInfo(win::Hwnd window, DibPicture* map_picture) {
-  using namespace operation_select;
   Rebuild(window, map_picture);
 }
 
 void BuildOperationTable(win::Hwnd window) {
-  using namespace operation_select;
   OfferBonusMap();
   Rebuild(window, nullptr);
 }
@@ -355,19 +350,15 @@ int ShowSelectOperation(win::Hwnd owner, int /*value*/) {
 }
 
 bool IsOperationMapLive(win::Hwnd dialog) {
-  using namespace operation_select;
   SelectState* s = StateOf(dialog);
   return s != nullptr && s->counter >= kOpeningFrames;
 }
 
 intptr_t SelectOperationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace operation_select;
   return PictureScreenProc<SelectState>(dialog, msg, wp, lp);
 }
 
-namespace operation_select {
 namespace {
 const StateReset kCampaignOperationsOperationSelectReset(ResetStage::kAreas,
                                                          [] { for (OperationRow& row : g_table) row = OperationRow{}; });
 }  // namespace
-}  // namespace operation_select

@@ -11,7 +11,6 @@
 #include "ui/picture_copies.h"
 #include "ui/screen_pictures.h"
 
-namespace start_screen {
 namespace {
 
 constexpr int kFrameSize = 128;
@@ -31,10 +30,8 @@ void DrawLine(DibPicture* picture, win::Point from, win::Point to) {
 }
 
 }  // namespace
-}  // namespace start_screen
 
 void DrawStartScreen(win::Hwnd window, DibPicture* picture, int x0, int y0, int frame) {
-  using namespace start_screen;
   if (picture == nullptr) return;
   std::unique_ptr<DibPicture> background = LoadDataPicture("kaishi1.mbm");
   std::unique_ptr<DibPicture> sheet = LoadDataPicture("kaisi_bt.mbm");

@@ -20,7 +20,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/wipe_transitions.h"
 
-namespace top_menu {
 namespace {
 
 constexpr int kSoundLongIntro = 22;
@@ -258,20 +257,17 @@ intptr_t OnScreenMessage(win::Hwnd dialog, TopMenuState* s, win::Msg msg, win::W
 }
 
 }  // namespace
-}  // namespace top_menu
 
-void SetTopMenuIntroFlag(int flag) { top_menu::g_intro_flag = flag; }
-int GetTopMenuIntroFlag() { return top_menu::g_intro_flag; }
+void SetTopMenuIntroFlag(int flag) { g_intro_flag = flag; }
+int GetTopMenuIntroFlag() { return g_intro_flag; }
 
 void StartTopMenuAnimation(win::Hwnd window, int on) {
-  using namespace top_menu;
   if (on != 1) return;
   if (TopMenuState* s = StateOf(window)) s->animating = true;
   win::SetTimer(window, TIMER_MENU_ANIMATION, kAnimationStepMs, TopMenuAnimationProc);
 }
 
 void TopMenuAnimationProc(win::Hwnd window, win::Msg msg, uintptr_t, uint32_t) {
-  using namespace top_menu;
   TopMenuState* s = StateOf(window);
   if (msg != win::WM_TIMER || s == nullptr || !s->work) return;
   if (s->count % 2 == 0) {
@@ -295,12 +291,9 @@ void TopMenuAnimationProc(win::Hwnd window, win::Msg msg, uintptr_t, uint32_t) {
 }
 
 intptr_t TopMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace top_menu;
   return PictureScreenProc<TopMenuState>(dialog, msg, wp, lp);
 }
 
-namespace top_menu {
 namespace {
 const StateReset kCampaignOperationsTopMenuReset(ResetStage::kAreas, [] { SetTopMenuIntroFlag(1); });
 }  // namespace
-}  // namespace top_menu

@@ -8,7 +8,6 @@
 #include "model/country.h"
 #include "model/weapon.h"
 
-namespace blueprint_levels {
 namespace {
 
 int g_levels[kBlueprintClassCount] = {};
@@ -16,7 +15,6 @@ int g_levels[kBlueprintClassCount] = {};
 bool Plays(const Country& c) { return c.GetControl() != 0 && c.GetControl() != 1; }
 
 }  // namespace
-}  // namespace blueprint_levels
 
 int GetBlueprintLevel(int unit_class) {
   CampaignCarryOver store;
@@ -31,12 +29,10 @@ int GetBlueprintLevel(int unit_class) {
 }
 
 void RecordBlueprintLevels() {
-  using namespace blueprint_levels;
   for (int c = 0; c < kBlueprintClassCount; ++c) g_levels[c] = GetBlueprintLevel(c);
 }
 
 int GetRecordedBlueprintLevel(int unit_class) {
-  using namespace blueprint_levels;
   return unit_class >= 0 && unit_class < kBlueprintClassCount ? g_levels[unit_class] : 0;
 }
 
@@ -48,7 +44,6 @@ bool IsAboveBlueprintLevel(uint16_t weapon) {
 }
 
 int GetReportCountry() {
-  using namespace blueprint_levels;
   Country c;
   int humans = 0, only_human = 6;
   for (int n = 1; n <= kCountryCount; ++n) {
@@ -68,12 +63,9 @@ int GetReportCountry() {
 }
 
 void ResetClearReport() {
-  using namespace blueprint_levels;
   for (int& level : g_levels) level = 0;
 }
 
-namespace blueprint_levels {
 namespace {
 const StateReset kCampaignReportBlueprintLevelsReset(ResetStage::kAreas, ResetClearReport);
 }  // namespace
-}  // namespace blueprint_levels

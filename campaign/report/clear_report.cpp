@@ -28,7 +28,6 @@
 #include "ui/commander_drawing.h"
 #include "ui/screen_pictures.h"
 
-namespace clear_report {
 namespace {
 
 constexpr win::Size kScreenSize{640, 480};
@@ -180,7 +179,6 @@ void TakePagePicture(win::Hwnd child, ChildState* c) {
 }
 
 }  // namespace
-}  // namespace clear_report
 
 ReportState* ReportOf(win::Hwnd dialog) {
   if (dialog == nullptr || win::GetClassName(dialog) != "#32770" ||
@@ -194,7 +192,6 @@ void DrawReportMark(win::Hwnd dialog, ReportState* s, int look) {
 }
 
 intptr_t ClearReportDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace clear_report;
   DialogState<ReportState> state(dialog, msg, lp);
   ReportState* s = state.get();
   if (s == nullptr) return 0;
@@ -239,7 +236,6 @@ intptr_t ClearReportDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win:
 }
 
 win::LResult ClearChildWndProc(win::Hwnd child, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace clear_report;
   WindowState<ChildState> state(child, msg, lp);
   switch (msg) {
     case UM_CLEAR_REPORT_LAYOUT:
@@ -280,7 +276,6 @@ int RegisterChildWindowClass() {
 }
 
 int ShowClearReportDialog(win::Hwnd owner) {
-  using namespace clear_report;
   EnsureTitleReportTemplates();
   const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_CLEAR_REPORT, owner, ClearReportDlgProc, 0);
   // The reward is paid after the report, the funds kept at most 999999; the sum is taken wide so

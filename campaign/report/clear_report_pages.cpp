@@ -21,7 +21,6 @@
 #include "rules/replenishment.h"
 #include "ui/screen_pictures.h"
 
-namespace clear_report_pages {
 namespace {
 
 constexpr int kFundsLimit = 999999;
@@ -145,7 +144,6 @@ void RaiseLevels(win::Hwnd dialog, win::Hwnd child) {
 }
 
 }  // namespace
-}  // namespace clear_report_pages
 
 const char* ReportPagePicture(int page) {
   if (page == 1) return "clr1.mbm";
@@ -160,7 +158,6 @@ win::Rect ReportChildPlace(int page, int picture_width, int picture_height) {
 }
 
 void DrawClearReportPage(win::Hwnd dialog, win::Hwnd child, int page) {
-  using namespace clear_report_pages;
   ReportState* s = ReportOf(dialog);
   if (s == nullptr) return;
   if (page == s->page && page != 2) {

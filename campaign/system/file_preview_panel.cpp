@@ -26,7 +26,6 @@
 #include "rules/campaign_events.h"
 #include "ui/box_pictures.h"
 
-namespace file_preview_panel {
 namespace {
 
 constexpr int kMaxCountries = 5;
@@ -168,12 +167,10 @@ void OnPaint(win::Hwnd panel) {
 }
 
 }  // namespace
-}  // namespace file_preview_panel
 
-void SetFileDialogMode(int mode) { file_preview_panel::g_preview.mode = mode; }
+void SetFileDialogMode(int mode) { g_preview.mode = mode; }
 
 intptr_t FileDialogHookProc(win::Hwnd panel, win::Msg msg, win::WParam, win::LParam lp) {
-  using namespace file_preview_panel;
   switch (msg) {
     case win::WM_INITDIALOG:
       OnInit(panel);
@@ -195,7 +192,6 @@ intptr_t FileDialogHookProc(win::Hwnd panel, win::Msg msg, win::WParam, win::LPa
 }
 
 void FillFilePreviewText(win::Hwnd panel) {
-  using namespace file_preview_panel;
   g_preview.country_count = 0;
   FreeHqThumbnail();
   char* text = g_preview.text;
@@ -234,10 +230,9 @@ void FillFilePreviewText(win::Hwnd panel) {
   Repaint(panel);
 }
 
-void ClearFilePreviewCountries() { file_preview_panel::g_preview.country_count = 0; }
+void ClearFilePreviewCountries() { g_preview.country_count = 0; }
 
 int ReadMapPreviewAt(const char* folder, const char* name) {
-  using namespace file_preview_panel;
   ClearFilePreviewCountries();
   if (!name || !name[0]) return 0;
   char path[kPathBytes];
@@ -245,13 +240,12 @@ int ReadMapPreviewAt(const char* folder, const char* name) {
   return ReadMapPreview(path);
 }
 
-int GetFilePreviewCountryCount() { return file_preview_panel::g_preview.country_count; }
+int GetFilePreviewCountryCount() { return g_preview.country_count; }
 const FilePreviewCountry& GetFilePreviewCountry(int index) {
-  using namespace file_preview_panel;
   return g_preview.countries[index];
 }
-bool IsFilePreviewThumbnailShown() { return file_preview_panel::g_preview.thumbnail_shown; }
-const char* GetFilePreviewText() { return file_preview_panel::g_preview.text; }
+bool IsFilePreviewThumbnailShown() { return g_preview.thumbnail_shown; }
+const char* GetFilePreviewText() { return g_preview.text; }
 
 int FilePreviewRowTop(win::Hwnd panel) {
   win::Hwnd box = win::GetDlgItem(panel, IDC_PREVIEW_TEXT);
@@ -264,14 +258,11 @@ int FilePreviewRowTop(win::Hwnd panel) {
 }
 
 void ResetFilePreview() {
-  using namespace file_preview_panel;
   FreeHqThumbnail();
   g_preview.tiles.reset();
   g_preview = PreviewState{};
 }
 
-namespace file_preview_panel {
 namespace {
 const StateReset kCampaignSystemFilePreviewPanelReset(ResetStage::kAreas, ResetFilePreview);
 }  // namespace
-}  // namespace file_preview_panel

@@ -19,7 +19,6 @@
 #include "ui/game_file_dialog.h"
 #include "ui/message_box_dialog.h"
 
-namespace save_load_dialogs {
 namespace {
 
 constexpr char kLoadTitle[] = "ﾃﾙｻﾞｰﾝ2ｹﾞｰﾑﾃﾞｰﾀの読み込み";
@@ -45,10 +44,8 @@ void TakeChosenFile() {
 }
 
 }  // namespace
-}  // namespace save_load_dialogs
 
 std::string ProposedSaveName() {
-  using namespace save_load_dialogs;
   int with_turns = 0;
   CampaignProgress progress;
   for (int entry = 0; entry < kMapEntries; ++entry) {
@@ -67,7 +64,6 @@ std::string ProposedSaveName() {
 }
 
 int ShowLoadGameDialog(win::Hwnd owner) {
-  using namespace save_load_dialogs;
   EnsureShellTemplates();
   GameImage image;
   image.SaveBackup();
@@ -87,7 +83,6 @@ int ShowLoadGameDialog(win::Hwnd owner) {
 }
 
 int ShowSaveGameDialog(win::Hwnd owner) {
-  using namespace save_load_dialogs;
   const uint8_t kind = GetDataFileKind();
   if (kind == 0 || kind == kNoGame) return 0;
   char name[kPathBytes];
@@ -111,7 +106,6 @@ int ShowSaveGameDialog(win::Hwnd owner) {
 }
 
 int ConfirmOverwriteSave(int only_if_exists) {
-  using namespace save_load_dialogs;
   if (only_if_exists != 0 && !FileExists(GetChosenFilePath())) return 1;
   if (AskOverwrite() == 1) return 1;
   GameImage image;

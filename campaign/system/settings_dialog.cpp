@@ -24,7 +24,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/text_on_picture.h"
 
-namespace settings_dialog {
 namespace {
 
 constexpr win::Size kScreenSize{508, 300};
@@ -338,10 +337,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, SettingsState* s, win::Msg msg, win::
 }
 
 }  // namespace
-}  // namespace settings_dialog
 
 void DrawWallpaperPreview(win::Hwnd dialog, int n) {
-  using namespace settings_dialog;
   SettingsState* s = StateOf(dialog);
   if (s == nullptr || s->work == nullptr || n < 0 || n > 99) return;
   char name[24];
@@ -370,7 +367,6 @@ void BuildDisplayModeButtons(win::Hwnd dialog) {
 }
 
 intptr_t SettingsDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace settings_dialog;
   return PictureScreenProc<SettingsState>(dialog, msg, wp, lp);
 }
 

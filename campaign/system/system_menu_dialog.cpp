@@ -23,7 +23,6 @@
 #include "ui/text_on_picture.h"
 #include "ui/tile_pictures.h"
 
-namespace system_menu_dialog {
 namespace {
 
 // The dialog's private messages: a step of a save or load (wParam the kind, lParam the step),
@@ -198,11 +197,9 @@ void FinishRun(win::Hwnd dialog, SystemMenuState* s, int result) {
 }
 
 }  // namespace
-}  // namespace system_menu_dialog
 
 // One step of a save (kind 0) or a load (kind 1).
 void RunSaveLoadStep(win::Hwnd dialog, int kind, int step) {
-  using namespace system_menu_dialog;
   SystemMenuState* s = reinterpret_cast<SystemMenuState*>(win::GetWindowLong(dialog, win::DWL_USER));
   if (s == nullptr) return;
   if (kind == kSave) {
@@ -268,9 +265,8 @@ void PlayOperatorVoice(int n) {
   PlayVoice(base + n);
 }
 
-win::Hwnd GetSystemMenuWindow() { return system_menu_dialog::g_window; }
+win::Hwnd GetSystemMenuWindow() { return g_window; }
 
-namespace system_menu_dialog {
 namespace {
 
 intptr_t NothingToShow(win::Hwnd dialog, SystemMenuState* s) { return 0; }
@@ -303,16 +299,12 @@ intptr_t OnScreenMessage(win::Hwnd dialog, SystemMenuState* s, win::Msg msg, win
 }
 
 }  // namespace
-}  // namespace system_menu_dialog
 
 intptr_t SystemMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace system_menu_dialog;
   return PictureScreenProc<SystemMenuState>(dialog, msg, wp, lp);
 }
 
-namespace system_menu_dialog {
 namespace {
 const StateReset kCampaignSystemSystemMenuDialogReset(ResetStage::kAreas,
                                                       [] { g_window = nullptr; });
 }  // namespace
-}  // namespace system_menu_dialog

@@ -8,19 +8,15 @@
 #include "model/corps.h"
 #include "platform/cp932.h"
 
-namespace event_messages {
 namespace {
 EventMessage g_table[kEventMessageCount];
 }  // namespace
-}  // namespace event_messages
 
 void ClearEventMessages() {
-  using namespace event_messages;
   std::memset(g_table, 0, sizeof g_table);
 }
 
 void AddEventMessage(int speaker, int kind, int voice, int shade, int index, int end, const char* text) {
-  using namespace event_messages;
   if (index < 0 || index >= kEventMessageCount) return;
   EventMessage& m = g_table[index];
   std::memset(&m, 0, sizeof m);
@@ -47,7 +43,6 @@ void AddEventMessage(int speaker, int kind, int voice, int shade, int index, int
 }
 
 const EventMessage* GetEventMessage(int index) {
-  using namespace event_messages;
   if (index < 0 || index >= kEventMessageCount) return nullptr;
   return &g_table[index];
 }
@@ -72,8 +67,6 @@ int GetEventMessageKind(int index) {
   return m ? m->kind : 0;
 }
 
-namespace event_messages {
 namespace {
 const StateReset kCampaignTalksEventMessagesReset(ResetStage::kAreas, ClearEventMessages);
 }  // namespace
-}  // namespace event_messages

@@ -11,7 +11,6 @@
 #include "resources/screen_templates.h"
 #include "ui/screen_pictures.h"
 
-namespace talk_dialogs {
 namespace {
 
 // The opening's next step (StepTalkOpening), a message the dialog posts itself: the dialog's loop
@@ -92,39 +91,31 @@ int RunTalk(win::Hwnd owner, win::DlgProc proc, const char* background, int styl
 }
 
 }  // namespace
-}  // namespace talk_dialogs
 
 intptr_t EventDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace talk_dialogs;
   return PictureScreenProc<TalkDialogState<TalkVariant::kEvent>>(dialog, msg, wp, lp);
 }
 
 intptr_t SituationTalkDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace talk_dialogs;
   return PictureScreenProc<TalkDialogState<TalkVariant::kSituation>>(dialog, msg, wp, lp);
 }
 
 intptr_t ArmyRegistrationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace talk_dialogs;
   return PictureScreenProc<TalkDialogState<TalkVariant::kRegistration>>(dialog, msg, wp, lp);
 }
 
 int ShowEventTalkDialog(win::Hwnd owner) {
-  using namespace talk_dialogs;
   return RunTalk(owner, EventDlgProc, nullptr, TALK_PANEL_STIPPLED);
 }
 
 int ShowSituationTalkDialog(win::Hwnd owner) {
-  using namespace talk_dialogs;
   return RunTalk(owner, SituationTalkDlgProc, nullptr, TALK_PANEL_STIPPLED);
 }
 
 int ShowEventTalk(win::Hwnd owner, const char* background, int style) {
-  using namespace talk_dialogs;
   return RunTalk(owner, EventDlgProc, background, style);
 }
 
 int ShowArmyRegistration(win::Hwnd owner, const char* background, int style) {
-  using namespace talk_dialogs;
   return RunTalk(owner, ArmyRegistrationDlgProc, background, style);
 }

@@ -9,7 +9,6 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 
-namespace talk_panels {
 namespace {
 
 constexpr int kStyleText = 2;
@@ -52,7 +51,6 @@ void DrawLines(DibPicture* picture, int yellow_row) {
 }
 
 }  // namespace
-}  // namespace talk_panels
 
 void BlitClientAreaKeyed(win::Hwnd window, DibPicture* source, DibPicture* destination) {
   win::Rect rc;
@@ -61,36 +59,30 @@ void BlitClientAreaKeyed(win::Hwnd window, DibPicture* source, DibPicture* desti
 }
 
 void ShadeTalkPicture(win::Hwnd /*window*/, DibPicture* picture) {
-  using namespace talk_panels;
   Tile(picture, "hantou1.mbm", kShadeTiles);
 }
 
 void DrawTalkTextPanel(win::Hwnd /*window*/, DibPicture* picture) {
-  using namespace talk_panels;
   Tile(picture, "hantou2.mbm", kStippleTiles);
   DrawLines(picture, 0);
 }
 
 void DrawSituationTextPanel(win::Hwnd /*window*/, DibPicture* picture) {
-  using namespace talk_panels;
   Tile(picture, "hantou2.mbm", kStippleTiles);
   DrawLines(picture, 2);
 }
 
 void DrawTalkTextPanelMesh(win::Hwnd /*window*/, DibPicture* picture) {
-  using namespace talk_panels;
   Tile(picture, "op2_ami.mbm", kMeshTiles);
   DrawLines(picture, 0);
 }
 
 void DrawSituationTextPanelMesh(win::Hwnd /*window*/, DibPicture* picture) {
-  using namespace talk_panels;
   Tile(picture, "op2_ami.mbm", kMeshTiles);
   DrawLines(picture, 2);
 }
 
 void DrawTalkKindBadge(win::Hwnd /*window*/, DibPicture* picture, int kind, int toggle) {
-  using namespace talk_panels;
   DibPicture sheet = LoadData("Evet_bt1.mbm");
   const int sx = toggle != 0 ? 0 : kTalkBadgeWidth;
   const int sy = kind == 0 ? 0 : kind == 1 ? kTalkBadgeHeight : 2 * kTalkBadgeHeight;
@@ -98,7 +90,6 @@ void DrawTalkKindBadge(win::Hwnd /*window*/, DibPicture* picture, int kind, int 
 }
 
 void DrawTalkNextButton(win::Hwnd /*window*/, DibPicture* picture, int /*status*/, int pressed) {
-  using namespace talk_panels;
   DibPicture sheet = LoadData("Evt2_bt.mbm");
   const int sy = pressed == 0 ? 0 : pressed == 1 ? kTalkNextHeight : 2 * kTalkNextHeight;
   BlitKeyed(picture, kTalkNextX, kTalkNextY, kTalkNextWidth, kTalkNextHeight, &sheet, 0, sy, 0);

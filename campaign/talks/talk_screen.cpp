@@ -25,7 +25,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/wipe_transitions.h"
 
-namespace talk_screen {
 namespace {
 
 constexpr const char* kFramePicture = "Evet_win.mbm";
@@ -106,7 +105,6 @@ void PlaceScreen(win::Hwnd window, const TalkScreen* s) {
 }
 
 }  // namespace
-}  // namespace talk_screen
 
 bool OpenTalkScreen(win::Hwnd window, TalkScreen* s) {
   if (!BeginTalkScreen(window, s)) return false;
@@ -116,7 +114,6 @@ bool OpenTalkScreen(win::Hwnd window, TalkScreen* s) {
 }
 
 bool BeginTalkScreen(win::Hwnd window, TalkScreen* s) {
-  using namespace talk_screen;
   RefreshInfoWindows();
   TalkState& talk = GetTalkState();
   // Each file is read once: the working pictures made from the same file are copies of it.
@@ -140,7 +137,6 @@ bool BeginTalkScreen(win::Hwnd window, TalkScreen* s) {
 }
 
 bool StepTalkOpening(win::Hwnd window, TalkScreen* s) {
-  using namespace talk_screen;
   TalkState& talk = GetTalkState();
   switch (s->opening) {
     case TalkOpening::kScreenUnder:
@@ -182,7 +178,6 @@ bool StepTalkOpening(win::Hwnd window, TalkScreen* s) {
 }
 
 bool OnTalkWipeEnd(win::Hwnd window, TalkScreen* s) {
-  using namespace talk_screen;
   if (!s->first_page) return false;
   s->wipe_running = false;
   StartTalkFaceTimer(kFacePeriodMs);
@@ -193,7 +188,6 @@ bool OnTalkWipeEnd(win::Hwnd window, TalkScreen* s) {
 }
 
 void TypeTalkPage(win::Hwnd window, TalkScreen* s) {
-  using namespace talk_screen;
   TypewriterRequest request;
   request.rows = 5;
   request.columns = 58;
@@ -223,7 +217,6 @@ win::LResult OnTalkTypewriter(win::Hwnd window, TalkScreen* s, win::WParam code,
 }
 
 void DrawTalkTick(win::Hwnd window, TalkScreen* s) {
-  using namespace talk_screen;
   if (!s->display || !s->page) return;
   const EventMessage& m = Record(GetTalkState().record);
   CopyImageOverClient(window, s->display.get(), s->page.get());
@@ -247,7 +240,6 @@ void DrawTalkTick(win::Hwnd window, TalkScreen* s) {
 }
 
 bool PressTalk(win::Hwnd window, TalkScreen* s) {
-  using namespace talk_screen;
   if (s->wipe_running || win::GetUpdateRect(window, nullptr, false)) return false;
   GetTalkState().muted = true;
   StopEffectSlot();
@@ -258,7 +250,6 @@ bool PressTalk(win::Hwnd window, TalkScreen* s) {
 }
 
 bool ReleaseTalk(win::Hwnd window, TalkScreen* s) {
-  using namespace talk_screen;
   TalkState& talk = GetTalkState();
   s->pressed = 0;
   win::ReleaseCapture();
@@ -285,7 +276,6 @@ bool ReleaseTalk(win::Hwnd window, TalkScreen* s) {
 }
 
 void CloseTalkScreen(win::Hwnd window, TalkScreen* s) {
-  using namespace talk_screen;
   GetTalkState().voice_pending = false;
   StopWipe(window, 0);
   StopTalkFaceTimer();

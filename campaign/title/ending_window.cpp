@@ -25,7 +25,6 @@
 #include "platform/win/win.h"
 #include "ui/screen_pictures.h"
 
-namespace ending_window {
 namespace {
 
 constexpr uintptr_t TIMER_ENDING = 16013;
@@ -178,10 +177,8 @@ win::LResult OnCreate(win::Hwnd window, EndState* s) {
 }
 
 }  // namespace
-}  // namespace ending_window
 
 win::LResult EndWndProc(win::Hwnd window, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace ending_window;
   WindowState<EndState> state(window, msg, lp);
   EndState* s = state.get();
   switch (msg) {
@@ -228,7 +225,6 @@ win::LResult EndWndProc(win::Hwnd window, win::Msg msg, win::WParam wp, win::LPa
 }
 
 int SelectEndingNumber() {
-  using namespace ending_window;
   int best = 0, best_level = -1, best_kills = -1;
   Corps c;
   for (int corps = 0; corps < kMapCorps; ++corps) {
@@ -246,7 +242,6 @@ int SelectEndingNumber() {
 }
 
 win::Point EndingStart(int ending) {
-  using namespace ending_window;
   const int right = kEndingWidth - kBackWidth, bottom = kEndingHeight - kBackHeight;
   switch (ending) {
     case 1: return {0, 0};
@@ -271,7 +266,6 @@ void GrowEndingRect(int ending, int* left, int* top, int* width, int* height) {
 }
 
 int RevealEndLabel(DibPicture* back, DibPicture* label, int step) {
-  using namespace ending_window;
   if (step >= 5) return 0;
   if (step > 0) {
     for (int x = 0; x < kLabelWidth; x += 4)
@@ -295,7 +289,6 @@ int RegisterEndWindowClass() {
 }
 
 void CreateEndWindow(win::Hwnd owner) {
-  using namespace ending_window;
   win::CreateWindowEx(0, "EndWindow", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, kBackWidth, kBackHeight, owner,
                       nullptr, GetAppInstance(), nullptr);
 }

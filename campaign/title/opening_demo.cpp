@@ -13,7 +13,6 @@
 #include "media/sound_effects.h"
 #include "ui/screen_pictures.h"
 
-namespace opening_demo {
 namespace {
 
 constexpr int kPitch = 5;       // the slats' pitch
@@ -162,19 +161,16 @@ uint8_t NearestIndex(DibPicture* picture, int r, int g, int b) {
 }
 
 }  // namespace
-}  // namespace opening_demo
 
-void SetOpeningOver(bool over) { opening_demo::g_demo.over = over; }
-bool IsOpeningOver() { return opening_demo::g_demo.over; }
+void SetOpeningOver(bool over) { g_demo.over = over; }
+bool IsOpeningOver() { return g_demo.over; }
 
 void ResetOpeningDemo() {
-  using namespace opening_demo;
   FreePictures();
   g_demo = Demo{};
 }
 
 void DrawSparkles(win::Hwnd /*window*/, DibPicture* picture, int x1, int y1, int x2, int y2, int count) {
-  using namespace opening_demo;
   if (picture == nullptr || !picture->HasPixels()) return;
   const uint8_t black = NearestIndex(picture, 0, 0, 0);
   const uint8_t white = NearestIndex(picture, 255, 255, 255);
@@ -193,7 +189,6 @@ void DrawSparkles(win::Hwnd /*window*/, DibPicture* picture, int x1, int y1, int
 }
 
 void PlayOpeningDemo(win::Hwnd window, DibPicture* picture, int x, int y, int step) {
-  using namespace opening_demo;
   if (g_demo.over) {
     FreePictures();
     PlaySoundEffect(0);
@@ -248,8 +243,6 @@ void PlayOpeningDemo(win::Hwnd window, DibPicture* picture, int x, int y, int st
   if (step >= 350 && step <= 359) SlatsFrom(band, "Opnbass.mbm", step, 350, 0, kOpeningBandY);
 }
 
-namespace opening_demo {
 namespace {
 const StateReset kCampaignTitleOpeningDemoReset(ResetStage::kAreas, ResetOpeningDemo);
 }  // namespace
-}  // namespace opening_demo

@@ -22,7 +22,6 @@ const TitleMenuButton kTitleMenuButtons[4] = {
     {196, 72, 336, {192, 72, 359, 122}, IDM_TITLE_EXIT},
 };
 
-namespace title_menu {
 namespace {
 
 constexpr int kLoad = 1;
@@ -138,9 +137,7 @@ intptr_t OnScreenMessage(win::Hwnd dialog, TitleMenuState* s, win::Msg msg, win:
 }
 
 }  // namespace
-}  // namespace title_menu
 
 intptr_t TitleMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace title_menu;
   return PictureScreenProc<TitleMenuState>(dialog, msg, wp, lp);
 }

@@ -10,7 +10,6 @@
 #include "platform/os/file.h"
 #include "platform/win/win.h"
 
-namespace title_palette {
 namespace {
 
 constexpr int kFileHeaderBytes = 14;
@@ -26,10 +25,8 @@ uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)
 bool HasPalette(gdi::Hdc dc) { return (gdi::GetDeviceCaps(dc, gdi::RASTERCAPS) & gdi::RC_PALETTE) != 0; }
 
 }  // namespace
-}  // namespace title_palette
 
 int LoadBmpPalette(win::Hwnd /*window*/, const char* path) {
-  using namespace title_palette;
   if (path == nullptr) return 0;
   const os::FileHandle file = os::CreateFile(path, os::FileOpen::kReadExisting);
   if (file == os::kInvalidFile) return 0;
@@ -49,7 +46,6 @@ int LoadBmpPalette(win::Hwnd /*window*/, const char* path) {
 }
 
 void CreateIdentityPalette(win::Hwnd window) {
-  using namespace title_palette;
   gdi::Hdc dc = win::GetDC(window);
   if (dc == nullptr) return;
   if (HasPalette(dc)) {
@@ -75,27 +71,22 @@ void CreateIdentityPalette(win::Hwnd window) {
   win::ReleaseDC(window, dc);
 }
 
-gdi::Hpalette GetTitlePalette() { return title_palette::g_title_palette; }
+gdi::Hpalette GetTitlePalette() { return g_title_palette; }
 const gdi::RgbQuad* GetTitleColorTable() {
-  using namespace title_palette;
   return g_has_title_colors ? g_title_colors : nullptr;
 }
 
 void DeleteTitlePalette() {
-  using namespace title_palette;
   if (g_title_palette != nullptr) gdi::DeleteObject(g_title_palette);
   g_title_palette = nullptr;
 }
 
 void ResetTitlePalette() {
-  using namespace title_palette;
   DeleteTitlePalette();
   g_has_title_colors = false;
   for (gdi::RgbQuad& color : g_title_colors) color = gdi::RgbQuad{};
 }
 
-namespace title_palette {
 namespace {
 const StateReset kCampaignTitleTitlePaletteReset(ResetStage::kAreas, ResetTitlePalette);
 }  // namespace
-}  // namespace title_palette

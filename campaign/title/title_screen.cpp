@@ -25,7 +25,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/wipe_transitions.h"
 
-namespace title_screen {
 namespace {
 
 constexpr uintptr_t TIMER_OPENING = 16014;
@@ -200,10 +199,8 @@ void Paint(win::Hwnd dialog, TitleState* s) {
 }
 
 }  // namespace
-}  // namespace title_screen
 
 intptr_t TitleDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace title_screen;
   DialogState<TitleState> state(dialog, msg, lp);
   TitleState* s = state.get();
   if (s == nullptr) return 0;

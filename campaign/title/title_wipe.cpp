@@ -14,7 +14,6 @@
 #include "ui/screen_pictures.h"
 #include "ui/wipe_transitions.h"
 
-namespace title_wipe {
 namespace {
 
 constexpr uintptr_t TIMER_TITLE_WIPE = 1000;
@@ -89,9 +88,7 @@ intptr_t OnScreenMessage(win::Hwnd dialog, TitleWipeState* s, win::Msg msg, win:
 }
 
 }  // namespace
-}  // namespace title_wipe
 
 intptr_t TitleWipeDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
-  using namespace title_wipe;
   return PictureScreenProc<TitleWipeState>(dialog, msg, wp, lp);
 }

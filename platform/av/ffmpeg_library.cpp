@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 namespace av {
-namespace ffmpeg_library {
 namespace {
 
 struct Loaded {
@@ -51,10 +50,8 @@ void Load(Loaded& s) {
 }
 
 }  // namespace
-}  // namespace ffmpeg_library
 
 const FfmpegLibrary* LoadFfmpeg(std::string* error) {
-  using namespace ffmpeg_library;
   Loaded& s = State();
   if (!s.tried) {
     s.tried = true;

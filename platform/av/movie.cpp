@@ -13,7 +13,6 @@
 #include "platform/win/win.h"
 
 namespace av {
-namespace movie_cpp {
 namespace {
 
 struct Movie {
@@ -185,10 +184,8 @@ bool RegisterMovieClass(win::Hinstance instance) {
 }
 
 }  // namespace
-}  // namespace movie_cpp
 
 void PrepareMovie(const char* path) {
-  using namespace movie_cpp;
   if (path == nullptr) return;
   MovieDecoder none;
   TakePreparedMovie("", &none);  // the one before, forgotten once its thread has ended
@@ -202,7 +199,6 @@ void PrepareMovie(const char* path) {
 }
 
 win::Hwnd MCIWndCreate(win::Hwnd parent, win::Hinstance instance, uint32_t style, const char* file) {
-  using namespace movie_cpp;
   if (!RegisterMovieClass(instance)) return nullptr;
   // The MCIWnd flags share the low word of the style; the window itself takes the high word.
   uint32_t window_style = style & 0xFFFF0000u;
@@ -217,7 +213,6 @@ win::Hwnd MCIWndCreate(win::Hwnd parent, win::Hinstance instance, uint32_t style
 }
 
 uint32_t MCIWndOpen(win::Hwnd window, const char* path) {
-  using namespace movie_cpp;
   Movie* m = FindMovie(window);
   if (m == nullptr) return MCIERR_INVALID_DEVICE_ID;
   CloseMovie(*m);
@@ -246,13 +241,11 @@ uint32_t MCIWndOpen(win::Hwnd window, const char* path) {
 }
 
 MciDeviceId MCIWndGetDeviceID(win::Hwnd window) {
-  using namespace movie_cpp;
   Movie* m = FindMovie(window);
   return m == nullptr ? 0 : m->device;
 }
 
 uint32_t PlayMovieDevice(MciDeviceId id, win::Hwnd notify) {
-  using namespace movie_cpp;
   win::Hwnd hwnd = WindowOfDevice(id);
   Movie* m = hwnd == nullptr ? nullptr : FindMovie(hwnd);
   if (m == nullptr) return MCIERR_INVALID_DEVICE_ID;
@@ -284,13 +277,11 @@ uint32_t PlayMovieDevice(MciDeviceId id, win::Hwnd notify) {
 }
 
 int MovieFramesShown(win::Hwnd window) {
-  using namespace movie_cpp;
   Movie* m = FindMovie(window);
   return m == nullptr ? 0 : m->frames_shown;
 }
 
 bool IsMoviePlaying(win::Hwnd window) {
-  using namespace movie_cpp;
   Movie* m = FindMovie(window);
   return m != nullptr && m->playing;
 }

@@ -9,7 +9,6 @@
 #include "platform/av/midi_file.h"
 
 namespace av {
-namespace music {
 namespace {
 
 constexpr size_t kMaxMidiBytes = 16u << 20;
@@ -57,12 +56,10 @@ void CheckMusicEnd() {
 }
 
 }  // namespace
-}  // namespace music
 
 uint32_t MidiOutGetNumDevs() { return CurrentAudioBackend().CanPlayMidi() ? 1 : 0; }
 
 uint32_t OpenSequencer(const char* path, MciDeviceId* id) {
-  using namespace music;
   MusicState& s = State();
   if (id != nullptr) *id = 0;
   if (path == nullptr) return MCIERR_FILE_NOT_FOUND;
@@ -85,7 +82,6 @@ uint32_t OpenSequencer(const char* path, MciDeviceId* id) {
 }
 
 uint32_t PlaySequencer(MciDeviceId id, win::Hwnd notify) {
-  using namespace music;
   MusicState& s = State();
   if (id == 0 || id != s.device) return MCIERR_INVALID_DEVICE_ID;
   SettlePending(MCI_NOTIFY_SUPERSEDED);
@@ -100,7 +96,6 @@ uint32_t PlaySequencer(MciDeviceId id, win::Hwnd notify) {
 }
 
 uint32_t PauseSequencer(MciDeviceId id, win::Hwnd notify) {
-  using namespace music;
   MusicState& s = State();
   if (id == 0 || id != s.device) return MCIERR_INVALID_DEVICE_ID;
   SettlePending(MCI_NOTIFY_ABORTED);
@@ -111,7 +106,6 @@ uint32_t PauseSequencer(MciDeviceId id, win::Hwnd notify) {
 }
 
 uint32_t CloseSequencer(MciDeviceId id) {
-  using namespace music;
   MusicState& s = State();
   if (id == 0 || id != s.device) return MCIERR_INVALID_DEVICE_ID;
   SettlePending(MCI_NOTIFY_ABORTED);
@@ -121,10 +115,9 @@ uint32_t CloseSequencer(MciDeviceId id) {
   return 0;
 }
 
-MciDeviceId GetSequencerDeviceId() { return music::State().device; }
+MciDeviceId GetSequencerDeviceId() { return State().device; }
 
 bool IsSequencerPlaying() {
-  using namespace music;
   MusicState& s = State();
   return s.device != 0 && s.playing && CurrentAudioBackend().IsMusicPlaying();
 }

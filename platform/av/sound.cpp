@@ -9,7 +9,6 @@
 #include "platform/os/clock.h"
 
 namespace av {
-namespace sound_cpp {
 namespace {
 
 constexpr size_t kSoundLogLimit = 8192;
@@ -48,17 +47,14 @@ int VoicesInUse(SoundState& s) {
 }
 
 }  // namespace
-}  // namespace sound_cpp
 
 AudioBackend& CurrentAudioBackend() {
-  using namespace sound_cpp;
   SoundState& s = State();
   if (!s.backend) s.backend = MakeHeadlessAudioBackend();
   return *s.backend;
 }
 
 void SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
-  using namespace sound_cpp;
   SoundState& s = State();
   if (s.backend) {
     s.backend->FreeMusic();
@@ -68,7 +64,6 @@ void SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 bool StartSoundOutput() {
-  using namespace sound_cpp;
   SoundState& s = State();
   if (s.started) return true;
   s.started = CurrentAudioBackend().OpenSound();
@@ -76,7 +71,6 @@ bool StartSoundOutput() {
 }
 
 void StopSoundOutput() {
-  using namespace sound_cpp;
   SoundState& s = State();
   if (!s.started) return;
   for (auto& [id, b] : s.buffers) {
@@ -91,7 +85,6 @@ void StopSoundOutput() {
 
 Hsound CreateSoundBuffer(const WaveFormat& format, const void* samples, size_t bytes,
                          std::string_view label) {
-  using namespace sound_cpp;
   SoundState& s = State();
   if (!s.started || samples == nullptr || !IsPlayableSound(format, bytes)) return 0;
   Hsound id = s.next_id++;
@@ -101,7 +94,6 @@ Hsound CreateSoundBuffer(const WaveFormat& format, const void* samples, size_t b
 }
 
 void ReleaseSoundBuffer(Hsound sound) {
-  using namespace sound_cpp;
   SoundState& s = State();
   auto it = s.buffers.find(sound);
   if (it == s.buffers.end()) return;
@@ -112,7 +104,6 @@ void ReleaseSoundBuffer(Hsound sound) {
 }
 
 bool PlaySoundBuffer(Hsound sound, uint32_t flags) {
-  using namespace sound_cpp;
   SoundState& s = State();
   auto it = s.buffers.find(sound);
   if (it == s.buffers.end()) return false;
@@ -131,13 +122,11 @@ bool PlaySoundBuffer(Hsound sound, uint32_t flags) {
 }
 
 void StopSoundBuffer(Hsound sound) {
-  using namespace sound_cpp;
   SoundState& s = State();
   if (s.buffers.count(sound)) s.backend->StopSound(sound);
 }
 
 bool SetSoundFrequency(Hsound sound, uint32_t rate) {
-  using namespace sound_cpp;
   SoundState& s = State();
   auto it = s.buffers.find(sound);
   if (it == s.buffers.end()) return false;
@@ -147,7 +136,6 @@ bool SetSoundFrequency(Hsound sound, uint32_t rate) {
 }
 
 uint32_t GetSoundStatus(Hsound sound) {
-  using namespace sound_cpp;
   SoundState& s = State();
   auto it = s.buffers.find(sound);
   if (it == s.buffers.end() || !s.backend->IsSoundPlaying(sound)) return 0;
@@ -155,7 +143,6 @@ uint32_t GetSoundStatus(Hsound sound) {
 }
 
 bool SndPlaySound(const char* path, uint32_t flags) {
-  using namespace sound_cpp;
   SoundState& s = State();
   if (path == nullptr) {
     if (s.snd_sound != 0) StopSoundBuffer(s.snd_sound);
@@ -179,7 +166,7 @@ bool SndPlaySound(const char* path, uint32_t flags) {
   return s.snd_sound != 0 && PlaySoundBuffer(s.snd_sound, 0);
 }
 
-const std::vector<SoundPlayRecord>& SoundPlayLog() { return sound_cpp::State().log; }
-void ClearSoundPlayLog() { sound_cpp::State().log.clear(); }
+const std::vector<SoundPlayRecord>& SoundPlayLog() { return State().log; }
+void ClearSoundPlayLog() { State().log.clear(); }
 
 }  // namespace av

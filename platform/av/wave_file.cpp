@@ -3,17 +3,14 @@
 #include <cstring>
 
 namespace av {
-namespace wave_file {
 namespace {
 uint32_t Le32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 }  // namespace
-}  // namespace wave_file
 
 bool ParseWaveFile(const uint8_t* bytes, size_t size, WaveView* out) {
-  using namespace wave_file;
   if (bytes == nullptr || out == nullptr || size < 12) return false;
   if (std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) return false;
   bool have_format = false;

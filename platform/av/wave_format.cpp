@@ -1,7 +1,6 @@
 #include "platform/av/wave_format.h"
 
 namespace av {
-namespace wave_format {
 namespace {
 
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -11,10 +10,8 @@ uint32_t Le32(const uint8_t* p) {
 }
 
 }  // namespace
-}  // namespace wave_format
 
 bool ReadWaveFormat(const uint8_t* bytes, size_t size, WaveFormat* out) {
-  using namespace wave_format;
   if (bytes == nullptr || out == nullptr || size < 16) return false;
   out->format_tag = Le16(bytes);
   out->channels = Le16(bytes + 2);

@@ -15,7 +15,6 @@ using detail::FindObject;
 using detail::GdiObject;
 using detail::ObjectKind;
 
-namespace draw {
 namespace {
 
 // The value and width of the DC's pen; false for the null pen.
@@ -74,7 +73,6 @@ void Frame(DcState& dc, const Rect& r, uint32_t value) {
 }
 
 }  // namespace
-}  // namespace draw
 
 Hpen CreatePen(int style, int width, ColorRef color) {
   if (style != PS_SOLID && style != PS_NULL)
@@ -123,7 +121,6 @@ int MoveToEx(Hdc dc, int32_t x, int32_t y, Point* previous) {
 }
 
 int LineTo(Hdc dc, int32_t x, int32_t y) {
-  using namespace draw;
   DcState* d = FindDc(dc);
   if (d == nullptr) return 0;
   DrawLine(*d, d->position.x, d->position.y, x, y);
@@ -132,7 +129,6 @@ int LineTo(Hdc dc, int32_t x, int32_t y) {
 }
 
 int Polyline(Hdc dc, const Point* points, int count) {
-  using namespace draw;
   DcState* d = FindDc(dc);
   if (d == nullptr || points == nullptr || count < 2) return 0;
   for (int i = 1; i < count; ++i) DrawLine(*d, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
@@ -140,7 +136,6 @@ int Polyline(Hdc dc, const Point* points, int count) {
 }
 
 int Rectangle(Hdc dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  using namespace draw;
   DcState* d = FindDc(dc);
   if (d == nullptr || d->target == nullptr) return 0;
   if (right < left) std::swap(left, right);
@@ -167,7 +162,6 @@ int FillRect(Hdc dc, const Rect* rect, Hbrush brush) {
 }
 
 int FrameRect(Hdc dc, const Rect* rect, Hbrush brush) {
-  using namespace draw;
   DcState* d = FindDc(dc);
   if (d == nullptr || rect == nullptr) return 0;
   uint32_t value = 0;

@@ -21,7 +21,6 @@ using detail::FontFace;
 using detail::GdiObject;
 using detail::ObjectKind;
 
-namespace text_cpp {
 namespace {
 
 // The face of the DC's font, loaded on first use (the stock font is the plain Gothic face).
@@ -199,7 +198,6 @@ ColorRef SetDcColor(Hdc dc, ColorRef DcState::*which, ColorRef color) {
 }
 
 }  // namespace
-}  // namespace text_cpp
 
 void SetFaceName(LogFont& font, std::string_view cp932_name) {
   size_t n = plat::Cp932CutLength(cp932_name, sizeof(font.face_name) - 1);
@@ -244,7 +242,6 @@ Hfont CreateFont(int32_t height, int32_t width, int32_t escapement, int32_t orie
 }
 
 int TextOut(Hdc dc, int32_t x, int32_t y, const char* text, int32_t count) {
-  using namespace text_cpp;
   DcState* d = FindDc(dc);
   if (d == nullptr || d->target == nullptr || count < 0 || (text == nullptr && count > 0)) return 0;
   FontFace* face = FaceOf(*d);
@@ -254,7 +251,6 @@ int TextOut(Hdc dc, int32_t x, int32_t y, const char* text, int32_t count) {
 }
 
 int GetTextExtentPoint32(Hdc dc, const char* text, int32_t count, Size* size) {
-  using namespace text_cpp;
   DcState* d = FindDcState(dc);
   if (d == nullptr || size == nullptr || count < 0 || (text == nullptr && count > 0)) return 0;
   FontFace* face = FaceOf(*d);
@@ -265,7 +261,6 @@ int GetTextExtentPoint32(Hdc dc, const char* text, int32_t count, Size* size) {
 }
 
 int GetTextMetrics(Hdc dc, TextMetric* metric) {
-  using namespace text_cpp;
   DcState* d = FindDcState(dc);
   if (d == nullptr || metric == nullptr) return 0;
   FontFace* face = FaceOf(*d);
@@ -275,7 +270,6 @@ int GetTextMetrics(Hdc dc, TextMetric* metric) {
 }
 
 int DrawText(Hdc dc, const char* text, int32_t count, Rect* rect, uint32_t format) {
-  using namespace text_cpp;
   DcState* d = FindDc(dc);
   if (d == nullptr || rect == nullptr || (text == nullptr && count != 0)) return 0;
   FontFace* face = FaceOf(*d);
@@ -355,18 +349,16 @@ int DrawText(Hdc dc, const char* text, int32_t count, Rect* rect, uint32_t forma
 }
 
 ColorRef SetTextColor(Hdc dc, ColorRef color) {
-  using namespace text_cpp;
   return SetDcColor(dc, &DcState::text_color, color);
 }
 
-ColorRef GetTextColor(Hdc dc) { return text_cpp::GetDcColor(dc, &DcState::text_color); }
+ColorRef GetTextColor(Hdc dc) { return GetDcColor(dc, &DcState::text_color); }
 
 ColorRef SetBkColor(Hdc dc, ColorRef color) {
-  using namespace text_cpp;
   return SetDcColor(dc, &DcState::bk_color, color);
 }
 
-ColorRef GetBkColor(Hdc dc) { return text_cpp::GetDcColor(dc, &DcState::bk_color); }
+ColorRef GetBkColor(Hdc dc) { return GetDcColor(dc, &DcState::bk_color); }
 
 int SetBkMode(Hdc dc, int mode) {
   DcState* d = FindDcState(dc);

@@ -12,7 +12,6 @@
 #include "platform/os/host_names.h"
 
 namespace os {
-namespace path_cpp {
 namespace {
 
 constexpr bool IsTrailByte(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
@@ -95,17 +94,14 @@ std::string FindIgnoringCase(const std::string& folder, std::string_view name) {
 }
 
 }  // namespace
-}  // namespace path_cpp
 
 void SetDriveMapping(char letter, std::string folder) {
-  using namespace path_cpp;
   if (IsDriveLetter(letter)) Drives().folders[UpperLetter(letter)] = std::move(folder);
 }
 
-void ClearDriveMappings() { path_cpp::Drives().folders.clear(); }
+void ClearDriveMappings() { Drives().folders.clear(); }
 
 std::optional<std::string> GetDriveMapping(char letter) {
-  using namespace path_cpp;
   auto& f = Drives().folders;
   auto it = f.find(UpperLetter(letter));
   if (it == f.end()) return std::nullopt;
@@ -113,7 +109,6 @@ std::optional<std::string> GetDriveMapping(char letter) {
 }
 
 std::optional<std::string> MapPath(std::string_view path) {
-  using namespace path_cpp;
   std::string out;
   if (path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':') {
     std::optional<std::string> folder = GetDriveMapping(path[0]);
@@ -137,7 +132,6 @@ std::optional<std::string> MapPath(std::string_view path) {
 }
 
 std::optional<std::string> ResolvePath(std::string_view path) {
-  using namespace path_cpp;
   std::optional<std::string> mapped = MapPath(path);
   if (!mapped) return std::nullopt;
   const std::string& m = *mapped;
@@ -180,7 +174,6 @@ std::optional<std::string> ResolvePath(std::string_view path) {
 }
 
 bool NamesEqualIgnoreCase(std::string_view a, std::string_view b) {
-  using namespace path_cpp;
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size();) {
     size_t n = CharLength(a, i);
@@ -195,7 +188,6 @@ bool NamesEqualIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 SplitPathParts SplitPath(std::string_view path) {
-  using namespace path_cpp;
   SplitPathParts parts;
   if (path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':') {
     parts.drive = std::string(path.substr(0, 2));
@@ -225,7 +217,6 @@ SplitPathParts SplitPath(std::string_view path) {
 }
 
 std::string GetModuleFileName() {
-  using namespace path_cpp;
   std::string exe = ExecutablePath();
   const std::string& folder = ProgramFolderOverride();
   if (folder.empty()) return exe;
@@ -241,7 +232,6 @@ std::string GetModuleFolder() {
 }
 
 void SetProgramFolderOverride(std::string folder) {
-  using namespace path_cpp;
   ProgramFolderOverride() = std::move(folder);
 }
 

@@ -16,7 +16,6 @@
 #include "platform/os/path.h"
 
 namespace os {
-namespace profile {
 namespace {
 
 constexpr bool IsTrailByte(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
@@ -189,11 +188,9 @@ bool WriteAtomically(const std::string& host, const std::string& content, mode_t
 }
 
 }  // namespace
-}  // namespace profile
 
 uint32_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
                                  char* out, uint32_t size, std::string_view file) {
-  using namespace profile;
   if (!out || size == 0) return 0;
   std::optional<std::string> value = FindValue(section, key, file);
   std::string_view v = value ? std::string_view(*value) : def;
@@ -206,7 +203,6 @@ uint32_t GetPrivateProfileString(std::string_view section, std::string_view key,
 
 int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t def,
                              std::string_view file) {
-  using namespace profile;
   std::optional<std::string> value = FindValue(section, key, file);
   if (!value || value->empty()) return def;
   std::string_view s = *value;
@@ -225,7 +221,6 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
   return static_cast<int32_t>(v);
 }
 
-namespace profile {
 namespace {
 
 // True when the key line "key=value" may be written into `section`: no line break or zero byte
@@ -300,7 +295,6 @@ bool IsTemporaryTwinName(std::string_view name, std::string_view file_name) {
 }
 
 }  // namespace
-}  // namespace profile
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view file) {
@@ -310,7 +304,6 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
 
 bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileKey> keys,
                              std::string_view file) {
-  using namespace profile;
   if (!WritableSection(section)) return false;
   for (const ProfileKey& k : keys)
     if (!WritableKeyLine(k.key, k.value)) return false;
@@ -335,7 +328,6 @@ bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileKe
 }
 
 int RemoveStaleProfileTwins(std::string_view file) {
-  using namespace profile;
   std::optional<std::string> host = ResolvePath(file);
   if (!host) return 0;
   const size_t slash = host->rfind('/');

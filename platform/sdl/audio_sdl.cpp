@@ -17,7 +17,6 @@
 #include "platform/sdl/sound_conversion.h"
 
 namespace av {
-namespace audio_sdl {
 namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -293,8 +292,7 @@ class SdlAudio final : public AudioBackend {
 };
 
 }  // namespace
-}  // namespace audio_sdl
 
-std::unique_ptr<AudioBackend> MakeSdlAudio() { return std::make_unique<audio_sdl::SdlAudio>(); }
+std::unique_ptr<AudioBackend> MakeSdlAudio() { return std::make_unique<SdlAudio>(); }
 
 }  // namespace av

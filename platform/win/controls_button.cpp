@@ -5,7 +5,6 @@
 #include "platform/win/window_state.h"
 
 namespace win::detail {
-namespace controls_button {
 namespace {
 
 struct ButtonState : ControlState {
@@ -110,10 +109,8 @@ bool Inside(Hwnd hwnd, LParam lp) {
 }
 
 }  // namespace
-}  // namespace controls_button
 
 LResult ButtonProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
-  using namespace controls_button;
   ButtonState* st = StateOf(hwnd);
   if (!st) return 0;
   switch (message) {

@@ -9,7 +9,6 @@
 #include "platform/win/window_state.h"
 
 namespace win::detail {
-namespace controls_edit {
 namespace {
 
 struct EditState : ControlState {
@@ -97,10 +96,8 @@ void Paint(Hwnd hwnd) {
 }
 
 }  // namespace
-}  // namespace controls_edit
 
 LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
-  using namespace controls_edit;
   EditState* st = StateOf(hwnd);
   Window* w = Find(hwnd);
   if (!st) return 0;

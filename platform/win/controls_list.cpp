@@ -12,7 +12,6 @@
 #include "platform/win/window_state.h"
 
 namespace win::detail {
-namespace controls_list {
 namespace {
 
 constexpr int kItemHeight = 16;
@@ -275,10 +274,8 @@ void ChangeSelection(Hwnd hwnd, int i) {
 }
 
 }  // namespace
-}  // namespace controls_list
 
 LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
-  using namespace controls_list;
   ListState* st = StateOf(hwnd);
   Window* w = Find(hwnd);
   if (!st) return 0;
@@ -358,7 +355,6 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
 }
 
 LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
-  using namespace controls_list;
   ListState* st = StateOf(hwnd);
   Window* w = Find(hwnd);
   if (!st) return 0;
@@ -416,7 +412,6 @@ LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
 }
 
 LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
-  using namespace controls_list;
   Window* w = Find(hwnd);
   if (!w) return 0;
   Hwnd combo = reinterpret_cast<Hwnd>(w->user_data);

@@ -7,7 +7,6 @@
 #include "platform/win/window_state.h"
 
 namespace win::detail {
-namespace controls_scrollbar {
 namespace {
 
 struct ScrollBarState : ControlState {
@@ -73,10 +72,8 @@ void Paint(Hwnd hwnd) {
 }
 
 }  // namespace
-}  // namespace controls_scrollbar
 
 LResult ScrollBarProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
-  using namespace controls_scrollbar;
   switch (message) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: Paint(hwnd); return 0;

@@ -14,7 +14,6 @@
 #include "platform/win/window_state.h"
 
 namespace win {
-namespace file_dialog {
 namespace {
 
 using detail::FileFilter;
@@ -415,20 +414,18 @@ bool RunFileDialog(OpenFileName* ofn, bool save) {
 }
 
 }  // namespace
-}  // namespace file_dialog
 
-bool GetOpenFileName(OpenFileName* ofn) { return file_dialog::RunFileDialog(ofn, false); }
-bool GetSaveFileName(OpenFileName* ofn) { return file_dialog::RunFileDialog(ofn, true); }
-uint32_t CommDlgExtendedError() { return file_dialog::G().last_error; }
+bool GetOpenFileName(OpenFileName* ofn) { return RunFileDialog(ofn, false); }
+bool GetSaveFileName(OpenFileName* ofn) { return RunFileDialog(ofn, true); }
+uint32_t CommDlgExtendedError() { return G().last_error; }
 
-const std::vector<FileDialogCall>& FileDialogLog() { return file_dialog::G().log; }
-void ClearFileDialogLog() { file_dialog::G().log.clear(); }
+const std::vector<FileDialogCall>& FileDialogLog() { return G().log; }
+void ClearFileDialogLog() { G().log.clear(); }
 
-void SetFileDialogPlayer(FileDialogPlayer player) { file_dialog::G().player = std::move(player); }
-Hwnd GetOpenFileDialog() { return file_dialog::G().open; }
+void SetFileDialogPlayer(FileDialogPlayer player) { G().player = std::move(player); }
+Hwnd GetOpenFileDialog() { return G().open; }
 
 int FindFileDialogItem(Hwnd dialog, std::string_view name) {
-  using namespace file_dialog;
   Run* run = dialog && dialog == G().open ? RunOf(dialog) : nullptr;
   if (!run) return -1;
   for (size_t i = 0; i < run->rows.size(); ++i)

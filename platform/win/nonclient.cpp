@@ -5,7 +5,6 @@
 #include "platform/win/window_state.h"
 
 namespace win::detail {
-namespace nonclient {
 namespace {
 
 // The window whose close box the left button holds down right now (only while TrackCloseBox runs).
@@ -108,10 +107,8 @@ std::vector<MenuBarTitle> MenuBarTitles(Window* w, Hdc dc) {
 }
 
 }  // namespace
-}  // namespace nonclient
 
 int MenuBarTitleAt(Window* w, Point screen_point, Rect* title) {
-  using namespace nonclient;
   if (w->is_child() || !w->menu_or_id) return -1;
   const Insets in = NonClientInsets(w);
   const int bar_bottom = in.top, bar_top = in.top - GetSystemMetrics(SM_CYMENU);
@@ -132,7 +129,6 @@ int MenuBarTitleAt(Window* w, Point screen_point, Rect* title) {
 }
 
 void TrackMenuBar(Window* w, int place, const Rect& title) {
-  using namespace nonclient;
   Hwnd h = w->handle();
   Hmenu bar = reinterpret_cast<Hmenu>(w->menu_or_id);
   Hmenu pull_down = GetSubMenu(bar, place);
@@ -153,7 +149,6 @@ void TrackMenuBar(Window* w, int place, const Rect& title) {
 }
 
 bool TrackCloseBox(Hwnd h) {
-  using namespace nonclient;
   if (!Find(h)) return false;
   SetCapture(h);
   ShowCloseBoxHeld(h, true);
@@ -177,7 +172,6 @@ bool TrackCloseBox(Hwnd h) {
 }
 
 void DrawNonClient(Window* w) {
-  using namespace nonclient;
   Insets in = NonClientInsets(w);
   if (!in.left && !in.top && !in.right && !in.bottom) return;
   Hwnd h = w->handle();

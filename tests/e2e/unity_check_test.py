@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The unity build's check (cmake/unity_check.py) on units of small files. A unit of three: the
+"""The test programs' unity check (cmake/unity_check.py) on units of small files. A unit of three: the
 third uses a constant that the first declares for itself (as the comment window's text size once
 met the battle preview's), and the second only words of its own; each kind of a file's own name
 (a macro, a struct, an enumerator, a function) is met the same way; a unit that a stale
-configuration left behind is not read. Then where the first file's names stand: in a namespace of
+configuration left behind is not read. The verdict does not hang on where the units are cut: the
+file that uses the word is named when it comes first, or in another unit of the same program, and
+not when it is in another program. Then where the first file's names stand: in a namespace of
 its own nobody meets them, unless a using-directive at global scope shows them; inside a namespace
 that other files open too (the platform's win), those files meet them and no others; a header's
 namespace that a using-directive shows is met by a later file's own name, and not by a file that
@@ -83,18 +85,27 @@ class Tree:
     self.root = pathlib.Path(root)
     self.check = check
     (self.root / 'src').mkdir()
-    (self.root / 'build/lib.dir/Unity').mkdir(parents=True)
-    (self.root / 'build/build.ninja').write_text('build lib.dir/Unity/unity_0_cxx.cxx.o\n')
+    (self.root / 'build').mkdir()
+    # the units the build compiles: two of the program lib, one of the program other
+    (self.root / 'build/build.ninja').write_text(
+        'build lib.dir/Unity/unity_0_cxx.cxx.o\nbuild lib.dir/Unity/unity_1_cxx.cxx.o\n'
+        'build other.dir/Unity/unity_0_cxx.cxx.o\n')
 
   def write(self, name, text):
     (self.root / 'src' / name).write_text(text)
 
   def run(self, *names, unit='unity_0_cxx.cxx', stamp=None):
     """The check on one unit of the files named: (exit code, what it said)."""
-    for old in (self.root / 'build/lib.dir/Unity').glob('*.cxx'):
+    return self.run_units({f'lib.dir/Unity/{unit}': names}, stamp)
+
+  def run_units(self, units, stamp=None):
+    """The check on the units given ({unit's path in the build: files}): (exit code, what it said)."""
+    for old in (self.root / 'build').glob('*.dir/Unity/*.cxx'):
       old.unlink()
-    (self.root / 'build/lib.dir/Unity' / unit).write_text(
-        ''.join(f'#include "{self.root / "src" / n}"\n' for n in names))
+    for unit, names in units.items():
+      (self.root / 'build' / unit).parent.mkdir(parents=True, exist_ok=True)
+      (self.root / 'build' / unit).write_text(
+          ''.join(f'#include "{self.root / "src" / n}"\n' for n in names))
     said = io.StringIO()
     argv = ['unity_check.py', str(self.root / 'src'), str(self.root / 'build')] + ([stamp] if stamp else [])
     with contextlib.redirect_stdout(said), contextlib.redirect_stderr(io.StringIO()):
@@ -130,7 +141,7 @@ def main():
     # the first file's names in a namespace of its own, its macro taken back: nobody meets them
     t.write('rows.cpp', 'int Rows() { return OWN_ROWS; }\n')
     code, said = t.run('own.cpp', 'quiet.cpp', 'comment.cpp', 'rows.cpp')
-    expect(f'names in a namespace of their own are met: {said}', code == 0)
+    expect(f'names in a namespace of their own are met: {said}', 'of own.cpp' not in said)
     # ... unless a using-directive at global scope shows them to the files after it
     t.write('own.cpp', OWN + 'using namespace preview;\n')
     code, said = t.run('own.cpp', 'quiet.cpp', 'comment.cpp')
@@ -145,6 +156,19 @@ def main():
     expect(f'a header name a using-directive shows is met: {said}', 'tiles.cpp: meets Write of boxes.cpp' in said)
     code, said = t.run('boxes.cpp', 'menus.cpp', 'talks.cpp')
     expect(f'the same namespace or name taken again is not met: {said}', code == 0)
+    # where the cuts fall does not matter: the file that uses the word is named when it comes
+    # first in the unit, and when the two files fall in different units of one program, as a file
+    # added before them would cut them; not when they are in different programs
+    code, said = t.run('comment.cpp', 'quiet.cpp', 'preview.cpp')
+    expect(f'the file before the one it meets is named: {said}',
+           code == 1 and 'comment.cpp: meets kTextSize of preview.cpp' in said)
+    code, said = t.run_units({'lib.dir/Unity/unity_0_cxx.cxx': ['preview.cpp', 'quiet.cpp'],
+                              'lib.dir/Unity/unity_1_cxx.cxx': ['comment.cpp']})
+    expect(f'a file of another unit of the program is met: {said}',
+           code == 1 and 'comment.cpp: meets kTextSize of preview.cpp' in said)
+    code, said = t.run_units({'lib.dir/Unity/unity_0_cxx.cxx': ['preview.cpp', 'quiet.cpp'],
+                              'other.dir/Unity/unity_0_cxx.cxx': ['comment.cpp']})
+    expect(f'a file of another program is not met: {said}', code == 0)
     # a unit of a stale configuration only: passes, and writes the stamp
     stamp = str(pathlib.Path(work) / 'stamp')
     code, said = t.run('preview.cpp', 'quiet.cpp', 'comment.cpp', unit='unity_7_cxx.cxx', stamp=stamp)

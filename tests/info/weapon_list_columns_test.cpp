@@ -30,7 +30,7 @@ struct Group {
   int toggle, width;
   const char* name;
 };
-using namespace weapon_list_window;
+using namespace weapon_list_ids;
 
 constexpr Group kGroups[5] = {{kCategoryToggle, 60, "class"},
                               {kAttackToggle, 180, "attack"},

@@ -26,7 +26,7 @@
 namespace list_test {
 namespace weapon_list_test_cases {
 
-using namespace weapon_list_window;
+using namespace weapon_list_ids;
 
 class WeaponListTest : public ListWorld {
  protected:

@@ -6,7 +6,6 @@
 #include "resources/indexed_art.h"
 #include "tools/sampledata/map_art.h"
 
-namespace arm_art {
 namespace {
 
 using namespace map_colors;
@@ -105,17 +104,14 @@ void Supplies(ArtPen& p) {
 }
 
 }  // namespace
-}  // namespace arm_art
 
 ArmKind ArmKindOfPicture(int n) {
-  using namespace arm_art;
   constexpr int kKnown = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
   if (n >= 0 && n < kKnown) return kKinds[n];
   return static_cast<ArmKind>(n % (static_cast<int>(ArmKind::kSupplies) + 1));
 }
 
 void DrawArm(IndexedArt& art, int n) {
-  using namespace arm_art;
   const int w = art.width(), h = art.height();
   ArtPen p = ArtPen::ForCell(art, 0, 0, w, h, h / 48.0);
   switch (ArmKindOfPicture(n)) {

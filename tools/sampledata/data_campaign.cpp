@@ -8,7 +8,6 @@
 #include "model/technology.h"
 #include "tools/sampledata/data_builders.h"
 
-namespace data_campaign {
 namespace {
 
 using TR = TechnologyRecord;
@@ -136,10 +135,8 @@ void BuildEnding() {
 }
 
 }  // namespace
-}  // namespace data_campaign
 
 void BuildTechnologies() {
-  using namespace data_campaign;
   uint8_t* block = GetTechnologyBlock();
   std::memset(block, 0, kGameBlockSize[BLOCK_TECHNOLOGY]);
   for (size_t id = 0; id < TR::kRows; ++id) {
@@ -161,7 +158,6 @@ void BuildTechnologies() {
 }
 
 void BuildCampaignEvents(bool ending) {
-  using namespace data_campaign;
   ClearEvents();
   if (ending) {
     BuildEnding();

@@ -17,7 +17,6 @@
 #include "rules/victory.h"
 #include "tools/sampledata/data_builders.h"
 
-namespace data_hotseat_save {
 namespace {
 
 using namespace hotseat;
@@ -113,10 +112,8 @@ void AddCountryFour() {
 }
 
 }  // namespace
-}  // namespace data_hotseat_save
 
 bool WriteHotSeatSave(const std::string& program_folder) {
-  using namespace data_hotseat_save;
   BuildMap(0);
   ClearCountryTwo();
   DeployCountryOne();

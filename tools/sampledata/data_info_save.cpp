@@ -25,7 +25,6 @@
 #include "rules/sight.h"
 #include "tools/sampledata/data_builders.h"
 
-namespace data_info_save {
 namespace {
 
 using TR = TechnologyRecord;
@@ -134,10 +133,8 @@ void FillStatistics() {
 }
 
 }  // namespace
-}  // namespace data_info_save
 
 void AddInventedTechnologies() {
-  using namespace data_info_save;
   const int kinds = 4;
   for (int id = kCampaignTechs; id < kInventedTechnologyCount; ++id) {
     const int i = id - kCampaignTechs;
@@ -160,7 +157,6 @@ void AddInventedTechnologies() {
 }
 
 void AddArmamentSets() {
-  using namespace data_info_save;
   struct Extra {
     int weapon, set;
     const char* set_name;
@@ -191,7 +187,6 @@ void AddArmamentSets() {
 }
 
 bool WriteInfoSave(const std::string& program_folder) {
-  using namespace data_info_save;
   using namespace info_save;
   BuildMap(0);
   CampaignProgress().SetMode(2);  // an operation in play

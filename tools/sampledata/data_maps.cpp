@@ -26,7 +26,6 @@
 #include "rules/hex_neighbour.h"
 #include "tools/sampledata/data_builders.h"
 
-namespace data_maps {
 namespace {
 
 constexpr int kStageCodes[kStageCount] = {0,   101, 102, 103, 104, 105, 106, 201, 202, 203,
@@ -433,12 +432,10 @@ void AddStartingArmy() {
 }
 
 }  // namespace
-}  // namespace data_maps
 
-int StageCode(int stage_index) { return data_maps::kStageCodes[stage_index]; }
+int StageCode(int stage_index) { return kStageCodes[stage_index]; }
 
 void StageMarkOf(int stage_index, int* x, int* y) {
-  using namespace data_maps;
   const int code = kStageCodes[stage_index];
   if (code == 0) {
     *x = 280;
@@ -452,7 +449,6 @@ void StageMarkOf(int stage_index, int* x, int* y) {
 }
 
 void BuildMap(int stage_index) {
-  using namespace data_maps;
   for (GameBlockId id : {BLOCK_BUILDING, BLOCK_MAP_HEX, BLOCK_MODIFIED_WEAPON, BLOCK_TROOP,
                          BLOCK_COUNTRY, BLOCK_TURN_STATS, BLOCK_SCENARIO, BLOCK_CAMPAIGN_CARRY_OVER,
                          BLOCK_CAMPAIGN_PROGRESS, BLOCK_GAME_IMAGE, BLOCK_CORPS}) {
@@ -573,7 +569,6 @@ void BuildMap(int stage_index) {
 }
 
 void AddExerciseDrill() {
-  using namespace data_maps;
   using namespace exercise_drill;
   const MapPlan& p = g_plan;
   // The sparring partner's forward party, two or three turns from the army's HQs: two tanks and
@@ -601,17 +596,14 @@ void AddExerciseDrill() {
 }
 
 int AddMapBuilding(int x, int y, int kind, int owner, const char* name) {
-  using namespace data_maps;
   return AddBuilding(g_plan, x, y, kind, owner, name);
 }
 
 bool DeployMapTroop(int index, int x, int y, bool exact) {
-  using namespace data_maps;
   return StandTroop(index, x, y, exact);
 }
 
 int AddMapTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve, bool exact) {
-  using namespace data_maps;
   const int index = g_troop_count;
   AddTroop(country, corps, weapon, x, y, level, reserve, exact);
   return index;

@@ -12,7 +12,6 @@
 #include "tools/sampledata/data_builders.h"
 #include "tools/sampledata/map_sheets.h"
 
-namespace data_massed_map {
 namespace {
 
 using namespace massed_map;
@@ -42,10 +41,8 @@ void AddRanks(int country, const int* mix, int mix_size, const int* corps, int c
 }
 
 }  // namespace
-}  // namespace data_massed_map
 
 bool WriteMassedMap(const std::string& program_folder) {
-  using namespace data_massed_map;
   BuildMap(kStageIndex);
   // The stage's own troops leave; the two armies take their place.
   Troop t;

@@ -10,7 +10,6 @@
 #include "model/special_skill.h"
 #include "tools/sampledata/data_builders.h"
 
-namespace data_people {
 namespace {
 
 using CR = CommanderRecord;
@@ -67,10 +66,8 @@ const SkillSpec kSkills[] = {
 };
 
 }  // namespace
-}  // namespace data_people
 
 void BuildCommanders() {
-  using namespace data_people;
   uint8_t* block = GetCommanderBlock();
   std::memset(block, 0, kGameBlockSize[BLOCK_COMMANDER]);
   for (int i = 0; i < static_cast<int>(CR::kRows); ++i) {
@@ -115,7 +112,6 @@ void BuildCommanders() {
 }
 
 void BuildSkills() {
-  using namespace data_people;
   uint8_t* block = GetSkillBlock();
   std::memset(block, 0, kGameBlockSize[BLOCK_SKILL]);
   for (size_t i = 0; i < std::size(kSkills); ++i) {
@@ -138,7 +134,6 @@ void BuildSkills() {
 }
 
 void BuildSituationTalk() {
-  using namespace data_people;
   uint8_t* block = GetSituationTalkBlock();
   std::memset(block, 0, kGameBlockSize[BLOCK_SITUATION_TALK]);
   struct Line {

@@ -15,7 +15,6 @@
 #include "tools/sampledata/data_explanations.h"
 #include "tools/sampledata/map_sheets.h"
 
-namespace data_samples {
 namespace {
 
 // The data folders the settings take from under the program folder when their marker file
@@ -31,17 +30,14 @@ constexpr Folder kFolders[] = {
 };
 
 }  // namespace
-}  // namespace data_samples
 
 std::string SampleFolderName(const std::string& marker) {
-  using namespace data_samples;
   for (const Folder& f : kFolders) {
     if (f.marker != nullptr && marker == f.marker) return f.folder;
   }
   return marker;
 }
 
-namespace data_samples {
 namespace {
 
 bool MakeFolders(const std::string& root) {
@@ -81,10 +77,8 @@ bool Write(int kind, const std::string& path) {
 }
 
 }  // namespace
-}  // namespace data_samples
 
 bool GenerateGameData(const std::string& program_folder) {
-  using namespace data_samples;
   GameBlocks blocks;
   // A box here means a file could not be written: say so and give up on that file.
   win::SetMessageBoxPolicy([](const win::MessageBoxCall& call) {

@@ -8,7 +8,6 @@
 #include "model/weapon.h"
 #include "tools/sampledata/data_builders.h"
 
-namespace data_weapons {
 namespace {
 
 using WR = WeaponRecord;
@@ -201,10 +200,8 @@ void FillRow(uint8_t* row, const WeaponSpec& w) {
 }
 
 }  // namespace
-}  // namespace data_weapons
 
 void BuildWeaponTypes() {
-  using namespace data_weapons;
   uint8_t* block = GetWeaponBlock();
   for (size_t id = 0; id < WR::kRows; ++id) EmptyRow(block + WR::kSize * id);
   for (const WeaponSpec& w : kWeapons) FillRow(block + WR::kSize * w.id, w);

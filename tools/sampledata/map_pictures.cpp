@@ -18,7 +18,6 @@
 #include "tools/sampledata/map_terrain_art.h"
 #include "tools/sampledata/media_files.h"
 
-namespace map_pictures {
 namespace {
 
 using namespace map_colors;
@@ -125,10 +124,8 @@ IndexedArt DrawPicture(int s) {
 }
 
 }  // namespace
-}  // namespace map_pictures
 
 bool GenerateMapPictures(const std::string& folder, int stage_code) {
-  using namespace map_pictures;
   char name[32];
   for (int s : {32, 16}) {
     std::snprintf(name, sizeof name, "Data7/map%03d.%s", stage_code, s == 32 ? "bml" : "bms");

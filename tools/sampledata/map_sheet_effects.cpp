@@ -8,7 +8,6 @@
 #include "tools/sampledata/map_sheet_art.h"
 #include "tools/sampledata/map_sheets.h"
 
-namespace map_sheet_effects {
 namespace {
 
 using namespace map_colors;
@@ -131,10 +130,8 @@ IndexedArt DamageSheet(int width, int height, int cell, int kind, bool scorch) {
 }
 
 }  // namespace
-}  // namespace map_sheet_effects
 
 void AddEffectSheets(SheetList& sheets) {
-  using namespace map_sheet_effects;
   for (int i = 0; i < 18; ++i) sheets.push_back({sample_map::kEffectFiles[i], EffectSheet(kEffectStyle[i])});
   sheets.push_back({"damage1.mbm", DamageSheet(256, 128, 64, 0, false)});
   sheets.push_back({"damage2.mbm", DamageSheet(256, 128, 64, 1, false)});

@@ -10,7 +10,6 @@
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pixel_font.h"
 
-namespace map_sheet_frame {
 namespace {
 
 using namespace map_colors;
@@ -128,10 +127,8 @@ IndexedArt Panels() {
 }
 
 }  // namespace
-}  // namespace map_sheet_frame
 
 void AddFramePieceSheets(SheetList& sheets) {
-  using namespace map_sheet_frame;
   sheets.push_back({"Gamewaku.mbm", TitlePieces()});
   sheets.push_back({"Map_waku.mbm", BorderTiles()});
   sheets.push_back({"Mapwaku2.mbm", Bars()});

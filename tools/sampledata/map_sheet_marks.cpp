@@ -8,7 +8,6 @@
 #include "tools/sampledata/map_terrain_art.h"
 #include "tools/sampledata/pixel_font.h"
 
-namespace map_sheet_marks {
 namespace {
 
 using namespace map_colors;
@@ -433,10 +432,8 @@ IndexedArt Badges() {
 }
 
 }  // namespace
-}  // namespace map_sheet_marks
 
 void AddMarkSheets(SheetList& sheets) {
-  using namespace map_sheet_marks;
   sheets.push_back({"mapsym.mbm", Symbols()});
   sheets.push_back({"Build_l.mbm", Buildings(32)});
   sheets.push_back({"Build_s.mbm", Buildings(16)});
@@ -448,11 +445,9 @@ void AddMarkSheets(SheetList& sheets) {
 }
 
 void DrawTerrainSymbol(IndexedArt& art, int x, int y, int s, int ground, int features) {
-  using namespace map_sheet_marks;
   TerrainSymbolOn(art, x, y, s, ground, features);
 }
 
 void DrawBuildingMark(IndexedArt& art, int x, int y, int s, int kind, int owner) {
-  using namespace map_sheet_marks;
   Building(art, x, y, s, kind, owner);
 }

@@ -13,7 +13,6 @@
 #include "tools/sampledata/map_sheet_art.h"
 #include "tools/sampledata/map_sheets.h"
 
-namespace map_sheet_troops {
 namespace {
 
 using namespace map_colors;
@@ -464,16 +463,13 @@ IndexedArt Trails(int sheet) {
 }
 
 }  // namespace
-}  // namespace map_sheet_troops
 
 void DrawTroopIcon(IndexedArt& art, int x, int y, int cell, int icon) {
-  using namespace map_sheet_troops;
   ArtPen p(art, x + cell / 2.0, y + cell / 2.0, 0.0, cell / 38.0, x, y, cell, cell);
   Icon(p, icon, SetPaint(1), false);
 }
 
 void AddTroopSheets(SheetList& sheets) {
-  using namespace map_sheet_troops;
   for (int i = 0; i < 8; ++i) sheets.push_back({sample_map::kLargeTroopFiles[i], LargeTroops(i / 2 + 1, i % 2)});
   sheets.push_back({"Uni_s1.mbm", SmallTroops(0)});
   sheets.push_back({"Uni_s2.mbm", SmallTroops(1)});

@@ -2,7 +2,6 @@
 
 #include "tools/sampledata/map_art.h"
 
-namespace map_terrain_art {
 namespace {
 
 using namespace map_colors;
@@ -52,10 +51,8 @@ void Peak(ArtPen& p, double x, double y, double w, double h, uint8_t lit, uint8_
 }
 
 }  // namespace
-}  // namespace map_terrain_art
 
 uint8_t TerrainBaseColor(int t) {
-  using namespace map_terrain_art;
   switch (t) {
     case kPlain: case kRoad: case kRiver: case kBridge: return Green(5);
     case kGrass: return Green(7);
@@ -79,7 +76,6 @@ uint8_t TerrainBaseColor(int t) {
 }
 
 uint8_t TerrainPixel(int t, int X, int Y) {
-  using namespace map_terrain_art;
   const uint32_t h = ArtHash(X, Y, t);
   const uint8_t base = TerrainBaseColor(t);
   switch (t) {
@@ -111,7 +107,6 @@ uint8_t TerrainPixel(int t, int X, int Y) {
 }
 
 void DrawTerrainFeatures(ArtPen& p, int t, int v) {
-  using namespace map_terrain_art;
   const double j = static_cast<double>(ArtHash(v, t, 7) % 5) - 2.0;  // a little jitter per hex
   switch (t) {
     case kForest:
@@ -184,10 +179,8 @@ void DrawTerrainFeatures(ArtPen& p, int t, int v) {
 }
 
 bool IsRoadTerrain(int t) {
-  using namespace map_terrain_art;
   return t == kRoad || t == kBridge || t == kUrban;
 }
 bool IsWaterTerrain(int t) {
-  using namespace map_terrain_art;
   return t == kRiver || t == kBridge || t == kCoast || t == kShallows || t == kSea || t == kDeepSea;
 }

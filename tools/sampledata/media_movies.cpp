@@ -11,7 +11,6 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
-namespace media_movies {
 namespace {
 
 constexpr int kWidth = 296, kHeight = 176, kFrames = 24, kFps = 12;
@@ -103,10 +102,8 @@ bool WriteMovie(const std::string& path, int hue) {
 }
 
 }  // namespace
-}  // namespace media_movies
 
 bool GenerateMediaMovies(const std::string& folder) {
-  using namespace media_movies;
   if (!WriteFolderMarker(folder, "AVI")) return false;
   const char* names[5] = {"Headq.avi", "City.avi", "Radar.avi", "Airport.avi", "Port.avi"};
   for (int i = 0; i < 5; ++i)

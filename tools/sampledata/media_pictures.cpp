@@ -8,7 +8,6 @@
 #include "tools/sampledata/pictures_menus.h"
 #include "tools/sampledata/pixel_font.h"
 
-namespace media_pictures {
 namespace {
 
 const gdi::RgbQuad* Colors() { return DesignedGameColors(); }
@@ -56,10 +55,8 @@ IndexedArt Wallpaper(int width, int height, int number) {
 }
 
 }  // namespace
-}  // namespace media_pictures
 
 bool GenerateMediaPictures(const std::string& folder) {
-  using namespace media_pictures;
   bool ok = Write(folder, "palette.mbm", PaletteSwatches());
   ok = ok && WriteFolderMarker(folder, "Data1");
   ok = ok && Write(folder, "DATA1/menubar.mbm", MenuBar());

@@ -9,15 +9,12 @@
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/media_screens.h"
 
-namespace media_screens {
 namespace {
 uint8_t Grey(int level) { return static_cast<uint8_t>(kColorGreyFirst + level); }
 }  // namespace
-}  // namespace media_screens
 
 // Country colours 1 to 5: blue, red, yellow, green and black (a dark grey, black being the key).
 uint8_t CountryColor(int country) {
-  using namespace media_screens;
   switch (country) {
     case 1: return static_cast<uint8_t>(CubeColor(40, 90, 255));
     case 2: return static_cast<uint8_t>(CubeColor(230, 30, 30));
@@ -29,7 +26,6 @@ uint8_t CountryColor(int country) {
 
 // A small machine of the category in a box of w x h at (x, y), in `body` with a light detail.
 void Machine(IndexedArt& art, int x, int y, int w, int h, int category, uint8_t body, uint8_t detail) {
-  using namespace media_screens;
   auto X = [&](int n) { return x + w * n / 20; };
   auto Y = [&](int n) { return y + h * n / 20; };
   auto W = [&](int n) { return w * n / 20 > 0 ? w * n / 20 : 1; };
@@ -67,7 +63,6 @@ void Machine(IndexedArt& art, int x, int y, int w, int h, int category, uint8_t 
   }
 }
 
-namespace media_screens {
 namespace {
 
 bool Write(const std::string& folder, const std::string& name, const IndexedArt& art) {
@@ -135,10 +130,8 @@ constexpr int kSampleWeaponClasses[] = {0, 0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 
                                         16, 0, 5, 3, 11, 7, 9, 6, 5, 5, 5, 5, 5, 5, 5, 9, 8};
 
 }  // namespace
-}  // namespace media_screens
 
 bool GenerateScreenPictures(const std::string& folder) {
-  using namespace media_screens;
   // The data folder as the settings name it ("DATA1\\"), where the game looks first.
   bool ok = Write(folder, "DATA1/Bioliz.bmp", BiorhythmPanel());
   ok = ok && Write(folder, "DATA1/M_unit.mbm", UnitIconSheet());

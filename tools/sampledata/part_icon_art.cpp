@@ -8,7 +8,6 @@
 #include "resources/indexed_art.h"
 #include "tools/sampledata/map_art.h"
 
-namespace part_icon_art {
 namespace {
 
 using namespace map_colors;
@@ -148,10 +147,8 @@ void Symbol(ArtPen& p, int icon, uint8_t plate) {
 }
 
 }  // namespace
-}  // namespace part_icon_art
 
 void DrawPartSymbol(IndexedArt& art, int x, int y, int size, int icon, uint8_t plate) {
-  using namespace part_icon_art;
   const int inset = 3;
   const int x0 = x + inset, y0 = y + inset, w = size - 2 * inset;
   const double angle = icon == 16 ? -kPi / 4 : icon == 22 ? kPi / 2 : 0.0;

@@ -10,7 +10,6 @@
 #include "tools/sampledata/media_screens.h"
 #include "tools/sampledata/pixel_font.h"
 
-namespace pictures_battle {
 namespace {
 
 constexpr uint8_t Grey(int level) { return static_cast<uint8_t>(kColorGreyFirst + level); }
@@ -119,10 +118,8 @@ IndexedArt Terrain() {
 }
 
 }  // namespace
-}  // namespace pictures_battle
 
 bool GenerateBattlePictures(const std::string& folder) {
-  using namespace pictures_battle;
   bool ok = Write(folder, "DATA1/battl.mbm", Background());
   ok = ok && Write(folder, "DATA1/batl_bt1.mbm", Buttons());
   ok = ok && Write(folder, "DATA1/batl_uni.mbm", Machines());

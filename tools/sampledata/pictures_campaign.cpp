@@ -10,7 +10,6 @@
 #include "tools/sampledata/pixel_font.h"
 
 namespace sample_campaign {
-namespace pictures_campaign {
 namespace {
 
 constexpr uint8_t kKey = 250;
@@ -148,11 +147,9 @@ IndexedArt MenuAnimation(int b) {
 }
 
 }  // namespace
-}  // namespace pictures_campaign
 }  // namespace sample_campaign
 
 bool GenerateCampaignPictures(const std::string& folder) {
-  using namespace sample_campaign::pictures_campaign;
   using namespace sample_campaign;
   bool ok = true;
   for (const StagePicture& p : kStagePictures)

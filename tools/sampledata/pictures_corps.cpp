@@ -19,7 +19,6 @@
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pixel_font.h"
 
-namespace pictures_corps {
 namespace {
 
 constexpr uint8_t kKey = 250;
@@ -91,10 +90,8 @@ bool CopySheet(const std::string& folder, const char* from, const char* to) {
 }
 
 }  // namespace
-}  // namespace pictures_corps
 
 bool GenerateCorpsPictures(const std::string& folder) {
-  using namespace pictures_corps;
   bool ok = Write(folder, "op1_6.mbm", OrganisationBackground());
   // The plates and the map icons, read by several screens under both names.
   ok = ok && Write(folder, "Name_bt1.mbm", NamePlates()) && Write(folder, "Name_bt1.bmp", NamePlates());

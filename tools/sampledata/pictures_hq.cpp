@@ -9,7 +9,6 @@
 #include "tools/sampledata/pictures_orders.h"
 #include "tools/sampledata/pixel_font.h"
 
-namespace pictures_hq {
 namespace {
 
 constexpr uint8_t Grey(int level) { return static_cast<uint8_t>(kColorGreyFirst + level); }
@@ -117,10 +116,8 @@ IndexedArt CommentBackground() {
 }
 
 }  // namespace
-}  // namespace pictures_hq
 
 void DrawHqSettingFaces(IndexedArt& art) {
-  using namespace pictures_hq;
   // The arrow: a downward triangle on the button face.
   for (int pressed = 0; pressed < 2; ++pressed) {
     const int y = 48 + 20 * pressed;
@@ -138,7 +135,6 @@ void DrawHqSettingFaces(IndexedArt& art) {
 }
 
 bool GenerateHqPictures(const std::string& folder) {
-  using namespace pictures_hq;
   bool ok = Write(folder, "DATA1/hqtip.mbm", PieceSheet());
   ok = ok && Write(folder, "DATA1/Basic4.mbm", HqFrame());
   ok = ok && Write(folder, "DATA1/basi2_bt.mbm", SettingsButton());

@@ -8,7 +8,6 @@
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pictures_hq.h"
 
-namespace pictures_menus {
 namespace {
 
 constexpr uint8_t kKey = 250;
@@ -104,10 +103,8 @@ IndexedArt CorpsChoice() {
 }
 
 }  // namespace
-}  // namespace pictures_menus
 
 bool GenerateMenuPictures(const std::string& folder) {
-  using namespace pictures_menus;
   bool ok = Write(folder, "DATA1/downmenu.mbm", DownMenu());
   ok = ok && Write(folder, "DATA1/kanky_bt.mbm", PlainMenu());
   ok = ok && Write(folder, "DATA1/Table9.bmp", HintRows());

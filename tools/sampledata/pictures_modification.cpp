@@ -2,7 +2,6 @@
 
 #include "tools/sampledata/window_art.h"
 
-namespace pictures_modification {
 namespace {
 
 using namespace window_art;
@@ -89,9 +88,7 @@ IndexedArt TechnologyDialog() {
 }
 
 }  // namespace
-}  // namespace pictures_modification
 
 bool GenerateModificationPictures(const std::string& folder) {
-  using namespace pictures_modification;
   return Write(folder, "Op2_3.bmp", ModificationTab()) && Write(folder, "Op2_4.bmp", TechnologyDialog());
 }

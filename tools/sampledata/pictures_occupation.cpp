@@ -10,7 +10,6 @@
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/pixel_font.h"
 
-namespace pictures_occupation {
 namespace {
 
 constexpr uint8_t kKey = SPRITE_KEY_INDEX;
@@ -66,10 +65,8 @@ IndexedArt Building(int n) {
 }
 
 }  // namespace
-}  // namespace pictures_occupation
 
 bool GenerateOccupationPictures(const std::string& folder) {
-  using namespace pictures_occupation;
   bool ok = Write(folder, "DATA1/Senryo1.bmp", Box());
   ok = ok && Write(folder, "DATA1/Senry_bt.bmp", Strips());
   for (int n = 1; n <= 5; ++n) ok = ok && Write(folder, "DATA1/occup" + std::to_string(n) + ".bmp", Building(n));

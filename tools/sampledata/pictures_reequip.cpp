@@ -2,7 +2,6 @@
 
 #include "tools/sampledata/window_art.h"
 
-namespace pictures_reequip {
 namespace {
 
 using namespace window_art;
@@ -34,9 +33,7 @@ IndexedArt ReequipBackground() {
 }
 
 }  // namespace
-}  // namespace pictures_reequip
 
 bool GenerateReequipPictures(const std::string& folder) {
-  using namespace pictures_reequip;
   return Write(folder, "Op2_5.bmp", ReequipBackground());
 }

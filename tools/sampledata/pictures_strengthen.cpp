@@ -13,7 +13,6 @@
 #include "tools/sampledata/pictures_boxes.h"
 #include "tools/sampledata/pixel_font.h"
 
-namespace pictures_strengthen {
 namespace {
 
 using sample_boxes::SheetCell;
@@ -129,10 +128,8 @@ IndexedArt TalkBand() {
 }
 
 }  // namespace
-}  // namespace pictures_strengthen
 
 void AddStrengthenOverlays(IndexedArt& art) {
-  using namespace pictures_strengthen;
   using sample_boxes::kOp2OverlayCells;
   TabBar(art, 0, false);
   TabBar(art, 28, true);
@@ -156,7 +153,6 @@ void AddStrengthenOverlays(IndexedArt& art) {
 }
 
 bool GenerateStrengthenPictures(const std::string& folder) {
-  using namespace pictures_strengthen;
   bool ok = Write(folder, "op2_bt5.bmp", Op2Bt5Sheet());
   ok = ok && Write(folder, "Op2_1.bmp", SectionScreen());
   ok = ok && Write(folder, "Op2_2.bmp", TabScreen());

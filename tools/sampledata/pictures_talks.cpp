@@ -13,7 +13,6 @@
 #include "tools/sampledata/pixel_font.h"
 
 namespace sample_campaign {
-namespace pictures_talks {
 namespace {
 
 constexpr uint8_t kTransparent = 0;
@@ -197,11 +196,9 @@ IndexedArt Opening(int frame) {
 }
 
 }  // namespace
-}  // namespace pictures_talks
 }  // namespace sample_campaign
 
 bool GenerateTalkPictures(const std::string& folder) {
-  using namespace sample_campaign::pictures_talks;
   using namespace sample_campaign;
   bool ok = Write(folder, "Evet_win.mbm", TalkFrame());
   ok = ok && Write(folder, "Evet_bt1.mbm", Badges());

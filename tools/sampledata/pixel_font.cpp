@@ -5,7 +5,6 @@
 #include "resources/indexed_art.h"
 #include "tools/sampledata/pixel_font_wide.h"
 
-namespace pixel_font {
 namespace {
 
 struct Glyph {
@@ -94,10 +93,8 @@ bool HasWide(const char* text) {
 }
 
 }  // namespace
-}  // namespace pixel_font
 
 int LabelWidth(const char* text, int scale) {
-  using namespace pixel_font;
   int width = 0;
   bool last_narrow = false;
   ForEachCharacter(text, [&](const char*, bool wide) {
@@ -110,12 +107,10 @@ int LabelWidth(const char* text, int scale) {
 int LabelHeight(int scale) { return 7 * scale; }
 
 int LabelHeight(const char* text, int scale) {
-  using namespace pixel_font;
   return (HasWide(text) ? kWideGlyphSize : 7) * scale;
 }
 
 bool FontHasGlyphs(const char* text) {
-  using namespace pixel_font;
   bool all = true;
   ForEachCharacter(text, [&](const char* p, bool wide) {
     if (wide ? FindWide(p) == nullptr : (*p != ' ' && Find(*p) == nullptr)) all = false;
@@ -123,10 +118,9 @@ bool FontHasGlyphs(const char* text) {
   return all;
 }
 
-bool LabelMissedAGlyph() { return pixel_font::g_missed_glyph; }
+bool LabelMissedAGlyph() { return g_missed_glyph; }
 
 void DrawLabel(IndexedArt& art, int x, int y, int w, int h, const char* text, uint8_t ink, int max_scale) {
-  using namespace pixel_font;
   if (!FontHasGlyphs(text)) {
     std::fprintf(stderr, "sampledata: the pixel font cannot draw every character of the label \"%s\"\n", text);
     g_missed_glyph = true;

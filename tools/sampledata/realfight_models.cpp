@@ -14,7 +14,6 @@
 #include "tools/sampledata/realfight_catalogue.h"
 #include "tools/sampledata/realfight_samples.h"
 
-namespace realfight_models {
 namespace {
 
 using namespace realfight_sample;
@@ -351,10 +350,8 @@ bool WriteText(const std::string& folder, const std::string& name, const std::st
 }
 
 }  // namespace
-}  // namespace realfight_models
 
 bool GenerateRealFightModels(const std::string& folder) {
-  using namespace realfight_models;
   bool ok = WriteFolderMarker(folder, "Data2");
   for (const SampleModel& m : Models()) {
     if (!ok) break;

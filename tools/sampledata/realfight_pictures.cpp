@@ -11,7 +11,6 @@
 #include "tools/sampledata/media_files.h"
 #include "tools/sampledata/realfight_samples.h"
 
-namespace realfight_pictures {
 namespace {
 
 constexpr int kBackgroundCount = 10;
@@ -256,10 +255,8 @@ IndexedArt Background(int number, bool second_half) {
 }
 
 }  // namespace
-}  // namespace realfight_pictures
 
 bool GenerateRealFightPictures(const std::string& folder) {
-  using namespace realfight_pictures;
   bool ok = Write(folder, "Data2/anime/flash.bmp", Sheet(6, 32, 6, Flash));
   ok = ok && Write(folder, "Data2/anime/tracer.bmp", Sheet(6, 32, 6, Tracer));
   ok = ok && Write(folder, "Data2/anime/trail.bmp", Sheet(8, 32, 4, Trail));

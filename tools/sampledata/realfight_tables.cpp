@@ -9,7 +9,6 @@
 #include "tools/sampledata/realfight_catalogue.h"
 #include "tools/sampledata/realfight_samples.h"
 
-namespace realfight_tables {
 namespace {
 
 using namespace realfight_sample;
@@ -201,10 +200,8 @@ bool WritePalette(const std::string& folder) {
 }
 
 }  // namespace
-}  // namespace realfight_tables
 
 bool GenerateRealFightTables(const std::string& folder) {
-  using namespace realfight_tables;
   return WriteFolderMarker(folder, "Data3") && WriteRfsound(folder) && WriteIndex(folder) && WriteAnime(folder) &&
          WriteExplo(folder) && WriteWeaponModels(folder) && WriteRootIndex(folder) && WriteShotOffsets(folder) &&
          WriteUnitCom(folder) && WriteTikei(folder) && WritePalette(folder);

@@ -7,7 +7,6 @@
 #include "tools/sampledata/pixel_font.h"
 
 namespace sample_campaign {
-namespace report_pictures {
 namespace {
 
 constexpr uint8_t kKey = 250;
@@ -101,11 +100,9 @@ IndexedArt EndLabel() {
 }
 
 }  // namespace
-}  // namespace report_pictures
 }  // namespace sample_campaign
 
 bool GenerateReportPictures(const std::string& folder) {
-  using namespace sample_campaign::report_pictures;
   using namespace sample_campaign;
   bool ok = WriteData(folder, "clear.mbm", ClearBackground());
   ok = ok && WriteData(folder, "clr1.mbm", ResultsPage());

@@ -32,7 +32,6 @@
 #include "tools/sampledata/data_builders.h"
 #include "tools/sampledata/media_files.h"
 
-namespace shell_samples {
 namespace {
 
 constexpr int kOperationStage = 1;  // map101
@@ -180,10 +179,8 @@ bool WriteHeadquartersSave(const std::string& folder) {
 }
 
 }  // namespace
-}  // namespace shell_samples
 
 bool GenerateShellSamples(const std::string& program_folder) {
-  using namespace shell_samples;
   if (!WriteSampleFile(program_folder, "DATA1/clr_bt1.bmp", ColorTiles().BmpFile(DesignedGameColors()))) return false;
   GameBlocks blocks;
   win::SetMessageBoxPolicy([](const win::MessageBoxCall& call) {

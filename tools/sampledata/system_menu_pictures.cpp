@@ -11,7 +11,6 @@
 #include "tools/sampledata/pixel_font.h"
 
 namespace sample_campaign {
-namespace system_menu_pictures {
 namespace {
 
 constexpr uint8_t kKey = 250;
@@ -112,11 +111,9 @@ std::vector<uint8_t> Voice(double f0, double f1, int ms) {
 }
 
 }  // namespace
-}  // namespace system_menu_pictures
 }  // namespace sample_campaign
 
 bool GenerateSystemMenuPictures(const std::string& folder) {
-  using namespace sample_campaign::system_menu_pictures;
   using namespace sample_campaign;
   bool ok = WriteData(folder, "Op4_1.bmp", SystemMenuBackground());
   ok = ok && WriteData(folder, "Op4_bt1.bmp", SystemButtons(false));
