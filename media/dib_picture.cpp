@@ -145,7 +145,8 @@ DibPicture::DibPicture(const char* name) {
   Clear();
   if (name == nullptr) return;
   std::memset(file_name_, 0, sizeof file_name_);
-  std::strncpy(file_name_, name, sizeof file_name_ - 1);
+  // At most the buffer less its closing zero, which the clearing above has put there.
+  std::memcpy(file_name_, name, strnlen(name, sizeof file_name_ - 1));
   OpenDIB(this, name);
   loaded_ = 1;
 }
