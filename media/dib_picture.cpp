@@ -366,6 +366,14 @@ void CopyBytesKeyed(uint8_t* d, const uint8_t* s, int w, int h, int dstep, int s
   const ByteSpan to = RowsSpan(d, w, h, dstep);
   const ByteSpan from = RowsSpan(s, w, h, sstep);
   const bool apart = to.end <= from.first || from.end <= to.first;
+  // Rows that share no bytes are copied in any order: pictures kept bottom-up (negative steps)
+  // are walked from their last row, up through memory, as the caches fetch ahead best.
+  if (apart && dstep < 0 && sstep < 0) {
+    d += static_cast<ptrdiff_t>(h - 1) * dstep;
+    s += static_cast<ptrdiff_t>(h - 1) * sstep;
+    dstep = -dstep;
+    sstep = -sstep;
+  }
   for (int row = 0; row < h; ++row) {
     if (apart) {
       CopyRowKeyedApart(d, s, w, k);
