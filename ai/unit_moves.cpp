@@ -91,17 +91,18 @@ int PickUnitBySectorPriority(int mode) {
     for (int i = 0; i < kTroopCount; ++i) {
       const uint16_t t = static_cast<uint16_t>(i);
       if (st.attempts[i] > 1 || !MayBeUsable(t, country)) continue;
-      const int use = TroopUsability(t, country);
-      if (use == 1) continue;
+      // A troop acts from the hex its row holds: a row whose sector is valued below the best so
+      // far cannot be picked, and is passed by before the checks of whether it can act (which
+      // also refuse a row whose weapon is not there).
+      const uint16_t pos = model::GetU16(GetTroopBlock() + TroopRecord::kSize * static_cast<size_t>(i), TroopRecord::kPosition);
+      const SectorRecord* s = SectorAt(pos & 0xFF, pos >> 8);
+      const int value = s != nullptr ? s->enemy_direction : 0;
+      if (pick >= 0 && value < best) continue;
       int x = 0;
       int y = 0;
       if (!GetTroopPlaceIfUsable(t, &x, &y)) continue;
-      const SectorRecord* s = SectorAt(x, y);
-      const int value = s != nullptr ? s->enemy_direction : 0;
-      if (pick < 0 || value >= best) {
-        pick = i;
-        best = value;
-      }
+      pick = i;
+      best = value;
     }
     if (pick < 0) {
       st.tried_count = kTroopCount;

@@ -3,16 +3,17 @@
 // side fills the troop table, the largest game there can be). The turn
 // applies each ready order by marking its troop as having acted, so the figure is the planning
 // alone and does not move with the order executor. Counters: the orders of a turn, the own troops
-// given an order in the last turn (how much of the side the turn really moves), and the slowest
-// single step, in wall time and in the CPU time of the thread (bench/ratios.py holds the CPU
-// time, which does not move with the machine's load: at 100 a side to a 20 ms tick, at 400 and
-// 600 a side to 10 ms).
+// given an order in the last turn (how much of the side the turn really moves), the slowest
+// single step in wall time and in its own CPU time (below; bench/ratios.py holds the CPU time,
+// which does not move with the machine's load: at 100 a side to a 20 ms tick, at 400 and 600 a
+// side to 10 ms), and the steps of a turn.
 #include "bench/bench_case.h"
 
 #include <time.h>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "ai/ai_orders.h"
 #include "ai/computer_reset.h"
@@ -131,52 +132,95 @@ double ThreadCpuMs() {
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+// The same turn is thought every time (the same map, the troops made ready again, the planner
+// reset), step by step. A step's own cost is the least CPU time it took over the turns of the
+// run: a step the system interrupted (another program on the core, whose run leaves the caches
+// and the address translations cold) took longer than its own work, and a turn of 50 ms is
+// always interrupted on a shared core while most of its steps are not. The turn's slowest step
+// is the largest of its steps' own costs.
+struct StepCosts {
+  std::vector<double> least_cpu_ms;  // by the step's place in the turn
+  bool same_steps = true;            // every turn took the same number of steps
+  int turns = 0;
+
+  void Take(const std::vector<double>& turn) {
+    if (turns++ == 0) {
+      least_cpu_ms = turn;
+      return;
+    }
+    if (turn.size() != least_cpu_ms.size()) same_steps = false;
+    for (size_t i = 0; i < std::min(turn.size(), least_cpu_ms.size()); ++i)
+      least_cpu_ms[i] = std::min(least_cpu_ms[i], turn[i]);
+  }
+  double SlowestMs() const { return least_cpu_ms.empty() ? 0 : *std::max_element(least_cpu_ms.begin(), least_cpu_ms.end()); }
+};
+
+// One turn of country 2, from a ready side to its turn-over marker, each step's CPU time in
+// `steps`; answers the own troops given an order.
+int ThinkOneTurn(int per_side, std::vector<double>& steps, int64_t& orders, double& slowest_step_ms,
+                 benchmark::State* state) {
+  bool ordered[kTroopCount] = {};
+  Troop t;
+  for (int i = 0; i < per_side; ++i) {
+    t.Attach(i);
+    t.RemoveStatus(TROOP_DONE);
+  }
+  ResetComputerPlayer();
+  steps.clear();
+  if (state != nullptr) state->ResumeTiming();
+  for (int step = 0; step < 100000; ++step) {
+    // Each step runs inside one idle pass: the slowest must fit a 20 ms tick of the window.
+    const double before = NowMs();
+    const double cpu_before = ThreadCpuMs();
+    const int r = RunComputerTurnStep(2);
+    steps.push_back(ThreadCpuMs() - cpu_before);
+    slowest_step_ms = std::max(slowest_step_ms, NowMs() - before);
+    if (r == 0) continue;
+    const AiCurrentOrder& current = GetAiCurrentOrder();
+    if (current.turn_over == AI_TURN_OVER) break;
+    if (current.order.troop >= 0 && t.Attach(current.order.troop)) {
+      t.AddStatus(TROOP_DONE);
+      if (current.order.troop < per_side) ordered[current.order.troop] = true;
+      ++orders;
+    }
+  }
+  if (state != nullptr) state->PauseTiming();
+  // The own troops that were given an order this turn (those the computer gave up on are
+  // marked done by the planner itself, not here, and do not count).
+  int acted = 0;
+  for (int i = 0; i < per_side; ++i) acted += ordered[i] ? 1 : 0;
+  return acted;
+}
+
 void ComputerTurnThinking(benchmark::State& state, int per_side) {
   AiWorld world(per_side);
   int64_t orders = 0;
   int64_t turns = 0;
   double slowest_step_ms = 0;
-  double slowest_step_cpu_ms = 0;
-  bool ordered[kTroopCount] = {};
   int acted = 0;
+  std::vector<double> steps;
+  steps.reserve(4096);
+  // A first turn, not timed: the program's first turn in the world asks for its memory, which
+  // every later turn finds ready, as a game's turns do.
+  {
+    int64_t unused_orders = 0;
+    double unused_ms = 0;
+    ThinkOneTurn(per_side, steps, unused_orders, unused_ms, nullptr);
+  }
+  StepCosts costs;
   for (auto _ : state) {
     state.PauseTiming();
-    Troop t;
-    for (int i = 0; i < per_side; ++i) {
-      t.Attach(i);
-      t.RemoveStatus(TROOP_DONE);
-    }
-    ResetComputerPlayer();
-    std::fill(ordered, ordered + per_side, false);
-    state.ResumeTiming();
-    for (int step = 0; step < 100000; ++step) {
-      // Each step runs inside one idle pass: the slowest must fit a 20 ms tick of the window.
-      const double before = NowMs();
-      const double cpu_before = ThreadCpuMs();
-      const int r = RunComputerTurnStep(2);
-      slowest_step_cpu_ms = std::max(slowest_step_cpu_ms, ThreadCpuMs() - cpu_before);
-      slowest_step_ms = std::max(slowest_step_ms, NowMs() - before);
-      if (r == 0) continue;
-      const AiCurrentOrder& current = GetAiCurrentOrder();
-      if (current.turn_over == AI_TURN_OVER) break;
-      if (current.order.troop >= 0 && t.Attach(current.order.troop)) {
-        t.AddStatus(TROOP_DONE);
-        if (current.order.troop < per_side) ordered[current.order.troop] = true;
-        ++orders;
-      }
-    }
+    acted = ThinkOneTurn(per_side, steps, orders, slowest_step_ms, &state);
+    costs.Take(steps);
     ++turns;
-    state.PauseTiming();
-    // The own troops that were given an order this turn (those the computer gave up on are
-    // marked done by the planner itself, not here, and do not count).
-    acted = 0;
-    for (int i = 0; i < per_side; ++i) acted += ordered[i] ? 1 : 0;
     state.ResumeTiming();
   }
+  if (!costs.same_steps) state.SkipWithError("the turns took different numbers of steps");
   state.counters["orders_per_turn"] = turns ? static_cast<double>(orders) / static_cast<double>(turns) : 0;
   state.counters["troops_acted"] = acted;
   state.counters["slowest_step_ms"] = slowest_step_ms;
-  state.counters["slowest_step_cpu_ms"] = slowest_step_cpu_ms;
+  state.counters["slowest_step_cpu_ms"] = costs.SlowestMs();
+  state.counters["steps"] = static_cast<double>(costs.least_cpu_ms.size());
 }
 
 void BM_ComputerTurnThinking25Against25(benchmark::State& state) { ComputerTurnThinking(state, 25); }

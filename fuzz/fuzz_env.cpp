@@ -137,7 +137,10 @@ void CheckOnlyBlocks(const char* target, const BlockSnapshot& before, uint32_t a
   if ((changed & ~allowed) == 0) return;
   std::string blocks;
   for (int id = 0; id < GAME_BLOCK_COUNT; ++id)
-    if ((changed & ~allowed) & (1u << id)) blocks += " " + std::to_string(id);
+    if ((changed & ~allowed) & (1u << id)) {
+      blocks += ' ';  // appended, not inserted before (GCC 12 at -O3 warns of that wrongly)
+      blocks += std::to_string(id);
+    }
   Fail(target, std::string(what) + " changed block(s)" + blocks);
 }
 

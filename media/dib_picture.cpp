@@ -142,7 +142,8 @@ DibPicture::DibPicture(const char* name) {
   Clear();
   if (name == nullptr) return;
   std::memset(file_name_, 0, sizeof file_name_);
-  std::strncpy(file_name_, name, sizeof file_name_ - 1);
+  // At most the buffer less its closing zero, which the clearing above has put there.
+  std::memcpy(file_name_, name, strnlen(name, sizeof file_name_ - 1));
   OpenDIB(this, name);
   loaded_ = 1;
 }
@@ -357,6 +358,14 @@ void CopyBytesKeyed(uint8_t* d, const uint8_t* s, int w, int h, int dstep, int s
   const ByteSpan to = RowsSpan(d, w, h, dstep);
   const ByteSpan from = RowsSpan(s, w, h, sstep);
   const bool apart = to.end <= from.first || from.end <= to.first;
+  // Rows that share no bytes are copied in any order: pictures kept bottom-up (negative steps)
+  // are walked from their last row, up through memory, as the caches fetch ahead best.
+  if (apart && dstep < 0 && sstep < 0) {
+    d += static_cast<ptrdiff_t>(h - 1) * dstep;
+    s += static_cast<ptrdiff_t>(h - 1) * sstep;
+    dstep = -dstep;
+    sstep = -sstep;
+  }
   for (int row = 0; row < h; ++row) {
     if (apart) {
       CopyRowKeyedApart(d, s, w, k);

@@ -494,9 +494,15 @@ struct BaseGrid {
   FloodCells cells;
 };
 
+// The enemies a country sees, by their columns (in the order the troop table lists them within a
+// column), with the first of each column; and those whose hexes the country's zones of control
+// leave open (their country is the country's ally, the country not theirs), whose marks a range
+// may have written.
 struct SeenTargets {
   bool made = false;
   std::vector<SeenTarget> targets;
+  int column_first[kRouteGridSide + 1] = {};
+  std::vector<SeenTarget> open;
 };
 
 // A carrier: a troop whose weapon can take others aboard.
@@ -544,11 +550,40 @@ const FloodCells& BaseFor(PreparedMap& map, const BaseKey& key, const MoverFacts
   return map.bases.back()->cells;
 }
 
-const std::vector<SeenTarget>& SeenBy(PreparedMap& map, int country) {
+const SeenTargets& SeenBy(PreparedMap& map, int country) {
   SeenTargets& s = map.seen[country & 7];
-  if (!s.made) GatherTargets(map.rows, country, &s.targets);
+  if (s.made) return s;
   s.made = true;
-  return s.targets;
+  GatherTargets(map.rows, country, &s.targets);
+  std::stable_sort(s.targets.begin(), s.targets.end(),
+                   [](const SeenTarget& a, const SeenTarget& b) { return a.x < b.x; });
+  size_t k = 0;
+  for (int column = 0; column <= kRouteGridSide; ++column) {
+    while (k < s.targets.size() && s.targets[k].x < column) ++k;
+    s.column_first[column] = static_cast<int>(k);
+  }
+  const Alliances alliances;
+  for (const SeenTarget& e : s.targets)
+    if (alliances.Allied(country, e.country)) s.open.push_back(e);
+  return s;
+}
+
+// MarkTargets on the enemies a country sees, from their columns: an enemy more columns from the
+// start than the mover's longest reach is out of reach (its distance is at least its columns),
+// and its mark is none already, its hex blocked by the zones of control, unless its hex was left
+// open to the range.
+void MarkSeenTargets(const RouteRequest& r, const MoverFacts& mover, const AttackReach& reach,
+                     const SeenTargets& seen) {
+  int longest = 0;
+  for (int c = 0; c < kReachCategories; ++c) longest = std::max<int>(longest, reach.by_category[c]);
+  const int first = std::clamp(r.start_x - longest, 0, static_cast<int>(kRouteGridSide));
+  const int last = std::clamp(r.start_x + longest + 1, 0, static_cast<int>(kRouteGridSide));
+  // No reset (scratch): filled by every call before it is read.
+  static std::vector<SeenTarget> near;
+  near.assign(seen.targets.begin() + seen.column_first[first], seen.targets.begin() + seen.column_first[std::max(first, last)]);
+  MarkTargets(r, mover, reach, near);
+  for (const SeenTarget& e : seen.open)
+    if (e.x < first || e.x >= last) RouteCellAt(r.grid, e.x, e.y)->mark = ROUTE_MARK_NONE;
 }
 
 const std::vector<Carrier>& CarriersOf(PreparedMap& map) {
@@ -576,7 +611,7 @@ void RunPreparedRange() {
   f = BaseFor(map, key, mover);
   SetStartCell(r, f);
   FloodAndWrite(r, f);
-  if (mover.counts) MarkTargets(r, mover, TroopAttackReach(mover_id, map.rows.sizes), SeenBy(map, r.country));
+  if (mover.counts) MarkSeenTargets(r, mover, TroopAttackReach(mover_id, map.rows.sizes), SeenBy(map, r.country));
   // The carriers, as MarkBoardableCarriers marks them.
   Troop t;
   if (!t.Attach(mover_id) || t.GetWeaponId() == WEAPON_NONE) return;

@@ -154,7 +154,12 @@ std::string QuotedForReader(std::string_view value) {
   bool loses_quotes = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
                       value.back() == value.front();
   if (!loses_blanks && !loses_quotes) return std::string(value);
-  return "\"" + std::string(value) + "\"";
+  std::string quoted;  // appended, not inserted before (SectionHeader below)
+  quoted.reserve(value.size() + 2);
+  quoted += '"';
+  quoted += value;
+  quoted += '"';
+  return quoted;
 }
 
 // A settings file the user may not write (no write permission, or no write bit at all, which is
@@ -234,11 +239,22 @@ bool WritableKeyLine(std::string_view key, std::string_view value) {
   return line_read.kind == LineKind::kKey && line_read.name == key && line_read.value == value;
 }
 
+// "[section]", made by appending: GCC 12 at -O3 takes a string made by inserting before a
+// moved one (`"[" + std::string(section)`) for a copy past any object's size, wrongly.
+std::string SectionHeader(std::string_view section) {
+  std::string header;
+  header.reserve(section.size() + 2);
+  header += '[';
+  header += section;
+  header += ']';
+  return header;
+}
+
 // A section line reads back as the same name: no line break, no ']', no enclosing blanks, and
 // not ending in the first byte of a double-byte character (it would take the ']' as its second).
 bool WritableSection(std::string_view section) {
   if (HasLineBreakOrZero(section) || FindChar(section, ']') != std::string_view::npos) return false;
-  const std::string header = "[" + std::string(section) + "]";
+  const std::string header = SectionHeader(section);
   const Line header_read = ParseLine(header);  // views into `header`
   return header_read.kind == LineKind::kSection && header_read.name == section;
 }
@@ -246,7 +262,7 @@ bool WritableSection(std::string_view section) {
 // Sets one key in the lines of a file, as WritePrivateProfileString describes.
 void SetKeyLine(std::vector<std::string>* texts, std::string_view section, std::string_view key,
                 std::string_view value) {
-  const std::string header = "[" + std::string(section) + "]";
+  const std::string header = SectionHeader(section);
   const std::string new_line = std::string(key) + "=" + QuotedForReader(value);
   bool in_section = false;
   int first_section = 0;  // 0 not met yet, 1 inside the first matching section, 2 past it

@@ -260,6 +260,36 @@ TEST_F(KeptRangesTest, EnemiesOfOneWeaponEachControlAsTheirOwnRowSays) {
   }
 }
 
+// The enemies a thinking step's range marks, near the mover and beyond its reach, are the marks
+// of the range worked out with nothing kept: an enemy whose country the mover's holds as an ally
+// (its hex left open to the range, the mover's country not held by it) loses the range's mark
+// out of reach as within it.
+TEST_F(KeptRangesTest, AStepsRangeMarksTheEnemiesAsTheRangeWorkedOutAfresh) {
+  GetCountryBlock()[1 * CountryRecord::kSize + CountryRecord::kAllianceMask] |= static_cast<uint8_t>(AllianceBit(3));
+  struct Target {
+    const char* what;
+    int country, x, y;
+    uint8_t mark;
+  };
+  const Target targets[] = {
+      {"the first enemy, out of reach", 2, 13, 10, ROUTE_MARK_NONE},
+      {"an enemy next to the mover", 2, 11, 10, ROUTE_MARK_ENEMY},
+      {"an enemy the mover's country holds as an ally, next to it", 3, 9, 10, ROUTE_MARK_ENEMY},
+      {"an enemy the mover's country holds as an ally, two columns away", 3, 12, 12, ROUTE_MARK_NONE},
+      {"an enemy the mover's country holds as an ally, five columns away", 3, 5, 11, ROUTE_MARK_NONE},
+  };
+  for (int i = 1; i < static_cast<int>(std::size(targets)); ++i)
+    Ammo(Place(1 + i, targets[i].country, kTank, targets[i].x, targets[i].y), 9);
+  const Grid afresh = Afresh();
+  const Grid in_step = InStep();
+  EXPECT_TRUE(Same(in_step, afresh));
+  for (const Target& t : targets) {
+    SCOPED_TRACE(t.what);
+    EXPECT_EQ(in_step[t.y * kRouteGridSide + t.x].mark, t.mark);
+    EXPECT_EQ(afresh[t.y * kRouteGridSide + t.x].mark, t.mark);
+  }
+}
+
 // The commander's reach ability is worth more to a small corps: a deployed troop more or less
 // (a deployment, a loss) changes how far the corps' guns reach, and so the targets they see.
 TEST_F(KeptRangesTest, TheCorpsSizeBandChangesAKeptReach) {

@@ -11,6 +11,12 @@
 
 namespace {
 
+// The bytes one after another at the end (appended one by one: GCC 12 at -O3 takes the insert
+// of a list at the end of a vector for a write past it, wrongly).
+void Append(std::vector<uint8_t>& v, std::initializer_list<uint8_t> bytes) {
+  for (uint8_t b : bytes) v.push_back(b);
+}
+
 void Put32(std::vector<uint8_t>& v, uint32_t x) {
   for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
 }
@@ -54,9 +60,9 @@ std::vector<uint8_t> MakeWaveFile(uint32_t rate, uint16_t bits, uint16_t channel
                                   const std::vector<uint8_t>& samples) {
   std::vector<uint8_t> v;
   uint16_t align = static_cast<uint16_t>(channels * bits / 8);
-  v.insert(v.end(), {'R', 'I', 'F', 'F'});
+  Append(v, {'R', 'I', 'F', 'F'});
   Put32(v, static_cast<uint32_t>(36 + samples.size()));
-  v.insert(v.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  Append(v, {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
   Put32(v, 16);
   Put16(v, 1);
   Put16(v, channels);
@@ -64,7 +70,7 @@ std::vector<uint8_t> MakeWaveFile(uint32_t rate, uint16_t bits, uint16_t channel
   Put32(v, rate * align);
   Put16(v, align);
   Put16(v, bits);
-  v.insert(v.end(), {'d', 'a', 't', 'a'});
+  Append(v, {'d', 'a', 't', 'a'});
   Put32(v, static_cast<uint32_t>(samples.size()));
   v.insert(v.end(), samples.begin(), samples.end());
   if (samples.size() & 1) v.push_back(0);
@@ -74,9 +80,9 @@ std::vector<uint8_t> MakeWaveFile(uint32_t rate, uint16_t bits, uint16_t channel
 std::vector<uint8_t> MakeMidiFile(const std::vector<uint8_t>& notes, uint32_t ticks,
                                   uint32_t tempo, uint8_t program) {
   std::vector<uint8_t> track;
-  track.insert(track.end(), {0x00, 0xFF, 0x51, 0x03, static_cast<uint8_t>(tempo >> 16),
+  Append(track, {0x00, 0xFF, 0x51, 0x03, static_cast<uint8_t>(tempo >> 16),
                              static_cast<uint8_t>(tempo >> 8), static_cast<uint8_t>(tempo)});
-  track.insert(track.end(), {0x00, 0xC0, program});
+  Append(track, {0x00, 0xC0, program});
   uint32_t rest = 0;
   for (uint8_t note : notes) {
     if (note == 0) {
@@ -84,15 +90,15 @@ std::vector<uint8_t> MakeMidiFile(const std::vector<uint8_t>& notes, uint32_t ti
       continue;
     }
     PutVarLen(track, rest);
-    track.insert(track.end(), {0x90, note, 96});
+    Append(track, {0x90, note, 96});
     PutVarLen(track, ticks);
-    track.insert(track.end(), {0x80, note, 0});
+    Append(track, {0x80, note, 0});
     rest = 0;
   }
   PutVarLen(track, rest);
-  track.insert(track.end(), {0xFF, 0x2F, 0x00});
+  Append(track, {0xFF, 0x2F, 0x00});
   std::vector<uint8_t> v = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0};
-  v.insert(v.end(), {'M', 'T', 'r', 'k'});
+  Append(v, {'M', 'T', 'r', 'k'});
   PutBe32(v, static_cast<uint32_t>(track.size()));
   v.insert(v.end(), track.begin(), track.end());
   return v;

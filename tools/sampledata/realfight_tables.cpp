@@ -28,6 +28,13 @@ constexpr Sheet kShipFire{"anime\\shipfire.bmp", 12, 48, 48, 4, 1, 70, 9};
 constexpr Sheet kSplash{"anime\\splash.bmp", 10, 48, 48, 5, 1, 55, 9};
 constexpr Sheet kSmoke{"anime\\smoke.bmp", 8, 48, 48, 4, 0, 45, 7};
 
+// A tab and the field after it (appended: GCC 12 at -O3 takes a string made by inserting before a
+// moved one, `"\t" + std::to_string(n)`, for a copy past any object's size, wrongly).
+void AddField(std::string& text, const std::string& field) {
+  text += '\t';
+  text += field;
+}
+
 std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
 std::string SheetLine(int number, const Sheet& s) {
@@ -125,7 +132,7 @@ bool WriteRootIndex(const std::string& folder) {
     if (m.model >= kMissileModel) continue;
     text += std::to_string(m.model + 1) + "\t" + std::to_string(m.route);
     for (int c = 0; c < kRouteClasses; ++c)
-      for (int column = 0; column < kRouteColumns; ++column) text += "\t" + std::to_string(RouteFor(m, c));
+      for (int column = 0; column < kRouteColumns; ++column) AddField(text, std::to_string(RouteFor(m, c)));
     text += "\r\n";
   }
   return WriteSampleFile(folder, "Data3/rooti.xxt", Bytes(text));
@@ -143,7 +150,7 @@ bool WriteShotOffsets(const std::string& folder) {
         z = (row / 3) * 18;
       }
       text += std::to_string(m.model + 1);
-      for (int c = 0; c < kRouteClasses; ++c) text += "\t" + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z);
+      for (int c = 0; c < kRouteClasses; ++c) AddField(text, std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
       text += "\r\n";
     }
   }
@@ -187,7 +194,7 @@ bool WriteTikei(const std::string& folder) {
     const bool sea = ground[row] == 6;
     const int cols[kTikeiColumns] = {sea ? 8 : 7, ground[row], ground[row], 6, 6};
     text += std::to_string(row);
-    for (int c : cols) text += "\t" + std::to_string(c);
+    for (int c : cols) AddField(text, std::to_string(c));
     text += "\r\n";
   }
   return WriteSampleFile(folder, "Data3/tikei.xxv", Bytes(text));
