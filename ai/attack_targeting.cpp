@@ -108,12 +108,16 @@ void BuildEnemyList() {
     const uint16_t t = static_cast<uint16_t>(i);
     if (GetTroopWeaponId(t) == WEAPON_NONE || IsTroopUndeployed(t)) continue;
     const int c = CountryOfTroop(t);
-    if (c == Analysed() || AreAllied(Analysed(), c) || IsTroopAboard(t) || !IsTroopVisibleTo(t, Analysed())) continue;
+    if (c == Analysed() || AreAllied(Analysed(), c) || IsTroopAboard(t) ||
+        !IsTroopVisibleTo(t, Analysed()))
+      continue;
     g_enemies[g_enemy_count++] = t;
   }
 }
 
-bool Skipped(int cls) { return cls == 4 || cls == 7 || cls == 8 || cls == 9 || cls == 10 || cls == 14 || cls == 15; }
+bool Skipped(int cls) {
+  return cls == 4 || cls == 7 || cls == 8 || cls == 9 || cls == 10 || cls == 14 || cls == 15;
+}
 
 // Whether a new candidate a goes before the stored b in a troop's best four, the weighted order
 // of the targeting planner: more weighted kills; at 10 of them fewer losses, then lower cost;
@@ -163,7 +167,8 @@ int Classify(const Candidate& c) {
 // check the planner state carries for it): false when the troop does not take part, being unusable
 // where it stands or needing supply first. `live` tells that the fuel check read the
 // return-distance map, which the map's state alone does not decide.
-bool WorkOutOwn(uint16_t t, int factor, bool weighted, OwnEntry* e, int* px, int* py, int* budget, bool* live) {
+bool WorkOutOwn(uint16_t t, int factor, bool weighted, OwnEntry* e, int* px, int* py, int* budget,
+                bool* live) {
   AiPlannerState& st = GetAiPlannerState();
   *live = false;
   if (!GetTroopPlaceIfUsable(t, px, py)) return false;
@@ -281,8 +286,9 @@ bool SameCandidates(const OwnEntry& a, const OwnEntry& b) {
   for (int c = 0; c < a.count; ++c) {
     const Candidate& x = a.best[c];
     const Candidate& y = b.best[c];
-    if (x.target != y.target || x.enemy != y.enemy || x.x != y.x || x.y != y.y || x.cost != y.cost ||
-        x.kills != y.kills || x.raw != y.raw || x.losses != y.losses || x.cls != y.cls)
+    if (x.target != y.target || x.enemy != y.enemy || x.x != y.x || x.y != y.y ||
+        x.cost != y.cost || x.kills != y.kills || x.raw != y.raw || x.losses != y.losses ||
+        x.cls != y.cls)
       return false;
   }
   return true;
@@ -303,7 +309,9 @@ void GatherCandidates(int factor, bool weighted) {
   uint16_t last_troop = 0;
   for (int i = 0; i < kTroopCount && g_own_count < kMaxOwn; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
-    if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t) || IsTroopDone(t)) continue;
+    if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() ||
+        IsTroopUndeployed(t) || IsTroopDone(t))
+      continue;
     if (Skipped(GetTroopUnitClass(t))) continue;
     KeptOwn* k = kept != nullptr ? &kept->troops[i] : nullptr;
     const bool found = k != nullptr && k->valid && k->stamp == stamp && !k->live;
@@ -321,9 +329,10 @@ void GatherCandidates(int factor, bool weighted) {
     int budget = 0;
     bool live = false;
     const bool usable = WorkOutOwn(t, factor, weighted, &e, &px, &py, &budget, &live);
-    if (found && (usable != k->usable ||
-                  (usable && (px != k->px || py != k->py || budget != k->budget ||
-                              st.fuel_check_kind != k->fuel_check_kind || !SameCandidates(e, k->entry)))))
+    if (found &&
+        (usable != k->usable ||
+         (usable && (px != k->px || py != k->py || budget != k->budget ||
+                     st.fuel_check_kind != k->fuel_check_kind || !SameCandidates(e, k->entry)))))
       NoteKeptResultMismatch("the attack candidates of a troop");
     if (k != nullptr) {
       k->valid = true;
@@ -341,7 +350,8 @@ void GatherCandidates(int factor, bool weighted) {
     if (e.count > 0) ++g_own_count;
   }
   if (last_kept != nullptr) {
-    ComputeMoveRangeFrom(last_kept->px, last_kept->py, last_troop, static_cast<int16_t>(last_kept->budget));
+    ComputeMoveRangeFrom(last_kept->px, last_kept->py, last_troop,
+                         static_cast<int16_t>(last_kept->budget));
     st.fuel_check_kind = last_kept->fuel_check_kind;
   }
 }
@@ -358,7 +368,8 @@ bool PickFavourable(OwnEntry** entry, Candidate** pick) {
           (k.kills == best->kills &&
            (k.losses < best->losses ||
             (k.losses == best->losses &&
-             (k.cost < best->cost || (k.cost == best->cost && GetTroopPrice(k.target) > GetTroopPrice(best->target)))))))
+             (k.cost < best->cost ||
+              (k.cost == best->cost && GetTroopPrice(k.target) > GetTroopPrice(best->target)))))))
         best = &k;
     }
     if (best != nullptr) {
@@ -441,7 +452,8 @@ int EvaluateAttack(uint16_t attacker, uint16_t target, int* slot, int* losses) {
   return best;
 }
 
-int ChooseAttackHex(uint16_t attacker, uint16_t target, int* x, int* y, int* kills, int* losses, int factor) {
+int ChooseAttackHex(uint16_t attacker, uint16_t target, int* x, int* y, int* kills, int* losses,
+                    int factor) {
   *x = 0;
   *y = 0;
   *kills = 0;
@@ -488,7 +500,8 @@ int ChooseUnitTargets(int factor) {
   int slot = 0;
   int losses = 0;
   if (EvaluateAttack(e->troop, c->target, &slot, &losses) <= 0) return 0;
-  return QueueAiOrder(e->troop, ORDER_ATTACK, slot, c->target, c->x, c->y, GetTroopX(c->target), GetTroopY(c->target), 0);
+  return QueueAiOrder(e->troop, ORDER_ATTACK, slot, c->target, c->x, c->y, GetTroopX(c->target),
+                      GetTroopY(c->target), 0);
 }
 
 int ApproachUnitTargets(int factor) {
@@ -498,7 +511,9 @@ int ApproachUnitTargets(int factor) {
   if (!PickFavourable(&e, &c)) return 0;
   int x = 255;
   int y = 255;
-  if (!ApproachSectorHex(e->troop, SectorIndexOf(GetTroopX(c->target), GetTroopY(c->target)), &x, &y)) return 0;
+  if (!ApproachSectorHex(e->troop, SectorIndexOf(GetTroopX(c->target), GetTroopY(c->target)), &x,
+                         &y))
+    return 0;
   return QueueAiOrder(e->troop, ORDER_MOVE, 0, 0, x, y, 0, 0, 0);
 }
 
@@ -541,7 +556,8 @@ int AreaTargetScore(uint16_t troop, int slot, uint16_t* target) {
       }
     }
     if (*target == TROOP_NONE || count > best_count ||
-        (count == best_count && (strength > best_strength || (strength == best_strength && attack > best_attack)))) {
+        (count == best_count &&
+         (strength > best_strength || (strength == best_strength && attack > best_attack)))) {
       *target = enemy;
       best_count = count;
       best_strength = strength;
@@ -662,7 +678,8 @@ int PlanAttacks() {
   AttackStamp stamp;
   if (keeping) stamp = CurrentThinkingStamp();
   // The seen enemies, listed again unless the map's state is the one they were listed on.
-  const bool same_visible = keeping && g_visible_kept && g_visible_stamp.map_state == stamp.map_state &&
+  const bool same_visible = keeping && g_visible_kept &&
+                            g_visible_stamp.map_state == stamp.map_state &&
                             g_visible_stamp.analysed == stamp.analysed;
   if (!same_visible || KeptResultsChecked()) {
     const int kept_count = g_visible_count;
@@ -671,10 +688,12 @@ int PlanAttacks() {
     std::memcpy(kept_list, g_visible, sizeof kept_list);
     g_visible_count = 0;
     for (int i = 0; i < kTroopCount; ++i) {
-      if (SeenEnemy(static_cast<uint16_t>(i))) g_visible[g_visible_count++] = static_cast<uint16_t>(i);
+      if (SeenEnemy(static_cast<uint16_t>(i)))
+        g_visible[g_visible_count++] = static_cast<uint16_t>(i);
     }
-    if (same_visible && (kept_count != g_visible_count ||
-                         std::memcmp(kept_list, g_visible, sizeof(uint16_t) * g_visible_count) != 0))
+    if (same_visible &&
+        (kept_count != g_visible_count ||
+         std::memcmp(kept_list, g_visible, sizeof(uint16_t) * g_visible_count) != 0))
       NoteKeptResultMismatch("the seen enemies");
     g_visible_kept = keeping;
     g_visible_stamp = stamp;
@@ -686,7 +705,9 @@ int PlanAttacks() {
   int best_slot = 0;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t own = static_cast<uint16_t>(i);
-    if (GetTroopWeaponId(own) == WEAPON_NONE || CountryOfTroop(own) != Analysed() || IsTroopUndeployed(own) || IsTroopDone(own)) continue;
+    if (GetTroopWeaponId(own) == WEAPON_NONE || CountryOfTroop(own) != Analysed() ||
+        IsTroopUndeployed(own) || IsTroopDone(own))
+      continue;
     const TroopAttacks& a = AttacksOf(own, keeping, stamp);
     for (int s = 0; s < 4; ++s) {
       if (a.area_score[s] < 0) continue;
@@ -699,8 +720,8 @@ int PlanAttacks() {
     }
   }
   if (best_troop != TROOP_NONE) {
-    return QueueAiOrder(best_troop, ORDER_ATTACK, best_slot, best_target, GetTroopX(best_troop), GetTroopY(best_troop),
-                        GetTroopX(best_target), GetTroopY(best_target), 0);
+    return QueueAiOrder(best_troop, ORDER_ATTACK, best_slot, best_target, GetTroopX(best_troop),
+                        GetTroopY(best_troop), GetTroopX(best_target), GetTroopY(best_target), 0);
   }
   // Ranged fire: every troop that can hit a seen enemy beyond its neighbours, up to kMaxFire
   // shots in the order of the troops and then of the seen enemies.
@@ -709,8 +730,8 @@ int PlanAttacks() {
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t own = static_cast<uint16_t>(i);
     g_open_per_attacker[i] = 0;
-    if (GetTroopWeaponId(own) == WEAPON_NONE || CountryOfTroop(own) != Analysed() || IsTroopUndeployed(own) ||
-        IsTroopDone(own) || IsTroopAboard(own))
+    if (GetTroopWeaponId(own) == WEAPON_NONE || CountryOfTroop(own) != Analysed() ||
+        IsTroopUndeployed(own) || IsTroopDone(own) || IsTroopAboard(own))
       continue;
     const TroopAttacks& a = AttacksOf(own, keeping, stamp);
     if (!a.fires_far) continue;
@@ -754,8 +775,8 @@ int PlanAttacks() {
     }
     const FireCandidate c = g_fire[pick];
     const uint16_t target = g_visible[enemy];
-    if (!QueueAiOrder(c.attacker, ORDER_ATTACK, c.slot, target, GetTroopX(c.attacker), GetTroopY(c.attacker),
-                      GetTroopX(target), GetTroopY(target), 0))
+    if (!QueueAiOrder(c.attacker, ORDER_ATTACK, c.slot, target, GetTroopX(c.attacker),
+                      GetTroopY(c.attacker), GetTroopX(target), GetTroopY(target), 0))
       return 0;
     ++queued;
     for (int f = 0; f < g_fire_count; ++f) {
@@ -831,7 +852,8 @@ int AddArmCoverage(uint16_t troop, int slot, int range, uint8_t* map) {
   uint8_t categories = 0;
   for (int c = 0; c < 5; ++c) {
     Troop t;
-    if (t.Attach(troop) && t.GetAttackVs(c, t.GetArmamentSet(), slot) != 0) categories |= static_cast<uint8_t>(1 << c);
+    if (t.Attach(troop) && t.GetAttackVs(c, t.GetArmamentSet(), slot) != 0)
+      categories |= static_cast<uint8_t>(1 << c);
   }
   CoverageCache& cache = g_coverage_cache;
   Coverage* found = nullptr;
@@ -842,7 +864,8 @@ int AddArmCoverage(uint16_t troop, int slot, int range, uint8_t* map) {
     // No reset (scratch): worked out before it is compared.
     static uint8_t fresh[kMapHexCount];
     std::memset(fresh, 0, sizeof fresh);
-    const int marked = MarkArmCoverage(troop, GetTroopX(troop), GetTroopY(troop), slot, range, fresh);
+    const int marked =
+        MarkArmCoverage(troop, GetTroopX(troop), GetTroopY(troop), slot, range, fresh);
     if (marked != found->marked || std::memcmp(fresh, found->map, sizeof fresh) != 0)
       NoteKeptResultMismatch("an arm's coverage");
   }
@@ -904,7 +927,9 @@ int PlanFiringPositions(int flag) {
         const int cover = g_coverage[y * kMapGridSize + x];
         if (cover < 1) continue;
         const RouteCell* cell = RouteCellAt(GetRouteGrid(), x, y);
-        if (cell->cost == ROUTE_COST_UNREACHED || cell->cost > m || HexHoldsTroop(x, y) || cell->mark == ROUTE_MARK_ZOC) continue;
+        if (cell->cost == ROUTE_COST_UNREACHED || cell->cost > m || HexHoldsTroop(x, y) ||
+            cell->mark == ROUTE_MARK_ZOC)
+          continue;
         const SectorRecord* s = SectorAt(x, y);
         if (s == nullptr || s->dominant != Analysed()) continue;
         if (cover > best || (cover == best && cell->cost <= best_cost)) {

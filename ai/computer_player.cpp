@@ -37,7 +37,8 @@ void PostProgressStep() {
 }
 
 void CountExecutedOrder() {
-  if (g_progress_target < 140) g_progress_target = static_cast<uint16_t>(g_progress_target + GetThinkingStep());
+  if (g_progress_target < 140)
+    g_progress_target = static_cast<uint16_t>(g_progress_target + GetThinkingStep());
 }
 
 // The end of the country's turn: the strip runs out and the troop table is tidied.

@@ -23,7 +23,9 @@ uint8_t g_undeployed[kUnitClassCount] = {};
 uint8_t g_demand[kUnitClassCount] = {};
 int g_plan_country = 6;
 
-bool IsFreeHex(const HexInfo& h) { return h.x != 255 && h.x < GetMapSize() && h.y < GetMapSize() && h.troop == 0xFFFF; }
+bool IsFreeHex(const HexInfo& h) {
+  return h.x != 255 && h.x < GetMapSize() && h.y < GetMapSize() && h.troop == 0xFFFF;
+}
 
 bool HasStationedCorpsWithRoom(int country) {
   Building b;
@@ -31,10 +33,12 @@ bool HasStationedCorpsWithRoom(int country) {
     b.Attach(i);
     if (b.GetKind() == BUILDING_NONE || b.GetOwner() != country) continue;
     bool stationed = false;
-    for (int s = 0; s < BuildingRecord::kCorpsSlotCount; ++s) stationed |= b.GetCommanderSlot(s) != 255;
+    for (int s = 0; s < BuildingRecord::kCorpsSlotCount; ++s)
+      stationed |= b.GetCommanderSlot(s) != 255;
     if (!stationed) continue;
     const uint16_t pos = b.GetPosition();
-    // A free building hex is room too: the site search lets a troop enter on the building's own hex.
+    // A free building hex is room too: the site search lets a troop enter on the building's own
+    // hex.
     HexInfo here;
     GetHexInfo(pos & 0xFF, pos >> 8, &here);
     if (IsFreeHex(here)) return true;
@@ -55,7 +59,9 @@ void RebuildPlan(int c) {
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() == WEAPON_NONE || t.GetCountry() != c || !(t.GetStatus() & TROOP_UNDEPLOYED)) continue;
+    if (t.GetWeaponId() == WEAPON_NONE || t.GetCountry() != c ||
+        !(t.GetStatus() & TROOP_UNDEPLOYED))
+      continue;
     const int cls = GetTroopUnitClass(static_cast<uint16_t>(i));
     if (cls < kUnitClassCount) g_undeployed[cls] = AddSaturated(g_undeployed[cls], 1);
   }
@@ -78,7 +84,8 @@ void ClearMarks(int c) {
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() != WEAPON_NONE && t.GetCountry() == c && (t.GetStatus() & TROOP_UNDEPLOYED)) t.RemoveStatus(TROOP_AI_MARK);
+    if (t.GetWeaponId() != WEAPON_NONE && t.GetCountry() == c && (t.GetStatus() & TROOP_UNDEPLOYED))
+      t.RemoveStatus(TROOP_AI_MARK);
   }
 }
 
@@ -122,7 +129,9 @@ uint16_t ChooseTroopToDeploy(int c, uint16_t* site) {
       if (t.GetWeaponId() == WEAPON_NONE || t.GetCountry() != c) continue;
       const int status = t.GetStatus();
       if (!(status & TROOP_UNDEPLOYED) || (status & TROOP_AI_MARK)) continue;
-      if (GetTroopUnitClass(static_cast<uint16_t>(i)) != cls || GetTroopMaxFuel(static_cast<uint16_t>(i)) == 0) continue;
+      if (GetTroopUnitClass(static_cast<uint16_t>(i)) != cls ||
+          GetTroopMaxFuel(static_cast<uint16_t>(i)) == 0)
+        continue;
       found = static_cast<uint16_t>(i);
     }
     if (found == TROOP_NONE) {
@@ -198,7 +207,9 @@ int CanDeployAt(int c, uint16_t place, uint16_t troop) {
   const int n = CollectSlots(c, x, y, slots);
   if (n == 0) return 0;
   Troop t;
-  if (!t.Attach(troop) || t.GetWeaponId() == WEAPON_NONE || t.GetCountry() != c || !(t.GetStatus() & TROOP_UNDEPLOYED)) return 0;
+  if (!t.Attach(troop) || t.GetWeaponId() == WEAPON_NONE || t.GetCountry() != c ||
+      !(t.GetStatus() & TROOP_UNDEPLOYED))
+    return 0;
   bool corps = false;
   for (int i = 0; i < n; ++i) corps |= slots[i] == t.GetCorps();
   if (!corps || !t.Weapon::Attach(t.GetWeaponId())) return 0;
@@ -231,7 +242,8 @@ int DeployOneTroop(int c) {
   // deploying country 1's reinforcements.
   if (c == 1 && IsAutoDeploying() && !IsComputerTurn()) AnnounceCorpsDeployed(c, t.GetCorps());
   RedrawMapView();
-  if (win::Hwnd view = GetMapViewWindow()) win::SendMessage(view, UM_VIEW_COMMAND, VIEWCMD_REDRAW, 0);
+  if (win::Hwnd view = GetMapViewWindow())
+    win::SendMessage(view, UM_VIEW_COMMAND, VIEWCMD_REDRAW, 0);
   return 1;
 }
 

@@ -128,7 +128,8 @@ int DequeueAiOrder() {
   ResetOrderContextForComputer();
   ComputeMoveRangeFrom(px, py, troop, static_cast<int16_t>(budget));
   if (o.command == ORDER_BOARD) return 1;
-  if (!IsGridCell(o.destination_x, o.destination_y) || HexFree(o.destination_x, o.destination_y)) return 1;
+  if (!IsGridCell(o.destination_x, o.destination_y) || HexFree(o.destination_x, o.destination_y))
+    return 1;
 
   int x = o.destination_x;
   int y = o.destination_y;
@@ -225,10 +226,14 @@ int EvaluateMoveTarget(int troop, int* x, int* y, int points) {
       HexInfo h;
       GetHexInfo(nx, ny, &h);
       int pref = 0;
-      if (ground && h.terrain_class != 24) pref += GetTroopTerrainDefence(static_cast<uint16_t>(troop), h.terrain_class);
-      if (h.building_kind != 255 && AreAllied(h.owner, CountryOfTroop(static_cast<uint16_t>(troop)))) {
+      if (ground && h.terrain_class != 24)
+        pref += GetTroopTerrainDefence(static_cast<uint16_t>(troop), h.terrain_class);
+      if (h.building_kind != 255 &&
+          AreAllied(h.owner, CountryOfTroop(static_cast<uint16_t>(troop)))) {
         Building b;
-        if (b.Attach(h.building_index) && b.ServesCategory(GetTroopCategory(static_cast<uint16_t>(troop)))) pref += 30;
+        if (b.Attach(h.building_index) &&
+            b.ServesCategory(GetTroopCategory(static_cast<uint16_t>(troop))))
+          pref += 30;
       }
       if (pref < best_pref) continue;
       best_pref = pref;
@@ -271,7 +276,8 @@ int EvaluateMoveTarget(int troop, int* x, int* y, int points) {
 
 int CountNewlySpottedEnemies(int country) {
   if (country == 0) {
-    for (int i = 0; i < kTroopCount; ++i) g_state.spotted[i] = static_cast<uint16_t>(GetTroopSightBits(static_cast<uint16_t>(i)));
+    for (int i = 0; i < kTroopCount; ++i)
+      g_state.spotted[i] = static_cast<uint16_t>(GetTroopSightBits(static_cast<uint16_t>(i)));
     // Every mask is now the map's: a count on this same map finds nobody.
     g_state.spotted_map_state = KeepingRanges() ? MapStateGeneration() : 0;
     g_state.spotted_analysed = g_state.analysed_country;
@@ -288,7 +294,9 @@ int CountNewlySpottedEnemies(int country) {
   int count = 0;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
-    if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) == g_state.analysed_country || IsTroopUndeployed(t)) continue;
+    if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) == g_state.analysed_country ||
+        IsTroopUndeployed(t))
+      continue;
     const int bits = GetTroopSightBits(t);
     if ((bits & mask) && !(g_state.spotted[i] & mask)) {
       ++count;

@@ -12,7 +12,8 @@ int CanReachAndReturn(uint16_t troop, int x, int y);
 int HasSafeReachableHex(uint16_t troop);
 int CountFreeReachableNeighbours(int x, int y);
 int EvaluateAttack(uint16_t attacker, uint16_t target, int* slot, int* losses);
-int ChooseAttackHex(uint16_t attacker, uint16_t target, int* x, int* y, int* kills, int* losses, int factor);
+int ChooseAttackHex(uint16_t attacker, uint16_t target, int* x, int* y, int* kills, int* losses,
+                    int factor);
 int ChooseUnitTargets(int factor);
 int ApproachUnitTargets(int factor);
 int PlanAttacks();

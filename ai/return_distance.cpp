@@ -83,7 +83,8 @@ void BuildReturnDistanceMap(int country, int flags, int key) {
     const uint16_t pos = b.GetPosition();
     const bool airport = kind == BUILDING_AIRPORT;
     const bool base = kind == 0 || kind == 1 || airport;
-    if (((flags & 1) && airport) || ((flags & 2) && base)) StampDistanceRings(pos & 0xFF, pos >> 8, 16, g_map);
+    if (((flags & 1) && airport) || ((flags & 2) && base))
+      StampDistanceRings(pos & 0xFF, pos >> 8, 16, g_map);
   }
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
@@ -131,7 +132,9 @@ int CountFreeReachableNeighbours(int x, int y) {
     if (nx < 0) continue;
     MapHex hex;
     hex.Attach(ny * kMapGridSize + nx);
-    if (hex.GetTroop() == TROOP_NONE && RouteCellAt(GetRouteGrid(), nx, ny)->cost != ROUTE_COST_UNREACHED) ++n;
+    if (hex.GetTroop() == TROOP_NONE &&
+        RouteCellAt(GetRouteGrid(), nx, ny)->cost != ROUTE_COST_UNREACHED)
+      ++n;
   }
   return n;
 }
@@ -142,7 +145,8 @@ void SetFuelCheckFor(uint16_t troop, bool helicopters_too) {
   const int cat = GetTroopCategory(troop);
   if (cat != 0 && !(helicopters_too && cat == 1)) return;
   if (GetSupplyLevel(troop, 1) > 40) return;
-  BuildReturnDistanceMap(CountryOfTroop(troop), GetSupplyBuildingFlags(troop), GetTroopBoardingFlags(troop));
+  BuildReturnDistanceMap(CountryOfTroop(troop), GetSupplyBuildingFlags(troop),
+                         GetTroopBoardingFlags(troop));
   if (HasSafeReachableHex(troop)) st.fuel_check_kind = static_cast<uint8_t>(cat + 1);
 }
 

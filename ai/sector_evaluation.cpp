@@ -22,7 +22,9 @@ int g_analysed_country = 0;
 uint8_t g_building_owners[kSectorRecords][9];
 uint8_t g_troop_countries[kSectorRecords][9];
 
-bool Used(int col, int row) { return col >= 0 && col < kUsedSectors && row >= 0 && row < kUsedSectors; }
+bool Used(int col, int row) {
+  return col >= 0 && col < kUsedSectors && row >= 0 && row < kUsedSectors;
+}
 int Index(int col, int row) { return col + kSectorColumns * row; }
 
 constexpr int kOrtho[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
@@ -59,7 +61,8 @@ void CountBuildings(int c) {
     const int s = Index(x / 8, y / 8);
     const int owner = b.GetOwner();
     if (owner >= 0 && owner <= 8) ++g_building_owners[s][owner];
-    uint8_t* group = Friendly(owner, c) ? g_sectors[s].friendly_buildings : g_sectors[s].hostile_buildings;
+    uint8_t* group =
+        Friendly(owner, c) ? g_sectors[s].friendly_buildings : g_sectors[s].hostile_buildings;
     ++group[SB_ALL];
     if (kind == BUILDING_AIRPORT) ++group[SB_AIRPORTS];
     if (kind == 0 || kind == 1) ++group[SB_CITIES];
@@ -171,7 +174,8 @@ void ComputeDanger() {
         if (q >= 1) spill += f.machines[k] >= q ? q : (f.machines[k] != 0 ? f.machines[k] : q / 2);
       }
       s.danger = static_cast<int16_t>(own + spill * CountUsedNeighbours(col, row, false));
-      s.enemy_direction = static_cast<int16_t>((own + spill * CountUsedNeighbours(col, row, true)) / 2);
+      s.enemy_direction =
+          static_cast<int16_t>((own + spill * CountUsedNeighbours(col, row, true)) / 2);
       for (int k = 0; k < 4; ++k) s.pressure[k] = static_cast<int16_t>(h.machines[k] / 2);
     }
   }
@@ -192,7 +196,8 @@ void ComputeDominance() {
           best = o;
         }
       }
-      if (total > 0 && best_score > 0 && best_score * 100 / total >= 50) g_sectors[s].dominant = static_cast<uint8_t>(best);
+      if (total > 0 && best_score > 0 && best_score * 100 / total >= 50)
+        g_sectors[s].dominant = static_cast<uint8_t>(best);
     }
   }
   for (int pass = 0; pass < 3; ++pass) {
@@ -235,11 +240,14 @@ void SetFrontFlags(int c) {
         if (n.friendly_buildings[SB_HQS]) defence = true;
         if (n.dominant != 0 && n.dominant != c) ortho_other = true;
         if (n.dominant == c) ortho_own = true;
-        if (n.sides[SIDE_HOSTILE].troops > n.sides[SIDE_FRIENDLY].troops) pressing += n.sides[SIDE_HOSTILE].troops;
+        if (n.sides[SIDE_HOSTILE].troops > n.sides[SIDE_FRIENDLY].troops)
+          pressing += n.sides[SIDE_HOSTILE].troops;
       }
       if (!defence && (s.dominant == 0 || s.dominant == c) && s.hostile_buildings[SB_HQS] == 0) {
         for (const auto& d : kDiag) {
-          if (Used(col + d[0], row + d[1]) && g_sectors[Index(col + d[0], row + d[1])].friendly_buildings[SB_HQS]) defence = true;
+          if (Used(col + d[0], row + d[1]) &&
+              g_sectors[Index(col + d[0], row + d[1])].friendly_buildings[SB_HQS])
+            defence = true;
         }
       }
       if (defence) flags |= SECTOR_DEFENCE;
@@ -256,7 +264,8 @@ void SetFrontFlags(int c) {
           flags |= SECTOR_FRONT;
         }
       }
-      if (ours && !(flags & (SECTOR_FRONT | SECTOR_ALERT)) && h + pressing != 0) flags |= SECTOR_ALERT;
+      if (ours && !(flags & (SECTOR_FRONT | SECTOR_ALERT)) && h + pressing != 0)
+        flags |= SECTOR_ALERT;
       if (!ours && ortho_own) {
         if (h == 0 && s.hostile_buildings[SB_ALL] == 0) {
           flags |= SECTOR_ADVANCE;
@@ -266,7 +275,8 @@ void SetFrontFlags(int c) {
           flags |= SECTOR_ALERT;
         }
       }
-      if (s.hostile_buildings[SB_HQS] && (flags & (SECTOR_FRONT | SECTOR_ALERT))) flags |= SECTOR_ASSAULT;
+      if (s.hostile_buildings[SB_HQS] && (flags & (SECTOR_FRONT | SECTOR_ALERT)))
+        flags |= SECTOR_ASSAULT;
       s.front_flags = flags;
     }
   }
@@ -380,7 +390,8 @@ struct LastEvaluation {
 LastEvaluation g_last;
 
 bool SameAsLastEvaluation(int c) {
-  return KeepingRanges() && g_last.made && g_last.country == c && g_last.map_state == MapStateGeneration() &&
+  return KeepingRanges() && g_last.made && g_last.country == c &&
+         g_last.map_state == MapStateGeneration() &&
          std::memcmp(g_last.table, g_sectors, sizeof g_sectors) == 0;
 }
 
@@ -392,7 +403,8 @@ void EvaluateSectors(int c) {
   if (SameAsLastEvaluation(c)) {
     if (!KeptResultsChecked()) return;
     Evaluate(c);
-    if (std::memcmp(g_last.table, g_sectors, sizeof g_sectors) != 0) NoteKeptResultMismatch("the sector evaluation");
+    if (std::memcmp(g_last.table, g_sectors, sizeof g_sectors) != 0)
+      NoteKeptResultMismatch("the sector evaluation");
     return;
   }
   Evaluate(c);

@@ -72,7 +72,8 @@ constexpr ColourMode kModes[kStrategyColourModes] = {
 // design keeps no connectivity, so every set is empty.
 void Connectivity(unsigned set, char* out, size_t size) {
   char text[10];
-  for (int k = 1; k <= 9; ++k) text[k - 1] = (set >> (k - 1)) & 1 ? static_cast<char>('0' + k) : '-';
+  for (int k = 1; k <= 9; ++k)
+    text[k - 1] = (set >> (k - 1)) & 1 ? static_cast<char>('0' + k) : '-';
   text[9] = 0;
   std::snprintf(out, size, "%s", text);
 }
@@ -118,12 +119,13 @@ void FormatStrategyLayer(int id, const SectorRecord& r, char* out, size_t size) 
   };
   switch (id) {
     case 680:
-      std::snprintf(out, size, "%2dA%2dU%2dE", r.friendly_buildings[SB_ALL] + r.hostile_buildings[SB_ALL],
+      std::snprintf(out, size, "%2dA%2dU%2dE",
+                    r.friendly_buildings[SB_ALL] + r.hostile_buildings[SB_ALL],
                     r.friendly_buildings[SB_ALL], r.hostile_buildings[SB_ALL]);
       break;
     case 681:
-      std::snprintf(out, size, "%2dA%2dT%2dH", r.friendly_buildings[SB_AIRPORTS], r.friendly_buildings[SB_CITIES],
-                    r.friendly_buildings[SB_PORTS]);
+      std::snprintf(out, size, "%2dA%2dT%2dH", r.friendly_buildings[SB_AIRPORTS],
+                    r.friendly_buildings[SB_CITIES], r.friendly_buildings[SB_PORTS]);
       break;
     case 682:
       std::snprintf(out, size, "%2dA%2dT%2dS", r.airport_reach, r.city_reach, r.port_reach);
@@ -137,7 +139,8 @@ void FormatStrategyLayer(int id, const SectorRecord& r, char* out, size_t size) 
       break;
     case 685: {
       static const char* const kLetters[6] = {"突", "戦", "警", "援", "防", "進"};
-      static constexpr uint8_t kFlags[6] = {SECTOR_ASSAULT, SECTOR_FRONT, SECTOR_ALERT, SECTOR_SUPPORT, SECTOR_DEFENCE, SECTOR_ADVANCE};
+      static constexpr uint8_t kFlags[6] = {SECTOR_ASSAULT, SECTOR_FRONT,   SECTOR_ALERT,
+                                            SECTOR_SUPPORT, SECTOR_DEFENCE, SECTOR_ADVANCE};
       for (int i = 0; i < 6; ++i) {
         if (r.front_flags & kFlags[i]) std::strncat(out, kLetters[i], size - std::strlen(out) - 1);
       }
@@ -167,7 +170,9 @@ void FormatStrategyLayer(int id, const SectorRecord& r, char* out, size_t size) 
       break;
     case 691: {
       uint8_t t[4];
-      for (int k = 0; k < 4; ++k) t[k] = static_cast<uint8_t>(f.troops_per_layer[k] + h.troops_per_layer[k] + a.troops_per_layer[k]);
+      for (int k = 0; k < 4; ++k)
+        t[k] = static_cast<uint8_t>(f.troops_per_layer[k] + h.troops_per_layer[k] +
+                                    a.troops_per_layer[k]);
       layers("A", t);
       break;
     }
@@ -217,8 +222,8 @@ void FormatStrategyLayer(int id, const SectorRecord& r, char* out, size_t size) 
       Connectivity(0, out, size);
       break;
     case 711:
-      std::snprintf(out, size, "%2d%2d%2d%2d", r.sight[0] * 100 / 48, r.sight[1] * 100 / 48, r.sight[2] * 100 / 48,
-                    r.sight[3] * 100 / 48);
+      std::snprintf(out, size, "%2d%2d%2d%2d", r.sight[0] * 100 / 48, r.sight[1] * 100 / 48,
+                    r.sight[2] * 100 / 48, r.sight[3] * 100 / 48);
       break;
     default:
       break;
@@ -227,7 +232,8 @@ void FormatStrategyLayer(int id, const SectorRecord& r, char* out, size_t size) 
 
 int SectorColorIndex(int record) {
   static const SectorRecord kEmpty{};
-  const SectorRecord& r = record >= 0 && record < kSectorRecords ? GetSectorTable()[record] : kEmpty;
+  const SectorRecord& r =
+      record >= 0 && record < kSectorRecords ? GetSectorTable()[record] : kEmpty;
   // No terrain ratios are kept: the land, sea and defence ratios read 0.
   const int land = 0;
   const int sea = 0;

@@ -21,7 +21,8 @@
 namespace {
 
 constexpr int kDefaultLayers[4] = {680, 682, 688, 685};
-constexpr gdi::ColorRef kColours[9] = {0, 0xFF0000, 0x0000FF, 0x00FF00, 0x008080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x808080};
+constexpr gdi::ColorRef kColours[9] = {0,        0xFF0000, 0x0000FF, 0x00FF00, 0x008080,
+                                       0xFF00FF, 0xFFFF00, 0x00FFFF, 0x808080};
 constexpr gdi::ColorRef kPaletteWhite = 0x02FFFFFF;
 constexpr gdi::ColorRef kPaletteBlack = 0x02000000;
 
@@ -39,13 +40,17 @@ win::Hmenu BuildMenuBar() {
   win::Hmenu select = win::CreatePopupMenu();
   for (int i = 0; i < kStrategyLayerCount; ++i) {
     // A new column, with its divider, after the 11th and the 22nd layer.
-    const uint32_t flags = (i == 11 || i == 22) ? win::MF_STRING | win::MF_MENUBARBREAK : win::MF_STRING;
+    const uint32_t flags =
+        (i == 11 || i == 22) ? win::MF_STRING | win::MF_MENUBARBREAK : win::MF_STRING;
     win::AppendMenu(select, flags, static_cast<uintptr_t>(680 + i), StrategyLayerLabel(i));
   }
   win::Hmenu colour = win::CreatePopupMenu();
-  for (int m = 0; m < kStrategyColourModes; ++m) win::AppendMenu(colour, win::MF_STRING, static_cast<uintptr_t>(650 + m), StrategyColourModeLabel(m));
+  for (int m = 0; m < kStrategyColourModes; ++m)
+    win::AppendMenu(colour, win::MF_STRING, static_cast<uintptr_t>(650 + m),
+                    StrategyColourModeLabel(m));
   win::Hmenu side = win::CreatePopupMenu();
-  for (int c = 1; c <= 5; ++c) win::AppendMenu(side, win::MF_STRING, static_cast<uintptr_t>(670 + c), "テスト");
+  for (int c = 1; c <= 5; ++c)
+    win::AppendMenu(side, win::MF_STRING, static_cast<uintptr_t>(670 + c), "テスト");
   win::AppendMenu(bar, win::MF_POPUP, reinterpret_cast<uintptr_t>(select), "Select");
   win::AppendMenu(bar, win::MF_POPUP, reinterpret_cast<uintptr_t>(colour), "Color");
   win::AppendMenu(bar, win::MF_POPUP, reinterpret_cast<uintptr_t>(side), "陣営");
@@ -55,7 +60,8 @@ win::Hmenu BuildMenuBar() {
 }
 
 void Mark(win::Hwnd hwnd, int id, bool on) {
-  win::CheckMenuItem(win::GetMenu(hwnd), static_cast<unsigned>(id), win::MF_BYCOMMAND | (on ? win::MF_CHECKED : 0));
+  win::CheckMenuItem(win::GetMenu(hwnd), static_cast<unsigned>(id),
+                     win::MF_BYCOMMAND | (on ? win::MF_CHECKED : 0));
 }
 
 void OnCreate(win::Hwnd hwnd) {
@@ -108,7 +114,8 @@ void OnCommand(win::Hwnd hwnd, int id) {
 }
 
 bool KnownCommand(int id) {
-  return (id >= 680 && id <= 711) || (id >= 650 && id <= 659) || (id >= 671 && id <= 675) || id == 800 || id == 801;
+  return (id >= 680 && id <= 711) || (id >= 650 && id <= 659) || (id >= 671 && id <= 675) ||
+         id == 800 || id == 801;
 }
 
 int ClickX(win::LParam lp) { return static_cast<int16_t>(lp & 0xFFFF); }
@@ -155,7 +162,8 @@ void HighlightSector(int column, int row) {
   const int x0 = 8 * column;
   const int y0 = 8 * row;
   auto mark = [&](int x, int y) {
-    if (x < kMapGridSize && y < kMapGridSize && hex.Attach(y * kMapGridSize + x)) hex.SetHighlightMark();
+    if (x < kMapGridSize && y < kMapGridSize && hex.Attach(y * kMapGridSize + x))
+      hex.SetHighlightMark();
   };
   for (int i = 0; i < 8; ++i) {
     mark(x0 + i, y0);
@@ -165,7 +173,8 @@ void HighlightSector(int column, int row) {
   }
   if (view != nullptr) {
     win::SendMessage(view, UM_VIEW_COMMAND, VIEWCMD_REDRAW, 0);
-    win::SendMessage(view, UM_VIEW_COMMAND, VIEWCMD_CENTER_HEX, static_cast<win::LParam>((x0 + 4) | ((y0 + 4) << 16)));
+    win::SendMessage(view, UM_VIEW_COMMAND, VIEWCMD_CENTER_HEX,
+                     static_cast<win::LParam>((x0 + 4) | ((y0 + 4) << 16)));
   }
 }
 
@@ -193,7 +202,8 @@ void PaintStrategyMap(gdi::Hdc dc) {
           gdi::SetBkColor(dc, kColours[colour]);
           gdi::SetTextColor(dc, kColours[colour] <= 381 ? kPaletteWhite : kPaletteBlack);
         }
-        gdi::TextOut(dc, left, top + k * (g_line_height - 1), line, static_cast<int32_t>(std::strlen(line)));
+        gdi::TextOut(dc, left, top + k * (g_line_height - 1), line,
+                     static_cast<int32_t>(std::strlen(line)));
         gdi::SetBkColor(dc, old_back);
         gdi::SetTextColor(dc, kPaletteBlack);
       }
@@ -249,7 +259,8 @@ win::LResult Stratrgy1Proc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LP
 
 win::Hwnd OpenStrategyMapWindow(win::Hwnd /*owner*/) {
   if (!g_registered) {
-    g_registered = RegisterGameClass("Stratrgy1", Stratrgy1Proc, 0, true, gdi::GetStockObject(gdi::WHITE_BRUSH)) != 0;
+    g_registered = RegisterGameClass("Stratrgy1", Stratrgy1Proc, 0, true,
+                                     gdi::GetStockObject(gdi::WHITE_BRUSH)) != 0;
   }
   if (g_window != nullptr) {
     if (win::IsIconic(g_window)) {
@@ -260,8 +271,9 @@ win::Hwnd OpenStrategyMapWindow(win::Hwnd /*owner*/) {
     return g_window;
   }
   g_menu = BuildMenuBar();
-  win::CreateWindowEx(0, "Stratrgy1", "戦術思考マップ", win::WS_OVERLAPPEDWINDOW, win::CW_USEDEFAULT, win::CW_USEDEFAULT, 500,
-                      460, nullptr, g_menu, GetAppInstance(), nullptr);
+  win::CreateWindowEx(0, "Stratrgy1", "戦術思考マップ", win::WS_OVERLAPPEDWINDOW,
+                      win::CW_USEDEFAULT, win::CW_USEDEFAULT, 500, 460, nullptr, g_menu,
+                      GetAppInstance(), nullptr);
   return g_window;
 }
 

@@ -59,11 +59,11 @@ void Offer(Slot& s, int turns, int cost, int x, int y, bool free) {
 // How a return planner judges destinations and distances: the budget of the route grid, the
 // limits of steps 3 to 5, and the carrier slot of the seek planner.
 struct ReturnRules {
-  int grid_factor;      // the route grid is computed with this many times the movement points
-  bool inclusive;       // step 3 takes a cost up to m inclusive
-  bool half_budget;     // step 4 and 5 use m / 2 (fighters)
-  bool approach;        // step 5 may approach the hex's sector
-  bool carriers;        // the seek planner's third slot
+  int grid_factor;   // the route grid is computed with this many times the movement points
+  bool inclusive;    // step 3 takes a cost up to m inclusive
+  bool half_budget;  // step 4 and 5 use m / 2 (fighters)
+  bool approach;     // step 5 may approach the hex's sector
+  bool carriers;     // the seek planner's third slot
 };
 
 bool CanBoardKind(uint16_t troop, uint16_t carrier) {
@@ -112,10 +112,12 @@ int PlanReturn(uint16_t t, const ReturnRules& rules) {
     Offer(free ? free_slot : other, cost / b, cost, x, y, free);
   }
   Slot carrier{};
-  if (rules.carriers && GetTroopCategory(t) <= 1 && TransportCapacity(t) == 255 && GetTroopBoardingFlags(t) != 0) {
+  if (rules.carriers && GetTroopCategory(t) <= 1 && TransportCapacity(t) == 255 &&
+      GetTroopBoardingFlags(t) != 0) {
     for (int i = 0; i < kTroopCount; ++i) {
       const uint16_t c = static_cast<uint16_t>(i);
-      if (c == t || CountryOfTroop(c) != Analysed() || IsTroopUndeployed(c) || !CanBoardKind(t, c)) continue;
+      if (c == t || CountryOfTroop(c) != Analysed() || IsTroopUndeployed(c) || !CanBoardKind(t, c))
+        continue;
       const int x = GetTroopX(c);
       const int y = GetTroopY(c);
       if (!IsGridCell(x, y) || Cell(x, y)->cost == ROUTE_COST_UNREACHED) continue;
@@ -130,7 +132,8 @@ int PlanReturn(uint16_t t, const ReturnRules& rules) {
   if (other.used && (rules.half_budget || other.cost < m)) {
     int x = other.x;
     int y = other.y;
-    if (EvaluateMoveTarget(t, &x, &y, rules.half_budget ? m / 2 : m) < 3) return QueueAiOrder(t, ORDER_MOVE, 0, 0, x, y, 0, 0, 1);
+    if (EvaluateMoveTarget(t, &x, &y, rules.half_budget ? m / 2 : m) < 3)
+      return QueueAiOrder(t, ORDER_MOVE, 0, 0, x, y, 0, 0, 1);
     return 0;
   }
   const Slot* pick = nullptr;
@@ -147,18 +150,22 @@ int PlanReturn(uint16_t t, const ReturnRules& rules) {
   if (rules.approach && IsGridCell(x, y) && Cell(x, y)->cost >= m) {
     int ax = 255;
     int ay = 255;
-    if (ApproachSectorHex(t, SectorIndexOf(x, y), &ax, &ay)) return QueueAiOrder(t, ORDER_MOVE, 0, 0, ax, ay, 0, 0, 1);
+    if (ApproachSectorHex(t, SectorIndexOf(x, y), &ax, &ay))
+      return QueueAiOrder(t, ORDER_MOVE, 0, 0, ax, ay, 0, 0, 1);
     return -1;
   }
   if (r < 3) return QueueAiOrder(t, ORDER_MOVE, 0, 0, x, y, 0, 0, 1);
   return -1;
 }
 
-bool Needy(uint16_t t, int percent) { return (TroopNeeds(t, percent) & (NEED_FUEL | NEED_AMMO | NEED_STRENGTH)) != 0; }
+bool Needy(uint16_t t, int percent) {
+  return (TroopNeeds(t, percent) & (NEED_FUEL | NEED_AMMO | NEED_STRENGTH)) != 0;
+}
 
 bool OwnActive(uint16_t t) {
-  return GetTroopWeaponId(t) != WEAPON_NONE && CountryOfTroop(t) == Analysed() && !IsTroopUndeployed(t) &&
-         !IsTroopDone(t) && !IsTroopAboard(t) && GetTroopUnitClass(t) != UNIT_CLASS_NONE;
+  return GetTroopWeaponId(t) != WEAPON_NONE && CountryOfTroop(t) == Analysed() &&
+         !IsTroopUndeployed(t) && !IsTroopDone(t) && !IsTroopAboard(t) &&
+         GetTroopUnitClass(t) != UNIT_CLASS_NONE;
 }
 
 // Supply points and needy troops of AssignSupplyPoints.
@@ -245,7 +252,9 @@ int IsOnSupplyBuilding(uint16_t troop) {
   if (IsTroopUndeployed(troop)) return 0;
   HexInfo h;
   GetHexInfo(GetTroopX(troop), GetTroopY(troop), &h);
-  if (h.building_kind == 255 || h.building_index >= kBuildingCount || !AreAllied(h.owner, CountryOfTroop(troop))) return 0;
+  if (h.building_kind == 255 || h.building_index >= kBuildingCount ||
+      !AreAllied(h.owner, CountryOfTroop(troop)))
+    return 0;
   Building b;
   b.Attach(h.building_index);
   return b.ServesCategory(GetTroopCategory(troop)) ? 1 : 0;
@@ -255,18 +264,24 @@ int SwitchAirArmament() {
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     const int c = CountryOfTroop(t);
-    if (GetTroopWeaponId(t) == WEAPON_NONE || c < 1 || c > kCountryCount || c == Analysed() || AreAllied(Analysed(), c)) continue;
+    if (GetTroopWeaponId(t) == WEAPON_NONE || c < 1 || c > kCountryCount || c == Analysed() ||
+        AreAllied(Analysed(), c))
+      continue;
     Troop tr;
     tr.Attach(t);
     if (InCorpsSlots(c, tr.GetCorps()) && GetTroopCategory(t) <= 1) return 1;
   }
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
-    if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t) || IsTroopAboard(t)) continue;
+    if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() ||
+        IsTroopUndeployed(t) || IsTroopAboard(t))
+      continue;
     if (GetTroopCategory(t) != 0) continue;
     Troop tr;
     tr.Attach(t);
-    if (!InCorpsSlots(Analysed(), tr.GetCorps()) || GetTroopX(t) >= 40 || GetTroopY(t) >= 40 || !CanChangeArmament(t)) continue;
+    if (!InCorpsSlots(Analysed(), tr.GetCorps()) || GetTroopX(t) >= 40 || GetTroopY(t) >= 40 ||
+        !CanChangeArmament(t))
+      continue;
     tr.Weapon::Attach(tr.GetWeaponId());
     for (int set = 1; set <= 3; ++set) {
       if (!tr.Weapon::HasArms(set)) continue;
@@ -324,12 +339,14 @@ int AssignSupplyPoints(int percent) {
     const int flags = BuildingSupplyWeights(b.GetKind(), 0);
     const uint16_t pos = b.GetPosition();
     if (flags == 0 || !IsGridCell(pos & 0xFF, pos >> 8) || !HexFree(pos & 0xFF, pos >> 8)) continue;
-    g_points[g_point_count++] = Point{BuildingSupplyWeights(b.GetKind(), 1), flags, pos & 0xFF, pos >> 8, 0, 1};
+    g_points[g_point_count++] =
+        Point{BuildingSupplyWeights(b.GetKind(), 1), flags, pos & 0xFF, pos >> 8, 0, 1};
   }
   for (int i = 0; i < kTroopCount && g_point_count < 128; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
     if (TroopUsability(t, Analysed()) != 0 || TransportCapacity(t) == 255) continue;
-    g_points[g_point_count++] = Point{8, GetSupplyBuildingFlags(t), GetTroopX(t), GetTroopY(t), 0, 1};
+    g_points[g_point_count++] =
+        Point{8, GetSupplyBuildingFlags(t), GetTroopX(t), GetTroopY(t), 0, 1};
   }
   g_needy_count = 0;
   for (int i = 0; i < kTroopCount && g_needy_count < 256; ++i) {
@@ -338,7 +355,8 @@ int AssignSupplyPoints(int percent) {
     if (!(TroopNeeds(t, percent) & (NEED_FUEL | NEED_AMMO))) continue;
     if (!(TroopNeeds(t, GetTroopCategory(t) <= 1 ? 40 : 30) & NEED_STRENGTH)) continue;
     if (IsOnSupplyBuilding(t)) continue;
-    ComputeMoveRangeFrom(GetTroopX(t), GetTroopY(t), t, static_cast<int16_t>(GetTroopMovePoints(t)));
+    ComputeMoveRangeFrom(GetTroopX(t), GetTroopY(t), t,
+                         static_cast<int16_t>(GetTroopMovePoints(t)));
     const int flags = GetSupplyBuildingFlags(t);
     // The transports' points are matched against the troop's boarding flags.
     const int second = GetTroopBoardingFlags(t);
@@ -378,7 +396,8 @@ int AssignSupplyPoints(int percent) {
     for (int k = 0; k < g_needy_count; ++k) {
       Needy4& n = g_needy[k];
       if (n.count == 0 || n.point[0] != p) continue;
-      if (!QueueAiOrder(n.troop, ORDER_MOVE, 0, 0, g_points[p].x, g_points[p].y, 0, 0, 1)) return queued;
+      if (!QueueAiOrder(n.troop, ORDER_MOVE, 0, 0, g_points[p].x, g_points[p].y, 0, 0, 1))
+        return queued;
       ++queued;
       n.count = 0;
       g_points[p].capacity = 0;
@@ -400,7 +419,9 @@ int AssignSupplyPoints(int percent) {
       }
     }
     if (pick < 0) continue;
-    if (!QueueAiOrder(g_needy[pick].troop, pt.cls == 8 ? ORDER_JOIN : ORDER_MOVE, 0, 0, pt.x, pt.y, 0, 0, 1)) return queued;
+    if (!QueueAiOrder(g_needy[pick].troop, pt.cls == 8 ? ORDER_JOIN : ORDER_MOVE, 0, 0, pt.x, pt.y,
+                      0, 0, 1))
+      return queued;
     ++queued;
     g_needy[pick].count = 0;
     if (--pt.capacity == 0) {
@@ -433,8 +454,8 @@ int MoveSupplyUnits() {
     const int level_flags = pass == 0 ? 1 : 3;
     for (int i = 0; i < kTroopCount; ++i) {
       const uint16_t t = static_cast<uint16_t>(i);
-      if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t) ||
-          IsTroopAboard(t) || IsSupplyTroop(t) || IsOnSupplyBuilding(t))
+      if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() ||
+          IsTroopUndeployed(t) || IsTroopAboard(t) || IsSupplyTroop(t) || IsOnSupplyBuilding(t))
         continue;
       if (GetSupplyLevel(t, level_flags) > 50) continue;
       const bool air = GetTroopCategory(t) <= 1;
@@ -448,14 +469,18 @@ int MoveSupplyUnits() {
         int w = weight;
         HexInfo h;
         GetHexInfo(nx, ny, &h);
-        if (h.building_kind != 255 && h.owner == Analysed() && (BuildingSupplyWeights(h.building_kind, 0) & kPassFlag[pass])) ++w;
-        g_demand[ny * kMapGridSize + nx] = static_cast<uint8_t>(std::min(255, g_demand[ny * kMapGridSize + nx] + w));
+        if (h.building_kind != 255 && h.owner == Analysed() &&
+            (BuildingSupplyWeights(h.building_kind, 0) & kPassFlag[pass]))
+          ++w;
+        g_demand[ny * kMapGridSize + nx] =
+            static_cast<uint8_t>(std::min(255, g_demand[ny * kMapGridSize + nx] + w));
       }
     }
     for (int i = 0; i < kTroopCount; ++i) {
       const uint16_t t = static_cast<uint16_t>(i);
-      if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t) ||
-          IsTroopAboard(t) || IsSupplyTroop(t) || GetSupplyLevel(t, level_flags) > 30)
+      if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() ||
+          IsTroopUndeployed(t) || IsTroopAboard(t) || IsSupplyTroop(t) ||
+          GetSupplyLevel(t, level_flags) > 30)
         continue;
       for (int d = 0; d < 6; ++d) {
         int nx = 0;
@@ -466,8 +491,9 @@ int MoveSupplyUnits() {
     }
     for (int i = 0; i < kTroopCount; ++i) {
       const uint16_t t = static_cast<uint16_t>(i);
-      if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t) ||
-          IsTroopAboard(t) || IsTroopDone(t) || GetTroopUnitClass(t) != kPassClass[pass] || !IsSupplyTroop(t))
+      if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() ||
+          IsTroopUndeployed(t) || IsTroopAboard(t) || IsTroopDone(t) ||
+          GetTroopUnitClass(t) != kPassClass[pass] || !IsSupplyTroop(t))
         continue;
       if (GetSupplyLevel(t, 0x11) < 30) continue;
       const int m = GetTroopMovePoints(t);
@@ -481,7 +507,9 @@ int MoveSupplyUnits() {
       for (int y = std::max(0, ty - m); y <= std::min(47, ty + m); ++y) {
         for (int x = std::max(0, tx - m); x <= std::min(47, tx + m); ++x) {
           const RouteCell* c = Cell(x, y);
-          if (c->cost == ROUTE_COST_UNREACHED || !HexFree(x, y) || c->mark == ROUTE_MARK_ZOC || c->mark == ROUTE_MARK_ENEMY) continue;
+          if (c->cost == ROUTE_COST_UNREACHED || !HexFree(x, y) || c->mark == ROUTE_MARK_ZOC ||
+              c->mark == ROUTE_MARK_ENEMY)
+            continue;
           if (g_demand[y * kMapGridSize + x] > best) {
             best = g_demand[y * kMapGridSize + x];
             bx = x;
@@ -509,9 +537,12 @@ int PlanBoarding() {
   int n = 0;
   for (int i = 0; i < kTroopCount && n < 10; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
-    if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t)) continue;
+    if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() ||
+        IsTroopUndeployed(t))
+      continue;
     const int cap = TransportCapacity(t);
-    if (cap == 255 || GetCarriedCount(t) >= cap || !CanUnloadAt(GetTroopHex(t), TROOP_NONE, 0)) continue;
+    if (cap == 255 || GetCarriedCount(t) >= cap || !CanUnloadAt(GetTroopHex(t), TROOP_NONE, 0))
+      continue;
     transports[n] = t;
     loads[n] = GetCarriedCount(t);
     ++n;
@@ -552,9 +583,11 @@ int PlanBoarding() {
         default:
           break;
       }
-      if (!allowed || !CanUnloadAt(GetTroopHex(c), t, 0) || loads[k] >= TransportCapacity(c)) continue;
+      if (!allowed || !CanUnloadAt(GetTroopHex(c), t, 0) || loads[k] >= TransportCapacity(c))
+        continue;
       if (!routed) {
-        ComputeMoveRangeFrom(GetTroopX(t), GetTroopY(t), t, static_cast<int16_t>(GetTroopMovePoints(t)));
+        ComputeMoveRangeFrom(GetTroopX(t), GetTroopY(t), t,
+                             static_cast<int16_t>(GetTroopMovePoints(t)));
         routed = true;
       }
       const RouteCell* cell = Cell(GetTroopX(c), GetTroopY(c));
@@ -580,7 +613,8 @@ int PlanSeaTransport() {
     bool ground = false;
     for (int p = 0; p < TroopRecord::kCarriedPlaces; ++p) {
       const uint16_t c = tr.GetCarried(p);
-      if (c != TROOP_NONE && GetTroopWeaponId(c) != WEAPON_NONE && GetTroopCategory(c) == 2) ground = true;
+      if (c != TROOP_NONE && GetTroopWeaponId(c) != WEAPON_NONE && GetTroopCategory(c) == 2)
+        ground = true;
     }
     if (!ground) continue;
     const int r = PlanAirlift(t);

@@ -189,7 +189,8 @@ int TroopNeeds(uint16_t troop, int percent) {
   if (percent >= FuelPercent(t)) bits |= NEED_FUEL;
   if (percent >= AmmoPercent(t)) bits |= NEED_AMMO;
   if (percent >= t.GetStrength() * 10) bits |= NEED_STRENGTH;
-  if (t.Weapon::IsSupplyUnit() && t.GetSupplyStock() > 0 && percent >= StockPercent(t)) bits |= NEED_STOCK;
+  if (t.Weapon::IsSupplyUnit() && t.GetSupplyStock() > 0 && percent >= StockPercent(t))
+    bits |= NEED_STOCK;
   return bits;
 }
 
@@ -200,7 +201,8 @@ int GetSupplyLevel(uint16_t troop, int flags) {
   if (flags & 0x01) level = std::min(level, FuelPercent(t));
   if (flags & 0x02) level = std::min(level, AmmoPercent(t));
   if (flags & 0x0C) level = std::min(level, t.GetStrength() * 100 / 10);
-  if ((flags & 0x10) && t.Weapon::IsSupplyUnit() && t.GetSupplyStock() > 0) level = std::min(level, StockPercent(t));
+  if ((flags & 0x10) && t.Weapon::IsSupplyUnit() && t.GetSupplyStock() > 0)
+    level = std::min(level, StockPercent(t));
   return level;
 }
 
@@ -216,7 +218,8 @@ int CountDeployedTroops(int country) {
   int count = 0;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() != WEAPON_NONE && t.GetCountry() == country && !(t.GetStatus() & TROOP_UNDEPLOYED))
+    if (t.GetWeaponId() != WEAPON_NONE && t.GetCountry() == country &&
+        !(t.GetStatus() & TROOP_UNDEPLOYED))
       ++count;
   }
   return count;

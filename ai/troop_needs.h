@@ -39,7 +39,8 @@ inline bool MayBeUsable(uint16_t troop, int country) {
   const uint8_t* table = GetTroopBlock();
   if (table == nullptr || troop >= kTroopCount) return false;
   const uint8_t* row = table + TroopRecord::kSize * static_cast<size_t>(troop);
-  return model::GetU16(row, TroopRecord::kWeaponId) != WEAPON_NONE && row[TroopRecord::kCountry] == country &&
+  return model::GetU16(row, TroopRecord::kWeaponId) != WEAPON_NONE &&
+         row[TroopRecord::kCountry] == country &&
          !(row[TroopRecord::kStatus] & (TROOP_UNDEPLOYED | TROOP_DONE));
 }
 int ArmRangeOf(uint16_t troop, int slot);

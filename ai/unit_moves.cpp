@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kSectorOffsets[12][2] = {{-1, 0}, {0, -1}, {1, 0},   {0, 1},  {-1, 1}, {1, -1},
-                                       {-1, -1}, {1, 1}, {-2, 0}, {0, -2}, {2, 0},  {0, 2}};
+constexpr int kSectorOffsets[12][2] = {{-1, 0},  {0, -1}, {1, 0},  {0, 1},  {-1, 1}, {1, -1},
+                                       {-1, -1}, {1, 1},  {-2, 0}, {0, -2}, {2, 0},  {0, 2}};
 
 // No reset (scratch): the planners' work tables, filled by every call before they are read.
 bool g_capture_list[kBuildingCount];
@@ -46,7 +46,8 @@ bool GoodStop(uint16_t troop, int x, int y) {
 // the terrain gives.
 int StopValue(uint16_t troop, int x, int y, const SectorRecord& s) {
   int value = Cell(x, y)->cost;
-  if (GetTroopCategory(troop) == 2 && (s.front_flags & (SECTOR_FRONT | SECTOR_ALERT | SECTOR_SUPPORT))) {
+  if (GetTroopCategory(troop) == 2 &&
+      (s.front_flags & (SECTOR_FRONT | SECTOR_ALERT | SECTOR_SUPPORT))) {
     HexInfo h;
     GetHexInfo(x, y, &h);
     if (h.terrain_class != 24) value += GetTroopTerrainDefence(troop, h.terrain_class) / 5;
@@ -72,7 +73,8 @@ int CountGoodStops(int sector) {
 bool OnHostileBuilding(uint16_t troop, int* building) {
   HexInfo h;
   GetHexInfo(GetTroopX(troop), GetTroopY(troop), &h);
-  if (h.building_kind == 255 || h.building_index >= kBuildingCount || Friendly(h.owner)) return false;
+  if (h.building_kind == 255 || h.building_index >= kBuildingCount || Friendly(h.owner))
+    return false;
   Building b;
   b.Attach(h.building_index);
   if (b.GetPosition() != GetTroopHex(troop)) return false;
@@ -94,7 +96,8 @@ int PickUnitBySectorPriority(int mode) {
       // A troop acts from the hex its row holds: a row whose sector is valued below the best so
       // far cannot be picked, and is passed by before the checks of whether it can act (which
       // also refuse a row whose weapon is not there).
-      const uint16_t pos = model::GetU16(GetTroopBlock() + TroopRecord::kSize * static_cast<size_t>(i), TroopRecord::kPosition);
+      const uint16_t pos = model::GetU16(
+          GetTroopBlock() + TroopRecord::kSize * static_cast<size_t>(i), TroopRecord::kPosition);
       const SectorRecord* s = SectorAt(pos & 0xFF, pos >> 8);
       const int value = s != nullptr ? s->enemy_direction : 0;
       if (pick >= 0 && value < best) continue;
@@ -363,7 +366,8 @@ int PlanBuildingCapture(int flag) {
     const int r = EvaluateMoveTarget(t, &ex, &ey, 0);
     if (r < 4) {
       g_capture_list[pick] = false;
-      if (QueueAiOrder(t, (r & 1) ? ORDER_MOVE : ORDER_CAPTURE, 0, 0, ex, ey, 0, 0, 0)) return count + 1;
+      if (QueueAiOrder(t, (r & 1) ? ORDER_MOVE : ORDER_CAPTURE, 0, 0, ex, ey, 0, 0, 0))
+        return count + 1;
       return count;
     }
   }
@@ -375,7 +379,9 @@ int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
   int count = 0;
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t e = static_cast<uint16_t>(i);
-    if (GetTroopWeaponId(e) == WEAPON_NONE || IsTroopAboard(e) || IsTroopDone(e) || IsTroopUndeployed(e)) continue;
+    if (GetTroopWeaponId(e) == WEAPON_NONE || IsTroopAboard(e) || IsTroopDone(e) ||
+        IsTroopUndeployed(e))
+      continue;
     const int c = CountryOfTroop(e);
     if (Friendly(c) || IsTroopVisibleTo(e, Analysed())) continue;
     const int h = HexesBeyondSight(troop, e);
@@ -393,7 +399,9 @@ int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
   }
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t e = static_cast<uint16_t>(i);
-    if (GetTroopWeaponId(e) == WEAPON_NONE || IsTroopAboard(e) || IsTroopDone(e) || IsTroopUndeployed(e)) continue;
+    if (GetTroopWeaponId(e) == WEAPON_NONE || IsTroopAboard(e) || IsTroopDone(e) ||
+        IsTroopUndeployed(e))
+      continue;
     if (Friendly(CountryOfTroop(e))) continue;
     const SectorRecord* s = SectorAt(GetTroopX(e), GetTroopY(e));
     if (s == nullptr || !(s->front_flags & SECTOR_ASSAULT)) continue;
@@ -411,8 +419,8 @@ int MarkHiddenThreats(uint16_t troop, uint8_t* map) {
 int PlanReconnaissance() {
   for (int i = 0; i < kTroopCount; ++i) {
     const uint16_t t = static_cast<uint16_t>(i);
-    if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() || IsTroopUndeployed(t) ||
-        IsTroopDone(t) || !IsReconTroop(t))
+    if (GetTroopWeaponId(t) == WEAPON_NONE || CountryOfTroop(t) != Analysed() ||
+        IsTroopUndeployed(t) || IsTroopDone(t) || !IsReconTroop(t))
       continue;
     int x = 0;
     int y = 0;

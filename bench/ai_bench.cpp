@@ -102,7 +102,8 @@ struct AiWorld {
     const int dx = 20 / columns;
     const int east_x = 39 - (columns - 1) * dx;
     auto row_y = [rows](int row) { return row * 40 / rows; };
-    for (int i = 0; i < per_side; ++i) PlaceAi(i, 2, 1 + i % 3, (i % columns) * dx, row_y(i / columns));
+    for (int i = 0; i < per_side; ++i)
+      PlaceAi(i, 2, 1 + i % 3, (i % columns) * dx, row_y(i / columns));
     for (int i = 0; i < per_side; ++i)
       PlaceAi(per_side + i, 1, 1 + i % 3, east_x + (i % columns) * dx, row_y(i / columns) + 1);
   }
@@ -152,7 +153,9 @@ struct StepCosts {
     for (size_t i = 0; i < std::min(turn.size(), least_cpu_ms.size()); ++i)
       least_cpu_ms[i] = std::min(least_cpu_ms[i], turn[i]);
   }
-  double SlowestMs() const { return least_cpu_ms.empty() ? 0 : *std::max_element(least_cpu_ms.begin(), least_cpu_ms.end()); }
+  double SlowestMs() const {
+    return least_cpu_ms.empty() ? 0 : *std::max_element(least_cpu_ms.begin(), least_cpu_ms.end());
+  }
 };
 
 // One turn of country 2, from a ready side to its turn-over marker, each step's CPU time in
@@ -216,19 +219,32 @@ void ComputerTurnThinking(benchmark::State& state, int per_side) {
     state.ResumeTiming();
   }
   if (!costs.same_steps) state.SkipWithError("the turns took different numbers of steps");
-  state.counters["orders_per_turn"] = turns ? static_cast<double>(orders) / static_cast<double>(turns) : 0;
+  state.counters["orders_per_turn"] =
+      turns ? static_cast<double>(orders) / static_cast<double>(turns) : 0;
   state.counters["troops_acted"] = acted;
   state.counters["slowest_step_ms"] = slowest_step_ms;
   state.counters["slowest_step_cpu_ms"] = costs.SlowestMs();
   state.counters["steps"] = static_cast<double>(costs.least_cpu_ms.size());
 }
 
-void BM_ComputerTurnThinking25Against25(benchmark::State& state) { ComputerTurnThinking(state, 25); }
-void BM_ComputerTurnThinking50Against50(benchmark::State& state) { ComputerTurnThinking(state, 50); }
-void BM_ComputerTurnThinking100Against100(benchmark::State& state) { ComputerTurnThinking(state, 100); }
-void BM_ComputerTurnThinking200Against200(benchmark::State& state) { ComputerTurnThinking(state, 200); }
-void BM_ComputerTurnThinking400Against400(benchmark::State& state) { ComputerTurnThinking(state, 400); }
-void BM_ComputerTurnThinking600Against600(benchmark::State& state) { ComputerTurnThinking(state, 600); }
+void BM_ComputerTurnThinking25Against25(benchmark::State& state) {
+  ComputerTurnThinking(state, 25);
+}
+void BM_ComputerTurnThinking50Against50(benchmark::State& state) {
+  ComputerTurnThinking(state, 50);
+}
+void BM_ComputerTurnThinking100Against100(benchmark::State& state) {
+  ComputerTurnThinking(state, 100);
+}
+void BM_ComputerTurnThinking200Against200(benchmark::State& state) {
+  ComputerTurnThinking(state, 200);
+}
+void BM_ComputerTurnThinking400Against400(benchmark::State& state) {
+  ComputerTurnThinking(state, 400);
+}
+void BM_ComputerTurnThinking600Against600(benchmark::State& state) {
+  ComputerTurnThinking(state, 600);
+}
 TZ2_BENCHMARK(BM_ComputerTurnThinking25Against25)->Unit(benchmark::kMillisecond);
 TZ2_BENCHMARK(BM_ComputerTurnThinking50Against50)->Unit(benchmark::kMillisecond);
 TZ2_BENCHMARK(BM_ComputerTurnThinking100Against100)->Unit(benchmark::kMillisecond);

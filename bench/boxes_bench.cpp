@@ -37,12 +37,14 @@ void BM_MessageBoxFourLinesToFirstPaint(benchmark::State& state) {
   wc.lpfnWndProc = HostProc;
   wc.lpszClassName = "BenchHost";
   win::RegisterClass(wc);
-  win::Hwnd host = win::CreateWindow("BenchHost", "host", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 1024, 768, nullptr,
-                                     nullptr, nullptr, nullptr);
+  win::Hwnd host = win::CreateWindow("BenchHost", "host", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                                     1024, 768, nullptr, nullptr, nullptr, nullptr);
   char palette[kPathBytes];
   LoadGamePalette(host, MakeProgramPath("palette.mbm", palette));
   win::headless::RunUntilIdle();
-  const char* text = "上書き保存を失敗しました。\r\nディスクの空きを確かめて\r\nから、もう一度保存して\r\nください。";
+  const char* text =
+      "上書き保存を失敗しました。\r\nディスクの空きを確かめて\r\nから、もう一度保存して\r\nください"
+      "。";
   double painted = 0;
   // The modal loop asks for input only once the box has been shown and painted.
   win::headless::SetIdleScript([&painted] {

@@ -59,15 +59,16 @@ void BM_DrawSkillListWithMark(benchmark::State& state) {
   uint8_t skill = 255;
   int corps = 0;
   for (; corps < 255; ++corps) {
-    if (DrawSkillListWithMark(desk.frame(), picture.get(), 100, 100, 300, 20, 12, 2, corps, 1, &skill) != nullptr &&
+    if (DrawSkillListWithMark(desk.frame(), picture.get(), 100, 100, 300, 20, 12, 2, corps, 1,
+                              &skill) != nullptr &&
         skill != 255)
       break;
   }
   if (corps == 255) return state.SkipWithError("no commander with two skills");
   int marked = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        DrawSkillListWithMark(desk.frame(), picture.get(), 100, 100, 300, 20, 12, 2, corps, marked, &skill));
+    benchmark::DoNotOptimize(DrawSkillListWithMark(desk.frame(), picture.get(), 100, 100, 300, 20,
+                                                   12, 2, corps, marked, &skill));
     marked = (marked + 1) % 2;
   }
 }

@@ -59,10 +59,12 @@ void BM_TalkTick640x480(benchmark::State& state) {
   ClearEventMessages();
   AddEventMessage(17, 1, 0, 1, 0, 0, "演習の準備が整いました。\r\n全軍、配置についてください。");
   AddEventMessage(17, 1, 0, 0, 1, 1, "");
-  win::Hwnd talk = win::CreateDialogParam(GetAppInstance(), IDD_EVENT_TALK, desk.frame(), EventDlgProc, 0);
+  win::Hwnd talk =
+      win::CreateDialogParam(GetAppInstance(), IDD_EVENT_TALK, desk.frame(), EventDlgProc, 0);
   if (talk == nullptr) return state.SkipWithError("no talk");
   win::SendMessage(talk, UM_NEXT_STEP, 0, 0);  // the opening wipe over: the page is typed
-  for (int i = 0; i < 8; ++i) win::SendMessage(talk, UM_TALK_ANIMATE, 0, 0);  // past the portrait's opening
+  for (int i = 0; i < 8; ++i)
+    win::SendMessage(talk, UM_TALK_ANIMATE, 0, 0);  // past the portrait's opening
   for (auto _ : state) win::SendMessage(talk, UM_TALK_ANIMATE, 0, 0);
   win::DestroyWindow(talk);
 }
@@ -75,7 +77,8 @@ void BM_OpeningStepWithSparkles(benchmark::State& state) {
   if (work == nullptr || !work->HasPixels()) return state.SkipWithError("no opening");
   SetOpeningOver(false);
   SeedRandom(7);
-  for (int step = 0; step < 100; ++step) PlayOpeningDemo(nullptr, work.get(), kOpeningBandX, kOpeningBandY, step);
+  for (int step = 0; step < 100; ++step)
+    PlayOpeningDemo(nullptr, work.get(), kOpeningBandX, kOpeningBandY, step);
   // The composed steps with sparkles, round and round.
   int step = 100;
   for (auto _ : state) {
@@ -99,7 +102,8 @@ TZ2_BENCHMARK(BM_EndingTick)->Unit(benchmark::kMicrosecond);
 void BM_TitleMenuMouseMove(benchmark::State& state) {
   CampaignScreensDesk desk;
   if (!desk.started()) return state.SkipWithError("no campaign");
-  win::Hwnd menu = win::CreateDialogParam(GetAppInstance(), IDD_TITLE_MENU, desk.frame(), TitleMenuDlgProc, 0);
+  win::Hwnd menu =
+      win::CreateDialogParam(GetAppInstance(), IDD_TITLE_MENU, desk.frame(), TitleMenuDlgProc, 0);
   if (menu == nullptr) return state.SkipWithError("no menu");
   // From the start button to the settings and back.
   const win::LParam at[2] = {win::MakeLParam(100, 40), win::MakeLParam(100, 100)};
@@ -116,7 +120,8 @@ void BM_TopMenuMouseMove(benchmark::State& state) {
   CampaignScreensDesk desk;
   if (!desk.started()) return state.SkipWithError("no campaign");
   SetTopMenuIntroFlag(0);  // the short intro
-  win::Hwnd menu = win::CreateDialogParam(GetAppInstance(), IDD_PICTURE_SCREEN, desk.frame(), TopMenuDlgProc, 0);
+  win::Hwnd menu =
+      win::CreateDialogParam(GetAppInstance(), IDD_PICTURE_SCREEN, desk.frame(), TopMenuDlgProc, 0);
   if (menu == nullptr) return state.SkipWithError("no menu");
   win::headless::RunFor(5000);  // the intro played out
   // From the first button to the second and back: the highlight moves each time.
@@ -137,7 +142,8 @@ void BM_ReportCountUpTick(benchmark::State& state) {
   player.Attach(1);
   player.SetFunds(0);
   GameImage().SetRewardMoney(900000);
-  win::Hwnd report = win::CreateDialogParam(GetAppInstance(), IDD_CLEAR_REPORT, desk.frame(), ClearReportDlgProc, 0);
+  win::Hwnd report = win::CreateDialogParam(GetAppInstance(), IDD_CLEAR_REPORT, desk.frame(),
+                                            ClearReportDlgProc, 0);
   ReportState* s = report != nullptr ? ReportOf(report) : nullptr;
   if (s == nullptr || s->child == nullptr) return state.SkipWithError("no report");
   DrawClearReportPage(report, s->child, 1);

@@ -36,15 +36,17 @@ void BM_CorpsOrganizationComposition(benchmark::State& state) {
   SetFrameWindow(frame);
   // The frame without the title it asks for, then a new campaign.
   win::Message m;
-  while (win::PeekMessage(&m, frame, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
-  }
+  while (win::PeekMessage(&m, frame, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {}
   StartNewGame(frame);
   win::headless::RunUntilIdle();
   // Once the screen waits for input, each iteration recomposes it as after an action.
   win::headless::SetIdleScript([&state] {
     win::Hwnd org = nullptr;
-    for (win::Hwnd h = win::GetTopWindow(nullptr); h && org == nullptr; h = win::GetWindow(h, win::GW_HWNDNEXT))
-      if (win::GetWindowLong(h, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(CorpsOrganizationDlgProc)) org = h;
+    for (win::Hwnd h = win::GetTopWindow(nullptr); h && org == nullptr;
+         h = win::GetWindow(h, win::GW_HWNDNEXT))
+      if (win::GetWindowLong(h, win::DWL_DLGPROC) ==
+          reinterpret_cast<intptr_t>(CorpsOrganizationDlgProc))
+        org = h;
     if (org == nullptr) return false;
     for (auto _ : state) win::SendMessage(org, UM_CORPS_ORG_REFRESH, 0, 0);
     win::EndDialog(org, 1);

@@ -98,7 +98,8 @@ void BM_OpenOperationSelection(benchmark::State& state) {
   FlowBench world;
   StartNewGame(world.frame());
   for (auto _ : state) {
-    win::Hwnd d = win::CreateDialogParam(GetAppInstance(), IDD_SELECT_OPERATION, world.frame(), SelectOperationDlgProc, 0);
+    win::Hwnd d = win::CreateDialogParam(GetAppInstance(), IDD_SELECT_OPERATION, world.frame(),
+                                         SelectOperationDlgProc, 0);
     benchmark::DoNotOptimize(d);
     win::DestroyWindow(d);
   }
@@ -110,7 +111,8 @@ TZ2_BENCHMARK(BM_OpenOperationSelection)->Unit(benchmark::kMillisecond);
 void BM_OperationSelectionTick(benchmark::State& state) {
   FlowBench world;
   StartNewGame(world.frame());
-  win::Hwnd d = win::CreateDialogParam(GetAppInstance(), IDD_SELECT_OPERATION, world.frame(), SelectOperationDlgProc, 0);
+  win::Hwnd d = win::CreateDialogParam(GetAppInstance(), IDD_SELECT_OPERATION, world.frame(),
+                                       SelectOperationDlgProc, 0);
   for (int i = 0; i < 6; ++i) win::SendMessage(d, win::WM_TIMER, 1, 0);
   win::SendMessage(d, win::WM_MOUSEMOVE, 0, win::MakeLParam(300, 200));
   for (auto _ : state) win::SendMessage(d, win::WM_TIMER, 1, 0);

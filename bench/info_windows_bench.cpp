@@ -61,7 +61,8 @@ void BM_TroopWindowRedraw(benchmark::State& state) {
     RepaintTroopWindow(GetTroopWindow());
     win::UpdateWindow(GetTroopWindow());
     win::Message m;  // what the update told the other windows
-    while (win::PeekMessage(&m, nullptr, win::WM_USER, 0xFFFF, win::PM_REMOVE)) win::DispatchMessage(&m);
+    while (win::PeekMessage(&m, nullptr, win::WM_USER, 0xFFFF, win::PM_REMOVE))
+      win::DispatchMessage(&m);
   }
 }
 TZ2_BENCHMARK(BM_TroopWindowRedraw)->Unit(benchmark::kMicrosecond);
@@ -84,7 +85,8 @@ void BM_ShowHexTerrainInfo(benchmark::State& state) {
     // The mouse moves onto another hex: the name is built, the window told and redrawn.
     ShowHexTerrainInfo(hexes[i++ & 1]);
     win::Message m;
-    while (win::PeekMessage(&m, nullptr, win::WM_USER, 0xFFFF, win::PM_REMOVE)) win::DispatchMessage(&m);
+    while (win::PeekMessage(&m, nullptr, win::WM_USER, 0xFFFF, win::PM_REMOVE))
+      win::DispatchMessage(&m);
     win::UpdateWindow(land);
   }
 }
@@ -129,8 +131,8 @@ void BM_LoadListRedraw(benchmark::State& state) {
     win::UpdateWindow(list);
   }
   state.counters["sound_file_reads"] = GetWavePlayer().CountFileReads() - reads;
-  state.counters["sounds_per_paint"] =
-      benchmark::Counter(static_cast<double>(av::SoundPlayLog().size()), benchmark::Counter::kAvgIterations);
+  state.counters["sounds_per_paint"] = benchmark::Counter(
+      static_cast<double>(av::SoundPlayLog().size()), benchmark::Counter::kAvgIterations);
   av::ClearSoundPlayLog();
 }
 TZ2_BENCHMARK(BM_LoadListRedraw)->Unit(benchmark::kMicrosecond);
@@ -164,7 +166,8 @@ void BM_TroopDetailFirstDraw(benchmark::State& state) {
   if (!desk.loaded()) return state.SkipWithError("the saved exercise did not load");
   // The dialog is closed as soon as the modal loop waits, after its first drawing.
   win::headless::SetIdleScript([] { return dialog_log::CloseTheOpenDialog(); });
-  for (auto _ : state) benchmark::DoNotOptimize(ShowTroopDetails(desk.frame(), info_save::kModifiedTroop));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ShowTroopDetails(desk.frame(), info_save::kModifiedTroop));
   win::headless::SetIdleScript([] { return dialog_log::ClickAwayANotice(); });
 }
 TZ2_BENCHMARK(BM_TroopDetailFirstDraw)->Unit(benchmark::kMillisecond);

@@ -60,7 +60,8 @@ struct ListDesk {
     const fs::path set = fs::path(GetProgramFolder());
     for (const auto& entry : fs::directory_iterator(set)) {
       const std::string ext = entry.path().extension().string();
-      if (entry.is_directory() || ext == ".prm" || ext == ".frc" || ext == ".mbm" || ext == ".PRM") {
+      if (entry.is_directory() || ext == ".prm" || ext == ".frc" || ext == ".mbm" ||
+          ext == ".PRM") {
         std::error_code ec;
         fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename(), ec);
       }
@@ -75,11 +76,12 @@ struct ListDesk {
     wc.lpfnWndProc = FrameProc;
     wc.lpszClassName = "BenchListFrame";
     win::RegisterClass(wc);
-    frame = win::CreateWindow("BenchListFrame", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr,
-                              nullptr, nullptr);
+    frame = win::CreateWindow("BenchListFrame", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 1024,
+                              768, nullptr, nullptr, nullptr, nullptr);
     SetFrameWindow(frame);
     win::ClientCreateStruct ccs;
-    client = win::CreateWindowEx(0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE | win::MDIS_ALLCHILDSTYLES, 0, 24,
+    client = win::CreateWindowEx(0, "MDICLIENT", "",
+                                 win::WS_CHILD | win::WS_VISIBLE | win::MDIS_ALLCHILDSTYLES, 0, 24,
                                  1024, 744, frame, 6000, nullptr, &ccs);
     SetMdiClient(client);
     char path[kPathBytes];
@@ -87,8 +89,8 @@ struct ListDesk {
     ReadDataFile(DATA_KIND_WEAPONS, MakeProgramPath("unit.prm", path));
     ReadDataFile(DATA_KIND_FORCES, MakeProgramPath("forces.frc", path));
     for (int id = 26; id < 500; ++id)
-      std::memcpy(GetWeaponBlock() + WeaponRecord::kSize * id, GetWeaponBlock() + WeaponRecord::kSize * (id % 26),
-                  WeaponRecord::kSize);
+      std::memcpy(GetWeaponBlock() + WeaponRecord::kSize * id,
+                  GetWeaponBlock() + WeaponRecord::kSize * (id % 26), WeaponRecord::kSize);
     Troop::ClearAll();
     Country::InitAll();
     Scenario().SetCurrentCountry(1);
@@ -113,7 +115,8 @@ struct ListDesk {
       fs::create_symlink(entry.path(), fs::path(folder) / "DATA1" / entry.path().filename());
     fs::remove(fs::path(folder) / "DATA1" / "unitmsg.dat");
     std::vector<explanation::Entry> entries;
-    for (int i = 0; i < 600; ++i) entries.push_back({static_cast<uint16_t>(i + 1), "一行目の説明\r\n二行目の説明\r\n三行目"});
+    for (int i = 0; i < 600; ++i)
+      entries.push_back({static_cast<uint16_t>(i + 1), "一行目の説明\r\n二行目の説明\r\n三行目"});
     const std::vector<uint8_t> file = explanation::BuildFile(entries);
     FILE* out = std::fopen((folder + "DATA1/unitmsg.dat").c_str(), "wb");
     std::fwrite(file.data(), 1, file.size(), out);
@@ -153,7 +156,9 @@ void BM_UnitListResortAndRedraw(benchmark::State& state) {
   }
   state.counters["rows"] = s->rows->GetCount();
 }
-TZ2_BENCHMARK(BM_UnitListResortAndRedraw)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_UnitListResortAndRedraw)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A header pressed: the weapon list refilled by its key (each press turns the order), sorted and
 // repainted.
@@ -161,7 +166,8 @@ void BM_WeaponListResort(benchmark::State& state) {
   ListDesk desk;
   OpenWeaponListWindow(GetAppInstance());
   const win::Hwnd window = GetWeaponListWindow();
-  const auto header = static_cast<win::WParam>(weapon_list_ids::HeaderOf(static_cast<int>(state.range(0))));
+  const auto header =
+      static_cast<win::WParam>(weapon_list_ids::HeaderOf(static_cast<int>(state.range(0))));
   for (auto _ : state) win::SendMessage(window, win::WM_COMMAND, header, 0);
 }
 TZ2_BENCHMARK(BM_WeaponListResort)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
@@ -181,7 +187,8 @@ void BM_ThumbDragStep(benchmark::State& state) {
     win::GetWindowRect(thumb, &r);
     win::Point at{r.left, r.top};
     win::ScreenToClient(bar, &at);
-    win::SendMessage(thumb, win::WM_MOUSEMOVE, win::MK_LBUTTON, win::MakeLParam(10, target - at.y + 10));
+    win::SendMessage(thumb, win::WM_MOUSEMOVE, win::MK_LBUTTON,
+                     win::MakeLParam(10, target - at.y + 10));
     win::UpdateWindow(list);
   }
   win::SendMessage(thumb, win::WM_LBUTTONUP, 0, win::MakeLParam(10, 10));

@@ -162,9 +162,10 @@ void BM_StepMoveAnimation(benchmark::State& state) {
       MapHex hex;
       hex.Attach(i);
       const uint16_t p = static_cast<uint16_t>((i % kMapGridSize) | ((i / kMapGridSize) << 8));
-      const int cost = (p & 0xFF) < 40 && (p >> 8) < 40 && hex.HasReachMark() && hex.GetTroop() == 0xFFFF
-                           ? RouteCellAt(GetRouteGrid(), p & 0xFF, p >> 8)->cost
-                           : 0;
+      const int cost =
+          (p & 0xFF) < 40 && (p >> 8) < 40 && hex.HasReachMark() && hex.GetTroop() == 0xFFFF
+              ? RouteCellAt(GetRouteGrid(), p & 0xFF, p >> 8)->cost
+              : 0;
       if (cost > best) {
         best = cost;
         far = p;
@@ -176,8 +177,7 @@ void BM_StepMoveAnimation(benchmark::State& state) {
   for (auto _ : state) {
     if (GetOrderState() != ORDER_MOVING) {
       state.PauseTiming();
-      while (GetOrderState() != ORDER_IDLE && CancelOrder() != 0) {
-      }
+      while (GetOrderState() != ORDER_IDLE && CancelOrder() != 0) {}
       start();
       state.ResumeTiming();
     }

@@ -40,7 +40,9 @@
 
 namespace map_bench {
 
-inline win::LResult FrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) { return win::DefWindowProc(h, m, wp, lp); }
+inline win::LResult FrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
+  return win::DefWindowProc(h, m, wp, lp);
+}
 
 // The exercise map open in its window, as the game flow opens it.
 struct MapBenchWorld {
@@ -58,8 +60,8 @@ struct MapBenchWorld {
     wc.lpfnWndProc = FrameProc;
     wc.lpszClassName = "BenchFrame";
     win::RegisterClass(wc);
-    frame = win::CreateWindow("BenchFrame", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr,
-                              nullptr, nullptr);
+    frame = win::CreateWindow("BenchFrame", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 1024,
+                              768, nullptr, nullptr, nullptr, nullptr);
     SetFrameWindow(frame);
     char path[kPathBytes];
     LoadGamePalette(frame, MakeProgramPath("palette.mbm", path));
@@ -75,9 +77,10 @@ struct MapBenchWorld {
     RebuildSight();
     win::ClientCreateStruct ccs;
     ccs.idFirstChild = 6100;
-    client = win::CreateWindowEx(0, "MDICLIENT", "",
-                                 win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0, 0,
-                                 1024, 768, frame, 6000, nullptr, &ccs);
+    client = win::CreateWindowEx(
+        0, "MDICLIENT", "",
+        win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0, 0,
+        1024, 768, frame, 6000, nullptr, &ccs);
     SetMdiClient(client);
     view = CreateMapViewWindow(client);
     SetMapViewWindow(view);
@@ -87,9 +90,7 @@ struct MapBenchWorld {
     win::SendMessage(view, UM_VIEW_COMMAND, VIEWCMD_SET_ORIGIN, 12 | (4 << 16));
     win::headless::RunUntilIdle();
   }
-  ~MapBenchWorld() {
-    win::ShutdownPlatform();
-  }
+  ~MapBenchWorld() { win::ShutdownPlatform(); }
 
   // About 40 troops of countries 1 and 2 spread over the view.
   static void PlaceTroops() {

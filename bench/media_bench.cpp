@@ -16,7 +16,8 @@ void BM_BlitKeyedMapPicture(benchmark::State& state) {
   DibPicture dst(nullptr, 1680, 1680, DesignedGameColors());
   DibPicture src(nullptr, 1680, 1680, DesignedGameColors());
   for (int y = 0; y < 1680; ++y)
-    for (int x = 0; x < 1680; ++x) *src.GetPixelAddress(x, y) = static_cast<uint8_t>((x * 7 + y) % 251);
+    for (int x = 0; x < 1680; ++x)
+      *src.GetPixelAddress(x, y) = static_cast<uint8_t>((x * 7 + y) % 251);
   for (auto _ : state) benchmark::DoNotOptimize(BlitKeyed(&dst, 0, 0, 1680, 1680, &src, 0, 0, 250));
   state.SetBytesProcessed(state.iterations() * 1680LL * 1680LL);
 }

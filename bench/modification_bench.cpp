@@ -38,8 +38,8 @@ struct GridDesk {
     wc.lpfnWndProc = HostProc;
     wc.lpszClassName = "BenchGridHost";
     win::RegisterClass(wc);
-    host = win::CreateWindow("BenchGridHost", "host", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 640, 480, nullptr,
-                             nullptr, nullptr, nullptr);
+    host = win::CreateWindow("BenchGridHost", "host", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 640,
+                             480, nullptr, nullptr, nullptr, nullptr);
     char palette[kPathBytes];
     LoadGamePalette(host, MakeProgramPath("palette.mbm", palette));
     background = LoadDataPicture("Op2_3.bmp");

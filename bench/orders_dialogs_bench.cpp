@@ -42,8 +42,8 @@ struct OrdersBenchWorld {
     wc.lpfnWndProc = FrameProc;
     wc.lpszClassName = "OrdersBenchFrame";
     win::RegisterClass(wc);
-    frame = win::CreateWindow("OrdersBenchFrame", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 1024, 768, nullptr,
-                              nullptr, nullptr, nullptr);
+    frame = win::CreateWindow("OrdersBenchFrame", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                              1024, 768, nullptr, nullptr, nullptr, nullptr);
     SetFrameWindow(frame);
     char path[kPathBytes];
     LoadGamePalette(frame, MakeProgramPath("palette.mbm", path));
@@ -67,8 +67,8 @@ void BM_SpecialOrdersSkillHover(benchmark::State& state) {
   const win::Point p{special_orders::kColumnX + 20, special_orders::kRowsTop + 4};
   for (auto _ : state) {
     CopyPixels(w.back.get(), w.background.get());
-    benchmark::DoNotOptimize(
-        DrawCommanderSkillColumn(w.frame, w.back.get(), special_orders::kColumnX, special_orders::kPortraitY, 0, &p));
+    benchmark::DoNotOptimize(DrawCommanderSkillColumn(
+        w.frame, w.back.get(), special_orders::kColumnX, special_orders::kPortraitY, 0, &p));
   }
 }
 TZ2_BENCHMARK(BM_SpecialOrdersSkillHover);

@@ -38,7 +38,8 @@ std::string MakeProgramFolder() {
   frame.Fill(8, 58, 6, 8, kColorPaleGreen);
   const std::vector<uint8_t> bytes = frame.BmpFile(DesignedGameColors());
   std::ofstream(folder / "DATA1" / "downmenu.mbm", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return folder.string() + "/";
 }
 
@@ -58,12 +59,13 @@ void BM_PopupMenuMouseMove(benchmark::State& state) {
   wc.lpfnWndProc = HostProc;
   wc.lpszClassName = "PopupBenchHost";
   win::RegisterClass(wc);
-  win::Hwnd host = win::CreateWindow("PopupBenchHost", "host", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 1024, 768,
-                                     nullptr, nullptr, nullptr, nullptr);
+  win::Hwnd host = win::CreateWindow("PopupBenchHost", "host", win::WS_POPUP | win::WS_VISIBLE, 0,
+                                     0, 1024, 768, nullptr, nullptr, nullptr, nullptr);
   SetFrameWindow(host);
   ClearPopupMenu();
   for (int i = 0; i < kPopupMenuMaxItems; ++i)
-    AddPopupItem(1000 + i, i % 2 ? "第３機甲師団の補給" : "前進して攻撃", i % 5 == 4 ? POPUP_ITEM_CHECKED : 0);
+    AddPopupItem(1000 + i, i % 2 ? "第３機甲師団の補給" : "前進して攻撃",
+                 i % 5 == 4 ? POPUP_ITEM_CHECKED : 0);
   // The menu as TrackPopupMenuAt asks for it, made without its modal loop so that the moves
   // can be timed one by one.
   PopupMenuList& list = ThePopupMenu();
@@ -74,7 +76,8 @@ void BM_PopupMenuMouseMove(benchmark::State& state) {
   list.added = 0;
   std::snprintf(list.frame_picture, sizeof list.frame_picture, "downmenu.mbm");
   list.look = POPUP_LOOK_FRAMED;
-  win::Hwnd menu = win::CreateDialogParam(GetAppInstance(), IDD_POPUP_MENU, host, PopupMenuDialogProc, 0);
+  win::Hwnd menu =
+      win::CreateDialogParam(GetAppInstance(), IDD_POPUP_MENU, host, PopupMenuDialogProc, 0);
   win::ShowWindow(menu, win::SW_SHOW);
   win::headless::RunUntilIdle();
   int item = 0;

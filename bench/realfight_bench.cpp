@@ -34,7 +34,9 @@
 
 namespace {
 
-win::LResult HostProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) { return win::DefWindowProc(h, m, wp, lp); }
+win::LResult HostProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
+  return win::DefWindowProc(h, m, wp, lp);
+}
 
 // The headless window system with the sample set, the viewer's classes and a host window.
 struct ViewerBench {
@@ -53,8 +55,8 @@ struct ViewerBench {
     wc.lpfnWndProc = HostProc;
     wc.lpszClassName = "ViewerBenchHost";
     win::RegisterClass(wc);
-    host = win::CreateWindow("ViewerBenchHost", "host", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 640, 480, nullptr,
-                             nullptr, nullptr, nullptr);
+    host = win::CreateWindow("ViewerBenchHost", "host", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 640,
+                             480, nullptr, nullptr, nullptr, nullptr);
     SetFrameWindow(host);
     win::headless::RunUntilIdle();
   }
@@ -150,7 +152,8 @@ struct FillTarget {
     else
       SetTargetPixelFormat(bpp, 0xFF0000, 0xFF00, 0xFF, DesignedGameColors());
     std::vector<uint8_t> texture8(kTextureSize * kTextureSize);
-    for (size_t i = 0; i < texture8.size(); ++i) texture8[i] = static_cast<uint8_t>((i >> 8) ^ (i * 7));
+    for (size_t i = 0; i < texture8.size(); ++i)
+      texture8[i] = static_cast<uint8_t>((i >> 8) ^ (i * 7));
     ConvertTexture(texture8.data(), texture.data());
     SetFillSurface(bits.data(), 600 * (bpp / 8));
     SetFillLimitRect(0, 0, 600, 400);
@@ -161,16 +164,22 @@ struct FillTarget {
 
 void BM_FillTexturedQuad200(benchmark::State& state) {
   FillTarget target(static_cast<int>(state.range(0)));
-  const uint32_t points[4] = {PackScreenPoint(100, 50), PackScreenPoint(299, 60), PackScreenPoint(290, 249),
-                              PackScreenPoint(110, 240)};
-  const uint32_t uvs[4] = {PackTexel(0, 0), PackTexel(255, 0), PackTexel(255, 255), PackTexel(0, 255)};
+  const uint32_t points[4] = {PackScreenPoint(100, 50), PackScreenPoint(299, 60),
+                              PackScreenPoint(290, 249), PackScreenPoint(110, 240)};
+  const uint32_t uvs[4] = {PackTexel(0, 0), PackTexel(255, 0), PackTexel(255, 255),
+                           PackTexel(0, 255)};
   for (auto _ : state) {
     FillPolygon(4, points, uvs);
     benchmark::DoNotOptimize(target.bits.data());
   }
   state.SetItemsProcessed(state.iterations() * 200 * 200);
 }
-TZ2_BENCHMARK(BM_FillTexturedQuad200)->Arg(8)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_FillTexturedQuad200)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(24)
+    ->Arg(32)
+    ->Unit(benchmark::kMicrosecond);
 
 // 1000 triangles of about 60 pixels each, spread over the buffer.
 void BM_FillSmallTriangles(benchmark::State& state) {
@@ -189,6 +198,11 @@ void BM_FillSmallTriangles(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 1000 * 60);
 }
-TZ2_BENCHMARK(BM_FillSmallTriangles)->Arg(8)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMicrosecond);
+TZ2_BENCHMARK(BM_FillSmallTriangles)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(24)
+    ->Arg(32)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -47,7 +47,8 @@ double Seconds() {
 class ReequipBench {
  public:
   ReequipBench() {
-    root_ = std::filesystem::temp_directory_path() / ("tz2_reequip_bench_" + std::to_string(getpid()));
+    root_ =
+        std::filesystem::temp_directory_path() / ("tz2_reequip_bench_" + std::to_string(getpid()));
     std::filesystem::remove_all(root_);
     const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
     std::system((generator + " " + root_.string() + " > /dev/null").c_str());
@@ -62,8 +63,7 @@ class ReequipBench {
     frame_ = CreateMainFrame();
     SetFrameWindow(frame_);
     win::Message m;  // the title the frame asked for is not wanted here
-    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
-    }
+    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {}
     StartNewGame(frame_);
     for (int hint = 0; hint < kStrengthenHintCount; ++hint) SetStrengthenHint(hint, 0);
     Fill();
@@ -124,7 +124,8 @@ void BM_ReequipAllTroopsHover(benchmark::State& state) {
     if (done) return false;
     done = true;
     win::Hwnd tab = OpenTab();
-    win::SendMessage(tab, win::WM_LBUTTONDOWN, 0, win::MakeLParam(reequip::kAllTroopsButton.left + 50, 254));
+    win::SendMessage(tab, win::WM_LBUTTONDOWN, 0,
+                     win::MakeLParam(reequip::kAllTroopsButton.left + 50, 254));
     int slot = 0;
     for (auto _ : state) {
       // Entering a cell of the other column each time: a new highlight and the marks anew.
@@ -149,7 +150,8 @@ void BM_ReequipWholeCorps(benchmark::State& state) {
     if (done) return false;
     done = true;
     win::Hwnd tab = OpenTab();
-    win::SendMessage(tab, win::WM_LBUTTONDOWN, 0, win::MakeLParam(reequip::kAllTroopsButton.left + 50, 254));
+    win::SendMessage(tab, win::WM_LBUTTONDOWN, 0,
+                     win::MakeLParam(reequip::kAllTroopsButton.left + 50, 254));
     in_detail = true;
     ShowWeaponDetails(tab, W_HEAVY_TANK);
     in_detail = false;
@@ -168,5 +170,3 @@ void BM_ReequipWholeCorps(benchmark::State& state) {
 TZ2_BENCHMARK(BM_ReequipWholeCorps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-

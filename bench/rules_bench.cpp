@@ -87,7 +87,8 @@ struct World {
       Place(1 + placed, 2, kTank, x, y);
       ++placed;
     }
-    for (int i = 0; i < friends; ++i) Place(1 + enemies + i, 1, kTank, (i * 3) % 40, (i * 17 + 1) % 40);
+    for (int i = 0; i < friends; ++i)
+      Place(1 + enemies + i, 1, kTank, (i * 3) % 40, (i * 17 + 1) % 40);
   }
   GameBlocks blocks;
 };

@@ -29,7 +29,8 @@
 // The sample set generated into a folder of its own, which goes when the program ends.
 struct GeneratedSampleSet {
   GeneratedSampleSet()
-      : folder(std::filesystem::temp_directory_path() / ("tz2_bench_sample_set_" + std::to_string(getpid()))) {
+      : folder(std::filesystem::temp_directory_path() /
+               ("tz2_bench_sample_set_" + std::to_string(getpid()))) {
     std::filesystem::remove_all(folder);
     const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
     std::system((generator + " " + folder.string() + " > /dev/null").c_str());
@@ -62,8 +63,7 @@ class SampleFrameDesk {
     frame_ = CreateMainFrame();
     SetFrameWindow(frame_);
     win::Message m;
-    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
-    }
+    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {}
   }
   // The windows get their last messages while the game blocks are still there.
   ~SampleFrameDesk() {

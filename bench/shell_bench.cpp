@@ -47,8 +47,9 @@ win::Hwnd StartDesktop() {
   wc.lpfnWndProc = FrameProc;
   wc.lpszClassName = "BenchFrame";
   win::RegisterClass(wc);
-  win::Hwnd frame = win::CreateWindow("BenchFrame", "frame", win::WS_OVERLAPPEDWINDOW | win::WS_CLIPCHILDREN, 0, 0,
-                                      1024, 768, nullptr, nullptr, nullptr, nullptr);
+  win::Hwnd frame =
+      win::CreateWindow("BenchFrame", "frame", win::WS_OVERLAPPEDWINDOW | win::WS_CLIPCHILDREN, 0,
+                        0, 1024, 768, nullptr, nullptr, nullptr, nullptr);
   win::ShowWindow(frame, win::SW_SHOWMAXIMIZED);
   SetFrameWindow(frame);
   char palette[kPathBytes];
@@ -87,8 +88,8 @@ void BM_WallpaperRebuild1024(benchmark::State& state) {
   win::Hwnd frame = StartDesktop();
   win::ClientCreateStruct ccs;
   ccs.idFirstChild = 6100;
-  win::Hwnd client = win::CreateWindowEx(0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 0, 0, 0, 0, frame,
-                                         6000, nullptr, &ccs);
+  win::Hwnd client = win::CreateWindowEx(0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 0, 0,
+                                         0, 0, frame, 6000, nullptr, &ccs);
   SetMdiClient(client);
   SetWallpaperNumber(2);
   LoadWallpaper(0);
@@ -97,7 +98,8 @@ void BM_WallpaperRebuild1024(benchmark::State& state) {
   win::GetClientRect(frame, &rc);
   win::MoveWindow(client, 0, kMenuBarHeight, rc.Width(), rc.Height() - kMenuBarHeight, true);
   win::GetClientRect(client, &rc);
-  for (auto _ : state) win::SendMessage(client, win::WM_SIZE, 0, win::MakeLParam(rc.Width(), rc.Height()));
+  for (auto _ : state)
+    win::SendMessage(client, win::WM_SIZE, 0, win::MakeLParam(rc.Width(), rc.Height()));
   if (!HasWallpaper()) state.SkipWithError("the sample wallpaper was not loaded");
   StopDesktop();
 }
@@ -108,7 +110,9 @@ std::string g_folder;
 std::string g_spec;
 
 win::LResult DialogProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
-  const std::string* answer = m == win::CDM_GETSPEC ? &g_spec : m == win::CDM_GETFOLDERPATH ? &g_folder : nullptr;
+  const std::string* answer = m == win::CDM_GETSPEC         ? &g_spec
+                              : m == win::CDM_GETFOLDERPATH ? &g_folder
+                                                            : nullptr;
   if (answer == nullptr) return win::DefWindowProc(h, m, wp, lp);
   std::snprintf(reinterpret_cast<char*>(lp), static_cast<size_t>(wp), "%s", answer->c_str());
   return static_cast<win::LResult>(answer->size() + 1);
@@ -122,9 +126,10 @@ void BM_PreviewOnSelectionChange(benchmark::State& state) {
   wc.lpfnWndProc = DialogProc;
   wc.lpszClassName = "BenchFileDialog";
   win::RegisterClass(wc);
-  win::Hwnd dialog = win::CreateWindow("BenchFileDialog", "dialog", win::WS_POPUP | win::WS_VISIBLE, 100, 100, 520,
-                                       420, nullptr, nullptr, nullptr, nullptr);
-  win::Hwnd panel = win::CreateDialogParam(nullptr, IDD_FILE_PREVIEW, dialog, FileDialogHookProc, 0);
+  win::Hwnd dialog = win::CreateWindow("BenchFileDialog", "dialog", win::WS_POPUP | win::WS_VISIBLE,
+                                       100, 100, 520, 420, nullptr, nullptr, nullptr, nullptr);
+  win::Hwnd panel =
+      win::CreateDialogParam(nullptr, IDD_FILE_PREVIEW, dialog, FileDialogHookProc, 0);
   win::ShowWindow(panel, win::SW_SHOW);
   g_folder = std::string(GetProgramFolder()) + "GData";
   win::NmHdr folder{dialog, 0, win::CDN_FOLDERCHANGE};

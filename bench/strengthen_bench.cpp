@@ -52,19 +52,20 @@ class StrengthenDesk {
     frame_ = CreateMainFrame();
     SetFrameWindow(frame_);
     win::Message m;  // the title the frame asks for is not shown
-    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
-    }
+    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {}
     StartNewGame(frame_);
     win::headless::RunUntilIdle();
     CampaignCarryOver store;
     Weapon w;
-    for (int id = 0; id < 600; ++id) store.SetWeaponState(id, id < 500 && w.Attach(id) && w.GetUnitClass() == kTankClass);
+    for (int id = 0; id < 600; ++id)
+      store.SetWeaponState(id, id < 500 && w.Attach(id) && w.GetUnitClass() == kTankClass);
     SetCampaignMoney(8000);
     // The weapon the production panel reads: the detail dialog opened and closed at once.
     win::headless::SetIdleScript([] {
       if (IsWeaponDetailOpen() == nullptr) return false;
       for (const win::DialogCall& d : win::DialogLog())
-        if (d.open && d.proc == WeaponDetailDialogProc) win::PostMessage(d.dialog, win::WM_CLOSE, 0, 0);
+        if (d.open && d.proc == WeaponDetailDialogProc)
+          win::PostMessage(d.dialog, win::WM_CLOSE, 0, 0);
       return true;
     });
     ShowWeaponDetails(frame_, 6);
@@ -74,7 +75,8 @@ class StrengthenDesk {
   ~StrengthenDesk() { win::headless::Init(); }
   void Open() {
     EnsureScreenTemplates();
-    tab_ = win::CreateDialogParam(GetAppInstance(), IDD_PICTURE_SCREEN, frame_, ProductionDlgProc, 0);
+    tab_ =
+        win::CreateDialogParam(GetAppInstance(), IDD_PICTURE_SCREEN, frame_, ProductionDlgProc, 0);
     win::ShowWindow(tab_, win::SW_SHOW);
     win::headless::RunUntilIdle();
   }
@@ -105,7 +107,8 @@ void BM_WeaponListHover(benchmark::State& state) {
   bool first = true;
   for (auto _ : state) {
     const win::Point p = first ? a : b;
-    benchmark::DoNotOptimize(HandleStrengthenHover(desk.tab(), {p.x + 20, p.y + 20}, GetStrengthenCorps(nullptr)));
+    benchmark::DoNotOptimize(
+        HandleStrengthenHover(desk.tab(), {p.x + 20, p.y + 20}, GetStrengthenCorps(nullptr)));
     first = !first;
   }
 }

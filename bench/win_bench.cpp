@@ -30,8 +30,8 @@ void BM_PresentFrameHeadless(benchmark::State& state) {
   wc.lpfnWndProc = FillProc;
   wc.lpszClassName = "BenchWindow";
   win::RegisterClass(wc);
-  win::Hwnd frame = win::CreateWindowEx(0, "BenchWindow", "frame", win::WS_OVERLAPPEDWINDOW,
-                                        0, 0, 1024, 768, nullptr, nullptr, nullptr, nullptr);
+  win::Hwnd frame = win::CreateWindowEx(0, "BenchWindow", "frame", win::WS_OVERLAPPEDWINDOW, 0, 0,
+                                        1024, 768, nullptr, nullptr, nullptr, nullptr);
   win::ShowWindow(frame, win::SW_SHOWMAXIMIZED);
   for (int i = 0; i < 4; ++i)
     win::CreateWindowEx(0, "BenchWindow", "pop", win::WS_POPUP | win::WS_VISIBLE, 60 + i * 120,

@@ -45,7 +45,8 @@ intptr_t PictureScreenProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::
   if (msg == win::WM_INITDIALOG) {
     // A picture that cannot be read raises a box, under which the game may close the screen:
     // a screen gone meanwhile does nothing more.
-    if (!OpenScreen(dialog, s) && win::IsWindow(dialog)) win::EndDialog(dialog, NothingToShow(dialog, s));
+    if (!OpenScreen(dialog, s) && win::IsWindow(dialog))
+      win::EndDialog(dialog, NothingToShow(dialog, s));
     return 1;
   }
   if (State::kIdleWithoutPicture && ShownPicture(s) == nullptr) return 0;

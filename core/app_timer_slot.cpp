@@ -14,7 +14,8 @@ win::TimerProc GetAppTimerProc() { return g_proc; }
 
 bool StartHqSecondTimer() {
   const win::Hwnd frame = PeekFrameWindow();
-  return g_proc != nullptr && frame != nullptr && win::SetTimer(frame, TIMER_HQ_SECOND, 1000, g_proc) != 0;
+  return g_proc != nullptr && frame != nullptr &&
+         win::SetTimer(frame, TIMER_HQ_SECOND, 1000, g_proc) != 0;
 }
 
 void StopHqSecondTimer() {

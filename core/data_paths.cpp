@@ -22,7 +22,8 @@ int InitProgramFolder(win::Hinstance) {
     g_program_folder[0] = '\0';
     std::string text = "ゲームのフォルダの名前が長すぎます（" + std::to_string(folder.size()) +
                        " バイト）。\n" + std::to_string(kMaxProgramFolderBytes) +
-                       " バイトまでのフォルダに移してから起動してください。\n" + os::PathForDisplay(folder);
+                       " バイトまでのフォルダに移してから起動してください。\n" +
+                       os::PathForDisplay(folder);
     win::MessageBox(nullptr, text, "ヴァルコンテルザーン２", win::MB_OK | win::MB_ICONHAND);
     return 0;
   }
@@ -52,7 +53,9 @@ char* JoinPath(const char* folder, const char* name, char* out) {
   return out;
 }
 
-char* MakeProgramPath(const char* name, char* out) { return JoinPath(GetProgramFolder(), name, out); }
+char* MakeProgramPath(const char* name, char* out) {
+  return JoinPath(GetProgramFolder(), name, out);
+}
 char* MakeDataPath(const char* name, char* out) { return JoinPath(GetBDataFolder(), name, out); }
 char* MakeMapPath(const char* name, char* out) { return JoinPath(GetMapFolder(), name, out); }
 char* MakeCGamePath(const char* name, char* out) { return JoinPath(GetCGameFolder(), name, out); }

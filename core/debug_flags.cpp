@@ -36,7 +36,9 @@ void DebugFlags::SetShowThinkParams(int32_t value) { g_show_think_params = value
 int32_t DebugFlags::GetCityIncome() { return g_city_income; }
 void DebugFlags::SetCityIncome(int32_t value) { g_city_income = value; }
 
-int32_t GetDebugFlag(int index) { return index >= 0 && index < DEBUG_SWITCH_COUNT ? g_switches[index] : 0; }
+int32_t GetDebugFlag(int index) {
+  return index >= 0 && index < DEBUG_SWITCH_COUNT ? g_switches[index] : 0;
+}
 
 void SetDebugFlag(int index, int32_t value) {
   if (index >= 0 && index < DEBUG_SWITCH_COUNT) g_switches[index] = value;
@@ -47,8 +49,9 @@ void ClearDebugFlags() {
 }
 
 void DebugFlags::ResetAll() {
-  for (int32_t* flag : {&g_ai_plays_human, &g_watch_ai, &g_no_search, &g_move_keeps_action, &g_abilities_on_troops,
-                        &g_always_critical, &g_hide_think_window, &g_show_think_params, &g_city_income})
+  for (int32_t* flag :
+       {&g_ai_plays_human, &g_watch_ai, &g_no_search, &g_move_keeps_action, &g_abilities_on_troops,
+        &g_always_critical, &g_hide_think_window, &g_show_think_params, &g_city_income})
     *flag = 0;
   ClearDebugFlags();
 }

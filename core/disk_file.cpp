@@ -79,13 +79,17 @@ int DiskFile::Write(const void* buffer, uint32_t n) {
   // A write the disk cut short has put its first bytes in the file: Retry writes the whole
   // buffer again from where this write began, never after the part already written.
   const uint32_t start = os::SetFilePointer(handle_, 0, os::FILE_CURRENT);
-  return Repeat("書き込みエラー", [&] {
-    if (start == os::kInvalidSetFilePointer ||
-        os::SetFilePointer(handle_, static_cast<int32_t>(start), os::FILE_BEGIN) != start)
-      return false;
-    uint32_t done = 0;
-    return os::WriteFile(handle_, buffer, n, &done);
-  }) ? 1 : 0;
+  return Repeat("書き込みエラー",
+                [&] {
+                  if (start == os::kInvalidSetFilePointer ||
+                      os::SetFilePointer(handle_, static_cast<int32_t>(start), os::FILE_BEGIN) !=
+                          start)
+                    return false;
+                  uint32_t done = 0;
+                  return os::WriteFile(handle_, buffer, n, &done);
+                })
+             ? 1
+             : 0;
 }
 
 int DiskFile::Flush() {
@@ -94,9 +98,12 @@ int DiskFile::Flush() {
 
 int DiskFile::Seek(int32_t distance, int origin) {
   const int how = origin == 0 ? os::FILE_BEGIN : origin == 1 ? os::FILE_CURRENT : os::FILE_END;
-  return Repeat("シークエラー", [&] {
-    return os::SetFilePointer(handle_, distance, how) != os::kInvalidSetFilePointer;
-  }) ? 1 : 0;
+  return Repeat("シークエラー",
+                [&] {
+                  return os::SetFilePointer(handle_, distance, how) != os::kInvalidSetFilePointer;
+                })
+             ? 1
+             : 0;
 }
 
 void DiskFile::Abandon() {

@@ -22,7 +22,9 @@ inline uint32_t GetU32(const uint8_t* rec, size_t off) {
          (static_cast<uint32_t>(rec[off + 2]) << 16) | (static_cast<uint32_t>(rec[off + 3]) << 24);
 }
 inline int8_t GetS8(const uint8_t* rec, size_t off) { return static_cast<int8_t>(GetU8(rec, off)); }
-inline int32_t GetS32(const uint8_t* rec, size_t off) { return static_cast<int32_t>(GetU32(rec, off)); }
+inline int32_t GetS32(const uint8_t* rec, size_t off) {
+  return static_cast<int32_t>(GetU32(rec, off));
+}
 
 inline void SetU8(uint8_t* rec, size_t off, uint8_t v) { rec[off] = v; }
 inline void SetU16(uint8_t* rec, size_t off, uint16_t v) {
@@ -36,7 +38,9 @@ inline void SetU32(uint8_t* rec, size_t off, uint32_t v) {
   rec[off + 3] = static_cast<uint8_t>(v >> 24);
 }
 inline void SetS8(uint8_t* rec, size_t off, int8_t v) { SetU8(rec, off, static_cast<uint8_t>(v)); }
-inline void SetS32(uint8_t* rec, size_t off, int32_t v) { SetU32(rec, off, static_cast<uint32_t>(v)); }
+inline void SetS32(uint8_t* rec, size_t off, int32_t v) {
+  SetU32(rec, off, static_cast<uint32_t>(v));
+}
 
 // A fixed-size CP932 text field: unterminated when full, zero bytes after the end otherwise.
 // The length of the text held, at most `len`.

@@ -48,7 +48,8 @@ uint8_t* MapRegion() {
   uint8_t* at = g_region;
   for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
     g_table[i] = at;
-    ASAN_POISON_MEMORY_REGION(at + kGameBlockSize[i], SpanOf(kGameBlockSize[i]) - kGameBlockSize[i]);
+    ASAN_POISON_MEMORY_REGION(at + kGameBlockSize[i],
+                              SpanOf(kGameBlockSize[i]) - kGameBlockSize[i]);
     at += SpanOf(kGameBlockSize[i]);
   }
   return g_region;

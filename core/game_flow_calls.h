@@ -18,7 +18,9 @@ struct ShellCalls {
   int (*OverwriteSave)() = [] { return 0; };
   void (*RefreshFrameMenuBar)() = [] {};
   // The map's deployment asks whether a waiting troop of the corps could stand next to the hex.
-  bool (*CanCorpsDeployAround)(int country, int corps, uint16_t hex) = [](int, int, uint16_t) { return false; };
+  bool (*CanCorpsDeployAround)(int country, int corps, uint16_t hex) = [](int, int, uint16_t) {
+    return false;
+  };
   // The map's developer menu is the first sub-menu of the test menu the frame loaded.
   win::Hmenu (*GetTestSubMenu)() = []() -> win::Hmenu { return nullptr; };
   // The developer's switch window over the owner (the top menu's hidden corner opens it).

@@ -4,33 +4,33 @@
 #include "platform/win/win_types.h"
 
 // Steers the map view; the sub-code says what to do.
-constexpr win::Msg UM_VIEW_COMMAND = win::WM_USER + 0;     // 1024
+constexpr win::Msg UM_VIEW_COMMAND = win::WM_USER + 0;  // 1024
 // The game flow of the frame: 2 operation ended, 3 open a music track, 4 play, 5 playing?, 8 title.
-constexpr win::Msg UM_GAME_FLOW = win::WM_USER + 1;        // 1025
-constexpr win::Msg UM_HQ_UPDATE = win::WM_USER + 2;        // 1026
-constexpr win::Msg UM_TOOLTIP = win::WM_USER + 6;          // 1030
-constexpr win::Msg UM_RELOAD_WALLPAPER = win::WM_USER + 8; // 1032
+constexpr win::Msg UM_GAME_FLOW = win::WM_USER + 1;         // 1025
+constexpr win::Msg UM_HQ_UPDATE = win::WM_USER + 2;         // 1026
+constexpr win::Msg UM_TOOLTIP = win::WM_USER + 6;           // 1030
+constexpr win::Msg UM_RELOAD_WALLPAPER = win::WM_USER + 8;  // 1032
 // One tick of the talking face, sent to the talk screen that animates it.
-constexpr win::Msg UM_TALK_ANIMATE = win::WM_USER + 9;     // 1033
+constexpr win::Msg UM_TALK_ANIMATE = win::WM_USER + 9;  // 1033
 // The stage messages of BkWindow: each sets the campaign's stage and runs it.
-constexpr win::Msg UM_BK_HQ_MENU = win::WM_USER + 20;      // 1044
-constexpr win::Msg UM_BK_STRENGTHEN = win::WM_USER + 21;   // 1045
-constexpr win::Msg UM_BK_MODIFY = win::WM_USER + 22;       // 1046
-constexpr win::Msg UM_BK_TOP_MENU = win::WM_USER + 23;     // 1047
-constexpr win::Msg UM_BK_OPERATIONS = win::WM_USER + 24;   // 1048
-constexpr win::Msg UM_BK_CORPS = win::WM_USER + 25;        // 1049
-constexpr win::Msg UM_BK_SELECT_OPERATION = win::WM_USER + 26;  // 1050
-constexpr win::Msg UM_BK_SYSTEM_MENU = win::WM_USER + 27;  // 1051
-constexpr win::Msg UM_BK_BRIEFING = win::WM_USER + 28;     // 1052
-constexpr win::Msg UM_BK_APPOINT = win::WM_USER + 29;      // 1053
-constexpr win::Msg UM_BK_START = win::WM_USER + 30;        // 1054
-constexpr win::Msg UM_BK_ANIMATE = win::WM_USER + 31;      // 1055
-constexpr win::Msg UM_BK_REEQUIP = win::WM_USER + 34;      // 1058
-constexpr win::Msg UM_BK_EXERCISE = win::WM_USER + 35;     // 1059
-constexpr win::Msg UM_BK_FINAL_MAPS = win::WM_USER + 36;   // 1060
-constexpr win::Msg UM_VIEW_REPAINT = win::WM_USER + 37;    // 1061
+constexpr win::Msg UM_BK_HQ_MENU = win::WM_USER + 20;             // 1044
+constexpr win::Msg UM_BK_STRENGTHEN = win::WM_USER + 21;          // 1045
+constexpr win::Msg UM_BK_MODIFY = win::WM_USER + 22;              // 1046
+constexpr win::Msg UM_BK_TOP_MENU = win::WM_USER + 23;            // 1047
+constexpr win::Msg UM_BK_OPERATIONS = win::WM_USER + 24;          // 1048
+constexpr win::Msg UM_BK_CORPS = win::WM_USER + 25;               // 1049
+constexpr win::Msg UM_BK_SELECT_OPERATION = win::WM_USER + 26;    // 1050
+constexpr win::Msg UM_BK_SYSTEM_MENU = win::WM_USER + 27;         // 1051
+constexpr win::Msg UM_BK_BRIEFING = win::WM_USER + 28;            // 1052
+constexpr win::Msg UM_BK_APPOINT = win::WM_USER + 29;             // 1053
+constexpr win::Msg UM_BK_START = win::WM_USER + 30;               // 1054
+constexpr win::Msg UM_BK_ANIMATE = win::WM_USER + 31;             // 1055
+constexpr win::Msg UM_BK_REEQUIP = win::WM_USER + 34;             // 1058
+constexpr win::Msg UM_BK_EXERCISE = win::WM_USER + 35;            // 1059
+constexpr win::Msg UM_BK_FINAL_MAPS = win::WM_USER + 36;          // 1060
+constexpr win::Msg UM_VIEW_REPAINT = win::WM_USER + 37;           // 1061
 constexpr win::Msg UM_LANDFORM_UPDATE = win::WM_USER + 100;       // 1124
-constexpr win::Msg UM_LANDFORM_BLINK = win::WM_USER + 101; // 1125
+constexpr win::Msg UM_LANDFORM_BLINK = win::WM_USER + 101;        // 1125
 constexpr win::Msg UM_THINKING_SHOW = win::WM_USER + 103;         // 1127
 constexpr win::Msg UM_THINKING_TICK = win::WM_USER + 104;         // 1128
 constexpr win::Msg UM_LFDETAILS_UPDATE = win::WM_USER + 107;      // 1131
@@ -39,9 +39,9 @@ constexpr win::Msg UM_STRATEGY_INFO_UPDATE = win::WM_USER + 109;  // 1133
 constexpr win::Msg UM_ARM_DETAILS_UPDATE = win::WM_USER + 110;    // 1134
 constexpr win::Msg UM_LOAD_LIST_UPDATE = win::WM_USER + 113;      // 1137
 constexpr win::Msg UM_TECH_DETAILS_UPDATE = win::WM_USER + 118;   // 1142
-constexpr win::Msg UM_NEXT_STEP = win::WM_USER + 111;      // 1135
+constexpr win::Msg UM_NEXT_STEP = win::WM_USER + 111;             // 1135
 constexpr win::Msg UM_TECH_LIST_UPDATE = win::WM_USER + 119;      // 1143
-constexpr win::Msg UM_TROOP_UPDATE = win::WM_USER + 120;   // 1144
+constexpr win::Msg UM_TROOP_UPDATE = win::WM_USER + 120;          // 1144
 constexpr win::Msg UM_FORMATION_UPDATE = win::WM_USER + 123;      // 1147
 constexpr win::Msg UM_SITUATION_UPDATE = win::WM_USER + 124;      // 1148
 

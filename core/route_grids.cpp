@@ -14,7 +14,8 @@ RouteQueueEntry* g_queue = nullptr;
 int AllocRouteGrids() {
   if (!g_grid) g_grid = static_cast<RouteCell*>(AllocOrExit(sizeof(RouteCell) * kRouteGridCells));
   if (!g_queue) {
-    g_queue = static_cast<RouteQueueEntry*>(AllocOrExit(sizeof(RouteQueueEntry) * ROUTE_QUEUE_SIZE));
+    g_queue =
+        static_cast<RouteQueueEntry*>(AllocOrExit(sizeof(RouteQueueEntry) * ROUTE_QUEUE_SIZE));
   }
   return g_grid ? 1 : 0;
 }

@@ -12,7 +12,8 @@
 //   struct UpperCalls {
 //     ...
 //     // The demand of the computer's deployment plan (null: nowhere to deploy).
-//     const uint8_t* (*DeploymentDemand)(int country) = [](int) -> const uint8_t* { return nullptr; };
+//     const uint8_t* (*DeploymentDemand)(int country) = [](int) -> const uint8_t* { return nullptr;
+//     };
 //   };
 //   // the rules call it
 //   const uint8_t* plan = GetUpperCalls().DeploymentDemand(country);
@@ -29,7 +30,8 @@
 namespace seam_tables {
 // Only function pointers: a table is copied whole, and every entry is a call.
 template <class Calls>
-constexpr bool kIsCallTable = std::is_trivially_copyable_v<Calls> && sizeof(Calls) % sizeof(void (*)()) == 0;
+constexpr bool kIsCallTable = std::is_trivially_copyable_v<Calls> &&
+                              sizeof(Calls) % sizeof(void (*)()) == 0;
 
 // The table in force of each kind: the one installed last, the defaults before any.
 template <class Calls>

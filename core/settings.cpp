@@ -108,8 +108,8 @@ constexpr KeySpec kKeys[kSettingsKeyCount] = {
 };
 
 // Defaults of the 30 option bytes (byte 27 has no key and stays 0).
-constexpr uint8_t kOptionDefaults[kSettingsOptionBytes] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1,
-                                                           1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1};
+constexpr uint8_t kOptionDefaults[kSettingsOptionBytes] = {
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1};
 
 void SettingsPath(char* out) { MakeProgramPath(kFileName, out); }
 
@@ -135,7 +135,9 @@ std::string ReadTextKey(const char* ini, int index, const std::string& def, size
 
 // A folder text the block can hold: not empty (an empty folder would mean the current folder)
 // and short enough for its field (cut short it would name another folder).
-bool FolderFits(const std::string& folder) { return !folder.empty() && folder.size() < kSettingsTextBytes; }
+bool FolderFits(const std::string& folder) {
+  return !folder.empty() && folder.size() < kSettingsTextBytes;
+}
 
 bool FolderExists(const std::string& folder) {
   return !folder.empty() && os::GetPathKind(folder) == os::PathKind::kFolder;
@@ -196,7 +198,9 @@ FolderParts SplitFolder(const std::string& text) {
 class ProgramFolderMove {
  public:
   ProgramFolderMove(std::string named, std::string now)
-      : named_(std::move(named)), now_(std::move(now)), moved_(!FolderExists(named_)),
+      : named_(std::move(named)),
+        now_(std::move(now)),
+        moved_(!FolderExists(named_)),
         named_parts_(SplitFolder(named_)) {}
   // The program path to keep: the folder the game runs from once the named one is gone.
   const std::string& ProgramPath() const { return moved_ ? now_ : named_; }
@@ -215,7 +219,8 @@ class ProgramFolderMove {
  private:
   // True when `path` lies in `folder`, the letter case taken alike, as the file layer takes it.
   static bool LiesIn(const FolderParts& path, const FolderParts& folder) {
-    if (!os::NamesEqualIgnoreCase(path.root, folder.root) || path.names.size() < folder.names.size())
+    if (!os::NamesEqualIgnoreCase(path.root, folder.root) ||
+        path.names.size() < folder.names.size())
       return false;
     for (size_t i = 0; i < folder.names.size(); ++i)
       if (!os::NamesEqualIgnoreCase(path.names[i], folder.names[i])) return false;
@@ -234,7 +239,8 @@ void StoreFolder(uint8_t* block, int index, const std::string& v, const std::str
 
 void ReadFolder(const char* ini, uint8_t* block, int index, const std::string& def,
                 const ProgramFolderMove& move) {
-  StoreFolder(block, index, move.FoundAgain(ReadTextKey(ini, index, def, kSettingsTextBytes), def), def);
+  StoreFolder(block, index, move.FoundAgain(ReadTextKey(ini, index, def, kSettingsTextBytes), def),
+              def);
 }
 
 // A data folder that holds its marker file (for "...\DATA1\" the file "...\DATA1\Data1.dir").
@@ -255,8 +261,10 @@ void ReadDataFolder(const char* ini, uint8_t* block, int index, const char* name
   if (!FolderFits(def)) def = program + sub;
   std::string v = ReadTextKey(ini, index, def, kSettingsTextBytes);
   if (v != def && !FolderHoldsMarker(v, name)) {
-    if (DataFolderHasMarker(program.c_str(), name)) v = program + sub;
-    else if (DataFolderHasMarker(cd.c_str(), name)) v = cd + sub;
+    if (DataFolderHasMarker(program.c_str(), name))
+      v = program + sub;
+    else if (DataFolderHasMarker(cd.c_str(), name))
+      v = cd + sub;
   }
   StoreFolder(block, index, move.FoundAgain(v, def), def);
 }
@@ -275,13 +283,20 @@ WindowPlacement DefaultPlacement(int n) {
   const int fw = FullScreenWidth(), fh = FullScreenHeight();
   const uint16_t narrow_state = fw <= 640 ? 0 : 1;
   switch (n) {
-    case 18: return {1, 0, 0, 0, 0, 1};
-    case 19: return {1, 156, 436, 0, 0, narrow_state};
-    case 20: return {1, 0, 124, 0, 0, 1};
-    case 28: return {1, 0, 436, 0, 0, narrow_state};
-    case 29: return {1, 0, 0, fw, fh, 1};
-    case 31: return {1, 256, 0, fw - 256, fh - 50, 1};
-    default: return {1, 0, 0, 100, 100, 1};
+    case 18:
+      return {1, 0, 0, 0, 0, 1};
+    case 19:
+      return {1, 156, 436, 0, 0, narrow_state};
+    case 20:
+      return {1, 0, 124, 0, 0, 1};
+    case 28:
+      return {1, 0, 436, 0, 0, narrow_state};
+    case 29:
+      return {1, 0, 0, fw, fh, 1};
+    case 31:
+      return {1, 256, 0, fw - 256, fh - 50, 1};
+    default:
+      return {1, 0, 0, 100, 100, 1};
   }
 }
 
@@ -298,7 +313,8 @@ std::string ScreenText(int width, int height) {
 
 bool PlacementsFitThisScreen(const char* ini) {
   char text[kPlacementTextBytes];
-  if (os::GetPrivateProfileString(kSection, kPlacementScreenKey, "", text, sizeof text, ini) == 0) return true;
+  if (os::GetPrivateProfileString(kSection, kPlacementScreenKey, "", text, sizeof text, ini) == 0)
+    return true;
   int32_t size[2];
   ParseIntList(2, ',', size, text);
   return size[0] == FullScreenWidth() && size[1] == FullScreenHeight();
@@ -308,11 +324,16 @@ int32_t NumberDefault(int index) {
   const KeySpec& k = kKeys[index];
   if (k.kind == KeyKind::kOption) return kOptionDefaults[k.arg];
   switch (k.arg) {
-    case kSettingsTroopIn: return DefaultTroopIn();
-    case kSettingsUnitIn: return DefaultUnitIn();
-    case kSettingsHqDisp: return 1;
-    case kSettingsHqRow: return 1;
-    default: return 0;
+    case kSettingsTroopIn:
+      return DefaultTroopIn();
+    case kSettingsUnitIn:
+      return DefaultUnitIn();
+    case kSettingsHqDisp:
+      return 1;
+    case kSettingsHqRow:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -338,7 +359,9 @@ void SetU16Field(size_t off, int value) {
 
 }  // namespace
 
-const char* GetSettingsKeyName(int index) { return ValidIndex(index) ? kKeys[index].name : nullptr; }
+const char* GetSettingsKeyName(int index) {
+  return ValidIndex(index) ? kKeys[index].name : nullptr;
+}
 const char* GetSettingsSection() { return kSection; }
 
 uint8_t* GetAppSettings() { return GetSettingsBlock(); }
@@ -378,9 +401,12 @@ int ParseIntList(int n, char separator, int32_t* values, const char* text) {
     if (!pieces_left) continue;
     size_t end = rest.find(separator);
     std::string_view piece = rest.substr(0, end);
-    if (end == std::string_view::npos) pieces_left = false;
-    else rest.remove_prefix(end + 1);
-    while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
+    if (end == std::string_view::npos)
+      pieces_left = false;
+    else
+      rest.remove_prefix(end + 1);
+    while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t'))
+      piece.remove_prefix(1);
     bool negative = false;
     if (!piece.empty() && (piece.front() == '-' || piece.front() == '+')) {
       negative = piece.front() == '-';
@@ -397,7 +423,8 @@ int ParseIntList(int n, char separator, int32_t* values, const char* text) {
 }
 
 bool DataFolderHasMarker(const char* base, const char* name) {
-  std::string marker = std::string(base ? base : "") + (name ? name : "") + "\\" + (name ? name : "") + ".dir";
+  std::string marker =
+      std::string(base ? base : "") + (name ? name : "") + "\\" + (name ? name : "") + ".dir";
   return marker.size() < kPathBytes && FileExists(marker.c_str());
 }
 
@@ -516,7 +543,8 @@ int SaveSettings() {
   }
   std::vector<os::ProfileKey> keys;
   keys.reserve(kSettingsKeyCount + 1);
-  for (int index = 0; index < kSettingsKeyCount; ++index) keys.push_back({kKeys[index].name, texts[index]});
+  for (int index = 0; index < kSettingsKeyCount; ++index)
+    keys.push_back({kKeys[index].name, texts[index]});
   const std::string screen = ScreenText(FullScreenWidth(), FullScreenHeight());
   keys.push_back({kPlacementScreenKey, screen});
   return os::WritePrivateProfileKeys(kSection, keys, ini) ? 1 : 0;
@@ -578,8 +606,8 @@ WindowPlacement GetWindowPlacementEntry(int n) {
   uint8_t* b = GetSettingsBlock();
   if (!b || n < kFirstPlacement || n > kLastPlacement) return WindowPlacement{0, 0, 0, 0, 0, 0};
   const size_t o = PlacementOffset(n);
-  return {model::GetS32(b, o + kPlacementFlag),  model::GetS32(b, o + kPlacementX),
-          model::GetS32(b, o + kPlacementY),     model::GetS32(b, o + kPlacementWidth),
+  return {model::GetS32(b, o + kPlacementFlag),   model::GetS32(b, o + kPlacementX),
+          model::GetS32(b, o + kPlacementY),      model::GetS32(b, o + kPlacementWidth),
           model::GetS32(b, o + kPlacementHeight), model::GetU16(b, o + kPlacementState)};
 }
 

@@ -39,7 +39,9 @@ enum SettingsFolder : int {
   FOLDER_AVI,
   SETTINGS_FOLDER_COUNT,
 };
-constexpr size_t SettingsFolderOffset(int folder) { return kSettingsFolders + folder * kSettingsTextBytes; }
+constexpr size_t SettingsFolderOffset(int folder) {
+  return kSettingsFolders + folder * kSettingsTextBytes;
+}
 
 // Window placements 18 to 31, numbered like their keys: flag, x, y, width, height (32-bit signed,
 // x and y in MDI-client coordinates) and the show state (16-bit: 0 hidden, 1 zoomed, 2 iconic,
@@ -51,21 +53,23 @@ constexpr size_t kPlacementBytes = 22;
 constexpr size_t kPlacementFlag = 0, kPlacementX = 4, kPlacementY = 8, kPlacementWidth = 12,
                  kPlacementHeight = 16, kPlacementState = 20;
 constexpr size_t kSettingsPlacements = SettingsFolderOffset(SETTINGS_FOLDER_COUNT);  // 4440
-constexpr size_t PlacementOffset(int n) { return kSettingsPlacements + (n - kFirstPlacement) * kPlacementBytes; }
+constexpr size_t PlacementOffset(int n) {
+  return kSettingsPlacements + (n - kFirstPlacement) * kPlacementBytes;
+}
 
 constexpr size_t kSettingsOptionBytes = 30;
-constexpr size_t kSettingsOptions = PlacementOffset(kLastPlacement + 1);       // 4748
-constexpr size_t kSettingsTroopIn = kSettingsOptions + kSettingsOptionBytes;   // 16-bit, 4778
-constexpr size_t kSettingsUnitIn = kSettingsTroopIn + 2;                       // 32-bit
-constexpr size_t kSettingsHqDisp = kSettingsUnitIn + 4;                        // 32-bit
-constexpr size_t kSettingsHqRow = kSettingsHqDisp + 4;                         // 16-bit
-constexpr size_t kSettingsRunningCamp = kSettingsHqRow + 2;                    // 16-bit
-constexpr size_t kSettingsRunningMap = kSettingsRunningCamp + 2;               // 16-bit
-constexpr size_t kSettingsDispHex = kSettingsRunningMap + 2;                   // 16-bit
-constexpr size_t kSettingsDispSimpleHex = kSettingsDispHex + 2;                // 16-bit
-constexpr size_t kSettingsBigSize = kSettingsDispSimpleHex + 2;                // 32-bit
-constexpr size_t kSettingsSmallSize = kSettingsBigSize + 4;                    // 32-bit
-constexpr size_t kSettingsHexSize = kSettingsSmallSize + 4;                    // 16-bit
+constexpr size_t kSettingsOptions = PlacementOffset(kLastPlacement + 1);      // 4748
+constexpr size_t kSettingsTroopIn = kSettingsOptions + kSettingsOptionBytes;  // 16-bit, 4778
+constexpr size_t kSettingsUnitIn = kSettingsTroopIn + 2;                      // 32-bit
+constexpr size_t kSettingsHqDisp = kSettingsUnitIn + 4;                       // 32-bit
+constexpr size_t kSettingsHqRow = kSettingsHqDisp + 4;                        // 16-bit
+constexpr size_t kSettingsRunningCamp = kSettingsHqRow + 2;                   // 16-bit
+constexpr size_t kSettingsRunningMap = kSettingsRunningCamp + 2;              // 16-bit
+constexpr size_t kSettingsDispHex = kSettingsRunningMap + 2;                  // 16-bit
+constexpr size_t kSettingsDispSimpleHex = kSettingsDispHex + 2;               // 16-bit
+constexpr size_t kSettingsBigSize = kSettingsDispSimpleHex + 2;               // 32-bit
+constexpr size_t kSettingsSmallSize = kSettingsBigSize + 4;                   // 32-bit
+constexpr size_t kSettingsHexSize = kSettingsSmallSize + 4;                   // 16-bit
 constexpr size_t kSettingsEnd = kSettingsHexSize + 2;
 
 static_assert(kSettingsExepath == 20 && kSettingsFolders == 540 && kSettingsPlacements == 4440);

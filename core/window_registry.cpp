@@ -33,7 +33,8 @@ const char* GetProgramTitle() { return "ヴァルコンテルザーン２"; }
 void SetFrameWindow(win::Hwnd hwnd) { g_registry.frame = hwnd; }
 win::Hwnd GetFrameWindow() {
   if (g_registry.frame == nullptr) {
-    win::MessageBox(win::GetDesktopWindow(), " フレームがＮＵＬＬです", GetProgramTitle(), win::MB_OK);
+    win::MessageBox(win::GetDesktopWindow(), " フレームがＮＵＬＬです", GetProgramTitle(),
+                    win::MB_OK);
   }
   return g_registry.frame;
 }
@@ -78,7 +79,8 @@ void ResetWindowRegistry() { g_registry = Registry{}; }
 
 void DestroyMdiChild(win::Hwnd hwnd) {
   if (hwnd == nullptr || g_registry.mdi_client == nullptr) return;
-  win::SendMessage(g_registry.mdi_client, win::WM_MDIDESTROY, reinterpret_cast<win::WParam>(hwnd), 0);
+  win::SendMessage(g_registry.mdi_client, win::WM_MDIDESTROY, reinterpret_cast<win::WParam>(hwnd),
+                   0);
 }
 
 win::LResult RedrawMapView() {

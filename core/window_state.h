@@ -47,7 +47,8 @@ class StateGuard {
   }
   void Adopt(T* state) {
     // A state replaced while a handler holds it is freed when that handler has returned.
-    Release(reinterpret_cast<T*>(win::SetWindowLong(hwnd_, kIndex, reinterpret_cast<intptr_t>(state))));
+    Release(
+        reinterpret_cast<T*>(win::SetWindowLong(hwnd_, kIndex, reinterpret_cast<intptr_t>(state))));
     state_ = state;
   }
 
@@ -66,15 +67,18 @@ class StateGuard {
 template <class T>
 class WindowState : public detail::StateGuard<T, win::GWL_USERDATA> {
  public:
-  WindowState(win::Hwnd hwnd, win::Msg msg, win::LParam lp) : detail::StateGuard<T, win::GWL_USERDATA>(hwnd, msg) {
-    if (msg == win::WM_NCCREATE && lp != 0) this->Adopt(new T(*reinterpret_cast<const win::CreateStruct*>(lp)));
+  WindowState(win::Hwnd hwnd, win::Msg msg, win::LParam lp)
+      : detail::StateGuard<T, win::GWL_USERDATA>(hwnd, msg) {
+    if (msg == win::WM_NCCREATE && lp != 0)
+      this->Adopt(new T(*reinterpret_cast<const win::CreateStruct*>(lp)));
   }
 };
 
 template <class T>
 class DialogState : public detail::StateGuard<T, win::DWL_USER> {
  public:
-  DialogState(win::Hwnd hwnd, win::Msg msg, win::LParam lp) : detail::StateGuard<T, win::DWL_USER>(hwnd, msg) {
+  DialogState(win::Hwnd hwnd, win::Msg msg, win::LParam lp)
+      : detail::StateGuard<T, win::DWL_USER>(hwnd, msg) {
     if (msg == win::WM_INITDIALOG) this->Adopt(new T(lp));
   }
 };

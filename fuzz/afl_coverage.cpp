@@ -15,7 +15,8 @@ namespace {
 uintptr_t g_previous = 0;
 }
 
-extern "C" __attribute__((no_sanitize_coverage, no_sanitize("address", "undefined"))) void __sanitizer_cov_trace_pc() {
+extern "C" __attribute__((no_sanitize_coverage, no_sanitize("address", "undefined"))) void
+__sanitizer_cov_trace_pc() {
   if (&__afl_area_ptr == nullptr || __afl_area_ptr == nullptr) return;
   uintptr_t pc = reinterpret_cast<uintptr_t>(__builtin_return_address(0)) -
                  reinterpret_cast<uintptr_t>(&__executable_start);

@@ -30,9 +30,12 @@ constexpr int kRoute = 1;
 constexpr int kMostCellsDrawn = 200;
 
 void CheckRange(int32_t v, int32_t lo, int32_t hi, const char* what) {
-  fuzz::Check(v >= lo && v <= hi, kTarget, std::string(what) + " out of its range: " + std::to_string(v));
+  fuzz::Check(v >= lo && v <= hi, kTarget,
+              std::string(what) + " out of its range: " + std::to_string(v));
 }
-void CheckPosition(int32_t v, const char* what) { CheckRange(v, kMinTablePosition, kMaxTablePosition, what); }
+void CheckPosition(int32_t v, const char* what) {
+  CheckRange(v, kMinTablePosition, kMaxTablePosition, what);
+}
 
 // A box of one part, the machine the viewer draws at each key.
 const PPPModelHeader& Box() {
@@ -45,7 +48,8 @@ const PPPModelHeader& Box() {
     return w.Image();
   }();
   static PPPModelHeader header;
-  static const bool bound = BindPPPModel(image.data(), static_cast<uint32_t>(image.size()), &header, 1);
+  static const bool bound =
+      BindPPPModel(image.data(), static_cast<uint32_t>(image.size()), &header, 1);
   if (!bound) fuzz::Fail("set-up", "the box model does not bind");
   return header;
 }
@@ -74,8 +78,9 @@ void DrawCells(AnimeRecord anime) {
 
 // A half of the side's machines, some destroyed, built from the route script and drawn key by key,
 // the explosion places around its first explosion first.
-void BuildAndDrawHalf(const ModelIndexRecord& index, const ShotOffsets& offsets, const int32_t* camera,
-                      int machines, int destroyed, int group, int formation) {
+void BuildAndDrawHalf(const ModelIndexRecord& index, const ShotOffsets& offsets,
+                      const int32_t* camera, int machines, int destroyed, int group,
+                      int formation) {
   GetSlotIndexRecord(0) = index;
   GetSlotIndexRecord(1) = index;
   GetRoleShotOffsets(0) = offsets;
@@ -97,7 +102,8 @@ void BuildAndDrawHalf(const ModelIndexRecord& index, const ShotOffsets& offsets,
   const SceneCounts c = GetSceneCounts();
   AddEffectObjects(0, c.m + c.p, c.e, side.altitude_class);
   int32_t place[6];
-  for (int k = 0; k < 20; ++k) DrawExplosionPosition(GetExplosionCentre(), side.altitude_class, place);
+  for (int k = 0; k < 20; ++k)
+    DrawExplosionPosition(GetExplosionCentre(), side.altitude_class, place);
   const KeyFrame& eye = GetCameraKeys()[0];
   SetCamera(eye.x, eye.y, eye.z, eye.a1, eye.a2, eye.a3);
   SetScreenCentre(300, 200);
@@ -107,7 +113,8 @@ void BuildAndDrawHalf(const ModelIndexRecord& index, const ShotOffsets& offsets,
     if (o.keys == nullptr) continue;
     for (int k = 0; k < kMaxKeys && o.keys[k].code != RF_END; ++k) {
       const KeyFrame& key = o.keys[k];
-      const int32_t x = key.x + o.key_offset[0], y = key.y + o.key_offset[1], z = key.z + o.key_offset[2];
+      const int32_t x = key.x + o.key_offset[0], y = key.y + o.key_offset[1],
+                    z = key.z + o.key_offset[2];
       DrawAt(x, y, z, key.a1, key.a2, key.a3);
       int32_t sx = 0, sy = 0;
       ProjectPoint(x + offsets.xyz[0][0], y + offsets.xyz[0][1], z + offsets.xyz[0][2], &sx, &sy);
@@ -125,8 +132,9 @@ void BuildAndDrawHalf(const ModelIndexRecord& index, const ShotOffsets& offsets,
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Begin();
   std::string index;
-  for (const char* name : {"index.xxt", "anime.xxt", "explo.xxt", "rfsound.xxt", "shootofs.xxt", "unitcom.xxt",
-                           "weponnum.xxt", "unitroot/root001.xxt", "unitroot/cam001.xxt"}) {
+  for (const char* name :
+       {"index.xxt", "anime.xxt", "explo.xxt", "rfsound.xxt", "shootofs.xxt", "unitcom.xxt",
+        "weponnum.xxt", "unitroot/root001.xxt", "unitroot/cam001.xxt"}) {
     std::string path = fuzz::PutInput(std::string("Data3/") + name, data, size);
     if (index.empty()) index = path;
   }
@@ -143,12 +151,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int n = 0; n < kRecords; ++n) {
     ModelIndexRecord& model = models[n];
     if (!ReadIndexRecord(n, index.c_str(), &model))
-      fuzz::Check(model.number == 0 && model.spacing == 0 && model.sound == 0, kTarget, "a missing record kept values");
+      fuzz::Check(model.number == 0 && model.spacing == 0 && model.sound == 0, kTarget,
+                  "a missing record kept values");
     CheckPosition(model.spacing, "a spacing");
     for (int t = 0; t < 2; ++t) {
       AnimeRecord& anime = animes[n][t];
       if (!ReadAnimeRecord(n, &anime, t == 0 ? "anime.xxt" : "explo.xxt"))
-        fuzz::Check(anime.number == 0 && anime.cells == 0 && anime.sound == 0, kTarget, "a missing record kept values");
+        fuzz::Check(anime.number == 0 && anime.cells == 0 && anime.sound == 0, kTarget,
+                    "a missing record kept values");
       CheckRange(anime.cells, 0, kMaxAnimeCells, "the cells");
       CheckRange(anime.cell_width, 0, kMaxAnimeCellSide, "a cell width");
       CheckRange(anime.cell_height, 0, kMaxAnimeCellSide, "a cell height");
@@ -202,7 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ModelIndexRecord projectile;
     if (has_listed[n]) ReadIndexRecord(listed[n] - 1, index.c_str(), &projectile);
   }
-  SetCamera(camera_record[0], camera_record[1], camera_record[2], camera_record[3], camera_record[4], camera_record[5]);
+  SetCamera(camera_record[0], camera_record[1], camera_record[2], camera_record[3],
+            camera_record[4], camera_record[5]);
   SetScreenCentre(260, 98);
   for (const auto& pose : poses) DrawAt(pose[0], pose[1], pose[2], pose[3], pose[4], pose[5]);
 

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::CheckOnlyBlocks(kTarget, before, fuzz::BlockBit(block), "an accepted file");
     fuzz::Check(size == kDataFileHeaderSize + GetGameBlockSize(block), kTarget,
                 "a file of the wrong size was accepted");
-    fuzz::Check(std::memcmp(GetGameBlock(block), data + kDataFileHeaderSize, size - kDataFileHeaderSize) == 0,
+    fuzz::Check(std::memcmp(GetGameBlock(block), data + kDataFileHeaderSize,
+                            size - kDataFileHeaderSize) == 0,
                 kTarget, "the block is not the file's bytes");
   }
   fuzz::Check(files == fuzz::FolderSnapshot(), kTarget, "a read changed the files on disk");

@@ -54,8 +54,8 @@ void SetUp() {
   os::SetProgramFolderOverride(g_env->folder);
   InitProgramFolder(nullptr);
   // The data folders are found by their marker files, as on a real installation.
-  for (const char* f : {"Data1", "Data2", "Data3", "Data4", "Data5", "Data6", "Data7", "Midi", "Avi",
-                        "Wall", "Terrain"}) {
+  for (const char* f : {"Data1", "Data2", "Data3", "Data4", "Data5", "Data6", "Data7", "Midi",
+                        "Avi", "Wall", "Terrain"}) {
     std::filesystem::create_directories(g_env->folder + f);
     std::ofstream(g_env->folder + f + "/" + f + ".dir");
   }

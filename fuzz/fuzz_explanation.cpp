@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = 0; n < 3; ++n) {
       const char* line = WeaponExplanationLine(n);
       fuzz::Check(line != nullptr, kTarget, "a line 0 to 2 came back null");
-      fuzz::Check(n < lines || std::strcmp(line, "  ") == 0, kTarget, "a line past the count is not blank");
+      fuzz::Check(n < lines || std::strcmp(line, "  ") == 0, kTarget,
+                  "a line past the count is not blank");
     }
     fuzz::Check(WeaponExplanationLine(3) == nullptr, kTarget, "line 3 came back");
   }
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (LoadExplanationFile(path.c_str(), true)) {
     for (int key = 0; key < 32; ++key) {
       const int lines = FindExplanation(static_cast<uint16_t>(key));
-      for (int n = 0; n < lines; ++n) fuzz::Check(ExplanationTextLine(n) != nullptr, kTarget, "a counted line is missing");
+      for (int n = 0; n < lines; ++n)
+        fuzz::Check(ExplanationTextLine(n) != nullptr, kTarget, "a counted line is missing");
     }
   }
   FreeExplanationReader();

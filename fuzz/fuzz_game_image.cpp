@@ -22,10 +22,12 @@ constexpr uint32_t Bits(std::initializer_list<GameBlockId> ids) {
 
 // What the whole read and the preview restore from the carry-over block besides the blocks.
 constexpr uint32_t kCarriedBack = Bits({BLOCK_CAMPAIGN_PROGRESS, BLOCK_CORPS});
-constexpr uint32_t kWhole = Bits({BLOCK_GAME_IMAGE, BLOCK_CAMPAIGN_CARRY_OVER, BLOCK_SCENARIO, BLOCK_BUILDING,
-                                  BLOCK_COUNTRY, BLOCK_MAP_HEX, BLOCK_TROOP, BLOCK_TURN_STATS,
-                                  BLOCK_MODIFIED_WEAPON, BLOCK_CAMPAIGN_EVENT}) | kCarriedBack;
-constexpr uint32_t kOverview = Bits({BLOCK_GAME_IMAGE, BLOCK_SCENARIO, BLOCK_BUILDING, BLOCK_COUNTRY});
+constexpr uint32_t kWhole = Bits({BLOCK_GAME_IMAGE, BLOCK_CAMPAIGN_CARRY_OVER, BLOCK_SCENARIO,
+                                  BLOCK_BUILDING, BLOCK_COUNTRY, BLOCK_MAP_HEX, BLOCK_TROOP,
+                                  BLOCK_TURN_STATS, BLOCK_MODIFIED_WEAPON, BLOCK_CAMPAIGN_EVENT}) |
+                            kCarriedBack;
+constexpr uint32_t kOverview =
+    Bits({BLOCK_GAME_IMAGE, BLOCK_SCENARIO, BLOCK_BUILDING, BLOCK_COUNTRY});
 constexpr uint32_t kOperation =
     kOverview | Bits({BLOCK_MAP_HEX, BLOCK_TROOP, BLOCK_MODIFIED_WEAPON});
 constexpr uint32_t kPreview = kOperation | Bits({BLOCK_CAMPAIGN_CARRY_OVER}) | kCarriedBack;
@@ -35,9 +37,10 @@ void CheckImageHeader(const fuzz::BlockSnapshot& before, const uint8_t* data, co
   const uint8_t* image = GetGameImageBlock();
   fuzz::Check(std::memcmp(image, data, L::kHeaderSize) == 0, kTarget,
               std::string(reader) + ": the image header is not the file's");
-  fuzz::Check(std::memcmp(image + L::kHeaderSize, before.Block(BLOCK_GAME_IMAGE).data() + L::kHeaderSize,
-                          L::kSize - L::kHeaderSize) == 0,
-              kTarget, std::string(reader) + ": changed the image past its header");
+  fuzz::Check(
+      std::memcmp(image + L::kHeaderSize, before.Block(BLOCK_GAME_IMAGE).data() + L::kHeaderSize,
+                  L::kSize - L::kHeaderSize) == 0,
+      kTarget, std::string(reader) + ": changed the image past its header");
 }
 
 void CheckRead(int read, const fuzz::BlockSnapshot& before, uint32_t allowed, size_t size,
@@ -47,7 +50,8 @@ void CheckRead(int read, const fuzz::BlockSnapshot& before, uint32_t allowed, si
     return;
   }
   fuzz::CheckOnlyBlocks(kTarget, before, allowed, reader);
-  fuzz::Check(size == L::kSize, kTarget, std::string(reader) + ": accepted a file of the wrong size");
+  fuzz::Check(size == L::kSize, kTarget,
+              std::string(reader) + ": accepted a file of the wrong size");
 }
 
 }  // namespace
@@ -91,8 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRead(read, before, fuzz::BlockBit(BLOCK_GAME_IMAGE), size, "a text slot");
     if (read) {
       CheckImageHeader(before, data, "a text slot");
-      fuzz::Check(std::memcmp(text, data + L::kTextSlots + L::kTextSlotSize * slot, sizeof text) == 0,
-                  kTarget, "a text slot is not the file's bytes");
+      fuzz::Check(
+          std::memcmp(text, data + L::kTextSlots + L::kTextSlotSize * slot, sizeof text) == 0,
+          kTarget, "a text slot is not the file's bytes");
     }
   }
   ClearChosenFile();

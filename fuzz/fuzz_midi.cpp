@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto files = fuzz::FolderSnapshot();
   fuzz::BlockSnapshot before;
   const int opened = OpenMidiFile(nullptr, path.c_str());
-  fuzz::Check((opened != 0) == measured, kTarget, "the sequencer and the measure disagree about a file");
+  fuzz::Check((opened != 0) == measured, kTarget,
+              "the sequencer and the measure disagree about a file");
   if (opened) {
     PlayMidi(fuzz::HostWindow());
     PauseMidi(fuzz::HostWindow());

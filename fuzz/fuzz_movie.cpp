@@ -20,12 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     av::MovieDecoder decoder;
     if (decoder.Open(path)) {
-      fuzz::Check(decoder.width() > 0 && decoder.height() > 0 && decoder.width() <= 4096 && decoder.height() <= 4096,
+      fuzz::Check(decoder.width() > 0 && decoder.height() > 0 && decoder.width() <= 4096 &&
+                      decoder.height() <= 4096,
                   kTarget, "an opened movie has no sensible size");
-      fuzz::Check(decoder.frame_ms() >= 1 && decoder.frame_ms() <= 10000, kTarget, "a frame time out of range");
+      fuzz::Check(decoder.frame_ms() >= 1 && decoder.frame_ms() <= 10000, kTarget,
+                  "a frame time out of range");
       std::vector<uint32_t> pixels;
       for (int i = 0; i < kFrames && decoder.NextFrame(&pixels); ++i)
-        fuzz::Check(pixels.size() == static_cast<size_t>(decoder.width()) * static_cast<size_t>(decoder.height()),
+        fuzz::Check(pixels.size() == static_cast<size_t>(decoder.width()) *
+                                         static_cast<size_t>(decoder.height()),
                     kTarget, "a frame does not fill the movie");
     } else {
       fuzz::Check(!decoder.error().empty(), kTarget, "a refused movie gave no reason");

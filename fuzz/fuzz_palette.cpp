@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(std::memcmp(GetGameColorTable(), original, sizeof original) == 0, kTarget,
                 "a refused file changed the game colours");
   } else {
-    fuzz::Check(size >= kTableAt + sizeof original, kTarget, "a file too short for its colours was accepted");
+    fuzz::Check(size >= kTableAt + sizeof original, kTarget,
+                "a file too short for its colours was accepted");
     fuzz::Check(std::memcmp(GetGameColorTable(), data + kTableAt, sizeof original) == 0, kTarget,
                 "the game colours are not the file's colour table");
   }

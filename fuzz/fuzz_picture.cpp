@@ -20,8 +20,10 @@ void LookAtPicture(DibPicture& picture, size_t size) {
   fuzz::Check(static_cast<size_t>(picture.GetStride()) * static_cast<size_t>(h) <= size, kTarget,
               "a picture has more pixels than its file held");
   uint32_t sum = 0;
-  for (int y = 0; y < h; ++y) sum += *picture.GetPixelAddress(0, y) + *picture.GetPixelAddress(w - 1, y);
-  for (int x = 0; x < w; ++x) sum += *picture.GetPixelAddress(x, 0) + *picture.GetPixelAddress(x, h - 1);
+  for (int y = 0; y < h; ++y)
+    sum += *picture.GetPixelAddress(0, y) + *picture.GetPixelAddress(w - 1, y);
+  for (int x = 0; x < w; ++x)
+    sum += *picture.GetPixelAddress(x, 0) + *picture.GetPixelAddress(x, h - 1);
   sum += picture.GetPixelColor(w / 2, h / 2);
   fuzz::Check(picture.GetPixelAddress(w, 0) == nullptr && picture.GetPixelAddress(0, h) == nullptr,
               kTarget, "a pixel outside the picture has an address");
@@ -47,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::snprintf(name, sizeof name, "%s", path.c_str());
   if (gdi::Hbitmap bitmap = LoadBitmapFile(fuzz::HostWindow(), name)) gdi::DeleteObject(bitmap);
   if (size > kFileHeaderBytes) {
-    if (gdi::Hbitmap bitmap = DibToBitmap(fuzz::HostWindow(), data + kFileHeaderBytes, size - kFileHeaderBytes))
+    if (gdi::Hbitmap bitmap =
+            DibToBitmap(fuzz::HostWindow(), data + kFileHeaderBytes, size - kFileHeaderBytes))
       gdi::DeleteObject(bitmap);
   }
   fuzz::CheckOnlyBlocks(kTarget, before, 0, "reading a picture");

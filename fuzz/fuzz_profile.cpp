@@ -23,7 +23,8 @@ std::string Read(const std::string& section, const std::string& key, const std::
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -68,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Check(Read(section, key, file) == value, kTarget, "a written value reads back as another");
   for (size_t i = 0; i < probes.size(); ++i) {
     const auto& [s, k] = probes[i];
-    if (values[i] == "\x01none" || (os::NamesEqualIgnoreCase(s, section) && os::NamesEqualIgnoreCase(k, key))) continue;
+    if (values[i] == "\x01none" ||
+        (os::NamesEqualIgnoreCase(s, section) && os::NamesEqualIgnoreCase(k, key)))
+      continue;
     fuzz::Check(Read(s, k, file) == values[i], kTarget, "writing one key changed another");
   }
   return 0;

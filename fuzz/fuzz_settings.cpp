@@ -25,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::CheckOnlyBlocks(kTarget, before, kSettingsBlocks, "reading the settings");
   fuzz::Check(files == fuzz::FolderSnapshot(), kTarget, "reading the settings changed a file");
 
-  for (const char* folder : {GetBDataFolder(), GetMidiFolder(), GetRealFolder(), GetReakBackFolder(),
-                             GetUnitFolder(), GetWeaponFolder(), GetWaveFolder(), GetMapFolder(),
-                             GetCGameFolder(), GetWallFolder(), GetAviFolder()})
+  for (const char* folder :
+       {GetBDataFolder(), GetMidiFolder(), GetRealFolder(), GetReakBackFolder(), GetUnitFolder(),
+        GetWeaponFolder(), GetWaveFolder(), GetMapFolder(), GetCGameFolder(), GetWallFolder(),
+        GetAviFolder()})
     fuzz::Check(folder[0] != '\0', kTarget, "a folder was read as empty (the current folder)");
 
   const fuzz::BlockSnapshot read;
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto written = fuzz::FolderSnapshot();
   fuzz::Check(saved || written == files, kTarget, "a refused save changed the settings file");
   for (const auto& [name, hash] : files)
-    if (name != path) fuzz::Check(written.count(name) && written[name] == hash, kTarget, "saving changed " + name);
+    if (name != path)
+      fuzz::Check(written.count(name) && written[name] == hash, kTarget, "saving changed " + name);
   fuzz::Check(written.size() == files.size(), kTarget, "saving left another file in the folder");
   LoadSettings();
   fuzz::CheckOnlyBlocks(kTarget, read, 0, "the settings written back");
@@ -44,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   chmod(path.c_str(), 0444);
   SetDispHex(GetDispHex() + 1);
   SaveSettings();
-  fuzz::Check(written == fuzz::FolderSnapshot(), kTarget, "saving over a read-only settings file wrote");
+  fuzz::Check(written == fuzz::FolderSnapshot(), kTarget,
+              "saving over a read-only settings file wrote");
   chmod(path.c_str(), 0644);
   return 0;
 }

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int text_size = 4 + data[0] % 60;
   const int piece = data[1] % 40;
   const int gothic = data[2] & 1;
-  const int style = data[2] >> 1;  // 16 styles; the others must be refused or mapped, never read past
+  const int style =
+      data[2] >> 1;  // 16 styles; the others must be refused or mapped, never read past
   const int x = static_cast<int8_t>(data[3]);
   const int y = static_cast<int8_t>(data[4]) / 2;
   const std::string text(reinterpret_cast<const char*>(data + 5), size - 5);

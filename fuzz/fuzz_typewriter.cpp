@@ -63,8 +63,8 @@ win::Hwnd Host() {
     wc.lpfnWndProc = HostProc;
     wc.lpszClassName = "FuzzTypewriterHost";
     win::RegisterClass(wc);
-    return win::CreateWindowEx(0, "FuzzTypewriterHost", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 200, 100,
-                               nullptr, nullptr, nullptr, nullptr);
+    return win::CreateWindowEx(0, "FuzzTypewriterHost", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                               200, 100, nullptr, nullptr, nullptr, nullptr);
   }();
   return host;
 }
@@ -89,8 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_run.vertical = vertical;
   g_run.lines = page > 0 ? page : 1;
   g_run.limit = 8 * text.size() + 16;
-  fuzz::Check(RunTypewriter(Host(), &request, static_cast<int>(text.size())) == 1, kTarget, "the run did not start");
+  fuzz::Check(RunTypewriter(Host(), &request, static_cast<int>(text.size())) == 1, kTarget,
+              "the run did not start");
   const std::string marker = request.marker != nullptr ? request.marker : "\r\r";
-  fuzz::Check(g_run.typed == Expected(text, marker), kTarget, "the characters typed are not the text's");
+  fuzz::Check(g_run.typed == Expected(text, marker), kTarget,
+              "the characters typed are not the text's");
   return 0;
 }

@@ -16,8 +16,13 @@ constexpr int kSlot = 5;
 
 std::string GoodWave() {
   std::string s = "RIFF";
-  auto put32 = [&s](uint32_t x) { for (int i = 0; i < 4; ++i) s += static_cast<char>(x >> (8 * i)); };
-  auto put16 = [&s](uint16_t x) { s += static_cast<char>(x); s += static_cast<char>(x >> 8); };
+  auto put32 = [&s](uint32_t x) {
+    for (int i = 0; i < 4; ++i) s += static_cast<char>(x >> (8 * i));
+  };
+  auto put16 = [&s](uint16_t x) {
+    s += static_cast<char>(x);
+    s += static_cast<char>(x >> 8);
+  };
   put32(36 + 64);
   s += "WAVEfmt ";
   put32(16);
@@ -33,8 +38,10 @@ std::string GoodWave() {
   return s;
 }
 
-void CheckInside(const uint8_t* data, size_t size, const uint8_t* samples, size_t bytes, const char* reader) {
-  fuzz::Check(samples >= data && samples <= data + size && bytes <= static_cast<size_t>(data + size - samples),
+void CheckInside(const uint8_t* data, size_t size, const uint8_t* samples, size_t bytes,
+                 const char* reader) {
+  fuzz::Check(samples >= data && samples <= data + size &&
+                  bytes <= static_cast<size_t>(data + size - samples),
               kTarget, std::string(reader) + ": samples outside the file");
 }
 
@@ -57,13 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool found = FindWaveData(data, size, &wave);
   if (found) CheckInside(data, size, wave.samples, wave.bytes, "the player's reader");
   av::WaveView view;
-  if (av::ParseWaveFile(data, size, &view)) CheckInside(data, size, view.samples, view.sample_bytes, "the mixer's reader");
+  if (av::ParseWaveFile(data, size, &view))
+    CheckInside(data, size, view.samples, view.sample_bytes, "the mixer's reader");
 
   const std::string good = GoodWave();
   const std::string good_path =
       fuzz::PutInput("Data6/GOOD.WAV", reinterpret_cast<const uint8_t*>(good.data()), good.size());
   const std::string path = fuzz::PutInput("Data6/MENU.WAV", data, size);
-  fuzz::Check(GetWavePlayer().LoadWave(kSlot, good_path.c_str()) == 1, kTarget, "the good sound was refused");
+  fuzz::Check(GetWavePlayer().LoadWave(kSlot, good_path.c_str()) == 1, kTarget,
+              "the good sound was refused");
   const auto files = fuzz::FolderSnapshot();
   fuzz::BlockSnapshot before;
   const size_t boxes = fuzz::BoxCount();
@@ -71,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int loaded = GetWavePlayer().LoadWave(kSlot, path.c_str());
   const std::string label = PlayedLabel();
   if (loaded) {
-    fuzz::Check(found && av::IsPlayableFormat(wave.format), kTarget, "an unplayable file was loaded");
+    fuzz::Check(found && av::IsPlayableFormat(wave.format), kTarget,
+                "an unplayable file was loaded");
     fuzz::Check(label == path, kTarget, "the loaded sound is not the one that plays");
   } else {
     fuzz::Check(label == good_path, kTarget, "a refused file emptied or changed the slot");

@@ -32,7 +32,6 @@ namespace {
 
 using namespace arm_details;
 
-
 constexpr int kSets = 4;
 constexpr int kPageX = 24, kPageY = 68, kPageW = 500, kPageH = 345;
 constexpr win::Point kPanelAt[4] = {{0, 0}, {272, 0}, {0, 180}, {272, 180}};
@@ -43,10 +42,10 @@ constexpr win::Point kButtonLook[2] = {{56, 40}, {120, 40}};
 struct ArmDetails {
   Picture background;  // "Table7.bmp"
   Picture back;
-  Picture page;    // the arm panels of the shown set
-  Picture cover;   // "Tabl_bt5.bmp" during the first wipe
-  Picture reveal;  // the new page during the second wipe
-  Picture buttons; // "Kanky_bt.bmp" while the buttons are up
+  Picture page;     // the arm panels of the shown set
+  Picture cover;    // "Tabl_bt5.bmp" during the first wipe
+  Picture reveal;   // the new page during the second wipe
+  Picture buttons;  // "Kanky_bt.bmp" while the buttons are up
   int source = kSourceTroop;
   int subject = 0;
   int page_set = 0;
@@ -86,17 +85,20 @@ void DrawPanel(win::Hwnd hwnd, Weapon& w, Troop* t, int set, int slot) {
   TrimTrailingBlanks(name, sizeof name, w.GetArmName(set, slot));
   Text(hwnd, name, {x + 40, y + 121, x + 239, y + 136}, 1, kCentre);
   const char* category = ArmamentCategoryName(w.GetArmType(set, slot));
-  Text(hwnd, category, {x + 52, y + 144, x + 227, y + 159}, std::strlen(category) >= 21 ? 0 : 1, kCentre);
+  Text(hwnd, category, {x + 52, y + 144, x + 227, y + 159}, std::strlen(category) >= 21 ? 0 : 1,
+       kCentre);
   for (int c = 0; c < 5; ++c) {
     const int value = t ? t->GetAttackVs(c, set, slot) : w.GetAttackVs(set, slot, c);
     Number(hwnd, value, {x + 76 + 36 * c, y + 184, x + 103 + 36 * c, y + 199}, kCentre);
   }
   const int range = t ? t->GetArmRange(set, slot) : w.GetArmRange(set, slot);
   Number(hwnd, range, {x + 71, y + 208, x + 89, y + 223}, kRight);
-  const char* kind = t ? TroopAttackKind(range, t->HasSpecialAttack() != 0, t->HasMultiAttack() != 0)
-                       : WeaponAttackKind(range, w.HasMultiAttack() != 0 || w.HasAreaArm() != 0);
+  const char* kind =
+      t ? TroopAttackKind(range, t->HasSpecialAttack() != 0, t->HasMultiAttack() != 0)
+        : WeaponAttackKind(range, w.HasMultiAttack() != 0 || w.HasAreaArm() != 0);
   Text(hwnd, kind, {x + 151, y + 208, x + 185, y + 223}, 1, kRight);
-  Number(hwnd, t ? t->GetAmmo(slot) : w.GetMaxAmmo(set, slot), {x + 222, y + 208, x + 241, y + 223}, kRight);
+  Number(hwnd, t ? t->GetAmmo(slot) : w.GetMaxAmmo(set, slot), {x + 222, y + 208, x + 241, y + 223},
+         kRight);
 }
 
 // The panels of the shown set into the page sheet.
@@ -128,9 +130,9 @@ void DrawTab(DibPicture* to, int i, int look_y) {
 }
 
 void CreateButton(win::Hwnd hwnd, int id) {
-  g_arms.button[id] = win::CreateWindowEx(0, "BUTTON", "", win::WS_CHILD | win::WS_VISIBLE | win::BS_OWNERDRAW,
-                                          kButtonAt[id].x, kButtonAt[id].y, kButtonW, kButtonH, hwnd, id,
-                                          GetAppInstance(), nullptr);
+  g_arms.button[id] = win::CreateWindowEx(
+      0, "BUTTON", "", win::WS_CHILD | win::WS_VISIBLE | win::BS_OWNERDRAW, kButtonAt[id].x,
+      kButtonAt[id].y, kButtonW, kButtonH, hwnd, id, GetAppInstance(), nullptr);
 }
 
 void DestroyButtons() {
@@ -160,7 +162,8 @@ void FreshShowing(win::Hwnd hwnd, int source, int subject) {
   Picture tabs = LoadDataPicture("Tabl_bt4.bmp");
   BlitKeyed(background, 544, 0, 40, 432, tabs.get(), 80, 0, SPRITE_KEY_INDEX);
   for (int i = 0; i < kSets; ++i)
-    BlitKeyed(background, 176 + 88 * i, 12, 80, 32, tabs.get(), 0, (armed && w.HasArms(i) ? 0 : 256) + 32 * i, 0);
+    BlitKeyed(background, 176 + 88 * i, 12, 80, 32, tabs.get(), 0,
+              (armed && w.HasArms(i) ? 0 : 256) + 32 * i, 0);
   CopyWholePicture(g_arms.back.get(), background);
   g_arms.page = MakeBackBuffer(hwnd, background);
   CopyWholePicture(g_arms.page.get(), background);
@@ -168,7 +171,8 @@ void FreshShowing(win::Hwnd hwnd, int source, int subject) {
   DrawTab(g_arms.back.get(), g_arms.page_set, 128);
   CenterWindowOn(win::GetParent(hwnd), hwnd, 1);
   win::ShowWindow(hwnd, win::SW_SHOWNORMAL);
-  BlitKeyed(g_arms.back.get(), kPageX, kPageY, kPageW, kPageH, g_arms.page.get(), kPageX, kPageY, SPRITE_KEY_INDEX);
+  BlitKeyed(g_arms.back.get(), kPageX, kPageY, kPageW, kPageH, g_arms.page.get(), kPageX, kPageY,
+            SPRITE_KEY_INDEX);
   g_arms.buttons = LoadDataPicture("Kanky_bt.bmp");
   CreateButton(hwnd, kCloseButton);
   if (g_arms.apply) CreateButton(hwnd, kApplyButton);
@@ -213,7 +217,8 @@ void NextStep(win::Hwnd hwnd) {
   } else if (g_arms.wipe == 2) {
     g_arms.reveal.reset();
     g_arms.wipe = 0;
-    BlitKeyed(g_arms.back.get(), 150, 0, 400, 50, g_arms.background.get(), 150, 0, SPRITE_KEY_INDEX);
+    BlitKeyed(g_arms.back.get(), 150, 0, 400, 50, g_arms.background.get(), 150, 0,
+              SPRITE_KEY_INDEX);
     DrawTab(g_arms.back.get(), g_arms.page_set, 128);
     RedrawArea(hwnd, 0, 0, 540, 410);
   }
@@ -245,8 +250,8 @@ void OnCommand(win::Hwnd hwnd, int id) {
 }
 
 void DrawButton(const win::DrawItemStruct* item) {
-  if (item == nullptr || item->CtlType != win::ODT_BUTTON || item->CtlID > 1 || g_arms.buttons == nullptr ||
-      g_arms.buttons->GetBitmap() == nullptr)
+  if (item == nullptr || item->CtlType != win::ODT_BUTTON || item->CtlID > 1 ||
+      g_arms.buttons == nullptr || g_arms.buttons->GetBitmap() == nullptr)
     return;
   const win::Point look = kButtonLook[item->CtlID];
   const int y = look.y + ((item->itemState & win::ODS_SELECTED) ? kButtonH : 0);
@@ -255,8 +260,8 @@ void DrawButton(const win::DrawItemStruct* item) {
   gdi::Selection picked(memory.get(), g_arms.buttons->GetBitmap());
   SelectGamePalette(item->hDC);
   SelectGamePalette(memory.get());
-  gdi::BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, kButtonW, kButtonH, memory.get(), look.x, y,
-              gdi::SRCCOPY);
+  gdi::BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, kButtonW, kButtonH, memory.get(),
+              look.x, y, gdi::SRCCOPY);
 }
 
 void Close(win::Hwnd hwnd) {

@@ -18,8 +18,8 @@
 namespace {
 
 // Graph colours of the physical, emotional and intellectual cycles.
-constexpr gdi::ColorRef kCycleColor[BIO_CYCLE_COUNT] = {
-    gdi::Rgb(255, 0, 0), gdi::Rgb(255, 255, 0), gdi::Rgb(0, 0, 255)};
+constexpr gdi::ColorRef kCycleColor[BIO_CYCLE_COUNT] = {gdi::Rgb(255, 0, 0), gdi::Rgb(255, 255, 0),
+                                                        gdi::Rgb(0, 0, 255)};
 constexpr int kGraphDays = 30;
 constexpr int kCommonPeriod = 21252;  // 23 x 28 x 33
 
@@ -34,7 +34,8 @@ struct BioWindowParams {
 struct BioWindowState {
   // A window made without CreateBioWindow's record shows the background without lines.
   explicit BioWindowState(const win::CreateStruct& cs)
-      : params(cs.lpCreateParams ? *static_cast<const BioWindowParams*>(cs.lpCreateParams) : BioWindowParams{}) {}
+      : params(cs.lpCreateParams ? *static_cast<const BioWindowParams*>(cs.lpCreateParams)
+                                 : BioWindowParams{}) {}
   BioWindowParams params;
   gdi::Object picture;
   gdi::Object font;
@@ -62,7 +63,8 @@ void DrawGraph(win::Hwnd hwnd, BioWindowState* s, int day_count) {
     int px = 0, py = 0;
     for (int i = 0; i < kGraphDays; ++i) {
       const int x = 16 + 4 * i;
-      const int y = 5 - static_cast<int>(std::trunc(42.0 * std::sin(theta * kBiorhythmRadiansPerDegree) - 42.0));
+      const int y = 5 - static_cast<int>(
+                            std::trunc(42.0 * std::sin(theta * kBiorhythmRadiansPerDegree) - 42.0));
       if (i > 0) canvas.DrawLine(px, py, x, y, kCycleColor[j]);
       px = x;
       py = y;
@@ -75,7 +77,8 @@ void DrawGraph(win::Hwnd hwnd, BioWindowState* s, int day_count) {
 win::LResult OnCreate(win::Hwnd hwnd, BioWindowState* s) {
   win::MoveWindow(hwnd, kBioWindowX, kBioWindowY, kBioWindowWidth, kBioWindowHeight, false);
   s->font.Reset(CreateFixedFont(12));
-  s->picture.Reset(Canvas::CreateWindowDdb(hwnd, kBioWindowWidth, kBioWindowHeight, GetGameColorTable()));
+  s->picture.Reset(
+      Canvas::CreateWindowDdb(hwnd, kBioWindowWidth, kBioWindowHeight, GetGameColorTable()));
   DrawBackground(hwnd, s);
   SetWindowTitle(hwnd, "副官バイオリズム");
   const int day_count = BiorhythmDayCount(s->params.birth, s->params.date);
@@ -118,10 +121,12 @@ win::Hwnd CreateBioWindow(win::Hwnd owner, int commander) {
   Commander c;
   BioWindowParams params;
   params.has_rhythm = c.Attach(commander) != 0;
-  params.birth = CalendarDate{static_cast<uint16_t>(c.GetBirthYear()), static_cast<uint16_t>(c.GetBirthMonth()),
+  params.birth = CalendarDate{static_cast<uint16_t>(c.GetBirthYear()),
+                              static_cast<uint16_t>(c.GetBirthMonth()),
                               static_cast<uint16_t>(c.GetBirthDay())};
   params.date = GetGameDate();
-  return win::CreateWindow("BioClass", "", win::WS_CHILD, 0, 0, 0, 0, owner, nullptr, nullptr, &params);
+  return win::CreateWindow("BioClass", "", win::WS_CHILD, 0, 0, 0, 0, owner, nullptr, nullptr,
+                           &params);
 }
 
 int RegisterBioClass() {

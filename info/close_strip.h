@@ -10,5 +10,5 @@ class DibPicture;
 // (the piece of its size at (sx, sy) of `sheet`) into the back buffer, shows it with its sound
 // and closes the window after a moment; a second click before that closes it at once. `first`,
 // when given, runs at the first click before the strip is drawn.
-void ClickCloseStrip(win::Hwnd window, DibPicture* back, const win::Rect& strip, const char* sheet, int sx, int sy,
-                     void (*first)() = nullptr);
+void ClickCloseStrip(win::Hwnd window, DibPicture* back, const win::Rect& strip, const char* sheet,
+                     int sx, int sy, void (*first)() = nullptr);

@@ -23,7 +23,6 @@ using country_windows::kCountryCloseStrip;
 
 namespace {
 
-
 constexpr int kCountries = 5;
 constexpr int kDeployedBit = 0x04;
 
@@ -128,7 +127,8 @@ void OnStrategyInfoClick(win::Hwnd hwnd, win::LParam lp) {
 win::LResult CountryInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_CREATE: {
-      const win::LResult made = CreateWithPictures(hwnd, "Table3.bmp", &g_country.background, &g_country.back);
+      const win::LResult made =
+          CreateWithPictures(hwnd, "Table3.bmp", &g_country.background, &g_country.back);
       if (made == 0) CenterWindowOn(win::GetDesktopWindow(), hwnd, 1);
       return made;
     }
@@ -149,7 +149,8 @@ win::LResult CountryInfoWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
     case UM_COUNTRY_INFO_UPDATE:
       if (!win::IsWindowVisible(hwnd)) {
         PlaySoundEffect(49);
-        win::SetWindowPos(hwnd, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+        win::SetWindowPos(hwnd, win::HWND_TOP, 0, 0, 0, 0,
+                          win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
       }
       DrawCountryInfo(hwnd);
       return 0;

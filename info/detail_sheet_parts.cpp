@@ -25,8 +25,8 @@ void Piece(DibPicture* into, int x, int y, int w, int h, DibPicture* sheet, int 
 
 }  // namespace
 
-void DrawAbilityIcons(DibPicture* bg, DibPicture* icons, int top, const std::function<bool(int)>& has,
-                      AbilityIcons* out) {
+void DrawAbilityIcons(DibPicture* bg, DibPicture* icons, int top,
+                      const std::function<bool(int)>& has, AbilityIcons* out) {
   out->count = 0;
   for (int a = 0; a <= 18 && out->count < kMaxAbilityIcons; ++a) {
     if (!has(a)) continue;
@@ -45,13 +45,18 @@ void DrawCargoLabels(DibPicture* bg, DibPicture* normal, int unit_class, int y) 
   switch (unit_class) {
     case 2:
     case 14:
-    case 15: Piece(bg, 84, y, 60, 20, normal, 0, 44); break;
+    case 15:
+      Piece(bg, 84, y, 60, 20, normal, 0, 44);
+      break;
     case 12:
       Piece(bg, 152, y, 60, 20, normal, 120, 44);
       Piece(bg, 84, y, 60, 20, normal, 60, 44);
       break;
-    case 13: Piece(bg, 84, y, 60, 20, normal, 60, 44); break;
-    default: break;
+    case 13:
+      Piece(bg, 84, y, 60, 20, normal, 60, 44);
+      break;
+    default:
+      break;
   }
 }
 
@@ -77,18 +82,20 @@ void DrawExplanationLines(win::Hwnd dialog, DibPicture* into, int top) {
   for (int i = 0; i < 3; ++i) {
     char line[kExplanationBytes + 1];
     CutWholeCharacters(line, WeaponExplanationLine(i), kExplanationBytes);
-    PictureText(dialog, into, line, {232, top + 16 * i, 515, top + 13 + 16 * i}, 0, 14, kGothic, 0, kLeft);
+    PictureText(dialog, into, line, {232, top + 16 * i, 515, top + 13 + 16 * i}, 0, 14, kGothic, 0,
+                kLeft);
   }
 }
 
-void ShowButtonPressed(win::Hwnd dialog, DibPicture* back, const win::Rect& r, int sx, int sy, int w, int h) {
+void ShowButtonPressed(win::Hwnd dialog, DibPicture* back, const win::Rect& r, int sx, int sy,
+                       int w, int h) {
   Picture pressed = LoadDataPicture("Op1_bt2.bmp");
   Piece(back, r.left, r.top, w, h, pressed.get(), sx, sy);
   RedrawArea(dialog, r.left, r.top, r.left + w, r.top + h);
 }
 
-void ShowButtonReleased(win::Hwnd dialog, DibPicture* back, DibPicture* bg, const win::Rect& r, int w, int h,
-                        bool delayed) {
+void ShowButtonReleased(win::Hwnd dialog, DibPicture* back, DibPicture* bg, const win::Rect& r,
+                        int w, int h, bool delayed) {
   BlitKeyed(back, r.left, r.top, w, h, bg, r.left, r.top, SPRITE_KEY_INDEX);
   if (delayed)
     InvalidateDelayed(dialog, 200, r.left, r.top, r.left + w, r.top + h);

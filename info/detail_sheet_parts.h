@@ -21,8 +21,8 @@ struct AbilityIcons {
 };
 // Draws into `bg` the icons (from "Op1_bt4.bmp", `icons`) of the abilities `has` answers for,
 // from (324, top), and notes them in `out`.
-void DrawAbilityIcons(DibPicture* bg, DibPicture* icons, int top, const std::function<bool(int)>& has,
-                      AbilityIcons* out);
+void DrawAbilityIcons(DibPicture* bg, DibPicture* icons, int top,
+                      const std::function<bool(int)>& has, AbilityIcons* out);
 // UM_TOOLTIP_PAINT: the hint row of the hovered ability.
 void PaintAbilityHint(const AbilityIcons& icons, win::WParam wp, win::LParam lp);
 
@@ -40,10 +40,11 @@ bool OpenTechDetailsAt(win::Hwnd dialog, Weapon& w, win::Point p, int x, int top
 void DrawExplanationLines(win::Hwnd dialog, DibPicture* into, int top);
 
 // A button's pressed look (from "Op1_bt2.bmp" at (sx, sy)) drawn over `r` and shown.
-void ShowButtonPressed(win::Hwnd dialog, DibPicture* back, const win::Rect& r, int sx, int sy, int w, int h);
+void ShowButtonPressed(win::Hwnd dialog, DibPicture* back, const win::Rect& r, int sx, int sy,
+                       int w, int h);
 // Its normal look back from the background: at once, or 200 ms later when `delayed`, so that the
 // press is seen behind a window it opened.
-void ShowButtonReleased(win::Hwnd dialog, DibPicture* back, DibPicture* bg, const win::Rect& r, int w, int h,
-                        bool delayed);
+void ShowButtonReleased(win::Hwnd dialog, DibPicture* back, DibPicture* bg, const win::Rect& r,
+                        int w, int h, bool delayed);
 
 }  // namespace detail_sheet

@@ -4,8 +4,8 @@
 #include "media/sound_effects.h"
 #include "platform/win/win.h"
 
-win::LResult DetailsWindowMessage(const DetailsWindowKind& kind, win::Hwnd window, win::Msg msg, win::WParam wp,
-                                  win::LParam lp) {
+win::LResult DetailsWindowMessage(const DetailsWindowKind& kind, win::Hwnd window, win::Msg msg,
+                                  win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_PAINT:
       PaintFromPicture(window, kind.back->get());
@@ -17,7 +17,8 @@ win::LResult DetailsWindowMessage(const DetailsWindowKind& kind, win::Hwnd windo
       return BodyHitTest(window, lp, {kind.close_strip});
     case win::WM_LBUTTONDOWN:
       if (Inside(kind.close_strip, MousePoint(lp)))
-        ClickCloseStrip(window, kind.back->get(), kind.close_strip, kind.strip_sheet, kind.strip_x, kind.strip_y);
+        ClickCloseStrip(window, kind.back->get(), kind.close_strip, kind.strip_sheet, kind.strip_x,
+                        kind.strip_y);
       return 0;
     default:
       if (msg == kind.update) {

@@ -48,12 +48,14 @@ void Compose(win::Hwnd dialog, int troop, int kind) {
   DrawUnitPicture(dialog, back, t.GetWeaponId(), 24, 12);
   Picture bands = LoadDataPicture("Basicbt1.bmp");
   const int country = t.GetCountry();
-  if (country >= 1 && country <= 5) BlitKeyed(back, 24, 12, 80, 20, bands.get(), 0, (country - 1) * 20, 0);
+  if (country >= 1 && country <= 5)
+    BlitKeyed(back, 24, 12, 80, 20, bands.get(), 0, (country - 1) * 20, 0);
   Weapon w;
   w.Attach(t.GetWeaponId());
   const int order = UnitClassOrder(w.GetUnitClass());
   BlitKeyed(back, 24, 12, 80, 20, bands.get(), 80 * (1 + order / 5), 20 * (order % 5), 0);
-  BlitKeyed(back, 24, 52, 20, 20, bands.get(), 20 * (10 - troop_window::StrengthShown(t.GetStrength())), 120, 0);
+  BlitKeyed(back, 24, 52, 20, 20, bands.get(),
+            20 * (10 - troop_window::StrengthShown(t.GetStrength())), 120, 0);
   if (t.GetActiveSkillEffect() != SKILL_NONE) {
     Picture buttons = LoadDataPicture("Basic_bt.bmp");
     BlitKeyed(back, 76, 44, 24, 24, buttons.get(), 0, 88, 0);
@@ -71,12 +73,18 @@ void Compose(win::Hwnd dialog, int troop, int kind) {
 
 const char* SmallEventLine1(int kind) {
   switch (kind) {
-    case NOTICE_CRITICAL_HIT: return "敵に対して有利なポジションを";
-    case NOTICE_AMBUSHED: return "敵の待ち伏せにあいました！";
-    case NOTICE_SURPRISE_ATTACK: return "敵に奇襲をかけました！";
-    case NOTICE_FUEL_CRASH: return "燃料切れで墜落しました！";
-    case NOTICE_REPLENISHED: return "補充を受けます。";
-    default: return "何かが起きました！";
+    case NOTICE_CRITICAL_HIT:
+      return "敵に対して有利なポジションを";
+    case NOTICE_AMBUSHED:
+      return "敵の待ち伏せにあいました！";
+    case NOTICE_SURPRISE_ATTACK:
+      return "敵に奇襲をかけました！";
+    case NOTICE_FUEL_CRASH:
+      return "燃料切れで墜落しました！";
+    case NOTICE_REPLENISHED:
+      return "補充を受けます。";
+    default:
+      return "何かが起きました！";
   }
 }
 
@@ -129,7 +137,8 @@ intptr_t SmallEventDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::
 
 int ShowSmallEventDialog(win::Hwnd owner, uint16_t troop, int kind) {
   EnsureInfoResources();
-  const win::LParam packed = static_cast<win::LParam>(static_cast<uint32_t>(troop) << 16 | (kind & 0xFFFF));
+  const win::LParam packed =
+      static_cast<win::LParam>(static_cast<uint32_t>(troop) << 16 | (kind & 0xFFFF));
   win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, SmallEventDialogProc, packed);
   return 1;
 }

@@ -15,7 +15,6 @@ namespace {
 
 using namespace explanation;
 
-
 struct Reader {
   std::vector<uint8_t> file;  // empty: nothing loaded
   std::vector<char> text;     // the current text, each CR LF made two zero bytes; empty: none
@@ -50,7 +49,9 @@ bool FindText(uint32_t text_offset, size_t* start, size_t* length) {
   return true;
 }
 
-void ShowForeignFileBox() { win::MessageBox(nullptr, "違う種類のファイルです", "エラー", win::MB_OK); }
+void ShowForeignFileBox() {
+  win::MessageBox(nullptr, "違う種類のファイルです", "エラー", win::MB_OK);
+}
 
 }  // namespace
 
@@ -117,7 +118,8 @@ int CopyExplanationText(uint32_t text_offset) {
   if (!FindText(text_offset, &start, &length)) return 0;
   g_reader.text.assign(Bytes() + start, Bytes() + start + length + 1);
   for (size_t i = 0; i + 1 < length; ++i)
-    if (g_reader.text[i] == '\r' && g_reader.text[i + 1] == '\n') g_reader.text[i] = g_reader.text[i + 1] = 0;
+    if (g_reader.text[i] == '\r' && g_reader.text[i + 1] == '\n')
+      g_reader.text[i] = g_reader.text[i + 1] = 0;
   return 1;
 }
 
@@ -149,8 +151,8 @@ const char* ExplanationTextLine(int n) {
   return t.data() + at;
 }
 
-void DrawExplanationLines(gdi::Hdc dc, int x, int y, int first, int count, int pitch, gdi::Hfont font,
-                          gdi::ColorRef color) {
+void DrawExplanationLines(gdi::Hdc dc, int x, int y, int first, int count, int pitch,
+                          gdi::Hfont font, gdi::ColorRef color) {
   if (g_reader.text.empty()) return;
   const gdi::Hgdiobj old_font = gdi::SelectObject(dc, font);
   const gdi::ColorRef old_color = gdi::SetTextColor(dc, color);
@@ -165,9 +167,7 @@ void DrawExplanationLines(gdi::Hdc dc, int x, int y, int first, int count, int p
   if (old_font != nullptr) gdi::SelectObject(dc, old_font);
 }
 
-void FreeExplanationReader() {
-  g_reader = Reader{};
-}
+void FreeExplanationReader() { g_reader = Reader{}; }
 
 bool IsExplanationFileLoaded() { return !g_reader.file.empty(); }
 

@@ -40,7 +40,7 @@ int FindExplanation(uint16_t key);
 const char* ExplanationTextLine(int n);
 // Draws `count` lines from line `first` of the text copy at (x, y + i * pitch), transparent, in
 // the font and colour; the device context is left as it was. Nothing without a text copy.
-void DrawExplanationLines(gdi::Hdc dc, int x, int y, int first, int count, int pitch, gdi::Hfont font,
-                          gdi::ColorRef color);
+void DrawExplanationLines(gdi::Hdc dc, int x, int y, int first, int count, int pitch,
+                          gdi::Hfont font, gdi::ColorRef color);
 // Frees the loaded file and the text copy; safe when nothing is loaded.
 void FreeExplanationReader();

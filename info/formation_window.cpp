@@ -20,14 +20,13 @@
 #include "ui/weapon_spec_chart.h"
 
 using formation_window::BarStamps;
+using formation_window::kCloseButton;
+using formation_window::kModeRow;
 using formation_window::ModeDescription;
 using formation_window::ModeTitle;
 using formation_window::MovementBar;
-using formation_window::kCloseButton;
-using formation_window::kModeRow;
 
 namespace {
-
 
 constexpr int kStoredArmy = 7;
 constexpr int kModes = 3;
@@ -45,11 +44,13 @@ void DrawComparison(win::Hwnd hwnd, DibPicture* back, Troop& t, int pass, int co
   const int* slots = ComputeWeaponMaxima(t.GetWeaponId(), set);
   for (int c = 0; c < 5; ++c) {
     const int x = 120 + 68 * c + 34 * pass;
-    PictureNumber(hwnd, back, t.GetAttackVs(c, set, slots[c]), {x, 156, x + 27, 171}, color, 16, kGothic, 1, kCentre);
-    PictureNumber(hwnd, back, TroopDefenceVs(t, c), {x, 180, x + 27, 195}, color, 16, kGothic, 1, kCentre);
+    PictureNumber(hwnd, back, t.GetAttackVs(c, set, slots[c]), {x, 156, x + 27, 171}, color, 16,
+                  kGothic, 1, kCentre);
+    PictureNumber(hwnd, back, TroopDefenceVs(t, c), {x, 180, x + 27, 195}, color, 16, kGothic, 1,
+                  kCentre);
   }
-  PictureNumber(hwnd, back, t.GetMovePoints(t.HasUnlimitedFuel()), {396 + 32 * pass, 204, 414 + 32 * pass, 219}, color,
-                16, kGothic, 1, kCentre);
+  PictureNumber(hwnd, back, t.GetMovePoints(t.HasUnlimitedFuel()),
+                {396 + 32 * pass, 204, 414 + 32 * pass, 219}, color, 16, kGothic, 1, kCentre);
 }
 
 void Redraw(win::Hwnd hwnd, win::WParam caller_mode, int troop) {
@@ -65,9 +66,11 @@ void Redraw(win::Hwnd hwnd, win::WParam caller_mode, int troop) {
     Picture close = LoadDataPicture("Evt2_bt.bmp");
     BlitKeyed(back, 336, 232, 116, 16, close.get(), 0, 0, SPRITE_KEY_INDEX);
     Picture modes = LoadDataPicture("Mode_bt.bmp");
-    for (int i = 0; i < kModes; ++i) BlitKeyed(back, 132 + 72 * i, 36, 68, 48, modes.get(), 68 * i, 48, 0);
+    for (int i = 0; i < kModes; ++i)
+      BlitKeyed(back, 132 + 72 * i, 36, 68, 48, modes.get(), 68 * i, 48, 0);
     const int mode = t.GetMode();
-    if (mode >= 0 && mode < kModes) BlitKeyed(back, 132 + 72 * mode, 36, 68, 48, modes.get(), 68 * mode, 0, 0);
+    if (mode >= 0 && mode < kModes)
+      BlitKeyed(back, 132 + 72 * mode, 36, 68, 48, modes.get(), 68 * mode, 0, 0);
     DrawUnitPicture(hwnd, back, t.GetWeaponId(), 24, 24);
     Picture bands = LoadDataPicture("Basicbt1.bmp");
     BlitKeyed(back, 24, 16, 80, 20, bands.get(), 0, 20 * (CountryFlagIndex(t.GetCountry()) - 1), 0);
@@ -175,9 +178,10 @@ const char* formation_window::ModeTitle(int mode) {
 }
 
 const char* formation_window::ModeDescription(int mode) {
-  static const char* const kTexts[kModes] = {"通常の隊列。どのような局面でも柔軟に対応が可能｡",
-                                             "戦闘態勢。攻防共に有利な状態だが、移動には不向きといえる｡",
-                                             "高速移動隊形。最大の機動力を発揮できるが、戦闘力は激減。"};
+  static const char* const kTexts[kModes] = {
+      "通常の隊列。どのような局面でも柔軟に対応が可能｡",
+      "戦闘態勢。攻防共に有利な状態だが、移動には不向きといえる｡",
+      "高速移動隊形。最大の機動力を発揮できるが、戦闘力は激減。"};
   return kTexts[mode >= 0 && mode < kModes ? mode : 0];
 }
 

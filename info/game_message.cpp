@@ -46,7 +46,8 @@ void Keep(int face, const char* text) {
 
 int RunBox(win::Hwnd owner) {
   EnsureBoxTemplates();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, owner, GameMessageDialogProc, 0));
+  return static_cast<int>(
+      win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, owner, GameMessageDialogProc, 0));
 }
 
 void Compose(win::Hwnd dialog) {

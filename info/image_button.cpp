@@ -5,8 +5,8 @@
 
 ImageButton::~ImageButton() { Destroy(); }
 
-int ImageButton::Create(win::Hinstance instance, win::Hwnd parent, int id, int x, int y, int width, int height,
-                        const TableBitmap* strip, int strip_x, int strip_y) {
+int ImageButton::Create(win::Hinstance instance, win::Hwnd parent, int id, int x, int y, int width,
+                        int height, const TableBitmap* strip, int strip_x, int strip_y) {
   Destroy();
   strip_ = strip;
   strip_x_ = strip_x;
@@ -15,8 +15,9 @@ int ImageButton::Create(win::Hinstance instance, win::Hwnd parent, int id, int x
   height_ = height;
   id_ = id;
   pressed_ = 0;
-  window_ = win::CreateWindowEx(0, "BUTTON", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_TABSTOP | win::BS_OWNERDRAW,
-                                x, y, width, height, parent, id, instance, nullptr);
+  window_ = win::CreateWindowEx(
+      0, "BUTTON", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_TABSTOP | win::BS_OWNERDRAW, x, y,
+      width, height, parent, id, instance, nullptr);
   ok_ = window_ != nullptr ? 1 : 0;
   return ok_;
 }

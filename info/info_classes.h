@@ -7,7 +7,14 @@
 #include "platform/win/win_types.h"
 
 // How a class's windows are made.
-enum class InfoWindowKind { kDeveloperFrame, kMdiChild, kMdiChildWithBorder, kHiddenPopup, kChildControl, kNone };
+enum class InfoWindowKind {
+  kDeveloperFrame,
+  kMdiChild,
+  kMdiChildWithBorder,
+  kHiddenPopup,
+  kChildControl,
+  kNone
+};
 // The window background a class is registered with.
 enum class InfoWindowBrush { kNone, kGrey, kLightGrey };
 

@@ -34,20 +34,24 @@ bool LoadScreenPictures(win::Hwnd window, const char* name, Picture* background,
   return true;
 }
 
-win::LResult CreateWithPictures(win::Hwnd window, const char* name, Picture* background, Picture* back) {
+win::LResult CreateWithPictures(win::Hwnd window, const char* name, Picture* background,
+                                Picture* back) {
   if (!LoadScreenPictures(window, name, background, back)) return -1;
   win::SetWindowPos(window, nullptr, 0, 0, (*back)->GetWidth(), (*back)->GetHeight(),
                     win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   return 0;
 }
 
-void CopyPictureArea(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx, int sy) {
-  if (dst == nullptr || src == nullptr || dst->GetBits() == nullptr || src->GetBits() == nullptr) return;
+void CopyPictureArea(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx,
+                     int sy) {
+  if (dst == nullptr || src == nullptr || dst->GetBits() == nullptr || src->GetBits() == nullptr)
+    return;
   if (dx < 0 || dy < 0 || sx < 0 || sy < 0) return;
   w = std::min({w, dst->GetWidth() - dx, src->GetWidth() - sx});
   h = std::min({h, dst->GetHeight() - dy, src->GetHeight() - sy});
   for (int y = 0; y < h && w > 0; ++y)
-    std::memcpy(dst->GetPixelAddress(dx, dy + y), src->GetPixelAddress(sx, sy + y), static_cast<size_t>(w));
+    std::memcpy(dst->GetPixelAddress(dx, dy + y), src->GetPixelAddress(sx, sy + y),
+                static_cast<size_t>(w));
 }
 
 void CopyWholePicture(DibPicture* dst, DibPicture* src) {
@@ -71,14 +75,14 @@ void RedrawWhole(win::Hwnd window) {
   win::UpdateWindow(window);
 }
 
-void PictureText(win::Hwnd window, DibPicture* picture, const char* text, win::Rect rect, int color, int height,
-                 int face, int bold, uint32_t format) {
+void PictureText(win::Hwnd window, DibPicture* picture, const char* text, win::Rect rect, int color,
+                 int height, int face, int bold, uint32_t format) {
   if (text == nullptr || text[0] == '\0') return;
   DrawTextOnPicture(window, picture, text, rect, 1, color, height, face, bold, format);
 }
 
-void PictureNumber(win::Hwnd window, DibPicture* picture, long long value, win::Rect rect, int color, int height,
-                   int face, int bold, uint32_t format) {
+void PictureNumber(win::Hwnd window, DibPicture* picture, long long value, win::Rect rect,
+                   int color, int height, int face, int bold, uint32_t format) {
   char text[24];
   std::snprintf(text, sizeof text, "%lld", value);
   PictureText(window, picture, text, rect, color, height, face, bold, format);
@@ -94,9 +98,12 @@ win::Point ClientPointOf(win::Hwnd window, win::LParam screen_lp) {
   return p;
 }
 
-bool Inside(const win::Rect& r, win::Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Inside(const win::Rect& r, win::Point p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
-win::LResult BodyHitTest(win::Hwnd window, win::LParam lp, std::initializer_list<win::Rect> active) {
+win::LResult BodyHitTest(win::Hwnd window, win::LParam lp,
+                         std::initializer_list<win::Rect> active) {
   const win::Point p = ClientPointOf(window, lp);
   for (const win::Rect& r : active)
     if (Inside(r, p)) return win::HTCLIENT;
@@ -113,7 +120,8 @@ void TrimTrailingBlanks(char* out, size_t out_size, const char* text) {
   for (;;) {
     if (n >= 1 && out[n - 1] == ' ') {
       --n;
-    } else if (n >= 2 && static_cast<uint8_t>(out[n - 2]) == 0x81 && static_cast<uint8_t>(out[n - 1]) == 0x40 &&
+    } else if (n >= 2 && static_cast<uint8_t>(out[n - 2]) == 0x81 &&
+               static_cast<uint8_t>(out[n - 1]) == 0x40 &&
                WholeCharacterLength(out, n - 2) == n - 2) {
       n -= 2;  // an ideographic space, itself a whole character
     } else {

@@ -32,12 +32,14 @@ Picture MakeBlankPicture(win::Hwnd window, int width, int height);
 bool LoadScreenPictures(win::Hwnd window, const char* name, Picture* background, Picture* back);
 // WM_CREATE of a window drawn from one background: LoadScreenPictures, then the window sized to
 // the picture without moving. 0, or -1 (the creation refused) without the background.
-win::LResult CreateWithPictures(win::Hwnd window, const char* name, Picture* background, Picture* back);
+win::LResult CreateWithPictures(win::Hwnd window, const char* name, Picture* background,
+                                Picture* back);
 
 // Copies every pixel of `src` that `dst` has room for to the same place (no key).
 void CopyWholePicture(DibPicture* dst, DibPicture* src);
 // Copies the w x h area at (sx, sy) of `src` to (dx, dy) of `dst` (no key), where both have it.
-void CopyPictureArea(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx, int sy);
+void CopyPictureArea(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx,
+                     int sy);
 
 // Copies the whole picture to the window's client area at (0, 0) at once.
 void CopyPictureToClient(win::Hwnd window, DibPicture* picture);
@@ -46,11 +48,11 @@ void RedrawArea(win::Hwnd window, int left, int top, int right, int bottom);
 void RedrawWhole(win::Hwnd window);
 
 // A text drawn transparently into the picture (DrawTextOnPicture) in `rect`.
-void PictureText(win::Hwnd window, DibPicture* picture, const char* text, win::Rect rect, int color, int height,
-                 int face, int bold, uint32_t format);
+void PictureText(win::Hwnd window, DibPicture* picture, const char* text, win::Rect rect, int color,
+                 int height, int face, int bold, uint32_t format);
 // The same with a number in decimal.
-void PictureNumber(win::Hwnd window, DibPicture* picture, long long value, win::Rect rect, int color, int height,
-                   int face, int bold, uint32_t format);
+void PictureNumber(win::Hwnd window, DibPicture* picture, long long value, win::Rect rect,
+                   int color, int height, int face, int bold, uint32_t format);
 
 // The signed client point of a mouse message, and of a desktop point packed as in WM_NCHITTEST.
 win::Point MousePoint(win::LParam lp);

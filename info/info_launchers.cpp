@@ -44,8 +44,8 @@ bool IsFrameMinimised() {
 win::LParam SignExtended(int value) { return static_cast<int16_t>(value); }
 
 // Creates the window unless it is alive, then posts it its update.
-int Launch(win::Hwnd* window, win::Hwnd (*create)(win::Hwnd), win::Hwnd parent, win::Msg update, win::WParam wp,
-           win::LParam lp) {
+int Launch(win::Hwnd* window, win::Hwnd (*create)(win::Hwnd), win::Hwnd parent, win::Msg update,
+           win::WParam wp, win::LParam lp) {
   if (!win::IsWindow(*window)) *window = create(parent);
   win::PostMessage(*window, update, wp, lp);
   return 1;
@@ -66,7 +66,8 @@ void DestroyKept(win::Hwnd* window, bool mdi) {
 int ShowSystemMenu(win::Hwnd parent, int mode) {
   g_system_menu_mode = mode;
   EnsureBoxTemplates();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent, GetInfoUpperCalls().SystemMenuProc, 0));
+  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent,
+                                              GetInfoUpperCalls().SystemMenuProc, 0));
 }
 int GetSystemMenuMode() { return g_system_menu_mode; }
 void SetSystemMenuMode(int mode) { g_system_menu_mode = mode; }
@@ -130,7 +131,8 @@ int ShowArmDetails(win::Hwnd parent, int source, int subject) {
 }
 
 int ShowLoadList(win::Hwnd parent, int troop) {
-  return Launch(&g_windows.load_list, CreateLoadListWindow, parent, UM_LOAD_LIST_UPDATE, 0, SignExtended(troop));
+  return Launch(&g_windows.load_list, CreateLoadListWindow, parent, UM_LOAD_LIST_UPDATE, 0,
+                SignExtended(troop));
 }
 
 int ShowCountryInfo(win::Hwnd client) {

@@ -34,7 +34,9 @@ struct InfoUpperCalls {
   void (*SelectTroop)(uint16_t troop) = [](uint16_t) {};
   // The announcement box of the country's capture of the building over the owner; 1 when it has
   // closed.
-  int (*ShowOccupation)(win::Hwnd owner, int country, int building) = [](win::Hwnd, int, int) { return 0; };
+  int (*ShowOccupation)(win::Hwnd owner, int country, int building) = [](win::Hwnd, int, int) {
+    return 0;
+  };
 
   // The campaign.
   // The briefing of the map in play, over the owner.

@@ -165,12 +165,14 @@ void ToggleTroopWindow() {
 
 void UpdateTroopWindow(uint16_t troop) {
   win::Hwnd window = GetTroopWindow();
-  if (window != nullptr && win::IsWindowVisible(window)) win::PostMessage(window, UM_TROOP_UPDATE, 0, troop);
+  if (window != nullptr && win::IsWindowVisible(window))
+    win::PostMessage(window, UM_TROOP_UPDATE, 0, troop);
 }
 
 void RefreshTroopWindow() {
   win::Hwnd window = GetTroopWindow();
-  if (window != nullptr && win::IsWindowVisible(window)) win::PostMessage(window, UM_TROOP_UPDATE, 0, -1);
+  if (window != nullptr && win::IsWindowVisible(window))
+    win::PostMessage(window, UM_TROOP_UPDATE, 0, -1);
 }
 
 void ToggleTechListWindow() {
@@ -201,9 +203,11 @@ int ShowHexTerrainInfo(HexInfo hex) {
     if (!seen && terrain == kHeadquartersClass) terrain = kCityClass;
   }
   // The name is copied up to its end, never past 24 bytes, and cut between whole characters.
-  CopyWholeCharacters(g_hex_name, sizeof g_hex_name, TerrainOrBuildingName(terrain, hex.building_index).c_str());
+  CopyWholeCharacters(g_hex_name, sizeof g_hex_name,
+                      TerrainOrBuildingName(terrain, hex.building_index).c_str());
   if (!win::IsWindowVisible(land)) return 0;
-  return win::PostMessage(land, UM_LANDFORM_UPDATE, static_cast<win::WParam>(terrain) << 16 | (mark & 0xFFFF),
+  return win::PostMessage(land, UM_LANDFORM_UPDATE,
+                          static_cast<win::WParam>(terrain) << 16 | (mark & 0xFFFF),
                           reinterpret_cast<win::LParam>(g_hex_name))
              ? 1
              : 0;

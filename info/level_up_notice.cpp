@@ -40,8 +40,10 @@ void DrawPass(win::Hwnd dialog, Troop& t, int pass, int set, const int (&arm)[5]
   const int offset = pass == 0 ? 0 : 32;
   for (int c = 0; c < 5; ++c) {
     const int x = 168 + 68 * c + offset;
-    PictureNumber(dialog, back, t.GetAttackVs(c, set, arm[c]), {x, 156, x + 25, 171}, color, 16, kGothic, 0, kRight);
-    PictureNumber(dialog, back, TroopDefenceVs(t, c), {x, 180, x + 25, 195}, color, 16, kGothic, 0, kRight);
+    PictureNumber(dialog, back, t.GetAttackVs(c, set, arm[c]), {x, 156, x + 25, 171}, color, 16,
+                  kGothic, 0, kRight);
+    PictureNumber(dialog, back, TroopDefenceVs(t, c), {x, 180, x + 25, 195}, color, 16, kGothic, 0,
+                  kRight);
   }
   Picture sheet = LoadDataPicture("Lvup_bt.bmp");
   const int m = t.GetMovePoints(1);
@@ -54,13 +56,14 @@ void DrawPass(win::Hwnd dialog, Troop& t, int pass, int set, const int (&arm)[5]
   BlitKeyed(back, 44, 200, 104, 24, sheet.get(), 0, 48, SPRITE_KEY_INDEX);
   const int row = (t.GetCountry() - 1) * kSegmentHeight;
   for (int i = 0; i < m; ++i)
-    BlitKeyed(back, kBarX + kSegmentWidth * i, kBarY, kSegmentWidth, kSegmentHeight, sheet.get(), 104, row,
-              SPRITE_KEY_INDEX);
+    BlitKeyed(back, kBarX + kSegmentWidth * i, kBarY, kSegmentWidth, kSegmentHeight, sheet.get(),
+              104, row, SPRITE_KEY_INDEX);
   g_notice.blink_copy = MakeBackBuffer(dialog, back);
   CopyWholePicture(g_notice.blink_copy.get(), back);
-  BlitKeyed(back, kBarX + kSegmentWidth * (m - 1), kBarY, kSegmentWidth, kSegmentHeight, sheet.get(), 116, row,
-            SPRITE_KEY_INDEX);
-  StartBlink(dialog, 200, kBarX, kBarY, kBarX + kSegmentWidth * m, kBarY + 15, back, g_notice.blink_copy.get());
+  BlitKeyed(back, kBarX + kSegmentWidth * (m - 1), kBarY, kSegmentWidth, kSegmentHeight,
+            sheet.get(), 116, row, SPRITE_KEY_INDEX);
+  StartBlink(dialog, 200, kBarX, kBarY, kBarX + kSegmentWidth * m, kBarY + 15, back,
+             g_notice.blink_copy.get());
 }
 
 void Compose(win::Hwnd dialog, int troop) {
@@ -100,7 +103,8 @@ void Compose(win::Hwnd dialog, int troop) {
   char line[64];
   std::snprintf(line, sizeof line, "レベル%sになりました｡", FullWidthDigit(level));
   PictureText(dialog, back, line, {176, 96, 497, 109}, 0, 13, kGothic, 0, kLeft);
-  PictureText(dialog, back, rose ? "攻撃力･防御力･移動力がアップします｡" : "攻撃力･防御力がアップします｡",
+  PictureText(dialog, back,
+              rose ? "攻撃力･防御力･移動力がアップします｡" : "攻撃力･防御力がアップします｡",
               {176, 112, 497, 125}, 0, 13, kGothic, 0, kLeft);
   t.SetMode(mode);
 }
@@ -137,7 +141,8 @@ intptr_t LevelUpDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LPa
 
 int ShowLevelUpDialog(win::Hwnd owner, uint16_t troop) {
   EnsureInfoResources();
-  win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, LevelUpDialogProc, static_cast<int16_t>(troop));
+  win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, LevelUpDialogProc,
+                      static_cast<int16_t>(troop));
   return 1;
 }
 

@@ -11,9 +11,12 @@ namespace {
 
 const char* ListFaceName(int face) {
   switch (face) {
-    case 1: return "ＭＳ Ｐ明朝";
-    case 2: return "ＭＳ ゴシック";
-    default: return "ＭＳ Ｐゴシック";
+    case 1:
+      return "ＭＳ Ｐ明朝";
+    case 2:
+      return "ＭＳ ゴシック";
+    default:
+      return "ＭＳ Ｐゴシック";
   }
 }
 
@@ -46,11 +49,13 @@ void DrawTextBold(gdi::Hdc dc, int x, int y, const char* text, int bold) {
   if (bold != 0) gdi::TextOut(dc, x - 1, y, text, n);
 }
 
-win::Hwnd CreatePlainButton(win::Hwnd parent, int id, int x, int y, int width, int height, const char* text) {
+win::Hwnd CreatePlainButton(win::Hwnd parent, int id, int x, int y, int width, int height,
+                            const char* text) {
   const bool titled = text != nullptr && text[0] != 0;
   const uint32_t kind = titled ? win::BS_PUSHBUTTON : win::BS_OWNERDRAW;
-  return win::CreateWindowEx(0, "BUTTON", titled ? text : "", win::WS_CHILD | win::WS_VISIBLE | win::WS_TABSTOP | kind,
-                             x, y, width, height, parent, id, GetAppInstance(), nullptr);
+  return win::CreateWindowEx(0, "BUTTON", titled ? text : "",
+                             win::WS_CHILD | win::WS_VISIBLE | win::WS_TABSTOP | kind, x, y, width,
+                             height, parent, id, GetAppInstance(), nullptr);
 }
 
 void GetWindowSize(win::Hwnd window, int* width, int* height) {
@@ -87,12 +92,16 @@ int ConvertXY(win::Hwnd window, int* x, int* y, Convert convert) {
 
 }  // namespace
 
-int ScreenToClientXY(win::Hwnd window, int* x, int* y) { return ConvertXY(window, x, y, win::ScreenToClient); }
-int ClientToScreenXY(win::Hwnd window, int* x, int* y) { return ConvertXY(window, x, y, win::ClientToScreen); }
+int ScreenToClientXY(win::Hwnd window, int* x, int* y) {
+  return ConvertXY(window, x, y, win::ScreenToClient);
+}
+int ClientToScreenXY(win::Hwnd window, int* x, int* y) {
+  return ConvertXY(window, x, y, win::ClientToScreen);
+}
 
 void MoveWindowTo(win::Hwnd window, int x, int y) {
-  win::SetWindowPos(window, nullptr, x, y, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE |
-                                                     win::SWP_NOREDRAW);
+  win::SetWindowPos(window, nullptr, x, y, 0, 0,
+                    win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE | win::SWP_NOREDRAW);
 }
 
 void EnableDlgItem(win::Hwnd parent, int id, bool enable) {

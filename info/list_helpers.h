@@ -5,8 +5,8 @@
 #include "platform/win/win.h"
 
 // A fixed-pitch font of the height with the Shift-JIS character set; face 1 "ＭＳ Ｐ明朝", 2 "ＭＳ
-// ゴシック", any other "ＭＳ Ｐゴシック"; weight 700 when bold is 1. When it cannot be made (and the
-// face is not 0) the shared UI font of that height is taken instead.
+// ゴシック", any other "ＭＳ Ｐゴシック"; weight 700 when bold is 1. When it cannot be made (and
+// the face is not 0) the shared UI font of that height is taken instead.
 gdi::Hfont CreateListFont(win::Hwnd window, int height, int face, int bold, int italic);
 // The rows a list control shows: its window height divided by its item height.
 int VisibleListRows(win::Hwnd list);
@@ -14,7 +14,8 @@ int VisibleListRows(win::Hwnd list);
 void DrawTextBold(gdi::Hdc dc, int x, int y, const char* text, int bold);
 // A visible tab-stop BUTTON child: a push button showing the text, or an owner-drawn one with an
 // empty title when there is no text.
-win::Hwnd CreatePlainButton(win::Hwnd parent, int id, int x, int y, int width, int height, const char* text);
+win::Hwnd CreatePlainButton(win::Hwnd parent, int id, int x, int y, int width, int height,
+                            const char* text);
 // The sizes of the window rectangle and of the client rectangle (each output optional).
 void GetWindowSize(win::Hwnd window, int* width, int* height);
 void GetClientSize(win::Hwnd window, int* width, int* height);

@@ -14,7 +14,8 @@ constexpr int kWeaponList = 40083;
 
 }  // namespace
 
-intptr_t ListLauncherDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam /*lp*/) {
+intptr_t ListLauncherDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp,
+                                win::LParam /*lp*/) {
   switch (msg) {
     case win::WM_INITDIALOG:
       RegisterListWindowClasses();

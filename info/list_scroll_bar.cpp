@@ -38,7 +38,9 @@ struct ScrollSetState {
 ScrollSetState g_sets[2];
 
 ScrollSetState& Set(ListScrollSet set) { return g_sets[set == SCROLL_SET_WEAPON_LIST ? 1 : 0]; }
-ListScrollSet IdOf(const ScrollSetState& s) { return &s == &g_sets[1] ? SCROLL_SET_WEAPON_LIST : SCROLL_SET_UNIT_LIST; }
+ListScrollSet IdOf(const ScrollSetState& s) {
+  return &s == &g_sets[1] ? SCROLL_SET_WEAPON_LIST : SCROLL_SET_UNIT_LIST;
+}
 
 win::Hwnd ListControl(const ScrollSetState& s) {
   return s.list_window != nullptr ? win::GetDlgItem(s.list_window, kListControlId) : nullptr;
@@ -51,8 +53,12 @@ int ClientHeight(win::Hwnd w) {
 }
 
 // The highest top index (0 or more) and the thumb's travel (0 or less when there is none).
-int Range(const ScrollSetState& s) { return std::max(0, s.item_count - VisibleListRows(ListControl(s))); }
-int Travel(const ScrollSetState& s) { return ClientHeight(s.bar) - ClientHeight(s.thumb) - 2 * kArrowHeight; }
+int Range(const ScrollSetState& s) {
+  return std::max(0, s.item_count - VisibleListRows(ListControl(s)));
+}
+int Travel(const ScrollSetState& s) {
+  return ClientHeight(s.bar) - ClientHeight(s.thumb) - 2 * kArrowHeight;
+}
 
 // The track into the bar's back buffer: the fill piece at every y from 20 to height - 21, then
 // the top cap at 20 and the bottom cap at height - 36.
@@ -61,7 +67,8 @@ void DrawTrack(ScrollSetState& s) {
   const int height = ClientHeight(s.bar);
   gdi::MemoryDc dc(nullptr);
   gdi::Selection picked(dc.get(), s.bar_back->GetHandle());
-  for (int y = kArrowHeight; y <= height - 21; ++y) s.strip->Blit(dc.get(), 0, y, kBarWidth, 16, 0, 2);
+  for (int y = kArrowHeight; y <= height - 21; ++y)
+    s.strip->Blit(dc.get(), 0, y, kBarWidth, 16, 0, 2);
   s.strip->Blit(dc.get(), 0, kArrowHeight, kBarWidth, 16, 0, 0);
   s.strip->Blit(dc.get(), 0, height - 36, kBarWidth, 16, 0, 16);
 }
@@ -78,7 +85,8 @@ void DrawThumb(ScrollSetState& s) {
 }
 
 void SetTopIndex(ScrollSetState& s, int top) {
-  if (win::Hwnd list = ListControl(s)) win::SendMessage(list, win::LB_SETTOPINDEX, static_cast<win::WParam>(top), 0);
+  if (win::Hwnd list = ListControl(s))
+    win::SendMessage(list, win::LB_SETTOPINDEX, static_cast<win::WParam>(top), 0);
 }
 
 // The top index the thumb's place stands for, kept within 0 and the range.
@@ -88,7 +96,8 @@ void TopFromThumb(ScrollSetState& s) {
   win::GetWindowRect(s.thumb, &r);
   int y = r.top;
   ScreenToClientXY(s.bar, nullptr, &y);
-  const int top = travel > 0 && range > 0 ? std::clamp(range * (y - kArrowHeight) / travel, 0, range) : 0;
+  const int top =
+      travel > 0 && range > 0 ? std::clamp(range * (y - kArrowHeight) / travel, 0, range) : 0;
   SetTopIndex(s, top);
 }
 
@@ -120,7 +129,8 @@ void FollowArrow(ScrollSetState& s, const win::DrawItemStruct* item) {
     s.repeat = 0;
     running = true;
     win::SetTimer(item->hwndItem, timer, 500, nullptr);
-    if (s.list_window != nullptr) win::SendMessage(s.list_window, up ? UM_LIST_LINE_UP : UM_LIST_LINE_DOWN, 0, 0);
+    if (s.list_window != nullptr)
+      win::SendMessage(s.list_window, up ? UM_LIST_LINE_UP : UM_LIST_LINE_DOWN, 0, 0);
   } else if (running && !pressed) {
     win::KillTimer(item->hwndItem, timer);
     running = false;
@@ -146,10 +156,12 @@ win::LResult ScrollArrowRepeatProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
       win::SetTimer(hwnd, wp, 100, nullptr);
     }
     if (s->list_window != nullptr)
-      win::SendMessage(s->list_window, wp == TIMER_SCROLL_UP ? UM_LIST_LINE_UP : UM_LIST_LINE_DOWN, 0, 0);
+      win::SendMessage(s->list_window, wp == TIMER_SCROLL_UP ? UM_LIST_LINE_UP : UM_LIST_LINE_DOWN,
+                       0, 0);
     ++s->repeat;
   }
-  return own != nullptr ? win::CallWindowProc(own, hwnd, msg, wp, lp) : win::DefWindowProc(hwnd, msg, wp, lp);
+  return own != nullptr ? win::CallWindowProc(own, hwnd, msg, wp, lp)
+                        : win::DefWindowProc(hwnd, msg, wp, lp);
 }
 
 win::LResult OnBarCreate(win::Hwnd hwnd, ScrollSetState& s) {
@@ -163,15 +175,19 @@ win::LResult OnBarCreate(win::Hwnd hwnd, ScrollSetState& s) {
   const win::Hinstance instance = GetAppInstance();
   s.up = std::make_unique<ImageButton>();
   s.down = std::make_unique<ImageButton>();
-  s.up->Create(instance, hwnd, kScrollUpArrowId, 0, 0, kBarWidth, kArrowHeight, s.strip.get(), 20, 0);
-  s.down->Create(instance, hwnd, kScrollDownArrowId, 0, height - kArrowHeight, kBarWidth, kArrowHeight, s.strip.get(),
-                 40, 0);
-  for (auto [button, previous] : {std::pair{s.up.get(), &s.previous_up}, std::pair{s.down.get(), &s.previous_down}})
+  s.up->Create(instance, hwnd, kScrollUpArrowId, 0, 0, kBarWidth, kArrowHeight, s.strip.get(), 20,
+               0);
+  s.down->Create(instance, hwnd, kScrollDownArrowId, 0, height - kArrowHeight, kBarWidth,
+                 kArrowHeight, s.strip.get(), 40, 0);
+  for (auto [button, previous] :
+       {std::pair{s.up.get(), &s.previous_up}, std::pair{s.down.get(), &s.previous_down}})
     if (button->GetWindow() != nullptr)
-      *previous = reinterpret_cast<win::WndProc>(win::SetWindowLong(
-          button->GetWindow(), win::GWL_WNDPROC, reinterpret_cast<intptr_t>(&ScrollArrowRepeatProc)));
-  s.thumb = win::CreateWindowEx(0, ScrollThumbClassName(IdOf(s)), "", win::WS_CHILD | win::WS_VISIBLE, 0, kArrowHeight,
-                                kBarWidth, 20, hwnd, nullptr, instance, nullptr);
+      *previous = reinterpret_cast<win::WndProc>(
+          win::SetWindowLong(button->GetWindow(), win::GWL_WNDPROC,
+                             reinterpret_cast<intptr_t>(&ScrollArrowRepeatProc)));
+  s.thumb =
+      win::CreateWindowEx(0, ScrollThumbClassName(IdOf(s)), "", win::WS_CHILD | win::WS_VISIBLE, 0,
+                          kArrowHeight, kBarWidth, 20, hwnd, nullptr, instance, nullptr);
   if (s.thumb != nullptr) {
     win::ShowWindow(s.thumb, win::SW_SHOW);
     win::UpdateWindow(s.thumb);
@@ -181,11 +197,13 @@ win::LResult OnBarCreate(win::Hwnd hwnd, ScrollSetState& s) {
 }
 
 void OnBarDestroy(ScrollSetState& s) {
-  for (auto [button, previous] : {std::pair{s.up.get(), &s.previous_up}, std::pair{s.down.get(), &s.previous_down}}) {
+  for (auto [button, previous] :
+       {std::pair{s.up.get(), &s.previous_up}, std::pair{s.down.get(), &s.previous_down}}) {
     if (button == nullptr || button->GetWindow() == nullptr || *previous == nullptr) continue;
     win::KillTimer(button->GetWindow(), TIMER_SCROLL_UP);
     win::KillTimer(button->GetWindow(), TIMER_SCROLL_DOWN);
-    win::SetWindowLong(button->GetWindow(), win::GWL_WNDPROC, reinterpret_cast<intptr_t>(*previous));
+    win::SetWindowLong(button->GetWindow(), win::GWL_WNDPROC,
+                       reinterpret_cast<intptr_t>(*previous));
   }
   s.up.reset();
   s.down.reset();
@@ -205,7 +223,8 @@ void OnBarSize(win::Hwnd hwnd, ScrollSetState& s, int width, int height) {
   win::InvalidateRect(hwnd, nullptr, false);
 }
 
-win::LResult BarProc(ScrollSetState& s, win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+win::LResult BarProc(ScrollSetState& s, win::Hwnd hwnd, win::Msg msg, win::WParam wp,
+                     win::LParam lp) {
   switch (msg) {
     case win::WM_CREATE:
       return OnBarCreate(hwnd, s);
@@ -213,7 +232,9 @@ win::LResult BarProc(ScrollSetState& s, win::Hwnd hwnd, win::Msg msg, win::WPara
       if (s.bar == hwnd) OnBarDestroy(s);
       return 0;
     case win::WM_SIZE:
-      if (s.bar == hwnd) OnBarSize(hwnd, s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
+      if (s.bar == hwnd)
+        OnBarSize(hwnd, s, win::LoWord(static_cast<uintptr_t>(lp)),
+                  win::HiWord(static_cast<uintptr_t>(lp)));
       return 0;
     case win::WM_PAINT:
       PaintListFromBack(hwnd, s.bar == hwnd ? s.bar_back.get() : nullptr);
@@ -236,7 +257,8 @@ win::LResult BarProc(ScrollSetState& s, win::Hwnd hwnd, win::Msg msg, win::WPara
   }
 }
 
-win::LResult ThumbProc(ScrollSetState& s, win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
+win::LResult ThumbProc(ScrollSetState& s, win::Hwnd hwnd, win::Msg msg, win::WParam wp,
+                       win::LParam lp) {
   const bool ours = s.bar != nullptr && win::GetParent(hwnd) == s.bar;
   switch (msg) {
     case win::WM_CREATE:
@@ -272,7 +294,8 @@ win::LResult ThumbProc(ScrollSetState& s, win::Hwnd hwnd, win::Msg msg, win::WPa
       win::Rect bar, thumb;
       win::GetWindowRect(s.bar, &bar);
       win::GetWindowRect(hwnd, &thumb);
-      const int lowest = std::max(bar.top + kArrowHeight, bar.bottom - thumb.Height() - kArrowHeight);
+      const int lowest =
+          std::max(bar.top + kArrowHeight, bar.bottom - thumb.Height() - kArrowHeight);
       int y = std::clamp(cursor.y - s.grab.y, bar.top + kArrowHeight, lowest);
       int x = thumb.left;
       ScreenToClientXY(s.bar, &x, &y);
@@ -328,17 +351,16 @@ win::WndProc ScrollThumbProcOf(ListScrollSet set) {
 }
 
 win::Hwnd CreateListScrollBar(ListScrollSet set, win::Hinstance instance, win::Hwnd list_window) {
-  const win::Hwnd bar = win::CreateWindowEx(0, ScrollBarClassName(set), "", win::WS_CHILD | win::WS_VISIBLE, 0, 0,
-                                            kBarWidth, 64, list_window, nullptr, instance, nullptr);
+  const win::Hwnd bar =
+      win::CreateWindowEx(0, ScrollBarClassName(set), "", win::WS_CHILD | win::WS_VISIBLE, 0, 0,
+                          kBarWidth, 64, list_window, nullptr, instance, nullptr);
   if (bar == nullptr) return nullptr;
   win::ShowWindow(bar, win::SW_SHOW);
   win::UpdateWindow(bar);
   return bar;
 }
 
-void SetScrollItemCount(ListScrollSet set, int count) {
-  Set(set).item_count = count;
-}
+void SetScrollItemCount(ListScrollSet set, int count) { Set(set).item_count = count; }
 
 int SetScrollBarHeight(ListScrollSet set, int height) {
   ScrollSetState& s = Set(set);
@@ -354,10 +376,12 @@ void UpdateScrollThumb(ListScrollSet set) {
   s.updating = true;
   const int travel = Travel(s), range = Range(s);
   const win::Hwnd list = ListControl(s);
-  const int top = list != nullptr ? static_cast<int>(win::SendMessage(list, win::LB_GETTOPINDEX, 0, 0)) : 0;
+  const int top =
+      list != nullptr ? static_cast<int>(win::SendMessage(list, win::LB_GETTOPINDEX, 0, 0)) : 0;
   int y = kArrowHeight;
   if (travel > 0 && range > 0)
-    y += top >= range ? travel : static_cast<int>(static_cast<double>(std::max(0, top)) * travel / range);
+    y += top >= range ? travel
+                      : static_cast<int>(static_cast<double>(std::max(0, top)) * travel / range);
   int width = 0, height = 0;
   GetClientSize(s.thumb, &width, &height);
   s.moving = true;

@@ -25,8 +25,8 @@ int PlaceInside(int offset, int extent) { return offset > 0 && offset < extent ?
 
 }  // namespace
 
-ListPlacement ReadListPlacement(TableIni* ini, int default_width, int default_height, int min_width, int min_height,
-                                int max_width) {
+ListPlacement ReadListPlacement(TableIni* ini, int default_width, int default_height, int min_width,
+                                int min_height, int max_width) {
   ListPlacement p;
   p.left = ini->ReadInt("Window", "left", 0);
   p.top = ini->ReadInt("Window", "top", 0);
@@ -69,11 +69,13 @@ bool ReadColumnShown(TableIni* ini, const char* key, int default_value) {
   return ini->ReadInt("Disp", key, default_value) != 0;
 }
 
-win::Hwnd CreateListWindow(const char* class_name, win::Hinstance instance, const ListPlacement& place) {
+win::Hwnd CreateListWindow(const char* class_name, win::Hinstance instance,
+                           const ListPlacement& place) {
   const win::Hwnd client = GetMdiClient();
   if (client == nullptr) return nullptr;
-  return win::CreateMDIWindow(class_name, "", win::WS_CLIPCHILDREN | kInfoWindowStyleBit, place.left, place.top,
-                              place.width, place.height, client, instance, 0);
+  return win::CreateMDIWindow(class_name, "", win::WS_CLIPCHILDREN | kInfoWindowStyleBit,
+                              place.left, place.top, place.width, place.height, client, instance,
+                              0);
 }
 
 void ActivateListWindow(win::Hwnd window) {
@@ -99,7 +101,8 @@ void KeepListInsideClient(win::Hwnd window) {
 
 int ListRoomInClient() { return MdiClientSize().cx; }
 
-void ApplyListTracking(ListTracking* tracking, win::MinMaxInfo* info, int min_width, int min_height, int max_width) {
+void ApplyListTracking(ListTracking* tracking, win::MinMaxInfo* info, int min_width, int min_height,
+                       int max_width) {
   if (!tracking->have_first) {
     tracking->first = *info;
     tracking->have_first = true;
@@ -117,10 +120,13 @@ namespace {
 class PieceSource {
  public:
   PieceSource(gdi::Hdc dc, const TableBitmap* picture)
-      : dc_(dc), memory_(dc), picked_(memory_.get(), picture != nullptr ? picture->GetHandle() : nullptr),
+      : dc_(dc),
+        memory_(dc),
+        picked_(memory_.get(), picture != nullptr ? picture->GetHandle() : nullptr),
         ready_(picture != nullptr && picture->GetHandle() != nullptr) {}
   void Copy(int x, int y, int width, int height, int source_x, int source_y) const {
-    if (ready_) gdi::BitBlt(dc_, x, y, width, height, memory_.get(), source_x, source_y, gdi::SRCCOPY);
+    if (ready_)
+      gdi::BitBlt(dc_, x, y, width, height, memory_.get(), source_x, source_y, gdi::SRCCOPY);
   }
 
  private:
@@ -132,10 +138,11 @@ class PieceSource {
 
 }  // namespace
 
-void TileAcross(gdi::Hdc dc, const TableBitmap* picture, int from, int to, int step, int y, int piece_width,
-                int piece_height, int source_x, int source_y) {
+void TileAcross(gdi::Hdc dc, const TableBitmap* picture, int from, int to, int step, int y,
+                int piece_width, int piece_height, int source_x, int source_y) {
   const PieceSource source(dc, picture);
-  for (int x = from; x < to; x += step) source.Copy(x, y, piece_width, piece_height, source_x, source_y);
+  for (int x = from; x < to; x += step)
+    source.Copy(x, y, piece_width, piece_height, source_x, source_y);
 }
 
 void DrawListFrameSides(gdi::Hdc dc, const TableBitmap* frame, int width, int height) {
@@ -163,9 +170,12 @@ gdi::ColorRef ListRowTextColor(bool selected) {
 
 gdi::ColorRef ListValueColor(ListValueTone tone, bool selected) {
   switch (tone) {
-    case TONE_RED: return selected ? gdi::Rgb(0xFF, 0x00, 0x00) : gdi::Rgb(0xD2, 0x2D, 0x0C);
-    case TONE_YELLOW: return selected ? gdi::Rgb(0xFF, 0xFF, 0x00) : gdi::Rgb(0xB4, 0xE1, 0x48);
-    default: return ListRowTextColor(selected);
+    case TONE_RED:
+      return selected ? gdi::Rgb(0xFF, 0x00, 0x00) : gdi::Rgb(0xD2, 0x2D, 0x0C);
+    case TONE_YELLOW:
+      return selected ? gdi::Rgb(0xFF, 0xFF, 0x00) : gdi::Rgb(0xB4, 0xE1, 0x48);
+    default:
+      return ListRowTextColor(selected);
   }
 }
 

@@ -19,8 +19,8 @@ constexpr int kListRowHeight = 24;
 struct ListPlacement {
   int left = 0, top = 0, width = 0, height = 0;
 };
-ListPlacement ReadListPlacement(TableIni* ini, int default_width, int default_height, int min_width, int min_height,
-                                int max_width);
+ListPlacement ReadListPlacement(TableIni* ini, int default_width, int default_height, int min_width,
+                                int min_height, int max_width);
 // Writes the window's place (offsets in the MDI client, 0 for one not inside it) and size.
 void WriteListPlacement(TableIni* ini, win::Hwnd window);
 // "kind" of section "SORT": 0 ascending or 1 descending (anything else reads as 0); "by": a key
@@ -32,7 +32,8 @@ bool ReadColumnShown(TableIni* ini, const char* key, int default_value);
 
 // The MDI child of a list: no caption and no border in the game's client, its window size its
 // client size; shown normally. The window, or null.
-win::Hwnd CreateListWindow(const char* class_name, win::Hinstance instance, const ListPlacement& place);
+win::Hwnd CreateListWindow(const char* class_name, win::Hinstance instance,
+                           const ListPlacement& place);
 // Brings an open list to the front of the MDI client (a second opening).
 void ActivateListWindow(win::Hwnd window);
 // After a change of width: a list wider than the room left of it in the MDI client moves left,
@@ -47,7 +48,8 @@ struct ListTracking {
   win::MinMaxInfo first;
   bool have_first = false;
 };
-void ApplyListTracking(ListTracking* tracking, win::MinMaxInfo* info, int min_width, int min_height, int max_width);
+void ApplyListTracking(ListTracking* tracking, win::MinMaxInfo* info, int min_width, int min_height,
+                       int max_width);
 
 // The remainder of a client height over the rows (heights snap to base + 24n); a truncating
 // remainder, so a height below the base snaps upwards.
@@ -58,8 +60,8 @@ int ListHeightRemainder(int height, int base);
 // extension and end.
 void DrawListFrameSides(gdi::Hdc dc, const TableBitmap* frame, int width, int height);
 // Copies a piece at x = from, from + step, ... while x < to.
-void TileAcross(gdi::Hdc dc, const TableBitmap* picture, int from, int to, int step, int y, int piece_width,
-                int piece_height, int source_x, int source_y);
+void TileAcross(gdi::Hdc dc, const TableBitmap* picture, int from, int to, int step, int y,
+                int piece_width, int piece_height, int source_x, int source_y);
 
 // The row cells of a list, copied from one strip picture selected once for the whole row.
 class ListCellStrip {

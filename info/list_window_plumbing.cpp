@@ -30,7 +30,8 @@ void RepaintImageButton(ImageButton& button) {
   win::UpdateWindow(button.GetWindow());
 }
 
-bool AnswerListMessage(win::Hwnd hwnd, win::Msg msg, win::LParam lp, const ListParts& parts, win::LResult* result) {
+bool AnswerListMessage(win::Hwnd hwnd, win::Msg msg, win::LParam lp, const ListParts& parts,
+                       win::LResult* result) {
   switch (msg) {
     case win::WM_PAINT:
       PaintListFromBack(hwnd, parts.back);
@@ -40,8 +41,8 @@ bool AnswerListMessage(win::Hwnd hwnd, win::Msg msg, win::LParam lp, const ListP
       *result = 1;
       return true;
     case win::WM_GETMINMAXINFO:
-      ApplyListTracking(parts.tracking, reinterpret_cast<win::MinMaxInfo*>(lp), parts.min_width, parts.min_height,
-                        parts.max_width);
+      ApplyListTracking(parts.tracking, reinterpret_cast<win::MinMaxInfo*>(lp), parts.min_width,
+                        parts.min_height, parts.max_width);
       *result = 0;
       return true;
     case win::WM_MEASUREITEM: {
@@ -62,11 +63,12 @@ bool AnswerListMessage(win::Hwnd hwnd, win::Msg msg, win::LParam lp, const ListP
   }
 }
 
-win::Hwnd OpenListAt(const char* class_name, win::Hinstance instance, std::unique_ptr<TableIni>* handover,
-                     void (*keep)(win::Hwnd), int default_width, int default_height, int min_width, int min_height,
+win::Hwnd OpenListAt(const char* class_name, win::Hinstance instance,
+                     std::unique_ptr<TableIni>* handover, void (*keep)(win::Hwnd),
+                     int default_width, int default_height, int min_width, int min_height,
                      int max_width) {
-  const ListPlacement place =
-      ReadListPlacement(handover->get(), default_width, default_height, min_width, min_height, max_width);
+  const ListPlacement place = ReadListPlacement(handover->get(), default_width, default_height,
+                                                min_width, min_height, max_width);
   const win::Hwnd window = CreateListWindow(class_name, instance, place);
   handover->reset();
   keep(window);
@@ -82,17 +84,20 @@ bool SnapListHeight(win::Hwnd window, int client_height, int base) {
   if (r == 0) return false;
   int width = 0, height = 0;
   GetWindowSize(window, &width, &height);
-  win::SetWindowPos(window, nullptr, 0, 0, width, height - r, win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  win::SetWindowPos(window, nullptr, 0, 0, width, height - r,
+                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   return true;
 }
 
-void FitListToHeight(win::Hwnd window, ImageButton& close, win::Hwnd list, ListScrollSet set, int list_top, int below) {
+void FitListToHeight(win::Hwnd window, ImageButton& close, win::Hwnd list, ListScrollSet set,
+                     int list_top, int below) {
   int w = 0, h = 0, window_h = 0;
   GetClientSize(window, &w, &h);
   GetWindowSize(window, nullptr, &window_h);
   // The close button is drawn again where it goes: the parent's own paint leaves its place out.
   if (win::Hwnd c = close.GetWindow())
-    win::SetWindowPos(c, nullptr, w - 32, h - 92, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    win::SetWindowPos(c, nullptr, w - 32, h - 92, 0, 0,
+                      win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   const int height = std::max(0, window_h - below);
   if (list != nullptr) {
     int list_w = 0;
@@ -104,7 +109,8 @@ void FitListToHeight(win::Hwnd window, ImageButton& close, win::Hwnd list, ListS
   win::InvalidateRect(window, nullptr, false);
 }
 
-void ApplyListWidths(win::Hwnd window, win::Hwnd list, win::Hwnd bar, int list_top, int list_width, int window_width) {
+void ApplyListWidths(win::Hwnd window, win::Hwnd list, win::Hwnd bar, int list_top, int list_width,
+                     int window_width) {
   if (list != nullptr) {
     int height = 0;
     GetWindowSize(list, nullptr, &height);
@@ -139,6 +145,7 @@ void ScrollListOneRow(win::Hwnd list, int item_count, int step, ListScrollSet se
   const int top = static_cast<int>(win::SendMessage(list, win::LB_GETTOPINDEX, 0, 0));
   const int range = std::max(0, item_count - VisibleListRows(list));
   const int next = top + step;
-  if (next >= 0 && next <= range) win::SendMessage(list, win::LB_SETTOPINDEX, static_cast<win::WParam>(next), 0);
+  if (next >= 0 && next <= range)
+    win::SendMessage(list, win::LB_SETTOPINDEX, static_cast<win::WParam>(next), 0);
   UpdateScrollThumb(set);
 }

@@ -34,13 +34,15 @@ struct ListParts {
 // WM_PAINT, WM_ERASEBKGND, WM_GETMINMAXINFO, WM_MEASUREITEM of the list control, WM_NCHITTEST
 // (top and bottom edges resize, the body drags) and WM_CTLCOLORLISTBOX: true with the answer in
 // `result` when the message was one of them.
-bool AnswerListMessage(win::Hwnd hwnd, win::Msg msg, win::LParam lp, const ListParts& parts, win::LResult* result);
+bool AnswerListMessage(win::Hwnd hwnd, win::Msg msg, win::LParam lp, const ListParts& parts,
+                       win::LResult* result);
 
 // Opens a list of the class at the place its settings give (defaults and limits as given),
 // registers it (or null) with `keep`, then shows and activates it; the window or null. The
 // settings are handed to the window's creation through `handover`, which WM_CREATE takes.
-win::Hwnd OpenListAt(const char* class_name, win::Hinstance instance, std::unique_ptr<TableIni>* handover,
-                     void (*keep)(win::Hwnd), int default_width, int default_height, int min_width, int min_height,
+win::Hwnd OpenListAt(const char* class_name, win::Hinstance instance,
+                     std::unique_ptr<TableIni>* handover, void (*keep)(win::Hwnd),
+                     int default_width, int default_height, int min_width, int min_height,
                      int max_width);
 
 // The row snap of WM_SIZE: heights of the form base + 24n. True when the window was resized
@@ -48,11 +50,13 @@ win::Hwnd OpenListAt(const char* class_name, win::Hinstance instance, std::uniqu
 bool SnapListHeight(win::Hwnd window, int client_height, int base);
 // After a snapped size: the close button at (w - 32, h - 92), the list as high as the window
 // less `below` with its width kept, the scroll bar as high, both repainted.
-void FitListToHeight(win::Hwnd window, ImageButton& close, win::Hwnd list, ListScrollSet set, int list_top, int below);
+void FitListToHeight(win::Hwnd window, ImageButton& close, win::Hwnd list, ListScrollSet set,
+                     int list_top, int below);
 // After a column layout: the list `list_width` wide with its height kept, the window
 // `window_width` wide with its height kept, the bar at (window_width - 52, list_top), and the
 // list moved left when it no longer fits the client.
-void ApplyListWidths(win::Hwnd window, win::Hwnd list, win::Hwnd bar, int list_top, int list_width, int window_width);
+void ApplyListWidths(win::Hwnd window, win::Hwnd list, win::Hwnd bar, int list_top, int list_width,
+                     int window_width);
 // The rows ordered by the direction (0 ascending, 1 descending) and the list repainted at once.
 void SortAndRepaintRows(SortedTextList* rows, int direction, win::Hwnd list);
 // Flips a toggle: sound 39 when it was pressed (its column goes), 42 when it was released.
@@ -75,15 +79,16 @@ win::LResult ListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::L
   if (s == nullptr || (!s->ready && msg != win::WM_MEASUREITEM && msg != win::WM_DESTROY))
     return win::DefMDIChildProc(hwnd, msg, wp, lp);
   win::LResult answer = 0;
-  const ListParts parts{s->back.get(), &s->tracking, s->brush.get(), Hooks::kMinWidth, Hooks::kMinHeight,
-                        Hooks::kMaxWidth};
+  const ListParts parts{s->back.get(),    &s->tracking,      s->brush.get(),
+                        Hooks::kMinWidth, Hooks::kMinHeight, Hooks::kMaxWidth};
   if (AnswerListMessage(hwnd, msg, lp, parts, &answer)) return answer;
   switch (msg) {
     case win::WM_DESTROY:
       Hooks::Destroy(*s);
       return 0;
     case win::WM_SIZE:
-      Hooks::Size(*s, win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
+      Hooks::Size(*s, win::LoWord(static_cast<uintptr_t>(lp)),
+                  win::HiWord(static_cast<uintptr_t>(lp)));
       break;
     case win::WM_DRAWITEM:
       Hooks::DrawItem(*s, reinterpret_cast<const win::DrawItemStruct*>(lp));
@@ -93,7 +98,8 @@ win::LResult ListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::L
       return 0;
     case UM_LIST_LINE_UP:
     case UM_LIST_LINE_DOWN:
-      ScrollListOneRow(s->list, Hooks::Rows(*s), msg == UM_LIST_LINE_UP ? -1 : 1, Hooks::kScrollSet);
+      ScrollListOneRow(s->list, Hooks::Rows(*s), msg == UM_LIST_LINE_UP ? -1 : 1,
+                       Hooks::kScrollSet);
       return 0;
     default:
       break;

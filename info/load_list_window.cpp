@@ -21,14 +21,14 @@ namespace {
 
 using namespace load_list;
 
-
 constexpr int kUnitClasses = 17;
 constexpr int kWeaponTypes = 500;
 constexpr int kMaxCarried = 8;
 constexpr int kCarrierClass = 12;
 constexpr uint16_t kEmptySlot = 0xFFFF;
-constexpr win::Point kRowAt[kMaxCarried + 1] = {{16, 17},   {16, 118},  {280, 118}, {16, 194}, {280, 194},
-                                                {16, 270}, {280, 270}, {16, 346},  {280, 346}};
+constexpr win::Point kRowAt[kMaxCarried + 1] = {{16, 17},   {16, 118},  {280, 118},
+                                                {16, 194},  {280, 194}, {16, 270},
+                                                {280, 270}, {16, 346},  {280, 346}};
 
 struct LoadList {
   Picture background;  // "Table8.bmp"
@@ -63,12 +63,14 @@ void DrawRow(win::Hwnd hwnd, DibPicture* back, DibPicture* tiles, int troop, win
   Troop t;
   if (!t.Attach(troop) || t.GetWeaponId() == TROOP_NONE) return;
   g_list.machines.Draw(back, t.GetWeaponId(), at.x + 8, at.y + 4);
-  BlitKeyed(back, at.x + 8, at.y + 4, 80, 20, tiles, 0, 268 + 20 * CountryFlagIndex(t.GetCountry()), 0);
-  PictureText(hwnd, back, t.GetName(), {at.x + 100, at.y + 8, at.x + 239, at.y + 21}, 0, 13, kGothic, 1, kLeft);
-  PictureText(hwnd, back, WeaponDisplayName(t.GetWeaponId()), {at.x + 100, at.y + 28, at.x + 239, at.y + 41}, 0, 13,
+  BlitKeyed(back, at.x + 8, at.y + 4, 80, 20, tiles, 0, 268 + 20 * CountryFlagIndex(t.GetCountry()),
+            0);
+  PictureText(hwnd, back, t.GetName(), {at.x + 100, at.y + 8, at.x + 239, at.y + 21}, 0, 13,
               kGothic, 1, kLeft);
-  PictureText(hwnd, back, t.GetCorpsNameCopy(), {at.x + 100, at.y + 48, at.x + 239, at.y + 61}, 0, 13, kGothic, 1,
-              kLeft);
+  PictureText(hwnd, back, WeaponDisplayName(t.GetWeaponId()),
+              {at.x + 100, at.y + 28, at.x + 239, at.y + 41}, 0, 13, kGothic, 1, kLeft);
+  PictureText(hwnd, back, t.GetCorpsNameCopy(), {at.x + 100, at.y + 48, at.x + 239, at.y + 61}, 0,
+              13, kGothic, 1, kLeft);
 }
 
 void Redraw(win::Hwnd hwnd, int troop) {
@@ -88,14 +90,19 @@ void Redraw(win::Hwnd hwnd, int troop) {
     // Each sheet and machine picture read may raise a box, under which the game may close.
     if (!win::IsWindow(hwnd)) return;
     const int capacity = w.GetCapacity();
-    PictureText(hwnd, back, FullWidthDigit(capacity), {400, 68, 415, 83}, 0, 16, kGothic, 1, kCentre);
-    PictureText(hwnd, back, FullWidthDigit(t.GetCarriedCount()), {512, 68, 527, 83}, 0, 16, kGothic, 1, kCentre);
+    PictureText(hwnd, back, FullWidthDigit(capacity), {400, 68, 415, 83}, 0, 16, kGothic, 1,
+                kCentre);
+    PictureText(hwnd, back, FullWidthDigit(t.GetCarriedCount()), {512, 68, 527, 83}, 0, 16, kGothic,
+                1, kCentre);
     DibPicture* tiles = g_list.tiles.get();
     const std::vector<int> rows = Rows(troop);
     for (int i = 0; i <= capacity && i <= kMaxCarried; ++i) {
       const win::Point at = kRowAt[i];
-      if (i >= 1) BlitKeyed(back, at.x, at.y, 252, 72, tiles, (i - 1) % 2 * 252, (i - 1) / 2 * 72, SPRITE_KEY_INDEX);
-      if (i < static_cast<int>(rows.size())) DrawRow(hwnd, back, tiles, rows[static_cast<size_t>(i)], at);
+      if (i >= 1)
+        BlitKeyed(back, at.x, at.y, 252, 72, tiles, (i - 1) % 2 * 252, (i - 1) / 2 * 72,
+                  SPRITE_KEY_INDEX);
+      if (i < static_cast<int>(rows.size()))
+        DrawRow(hwnd, back, tiles, rows[static_cast<size_t>(i)], at);
       if (!win::IsWindow(hwnd)) return;
     }
   }
@@ -113,7 +120,8 @@ void OnClick(win::Hwnd hwnd, win::LParam lp) {
 }
 
 win::LResult OnCreate(win::Hwnd hwnd) {
-  const win::LResult created = CreateWithPictures(hwnd, "Table8.bmp", &g_list.background, &g_list.back);
+  const win::LResult created =
+      CreateWithPictures(hwnd, "Table8.bmp", &g_list.background, &g_list.back);
   // Closed under the box of an unreadable sheet: its pictures go once this has returned.
   if (!win::IsWindow(hwnd)) return -1;
   if (created == 0) {

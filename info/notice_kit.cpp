@@ -9,9 +9,11 @@
 
 bool OpenNoticePictures(win::Hwnd dialog, const char* name, NoticePictures* pictures) {
   // A box over an unreadable picture may have let the game close the notice meanwhile.
-  if (!LoadScreenPictures(dialog, name, &pictures->background, &pictures->back) || !win::IsWindow(dialog))
+  if (!LoadScreenPictures(dialog, name, &pictures->background, &pictures->back) ||
+      !win::IsWindow(dialog))
     return false;
-  win::SetWindowPos(dialog, nullptr, 0, 0, pictures->background->GetWidth(), pictures->background->GetHeight(),
+  win::SetWindowPos(dialog, nullptr, 0, 0, pictures->background->GetWidth(),
+                    pictures->background->GetHeight(),
                     win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   return true;
 }

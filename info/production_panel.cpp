@@ -27,7 +27,6 @@ using production_panel::kUpArrow;
 
 namespace {
 
-
 constexpr int kCancelButton = 2, kProduceButton = 3;
 
 struct Panel {
@@ -44,7 +43,8 @@ int PriceTimesTen() {
 
 void DrawCount(win::Hwnd panel) {
   BlitKeyed(g_panel.back.get(), 28, 20, 24, 15, g_panel.background.get(), 28, 20, SPRITE_KEY_INDEX);
-  PictureNumber(panel, g_panel.back.get(), g_panel.count, {28, 20, 47, 35}, 0, 16, kGothic, 1, kRight);
+  PictureNumber(panel, g_panel.back.get(), g_panel.count, {28, 20, 47, 35}, 0, 16, kGothic, 1,
+                kRight);
 }
 
 win::LResult OnCreate(win::Hwnd panel) {
@@ -55,8 +55,10 @@ win::LResult OnCreate(win::Hwnd panel) {
   const int w = dialog_background->GetWidth() - kProductionPanelX;
   const int h = dialog_background->GetHeight() - kProductionPanelY;
   g_panel.background = MakeBlankPicture(panel, w, h);
-  CopyPictureArea(g_panel.background.get(), 0, 0, w, h, dialog_background, kProductionPanelX, kProductionPanelY);
-  win::SetWindowPos(panel, nullptr, kProductionPanelX, kProductionPanelY, w, h, win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  CopyPictureArea(g_panel.background.get(), 0, 0, w, h, dialog_background, kProductionPanelX,
+                  kProductionPanelY);
+  win::SetWindowPos(panel, nullptr, kProductionPanelX, kProductionPanelY, w, h,
+                    win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   Picture normal = LoadDataPicture("Op1_bt1.bmp");
   BlitKeyed(g_panel.background.get(), 24, 8, 26, 12, normal.get(), 268, 44, SPRITE_KEY_INDEX);
   BlitKeyed(g_panel.background.get(), 24, 36, 26, 12, normal.get(), 268, 56, SPRITE_KEY_INDEX);
@@ -74,13 +76,14 @@ win::LResult OnCreate(win::Hwnd panel) {
 
 void PressArrow(win::Hwnd panel, const win::Rect& arrow, int sy, int step) {
   Picture pressed = LoadDataPicture("Op1_bt2.bmp");
-  BlitKeyed(g_panel.back.get(), arrow.left, arrow.top, 26, 12, pressed.get(), 268, sy, SPRITE_KEY_INDEX);
+  BlitKeyed(g_panel.back.get(), arrow.left, arrow.top, 26, 12, pressed.get(), 268, sy,
+            SPRITE_KEY_INDEX);
   RedrawArea(panel, arrow.left, arrow.top, arrow.left + 26, arrow.top + 12);
   PlaySoundEffect(13);
   g_panel.count += step;
   DrawCount(panel);
-  BlitKeyed(g_panel.back.get(), arrow.left, arrow.top, 26, 12, g_panel.background.get(), arrow.left, arrow.top,
-            SPRITE_KEY_INDEX);
+  BlitKeyed(g_panel.back.get(), arrow.left, arrow.top, 26, 12, g_panel.background.get(), arrow.left,
+            arrow.top, SPRITE_KEY_INDEX);
   InvalidateDelayed(panel, 30, arrow.left, arrow.top, arrow.left + 26, arrow.top + 12);
 }
 
@@ -121,7 +124,8 @@ win::LResult SimpleCommentWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam w
       return 0;
     case win::WM_COMMAND:
       if ((wp & 0xFFFF) == kProduceButton) {
-        if (GetInfoUpperCalls().ProduceTroops(g_panel.count)) win::PostMessage(win::GetParent(hwnd), win::WM_CLOSE, 0, 0);
+        if (GetInfoUpperCalls().ProduceTroops(g_panel.count))
+          win::PostMessage(win::GetParent(hwnd), win::WM_CLOSE, 0, 0);
       } else if ((wp & 0xFFFF) == kCancelButton) {
         PlaySoundEffect(10);
         win::PostMessage(win::GetParent(hwnd), win::WM_CLOSE, 0, 0);

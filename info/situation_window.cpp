@@ -23,11 +23,10 @@
 
 using situation_window::AxisCell;
 using situation_window::KindValue;
-using situation_window::TurnStep;
 using situation_window::kKinds;
+using situation_window::TurnStep;
 
 namespace {
-
 
 constexpr int kCountries = 5;
 constexpr int kGraphLeft = 16, kGraphZero = 269, kGraphHeight = 200;
@@ -182,10 +181,12 @@ void UpdateSituationWindow(win::Hwnd hwnd) {
     DibPicture* background = g_situation.background.get();
     Picture sheet = LoadDataPicture("Tabl_bt3.bmp");
     BlitKeyed(background, 300, 0, 40, 304, sheet.get(), 0, 0, SPRITE_KEY_INDEX);
-    for (int k = 0; k < kKinds; ++k) BlitKeyed(background, 224, kKindButtonY[k], 68, 24, sheet.get(), 120, 24 * k, 0);
+    for (int k = 0; k < kKinds; ++k)
+      BlitKeyed(background, 224, kKindButtonY[k], 68, 24, sheet.get(), 120, 24 * k, 0);
     const int o = AxisCell(Scenario().GetTurnLimit());
     BlitKeyed(background, 232, 270, 32, 16, sheet.get(), 120 + 32 * (o % 5), 216 + 16 * (o / 5), 0);
-    BlitKeyed(back, 0, 0, background->GetWidth(), background->GetHeight(), background, 0, 0, SPRITE_KEY_INDEX);
+    BlitKeyed(back, 0, 0, background->GetWidth(), background->GetHeight(), background, 0, 0,
+              SPRITE_KEY_INDEX);
     for (int& flag : g_situation.flags) flag = 0;
     win::SendMessage(hwnd, win::WM_LBUTTONDOWN, 0, win::MakeLParam(93, 10));
     win::SendMessage(hwnd, win::WM_LBUTTONDOWN, 0, win::MakeLParam(230, 50));
@@ -195,7 +196,8 @@ void UpdateSituationWindow(win::Hwnd hwnd) {
 }
 
 win::LResult OnSituationCreate(win::Hwnd hwnd) {
-  if (CreateWithPictures(hwnd, "Table4.bmp", &g_situation.background, &g_situation.back) != 0) return -1;
+  if (CreateWithPictures(hwnd, "Table4.bmp", &g_situation.background, &g_situation.back) != 0)
+    return -1;
   CenterWindowOn(win::GetDesktopWindow(), hwnd, 1);
   g_situation.kind = -1;
   return 0;
@@ -238,7 +240,8 @@ win::LResult SituationWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
     case UM_SITUATION_UPDATE:
       if (!win::IsWindowVisible(hwnd)) {
         PlaySoundEffect(49);
-        win::SetWindowPos(hwnd, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+        win::SetWindowPos(hwnd, win::HWND_TOP, 0, 0, 0, 0,
+                          win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
       }
       UpdateSituationWindow(hwnd);
       return 0;
@@ -252,13 +255,27 @@ int situation_window::KindValue(int kind, int turn, int country, long long* runn
   s.Attach(turn, country);
   long long value = 0;
   switch (kind) {
-    case 0: value = s.GetTroopCount(); break;
-    case 1: value = s.SumMachinesDestroyed(); break;
-    case 2: value = s.SumTroopsDestroyed(); break;
-    case 3: value = s.SumMachinesLost(); break;
-    case 4: value = s.SumTroopsLost(); break;
-    case 5: value = s.SumBuildings(); break;
-    default: value = s.GetExperience(); break;
+    case 0:
+      value = s.GetTroopCount();
+      break;
+    case 1:
+      value = s.SumMachinesDestroyed();
+      break;
+    case 2:
+      value = s.SumTroopsDestroyed();
+      break;
+    case 3:
+      value = s.SumMachinesLost();
+      break;
+    case 4:
+      value = s.SumTroopsLost();
+      break;
+    case 5:
+      value = s.SumBuildings();
+      break;
+    default:
+      value = s.GetExperience();
+      break;
   }
   if (kind < 0 || kind >= kKinds || !kSummed[kind]) return static_cast<int>(value);
   *running += value;
@@ -266,9 +283,7 @@ int situation_window::KindValue(int kind, int turn, int country, long long* runn
 }
 
 namespace situation_window {
-int KindMaximum(int kind) {
-  return kind >= 0 && kind < kKinds ? kMaximum[kind] : 0;
-}
+int KindMaximum(int kind) { return kind >= 0 && kind < kKinds ? kMaximum[kind] : 0; }
 }  // namespace situation_window
 
 int situation_window::TurnStep(int turn_limit) { return turn_limit > 0 ? 200 / turn_limit : 0; }

@@ -37,8 +37,9 @@ class SortedTextList {
   int count_ = 0;
   char text_[kCapacity][kTextBytes];
   int32_t value_[kCapacity];
-  uint64_t head_[kCapacity];  // the first 8 bytes of each text, big-endian: most comparisons end here
-  bool long_[kCapacity];      // the text is 8 bytes or longer, so equal heads say nothing yet
+  uint64_t
+      head_[kCapacity];   // the first 8 bytes of each text, big-endian: most comparisons end here
+  bool long_[kCapacity];  // the text is 8 bytes or longer, so equal heads say nothing yet
   uint16_t order_[kCapacity];  // position -> entry
   uint16_t rank_[kCapacity];
 };

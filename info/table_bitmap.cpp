@@ -46,7 +46,8 @@ uint32_t TableFile::Read(void* buffer, uint32_t n) {
 
 uint32_t TableFile::Seek(int32_t distance, int method) {
   if (!ok_ || handle_ == os::kInvalidFile) return 0;
-  const uint32_t at = os::SetFilePointer(handle_, distance, method == 1 ? os::FILE_CURRENT : os::FILE_BEGIN);
+  const uint32_t at =
+      os::SetFilePointer(handle_, distance, method == 1 ? os::FILE_CURRENT : os::FILE_BEGIN);
   if (at == os::kInvalidSetFilePointer) {
     ok_ = 0;
     return 0;
@@ -88,11 +89,14 @@ void TableBitmap::Free() {
   ok_ = 0;
 }
 
-int TableBitmap::Blit(gdi::Hdc dc, int x, int y, int width, int height, int source_x, int source_y) const {
+int TableBitmap::Blit(gdi::Hdc dc, int x, int y, int width, int height, int source_x,
+                      int source_y) const {
   if (!ok_ || bitmap_ == nullptr || dc == nullptr) return 0;
   gdi::MemoryDc memory(dc);
   gdi::Selection picked(memory.get(), bitmap_);
-  return gdi::BitBlt(dc, x, y, width, height, memory.get(), source_x, source_y, gdi::SRCCOPY) != 0 ? 1 : 0;
+  return gdi::BitBlt(dc, x, y, width, height, memory.get(), source_x, source_y, gdi::SRCCOPY) != 0
+             ? 1
+             : 0;
 }
 
 int TableBitmap::GetSize(int* width, int* height) const {
@@ -134,8 +138,9 @@ int TableBitmap::ReadDib(const char* path) {
   } else {
     return 0;
   }
-  if (header.biWidth < 1 || header.biWidth > kLargestSide || header.biHeight < 1 || header.biHeight > kLargestSide ||
-      !DepthAccepted(header.biBitCount) || header.biCompression != gdi::BI_RGB ||
+  if (header.biWidth < 1 || header.biWidth > kLargestSide || header.biHeight < 1 ||
+      header.biHeight > kLargestSide || !DepthAccepted(header.biBitCount) ||
+      header.biCompression != gdi::BI_RGB ||
       (header.biBitCount < 24 && header.biClrUsed > (1u << header.biBitCount)))
     return 0;
   const uint32_t by_depth = header.biBitCount < 24 ? 1u << header.biBitCount : 0;
@@ -153,7 +158,8 @@ int TableBitmap::ReadDib(const char* path) {
   // A 24-bit picture may carry a table of its own size; the pixels follow it when the header
   // gives no place for them.
   if (by_depth == 0) at += uint64_t{used} * entry;
-  const uint64_t stride = (uint64_t{static_cast<uint32_t>(header.biWidth)} * header.biBitCount + 31) / 32 * 4;
+  const uint64_t stride =
+      (uint64_t{static_cast<uint32_t>(header.biWidth)} * header.biBitCount + 31) / 32 * 4;
   const uint64_t bits_size = stride * static_cast<uint32_t>(header.biHeight);
   const uint32_t bits_at = model::GetU32(head, kBitsOffset);
   if (bits_at != 0) at = bits_at;
@@ -170,7 +176,8 @@ int TableBitmap::ReadDib(const char* path) {
     previous = gdi::SelectPalette(screen, GetGamePalette(), 0);
     gdi::RealizePalette(screen);
   }
-  bitmap_ = gdi::CreateDIBitmap(screen, &header, gdi::CBM_INIT, bits.data(), &info, gdi::DIB_RGB_COLORS);
+  bitmap_ =
+      gdi::CreateDIBitmap(screen, &header, gdi::CBM_INIT, bits.data(), &info, gdi::DIB_RGB_COLORS);
   if (previous != nullptr) gdi::SelectPalette(screen, previous, 0);
   win::ReleaseDC(nullptr, screen);
   return bitmap_ != nullptr ? 1 : 0;
@@ -187,9 +194,12 @@ void TableBitmap::CreateBlankDdb(gdi::Hdc dc, int width, int height) {
   if ((gdi::GetDeviceCaps(dc, gdi::RASTERCAPS) & gdi::RC_PALETTE) != 0) {
     gdi::PaletteEntry entries[256];
     gdi::GetSystemPaletteEntries(dc, 0, 256, entries);
-    for (int i = 0; i < 256; ++i) info.bmiColors[i] = {entries[i].blue, entries[i].green, entries[i].red, 0};
+    for (int i = 0; i < 256; ++i)
+      info.bmiColors[i] = {entries[i].blue, entries[i].green, entries[i].red, 0};
   }
-  const std::vector<uint8_t> bits(static_cast<size_t>((width + 3) / 4 * 4) * static_cast<size_t>(height), 0);
-  bitmap_ = gdi::CreateDIBitmap(dc, &header, gdi::CBM_INIT, bits.data(), &info, gdi::DIB_RGB_COLORS);
+  const std::vector<uint8_t> bits(
+      static_cast<size_t>((width + 3) / 4 * 4) * static_cast<size_t>(height), 0);
+  bitmap_ =
+      gdi::CreateDIBitmap(dc, &header, gdi::CBM_INIT, bits.data(), &info, gdi::DIB_RGB_COLORS);
   ok_ = bitmap_ != nullptr ? 1 : 0;
 }

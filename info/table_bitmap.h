@@ -47,7 +47,9 @@ class TableBitmap {
   // A blank 8-bit bitmap compatible with the window's device context, its content zero.
   TableBitmap(win::Hwnd window, int width, int height);
   // The same two, made on the heap as the windows keep them.
-  static std::unique_ptr<TableBitmap> Load(const char* path) { return std::make_unique<TableBitmap>(path); }
+  static std::unique_ptr<TableBitmap> Load(const char* path) {
+    return std::make_unique<TableBitmap>(path);
+  }
   static std::unique_ptr<TableBitmap> CreateBlank(win::Hwnd window, int width, int height) {
     return std::make_unique<TableBitmap>(window, width, height);
   }

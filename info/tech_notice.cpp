@@ -32,18 +32,24 @@ void Compose(win::Hwnd dialog, int id) {
   DrawPartIcon(dialog, back, t.GetIcon(), 20, 52);
   char name[TechnologyRecord::kNameLen + 1];
   TrimTrailingBlanks(name, sizeof name, t.GetName());
-  PictureText(dialog, back, name, {76, 56, 228, 81}, 3, std::strlen(name) >= 19 ? 14 : 16, kGothic, 1, kLeft);
-  PictureText(dialog, back, UnitClassLabel(t.GetListKind()), {111, 184, 161, 199}, 0, 16, kGothic, 1, kCentre);
-  PictureNumber(dialog, back, t.GetPriceAddition() * 10LL, {64, 243, 124, 263}, 0, 20, kGothic, 1, kRight);
+  PictureText(dialog, back, name, {76, 56, 228, 81}, 3, std::strlen(name) >= 19 ? 14 : 16, kGothic,
+              1, kLeft);
+  PictureText(dialog, back, UnitClassLabel(t.GetListKind()), {111, 184, 161, 199}, 0, 16, kGothic,
+              1, kCentre);
+  PictureNumber(dialog, back, t.GetPriceAddition() * 10LL, {64, 243, 124, 263}, 0, 20, kGothic, 1,
+                kRight);
   const int level = t.GetLevel();
   if (level < 10)
-    PictureText(dialog, back, FullWidthDigit(level), {144, 208, 167, 231}, 0, 24, kGothic, 1, kRight);
+    PictureText(dialog, back, FullWidthDigit(level), {144, 208, 167, 231}, 0, 24, kGothic, 1,
+                kRight);
   else
     PictureNumber(dialog, back, level, {144, 208, 167, 231}, 0, 24, kGothic, 1, kRight);
-  for (int i = 0; i < TechnologyRecord::kEffectPlaces && t.GetEffectCode(i) != Technology::kNoEffect; ++i) {
+  for (int i = 0;
+       i < TechnologyRecord::kEffectPlaces && t.GetEffectCode(i) != Technology::kNoEffect; ++i) {
     char line[kEffectLineBytes + 1];
     CutWholeCharacters(line, t.GetEffectText(i), kEffectLineBytes);
-    PictureText(dialog, back, line, {20, 108 + 16 * i, 239, 121 + 16 * i}, 4, 13, kGothic, 1, kLeft);
+    PictureText(dialog, back, line, {20, 108 + 16 * i, 239, 121 + 16 * i}, 4, 13, kGothic, 1,
+                kLeft);
   }
 }
 

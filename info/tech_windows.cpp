@@ -25,7 +25,6 @@
 #include "ui/tile_pictures.h"
 
 using tech_windows::CellRect;
-using tech_windows::ListedId;
 using tech_windows::kListCloseStrip;
 using tech_windows::kMaxIds;
 using tech_windows::kMaxPages;
@@ -33,9 +32,9 @@ using tech_windows::kPageDown;
 using tech_windows::kPageUp;
 using tech_windows::kPanelIcon;
 using tech_windows::kPerPage;
+using tech_windows::ListedId;
 
 namespace {
-
 
 constexpr int kRows = 5, kColumns = 12;
 constexpr int kEffectLineBytes = 32;
@@ -74,7 +73,8 @@ void ShowTechPage(win::Hwnd hwnd, int page) {
     built = MakeBackBuffer(hwnd, background);
     BlitKeyed(built.get(), 0, 0, background->GetWidth(), background->GetHeight(), background, 0, 0,
               SPRITE_KEY_INDEX);
-    PictureText(hwnd, built.get(), FullWidthDigit(page + 1), {448, 108, 463, 123}, 4, 16, kGothic, 1, kLeft);
+    PictureText(hwnd, built.get(), FullWidthDigit(page + 1), {448, 108, 463, 123}, 4, 16, kGothic,
+                1, kLeft);
     Picture sheet = LoadDataPicture("Tabl_bt3.bmp");
     for (int cell = 0; cell < kPerPage; ++cell) {
       const int i = page * kPerPage + cell;
@@ -93,7 +93,8 @@ void ShowTechPage(win::Hwnd hwnd, int page) {
 void DrawPageButtons(DibPicture* sheet) {
   if (g_list.page < g_list.last_page)
     BlitKeyed(g_list.back.get(), 452, 236, 24, 48, sheet, 144, 248, SPRITE_KEY_INDEX);
-  if (g_list.page > 0) BlitKeyed(g_list.back.get(), 452, 182, 24, 48, sheet, 120, 248, SPRITE_KEY_INDEX);
+  if (g_list.page > 0)
+    BlitKeyed(g_list.back.get(), 452, 182, 24, 48, sheet, 120, 248, SPRITE_KEY_INDEX);
 }
 
 bool IsListable(Technology& t) {
@@ -107,9 +108,11 @@ void FillTechList(win::Hwnd hwnd) {
   DibPicture* back = g_list.back.get();
   DibPicture* background = g_list.background.get();
   if (back == nullptr) return;
-  BlitKeyed(back, 0, 0, background->GetWidth(), background->GetHeight(), background, 0, 0, SPRITE_KEY_INDEX);
+  BlitKeyed(back, 0, 0, background->GetWidth(), background->GetHeight(), background, 0, 0,
+            SPRITE_KEY_INDEX);
   if (!win::IsWindowVisible(hwnd))
-    win::SetWindowPos(hwnd, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+    win::SetWindowPos(hwnd, win::HWND_TOP, 0, 0, 0, 0,
+                      win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
   Picture sheet = LoadDataPicture("Tabl_bt3.bmp");
   BlitKeyed(background, 488, 0, 40, 304, sheet.get(), 0, 0, SPRITE_KEY_INDEX);
   BlitKeyed(background, 452, 182, 24, 48, sheet.get(), 216, 248, SPRITE_KEY_INDEX);
@@ -164,15 +167,16 @@ void SelectCell(win::Hwnd hwnd, win::Point p) {
       TrimTrailingBlanks(name, sizeof name, t.GetName());
       const int height = std::strlen(name) >= kLongNameBytes ? 15 : 16;
       PictureText(hwnd, back, t.GetName(), {75, 24, 227, 39}, 0, height, kGothic, 0, kLeft);
-      for (int i = 0, y = 34; y < 124 && i < TechnologyRecord::kEffectPlaces && t.GetEffectCode(i) != 255;
+      for (int i = 0, y = 34;
+           y < 124 && i < TechnologyRecord::kEffectPlaces && t.GetEffectCode(i) != 255;
            ++i, y += 15) {
         char line[kEffectLineBytes + 1];
         CutWholeCharacters(line, t.GetEffectText(i), kEffectLineBytes);
         PictureText(hwnd, back, line, {246, y, 474, y + 15}, 0, 14, kGothic, 1, kLeft);
       }
       char level[16], text[96];
-      std::snprintf(text, sizeof text, "兵器Lv～%s  %s", LevelLine(t.GetLevel(), level, sizeof level),
-                    UnitClassLabel(t.GetListKind()));
+      std::snprintf(text, sizeof text, "兵器Lv～%s  %s",
+                    LevelLine(t.GetLevel(), level, sizeof level), UnitClassLabel(t.GetListKind()));
       PictureText(hwnd, back, text, {84, 72, 229, 87}, 0, 16, kGothic, 0, kLeft);
       RedrawWhole(hwnd);
       return;
@@ -183,12 +187,14 @@ void TurnPage(win::Hwnd hwnd, int step) {
   Picture sheet = LoadDataPicture("Tabl_bt3.bmp");
   DibPicture* back = g_list.back.get();
   const win::Rect button = step < 0 ? kPageUp : kPageDown;
-  BlitKeyed(back, button.left, button.top, 24, 48, sheet.get(), step < 0 ? 168 : 192, 248, SPRITE_KEY_INDEX);
+  BlitKeyed(back, button.left, button.top, 24, 48, sheet.get(), step < 0 ? 168 : 192, 248,
+            SPRITE_KEY_INDEX);
   RedrawArea(hwnd, button.left, button.top, button.right, button.bottom);
   PlaySoundEffect(13);
   ShowTechPage(hwnd, g_list.page + step);
   if (g_list.page > 0) BlitKeyed(back, 452, 182, 24, 48, sheet.get(), 120, 248, SPRITE_KEY_INDEX);
-  if (g_list.page < g_list.last_page) BlitKeyed(back, 452, 236, 24, 48, sheet.get(), 144, 248, SPRITE_KEY_INDEX);
+  if (g_list.page < g_list.last_page)
+    BlitKeyed(back, 452, 236, 24, 48, sheet.get(), 144, 248, SPRITE_KEY_INDEX);
   g_list.selected = -1;
   RedrawWhole(hwnd);
 }
@@ -198,7 +204,8 @@ void OnTechListClick(win::Hwnd hwnd, win::LParam lp) {
   if (Inside(kListCloseStrip, p)) {
     ClickCloseStrip(hwnd, g_list.back.get(), kListCloseStrip, "Tabl_bt3.bmp", 40, 0, [] {
       win::Hwnd details = GetTechDetailsWindow();
-      if (details != nullptr && win::IsWindowVisible(details)) win::ShowWindow(details, win::SW_HIDE);
+      if (details != nullptr && win::IsWindowVisible(details))
+        win::ShowWindow(details, win::SW_HIDE);
     });
   } else if (Inside(kPanelIcon, p)) {
     Technology t;
@@ -239,14 +246,17 @@ void UpdateTechDetailsWindow(win::Hwnd hwnd, int technology) {
     DrawPartIcon(hwnd, back, t.GetIcon(), 20, 12);
     char name[64];
     TrimTrailingBlanks(name, sizeof name, t.GetName());
-    PictureText(hwnd, back, t.GetName(), {76, 16, 228, 31}, 3, std::strlen(name) >= kLongNameBytes ? 14 : 16,
-                kGothic, 1, kLeft);
-    PictureText(hwnd, back, UnitClassLabel(t.GetListKind()), {111, 144, 164, 159}, 0, 16, kGothic, 1, kCentre);
-    PictureNumber(hwnd, back, TimesTen(t.GetPriceAddition()), {64, 203, 124, 223}, 0, 20, kGothic, 1, kRight);
+    PictureText(hwnd, back, t.GetName(), {76, 16, 228, 31}, 3,
+                std::strlen(name) >= kLongNameBytes ? 14 : 16, kGothic, 1, kLeft);
+    PictureText(hwnd, back, UnitClassLabel(t.GetListKind()), {111, 144, 164, 159}, 0, 16, kGothic,
+                1, kCentre);
+    PictureNumber(hwnd, back, TimesTen(t.GetPriceAddition()), {64, 203, 124, 223}, 0, 20, kGothic,
+                  1, kRight);
     char level[16];
-    PictureText(hwnd, back, LevelLine(t.GetLevel(), level, sizeof level), {144, 168, 167, 191}, 0, 24, kGothic, 1,
-                kRight);
-    for (int i = 0, y = 68; y < 164 && i < TechnologyRecord::kEffectPlaces && t.GetEffectCode(i) != 255;
+    PictureText(hwnd, back, LevelLine(t.GetLevel(), level, sizeof level), {144, 168, 167, 191}, 0,
+                24, kGothic, 1, kRight);
+    for (int i = 0, y = 68;
+         y < 164 && i < TechnologyRecord::kEffectPlaces && t.GetEffectCode(i) != 255;
          ++i, y += 16) {
       char line[kEffectLineBytes + 1];
       CutWholeCharacters(line, t.GetEffectText(i), kEffectLineBytes);
@@ -279,7 +289,9 @@ win::LResult TechListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
       win::ShowWindow(hwnd, win::SW_HIDE);
       return 1;
     case win::WM_NCHITTEST:
-      return BodyHitTest(hwnd, lp, {kListCloseStrip, kPanelIcon, kPageUp, kPageDown, win::Rect{16, 108, 445, 285}});
+      return BodyHitTest(
+          hwnd, lp,
+          {kListCloseStrip, kPanelIcon, kPageUp, kPageDown, win::Rect{16, 108, 445, 285}});
     case win::WM_LBUTTONDOWN:
       OnTechListClick(hwnd, lp);
       return win::DefMDIChildProc(hwnd, msg, wp, lp);
@@ -296,7 +308,8 @@ win::LResult TechListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
 win::LResult TechDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_CREATE:
-      if (CreateWithPictures(hwnd, "Detail4.bmp", &g_details.background, &g_details.back) != 0) return -1;
+      if (CreateWithPictures(hwnd, "Detail4.bmp", &g_details.background, &g_details.back) != 0)
+        return -1;
       CenterWindowOn(win::GetParent(hwnd), hwnd, 1);
       return 0;
     case win::WM_DESTROY:
@@ -307,8 +320,8 @@ win::LResult TechDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp,
       return 0;
     default: {
       static const DetailsWindowKind kKind{
-          &g_details.back, {184, 184, 248, 228}, "Op1_bt2.bmp", 128, 0, UM_TECH_DETAILS_UPDATE,
-          UpdateTechDetailsWindow};
+          &g_details.back,        {184, 184, 248, 228},   "Op1_bt2.bmp", 128, 0,
+          UM_TECH_DETAILS_UPDATE, UpdateTechDetailsWindow};
       return DetailsWindowMessage(kKind, hwnd, msg, wp, lp);
     }
   }

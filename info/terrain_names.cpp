@@ -8,15 +8,15 @@
 namespace {
 
 const char* const kTerrainNameTable[kTerrainClassCount] = {
-    "進入禁止", "平地", "荒れ地", "砂漠", "雪原", "氷原", "市街地", "道路", "丘",
-    "林",       "森",   "山岳",   "河川", "浅瀬", "海",   "氷海",   "雪林", "雪森",
-    "雪山",     "雪丘", "橋",     "司令部", "都市", "ﾚｰﾀﾞｰ基地", "空港", "港"};
+    "進入禁止", "平地", "荒れ地", "砂漠",   "雪原", "氷原",      "市街地", "道路", "丘",
+    "林",       "森",   "山岳",   "河川",   "浅瀬", "海",        "氷海",   "雪林", "雪森",
+    "雪山",     "雪丘", "橋",     "司令部", "都市", "ﾚｰﾀﾞｰ基地", "空港",   "港"};
 
 }  // namespace
 
 const char* TerrainClassName(int terrain_class) {
   return terrain_class >= 0 && terrain_class < kTerrainClassCount ? kTerrainNameTable[terrain_class]
-                                                                 : kTerrainNameTable[0];
+                                                                  : kTerrainNameTable[0];
 }
 
 std::string TerrainOrBuildingName(int terrain_class, int building) {

@@ -27,13 +27,12 @@
 
 using terrain_windows::DetailValueText;
 using terrain_windows::IconCell;
-using terrain_windows::KindIndex;
 using terrain_windows::kChipArea;
 using terrain_windows::kDetailsCloseStrip;
+using terrain_windows::KindIndex;
 using terrain_windows::kLFDetailsCellTable;
 
 namespace {
-
 
 constexpr int kPlacement = 19;
 constexpr uint32_t kBlinkMs = 300;
@@ -46,8 +45,8 @@ struct LandForm {
   Picture background;  // "basic2.bmp", with the chip of the last update drawn in
   Picture original;    // "basic2.bmp" as loaded: the empty chip area of a class without a chip
   Picture back;
-  Picture chips;   // "Chikei1.bmp"
-  Picture icons;   // "Basi2_bt.bmp": kind icons and cursor frames
+  Picture chips;  // "Chikei1.bmp"
+  Picture icons;  // "Basi2_bt.bmp": kind icons and cursor frames
   int victory = 0;
   int phase = 0;
 };
@@ -79,12 +78,15 @@ void KeepInsideClient(win::Hwnd hwnd) {
   if (x < 0) x = 0;
   if (y < 0) y = 0;
   if (x != corner.x || y != corner.y)
-    win::SetWindowPos(hwnd, nullptr, x, y, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    win::SetWindowPos(hwnd, nullptr, x, y, 0, 0,
+                      win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
 }
 
 // The program's timer procedure sends each tick on as UM_LANDFORM_BLINK; before the program has
 // set it, the tick arrives as WM_TIMER and is taken the same way.
-void StartLandFormBlink(win::Hwnd hwnd) { win::SetTimer(hwnd, TIMER_LANDFORM_BLINK, kBlinkMs, GetAppTimerProc()); }
+void StartLandFormBlink(win::Hwnd hwnd) {
+  win::SetTimer(hwnd, TIMER_LANDFORM_BLINK, kBlinkMs, GetAppTimerProc());
+}
 
 void UpdateLandFormWindow(win::Hwnd hwnd, win::WParam wp, win::LParam lp) {
   DibPicture* back = g_land.back.get();
@@ -94,14 +96,14 @@ void UpdateLandFormWindow(win::Hwnd hwnd, win::WParam wp, win::LParam lp) {
   g_land.victory = static_cast<int>(wp & 0xFFFF);
   // The chip goes into the background; the next blink step brings it to the window.
   if (IsValidClass(c))
-    BlitKeyed(background, 12, 12, kChipW, kChipH, g_land.chips.get(), kChipW * ((c - 1) / 5), kChipH * ((c - 1) % 5),
-              SPRITE_KEY_INDEX);
+    BlitKeyed(background, 12, 12, kChipW, kChipH, g_land.chips.get(), kChipW * ((c - 1) / 5),
+              kChipH * ((c - 1) % 5), SPRITE_KEY_INDEX);
   else
     CopyPictureArea(background, 12, 12, kChipW, kChipH, g_land.original.get(), 12, 12);
   const int k = KindIndex(c, g_land.victory);
   const int m = IconCell(k);
-  BlitKeyed(back, 16, 60, kIconW, kIconH, g_land.icons.get(), 76 + kIconW * (m / 8), kIconH * (m % 8),
-            SPRITE_KEY_INDEX);
+  BlitKeyed(back, 16, 60, kIconW, kIconH, g_land.icons.get(), 76 + kIconW * (m / 8),
+            kIconH * (m % 8), SPRITE_KEY_INDEX);
   if (k >= kBuildingKind) {
     const char* name = lp != 0 ? reinterpret_cast<const char*>(lp) : "";
     PictureText(hwnd, back, name, {20, 64, 81, 75}, 0, 12, kGothic, 0, kCentre);
@@ -141,7 +143,8 @@ void StepLandFormBlink(win::Hwnd hwnd) {
       break;
     default:
       BlitKeyed(back, 12, 12, kChipW, kChipH, frames, 0, 88, 0);
-      if (g_land.victory == 1) BlitKeyed(back, 12, 12, kChipW, kChipH, frames, 0, kVictoryFrameY, 0);
+      if (g_land.victory == 1)
+        BlitKeyed(back, 12, 12, kChipW, kChipH, frames, 0, kVictoryFrameY, 0);
       g_land.phase = 0;
       break;
   }
@@ -238,22 +241,23 @@ win::LResult LFDetailsWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
       return 0;
     default: {
       static const DetailsWindowKind kKind{
-          &g_details.back, kDetailsCloseStrip, "Tabl_bt3.bmp", 40, 0, UM_LFDETAILS_UPDATE, UpdateLFDetailsWindow};
+          &g_details.back,     kDetailsCloseStrip,   "Tabl_bt3.bmp", 40, 0,
+          UM_LFDETAILS_UPDATE, UpdateLFDetailsWindow};
       return DetailsWindowMessage(kKind, hwnd, msg, wp, lp);
     }
   }
 }
 
-void RepaintLandFormWindow(win::Hwnd window) {
-  CopyPictureToClient(window, g_land.back.get());
-}
+void RepaintLandFormWindow(win::Hwnd window) { CopyPictureToClient(window, g_land.back.get()); }
 
 int terrain_windows::KindIndex(int terrain_class, int victory_mark) {
   if (victory_mark == 1) return 25;
   return IsValidClass(terrain_class) ? terrain_class - 1 : -1;
 }
 
-int terrain_windows::IconCell(int kind) { return kind >= 0 && kind <= 25 ? kLandFormIconTable[kind] : 0; }
+int terrain_windows::IconCell(int kind) {
+  return kind >= 0 && kind <= 25 ? kLandFormIconTable[kind] : 0;
+}
 
 namespace terrain_windows {
 int GetLandFormBlinkPhase() { return g_land.phase; }

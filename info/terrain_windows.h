@@ -15,8 +15,8 @@ namespace terrain_windows {
 constexpr int kLandFormIconTable[26] = {0,  2,  1,  9,  10, 6,  16, 7,  4,  5,  8,  17, 18,
                                         19, 14, 12, 13, 15, 11, 29, 20, 22, 21, 23, 24, 25};
 // The cell (0 to 24, five to a row) where the details show each terrain class 1 to 25.
-constexpr int kLFDetailsCellTable[25] = {5, 6, 7, 12, 13, 18, 22, 10, 8, 9, 11, 24, 19,
-                                         20, 21, 14, 15, 17, 16, 23, 0, 1, 2, 3, 4};
+constexpr int kLFDetailsCellTable[25] = {5,  6,  7,  12, 13, 18, 22, 10, 8, 9, 11, 24, 19,
+                                         20, 21, 14, 15, 17, 16, 23, 0,  1, 2, 3,  4};
 // The kind index shown for a class and victory mark: class - 1, 25 for a mark of 1, and -1 for
 // a class no map should hold (0, or past 25), which shows icon cell 0, no chip and no name.
 int KindIndex(int terrain_class, int victory_mark);

@@ -38,15 +38,33 @@ void OnCommand(win::Hwnd test, int id) {
   win::Hwnd frame = GetFrameWindow();
   win::Hwnd client = GetMdiClient();
   switch (id) {
-    case IDM_TEST_SITUATION: ShowSituationWindow(client); break;
-    case IDM_TEST_FORMATION: ShowFormationWindow(test, 0, 1); break;
-    case IDM_TEST_WEAPON_DETAILS: ShowWeaponDetails(frame, 0); break;
-    case IDM_TEST_TERRAIN_DETAILS: ShowTerrainDetails(test, 0); break;
-    case IDM_TEST_COUNTRY_INFO: ShowCountryInfo(client); break;
-    case IDM_TEST_STRATEGY_INFO: ToggleStrategyInfo(client, 1); break;
-    case IDM_TEST_ARM_DETAILS: ShowArmDetails(test, 1, 0); break;
-    case IDM_TEST_LOAD_LIST: ShowLoadList(test, 0); break;
-    case IDM_TEST_TECH_DETAILS: ShowTechDetails(test, 0); break;
+    case IDM_TEST_SITUATION:
+      ShowSituationWindow(client);
+      break;
+    case IDM_TEST_FORMATION:
+      ShowFormationWindow(test, 0, 1);
+      break;
+    case IDM_TEST_WEAPON_DETAILS:
+      ShowWeaponDetails(frame, 0);
+      break;
+    case IDM_TEST_TERRAIN_DETAILS:
+      ShowTerrainDetails(test, 0);
+      break;
+    case IDM_TEST_COUNTRY_INFO:
+      ShowCountryInfo(client);
+      break;
+    case IDM_TEST_STRATEGY_INFO:
+      ToggleStrategyInfo(client, 1);
+      break;
+    case IDM_TEST_ARM_DETAILS:
+      ShowArmDetails(test, 1, 0);
+      break;
+    case IDM_TEST_LOAD_LIST:
+      ShowLoadList(test, 0);
+      break;
+    case IDM_TEST_TECH_DETAILS:
+      ShowTechDetails(test, 0);
+      break;
     case IDM_TEST_DEBUG:
       if (g_test.debug_opener) g_test.debug_opener(frame);
       break;
@@ -56,14 +74,30 @@ void OnCommand(win::Hwnd test, int id) {
       ShowLevelUpDialog(test, 1);
       break;
     }
-    case IDM_TEST_SYSTEM_MENU: ShowSystemMenu(frame, 0); break;
-    case IDM_TEST_OCCUPATION: ShowOccupationNotice(frame, 3, 0); break;
-    case IDM_TEST_SMALL_EVENT: ShowSmallEventNotice(test, 1, 1); break;
-    case IDM_TEST_TECH_ACQUIRED: ShowTechAcquiredDialog(test, 0); break;
-    case IDM_TEST_CONFIRMATION: RunConfirmationBox(frame); break;
-    case IDM_TEST_PRODUCTION: RunScreen(frame, GetInfoUpperCalls().ProductionProc); break;
-    case IDM_TEST_MODIFICATION: RunScreen(frame, GetInfoUpperCalls().ModificationProc); break;
-    case IDM_TEST_TOP_MENU: RunScreen(frame, GetInfoUpperCalls().TopMenuProc); break;
+    case IDM_TEST_SYSTEM_MENU:
+      ShowSystemMenu(frame, 0);
+      break;
+    case IDM_TEST_OCCUPATION:
+      ShowOccupationNotice(frame, 3, 0);
+      break;
+    case IDM_TEST_SMALL_EVENT:
+      ShowSmallEventNotice(test, 1, 1);
+      break;
+    case IDM_TEST_TECH_ACQUIRED:
+      ShowTechAcquiredDialog(test, 0);
+      break;
+    case IDM_TEST_CONFIRMATION:
+      RunConfirmationBox(frame);
+      break;
+    case IDM_TEST_PRODUCTION:
+      RunScreen(frame, GetInfoUpperCalls().ProductionProc);
+      break;
+    case IDM_TEST_MODIFICATION:
+      RunScreen(frame, GetInfoUpperCalls().ModificationProc);
+      break;
+    case IDM_TEST_TOP_MENU:
+      RunScreen(frame, GetInfoUpperCalls().TopMenuProc);
+      break;
     default:  // the weapon table, technology list, troop window, turn start, sortie check,
       break;  // factory and simple comment items open nothing
   }
@@ -94,9 +128,7 @@ win::LResult TestFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
   }
 }
 
-void SetTestFrameDebugOpener(int (*opener)(win::Hwnd owner)) {
-  g_test.debug_opener = opener;
-}
+void SetTestFrameDebugOpener(int (*opener)(win::Hwnd owner)) { g_test.debug_opener = opener; }
 
 namespace {
 const StateReset kInfoTestFrameWindowReset(ResetStage::kAreas, [] { g_test = TestFrame{}; });

@@ -29,7 +29,6 @@ using thinking_window::kTickMs;
 
 namespace {
 
-
 constexpr int kUpperRows = 220;
 constexpr int kFinishX = 250;
 
@@ -74,13 +73,16 @@ void OnShow(win::Hwnd hwnd, int corps) {
   }
   DrawFacePicture(hwnd, back, corps, 16, 100);
   Country c;
-  if (c.Attach(country)) PictureText(hwnd, back, c.GetName(), {12, 20, 235, 43}, 0, 24, kMincho, 1, kCentre);
+  if (c.Attach(country))
+    PictureText(hwnd, back, c.GetName(), {12, 20, 235, 43}, 0, 24, kMincho, 1, kCentre);
   Corps k;
   if (k.Attach(corps)) {
     const char* name = k.GetName();
-    PictureText(hwnd, back, name, {16, 56, 175, 71}, 0, std::strlen(name) >= 19 ? 15 : 16, kGothic, 1, kLeft);
+    PictureText(hwnd, back, name, {16, 56, 175, 71}, 0, std::strlen(name) >= 19 ? 15 : 16, kGothic,
+                1, kLeft);
     char level[16] = "Lv.";
-    if (const char* digit = FullWidthDigit(k.GetLevel())) std::strncat(level, digit, sizeof level - 4);
+    if (const char* digit = FullWidthDigit(k.GetLevel()))
+      std::strncat(level, digit, sizeof level - 4);
     PictureText(hwnd, back, level, {190, 56, 235, 71}, 0, 16, kGothic, 1, kLeft);
     DrawSkills(hwnd, corps);
   }
@@ -89,7 +91,8 @@ void OnShow(win::Hwnd hwnd, int corps) {
 }
 
 void OnTick(win::Hwnd hwnd, int run) {
-  if (run == 1 && g_thinking.running != 1) win::SetTimer(hwnd, TIMER_THINKING_PROGRESS, kTickMs, ThinkingProgressTimerProc);
+  if (run == 1 && g_thinking.running != 1)
+    win::SetTimer(hwnd, TIMER_THINKING_PROGRESS, kTickMs, ThinkingProgressTimerProc);
   g_thinking.running = run;
   BlitKeyed(g_thinking.back.get(), g_thinking.x, g_thinking.y, 2, 16, g_thinking.strip.get(), 284,
             16 * (g_thinking.country - 1), 0);
@@ -109,8 +112,10 @@ void OnTick(win::Hwnd hwnd, int run) {
 win::LResult ThinkingTimeWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_CREATE:
-      if (!LoadScreenPictures(hwnd, "Shikou.bmp", &g_thinking.background, &g_thinking.back)) return -1;
-      win::SetWindowPos(hwnd, nullptr, 0, 0, g_thinking.background->GetWidth(), g_thinking.background->GetHeight(),
+      if (!LoadScreenPictures(hwnd, "Shikou.bmp", &g_thinking.background, &g_thinking.back))
+        return -1;
+      win::SetWindowPos(hwnd, nullptr, 0, 0, g_thinking.background->GetWidth(),
+                        g_thinking.background->GetHeight(),
                         win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
       return 0;
     case win::WM_PAINT:
@@ -153,9 +158,7 @@ void FinishThinkingProgress(win::Hwnd window) {
 int IsThinkingWindowRunning() { return g_thinking.running; }
 
 namespace thinking_window {
-win::Point GetStripPosition() {
-  return {g_thinking.x, g_thinking.y};
-}
+win::Point GetStripPosition() { return {g_thinking.x, g_thinking.y}; }
 }  // namespace thinking_window
 
 void ResetThinkingWindow() { g_thinking = Thinking{}; }

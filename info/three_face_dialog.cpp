@@ -33,8 +33,10 @@ void Compose(win::Hwnd dialog, const Faces& faces) {
   CreateBitmapButton(dialog, kCancelButton, 264, 200);
   const int x[3] = {52, 144, 236};
   for (int i = 0; i < 3; ++i)
-    if (faces.corps[i] != kNoCorps) DrawFacePicture(dialog, g_dialog.pictures.back.get(), faces.corps[i], x[i], 92);
-  PictureText(dialog, g_dialog.pictures.back.get(), faces.title, {20, 16, 300, 35}, 3, 20, kMincho, 1, kLeft);
+    if (faces.corps[i] != kNoCorps)
+      DrawFacePicture(dialog, g_dialog.pictures.back.get(), faces.corps[i], x[i], 92);
+  PictureText(dialog, g_dialog.pictures.back.get(), faces.title, {20, 16, 300, 35}, 3, 20, kMincho,
+              1, kLeft);
 }
 
 }  // namespace
@@ -80,10 +82,12 @@ intptr_t ThreeFaceDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
   }
 }
 
-int ShowThreeFaceDialog(win::Hwnd parent, int corps_a, int corps_b, int corps_c, const char* title) {
+int ShowThreeFaceDialog(win::Hwnd parent, int corps_a, int corps_b, int corps_c,
+                        const char* title) {
   EnsureBoxTemplates();
   const Faces faces{{corps_a, corps_b, corps_c}, title ? title : ""};
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent, ThreeFaceDialogProc,
+  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, parent,
+                                              ThreeFaceDialogProc,
                                               reinterpret_cast<win::LParam>(&faces)));
 }
 

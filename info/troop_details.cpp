@@ -58,7 +58,6 @@ using troop_details::kTerrainButton;
 
 namespace {
 
-
 constexpr int kCloseButton = 0, kDeleteButton = 4, kDeployButton = 5;
 constexpr int kNameEntryMode = 3;
 
@@ -79,16 +78,18 @@ int Subject() { return GetTroopDetailsSubject() & 0xFFFF; }
 
 bool AttachSubject(Troop* t) { return t->Attach(Subject()) && t->GetWeaponId() != TROOP_NONE; }
 
-void Piece(DibPicture* into, int x, int y, int w, int h, DibPicture* sheet, int sx, int sy, int key = SPRITE_KEY_INDEX) {
+void Piece(DibPicture* into, int x, int y, int w, int h, DibPicture* sheet, int sx, int sy,
+           int key = SPRITE_KEY_INDEX) {
   BlitKeyed(into, x, y, w, h, sheet, sx, sy, key);
 }
 
-void Text(win::Hwnd dialog, DibPicture* into, const char* text, win::Rect r, int height, uint32_t format, int color = 0,
-          int bold = 1) {
+void Text(win::Hwnd dialog, DibPicture* into, const char* text, win::Rect r, int height,
+          uint32_t format, int color = 0, int bold = 1) {
   PictureText(dialog, into, text, r, color, height, kGothic, bold, format);
 }
 
-void Number(win::Hwnd dialog, DibPicture* into, long long value, win::Rect r, int height, int color = 0) {
+void Number(win::Hwnd dialog, DibPicture* into, long long value, win::Rect r, int height,
+            int color = 0) {
   PictureNumber(dialog, into, value, r, color, height, kGothic, 1, kRight);
 }
 
@@ -121,7 +122,8 @@ void DrawStaticTexts(win::Hwnd dialog, DibPicture* bg, Troop& t) {
   TrimTrailingBlanks(text, sizeof text, t.GetWeaponName());
   Text(dialog, bg, text, {77, 48, 241, 63}, 15, kLeft);
   Text(dialog, bg, UnitClassLabel(w.GetUnitClass()), {76, 72, 125, 86}, 15, kCentre);
-  if (t.GetActiveSkillEffect() != SKILL_NONE) Text(dialog, bg, t.GetSkillEffectName(), {96, 424, 221, 437}, 14, kLeft);
+  if (t.GetActiveSkillEffect() != SKILL_NONE)
+    Text(dialog, bg, t.GetSkillEffectName(), {96, 424, 221, 437}, 14, kLeft);
   LoadWeaponExplanation(BaseWeaponId(t.GetWeaponId()));
   detail_sheet::DrawExplanationLines(dialog, bg, 204);
   FreeExplanationFile();
@@ -153,15 +155,17 @@ void DrawStatic(win::Hwnd dialog, Troop& t) {
   for (int set = 0; set < 4; ++set) {
     g_detail.set_column[set] = -1;
     if (!w.HasArms(set)) continue;
-    Piece(bg, 84 + kSetTilePitch * g_detail.armed_sets, kSetRowY, 40, 20, normal.get(), 40 * set, 116);
+    Piece(bg, 84 + kSetTilePitch * g_detail.armed_sets, kSetRowY, 40, 20, normal.get(), 40 * set,
+          116);
     g_detail.set_column[set] = g_detail.armed_sets++;
   }
   if (w.IsTransport()) {
     Piece(bg, 24, 228, 56, 24, normal.get(), 336, 92);
-    detail_sheet::DrawCargoLabels(bg, normal.get(), w.LoadsAsCarrier() ? 12 : w.GetUnitClass(), 232);
+    detail_sheet::DrawCargoLabels(bg, normal.get(), w.LoadsAsCarrier() ? 12 : w.GetUnitClass(),
+                                  232);
   }
-  detail_sheet::DrawAbilityIcons(bg, icons.get(), 48, [&t](int a) { return t.HasAbility(a) != 0; },
-                                 &g_detail.abilities);
+  detail_sheet::DrawAbilityIcons(
+      bg, icons.get(), 48, [&t](int a) { return t.HasAbility(a) != 0; }, &g_detail.abilities);
   // The troop's sheet draws its icons four pixels below where their clicks are taken.
   detail_sheet::DrawTechIcons(dialog, bg, w, kTechIconX, 276, kTechIconPitch);
   DrawStaticTexts(dialog, bg, t);
@@ -174,7 +178,8 @@ void DrawSetRow(win::Hwnd dialog, int set) {
   BlitKeyed(Back(), kSetRowX, kSetRowY, width, 20, Bg(), kSetRowX, kSetRowY, SPRITE_KEY_INDEX);
   if (set >= 0 && set < 4 && g_detail.set_column[set] >= 0) {
     Picture pressed = LoadDataPicture("Op1_bt2.bmp");
-    Piece(Back(), kSetRowX + kSetTilePitch * g_detail.set_column[set], kSetRowY, 40, 20, pressed.get(), 40 * set, 116);
+    Piece(Back(), kSetRowX + kSetTilePitch * g_detail.set_column[set], kSetRowY, 40, 20,
+          pressed.get(), 40 * set, 116);
   }
   RedrawArea(dialog, kSetRowX, kSetRowY, 123 + width + 1, 224);
 }
@@ -207,7 +212,8 @@ void Draw(win::Hwnd dialog, bool first) {
 
 // The pressed look of a button, its action, then its normal look again (at once, or 200 ms later
 // for the buttons that open a window, so that the press is seen).
-void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, int h, bool delayed, void (*action)(win::Hwnd)) {
+void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, int h, bool delayed,
+                 void (*action)(win::Hwnd)) {
   detail_sheet::ShowButtonPressed(dialog, Back(), r, sx, sy, w, h);
   PlaySoundEffect(5);
   action(dialog);
@@ -217,7 +223,8 @@ void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, in
 
 void OpenCommanderDetail(win::Hwnd dialog) {
   Troop t;
-  if (AttachSubject(&t)) GetUiUpperCalls().ShowCommanderDetailForCountry(dialog, t.GetCorps(), t.GetCountry());
+  if (AttachSubject(&t))
+    GetUiUpperCalls().ShowCommanderDetailForCountry(dialog, t.GetCorps(), t.GetCountry());
 }
 
 void Rename(win::Hwnd dialog) {
@@ -250,7 +257,8 @@ void OnSetRow(win::Hwnd dialog, win::Point p) {
   for (int set = 0; set < 4; ++set) {
     const int column = g_detail.set_column[set];
     if (column < 0) continue;
-    const win::Rect tile{kSetRowX + kSetTilePitch * column, kSetRowY, 124 + kSetTilePitch * column, 223};
+    const win::Rect tile{kSetRowX + kSetTilePitch * column, kSetRowY, 124 + kSetTilePitch * column,
+                         223};
     if (!Inside(tile, p)) continue;
     t.SelectArmamentSet(set);
     DrawSetRow(dialog, set);
@@ -268,7 +276,8 @@ void OnLeftButton(win::Hwnd dialog, win::WParam keys, win::LParam lp) {
   if (Inside(kCloseButtonArea, p)) return;
   if (g_detail.mode == TROOP_DETAIL_DEPLOY && Inside(kDeployButtonArea, p)) return;
   if (!troop) return;
-  if (Inside(kCommanderButton, p)) return PressButton(dialog, kCommanderButton, 0, 92, 56, 24, false, OpenCommanderDetail);
+  if (Inside(kCommanderButton, p))
+    return PressButton(dialog, kCommanderButton, 0, 92, 56, 24, false, OpenCommanderDetail);
   if (Inside(kRenameButton, p)) {
     if (t.GetCountry() != 1 && t.GetCountry() != COUNTRY_STORED_ARMY) {
       ShowMessageBox(dialog, "自国以外の部隊名を変更することはできません!!");
@@ -276,15 +285,18 @@ void OnLeftButton(win::Hwnd dialog, win::WParam keys, win::LParam lp) {
     }
     return PressButton(dialog, kRenameButton, 56, 92, 56, 24, false, Rename);
   }
-  if (Inside(kTerrainButton, p)) return PressButton(dialog, kTerrainButton, 224, 92, 56, 24, true, OpenTerrainDetails);
+  if (Inside(kTerrainButton, p))
+    return PressButton(dialog, kTerrainButton, 224, 92, 56, 24, true, OpenTerrainDetails);
   if (Inside(kArmDetailsButton, p)) {
-    if (g_detail.armed_sets != 0) PressButton(dialog, kArmDetailsButton, 280, 92, 56, 24, true, OpenArmDetails);
+    if (g_detail.armed_sets != 0)
+      PressButton(dialog, kArmDetailsButton, 280, 92, 56, 24, true, OpenArmDetails);
     return;
   }
   const win::Rect set_row{kSetRowX, kSetRowY, 123 + kSetTilePitch * g_detail.armed_sets, 223};
   if (Inside(set_row, p)) return OnSetRow(dialog, p);
   if (Inside(kLoadListButton, p)) {
-    if (weapon.IsTransport()) PressButton(dialog, kLoadListButton, 336, 92, 56, 24, true, OpenLoadList);
+    if (weapon.IsTransport())
+      PressButton(dialog, kLoadListButton, 336, 92, 56, 24, true, OpenLoadList);
     return;
   }
   if (Inside(kFormationCorner, p)) {
@@ -305,9 +317,12 @@ void DeleteTroop(win::Hwnd dialog) {
   Troop t;
   if (!AttachSubject(&t)) return;
   g_detail.confirmation = ConfirmationText{};
-  std::snprintf(g_detail.confirmation.lines[0], sizeof g_detail.confirmation.lines[0], "部隊 %s", t.GetName());
-  std::snprintf(g_detail.confirmation.lines[1], sizeof g_detail.confirmation.lines[1], "を削除します。");
-  std::snprintf(g_detail.confirmation.lines[2], sizeof g_detail.confirmation.lines[2], "よろしいですか？");
+  std::snprintf(g_detail.confirmation.lines[0], sizeof g_detail.confirmation.lines[0], "部隊 %s",
+                t.GetName());
+  std::snprintf(g_detail.confirmation.lines[1], sizeof g_detail.confirmation.lines[1],
+                "を削除します。");
+  std::snprintf(g_detail.confirmation.lines[2], sizeof g_detail.confirmation.lines[2],
+                "よろしいですか？");
   SetConfirmation(&g_detail.confirmation);
   if (RunConfirmationBox(dialog) != 1) return;
   PlaySoundEffect(25);
@@ -337,12 +352,14 @@ void OnCommand(win::Hwnd dialog, int id) {
 bool Open(win::Hwnd dialog) {
   // Every picture read may raise a box, under which the game may close the sheet: its pictures
   // stay until this returns, and it goes on only while the sheet lives.
-  if (!LoadScreenPictures(dialog, "Detail3.bmp", &g_detail.background, &g_detail.back) || !win::IsWindow(dialog))
+  if (!LoadScreenPictures(dialog, "Detail3.bmp", &g_detail.background, &g_detail.back) ||
+      !win::IsWindow(dialog))
     return false;
   win::Rect parent{};
   win::GetWindowRect(win::GetParent(dialog), &parent);
-  win::SetWindowPos(dialog, nullptr, parent.left + kOffsetFromParentX, parent.top + kOffsetFromParentY, Bg()->GetWidth(),
-                    Bg()->GetHeight(), win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  win::SetWindowPos(dialog, nullptr, parent.left + kOffsetFromParentX,
+                    parent.top + kOffsetFromParentY, Bg()->GetWidth(), Bg()->GetHeight(),
+                    win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   CreateBitmapButton(dialog, kCloseButton, 460, 400);
   PlaySoundEffect(49);
   Draw(dialog, true);
@@ -377,7 +394,8 @@ intptr_t TroopDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, w
       OnLeftButton(dialog, wp, lp);
       return 1;
     case win::WM_MOUSEMOVE:
-      g_detail.abilities.hovered = IconGridHitTest(dialog, lp, kAbilityGrid, g_detail.abilities.count);
+      g_detail.abilities.hovered =
+          IconGridHitTest(dialog, lp, kAbilityGrid, g_detail.abilities.count);
       return 1;
     case UM_TOOLTIP_PAINT:
       detail_sheet::PaintAbilityHint(g_detail.abilities, wp, lp);

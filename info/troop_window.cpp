@@ -37,11 +37,10 @@ using troop_window::ArmamentHint;
 using troop_window::ExperienceBarStamps;
 using troop_window::FuelBarStamps;
 using troop_window::FuelColor;
-using troop_window::StrengthShown;
 using troop_window::kActiveArea;
+using troop_window::kArmamentButton;
 using troop_window::kArmRowStep;
 using troop_window::kArmRowY;
-using troop_window::kArmamentButton;
 using troop_window::kBarX;
 using troop_window::kCleanRows;
 using troop_window::kCommanderFace;
@@ -49,6 +48,7 @@ using troop_window::kExperienceBarY;
 using troop_window::kFuelBarY;
 using troop_window::kMultiAttackButton;
 using troop_window::kUnitPicture;
+using troop_window::StrengthShown;
 
 namespace {
 
@@ -60,9 +60,9 @@ struct TroopWindowModule {
   uint16_t selected = kNoTroop;
   Picture background;  // "Basic1.bmp"
   Picture back;
-  Picture clean;   // the top rows of the back buffer as last drawn, without hover highlights
-  Picture titles;  // "Basicbt1.bmp", loaded while the window is shown
-  Picture buttons; // "Basic_bt.bmp", the same
+  Picture clean;    // the top rows of the back buffer as last drawn, without hover highlights
+  Picture titles;   // "Basicbt1.bmp", loaded while the window is shown
+  Picture buttons;  // "Basic_bt.bmp", the same
   int usable_sets = 0;
   int pressed = 0;
   int hover = kNone;
@@ -86,11 +86,14 @@ void CopyBackground() {
   BlitKeyed(Back(), 0, 0, bg->GetWidth(), bg->GetHeight(), bg, 0, 0, 0);
 }
 
-void KeepCleanCopy() { BlitKeyed(g_window.clean.get(), 0, 0, Back()->GetWidth(), kCleanRows, Back(), 0, 0, 0); }
+void KeepCleanCopy() {
+  BlitKeyed(g_window.clean.get(), 0, 0, Back()->GetWidth(), kCleanRows, Back(), 0, 0, 0);
+}
 
 void RestoreClean(win::Hwnd hwnd) {
   if (g_window.hover == kNone || g_window.pressed == 1) return;
-  BlitKeyed(Back(), 0, 0, Back()->GetWidth(), kCleanRows, g_window.clean.get(), 0, 0, SPRITE_KEY_INDEX);
+  BlitKeyed(Back(), 0, 0, Back()->GetWidth(), kCleanRows, g_window.clean.get(), 0, 0,
+            SPRITE_KEY_INDEX);
   RedrawArea(hwnd, 8, 60, 244, 160);
 }
 
@@ -120,7 +123,8 @@ void DrawCorpsCommanderFace(win::Hwnd, DibPicture* picture, int corps, int x, in
 
 // A bar of 2 x 4 stamps, one per pixel of its length, from (40, y).
 void DrawBar(int y, int stamps, int stamp_y) {
-  for (int i = 0; i < stamps; ++i) BlitKeyed(Back(), kBarX + i, y, 2, 4, g_window.titles.get(), 258, stamp_y, 0);
+  for (int i = 0; i < stamps; ++i)
+    BlitKeyed(Back(), kBarX + i, y, 2, 4, g_window.titles.get(), 258, stamp_y, 0);
 }
 
 void DrawTroop(win::Hwnd hwnd, Troop& t) {
@@ -137,7 +141,8 @@ void DrawTroop(win::Hwnd hwnd, Troop& t) {
   DrawUnitPicture(hwnd, back, weapon, 8, 60);
   BlitKeyed(back, 4, 4, 244, 24, g_window.titles.get(), 0, 116 + 24 * country, 0);
   DrawCorpsCommanderFace(hwnd, back, t.GetCorps(), 192, 60);
-  BlitKeyed(back, 12, 92, 20, 20, g_window.titles.get(), (10 - StrengthShown(t.GetStrength())) * 20, 120, 0);
+  BlitKeyed(back, 12, 92, 20, 20, g_window.titles.get(), (10 - StrengthShown(t.GetStrength())) * 20,
+            120, 0);
   const int fuel = t.GetFuel(), max_fuel = t.GetMaxFuel();
   const bool low = max_fuel > 0 && fuel * 100 < max_fuel * 30;
   DrawBar(kFuelBarY, FuelBarStamps(fuel, max_fuel), low ? 104 : 112);
@@ -151,26 +156,33 @@ void DrawTroop(win::Hwnd hwnd, Troop& t) {
   if (const char* effect = t.GetSkillEffectName(); effect && effect[0])
     PictureText(hwnd, back, effect, {88, 64, 188, 75}, 0, 12, kGothic, 0, kCentre);
   PictureNumber(hwnd, back, max_fuel, {155, 96, 179, 109}, 0, 14, kGothic, 1, kRight);
-  PictureNumber(hwnd, back, fuel, {122, 96, 146, 109}, FuelColor(fuel, max_fuel), 14, kGothic, 1, kRight);
+  PictureNumber(hwnd, back, fuel, {122, 96, 146, 109}, FuelColor(fuel, max_fuel), 14, kGothic, 1,
+                kRight);
   PictureText(hwnd, back, t.GetName(), {16, 8, 176, 24}, 3, 16, kGothic, 1, kLeft);
-  PictureNumber(hwnd, back, t.GetMovePoints(t.HasUnlimitedFuel()), {136, 80, 156, 93}, 0, 14, kGothic, 1, kRight);
-  if (t.GetStatus() & TROOP_DONE) PictureText(hwnd, back, "E", {68, 88, 88, 112}, 0, 24, kMincho, 1, kLeft);
+  PictureNumber(hwnd, back, t.GetMovePoints(t.HasUnlimitedFuel()), {136, 80, 156, 93}, 0, 14,
+                kGothic, 1, kRight);
+  if (t.GetStatus() & TROOP_DONE)
+    PictureText(hwnd, back, "E", {68, 88, 88, 112}, 0, 24, kMincho, 1, kLeft);
   char level[16] = "Lv.";
-  if (const char* digit = FullWidthDigit(t.GetLevel())) std::strncat(level, digit, sizeof level - 4);
+  if (const char* digit = FullWidthDigit(t.GetLevel()))
+    std::strncat(level, digit, sizeof level - 4);
   PictureText(hwnd, back, level, {200, 8, 242, 23}, 3, 16, kGothic, 1, kLeft);
   PictureText(hwnd, back, WeaponDisplayName(weapon), {11, 33, 187, 49}, 0, 16, kGothic, 1, kLeft);
-  PictureText(hwnd, back, UnitClassLabel(w.GetUnitClass()), {194, 33, 243, 49}, 0, 16, kGothic, 1, kCentre);
+  PictureText(hwnd, back, UnitClassLabel(w.GetUnitClass()), {194, 33, 243, 49}, 0, 16, kGothic, 1,
+              kCentre);
 
   EnsureUsableArmament(g_window.selected);
   t.Attach(g_window.selected);
   const int set = t.GetArmamentSet();
   for (int slot = 0; slot < 4 && w.HasArm(set, slot); ++slot) {
     const int y = kArmRowY + kArmRowStep * slot;
-    PictureText(hwnd, back, w.GetArmName(set, slot), {12, y, 242, y + 13}, 0, 14, kGothic, 0, kLeft);
+    PictureText(hwnd, back, w.GetArmName(set, slot), {12, y, 242, y + 13}, 0, 14, kGothic, 0,
+                kLeft);
     for (int c = 0; c < 5; ++c)
-      PictureText(hwnd, back, GradeMark(t.GetAttackVs(c, set, slot)), {130 + 14 * c, y, 143 + 14 * c, y + 13}, 0, 14,
-                  kGothic, 0, kRight);
-    PictureNumber(hwnd, back, t.GetArmRange(set, slot), {200, y, 220, y + 13}, 0, 14, kGothic, 0, kRight);
+      PictureText(hwnd, back, GradeMark(t.GetAttackVs(c, set, slot)),
+                  {130 + 14 * c, y, 143 + 14 * c, y + 13}, 0, 14, kGothic, 0, kRight);
+    PictureNumber(hwnd, back, t.GetArmRange(set, slot), {200, y, 220, y + 13}, 0, 14, kGothic, 0,
+                  kRight);
     PictureNumber(hwnd, back, t.GetAmmo(slot), {220, y, 240, y + 13}, 0, 14, kGothic, 0, kRight);
   }
 }
@@ -200,13 +212,14 @@ void Redraw(win::Hwnd hwnd, win::LParam lp) {
 }
 
 bool HasShownTroop(Troop* t) {
-  return g_window.selected != kNoTroop && t->Attach(g_window.selected) && t->GetWeaponId() != TROOP_NONE;
+  return g_window.selected != kNoTroop && t->Attach(g_window.selected) &&
+         t->GetWeaponId() != TROOP_NONE;
 }
 
 const char* MultiAttackHint(Troop& t) {
-  return t.GetMultiAttack()
-             ? "マルチアタック起動　　　　　　　        一度に２部隊の隣接している敵に対する攻撃が可能です"
-             : "ＯＮにすると、マルチアタックモードに切り替わります";
+  return t.GetMultiAttack() ? "マルチアタック起動　　　　　　　        "
+                              "一度に２部隊の隣接している敵に対する攻撃が可能です"
+                            : "ＯＮにすると、マルチアタックモードに切り替わります";
 }
 
 void Enter(win::Hwnd hwnd, int state, const win::Rect& spot, const char* hint) {
@@ -220,7 +233,8 @@ void Enter(win::Hwnd hwnd, int state, const win::Rect& spot, const char* hint) {
     if (state == kUnit) BlitKeyed(Back(), 8, 60, 80, 60, hovers.get(), 84, 0, 0);
     if (state == kFace) BlitKeyed(Back(), 192, 60, 48, 68, hovers.get(), 164, 0, 0);
     if (state == kArmament) BlitKeyed(Back(), 40, 136, 68, 20, g_window.buttons.get(), 88, 88, 0);
-    if (state == kMultiAttack) BlitKeyed(Back(), 176, 136, 64, 20, g_window.buttons.get(), 24, 88, 0);
+    if (state == kMultiAttack)
+      BlitKeyed(Back(), 176, 136, 64, 20, g_window.buttons.get(), 24, 88, 0);
     RedrawArea(hwnd, spot.left, spot.top, spot.right + 1, spot.bottom + 1);
   }
   GetInfoUpperCalls().ShowCommentText(hint);
@@ -231,13 +245,16 @@ void OnMouseMove(win::Hwnd hwnd, win::LParam lp) {
   Troop t;
   if (!HasShownTroop(&t)) return;
   const win::Point p = MousePoint(lp);
-  if (Inside(kUnitPicture, p)) return Enter(hwnd, kUnit, kUnitPicture, "左クリックで部隊の詳細を開きます");
+  if (Inside(kUnitPicture, p))
+    return Enter(hwnd, kUnit, kUnitPicture, "左クリックで部隊の詳細を開きます");
   if (Inside(kCommanderFace, p))
-    return Enter(hwnd, kFace, kCommanderFace, "左クリックで、この部隊の所属している軍団長の詳細を開きます");
+    return Enter(hwnd, kFace, kCommanderFace,
+                 "左クリックで、この部隊の所属している軍団長の詳細を開きます");
   if (Inside(kArmamentButton, p))
     return Enter(hwnd, kArmament, kArmamentButton,
                  ArmamentHint(g_window.usable_sets, CanChangeArmament(g_window.selected)));
-  if (Inside(kMultiAttackButton, p)) return Enter(hwnd, kMultiAttack, kMultiAttackButton, MultiAttackHint(t));
+  if (Inside(kMultiAttackButton, p))
+    return Enter(hwnd, kMultiAttack, kMultiAttackButton, MultiAttackHint(t));
   if (g_window.hover == kNone) return;
   RestoreClean(hwnd);
   win::ReleaseCapture();
@@ -374,7 +391,9 @@ int IsTroopWindowButtonPressed() { return g_window.pressed; }
 
 void RepaintTroopWindow(win::Hwnd window) { CopyPictureToClient(window, Back()); }
 
-int troop_window::GetSelectedTroop() { return g_window.selected == kNoTroop ? -1 : g_window.selected; }
+int troop_window::GetSelectedTroop() {
+  return g_window.selected == kNoTroop ? -1 : g_window.selected;
+}
 namespace troop_window {
 int GetHoverState() { return g_window.hover; }
 }  // namespace troop_window
@@ -394,7 +413,9 @@ int troop_window::ExperienceBarStamps(int experience, int level) {
   return stamps > kBarMaxStamps ? kBarMaxStamps : stamps;
 }
 
-int troop_window::StrengthShown(int machines) { return machines < 0 ? 0 : machines > 10 ? 10 : machines; }
+int troop_window::StrengthShown(int machines) {
+  return machines < 0 ? 0 : machines > 10 ? 10 : machines;
+}
 
 int troop_window::FuelColor(int fuel, int max_fuel) {
   if (fuel <= 0) return 2;

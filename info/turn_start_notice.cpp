@@ -23,10 +23,11 @@ TurnStart g_banner;
 void Compose(win::Hwnd dialog, const TurnStartNotice& notice) {
   DibPicture* back = g_banner.pictures.back.get();
   Picture banners = LoadDataPicture("Sta_bt1.bmp");
-  BlitKeyed(back, 8, 16, 236, 40, banners.get(), 0, 40 * TurnStartBannerRow(notice.country), SPRITE_KEY_INDEX);
+  BlitKeyed(back, 8, 16, 236, 40, banners.get(), 0, 40 * TurnStartBannerRow(notice.country),
+            SPRITE_KEY_INDEX);
   PictureNumber(dialog, back, notice.turn, {72, 164, 111, 203}, 0, 34, kGothic, 1, kRight);
-  PictureNumber(dialog, back, notice.funds, {136, 237, 219, 264}, TurnStartFundsColor(notice.funds), 25, kGothic, 0,
-                kRight);
+  PictureNumber(dialog, back, notice.funds, {136, 237, 219, 264}, TurnStartFundsColor(notice.funds),
+                25, kGothic, 0, kRight);
   PictureText(dialog, back, notice.name, {36, 28, 215, 47}, 3, 20, kMincho, 1, kCentre);
 }
 
@@ -39,12 +40,18 @@ void Close(win::Hwnd dialog) {
 
 int TurnStartBannerRow(int country) {
   switch (country) {
-    case 1: return 1;
-    case 2: return 0;
-    case 3: return 3;
-    case 4: return 2;
-    case 5: return 4;
-    default: return 1;
+    case 1:
+      return 1;
+    case 2:
+      return 0;
+    case 3:
+      return 3;
+    case 4:
+      return 2;
+    case 5:
+      return 4;
+    default:
+      return 1;
   }
 }
 

@@ -6,12 +6,18 @@
 int UnitIconRow(int country) {
   switch (country) {
     case 1:
-    case 7: return 0;
-    case 2: return 20;
-    case 4: return 40;
-    case 3: return 60;
-    case 5: return 80;
-    default: return -1;
+    case 7:
+      return 0;
+    case 2:
+      return 20;
+    case 4:
+      return 40;
+    case 3:
+      return 60;
+    case 5:
+      return 80;
+    default:
+      return -1;
   }
 }
 

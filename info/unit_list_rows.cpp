@@ -22,7 +22,8 @@ namespace {
 // A memory DC with the back buffer selected, for drawing into it.
 class BackDc {
  public:
-  explicit BackDc(const State& s) : dc_(nullptr), picked_(dc_.get(), s.back ? s.back->GetHandle() : nullptr) {}
+  explicit BackDc(const State& s)
+      : dc_(nullptr), picked_(dc_.get(), s.back ? s.back->GetHandle() : nullptr) {}
   gdi::Hdc get() const { return dc_.get(); }
 
  private:
@@ -30,7 +31,9 @@ class BackDc {
   gdi::Selection picked_;
 };
 
-void Number(char (&out)[16], const char* format, int value) { std::snprintf(out, sizeof out, format, value); }
+void Number(char (&out)[16], const char* format, int value) {
+  std::snprintf(out, sizeof out, format, value);
+}
 
 // The unit class of the troop's weapon (255 for a weapon outside the table).
 int WeaponUnitClass(const Troop& t) {
@@ -46,14 +49,30 @@ void KeyText(Troop& t, int key, char (&out)[SortedTextList::kTextBytes]) {
   char number[16] = {};
   const char* text = number;
   switch (key) {
-    case 0: Number(number, "%04d", t.GetIndex()); break;
-    case 1: text = OrEmpty(t.GetName()); break;
-    case 2: Number(number, "%04d", WeaponUnitClass(t)); break;
-    case 3: text = OrEmpty(t.GetWeaponName()); break;
-    case 4: Number(number, "%04d", t.GetLevel()); break;
-    case 5: text = OrEmpty(t.GetStatusText()); break;
-    case 6: Number(number, "%04d", t.GetStrength()); break;
-    default: Number(number, "%04d", t.GetFuel()); break;
+    case 0:
+      Number(number, "%04d", t.GetIndex());
+      break;
+    case 1:
+      text = OrEmpty(t.GetName());
+      break;
+    case 2:
+      Number(number, "%04d", WeaponUnitClass(t));
+      break;
+    case 3:
+      text = OrEmpty(t.GetWeaponName());
+      break;
+    case 4:
+      Number(number, "%04d", t.GetLevel());
+      break;
+    case 5:
+      text = OrEmpty(t.GetStatusText());
+      break;
+    case 6:
+      Number(number, "%04d", t.GetStrength());
+      break;
+    default:
+      Number(number, "%04d", t.GetFuel());
+      break;
   }
   std::snprintf(out, sizeof out, "%s", text);
 }
@@ -93,10 +112,18 @@ void DrawColumnText(Troop& t, int column, gdi::Hdc dc, int x, int y, bool select
   gdi::ColorRef color = ListRowTextColor(selected);
   const char* shown = text;
   switch (column) {
-    case 2: shown = UnitClassLabel(WeaponUnitClass(t)); break;
-    case 3: shown = t.GetWeaponName(); break;
-    case 4: shown = GetLevelDigitText(t.GetLevel()); break;
-    case 5: shown = t.GetStatusText(); break;
+    case 2:
+      shown = UnitClassLabel(WeaponUnitClass(t));
+      break;
+    case 3:
+      shown = t.GetWeaponName();
+      break;
+    case 4:
+      shown = GetLevelDigitText(t.GetLevel());
+      break;
+    case 5:
+      shown = t.GetStatusText();
+      break;
     case 6:
       std::snprintf(text, sizeof text, "%2d", t.GetStrength());
       color = ListValueColor(StrengthTone(t.GetStrength()), selected);
@@ -112,9 +139,13 @@ void DrawColumnText(Troop& t, int column, gdi::Hdc dc, int x, int y, bool select
 }  // namespace
 
 ImageButton& Button(State& s, int index) { return *s.buttons[index]; }
-ImageButton& Toggle(State& s, int column) { return *s.buttons[kToggleButtons + column - kFirstOptional]; }
+ImageButton& Toggle(State& s, int column) {
+  return *s.buttons[kToggleButtons + column - kFirstOptional];
+}
 ImageButton& Header(State& s, int column) { return *s.buttons[kHeaderButtons + column]; }
-bool ColumnShown(State& s, int column) { return column < kFirstOptional || Toggle(s, column).IsPressed(); }
+bool ColumnShown(State& s, int column) {
+  return column < kFirstOptional || Toggle(s, column).IsPressed();
+}
 
 void ReadCorpsSlots(State& s) {
   Country c;
@@ -142,7 +173,8 @@ int RowTroop(const State& s, int item) {
 }
 
 void EnableTroopButtons(State& s) {
-  const int selected = s.list != nullptr ? static_cast<int>(win::SendMessage(s.list, win::LB_GETCURSEL, 0, 0)) : -1;
+  const int selected =
+      s.list != nullptr ? static_cast<int>(win::SendMessage(s.list, win::LB_GETCURSEL, 0, 0)) : -1;
   const bool troop = RowTroop(s, selected) >= 0;
   for (int id = kDetails; id <= kSelectOnMap; ++id) EnableDlgItem(s.window, id, troop);
 }
@@ -151,7 +183,8 @@ void FillUnitList(State& s) {
   Country player;
   player.Attach(1);
   for (int i = 0; i < 5; ++i)
-    EnableDlgItem(s.window, kFirstCountry + i, s.all_countries || player.IsAllied(kCountryOfButton[i]) != 0);
+    EnableDlgItem(s.window, kFirstCountry + i,
+                  s.all_countries || player.IsAllied(kCountryOfButton[i]) != 0);
   s.rows->Clear();
   Troop t;
   char text[SortedTextList::kTextBytes];
@@ -183,7 +216,8 @@ void DrawUnitListItem(State& s, const win::DrawItemStruct* item) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", troop);
     DrawCellText(dc, x + kColumns[0].text_x, y, number, ListRowTextColor(selected), selected);
-    DrawCellText(dc, x + kColumns[1].text_x, y, OrEmpty(t.GetName()), ListRowTextColor(selected), selected);
+    DrawCellText(dc, x + kColumns[1].text_x, y, OrEmpty(t.GetName()), ListRowTextColor(selected),
+                 selected);
   }
   x += kFirstCellWidth;
   for (int column = kFirstOptional; column < kSortKeys; ++column) {

@@ -23,8 +23,8 @@ constexpr int kFirstCountry = 40089;  // 40089 to 40093: countries 1, 2, 4, 3, 5
 // 40094 to 40099: category, weapon, level, state, count, fuel; the category toggle is the weapon
 // list's too.
 constexpr int kFirstToggle = weapon_list_ids::kCategoryToggle;
-constexpr int kFirstFilter = 40100;   // 40100 to 40102: corps slots 0, 1, 2
-constexpr int kFirstHeader = 40103;   // 40103 to 40110: sort keys 0 to 7
+constexpr int kFirstFilter = 40100;  // 40100 to 40102: corps slots 0, 1, 2
+constexpr int kFirstHeader = 40103;  // 40103 to 40110: sort keys 0 to 7
 
 // The buttons in the order they are made: close, the three troop buttons, five countries, six
 // column toggles, three commander filters, eight sort headers.
@@ -50,9 +50,10 @@ struct Column {
   const char* disp_key;
   int text_x;
 };
-constexpr Column kColumns[kSortKeys] = {
-    {32, 0, nullptr, 4},       {172, 32, nullptr, 44},   {60, 204, "heisyu", 8}, {172, 264, "heikimei", 12},
-    {32, 436, "level", 8},     {60, 468, "jyoutai", 12}, {40, 528, "kisu", 12},  {52, 568, "nenryo", 12}};
+constexpr Column kColumns[kSortKeys] = {{32, 0, nullptr, 4},    {172, 32, nullptr, 44},
+                                        {60, 204, "heisyu", 8}, {172, 264, "heikimei", 12},
+                                        {32, 436, "level", 8},  {60, 468, "jyoutai", 12},
+                                        {40, 528, "kisu", 12},  {52, 568, "nenryo", 12}};
 // The optional columns are keys 2 to 7; the first cell (keys 0 and 1) is 204 pixels wide.
 constexpr int kFirstOptional = 2;
 constexpr int kFirstCellWidth = 204;

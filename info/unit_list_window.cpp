@@ -45,18 +45,30 @@ void MakeButtons(State& s, int w, int h) {
   ButtonSpec specs[kButtonCount];
   int n = 0;
   specs[n++] = {kClose, w - 32, h - 92, 32, 92, false, 136, 144};
-  for (int i = 0; i < 3; ++i) specs[n++] = {kDetails + i, 28 + 96 * i, 88, 88, 28, false, 88 * i, 60};
-  for (int i = 0; i < 5; ++i) specs[n++] = {kFirstCountry + i, 86 + 28 * i, 64, 24, 16, false, 24 * i, 144};
-  for (int i = 0; i < 6; ++i) specs[n++] = {kFirstToggle + i, 89 + 40 * i, 40, 36, 20, false, 36 * i, 0};
-  for (int i = 0; i < 3; ++i) specs[n++] = {kFirstFilter + i, 340, 63 + 18 * i, 16, 16, false, 120, 144};
+  for (int i = 0; i < 3; ++i)
+    specs[n++] = {kDetails + i, 28 + 96 * i, 88, 88, 28, false, 88 * i, 60};
+  for (int i = 0; i < 5; ++i)
+    specs[n++] = {kFirstCountry + i, 86 + 28 * i, 64, 24, 16, false, 24 * i, 144};
+  for (int i = 0; i < 6; ++i)
+    specs[n++] = {kFirstToggle + i, 89 + 40 * i, 40, 36, 20, false, 36 * i, 0};
+  for (int i = 0; i < 3; ++i)
+    specs[n++] = {kFirstFilter + i, 340, 63 + 18 * i, 16, 16, false, 120, 144};
   for (int c = 0; c < kSortKeys; ++c)
-    specs[n++] = {kFirstHeader + c, c == 0 ? 16 : 48, kHeaderTop, kColumns[c].width, 32, true, kColumns[c].strip_x, 192};
+    specs[n++] = {kFirstHeader + c,
+                  c == 0 ? 16 : 48,
+                  kHeaderTop,
+                  kColumns[c].width,
+                  32,
+                  true,
+                  kColumns[c].strip_x,
+                  192};
   const win::Hinstance instance = GetAppInstance();
   for (int i = 0; i < kButtonCount; ++i) {
     const ButtonSpec& b = specs[i];
     s.buttons[i] = std::make_unique<ImageButton>();
     s.buttons[i]->Create(instance, s.window, b.id, b.x, b.y, b.width, b.height,
-                         b.headers ? s.header_strip.get() : s.button_strip.get(), b.strip_x, b.strip_y);
+                         b.headers ? s.header_strip.get() : s.button_strip.get(), b.strip_x,
+                         b.strip_y);
     if (i == kCountryButtons + 4) {
       // After the country buttons, the selected country's is pressed (none for another number).
       for (int k = 0; k < 5; ++k)
@@ -72,7 +84,8 @@ win::LResult OnUnitListCreate(win::Hwnd hwnd) {
   s.window = hwnd;
   s.settings = g_opening_settings ? std::move(g_opening_settings) : MakeSettings();
   // Ctrl held: the country whose turn it is (0 before the first turn), every country button on.
-  // Only the held bit: our key state keeps no "pressed since the last query" bit, so both would never be set.
+  // Only the held bit: our key state keeps no "pressed since the last query" bit, so both would
+  // never be set.
   if ((win::GetAsyncKeyState(win::VK_CONTROL) & 0x8000) != 0) {
     s.all_countries = true;
     s.country = Scenario().GetCurrentCountry();
@@ -91,9 +104,9 @@ win::LResult OnUnitListCreate(win::Hwnd hwnd) {
   s.header_strip = LoadListPicture("butai\\Tabl_bt2.bmp");
   ReadCorpsSlots(s);
 
-  s.list = win::CreateWindowEx(0, "LISTBOX", "",
-                               win::WS_CHILD | win::WS_VISIBLE | win::LBS_OWNERDRAWFIXED | win::LBS_NOTIFY, 16,
-                               kListTop, 620, 240, hwnd, kListControlId, GetAppInstance(), nullptr);
+  s.list = win::CreateWindowEx(
+      0, "LISTBOX", "", win::WS_CHILD | win::WS_VISIBLE | win::LBS_OWNERDRAWFIXED | win::LBS_NOTIFY,
+      16, kListTop, 620, 240, hwnd, kListControlId, GetAppInstance(), nullptr);
   if (s.list != nullptr) {
     win::SendMessage(s.list, win::LB_RESETCONTENT, 0, 0);
     for (int i = 0; i < kListItems; ++i) win::SendMessage(s.list, win::LB_ADDSTRING, 0, i);
@@ -121,7 +134,8 @@ void OnUnitListDestroy(State& s) {
   TableIni* ini = s.settings.get();
   WriteListPlacement(ini, s.window);
   for (int column = kFirstOptional; column < kSortKeys; ++column)
-    ini->WriteInt("Disp", column == 5 ? "Jyoutai" : kColumns[column].disp_key, Toggle(s, column).IsPressed() ? 1 : 0);
+    ini->WriteInt("Disp", column == 5 ? "Jyoutai" : kColumns[column].disp_key,
+                  Toggle(s, column).IsPressed() ? 1 : 0);
   ini->WriteInt("SORT", "kind", s.direction);
   ini->WriteInt("SORT", "by", s.sort_key);
   if (s.scroll_bar != nullptr && win::IsWindow(s.scroll_bar)) win::DestroyWindow(s.scroll_bar);
@@ -253,7 +267,9 @@ struct UnitListHooks {
   static constexpr ListScrollSet kScrollSet = SCROLL_SET_UNIT_LIST;
   static constexpr int kMinWidth = unit_list::kMinWidth, kMinHeight = unit_list::kMinHeight,
                        kMaxWidth = unit_list::kMaxWidth;
-  static State* Find(win::Hwnd hwnd) { return g_state && g_state->window == hwnd ? g_state.get() : nullptr; }
+  static State* Find(win::Hwnd hwnd) {
+    return g_state && g_state->window == hwnd ? g_state.get() : nullptr;
+  }
   static win::LResult Create(win::Hwnd hwnd) { return OnUnitListCreate(hwnd); }
   static void Destroy(State& s) {
     OnUnitListDestroy(s);
@@ -263,7 +279,8 @@ struct UnitListHooks {
   static void DrawItem(State& s, const win::DrawItemStruct* item) { OnDrawItem(s, item); }
   static bool Command(State& s, int id, int code) {
     const bool known = id == kClose || (id >= kDetails && id <= kSelectOnMap) ||
-                       (id >= kFirstCountry && id < kFirstHeader + kSortKeys) || id == kListControlId;
+                       (id >= kFirstCountry && id < kFirstHeader + kSortKeys) ||
+                       id == kListControlId;
     if (known) OnCommand(s, id, code);
     return known;
   }
@@ -279,14 +296,15 @@ win::LResult UnitListWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, wi
 
 int OpenUnitListWindow(win::Hinstance instance) {
   using unit_list::kMaxWidth, unit_list::kMinWidth, unit_list::kMinHeight;
-  if (unit_list::State* open = unit_list::Current(); open != nullptr && win::IsWindow(open->window)) {
+  if (unit_list::State* open = unit_list::Current();
+      open != nullptr && win::IsWindow(open->window)) {
     ActivateListWindow(open->window);
     return 1;
   }
   unit_list::g_opening_settings = unit_list::MakeSettings();
   const int width = ListWideScreen() ? kMaxWidth : kMinWidth;
-  return OpenListAt(kUnitListClass, instance, &unit_list::g_opening_settings, SetUnitListWindow, width, 380, kMinWidth,
-                    kMinHeight, kMaxWidth) != nullptr
+  return OpenListAt(kUnitListClass, instance, &unit_list::g_opening_settings, SetUnitListWindow,
+                    width, 380, kMinWidth, kMinHeight, kMaxWidth) != nullptr
              ? 1
              : 0;
 }
@@ -301,7 +319,9 @@ int RefreshUnitList() {
 
 namespace unit_list {
 namespace {
-const StateReset kInfoUnitListWindowReset(ResetStage::kAreas,
-                                          [] { g_state.reset(); g_opening_settings.reset(); });
+const StateReset kInfoUnitListWindowReset(ResetStage::kAreas, [] {
+  g_state.reset();
+  g_opening_settings.reset();
+});
 }  // namespace
 }  // namespace unit_list

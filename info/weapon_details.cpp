@@ -44,7 +44,6 @@ using weapon_details::kTerrainButton;
 
 namespace {
 
-
 constexpr int kCloseButton = 0, kDeleteButton = 4, kReequipButton = 6;
 constexpr int kLastWeaponId = 599;
 
@@ -63,7 +62,8 @@ DibPicture* Bg() { return g_detail.background.get(); }
 DibPicture* Back() { return g_detail.back.get(); }
 int Subject() { return GetWeaponDetailsSubject() & 0xFFFF; }
 
-void Piece(DibPicture* into, int x, int y, int w, int h, DibPicture* sheet, int sx, int sy, int key = SPRITE_KEY_INDEX) {
+void Piece(DibPicture* into, int x, int y, int w, int h, DibPicture* sheet, int sx, int sy,
+           int key = SPRITE_KEY_INDEX) {
   BlitKeyed(into, x, y, w, h, sheet, sx, sy, key);
 }
 
@@ -98,11 +98,12 @@ void DrawPieces(win::Hwnd dialog, Weapon& w) {
   }
   if (w.IsTransport()) {
     Piece(bg, 184, 20, 64, 20, normal.get(), 180, 44, 0);
-    detail_sheet::DrawCargoLabels(bg, normal.get(), w.LoadsAsCarrier() ? 12 : w.GetUnitClass(), 184);
+    detail_sheet::DrawCargoLabels(bg, normal.get(), w.LoadsAsCarrier() ? 12 : w.GetUnitClass(),
+                                  184);
   }
   Picture icons = LoadDataPicture("Op1_bt4.bmp");
-  detail_sheet::DrawAbilityIcons(bg, icons.get(), 20, [&w](int a) { return w.HasAbility(a) != 0; },
-                                 &g_detail.abilities);
+  detail_sheet::DrawAbilityIcons(
+      bg, icons.get(), 20, [&w](int a) { return w.HasAbility(a) != 0; }, &g_detail.abilities);
   detail_sheet::DrawTechIcons(dialog, bg, w, kTechIconX, kTechIconY, kTechIconPitch);
 }
 
@@ -128,7 +129,8 @@ bool Open(win::Hwnd dialog) {
   if (id > kLastWeaponId || !w.Attach(id) || w.GetRecordInUse() == nullptr) return false;
   // Every picture read and the explanation may raise a box, under which the game may close the
   // dialog: its pictures stay until this returns, and it goes on only while the dialog lives.
-  if (!LoadScreenPictures(dialog, "Detail2.bmp", &g_detail.background, &g_detail.back) || !win::IsWindow(dialog))
+  if (!LoadScreenPictures(dialog, "Detail2.bmp", &g_detail.background, &g_detail.back) ||
+      !win::IsWindow(dialog))
     return false;
   win::SetWindowPos(dialog, nullptr, 0, 0, Bg()->GetWidth(), Bg()->GetHeight(),
                     win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
@@ -163,20 +165,22 @@ bool AnOpenedWindowIsUp() {
 }
 
 void RetakeCapture(win::Hwnd dialog) {
-  if (g_detail.mode == WEAPON_DETAIL_ANNOUNCE && g_detail.back && !AnOpenedWindowIsUp() && win::GetCapture() != dialog)
+  if (g_detail.mode == WEAPON_DETAIL_ANNOUNCE && g_detail.back && !AnOpenedWindowIsUp() &&
+      win::GetCapture() != dialog)
     win::SetCapture(dialog);
 }
 
 // After a window was opened: the announcement lets go of the mouse while that window is up.
 void LeaveTheMouseToOpenedWindows(win::Hwnd dialog) {
-  if (g_detail.mode == WEAPON_DETAIL_ANNOUNCE && AnOpenedWindowIsUp() && win::GetCapture() == dialog)
+  if (g_detail.mode == WEAPON_DETAIL_ANNOUNCE && AnOpenedWindowIsUp() &&
+      win::GetCapture() == dialog)
     win::ReleaseCapture();
 }
 
 // A button's pressed look from "Op1_bt2.bmp", its action, its normal look back (200 ms later for
 // the windows that stay up, so that the press is seen; at once after a modal dialog).
-void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, int h, int sound, bool delayed,
-                 void (*action)(win::Hwnd)) {
+void PressButton(win::Hwnd dialog, const win::Rect& r, int sx, int sy, int w, int h, int sound,
+                 bool delayed, void (*action)(win::Hwnd)) {
   detail_sheet::ShowButtonPressed(dialog, Back(), r, sx, sy, w, h);
   PlaySoundEffect(sound);
   ++g_detail.opening;
@@ -196,16 +200,19 @@ void OnLeftButton(win::Hwnd dialog, win::LParam lp) {
                        [](win::Hwnd d) { ShowTerrainDetails(d, Subject()); });
   if (Inside(kArmsButton, p)) {
     if (g_detail.arms_count > 0)
-      PressButton(dialog, kArmsButton, 280, 92, 56, 24, 4, true, [](win::Hwnd d) { ShowArmDetails(d, 1, Subject()); });
+      PressButton(dialog, kArmsButton, 280, 92, 56, 24, 4, true,
+                  [](win::Hwnd d) { ShowArmDetails(d, 1, Subject()); });
     return;
   }
   if (Inside(kExplanationButton, p))
     return PressButton(dialog, kExplanationButton, 384, 0, 24, 60, 5, false,
                        [](win::Hwnd d) { ShowWeaponExplanation(d, BaseWeaponId(Subject())); });
   Weapon w;
-  if (w.Attach(Subject()) && detail_sheet::OpenTechDetailsAt(dialog, w, p, kTechIconX, kTechIconY, kTechIconPitch))
+  if (w.Attach(Subject()) &&
+      detail_sheet::OpenTechDetailsAt(dialog, w, p, kTechIconX, kTechIconY, kTechIconPitch))
     return;
-  if (g_detail.mode == WEAPON_DETAIL_ANNOUNCE) win::PostMessage(dialog, win::WM_COMMAND, kCloseButton, 0);
+  if (g_detail.mode == WEAPON_DETAIL_ANNOUNCE)
+    win::PostMessage(dialog, win::WM_COMMAND, kCloseButton, 0);
 }
 
 bool Confirm(win::Hwnd dialog, const char* a, const char* b, const char* c) {
@@ -264,7 +271,8 @@ intptr_t WeaponDetailDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
       OnLeftButton(dialog, lp);
       return 1;
     case win::WM_MOUSEMOVE:
-      g_detail.abilities.hovered = IconGridHitTest(dialog, lp, kAbilityGrid, g_detail.abilities.count);
+      g_detail.abilities.hovered =
+          IconGridHitTest(dialog, lp, kAbilityGrid, g_detail.abilities.count);
       RetakeCapture(dialog);
       return 1;
     case UM_TOOLTIP_PAINT:

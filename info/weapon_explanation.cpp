@@ -45,10 +45,13 @@ struct Dialog {
 int g_weapon = 0;
 Dialog g_dialog;
 
-bool Inside(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool Inside(const win::Rect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 // A piece of a picture onto the back surface, plain or leaving out its black pixels.
-void CopyToBack(Dialog& d, gdi::Hbitmap picture, int x, int y, int sx, int sy, int w, int h, bool masked) {
+void CopyToBack(Dialog& d, gdi::Hbitmap picture, int x, int y, int sx, int sy, int w, int h,
+                bool masked) {
   if (!d.back || picture == nullptr) return;
   Canvas canvas;
   canvas.BeginMemoryDc(d.window, d.back.get());
@@ -84,8 +87,8 @@ void DrawTextArea(Dialog& d) {
   if (d.back) {
     Canvas canvas;
     const gdi::Hdc dc = canvas.BeginMemoryDc(d.window, d.back.get());
-    DrawExplanationLines(dc, kTextX, kTextTop, d.first, std::min(d.lines - d.first, kShownLines), kLinePitch,
-                         d.font.get(), kWhite);
+    DrawExplanationLines(dc, kTextX, kTextTop, d.first, std::min(d.lines - d.first, kShownLines),
+                         kLinePitch, d.font.get(), kWhite);
     canvas.EndMemoryDc(d.window);
   }
   Repaint(d, 16, kTextTop, d.width, kTextHeight);
@@ -152,7 +155,8 @@ intptr_t OnInitDialog(win::Hwnd dialog) {
     d.width = r.Width();
     d.height = r.Height();
   }
-  win::SetWindowPos(dialog, nullptr, 0, 0, d.width, d.height, win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  win::SetWindowPos(dialog, nullptr, 0, 0, d.width, d.height,
+                    win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   const win::Point offset = CenterOffsetInFrame(dialog);
   win::Point origin{0, 0};
   if (win::Hwnd frame = PeekFrameWindow()) win::ClientToScreen(frame, &origin);
@@ -249,10 +253,12 @@ void OnDestroy() {
 
 intptr_t ShowWeaponExplanation(win::Hwnd owner, int weapon) {
   g_weapon = weapon;
-  return win::DialogBoxParam(GetAppInstance(), IDD_VIEWER_HOST, owner, WeaponExplanationDialogProc, 0);
+  return win::DialogBoxParam(GetAppInstance(), IDD_VIEWER_HOST, owner, WeaponExplanationDialogProc,
+                             0);
 }
 
-intptr_t WeaponExplanationDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t WeaponExplanationDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp,
+                                     win::LParam lp) {
   if (msg == win::WM_INITDIALOG) return OnInitDialog(dialog);
   if (g_dialog.window != dialog) return 0;
   Dialog& d = g_dialog;

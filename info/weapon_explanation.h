@@ -10,7 +10,8 @@
 // Runs the dialog modally over the owner (template 163); it closes at once when the weapon has
 // no explanation or the viewer is in use. The dialog's result, which its callers leave unused.
 intptr_t ShowWeaponExplanation(win::Hwnd owner, int weapon);
-intptr_t WeaponExplanationDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
+intptr_t WeaponExplanationDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp,
+                                     win::LParam lp);
 
 // The dialog's commands: 1, 2 and 306 end it with 6; 300, 301, 302 and 304 with 0, 1, 2 and 4;
 // 307 scrolls a line down, 308 a line up.

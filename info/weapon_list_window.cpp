@@ -91,11 +91,17 @@ std::unique_ptr<TableIni> MakeSettings() { return MakeListSettings("heiki.ini");
 ImageButton& Button(State& s, int i) { return *s.buttons[i]; }
 ImageButton& Toggle(State& s, int group) { return Button(s, kFirstToggleButton + group); }
 bool GroupShown(State& s, int group) { return Toggle(s, group).IsPressed() != 0; }
-ImageButton& HeaderOfId(State& s, int id) { return Button(s, kFirstHeaderButton + id - kFirstHeader); }
+ImageButton& HeaderOfId(State& s, int id) {
+  return Button(s, kFirstHeaderButton + id - kFirstHeader);
+}
 // Drawn with the images side by side: the close button and the attack and defence headers.
-bool DrawnAcross(int id) { return id == kClose || (id >= kTotalAttackHeader && id <= kLastCategoryHeader); }
+bool DrawnAcross(int id) {
+  return id == kClose || (id >= kTotalAttackHeader && id <= kLastCategoryHeader);
+}
 
-bool IsListed(Weapon& w, int id) { return w.Attach(id) && w.GetUnitClass() != 255 && w.GetPrice() != 0; }
+bool IsListed(Weapon& w, int id) {
+  return w.Attach(id) && w.GetUnitClass() != 255 && w.GetPrice() != 0;
+}
 
 int AttackSum(int id) {
   int sum = 0;
@@ -308,18 +314,22 @@ void MakeButtons(State& s, int w, int h) {
   specs[n++] = {HeaderOf(kSortCategory), 188, kHeaderTop, 60, 48, true, 172, 0};
   specs[n++] = {kTotalAttackHeader, 248, kHeaderTop, 180, 24, true, 0, 344};
   for (int k = 0; k < kCategoryKeys; ++k)
-    specs[n++] = {HeaderOf(kSortFirstAttack + k), 248 + 36 * k, 136, 36, 24, true, 620, 200 + 24 * k};
+    specs[n++] = {
+        HeaderOf(kSortFirstAttack + k), 248 + 36 * k, 136, 36, 24, true, 620, 200 + 24 * k};
   specs[n++] = {kTotalDefenceHeader, 428, kHeaderTop, 180, 24, true, 0, 368};
   for (int k = 0; k < kCategoryKeys; ++k)
-    specs[n++] = {HeaderOf(kSortFirstDefence + k), 428 + 36 * k, 136, 36, 24, true, 620, 200 + 24 * k};
+    specs[n++] = {
+        HeaderOf(kSortFirstDefence + k), 428 + 36 * k, 136, 36, 24, true, 620, 200 + 24 * k};
   specs[n++] = {HeaderOf(kSortMove), 608, kHeaderTop, 40, 48, true, 592, 0};
   specs[n++] = {HeaderOf(kSortPrice), 648, kHeaderTop, 52, 48, true, 632, 0};
-  for (int g = 0; g < 5; ++g) specs[n++] = {kGroups[g].toggle_id, 89 + 40 * g, 40, 36, 20, false, 216 + 36 * g, 0};
+  for (int g = 0; g < 5; ++g)
+    specs[n++] = {kGroups[g].toggle_id, 89 + 40 * g, 40, 36, 20, false, 216 + 36 * g, 0};
   for (int i = 0; i < kButtonCount; ++i) {
     const ButtonSpec& b = specs[i];
     s.buttons[i] = std::make_unique<ImageButton>();
     s.buttons[i]->Create(GetAppInstance(), s.window, b.id, b.x, b.y, b.width, b.height,
-                         b.headers ? s.header_strip.get() : s.button_strip.get(), b.strip_x, b.strip_y);
+                         b.headers ? s.header_strip.get() : s.button_strip.get(), b.strip_x,
+                         b.strip_y);
   }
 }
 
@@ -341,9 +351,9 @@ win::LResult OnWeaponListCreate(win::Hwnd hwnd) {
   s.frame = LoadListPicture("butai\\Table1_2.bmp");
   s.button_strip = LoadListPicture("butai\\Tabl_bt1.bmp");
   s.header_strip = LoadListPicture("butai\\Tabl_bt2.bmp");
-  s.list = win::CreateWindowEx(0, "LISTBOX", "",
-                               win::WS_CHILD | win::WS_VISIBLE | win::LBS_OWNERDRAWFIXED | win::LBS_NOTIFY, 16,
-                               kListTop, 684, 240, hwnd, kListControlId, GetAppInstance(), nullptr);
+  s.list = win::CreateWindowEx(
+      0, "LISTBOX", "", win::WS_CHILD | win::WS_VISIBLE | win::LBS_OWNERDRAWFIXED | win::LBS_NOTIFY,
+      16, kListTop, 684, 240, hwnd, kListControlId, GetAppInstance(), nullptr);
   Weapon weapon;
   for (int id = 0; id < kWeaponTypes; ++id) s.listed += IsListed(weapon, id) ? 1 : 0;
   if (s.list != nullptr) {
@@ -355,7 +365,8 @@ win::LResult OnWeaponListCreate(win::Hwnd hwnd) {
   for (int g = 0; g < 5; ++g) {
     // The defence columns do not fit a screen 640 pixels wide: there they start hidden.
     const bool defence_narrow = g == kDefence && !ListWideScreen();
-    const bool shown = ReadColumnShown(s.settings.get(), kGroups[g].disp_key, defence_narrow ? 0 : 1);
+    const bool shown =
+        ReadColumnShown(s.settings.get(), kGroups[g].disp_key, defence_narrow ? 0 : 1);
     if (shown && !defence_narrow) Toggle(s, g).SetPressed(1);
   }
   LayoutWeaponListColumns(s);
@@ -371,7 +382,8 @@ win::LResult OnWeaponListCreate(win::Hwnd hwnd) {
 
 void OnWeaponListDestroy(State& s) {
   WriteListPlacement(s.settings.get(), s.window);
-  for (int g = 0; g < 5; ++g) s.settings->WriteInt("Disp", kGroups[g].disp_key, GroupShown(s, g) ? 1 : 0);
+  for (int g = 0; g < 5; ++g)
+    s.settings->WriteInt("Disp", kGroups[g].disp_key, GroupShown(s, g) ? 1 : 0);
   s.settings->WriteInt("SORT", "kind", s.direction);
   s.settings->WriteInt("SORT", "by", s.sort_key);
   if (s.scroll_bar != nullptr && win::IsWindow(s.scroll_bar)) win::DestroyWindow(s.scroll_bar);
@@ -383,7 +395,8 @@ void OnWeaponListSize(State& s, int w, int h) {
   if (SnapListHeight(s.window, h, 96)) return;
   s.back = TableBitmap::CreateBlank(s.window, std::max(1, w), std::max(1, h));
   DrawWeaponListFrame(s);
-  FitListToHeight(s.window, Button(s, 0), s.list, SCROLL_SET_WEAPON_LIST, kListTop, kListHeightBelow);
+  FitListToHeight(s.window, Button(s, 0), s.list, SCROLL_SET_WEAPON_LIST, kListTop,
+                  kListHeightBelow);
 }
 
 void OnDrawItem(State& s, const win::DrawItemStruct* item) {
@@ -468,7 +481,8 @@ void OnCommand(State& s, int id, int code) {
 bool KnownCommand(int id) {
   if (id == kClose || id == kDetails || id == kExplanation || id == kListControlId) return true;
   if (id >= kFirstHeader && id < kFirstHeader + kSortKeys) return true;
-  return std::any_of(std::begin(kGroups), std::end(kGroups), [id](const Group& g) { return g.toggle_id == id; });
+  return std::any_of(std::begin(kGroups), std::end(kGroups),
+                     [id](const Group& g) { return g.toggle_id == id; });
 }
 
 }  // namespace
@@ -478,10 +492,10 @@ namespace {
 struct WeaponListHooks {
   using State = ::State;
   static constexpr ListScrollSet kScrollSet = SCROLL_SET_WEAPON_LIST;
-  static constexpr int kMinWidth = ::kMinWidth,
-                       kMinHeight = ::kMinHeight,
-                       kMaxWidth = ::kMaxWidth;
-  static State* Find(win::Hwnd hwnd) { return g_state && g_state->window == hwnd ? g_state.get() : nullptr; }
+  static constexpr int kMinWidth = ::kMinWidth, kMinHeight = ::kMinHeight, kMaxWidth = ::kMaxWidth;
+  static State* Find(win::Hwnd hwnd) {
+    return g_state && g_state->window == hwnd ? g_state.get() : nullptr;
+  }
   static win::LResult Create(win::Hwnd hwnd) { return OnWeaponListCreate(hwnd); }
   static void Destroy(State& s) {
     OnWeaponListDestroy(s);
@@ -510,13 +524,15 @@ int OpenWeaponListWindow(win::Hinstance instance) {
   }
   g_opening_settings = MakeSettings();
   const int width = ListWideScreen() ? kMaxWidth : 572;
-  return OpenListAt(kWeaponListClass, instance, &g_opening_settings, SetWeaponListWindow, width, 288, kMinWidth,
-                    kMinHeight, kMaxWidth) != nullptr
+  return OpenListAt(kWeaponListClass, instance, &g_opening_settings, SetWeaponListWindow, width,
+                    288, kMinWidth, kMinHeight, kMaxWidth) != nullptr
              ? 1
              : 0;
 }
 
 namespace {
-const StateReset kInfoWeaponListWindowReset(ResetStage::kAreas,
-                                            [] { g_state.reset(); g_opening_settings.reset(); });
+const StateReset kInfoWeaponListWindowReset(ResetStage::kAreas, [] {
+  g_state.reset();
+  g_opening_settings.reset();
+});
 }  // namespace

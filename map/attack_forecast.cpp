@@ -34,7 +34,9 @@ uint16_t AttackForecast::GetAttacker() const {
 void AttackForecast::SetAttacker(uint16_t troop) {
   if (cell_) model::SetU16(cell_, AttackForecastRecord::kAttacker, troop);
 }
-int AttackForecast::GetEvaluation() const { return cell_ ? cell_[AttackForecastRecord::kEvaluation] : 0; }
+int AttackForecast::GetEvaluation() const {
+  return cell_ ? cell_[AttackForecastRecord::kEvaluation] : 0;
+}
 void AttackForecast::SetEvaluation(int code) {
   if (cell_) cell_[AttackForecastRecord::kEvaluation] = static_cast<uint8_t>(code);
 }

@@ -17,11 +17,11 @@ struct BattlePreviewState {
   CombatRecord* record = nullptr;
   uint16_t attacker = 0xFFFF;
   uint16_t attacker_hex = 0xFFFF;
-  int shown = 0;               // defender slot 0..6
-  uint16_t target = 0xFFFF;    // the shown target
-  int attacker_slot = 0xFF;    // 0..3, 0xFF none
-  int defender_slot = 0xFF;    // the shown target's return fire, 0xFF none
-  bool multi_attack = false;   // the multi-attack selection is on
+  int shown = 0;              // defender slot 0..6
+  uint16_t target = 0xFFFF;   // the shown target
+  int attacker_slot = 0xFF;   // 0..3, 0xFF none
+  int defender_slot = 0xFF;   // the shown target's return fire, 0xFF none
+  bool multi_attack = false;  // the multi-attack selection is on
 };
 BattlePreviewState* GetBattlePreviewState();
 
@@ -42,11 +42,14 @@ void DrawCorpsNameLine(win::Hwnd window, DibPicture* picture, int x, int y, uint
 void DrawTroopNameLine(win::Hwnd window, DibPicture* picture, int x, int y, uint16_t troop);
 void DrawWeaponNameLine(win::Hwnd window, DibPicture* picture, int x, int y, uint16_t troop);
 void DrawTroopTraits(win::Hwnd window, DibPicture* picture, int x, int y, uint16_t troop);
-void DrawBattleTerrain(win::Hwnd window, DibPicture* picture, int x, int y, int terrain_class, uint16_t troop);
+void DrawBattleTerrain(win::Hwnd window, DibPicture* picture, int x, int y, int terrain_class,
+                       uint16_t troop);
 void DrawFormation(win::Hwnd window, DibPicture* picture, int x, int y, uint16_t troop, int side);
-void DrawBattleValueTable(win::Hwnd window, DibPicture* picture, int x, int y, uint16_t troop, uint16_t hex,
-                          uint16_t opponent, int own_slot, int opponent_slot, int side);
-void DrawWeaponSlotList(win::Hwnd window, DibPicture* picture, int x, int y, uint16_t troop, int slot, int side);
+void DrawBattleValueTable(win::Hwnd window, DibPicture* picture, int x, int y, uint16_t troop,
+                          uint16_t hex, uint16_t opponent, int own_slot, int opponent_slot,
+                          int side);
+void DrawWeaponSlotList(win::Hwnd window, DibPicture* picture, int x, int y, uint16_t troop,
+                        int slot, int side);
 
 // The place (dx, dy) of machine k (0..9) of a side (0 attacker, 1 target) in formation mode
 // 0..2; a strength above 10 from a file is clamped to the ten places.
@@ -64,4 +67,5 @@ int ShownMachines(int strength, int losses, int survivors);
 const char* AreaAttackLabel(uint16_t troop, int slot);
 // Why the attacker's arm cannot reach the shown target: 0 it can, 1 out of range, 2 moved and
 // unable to fire after moving. The range R used is in *range, the distance in *distance.
-int ArmReachProblem(uint16_t attacker, uint16_t attacker_hex, int slot, uint16_t target, int* range, int* distance);
+int ArmReachProblem(uint16_t attacker, uint16_t attacker_hex, int slot, uint16_t target, int* range,
+                    int* distance);

@@ -27,7 +27,6 @@ namespace {
 
 using namespace battle_layout;
 
-
 constexpr int kUp = 0, kDown = 1;
 
 // What the dialog owns from its start to its end.
@@ -43,10 +42,13 @@ BattleDialog g_dialog;
 
 BattlePreviewState& State() { return *GetBattlePreviewState(); }
 
-bool In(int x, int y, int left, int top, int right, int bottom) { return x >= left && x < right && y >= top && y < bottom; }
+bool In(int x, int y, int left, int top, int right, int bottom) {
+  return x >= left && x < right && y >= top && y < bottom;
+}
 
 void ReadReturnFire() {
-  State().defender_slot = State().record != nullptr ? State().record->GetDefenderSlot(State().shown) : 0xFF;
+  State().defender_slot =
+      State().record != nullptr ? State().record->GetDefenderSlot(State().shown) : 0xFF;
 }
 
 void Compose(win::Hwnd dialog) {
@@ -55,7 +57,8 @@ void Compose(win::Hwnd dialog) {
   State().multi_attack = GetMultiAttackState()->selecting != 0;
   if (State().multi_attack) {
     BlitKeyed(d.back.get(), kArrowX, 125, 20, 36, d.buttons.get(), 192 + 20 * d.arrows[kUp], 0, 0);
-    BlitKeyed(d.back.get(), kArrowX, 168, 20, 36, d.buttons.get(), 192 + 20 * d.arrows[kDown], 36, 0);
+    BlitKeyed(d.back.get(), kArrowX, 168, 20, 36, d.buttons.get(), 192 + 20 * d.arrows[kDown], 36,
+              0);
   }
   DrawBattlePreview(dialog, d.back.get(), State().attacker_slot, State().defender_slot);
   DrawBattleButtons(dialog, d.back.get(), d.flags);
@@ -92,8 +95,8 @@ intptr_t OnInit(win::Hwnd dialog) {
   win::MoveWindow(dialog, 0, 0, d.clean->GetWidth(), d.clean->GetHeight(), false);
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
   CombatRecord* r = State().record;
-  State().attacker_slot = ChooseBestWeapon(State().attacker, State().attacker_hex, r->GetDefender(0), r->DefenderHex(0),
-                                           GetOrderedTroop());
+  State().attacker_slot = ChooseBestWeapon(State().attacker, State().attacker_hex,
+                                           r->GetDefender(0), r->DefenderHex(0), GetOrderedTroop());
   d.arrow_start = CountMultiAttackTargets() > 1 ? 0 : 2;
   d.arrows[kUp] = d.arrows[kDown] = d.arrow_start;
   // With no usable slot no row is marked and the combat is not resolved for one.
@@ -120,7 +123,8 @@ void OnButtonDown(win::Hwnd dialog, int x, int y) {
     win::SetCapture(dialog);
     return;
   }
-  const int slot = PickAttackWeapon(dialog, win::Point{x, y}, State().attacker, State().attacker_hex);
+  const int slot =
+      PickAttackWeapon(dialog, win::Point{x, y}, State().attacker, State().attacker_hex);
   if (slot != 0xFF) {
     State().attacker_slot = slot;
     PlaySoundEffect(35);
@@ -132,7 +136,8 @@ void OnButtonDown(win::Hwnd dialog, int x, int y) {
   if (GetMultiAttackState()->selecting == 0) return;
   if (In(x, y, kArrowX, kUpPressTop, kArrowX + kArrowW, kUpPressBottom) && d.arrows[kUp] == 0) {
     d.arrows[kUp] = 1;
-  } else if (In(x, y, kArrowX, kDownPressTop, kArrowX + kArrowW, kDownPressBottom) && d.arrows[kDown] == 0) {
+  } else if (In(x, y, kArrowX, kDownPressTop, kArrowX + kArrowW, kDownPressBottom) &&
+             d.arrows[kDown] == 0) {
     d.arrows[kDown] = 1;
   } else {
     return;
@@ -157,10 +162,12 @@ void OnButtonUp(win::Hwnd dialog, int x, int y) {
     }
   }
   if (GetMultiAttackState()->selecting != 0) {
-    if (In(x, y, kArrowX, kUpReleaseTop, kArrowX + kArrowW, kUpReleaseBottom) && d.arrows[kUp] == 1) {
+    if (In(x, y, kArrowX, kUpReleaseTop, kArrowX + kArrowW, kUpReleaseBottom) &&
+        d.arrows[kUp] == 1) {
       CycleShownTarget(0);
       ReadReturnFire();
-    } else if (In(x, y, kArrowX, kDownReleaseTop, kArrowX + kArrowW, kDownReleaseBottom) && d.arrows[kDown] == 1) {
+    } else if (In(x, y, kArrowX, kDownReleaseTop, kArrowX + kArrowW, kDownReleaseBottom) &&
+               d.arrows[kDown] == 1) {
       CycleShownTarget(1);
       ReadReturnFire();
     }
@@ -176,8 +183,8 @@ void OnButtonUp(win::Hwnd dialog, int x, int y) {
 
 void DrawBattleButtons(win::Hwnd /*window*/, DibPicture* picture, const int states[4]) {
   for (int b = 0; b < 4; ++b)
-    BlitKeyed(picture, kButtonX[b], kButtonY[b], kButtonW, kButtonH, g_dialog.buttons.get(), 64 * (states[b] ? 1 : 0),
-              20 * b, 0);
+    BlitKeyed(picture, kButtonX[b], kButtonY[b], kButtonW, kButtonH, g_dialog.buttons.get(),
+              64 * (states[b] ? 1 : 0), 20 * b, 0);
 }
 
 int BattlePreviewHitTest(win::Hwnd /*window*/, win::Point p, int flags[4]) {
@@ -200,7 +207,9 @@ int PickAttackWeapon(win::Hwnd window, win::Point p, uint16_t attacker, uint16_t
   if (attacker == 0xFFFF || !a.Attach(attacker) || !a.Weapon::Attach(a.GetWeaponId())) return 0xFF;
   const int set = a.GetArmamentSet();
   if (!a.CanUseArm(b)) {
-    ShowGameMessage(window, -1, a.Weapon::HasArm(set, b) ? "この武器は弾を使い切っています。" : "武器がありません。");
+    ShowGameMessage(
+        window, -1,
+        a.Weapon::HasArm(set, b) ? "この武器は弾を使い切っています。" : "武器がありません。");
     return 0xFF;
   }
   const uint16_t target = State().target;
@@ -210,9 +219,14 @@ int PickAttackWeapon(win::Hwnd window, win::Point p, uint16_t attacker, uint16_t
   }
   int range = 0, distance = 0;
   switch (ArmReachProblem(attacker, attacker_hex, b, target, &range, &distance)) {
-    case 0: return b;
-    case 2: ShowGameMessage(window, -1, "この武器を移動後に使用することはできません。"); return 0xFF;
-    default: ShowGameMessage(window, -1, "この武器は敵兵器にとどきません。"); return 0xFF;
+    case 0:
+      return b;
+    case 2:
+      ShowGameMessage(window, -1, "この武器を移動後に使用することはできません。");
+      return 0xFF;
+    default:
+      ShowGameMessage(window, -1, "この武器は敵兵器にとどきません。");
+      return 0xFF;
   }
 }
 
@@ -240,7 +254,8 @@ uint16_t CycleShownTarget(int direction) {
   return s.target;
 }
 
-intptr_t BattleWeaponDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
+intptr_t BattleWeaponDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/,
+                                win::LParam lp) {
   switch (msg) {
     case win::WM_INITDIALOG:
       if (OnInit(dialog) < 0) {
@@ -278,7 +293,8 @@ uint32_t ShowBattleWeaponDialog(win::Hwnd owner, CombatRecord* record) {
   s.attacker_hex = record->AttackerHex();
   s.shown = 0;
   s.target = record->GetDefender(0);
-  const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_BATTLE_WEAPON, owner, BattleWeaponDialogProc, 0);
+  const intptr_t result =
+      win::DialogBoxParam(GetAppInstance(), IDD_BATTLE_WEAPON, owner, BattleWeaponDialogProc, 0);
   RefreshInfoWindows();
   s.record = nullptr;
   return result < 0 ? BATTLE_SHOW_CANCEL : static_cast<uint32_t>(result);

@@ -21,7 +21,8 @@ constexpr int kButtonW = 64, kButtonH = 20;
 constexpr int kRowX = 20, kRowW = 260, kRowY = 336, kRowStep = 24, kRowH = 20;
 constexpr int kArrowX = 544, kArrowW = 20;
 constexpr int kUpPressTop = 126, kUpPressBottom = 158, kUpReleaseTop = 129, kUpReleaseBottom = 165;
-constexpr int kDownPressTop = 168, kDownPressBottom = 200, kDownReleaseTop = 172, kDownReleaseBottom = 208;
+constexpr int kDownPressTop = 168, kDownPressBottom = 200, kDownReleaseTop = 172,
+              kDownReleaseBottom = 208;
 }  // namespace battle_layout
 
 // The weapon slot in the high 16 bits, the presentation button in the low 16 bits.

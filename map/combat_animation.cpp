@@ -34,7 +34,16 @@ BattleSide g_sides[2];
 // Arm types of effect group A: automatic cannons, machine guns, beams, supply, special.
 bool InGroupA(int arm_type) {
   switch (arm_type) {
-    case 5: case 7: case 8: case 14: case 19: case 28: case 30: case 31: case 33: case 34:
+    case 5:
+    case 7:
+    case 8:
+    case 14:
+    case 19:
+    case 28:
+    case 30:
+    case 31:
+    case 33:
+    case 34:
       return true;
     default:
       return arm_type < 1 || arm_type > 34;
@@ -109,7 +118,8 @@ struct Battle {
   int area_count = 0;
   int area_entry[kCombatAreaHits];  // the entry of each area hex in the record
 
-  explicit Battle(CombatRecord* record) : r(record), attacker(record->GetAttacker()), attacker_hex(record->AttackerHex()) {
+  explicit Battle(CombatRecord* record)
+      : r(record), attacker(record->GetAttacker()), attacker_hex(record->AttackerHex()) {
     for (int d = 0; d < kDefenders; ++d) {
       fired[d] = HasDefender(d) && r->GetDefenderSlot(d) != 0xFF;
       any_fired = any_fired || fired[d];
@@ -150,7 +160,9 @@ void HitPhase(win::Hwnd view, Battle& b, uint64_t* clock) {
   const int slot = r->GetAttackerSlot();
   if (slot != 0xFF) HexAt(b.attacker_hex).SetEffect(SelectCombatEffect(b.attacker, slot));
   for (int d = 0; d < kDefenders; ++d) {
-    if (b.fired[d]) HexAt(b.DefenderHex(d)).SetEffect(SelectCombatEffect(r->GetDefender(d), r->GetDefenderSlot(d)));
+    if (b.fired[d])
+      HexAt(b.DefenderHex(d))
+          .SetEffect(SelectCombatEffect(r->GetDefender(d), r->GetDefenderSlot(d)));
   }
   for (int f = 1; f <= 4; ++f) {
     HexAt(b.attacker_hex).SetEffectFrame(f);
@@ -169,7 +181,8 @@ void HitPhase(win::Hwnd view, Battle& b, uint64_t* clock) {
   }
 
   bool attacker_hit = false;
-  for (int d = 0; d < kDefenders; ++d) attacker_hit = attacker_hit || (b.fired[d] && r->GetDefenderKills(d) > 0);
+  for (int d = 0; d < kDefenders; ++d)
+    attacker_hit = attacker_hit || (b.fired[d] && r->GetDefenderKills(d) > 0);
   if (attacker_hit) HexAt(b.attacker_hex).SetDamageMark(HitMark(GetTroopCategory(b.attacker)));
   const int d0_mark = HitMark(GetTroopCategory(r->GetDefender(0)));
   for (int k = 0; k < b.area_count; ++k) HexAt(b.area_hexes[k]).SetDamageMark(d0_mark);
@@ -247,7 +260,8 @@ void WipeOutPhase(win::Hwnd view, Battle& b, uint64_t* clock) {
   flash.SetFlashKind(1);
   flash.SetFlashFrame(0);
   PlaySoundEffect(kSoundFlash);
-  // Each of the four flash frames is set before its redraw: redrawing first would show frame 0 twice, 3 never.
+  // Each of the four flash frames is set before its redraw: redrawing first would show frame 0
+  // twice, 3 never.
   for (int k = 0; k <= 3; ++k) {
     flash.SetFlashFrame(k);
     ShowFrame(view, clock);
@@ -271,22 +285,38 @@ int SelectCombatEffect(uint16_t troop, int slot) {
   if (!w.Attach(id)) return 0;
   const bool a = InGroupA(t.GetArmType(t.GetArmamentSet(), slot));
   switch (w.GetUnitClass()) {
-    case 0: return a ? 1 : 2;
-    case 1: return a ? 3 : 4;
-    case 3: return a ? 5 : 6;
-    case 4: return 7;
-    case 5: return a ? 8 : 9;
-    case 6: return a ? 12 : 13;
-    case 7: return a ? 10 : (w.HasAreaArm() ? 24 : 11);
-    case 8: return 16;
-    case 9: return id == 92 ? 16 : (a ? 14 : 15);
-    case 10: return 17;
-    case 11: return a ? 18 : 19;
-    case 12: return 20;
-    case 13: return 21;
-    case 15: return 22;
-    case 16: return 23;
-    default: return 0;
+    case 0:
+      return a ? 1 : 2;
+    case 1:
+      return a ? 3 : 4;
+    case 3:
+      return a ? 5 : 6;
+    case 4:
+      return 7;
+    case 5:
+      return a ? 8 : 9;
+    case 6:
+      return a ? 12 : 13;
+    case 7:
+      return a ? 10 : (w.HasAreaArm() ? 24 : 11);
+    case 8:
+      return 16;
+    case 9:
+      return id == 92 ? 16 : (a ? 14 : 15);
+    case 10:
+      return 17;
+    case 11:
+      return a ? 18 : 19;
+    case 12:
+      return 20;
+    case 13:
+      return 21;
+    case 15:
+      return 22;
+    case 16:
+      return 23;
+    default:
+      return 0;
   }
 }
 
@@ -322,6 +352,8 @@ void PlayMapCombatAnimation(win::Hwnd view, CombatRecord* record, int mode) {
 }
 
 namespace {
-const StateReset kMapCombatAnimationReset(ResetStage::kAreas,
-                                          [] { g_sides[0] = BattleSide{}; g_sides[1] = BattleSide{}; });
+const StateReset kMapCombatAnimationReset(ResetStage::kAreas, [] {
+  g_sides[0] = BattleSide{};
+  g_sides[1] = BattleSide{};
+});
 }  // namespace

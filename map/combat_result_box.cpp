@@ -51,7 +51,8 @@ void DrawSide(gdi::Hdc dc, uint16_t troop, const SidePlaces& p) {
   Troop t;
   if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return;
   DrawTroopUnitPicture(dc, p.picture_x, 8, troop);
-  DrawCombatSideTexts(dc, troop, {p.name_x, p.level_x, p.class_x, p.corps_x, kTextSize, kTextStyle});
+  DrawCombatSideTexts(dc, troop,
+                      {p.name_x, p.level_x, p.class_x, p.corps_x, kTextSize, kTextStyle});
   const int icon = CombatMapIconOf(troop);
   for (int i = 0; i < t.GetStrength(); ++i)
     DrawCombatIcon(dc, p.machines_x + kResultMachineStep * i, kResultMachineY, icon, t.GetCountry(),
@@ -176,8 +177,9 @@ int ShowCombatResult(win::Hwnd owner, CombatRecord* record) {
   if (frame == nullptr || win::IsIconic(frame)) return 0;
   if (win::FindDialogTemplate(IDD_COMBAT_RESULT) == nullptr) RegisterCombatResultTemplate();
   LoadCombatIcons();
-  const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_COMBAT_RESULT, owner, CombatResultProc,
-                                              reinterpret_cast<win::LParam>(record));
+  const intptr_t result =
+      win::DialogBoxParam(GetAppInstance(), IDD_COMBAT_RESULT, owner, CombatResultProc,
+                          reinterpret_cast<win::LParam>(record));
   FreeCombatIcons();
   return static_cast<int>(result);
 }

@@ -33,22 +33,30 @@ struct KindLines {
 };
 constexpr const char* kHqOwn[] = {"周囲を含む７マスに部隊を配置可能", "地上兵器の補給補充が可能",
                                   "周囲３マスの索敵範囲を持つ", nullptr};
-constexpr const char* kHqAllied[] = {"同盟勢力が周囲を含む７マスに部隊を配置", "地上兵器の補給補充が可能",
-                                     "周囲３マスの索敵範囲を持つ", nullptr};
+constexpr const char* kHqAllied[] = {"同盟勢力が周囲を含む７マスに部隊を配置",
+                                     "地上兵器の補給補充が可能", "周囲３マスの索敵範囲を持つ",
+                                     nullptr};
 constexpr const char* kNone[] = {nullptr};
-constexpr const char* kHqEnemy[] = {"敵勢力が周囲を含む７マスに部隊を配置", "占領すると自勢力の都市として機能、同時に",
+constexpr const char* kHqEnemy[] = {"敵勢力が周囲を含む７マスに部隊を配置",
+                                    "占領すると自勢力の都市として機能、同時に",
                                     "この司令部の軍団長の未配置部隊を全滅可能", nullptr};
-constexpr const char* kCityOwn[] = {"地上兵器の補給補充が可能", "周囲２マスの索敵範囲を持つ", nullptr};
-constexpr const char* kCityOther[] = {"占領すると地上兵器の補給補充が可能", "周囲２マスの索敵範囲を持つ", nullptr};
+constexpr const char* kCityOwn[] = {"地上兵器の補給補充が可能", "周囲２マスの索敵範囲を持つ",
+                                    nullptr};
+constexpr const char* kCityOther[] = {"占領すると地上兵器の補給補充が可能",
+                                      "周囲２マスの索敵範囲を持つ", nullptr};
 constexpr const char* kRadarOwn[] = {"周囲５マスの索敵範囲を持つ", nullptr};
-constexpr const char* kRadarOther[] = {"占領すると周囲５マスの索敵範囲を持つこと", "ができる", nullptr};
-constexpr const char* kAirportOwn[] = {"航空機・ヘリコプターの補給補充が可能", "周囲２マスの索敵範囲を持つ", nullptr};
+constexpr const char* kRadarOther[] = {"占領すると周囲５マスの索敵範囲を持つこと", "ができる",
+                                       nullptr};
+constexpr const char* kAirportOwn[] = {"航空機・ヘリコプターの補給補充が可能",
+                                       "周囲２マスの索敵範囲を持つ", nullptr};
 constexpr const char* kAirportNeutral[] = {"占領すると航空機・ヘリコプターの補給補", "充が可能",
                                            "周囲２マスの索敵範囲を持つ", nullptr};
 constexpr const char* kAirportEnemy[] = {"占領すると航空機・ヘリコプターの補給補充", "が可能",
                                          "周囲２マスの索敵範囲を持つ", nullptr};
-constexpr const char* kPortOwn[] = {"艦船・潜水艦の補給補充が可能", "周囲２マスの索敵範囲を持つ", nullptr};
-constexpr const char* kPortOther[] = {"占領すると艦船・潜水艦の補給補充が可能", "周囲２マスの索敵範囲を持つ", nullptr};
+constexpr const char* kPortOwn[] = {"艦船・潜水艦の補給補充が可能", "周囲２マスの索敵範囲を持つ",
+                                    nullptr};
+constexpr const char* kPortOther[] = {"占領すると艦船・潜水艦の補給補充が可能",
+                                      "周囲２マスの索敵範囲を持つ", nullptr};
 
 constexpr KindLines kLines[] = {
     {kHqOwn, kHqAllied, kNone, kHqEnemy},
@@ -105,19 +113,37 @@ const char* DescribeBuilding(int building, int order_code) {
   char name[BuildingRecord::kNameLen + 1];
   CopyBuildingName(b, name, sizeof name);
   switch (row) {
-    case 0: std::snprintf(g_building, sizeof g_building, "司令部「%s」\r\n", name); break;
-    case 1: std::snprintf(g_building, sizeof g_building, "都市「%s」\r\n", name); break;
-    case 2: std::snprintf(g_building, sizeof g_building, "「レーダー基地」\r\n"); break;
-    case 3: std::snprintf(g_building, sizeof g_building, "「空港」\r\n"); break;
-    default: std::snprintf(g_building, sizeof g_building, "「港」\r\n"); break;
+    case 0:
+      std::snprintf(g_building, sizeof g_building, "司令部「%s」\r\n", name);
+      break;
+    case 1:
+      std::snprintf(g_building, sizeof g_building, "都市「%s」\r\n", name);
+      break;
+    case 2:
+      std::snprintf(g_building, sizeof g_building, "「レーダー基地」\r\n");
+      break;
+    case 3:
+      std::snprintf(g_building, sizeof g_building, "「空港」\r\n");
+      break;
+    default:
+      std::snprintf(g_building, sizeof g_building, "「港」\r\n");
+      break;
   }
   const KindLines& table = kLines[row];
   const char* const* lines = nullptr;
   switch (ClassOf(b.GetOwner(), order_code)) {
-    case OWN: lines = table.own; break;
-    case ALLIED: lines = table.allied; break;
-    case NEUTRAL: lines = table.neutral; break;
-    case ENEMY: lines = table.enemy; break;
+    case OWN:
+      lines = table.own;
+      break;
+    case ALLIED:
+      lines = table.allied;
+      break;
+    case NEUTRAL:
+      lines = table.neutral;
+      break;
+    case ENEMY:
+      lines = table.enemy;
+      break;
   }
   for (; *lines != nullptr; ++lines) {
     AppendWithin(g_building, sizeof g_building, *lines);
@@ -152,13 +178,15 @@ std::string ComposeAttackForecast(uint16_t hex) {
   std::snprintf(name, sizeof name, "%s", TrimTrailingSpaces(weapon.GetName()));
   const int machines = defender.GetStrength();
   char forecast[kCommentTextBytes];
-  std::snprintf(forecast, sizeof forecast, "相手は［%s］%sが%2d機です。", UnitClassName(unit_class), name, machines);
+  std::snprintf(forecast, sizeof forecast, "相手は［%s］%sが%2d機です。", UnitClassName(unit_class),
+                name, machines);
   Troop attacker;
   const int attacker_machines = attacker.Attach(cell.GetAttacker()) ? attacker.GetStrength() : 0;
   const int kills = std::min(machines, cell.GetKills());
   const int losses = std::min(attacker_machines, cell.GetLosses());
   char tail[128];
-  std::snprintf(tail, sizeof tail, "予想される戦果は%2d機破壊、こちらの損害予測は%2d機です", kills, losses);
+  std::snprintf(tail, sizeof tail, "予想される戦果は%2d機破壊、こちらの損害予測は%2d機です", kills,
+                losses);
   AppendWithin(forecast, sizeof forecast, tail);
   return forecast;
 }

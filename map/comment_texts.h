@@ -9,8 +9,8 @@
 
 class Building;
 
-constexpr size_t kCommentTextBytes = 512;      // the window's text and the hover and forecast texts
-constexpr size_t kBuildingTextBytes = 260;     // a building description, terminator included
+constexpr size_t kCommentTextBytes = 512;   // the window's text and the hover and forecast texts
+constexpr size_t kBuildingTextBytes = 260;  // a building description, terminator included
 
 // The description of the building by its kind and its owner as country 1 sees it; the order
 // code 13 (the capture order) describes it as if country 1 already owned it. An HQ on a hex the
@@ -20,9 +20,9 @@ const char* DescribeBuilding(int building, int order_code);
 // after another. Every piece goes in whole or cut at a character boundary, so the text never
 // passes kCommentTextBytes - 1 bytes.
 std::string ComposeTroopAdvice(const char* weapon_name, int level, const char* const lines[3]);
-// "相手は［class］nameが n機です。予想される戦果は k機破壊、こちらの損害予測は l機です" of the forecast
-// cell of the hex, kills cut to the defender's machines and losses to the attacker's; empty when
-// the hex is off the grid, has no forecast or holds no troop.
+// "相手は［class］nameが n機です。予想される戦果は k機破壊、こちらの損害予測は l機です" of the
+// forecast cell of the hex, kills cut to the defender's machines and losses to the attacker's;
+// empty when the hex is off the grid, has no forecast or holds no troop.
 std::string ComposeAttackForecast(uint16_t hex);
 // The building's name (24 bytes in its row, not always terminated there), cut at a whole
 // character to fit `size` bytes with its terminator.

@@ -38,7 +38,6 @@ namespace {
 
 using namespace comment_layout;
 
-
 constexpr int kAdvicePlacement = 18;  // "Advice" of the settings file
 constexpr win::WParam kStringText = 0x10001;
 constexpr uint8_t kSubmerged = 0x40, kStealth = 0x20, kCountry1Sight = 0x01;
@@ -82,8 +81,8 @@ win::LResult OnTypedCharacter(TypewriterChar* c) {
   if (g_typing.page_full) return 1;
   if (c->column == 0 && c->row > 0 && StartsNoRow(c->text)) return 1;
   if (g_typing.dc != nullptr)
-    DrawStyledText(g_typing.dc, c->column * kCellWidth + kTextX, c->row * kRowHeight + kTextY, c->text, kTextSize, 0,
-                   1, kTextStyle);
+    DrawStyledText(g_typing.dc, c->column * kCellWidth + kTextX, c->row * kRowHeight + kTextY,
+                   c->text, kTextSize, 0, 1, kTextStyle);
   return 1;
 }
 
@@ -120,8 +119,8 @@ void OnCommentText(win::Hwnd hwnd, CommentState* s, win::WParam wp, win::LParam 
       const char* text = reinterpret_cast<const char*>(lp);
       s->data.text[0] = '\0';
       if (text != nullptr) {
-        const size_t n = plat::Cp932CutLength(std::string_view(text, strnlen(text, kCommentTextBytes)),
-                                              kCommentTextBytes);
+        const size_t n = plat::Cp932CutLength(
+            std::string_view(text, strnlen(text, kCommentTextBytes)), kCommentTextBytes);
         std::memcpy(s->data.text, text, n);
         s->data.text[n] = '\0';
       }
@@ -140,9 +139,14 @@ void OnCommentText(win::Hwnd hwnd, CommentState* s, win::WParam wp, win::LParam 
 void OnCommentLegend(win::Hwnd hwnd, CommentState* s, win::WParam wp, win::LParam lp) {
   const uint8_t bits = static_cast<uint8_t>(lp & 0xFF);
   switch (wp & 0xFFFF) {
-    case COMMENT_LEGEND_SET: s->data.legend |= bits; break;
-    case COMMENT_LEGEND_CLEAR: s->data.legend &= static_cast<uint8_t>(~bits); break;
-    default: return;
+    case COMMENT_LEGEND_SET:
+      s->data.legend |= bits;
+      break;
+    case COMMENT_LEGEND_CLEAR:
+      s->data.legend &= static_cast<uint8_t>(~bits);
+      break;
+    default:
+      return;
   }
   g_marks = s->marks.get();
   DrawCommentLegend(hwnd, s->working.get(), s->clean.get(), &s->data);
@@ -150,7 +154,8 @@ void OnCommentLegend(win::Hwnd hwnd, CommentState* s, win::WParam wp, win::LPara
 
 void SendText(win::WParam wp, const char* text) {
   win::Hwnd comment = GetCommentWindow();
-  if (comment != nullptr) win::SendMessage(comment, UM_COMMENT_TEXT, wp, reinterpret_cast<win::LParam>(text));
+  if (comment != nullptr)
+    win::SendMessage(comment, UM_COMMENT_TEXT, wp, reinterpret_cast<win::LParam>(text));
 }
 
 void SendStringText(int id) {
@@ -167,7 +172,8 @@ win::Point LegendItemPlace(int n) {
 }
 
 const char* LegendLabel(int bit, int turn) {
-  static const char* const kLabels[] = {"占領可能", "搭載可能", "補充可能", "有利な敵", "不利な敵", "互角な敵"};
+  static const char* const kLabels[] = {"占領可能", "搭載可能", "補充可能",
+                                        "有利な敵", "不利な敵", "互角な敵"};
   if (bit >= 0 && bit < 6) return kLabels[bit];
   if (bit == 6) return turn == 0 ? "軍団長配置" : "配置可能";
   return "";
@@ -179,7 +185,8 @@ int LegendIconX(int bit, int turn) {
   return turn == 0 ? 96 : 80;
 }
 
-void DrawCommentLegend(win::Hwnd window, DibPicture* working, DibPicture* clean, CommentData* data) {
+void DrawCommentLegend(win::Hwnd window, DibPicture* working, DibPicture* clean,
+                       CommentData* data) {
   if (working == nullptr || data == nullptr) return;
   CopyImageOverClient(window, working, clean);
   const int turn = Scenario().GetTurn();
@@ -187,8 +194,10 @@ void DrawCommentLegend(win::Hwnd window, DibPicture* working, DibPicture* clean,
   for (int bit = 0; bit < 7; ++bit) {
     if ((data->legend & (1 << bit)) == 0) continue;
     const win::Point at = LegendItemPlace(n++);
-    BlitKeyed(working, at.x, at.y, kIconSize, kIconSize, g_marks, LegendIconX(bit, turn), kIconRow, 0);
-    DrawPictureText(working, at.x + kLabelDx, at.y + kLabelDy, LegendLabel(bit, turn), kLabelSize, kLabelStyle);
+    BlitKeyed(working, at.x, at.y, kIconSize, kIconSize, g_marks, LegendIconX(bit, turn), kIconRow,
+              0);
+    DrawPictureText(working, at.x + kLabelDx, at.y + kLabelDy, LegendLabel(bit, turn), kLabelSize,
+                    kLabelStyle);
   }
   {
     PictureDc dc(working);
@@ -297,16 +306,20 @@ void ShowHexComment(uint16_t place) {
     char name[WeaponRecord::kNameLen + 1];
     std::snprintf(name, sizeof name, "%s", TrimTrailingSpaces(weapon.GetName()));
     LoadWeaponExplanation(BaseWeaponId(info.troop_weapon));
-    const char* lines[3] = {WeaponExplanationLine(0), WeaponExplanationLine(1), WeaponExplanationLine(2)};
+    const char* lines[3] = {WeaponExplanationLine(0), WeaponExplanationLine(1),
+                            WeaponExplanationLine(2)};
     const std::string text = ComposeTroopAdvice(name, level, lines);
     FreeExplanationFile();
     SendText(COMMENT_TYPE_TEXT, text.c_str());
     return;
   }
-  SendText(COMMENT_TYPE_TEXT, info.building_index != 0xFF ? DescribeBuilding(info.building_index, 0) : "  ");
+  SendText(COMMENT_TYPE_TEXT,
+           info.building_index != 0xFF ? DescribeBuilding(info.building_index, 0) : "  ");
 }
 
 namespace {
-const StateReset kMapCommentWindowReset(ResetStage::kAreas,
-                                        [] { g_typing = Typing{}; g_marks = nullptr; });
+const StateReset kMapCommentWindowReset(ResetStage::kAreas, [] {
+  g_typing = Typing{};
+  g_marks = nullptr;
+});
 }  // namespace

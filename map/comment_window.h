@@ -29,7 +29,8 @@ struct CommentData {
 namespace comment_layout {
 constexpr int kLegendX = 16, kLegendStep = 76, kLegendRow0 = 12, kLegendRow1 = 32;
 constexpr int kLabelDx = 16, kLabelDy = 4, kLabelSize = 12, kLabelStyle = 12;
-constexpr int kTextX = 8, kTextY = 56, kCellWidth = 6, kRowHeight = 16, kTextSize = 12, kTextStyle = 8;
+constexpr int kTextX = 8, kTextY = 56, kCellWidth = 6, kRowHeight = 16, kTextSize = 12,
+              kTextStyle = 8;
 constexpr int kRows = 4, kColumns = 42;
 constexpr int kIconRow = 128, kIconSize = 16;
 }  // namespace comment_layout

@@ -39,7 +39,6 @@ namespace {
 
 using namespace deployment;
 
-
 constexpr uint16_t kNone = 0xFFFF;
 constexpr int kCredit = 10000;
 
@@ -56,10 +55,13 @@ struct DeploymentDialog {
 };
 DeploymentDialog g_deploy;
 // The troops of the grid cells in order, 0xFFFF for an empty cell.
-uint16_t DeploymentListSlots[kCells] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
-                                        kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+uint16_t DeploymentListSlots[kCells] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+                                        kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+                                        kNone, kNone, kNone, kNone, kNone, kNone};
 
-bool In(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool In(const win::Rect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 int CurrentCountry() { return Scenario().GetCurrentCountry(); }
 
@@ -69,7 +71,8 @@ int32_t Funds() {
 }
 
 // A piece of a sheet into the picture, key colour 0; nothing when the sheet is missing.
-void Copy(DibPicture* to, int x, int y, int w, int h, const std::unique_ptr<DibPicture>& sheet, int sx, int sy) {
+void Copy(DibPicture* to, int x, int y, int w, int h, const std::unique_ptr<DibPicture>& sheet,
+          int sx, int sy) {
   if (IsUsable(sheet)) BlitKeyed(to, x, y, w, h, sheet.get(), sx, sy, 0);
 }
 
@@ -89,7 +92,9 @@ void DrawDeploymentHeader(win::Hwnd window, DibPicture* picture, int corps) {
   DrawCommanderPortrait(window, picture, corps, kPortrait.left, kPortrait.top);
   Corps c;
   Commander commander;
-  if (!c.Attach(corps) || c.GetCommander() == Commander::kNone || !commander.Attach(c.GetCommander())) return;
+  if (!c.Attach(corps) || c.GetCommander() == Commander::kNone ||
+      !commander.Attach(c.GetCommander()))
+    return;
   Country country;
   if (country.Attach(CurrentCountry())) DrawPictureText(picture, 60, 16, country.GetName(), 16, 2);
   DrawPictureText(picture, 314, 16, commander.GetName(), 16, 2);
@@ -129,9 +134,11 @@ int SlotIndex(uint16_t troop) {
 void DrawDeploymentTroopDetails(win::Hwnd window, DibPicture* picture, uint16_t troop) {
   const int index = SlotIndex(troop);
   Troop t;
-  if (index < 0 || !t.Attach(troop) || t.GetWeaponId() == kNone || !t.Weapon::Attach(t.GetWeaponId())) return;
-  Copy(picture, kGridX + kCell * (index % kCellsPerRow), kGridY + kCell * (index / kCellsPerRow), 40, 40,
-       g_deploy.op1_bt4, 84, 20);
+  if (index < 0 || !t.Attach(troop) || t.GetWeaponId() == kNone ||
+      !t.Weapon::Attach(t.GetWeaponId()))
+    return;
+  Copy(picture, kGridX + kCell * (index % kCellsPerRow), kGridY + kCell * (index / kCellsPerRow),
+       40, 40, g_deploy.op1_bt4, 84, 20);
   DrawTroopWeaponPicture(window, picture, 144, 96, troop);
   const int32_t cost = t.GetDeployCost();
   const int style = DeploymentCostStyle(Funds(), cost);
@@ -149,7 +156,8 @@ void DrawAutoDeployButton(win::Hwnd /*window*/, DibPicture* picture, bool presse
 }
 
 void DrawDeploymentCloseButton(win::Hwnd /*window*/, DibPicture* picture, bool pressed) {
-  Copy(picture, kCloseButton.left, kCloseButton.top, 64, 44, pressed ? g_deploy.close_down : g_deploy.close_up, 128, 0);
+  Copy(picture, kCloseButton.left, kCloseButton.top, 64, 44,
+       pressed ? g_deploy.close_down : g_deploy.close_up, 128, 0);
 }
 
 void DrawButtons(win::Hwnd dialog) {
@@ -235,7 +243,8 @@ bool AskTroopDetails(win::Hwnd dialog, uint16_t troop, bool pressed_picture) {
   int answer = 0;
   if (pressed_picture) {
     if (CheckDeploymentHex(dialog, troop) == 1) SetTroopDetailMode(TROOP_DETAIL_DEPLOY);
-    answer = PressAndShowTroopDetails(dialog, win::Rect{144, 94, 228, 152}, g_deploy.working.get(), troop);
+    answer = PressAndShowTroopDetails(dialog, win::Rect{144, 94, 228, 152}, g_deploy.working.get(),
+                                      troop);
   } else {
     SetTroopDetailMode(TROOP_DETAIL_DEPLOY);
     answer = ShowTroopDetails(dialog, troop);
@@ -297,8 +306,10 @@ intptr_t OnButtonUp(win::Hwnd dialog, int x, int y) {
     DrawButtons(dialog);
     ShowNow(dialog);
     d.confirmation = ConfirmationText{};
-    std::snprintf(d.confirmation.lines[0], sizeof d.confirmation.lines[0], "%s", "全軍団の部隊を自動配置しま");
-    std::snprintf(d.confirmation.lines[1], sizeof d.confirmation.lines[1], "%s", "す。よろしいですか？");
+    std::snprintf(d.confirmation.lines[0], sizeof d.confirmation.lines[0], "%s",
+                  "全軍団の部隊を自動配置しま");
+    std::snprintf(d.confirmation.lines[1], sizeof d.confirmation.lines[1], "%s",
+                  "す。よろしいですか？");
     std::snprintf(d.confirmation.lines[2], sizeof d.confirmation.lines[2], "%s", " ");
     SetConfirmation(&d.confirmation);
     const int yes = RunConfirmationBox(dialog);
@@ -341,12 +352,14 @@ int CheckDeploymentHex(win::Hwnd owner, uint16_t troop) {
 uint16_t DeploymentListHitTest(win::Hwnd /*window*/, win::Point p) {
   for (int i = 0; i < kCells; ++i) {
     const int left = kGridX + kCell * (i % kCellsPerRow), top = kGridY + kCell * (i / kCellsPerRow);
-    if (In(win::Rect{left, top, left + kCell, top + kCell}, p.x, p.y)) return DeploymentListSlots[i];
+    if (In(win::Rect{left, top, left + kCell, top + kCell}, p.x, p.y))
+      return DeploymentListSlots[i];
   }
   return kNone;
 }
 
-int PressAndShowTroopDetails(win::Hwnd window, win::Rect rect, DibPicture* picture, uint16_t troop) {
+int PressAndShowTroopDetails(win::Hwnd window, win::Rect rect, DibPicture* picture,
+                             uint16_t troop) {
   constexpr int kW = 80, kH = 60;
   std::unique_ptr<DibPicture> kept = MakeBlankMapPicture(window, kW, kH);
   if (kept) BlitKeyed(kept.get(), 0, 0, kW, kH, picture, rect.left, rect.top, SPRITE_KEY_INDEX);
@@ -385,11 +398,13 @@ intptr_t DeploymentDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/
       if (!g_deploy.working) return 0;
       win::Point p{x, y};
       win::ScreenToClient(dialog, &p);
-      if (In(kCloseButton, p.x, p.y) || In(kAutoButton, p.x, p.y) || In(win::Rect{12, 194, 490, 284}, p.x, p.y))
+      if (In(kCloseButton, p.x, p.y) || In(kAutoButton, p.x, p.y) ||
+          In(win::Rect{12, 194, 490, 284}, p.x, p.y))
         return 0;
       win::Rect client;
       win::GetClientRect(dialog, &client);
-      return DialogCaptionHitTest(dialog, lp, win::Rect{14, 50, client.right - 14, client.bottom - 60});
+      return DialogCaptionHitTest(dialog, lp,
+                                  win::Rect{14, 50, client.right - 14, client.bottom - 60});
     }
     case win::WM_MOUSEMOVE:
       return g_deploy.working ? OnMouseMove(dialog, x, y) : 0;
@@ -416,8 +431,9 @@ uint16_t ShowDeployment(win::Hwnd owner, int x, int y, uint16_t target_hex, int 
   g_deploy.target_hex = target_hex;
   g_deploy.corps = corps;
   EnsureTitleReportTemplates();
-  const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, owner, DeploymentDialogProc,
-                                              static_cast<win::LParam>((y & 0xFFFF) << 16 | (x & 0xFFFF)));
+  const intptr_t result =
+      win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, owner, DeploymentDialogProc,
+                          static_cast<win::LParam>((y & 0xFFFF) << 16 | (x & 0xFFFF)));
   if (result == DEPLOY_RESULT_AUTO) {
     GetUpperCalls().SetAutoDeploying(1);
     return DEPLOY_RESULT_NONE;
@@ -426,7 +442,8 @@ uint16_t ShowDeployment(win::Hwnd owner, int x, int y, uint16_t target_hex, int 
   const uint16_t slot = static_cast<uint16_t>(result);
   Troop t;
   Country country;
-  if (t.Attach(slot) && country.Attach(CurrentCountry())) country.SetFunds(country.GetFunds() - t.GetDeployCost());
+  if (t.Attach(slot) && country.Attach(CurrentCountry()))
+    country.SetFunds(country.GetFunds() - t.GetDeployCost());
   NotifyCountryInfoWindow();
   NotifySituationWindow();
   return slot;
@@ -436,7 +453,9 @@ void AnnounceCorpsDeployed(int country, int corps) {
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     if (!t.Attach(i) || t.GetWeaponId() == 0xFFFF) continue;
-    if (t.GetCountry() == country && t.GetCorps() == corps && (t.GetStatus() & TROOP_UNDEPLOYED) != 0) return;
+    if (t.GetCountry() == country && t.GetCorps() == corps &&
+        (t.GetStatus() & TROOP_UNDEPLOYED) != 0)
+      return;
   }
   ShowGameMessage(PeekFrameWindow(), corps, "全ての所属部隊を配置しました");
 }

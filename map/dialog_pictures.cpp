@@ -24,12 +24,15 @@ std::unique_ptr<DibPicture> LoadMapPicture(const char* name) {
 }
 
 std::unique_ptr<DibPicture> MakeBlankMapPicture(win::Hwnd window, int width, int height) {
-  std::unique_ptr<DibPicture> picture(new (std::nothrow) DibPicture(window, width, height, GetGameColorTable()));
+  std::unique_ptr<DibPicture> picture(new (std::nothrow)
+                                          DibPicture(window, width, height, GetGameColorTable()));
   if (picture && picture->GetBits() == nullptr) picture.reset();
   return picture;
 }
 
-bool IsUsable(const std::unique_ptr<DibPicture>& picture) { return picture && picture->HasPixels(); }
+bool IsUsable(const std::unique_ptr<DibPicture>& picture) {
+  return picture && picture->HasPixels();
+}
 
 void CopyPixels(DibPicture* destination, DibPicture* source) {
   if (destination == nullptr || source == nullptr) return;
@@ -57,7 +60,8 @@ void PaintFromMapPicture(win::Hwnd window, DibPicture* picture) {
     PictureDc source(picture);
     if (source) {
       const win::Rect& r = ps.rcPaint;
-      gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), source.get(), r.left, r.top, gdi::SRCCOPY);
+      gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), source.get(), r.left, r.top,
+                  gdi::SRCCOPY);
     }
   }
   win::EndPaint(window, &ps);

@@ -88,12 +88,15 @@ class BoxIndex {
         }
       }
     }
-    return best == 48 * 48 ? kNoHexAtPixel : static_cast<uint16_t>((best % 48) | ((best / 48) << 8));
+    return best == 48 * 48 ? kNoHexAtPixel
+                           : static_cast<uint16_t>((best % 48) | ((best / 48) << 8));
   }
 
  private:
   static int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-  int Square(int x, int y) const { return FloorDiv(y - min_y_, side_) * columns_ + FloorDiv(x - min_x_, side_); }
+  int Square(int x, int y) const {
+    return FloorDiv(y - min_y_, side_) * columns_ + FloorDiv(x - min_x_, side_);
+  }
 
   int side_;
   int min_x_ = 0, min_y_ = 0, columns_ = 0, rows_ = 0;

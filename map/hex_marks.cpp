@@ -25,7 +25,8 @@ int AddWaitingHqCorps(const HexInfo& h, int country, uint8_t* list, int count, i
   const int current = order::CurrentCountry();
   for (int slot = 0; slot < 3 && count < limit; ++slot) {
     const int corps = b.GetCommanderSlot(slot);
-    if (corps != 255 && CountUndeployedTroops(current, corps) > 0) list[count++] = static_cast<uint8_t>(corps);
+    if (corps != 255 && CountUndeployedTroops(current, corps) > 0)
+      list[count++] = static_cast<uint8_t>(corps);
   }
   return count;
 }
@@ -79,7 +80,9 @@ bool IsDeployableHex(int country, uint16_t place) {
   Weapon w;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != country || !(t.GetStatus() & TROOP_UNDEPLOYED)) continue;
+    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != country ||
+        !(t.GetStatus() & TROOP_UNDEPLOYED))
+      continue;
     bool listed = false;
     for (int k = 0; k < count && !listed; ++k) listed = t.GetCorps() == corps[k];
     if (listed && w.Attach(t.GetWeaponId()) && w.GetMoveCost(here.terrain_class) != 0) return true;
@@ -109,5 +112,6 @@ void MarkDeployableHexes() {
   }
   Scenario scenario;
   if (CampaignProgress().GetChapter() == 0 && country == 1 && scenario.GetTurn() == 1)
-    ShowGameMessage(PeekFrameWindow(), 0, "配置した部隊は、そのターンの行動はできません。ターンを更新してください");
+    ShowGameMessage(PeekFrameWindow(), 0,
+                    "配置した部隊は、そのターンの行動はできません。ターンを更新してください");
 }

@@ -46,8 +46,14 @@ struct HexPaint {
   Options options;
 
   HexPaint(MapGraphics* graphics, int x, int y, uint16_t p, bool is_large)
-      : g(graphics), px(x), py(y), place(p), large(is_large), c(is_large ? kLargeHexCells : kSmallHexCells),
-        b(is_large ? 64 : 32), state(GetOrderState()) {
+      : g(graphics),
+        px(x),
+        py(y),
+        place(p),
+        large(is_large),
+        c(is_large ? kLargeHexCells : kSmallHexCells),
+        b(is_large ? 64 : 32),
+        state(GetOrderState()) {
     hex.AttachPos(place);
     const OrderContext* order = GetOrderContext();
     selected = state != ORDER_IDLE && hex.GetTroop() != kNoTroop && hex.GetTroop() == order->troop;
@@ -57,14 +63,18 @@ struct HexPaint {
   }
 
   // A b x b cell of a sheet at the box, or a w x h piece at (x, y) of the back picture.
-  void Cell(DibPicture* sheet, SheetCell at) const { BlitKeyed(g->back, px, py, b, b, sheet, at.x, at.y, 0); }
+  void Cell(DibPicture* sheet, SheetCell at) const {
+    BlitKeyed(g->back, px, py, b, b, sheet, at.x, at.y, 0);
+  }
   void Piece(DibPicture* sheet, int sx, int sy, int x, int y, int w, int h) const {
     BlitKeyed(g->back, x, y, w, h, sheet, sx, sy, 0);
   }
 
   bool marks_shown() const { return state != ORDER_IDLE && state != ORDER_COMBAT; }
   int blink() const { return options.GetBlinkEf() && hex.GetIdleCounter() > 4 ? 1 : 0; }
-  void Mark(const BlinkingCell& m, bool blinking) const { Cell(g->marks, blinking ? m.blinking : m.normal); }
+  void Mark(const BlinkingCell& m, bool blinking) const {
+    Cell(g->marks, blinking ? m.blinking : m.normal);
+  }
 
   void TerrainSymbol(int terrain) const {
     if (terrain < 0 || terrain > kMaxTerrainSymbol) return;
@@ -81,7 +91,8 @@ struct HexPaint {
     if (!hex.HasReachMark() && !hex.HasCaptureMark()) Fog();
   }
   void ReachAndBlocked() const {
-    if (hex.HasReachMark() && (state == ORDER_SELECTED || state == ORDER_ENEMY_RANGE)) Cell(g->overlays, c.reach);
+    if (hex.HasReachMark() && (state == ORDER_SELECTED || state == ORDER_ENEMY_RANGE))
+      Cell(g->overlays, c.reach);
     if (hex.HasBlockedMark()) Cell(g->overlays, c.blocked);
   }
 
@@ -95,7 +106,9 @@ struct HexPaint {
       Mark(c.multi_target, o);
     } else if (hex.HasAttackMark()) {
       const int code = hex.GetTargetCode();
-      const BlinkingCell& m = (code & 0x40) ? c.attack_even : (code & 0x80) ? c.attack_unfavourable : c.attack_other;
+      const BlinkingCell& m = (code & 0x40)   ? c.attack_even
+                              : (code & 0x80) ? c.attack_unfavourable
+                                              : c.attack_other;
       Mark(m, o);
     }
   }
@@ -121,7 +134,8 @@ struct HexPaint {
       Cell(g->buildings, {static_cast<int16_t>(owner * b), static_cast<int16_t>(kind * b)});
     if (hidden || AreAllied(owner, 1)) return;
     ::Building building;
-    if (building.Attach(hex.GetBuildingIndex()) && building.GetTargetMark()) Cell(g->symbols, c.target_mark);
+    if (building.Attach(hex.GetBuildingIndex()) && building.GetTargetMark())
+      Cell(g->symbols, c.target_mark);
   }
 
   // The common part: the terrain symbol and the building, then the combat marks and the move
@@ -160,7 +174,8 @@ struct HexPaint {
       const int facing = hex.GetTroopFacing();
       if (facing > kMaxFacing) return;
       DibPicture* pictures = g->troops[sheet + (done && acted ? 2 : 0)];
-      Cell(pictures, {static_cast<int16_t>(facing * 64 + (anim ? c.sprite_anim_offset : 0)), static_cast<int16_t>(row)});
+      Cell(pictures, {static_cast<int16_t>(facing * 64 + (anim ? c.sprite_anim_offset : 0)),
+                      static_cast<int16_t>(row)});
       return;
     }
     const int country = hex.GetTroopCountry();
@@ -186,12 +201,16 @@ struct HexPaint {
     }
     const int strength = troop.GetStrength();
     if (strength >= 0 && strength <= kMaxStrength)
-      Piece(g->badges, d + strength * c.badge_w, row, px + c.strength_x, py + c.strength_y, c.badge_w, c.badge_h);
+      Piece(g->badges, d + strength * c.badge_w, row, px + c.strength_x, py + c.strength_y,
+            c.badge_w, c.badge_h);
     if (troop.GetCarriedCount() != 0)
-      Piece(g->badges, d + kBadgeCargoColumn * c.badge_w, row, px + c.cargo_x, py + c.cargo_y, c.badge_w, c.badge_h);
+      Piece(g->badges, d + kBadgeCargoColumn * c.badge_w, row, px + c.cargo_x, py + c.cargo_y,
+            c.badge_w, c.badge_h);
   }
 
-  bool TroopHidden() const { return (hex.GetSightBits() & kHiddenTroopBits) && hex.GetTroopCountry() != 1; }
+  bool TroopHidden() const {
+    return (hex.GetSightBits() & kHiddenTroopBits) && hex.GetTroopCountry() != 1;
+  }
 
   void Flash() {
     const int kind = hex.GetFlashKind();
@@ -199,7 +218,8 @@ struct HexPaint {
     const int frame = hex.GetFlashFrame();
     const int column = kind == 3 ? 0 : kind == 4 ? 1 : kind == 5 ? 2 : 3;
     if (frame >= 0 && frame < 4 && (large || frame % 2 == 0))
-      Cell(g->marks, {c.flash_x[column], static_cast<int16_t>(c.flash_y + frame * c.flash_row_step)});
+      Cell(g->marks,
+           {c.flash_x[column], static_cast<int16_t>(c.flash_y + frame * c.flash_row_step)});
     if (frame + 1 >= 4 || frame < 0) {
       hex.SetFlashKind(0);
       hex.SetFlashFrame(0);
@@ -299,7 +319,8 @@ void HexPaint::Static() {
     if (hex.GetTroop() != kNoTroop) {
       Troop troop;
       const bool acted = troop.Attach(hex.GetTroop()) && (troop.GetStatus() & TROOP_DONE);
-      const bool anim = !acted && (large ? options.GetUnitAnime() != 0 : hex.GetIdleCounter() % 2 == 0);
+      const bool anim =
+          !acted && (large ? options.GetUnitAnime() != 0 : hex.GetIdleCounter() % 2 == 0);
       if (selected) {
         Sprite(true, anim);
       } else if (!TroopHidden()) {
@@ -312,7 +333,8 @@ void HexPaint::Static() {
   if (highlighted) Mark(highlight, o);
 }
 
-void Paint(int px, int py, uint16_t place, MapGraphics* g, int mode, int X0, int Y0, bool large, bool drag) {
+void Paint(int px, int py, uint16_t place, MapGraphics* g, int mode, int X0, int Y0, bool large,
+           bool drag) {
   if (g == nullptr || g->back == nullptr) return;
   HexPaint p(g, px, py, place, large);
   if (p.OffPicture(X0, Y0)) {
@@ -338,7 +360,8 @@ void PaintOffMapLayers(MapGraphics* g, int px, int py, bool symbol) {
   const int b = c.cell;
   if (symbol && GetDispSimpleHex()) BlitKeyed(g->back, px, py, b, b, g->symbols, 0, c.terrain_y, 0);
   if (IsFogOfWarOn() == 1) BlitKeyed(g->back, px, py, b, b, g->overlays, c.fog.x, c.fog.y, 0);
-  if (GetOrderState() != ORDER_IDLE) BlitKeyed(g->back, px, py, b, b, g->overlays, c.blocked.x, c.blocked.y, 0);
+  if (GetOrderState() != ORDER_IDLE)
+    BlitKeyed(g->back, px, py, b, b, g->overlays, c.blocked.x, c.blocked.y, 0);
 }
 
 void PaintHex(int px, int py, uint16_t hex, MapGraphics* g, int mode, int X0, int Y0) {

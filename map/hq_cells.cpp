@@ -73,12 +73,18 @@ void DrawHqCell(int x, int y, uint16_t hex, DibPicture* map_image, DibPicture* s
   const int terrain = h.GetTerrainClass();
   if (terrain < 21) {
     switch (options.GetLandForm(0)) {
-      case 0: DrawTerrainPiece(map_image, x, y, sheet, terrain); break;
-      case 1:
-        DrawTerrainPiece(map_image, x, y, sheet, terrain >= 13 && terrain <= 15 ? kSeaPiece : kLandPiece);
+      case 0:
+        DrawTerrainPiece(map_image, x, y, sheet, terrain);
         break;
-      case 2: DrawTerrainPiece(map_image, x, y, sheet, kHiddenPiece); break;
-      default: break;
+      case 1:
+        DrawTerrainPiece(map_image, x, y, sheet,
+                         terrain >= 13 && terrain <= 15 ? kSeaPiece : kLandPiece);
+        break;
+      case 2:
+        DrawTerrainPiece(map_image, x, y, sheet, kHiddenPiece);
+        break;
+      default:
+        break;
     }
   }
   const int site = options.GetSite(0);

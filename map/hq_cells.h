@@ -7,9 +7,9 @@
 
 class DibPicture;
 
-constexpr int kHqMapSize = 120;    // the overview and a thumbnail are 120 x 120 pixels
-constexpr int kHqScale = 14;       // of the size-32 map picture
-constexpr int kHqPiece = 4;        // a piece is 4 x 4
+constexpr int kHqMapSize = 120;  // the overview and a thumbnail are 120 x 120 pixels
+constexpr int kHqScale = 14;     // of the size-32 map picture
+constexpr int kHqPiece = 4;      // a piece is 4 x 4
 
 // Terrain pieces of the land-and-sea and hidden terrain settings.
 constexpr int kLandPiece = 36, kSeaPiece = 37, kHiddenPiece = 39;
@@ -17,8 +17,8 @@ constexpr int kLandPiece = 36, kSeaPiece = 37, kHiddenPiece = 39;
 constexpr int kColourPieceRow = 12;
 
 // Bits of TroopNeedsService.
-constexpr int SERVICE_SUPPLY = 1;        // fuel or an armament slot below half
-constexpr int SERVICE_REPLENISH = 2;     // strength below 5
+constexpr int SERVICE_SUPPLY = 1;     // fuel or an armament slot below half
+constexpr int SERVICE_REPLENISH = 2;  // strength below 5
 
 // The blink phases of the HQ map: the troop phase starts at 0, the building phase at 1; they
 // flip together, so they are always opposite.

@@ -39,7 +39,9 @@ struct HqDisplayDialog {
 };
 HqDisplayDialog g_dialog;
 
-bool OnOk(int x, int y) { return x >= kOkX && x < kOkX + kButtonW && y >= kButtonY && y < kButtonY + kButtonH; }
+bool OnOk(int x, int y) {
+  return x >= kOkX && x < kOkX + kButtonW && y >= kButtonY && y < kButtonY + kButtonH;
+}
 bool OnCancel(int x, int y) {
   return x >= kCancelX && x < kCancelX + kButtonW && y >= kButtonY && y < kButtonY + kButtonH;
 }
@@ -135,7 +137,8 @@ void OnButtonUp(win::Hwnd dialog, int x, int y) {
 
 void OnChoice(win::Hwnd dialog, int id) {
   const int row = id / 5, value = id % 5;
-  if (row < kHqDisplayRows && HqDisplayChoiceText(row, value)[0] != '\0') g_dialog.choice[row] = value;
+  if (row < kHqDisplayRows && HqDisplayChoiceText(row, value)[0] != '\0')
+    g_dialog.choice[row] = value;
   Redraw(dialog);
   BlitImageToWindowAndUpdate(dialog, g_dialog.working.get());
 }
@@ -148,11 +151,15 @@ const char* HqDisplayChoiceText(int row, int value) {
   static const char* const kFilter[] = {"全部隊", "補給熱望部隊", "補充熱望部隊", "未行動部隊"};
   if (value < 0) return "";
   switch (row) {
-    case 0: return value < 3 ? kTerrain[value] : "";
+    case 0:
+      return value < 3 ? kTerrain[value] : "";
     case 1:
-    case 2: return value < 3 ? kShown[value] : "";
-    case 3: return value < 4 ? kFilter[value] : "";
-    default: return "";
+    case 2:
+      return value < 3 ? kShown[value] : "";
+    case 3:
+      return value < 4 ? kFilter[value] : "";
+    default:
+      return "";
   }
 }
 
@@ -164,8 +171,9 @@ void DrawHqDisplayChoice(win::Hwnd /*window*/, DibPicture* picture) {
   PictureDc dc(picture);
   if (!dc) return;
   for (int r = 0; r < kHqDisplayRows; ++r)
-    DrawStyledText(dc.get(), kChoiceX, kChoiceY + kRowStep * r, HqDisplayChoiceText(r, g_dialog.choice[r]), kTextSize,
-                   0, 0, kTextStyle);  // Mincho, one line
+    DrawStyledText(dc.get(), kChoiceX, kChoiceY + kRowStep * r,
+                   HqDisplayChoiceText(r, g_dialog.choice[r]), kTextSize, 0, 0,
+                   kTextStyle);  // Mincho, one line
 }
 
 intptr_t HqDisplayDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
@@ -222,7 +230,8 @@ int ShowHqDisplayDialog(win::Hwnd owner) {
   g_dialog.choice[1] = options.GetSite(0);
   g_dialog.choice[2] = options.GetTroop(0);
   g_dialog.choice[3] = options.GetCondition(0);
-  const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, HqDisplayDialogProc, 0);
+  const intptr_t result =
+      win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, HqDisplayDialogProc, 0);
   if (result > 0) {
     Options write;
     write.SetLandForm(g_dialog.choice[0], 0);

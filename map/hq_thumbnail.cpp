@@ -20,7 +20,8 @@ void MakeHqThumbnail(win::Hwnd window, int flag) {
   if (!g_thumbnail) return;
   if (flag == kHeadquartersThumbnailFlag) {
     std::unique_ptr<DibPicture> headquarters = LoadMapPicture("op_hq.mbm");
-    BlitKeyed(g_thumbnail.get(), 0, 0, kHqThumbnailSize, kHqThumbnailSize, headquarters.get(), 0, 0, 0);
+    BlitKeyed(g_thumbnail.get(), 0, 0, kHqThumbnailSize, kHqThumbnailSize, headquarters.get(), 0, 0,
+              0);
     return;
   }
   std::unique_ptr<DibPicture> sheet = LoadMapPicture("hqtip.mbm");
@@ -50,7 +51,8 @@ void BlitHqThumbnail(win::Hwnd window, int x, int y) {
   if (!dc) return;
   SelectGamePalette(dc.get());
   PictureDc from(g_thumbnail.get());
-  if (from) gdi::BitBlt(dc.get(), x, y, kHqThumbnailSize, kHqThumbnailSize, from.get(), 0, 0, gdi::SRCCOPY);
+  if (from)
+    gdi::BitBlt(dc.get(), x, y, kHqThumbnailSize, kHqThumbnailSize, from.get(), 0, 0, gdi::SRCCOPY);
 }
 
 DibPicture* GetHqThumbnail() { return g_thumbnail.get(); }

@@ -26,7 +26,6 @@ namespace {
 
 using namespace hq_layout;
 
-
 // What one HQ window owns, from its creation to its destruction.
 struct HqState {
   explicit HqState(const win::CreateStruct&) {}
@@ -41,14 +40,18 @@ struct HqState {
   bool timer = false;
 };
 
-bool OnMap(int x, int y) { return x >= kMapX && x < kMapX + kHqMapSize && y >= kMapY && y < kMapY + kHqMapSize; }
+bool OnMap(int x, int y) {
+  return x >= kMapX && x < kMapX + kHqMapSize && y >= kMapY && y < kMapY + kHqMapSize;
+}
 bool OnButton(int x, int y) {
-  return x >= kButtonX && x < kButtonX + kButtonWidth && y >= kButtonY && y < kButtonY + kButtonHitHeight;
+  return x >= kButtonX && x < kButtonX + kButtonWidth && y >= kButtonY &&
+         y < kButtonY + kButtonHitHeight;
 }
 
 void DrawButton(HqState* s, int face_x) {
   std::unique_ptr<DibPicture> faces = LoadMapPicture("basi2_bt.mbm");
-  BlitKeyed(s->frame.get(), kButtonX, kButtonY, kButtonWidth, kButtonHeight, faces.get(), face_x, 0, 0);
+  BlitKeyed(s->frame.get(), kButtonX, kButtonY, kButtonWidth, kButtonHeight, faces.get(), face_x, 0,
+            0);
 }
 
 void CopyMapIntoFrame(HqState* s) {
@@ -220,7 +223,8 @@ win::LResult HQWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPa
       OnPaint(hwnd, s);
       return 1;
     case win::WM_CLOSE:
-      if (win::Hwnd frame = PeekFrameWindow()) win::SendMessage(frame, win::WM_COMMAND, IDM_HQ_WINDOW, 0);
+      if (win::Hwnd frame = PeekFrameWindow())
+        win::SendMessage(frame, win::WM_COMMAND, IDM_HQ_WINDOW, 0);
       return 1;
     case win::WM_NCHITTEST:
       return OnHitTest(hwnd, lp);

@@ -15,7 +15,8 @@ constexpr win::WParam HQ_BLINK_REDRAW = 4;
 // Places of the window's contents (client coordinates).
 namespace hq_layout {
 constexpr int kMapX = 13, kMapY = 11;
-constexpr int kButtonX = 136, kButtonY = 0, kButtonWidth = 20, kButtonHeight = 142, kButtonHitHeight = 144;
+constexpr int kButtonX = 136, kButtonY = 0, kButtonWidth = 20, kButtonHeight = 142,
+              kButtonHitHeight = 144;
 constexpr int kButtonReleasedX = 348, kButtonPressedX = 368, kButtonHoverX = 408;
 constexpr int kPlacement = 28;  // "HQWnd" of the settings file
 }  // namespace hq_layout
@@ -25,4 +26,3 @@ constexpr int kPlacement = 28;  // "HQWnd" of the settings file
 void ToggleHqBlink();
 
 win::LResult HQWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp);
-

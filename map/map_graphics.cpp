@@ -20,8 +20,10 @@ constexpr const char* kEffectFiles[kEffectSheetCount] = {
     "senki_ef.mbm", "kouki_ef.mbm", "kouhe_ef.mbm", "hoheh_ef.mbm", "sensy_ef.mbm", "jisou_ef.mbm",
     "misai_ef.mbm", "hohes_ef.mbm", "track_ef.mbm", "taiki_ef.mbm", "taimi_ef.mbm", "teisa_ef.mbm",
     "hokyu_ef.mbm", "senka_ef.mbm", "kuhbo_ef.mbm", "herik_ef.mbm", "yorik_ef.mbm", "sensu_ef.mbm"};
-constexpr const char* kDamageFiles[4] = {"damage1.mbm", "damage2.mbm", "death_l.mbm", "death_s.mbm"};
-constexpr const char* kTrailFiles[4] = {"Mov_sora.mbm", "Mov_riku.mbm", "Mov_fune.mbm", "Mov_sen.mbm"};
+constexpr const char* kDamageFiles[4] = {"damage1.mbm", "damage2.mbm", "death_l.mbm",
+                                         "death_s.mbm"};
+constexpr const char* kTrailFiles[4] = {"Mov_sora.mbm", "Mov_riku.mbm", "Mov_fune.mbm",
+                                        "Mov_sen.mbm"};
 
 // The names of the files one load could not read, told to the user at its end.
 std::string g_unreadable;
@@ -70,7 +72,8 @@ void ReportUnreadable(win::Hwnd window) {
 
 int MapPictureName(char* path) {
   char name[64];
-  std::snprintf(name, sizeof name, "%s%s", Scenario().GetText(), GetHexSize() == 16 ? ".bms" : ".bml");
+  std::snprintf(name, sizeof name, "%s%s", Scenario().GetText(),
+                GetHexSize() == 16 ? ".bms" : ".bml");
   MakeMapPath(name, path);
   return 1;
 }
@@ -149,8 +152,10 @@ int LoadEffectGraphics(win::Hwnd window, MapGraphics* graphics) {
 
 int RenewBackPicture(win::Hwnd window, MapGraphics* graphics, int width, int height) {
   DibPicture* back = graphics->back;
-  if (back != nullptr && back->HasPixels() && back->GetWidth() == width && back->GetHeight() == height) {
-    std::memset(back->GetBits(), 0, static_cast<size_t>(back->GetStride()) * static_cast<size_t>(height));
+  if (back != nullptr && back->HasPixels() && back->GetWidth() == width &&
+      back->GetHeight() == height) {
+    std::memset(back->GetBits(), 0,
+                static_cast<size_t>(back->GetStride()) * static_cast<size_t>(height));
     const gdi::RgbQuad* table = GetGameColorTable();
     gdi::PaletteEntry entries[256];
     RgbQuadsToPaletteEntries(table, entries, 256);
@@ -187,6 +192,8 @@ void ApplyCycledPalette(win::Hwnd window, MapGraphics* graphics, const gdi::Pale
 }
 
 namespace {
-const StateReset kMapMapGraphicsReset(ResetStage::kAreas,
-                                      [] { g_unreadable.clear(); g_unreadable_count = 0; });
+const StateReset kMapMapGraphicsReset(ResetStage::kAreas, [] {
+  g_unreadable.clear();
+  g_unreadable_count = 0;
+});
 }  // namespace

@@ -223,7 +223,8 @@ int UpdateTroopTip(win::Hwnd owner, uint16_t place, int x, int y) {
   HexInfo h;
   GetHexInfo(place & 0xFF, place >> 8, &h);
   Troop t;
-  if (h.x == 255 || !SeenByCurrent(h) || h.troop == 0xFFFF || !t.Attach(h.troop) || t.GetWeaponId() == TROOP_NONE) {
+  if (h.x == 255 || !SeenByCurrent(h) || h.troop == 0xFFFF || !t.Attach(h.troop) ||
+      t.GetWeaponId() == TROOP_NONE) {
     HideToolTip(owner);
     g_tip_troop = 0xFFFF;
     return 0;

@@ -32,7 +32,8 @@ constexpr const char* kMenuFrame = "downmenu.mbm";
 // The developer spot of the map view's client area, with Shift held.
 constexpr int kSpotLeft = 32, kSpotRight = 34, kSpotTop = 52, kSpotBottom = 54;
 
-uint16_t g_cargo[kCargoMenuEntries] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+uint16_t g_cargo[kCargoMenuEntries] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+                                       0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
 
 int StateIf(bool normal) { return normal ? POPUP_ITEM_NORMAL : POPUP_ITEM_GREYED; }
 
@@ -43,7 +44,8 @@ bool MayExchangeArms(const HexInfo& h) {
   Troop t;
   if (h.troop == 0xFFFF || h.building_index == 255 || !b.Attach(h.building_index)) return false;
   if (!t.Attach(h.troop) || t.GetWeaponId() == TROOP_NONE) return false;
-  if (!b.ServesCategory(GetTroopCategory(h.troop)) || !AreAllied(h.owner, t.GetCountry()) || t.GetCountry() != 1)
+  if (!b.ServesCategory(GetTroopCategory(h.troop)) || !AreAllied(h.owner, t.GetCountry()) ||
+      t.GetCountry() != 1)
     return false;
   Weapon w;
   if (!w.Attach(t.GetWeaponId())) return false;
@@ -60,7 +62,8 @@ int BuildCargoMenu(uint16_t carrier) {
   if (carrier == 0xFFFF || !c.Attach(carrier) || c.GetWeaponId() == TROOP_NONE) return 0;
   g_cargo[0] = carrier;
   if (c.GetCarriedCount() == 0) return 0;
-  for (int slot = 0; slot < TroopRecord::kCarriedPlaces; ++slot) g_cargo[slot + 1] = c.GetCarried(slot);
+  for (int slot = 0; slot < TroopRecord::kCarriedPlaces; ++slot)
+    g_cargo[slot + 1] = c.GetCarried(slot);
   if (!CanUnloadAt(c.GetPosition(), carrier, 1)) return 0;
   int added = 0;
   Troop t;
@@ -116,7 +119,8 @@ void BuildMapCommandMenu(win::Hwnd /*window*/, uint16_t place) {
 int ShowMapCommandMenu(win::Hwnd owner, int screen_x, int screen_y) {
   win::Point spot{screen_x, screen_y};
   if (win::Hwnd view = GetMapViewWindow()) win::ScreenToClient(view, &spot);
-  if (IsShiftDown() && spot.x >= kSpotLeft && spot.x <= kSpotRight && spot.y >= kSpotTop && spot.y <= kSpotBottom) {
+  if (IsShiftDown() && spot.x >= kSpotLeft && spot.x <= kSpotRight && spot.y >= kSpotTop &&
+      spot.y <= kSpotBottom) {
     PlaySoundEffect(kSoundMenu);
     if (win::Hmenu test = GetShellCalls().GetTestSubMenu())
       win::TrackPopupMenu(test, win::TPM_RIGHTBUTTON, screen_x, screen_y, 0, owner, nullptr);
@@ -132,6 +136,7 @@ int ShowMapCommandMenu(win::Hwnd owner, int screen_x, int screen_y) {
 void DestroyMapMenus() {}
 
 namespace {
-const StateReset kMapMapMenusReset(ResetStage::kAreas,
-                                   [] { for (uint16_t& troop : g_cargo) troop = 0xFFFF; });
+const StateReset kMapMapMenusReset(ResetStage::kAreas, [] {
+  for (uint16_t& troop : g_cargo) troop = 0xFFFF;
+});
 }  // namespace

@@ -57,11 +57,15 @@ bool PaintFirstPass(win::Hwnd window, MapGraphics* g, bool dragging) {
       const int px = ax - X0, py = ay - Y0;
       if (OutOfView(px, py, s, rc)) continue;
       if (dragging) {
-        if (s == 16) PaintHexStaticSmall(px, py, Place(x, y), g, X0, Y0);
-        else PaintHexStatic(px, py, Place(x, y), g, X0, Y0);
+        if (s == 16)
+          PaintHexStaticSmall(px, py, Place(x, y), g, X0, Y0);
+        else
+          PaintHexStatic(px, py, Place(x, y), g, X0, Y0);
       } else {
-        if (s == 16) PaintHexSmall(px, py, Place(x, y), g, PAINT_VIEW, X0, Y0);
-        else PaintHex(px, py, Place(x, y), g, PAINT_VIEW, X0, Y0);
+        if (s == 16)
+          PaintHexSmall(px, py, Place(x, y), g, PAINT_VIEW, X0, Y0);
+        else
+          PaintHex(px, py, Place(x, y), g, PAINT_VIEW, X0, Y0);
       }
     }
   }
@@ -77,7 +81,8 @@ void PaintCombatLayers(MapGraphics* g, MapHex& hex, int px, int py, uint16_t pla
   const int frame = hex.GetFlashFrame();
   if (s == 32) {
     if (frame >= 0 && frame < 4)
-      BlitKeyed(g->back, px, py, b, b, g->marks, kLargeCombatFlash.x, kLargeCombatFlash.y + frame * 64, 0);
+      BlitKeyed(g->back, px, py, b, b, g->marks, kLargeCombatFlash.x,
+                kLargeCombatFlash.y + frame * 64, 0);
   } else if (frame % 2 == 0) {
     BlitKeyed(g->back, px, py, b, b, g->marks, kSmallCombatFlash.x, kSmallCombatFlash.y, 0);
   }
@@ -89,7 +94,8 @@ void PaintSelectionLayers(MapGraphics* g, MapHex& hex, int px, int py) {
   const int idle = hex.GetIdleCounter();
   if (idle < 0 || idle > 7) return;
   const OrderContext* order = GetOrderContext();
-  const bool selected = order->orderState != ORDER_IDLE && hex.GetTroop() != 0xFFFF && hex.GetTroop() == order->troop;
+  const bool selected =
+      order->orderState != ORDER_IDLE && hex.GetTroop() != 0xFFFF && hex.GetTroop() == order->troop;
   int row = -1;
   if (selected && !IsComputerTurn()) {
     Troop troop;
@@ -102,9 +108,11 @@ void PaintSelectionLayers(MapGraphics* g, MapHex& hex, int px, int py) {
     return;
   }
   if (s == 32) {
-    BlitKeyed(g->back, px - 4, py - 4, kFrameWidth, kFrameHeight, g->frames, (idle / 2) * kFrameWidth, row, 0);
+    BlitKeyed(g->back, px - 4, py - 4, kFrameWidth, kFrameHeight, g->frames,
+              (idle / 2) * kFrameWidth, row, 0);
   } else {
-    BlitKeyed(g->back, px, py, 32, 32, g->marks, kSmallSelection.x + (idle % 2) * 32, kSmallSelection.y, 0);
+    BlitKeyed(g->back, px, py, 32, 32, g->marks, kSmallSelection.x + (idle % 2) * 32,
+              kSmallSelection.y, 0);
   }
 }
 
@@ -153,7 +161,9 @@ void PaintMapViewWhileDragging(win::Hwnd window, MapGraphics* g) {
 void PaintMapFringe(MapGraphics* g, int X0, int Y0, int cw, int ch, const win::Rect& rc) {
   if (g == nullptr) return;
   const int last = 40 + 1;
-  auto in_view = [&](int px, int py) { return px <= rc.right && py <= rc.bottom && px >= -cw && py >= -ch; };
+  auto in_view = [&](int px, int py) {
+    return px <= rc.right && py <= rc.bottom && px >= -cw && py >= -ch;
+  };
   if (g->origin.y <= 2) {
     for (int x = 0; x <= last; ++x) {
       int ax = 0, ay = 0;
@@ -181,7 +191,8 @@ void PaintHexEffect(MapGraphics* g, int px, int py, int w, int h, uint16_t place
   const int facing = hex.GetTroopFacing();
   if (e < 1 || e > 24 || frame < 1 || frame > 4 || facing > 3) return;
   const EffectCell& cell = kEffectCells[e];
-  BlitKeyed(g->back, px, py, w, h, g->effects[cell.sheet], facing * 64 + cell.offset, (frame - 1) * 64, 0);
+  BlitKeyed(g->back, px, py, w, h, g->effects[cell.sheet], facing * 64 + cell.offset,
+            (frame - 1) * 64, 0);
 }
 
 void PaintHexDamage(MapGraphics* g, int px, int py, int w, int h, uint16_t place) {

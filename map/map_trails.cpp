@@ -39,7 +39,8 @@ void PaintTrail(MapGraphics* g, int px, int py, int w, int h, int trail, int she
 
 void PaintTrailStart(MapGraphics* g, int px, int py, int w, int h, int trail, int sheet) {
   if (g == nullptr || GetHexSize() != 32) return;
-  const TrailPieceCell* c = LastSide(kTrailStartCells[sheet == TRAIL_SEA ? 1 : 0], trail & kSideBits);
+  const TrailPieceCell* c =
+      LastSide(kTrailStartCells[sheet == TRAIL_SEA ? 1 : 0], trail & kSideBits);
   if (c != nullptr) Copy(g, px, py, w, h, sheet, c->x, c->y);
 }
 
@@ -64,10 +65,17 @@ void PaintMoveTrail(MapGraphics* g, int px, int py, int w, int h, uint16_t place
   int sheet = TRAIL_UNDERSEA;
   switch (GetTroopCategory(static_cast<uint16_t>(GetOrderContext()->troop))) {
     case 0:
-    case 1: sheet = TRAIL_AIR; break;
-    case 2: sheet = TRAIL_LAND; break;
-    case 3: sheet = TRAIL_SEA; break;
-    default: break;
+    case 1:
+      sheet = TRAIL_AIR;
+      break;
+    case 2:
+      sheet = TRAIL_LAND;
+      break;
+    case 3:
+      sheet = TRAIL_SEA;
+      break;
+    default:
+      break;
   }
   PaintTrail(g, px, py, w, h, trail, sheet);
 }

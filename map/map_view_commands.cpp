@@ -55,8 +55,10 @@ win::LResult GetOrigin(win::Hwnd window, win::LParam flag) {
 }
 
 void PaintOne(int px, int py, uint16_t hex, MapGraphics* g, int mode, int X0, int Y0) {
-  if (GetHexSize() == 16) PaintHexSmall(px, py, hex, g, mode, X0, Y0);
-  else PaintHex(px, py, hex, g, mode, X0, Y0);
+  if (GetHexSize() == 16)
+    PaintHexSmall(px, py, hex, g, mode, X0, Y0);
+  else
+    PaintHex(px, py, hex, g, mode, X0, Y0);
 }
 
 win::LResult RedrawHex(win::Hwnd window, win::LParam lp) {
@@ -127,8 +129,8 @@ bool FrameIsActive() { return win::GetActiveWindow() == PeekFrameWindow(); }
 
 win::LResult Tick(win::Hwnd window) {
   MapViewState* v = GetMapViewState();
-  if (!FrameIsActive() || IsToolTipShown() || v->graphics == nullptr || v->dragging || IsComputerTurn() ||
-      IsAutoDeploying() || GetOrderState() == ORDER_MOVING)
+  if (!FrameIsActive() || IsToolTipShown() || v->graphics == nullptr || v->dragging ||
+      IsComputerTurn() || IsAutoDeploying() || GetOrderState() == ORDER_MOVING)
     return 1;
   if (v->autoScroll) ScrollStep(window, v->graphics, v->autoScrollDirection);
   Refresh(window);
@@ -160,13 +162,13 @@ win::LResult SetViewHexSize(win::Hwnd window, int size) {
   constexpr uint32_t kResize = win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE;
   if (size == 16) {
     SetBigSize(rc.right, rc.bottom);
-    win::SetWindowPos(frame, nullptr, 0, 0, std::min(rc.right, kSmallViewWidth), std::min(rc.bottom, kSmallViewHeight),
-                      kResize);
+    win::SetWindowPos(frame, nullptr, 0, 0, std::min(rc.right, kSmallViewWidth),
+                      std::min(rc.bottom, kSmallViewHeight), kResize);
   } else {
     const uint32_t big = GetBigSize();
     const int w = static_cast<int>(big & 0xFFFF), h = static_cast<int>(big >> 16);
-    if (w >= kMinBigWidth && w <= win::GetSystemMetrics(win::SM_CXFULLSCREEN) && h >= kMinBigHeight &&
-        h <= win::GetSystemMetrics(win::SM_CYFULLSCREEN)) {
+    if (w >= kMinBigWidth && w <= win::GetSystemMetrics(win::SM_CXFULLSCREEN) &&
+        h >= kMinBigHeight && h <= win::GetSystemMetrics(win::SM_CYFULLSCREEN)) {
       win::SetWindowPos(frame, nullptr, 0, 0, w, h, kResize);
     } else {
       RestoreWindowPlacement(frame, kMapViewPlacement, 0);

@@ -93,7 +93,8 @@ win::LResult OnCreate(win::Hwnd window) {
   ResetPaletteCycle();
   PaintMapView(window, g_view.graphics);
   Present(window);
-  if (win::TimerProc proc = GetAppTimerProc()) win::SetTimer(GetFrameWindow(), TIMER_MAP_ANIMATION, 20, proc);
+  if (win::TimerProc proc = GetAppTimerProc())
+    win::SetTimer(GetFrameWindow(), TIMER_MAP_ANIMATION, 20, proc);
   g_view.enemyRangeHeld = 0;
   return 0;
 }
@@ -123,7 +124,8 @@ void OnPaint(win::Hwnd window) {
     SelectGamePalette(dc);
     SelectGamePalette(memory.get());
     const win::Rect& r = ps.rcPaint;
-    gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top, gdi::SRCCOPY);
+    gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top,
+                gdi::SRCCOPY);
   }
   win::EndPaint(window, &ps);
 }
@@ -168,8 +170,9 @@ void FollowSkillTarget(uint16_t place) {
   const bool own = hex.GetTroop() != 0xFFFF && troop.Attach(hex.GetTroop()) &&
                    troop.GetCountry() == Scenario().GetCurrentCountry();
   MapHex old;
-  const bool had = g_view.skillHoverHex.x != 255 &&
-                   old.AttachPos(static_cast<uint16_t>(g_view.skillHoverHex.x | (g_view.skillHoverHex.y << 8)));
+  const bool had =
+      g_view.skillHoverHex.x != 255 &&
+      old.AttachPos(static_cast<uint16_t>(g_view.skillHoverHex.x | (g_view.skillHoverHex.y << 8)));
   if (own && hex.HasSkillTargetMark()) {
     if (had) old.ClearHoverMark();
     MapHex at;
@@ -271,9 +274,9 @@ uint16_t HexUnderPoint(int x, int y) {
 
 win::Hwnd CreateViewChildWindow(win::Hwnd map_view) {
   return win::CreateWindowEx(win::WS_EX_TRANSPARENT, "ViewChildWindow", "",
-                             win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS, win::CW_USEDEFAULT,
-                             win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT, map_view, 5000,
-                             GetAppInstance(), nullptr);
+                             win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS,
+                             win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT,
+                             win::CW_USEDEFAULT, map_view, 5000, GetAppInstance(), nullptr);
 }
 
 win::LResult ViewChildWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
@@ -318,6 +321,8 @@ win::LResult ViewChildWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
 }
 
 namespace {
-const StateReset kMapMapViewWindowReset(ResetStage::kAreas,
-                                        [] { g_view = MapViewState{}; g_owner = nullptr; });
+const StateReset kMapMapViewWindowReset(ResetStage::kAreas, [] {
+  g_view = MapViewState{};
+  g_owner = nullptr;
+});
 }  // namespace

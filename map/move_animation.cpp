@@ -49,8 +49,10 @@ void LeavePrevious(const HexInfo& entered, int entered_facing) {
 
 // The trail bits between the previous hex and the new one, on both.
 void MarkPassage() {
-  HexAt(Previous()).AddMoveTrail(NeighbourDirectionBit(g_move.previousX, g_move.previousY, g_move.x, g_move.y));
-  HexAt(Here()).AddMoveTrail(NeighbourDirectionBit(g_move.x, g_move.y, g_move.previousX, g_move.previousY));
+  HexAt(Previous())
+      .AddMoveTrail(NeighbourDirectionBit(g_move.previousX, g_move.previousY, g_move.x, g_move.y));
+  HexAt(Here()).AddMoveTrail(
+      NeighbourDirectionBit(g_move.x, g_move.y, g_move.previousX, g_move.previousY));
 }
 
 void DrawMover(int follow) {
@@ -77,7 +79,8 @@ bool FindHiddenNeighbour(HexInfo* found) {
   GetHexNeighbours(g_move.x, g_move.y, around);
   for (const HexInfo& n : around) {
     if (n.x == 255 || n.troop == 0xFFFF || CountryOfTroop(n.troop) == current) continue;
-    const bool hidden = (n.sight_bits & (SIGHT_STEALTH | SIGHT_SUBMERGED)) != 0 || !SeenByCurrent(n.sight_bits);
+    const bool hidden =
+        (n.sight_bits & (SIGHT_STEALTH | SIGHT_SUBMERGED)) != 0 || !SeenByCurrent(n.sight_bits);
     if (!hidden || !CanAttackUnit(n.troop, n.x, n.y, Mover(), g_move.x, g_move.y, 0)) continue;
     *found = n;
     return true;
@@ -163,8 +166,8 @@ int StepMoveAnimation() {
   const int entered_facing = HexAt(Here()).GetTroopFacing();
 
   // Running into a hidden troop: the mover steps back and stops there.
-  if (entered.troop != 0xFFFF &&
-      (!SeenByCurrent(entered.sight_bits) || (entered.sight_bits & (SIGHT_STEALTH | SIGHT_SUBMERGED)))) {
+  if (entered.troop != 0xFFFF && (!SeenByCurrent(entered.sight_bits) ||
+                                  (entered.sight_bits & (SIGHT_STEALTH | SIGHT_SUBMERGED)))) {
     g_move.ambushX = g_move.x;
     g_move.ambushY = g_move.y;
     g_move.ambusher = entered.troop;
@@ -191,7 +194,8 @@ int StepMoveAnimation() {
   }
 
   MarkPassage();
-  HexAt(Here()).SetTroopFacing(NeighbourFacing(g_move.x, g_move.y, g_move.previousX, g_move.previousY));
+  HexAt(Here()).SetTroopFacing(
+      NeighbourFacing(g_move.x, g_move.y, g_move.previousX, g_move.previousY));
   DrawMover(1);
   MarkSightAreaPlain(g_move.x, g_move.y, SightOfMover(), SIGHT_MOVE_SEEN);
   LeavePrevious(entered, entered_facing);
@@ -234,7 +238,8 @@ int FinishMove() {
     c.orderCode = ORDER_AMBUSHED;
   } else {
     const int d = HexDistance(g_move.ambushX, g_move.ambushY, g_move.x, g_move.y);
-    c.orderCode = CanAttackUnit(g_move.ambusher, g_move.ambushX, g_move.ambushY, Mover(), g_move.x, g_move.y, d)
+    c.orderCode = CanAttackUnit(g_move.ambusher, g_move.ambushX, g_move.ambushY, Mover(), g_move.x,
+                                g_move.y, d)
                       ? ORDER_FIRE
                       : ORDER_AMBUSHED;
   }

@@ -14,10 +14,10 @@ struct MoveState {
   RouteStep* steps = nullptr;  // the route, MAX_ROUTE_STEPS + 1 entries; null between moves
   int stepIndex = 0;           // the next step to play
   uint8_t targetX = 255, targetY = 255;
-  uint8_t x = 255, y = 255;          // where the troop's picture stands now
+  uint8_t x = 255, y = 255;                  // where the troop's picture stands now
   uint8_t previousX = 255, previousY = 255;  // before the last step
-  HexInfo moving{};       // what is drawn on the hex the troop enters
-  HexInfo underneath{};   // the hex the troop stands on, as it was before the troop was drawn
+  HexInfo moving{};                          // what is drawn on the hex the troop enters
+  HexInfo underneath{};  // the hex the troop stands on, as it was before the troop was drawn
   uint8_t underneathFacing = 0;  // and the facing that hex had
   int ambush = 0;
   uint8_t ambushX = 255, ambushY = 255;

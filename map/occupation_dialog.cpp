@@ -31,7 +31,8 @@
 
 namespace {
 
-constexpr int kStripW = 16, kStripH = 188, kStripY = 12, kStripLeftStill = 16, kStripLeftMovie = 15, kStripRight = 340;
+constexpr int kStripW = 16, kStripH = 188, kStripY = 12, kStripLeftStill = 16, kStripLeftMovie = 15,
+              kStripRight = 340;
 constexpr int kPieceW = 20, kPieceH = 40, kPieceY = 212, kPieceLeft = 7, kPieceRight = 344;
 constexpr int kPictureX = 36, kPictureY = 16, kPictureW = 300, kPictureH = 180;
 constexpr win::Rect kLine1{44, 216, 323, 229}, kLine2{44, 232, 323, 245};
@@ -61,7 +62,9 @@ struct Occupation {
 Occupation g_box;
 int g_tick = 9;
 
-int CaptureSound(int country) { return HumanCountryOrZero(country) != 0 ? kHumanSound : kComputerSound; }
+int CaptureSound(int country) {
+  return HumanCountryOrZero(country) != 0 ? kHumanSound : kComputerSound;
+}
 
 // The row of the country's pieces in "Senry_bt.bmp"; -1 outside 1 to 5.
 int PieceRow(int country) {
@@ -70,10 +73,10 @@ int PieceRow(int country) {
 }
 
 void DrawStrips(int x_left, int frame) {
-  BlitKeyed(g_box.back.get(), x_left, kStripY, kStripW, kStripH, g_box.strips.get(), kStripW * frame, 0,
-            SPRITE_KEY_INDEX);
-  BlitKeyed(g_box.back.get(), kStripRight, kStripY, kStripW, kStripH, g_box.strips.get(), kStripW * frame, 0,
-            SPRITE_KEY_INDEX);
+  BlitKeyed(g_box.back.get(), x_left, kStripY, kStripW, kStripH, g_box.strips.get(),
+            kStripW * frame, 0, SPRITE_KEY_INDEX);
+  BlitKeyed(g_box.back.get(), kStripRight, kStripY, kStripW, kStripH, g_box.strips.get(),
+            kStripW * frame, 0, SPRITE_KEY_INDEX);
 }
 
 void DrawHeadline(win::Hwnd box, const char* text, win::Rect rect) {
@@ -104,7 +107,8 @@ void OpenMovie(win::Hwnd box, const char* name) {
 // The box shown with the movie above it, and the movie started.
 void StartMovie(win::Hwnd box) {
   if (win::Hwnd movie = GetMovieWindow())
-    win::SetWindowPos(movie, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+    win::SetWindowPos(movie, win::HWND_TOP, 0, 0, 0, 0,
+                      win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
   StartOccupationTimer(box);
   PlayMovie(box);
 }
@@ -123,7 +127,8 @@ bool DrawStill(win::Hwnd box, int kind) {
   std::snprintf(name, sizeof name, "occup%d.bmp", OccupationPictureNumber(kind));
   std::unique_ptr<DibPicture> still = LoadMapPicture(name);
   if (!win::IsWindow(box)) return false;  // closed under the box of an unreadable picture
-  BlitKeyed(g_box.back.get(), kPictureX, kPictureY, kPictureW, kPictureH, still.get(), 0, 0, SPRITE_KEY_INDEX);
+  BlitKeyed(g_box.back.get(), kPictureX, kPictureY, kPictureW, kPictureH, still.get(), 0, 0,
+            SPRITE_KEY_INDEX);
   return true;
 }
 
@@ -139,7 +144,8 @@ void Close(win::Hwnd box) {
 }  // namespace
 
 const char* OccupationMovieName(int kind) {
-  static const char* const kMovies[] = {"Headq.avi", "City.avi", "Radar.avi", "Airport.avi", "Port.avi"};
+  static const char* const kMovies[] = {"Headq.avi", "City.avi", "Radar.avi", "Airport.avi",
+                                        "Port.avi"};
   return kMovies[kind >= 0 && kind < 4 ? kind : 4];
 }
 
@@ -219,8 +225,10 @@ int PrepareOccupationStep(win::Hwnd box) {
       g_box.strips = LoadMapPicture("Senry_bt.bmp");
       if (!win::IsWindow(box)) return 0;  // closed under the box of an unreadable picture
       if (const int row = PieceRow(g_box.country); row >= 0) {
-        BlitKeyed(g_box.back.get(), kPieceLeft, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 64, kPieceH * row, 0);
-        BlitKeyed(g_box.back.get(), kPieceRight, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 84, kPieceH * row, 0);
+        BlitKeyed(g_box.back.get(), kPieceLeft, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 64,
+                  kPieceH * row, 0);
+        BlitKeyed(g_box.back.get(), kPieceRight, kPieceY, kPieceW, kPieceH, g_box.strips.get(), 84,
+                  kPieceH * row, 0);
       }
       break;
     case OCCUPATION_STEP_HEADLINE: {
@@ -234,7 +242,8 @@ int PrepareOccupationStep(win::Hwnd box) {
       CenterWindowOn(win::GetDesktopWindow(), box, 3);
       win::Rect r;
       win::GetWindowRect(box, &r);
-      win::SetWindowPos(box, win::HWND_TOP, r.left - 1, r.top, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
+      win::SetWindowPos(box, win::HWND_TOP, r.left - 1, r.top, 0, 0,
+                        win::SWP_NOSIZE | win::SWP_NOZORDER);
       if (movie)
         OpenMovie(box, OccupationMovieName(KindOfBuilding(g_box.building)));
       else if (!DrawStill(box, KindOfBuilding(g_box.building)))
@@ -257,9 +266,7 @@ int PrepareOccupationStep(win::Hwnd box) {
   return 1;
 }
 
-int OccupationStepsDone() {
-  return g_box.back ? g_box.steps_done : 0;
-}
+int OccupationStepsDone() { return g_box.back ? g_box.steps_done : 0; }
 
 void StartOccupationTimer(win::Hwnd box) {
   win::SetTimer(box, TIMER_OCCUPATION_ANIMATION, kTickMs, OccupationTimerProc);
@@ -276,7 +283,8 @@ void OccupationTimerProc(win::Hwnd box, win::Msg /*msg*/, uintptr_t /*id*/, uint
   if (!g_box.movie_raised) {
     g_box.movie_raised = true;
     if (win::Hwnd movie = GetMovieWindow())
-      win::SetWindowPos(movie, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+      win::SetWindowPos(movie, win::HWND_TOP, 0, 0, 0, 0,
+                        win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
   }
   ++g_tick;
   // Everything but the movie's area, which the movie window paints.
@@ -321,7 +329,8 @@ intptr_t OccupationDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
       }
       return 1;
     case win::MM_MCINOTIFY:
-      if (wp == av::MCI_NOTIFY_SUCCESSFUL || wp == av::MCI_NOTIFY_ABORTED || wp == av::MCI_NOTIFY_FAILURE)
+      if (wp == av::MCI_NOTIFY_SUCCESSFUL || wp == av::MCI_NOTIFY_ABORTED ||
+          wp == av::MCI_NOTIFY_FAILURE)
         win::PostMessage(box, win::WM_CLOSE, 0, 0);
       return 1;
     case win::WM_CLOSE:
@@ -341,8 +350,8 @@ intptr_t OccupationDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
 
 int ShowOccupation(win::Hwnd owner, int country, int building) {
   EnsureBoxTemplates();
-  const win::LParam param =
-      static_cast<win::LParam>((static_cast<uint32_t>(country & 0xFFFF) << 16) | static_cast<uint32_t>(building & 0xFFFF));
+  const win::LParam param = static_cast<win::LParam>(
+      (static_cast<uint32_t>(country & 0xFFFF) << 16) | static_cast<uint32_t>(building & 0xFFFF));
   win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, owner, OccupationDialogProc, param);
   return 1;
 }

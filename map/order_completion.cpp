@@ -133,7 +133,8 @@ void CompleteOrder() {
   const uint16_t target = c.targetPlace.Packed();
   Troop t;
   const bool selected = troop != 0xFFFF && t.Attach(troop) && t.GetWeaponId() != TROOP_NONE;
-  if (selected && t.GetStrength() != 0 && CanCaptureBuilding(target, troop)) CaptureBuilding(troop, target);
+  if (selected && t.GetStrength() != 0 && CanCaptureBuilding(target, troop))
+    CaptureBuilding(troop, target);
   const bool map_ended = c.orderCode == ORDER_MAP_ENDED;
   CommitMoveTrails(troop);
   EmptyMultiAttack();
@@ -145,12 +146,14 @@ void CompleteOrder() {
     FireWonTriggers();
     // The operation has ended. Posted: the frame closes the map windows, and this runs inside
     // a click on the map view.
-    if (win::Hwnd frame = PeekFrameWindow()) win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
+    if (win::Hwnd frame = PeekFrameWindow())
+      win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
   } else {
     if (selected) {
       const int extra_move = AccountAction(t);
       const bool moved = !(c.targetPlace == c.startPlace);
-      if (c.orderCode != ORDER_BOARD && (t.GetStatus() & TROOP_ABOARD) && moved) UnloadFromCarrier(troop);
+      if (c.orderCode != ORDER_BOARD && (t.GetStatus() & TROOP_ABOARD) && moved)
+        UnloadFromCarrier(troop);
       if ((t.GetStatus() & TROOP_ABOARD) && !moved) {
         // Put back into the carrier it was taken out of: no fuel is spent.
         HexInfo start;

@@ -74,7 +74,9 @@ void EmptyMultiAttack() {
   g_multi.pendingSlot = 0xFF;
 }
 
-int CountMultiAttackTargets() { return (g_multi.troops[0] != 0xFFFF) + (g_multi.troops[1] != 0xFFFF); }
+int CountMultiAttackTargets() {
+  return (g_multi.troops[0] != 0xFFFF) + (g_multi.troops[1] != 0xFFFF);
+}
 
 HexInfo* GetStartHexInfo(int reread, HexInfo* out) {
   if (reread) Reread(&g_start_info, g_context.startPlace);

@@ -70,8 +70,10 @@ void DropMultiAttack() {
 void SetMultiMark(uint16_t place, bool on) {
   MapHex hex;
   if (!hex.AttachPos(place)) return;
-  if (on) hex.SetMultiTargetMark();
-  else hex.ClearMultiTargetMark();
+  if (on)
+    hex.SetMultiTargetMark();
+  else
+    hex.ClearMultiTargetMark();
 }
 
 // After an executed attack: the map and the HQ window see its result, and the order completes.
@@ -122,7 +124,8 @@ bool ExecuteAmbushFire() {
     ShowSmallEventNotice(view, Selected(), NOTICE_AMBUSHED);
     MapHex hex;
     const int current = order::CurrentCountry();
-    if (hex.AttachPos(c.attackPlace.Packed()) && current >= 1 && current <= 5) hex.AddSightBits(1 << (current - 1));
+    if (hex.AttachPos(c.attackPlace.Packed()) && current >= 1 && current <= 5)
+      hex.AddSightBits(1 << (current - 1));
     order::RedrawView(0);
   } else {
     ShowSmallEventNotice(view, ambusher, NOTICE_SURPRISE_ATTACK);
@@ -136,7 +139,8 @@ bool ExecuteAmbushFire() {
 
 bool ExecuteBoarding(uint16_t place) {
   OrderContext& c = Ctx();
-  if (order::ComputerPlays() && !(IsAt(c.currentPlace, place) && IsAt(c.targetPlace, place))) return true;
+  if (order::ComputerPlays() && !(IsAt(c.currentPlace, place) && IsAt(c.targetPlace, place)))
+    return true;
   c.attackPlace = PlaceOf(place);
   const uint16_t troop = Selected();
   if (IsTroopAboard(troop) && !(c.targetPlace == c.startPlace)) UnloadFromCarrier(troop);
@@ -228,12 +232,15 @@ bool ExecuteTargetOrder(uint16_t place, uint16_t troop) {
   OrderContext& c = Ctx();
   if (c.orderState != ORDER_TARGETED) return false;
   const int stored = c.orderCode;
-  const bool keeps_code = stored == ORDER_MULTI_ATTACK || stored == ORDER_FIRE || stored == ORDER_AMBUSHED ||
-                          stored == ORDER_BOARD || order::ComputerPlays();
+  const bool keeps_code = stored == ORDER_MULTI_ATTACK || stored == ORDER_FIRE ||
+                          stored == ORDER_AMBUSHED || stored == ORDER_BOARD ||
+                          order::ComputerPlays();
   if (!keeps_code) {
     if (!ClassifyTarget(place)) return false;
     const int code = c.orderCode;
-    if (code != ORDER_ATTACK && code != ORDER_FIRE && code != ORDER_CANCEL && !IsAt(c.targetPlace, place)) return false;
+    if (code != ORDER_ATTACK && code != ORDER_FIRE && code != ORDER_CANCEL &&
+        !IsAt(c.targetPlace, place))
+      return false;
   }
   switch (c.orderCode) {
     case ORDER_MOVE:
@@ -299,7 +306,8 @@ int ConfirmMultiAttack(uint16_t attacker, uint16_t target, uint16_t target_place
   }
   if (entry >= 0 && CountMultiAttackTargets() == 1) {
     const OrderPlace at = Ctx().currentPlace;
-    m->pendingSlot = ChooseBestWeapon(attacker, at.Packed(), target, target_place, GetOrderedTroop());
+    m->pendingSlot =
+        ChooseBestWeapon(attacker, at.Packed(), target, target_place, GetOrderedTroop());
     MarkTargetsAgain();
     SetMultiMark(m->hexes[0], true);
   }

@@ -31,15 +31,16 @@ bool HumanPlaysCurrent() { return IsHumanCountry(CurrentCountry()); }
 bool ComputerPlays() { return IsComputerTurn(); }
 
 bool MayShowHex(const MapHex& hex) {
-  return DebugFlags::GetWatchAi() != 0 || IsFogOfWarOn() == 0 || (hex.GetSightBits() & GetObserverMask()) != 0 ||
-         HumanPlaysCurrent();
+  return DebugFlags::GetWatchAi() != 0 || IsFogOfWarOn() == 0 ||
+         (hex.GetSightBits() & GetObserverMask()) != 0 || HumanPlaysCurrent();
 }
 
 void RedrawView(win::LParam lp) { SendViewCommand(VIEWCMD_REDRAW, lp); }
 
 void RedrawHex(uint16_t place, int flag) {
   SendViewCommand(VIEWCMD_REDRAW_HEX,
-                  static_cast<win::LParam>((place & 0xFF) | (place & 0xFF00) | (static_cast<uint32_t>(flag) << 16)));
+                  static_cast<win::LParam>((place & 0xFF) | (place & 0xFF00) |
+                                           (static_cast<uint32_t>(flag) << 16)));
 }
 
 void SendHqUpdate() {
@@ -56,7 +57,8 @@ void UpdateHqMap() {
 
 void SendCommentLegend(int action, int bits) {
   if (win::Hwnd comment = GetCommentWindow())
-    win::SendMessage(comment, kCommentLegend, static_cast<win::WParam>(action), static_cast<win::LParam>(bits));
+    win::SendMessage(comment, kCommentLegend, static_cast<win::WParam>(action),
+                     static_cast<win::LParam>(bits));
 }
 
 }  // namespace order

@@ -26,15 +26,21 @@ namespace {
 
 int LegendOfCode(int code) {
   switch (code) {
-    case FORECAST_FAVOURABLE: return LEGEND_FAVOURABLE;
-    case FORECAST_UNFAVOURABLE: return LEGEND_UNFAVOURABLE;
-    case FORECAST_EVEN: return LEGEND_EVEN;
-    default: return 0;
+    case FORECAST_FAVOURABLE:
+      return LEGEND_FAVOURABLE;
+    case FORECAST_UNFAVOURABLE:
+      return LEGEND_UNFAVOURABLE;
+    case FORECAST_EVEN:
+      return LEGEND_EVEN;
+    default:
+      return 0;
   }
 }
 
 // The selected troop after it left its start place.
-bool HasMoved(uint16_t troop) { return GetSelectedTroop() == troop && HasSelectedTroopMoved() != 0; }
+bool HasMoved(uint16_t troop) {
+  return GetSelectedTroop() == troop && HasSelectedTroopMoved() != 0;
+}
 
 // A carried troop that has not left its carrier attacks nothing.
 bool SitsInCarrier(uint16_t troop) { return IsTroopAboard(troop) != 0 && !HasMoved(troop); }
@@ -57,14 +63,16 @@ int FirstNeighbourSlot(Troop& a, uint16_t target) {
   const int category = GetTroopCategory(target);
   const int set = a.GetArmamentSet();
   for (int slot = 0; slot < 4; ++slot) {
-    if (a.GetArmRange(set, slot) == 1 && a.GetAmmo(slot) > 0 && a.GetAttackVs(category, set, slot) > 0) return slot;
+    if (a.GetArmRange(set, slot) == 1 && a.GetAmmo(slot) > 0 &&
+        a.GetAttackVs(category, set, slot) > 0)
+      return slot;
   }
   return 0xFF;
 }
 
 void UpdateLegend(int legend) {
-  constexpr int kMarkLegends =
-      LEGEND_FAVOURABLE | LEGEND_UNFAVOURABLE | LEGEND_EVEN | LEGEND_CAPTURE | LEGEND_SUPPLY | LEGEND_BOARD;
+  constexpr int kMarkLegends = LEGEND_FAVOURABLE | LEGEND_UNFAVOURABLE | LEGEND_EVEN |
+                               LEGEND_CAPTURE | LEGEND_SUPPLY | LEGEND_BOARD;
   order::SendCommentLegend(2, LEGEND_DEPLOYABLE | (kMarkLegends & ~legend));
   if (legend) order::SendCommentLegend(1, legend);
   if (win::Hwnd comment = GetCommentWindow()) {
@@ -75,7 +83,8 @@ void UpdateLegend(int legend) {
 
 // Reached or in a zone of control: supply or capture on a building, else reach unless an own or
 // allied troop stands there. Answers the legend bit noted.
-int MarkReached(MapHex& hex, int x, int y, uint16_t troop, int country, int category, bool captures) {
+int MarkReached(MapHex& hex, int x, int y, uint16_t troop, int country, int category,
+                bool captures) {
   HexInfo info;
   GetHexInfo(x, y, &info);
   Building b;
@@ -146,7 +155,8 @@ void MarkAttackTargets(RouteRequest* r) {
   UpdateLegend(legend);
 }
 
-void ForecastAttack(uint16_t attacker, uint16_t attacker_hex, int x, int y, int* kills, int* losses, int* code) {
+void ForecastAttack(uint16_t attacker, uint16_t attacker_hex, int x, int y, int* kills, int* losses,
+                    int* code) {
   *kills = 0;
   *losses = 0;
   *code = FORECAST_NONE;
@@ -155,7 +165,9 @@ void ForecastAttack(uint16_t attacker, uint16_t attacker_hex, int x, int y, int*
   const uint16_t target = target_info.troop;
   const uint16_t target_hex = order::Pack(x, y);
   Troop a;
-  if (target_info.x == 255 || target == 0xFFFF || !a.Attach(attacker) || a.GetWeaponId() == TROOP_NONE) return;
+  if (target_info.x == 255 || target == 0xFFFF || !a.Attach(attacker) ||
+      a.GetWeaponId() == TROOP_NONE)
+    return;
   const MultiAttackState* multi = GetMultiAttackState();
   const int pending = multi->pendingSlot;
   CombatRecord record;
@@ -172,12 +184,15 @@ void ForecastAttack(uint16_t attacker, uint16_t attacker_hex, int x, int y, int*
     held = multi->troops[0] == target ? 0 : 1;
   }
   if (a.GetMultiAttack() && HexDistance(attacker_hex & 0xFF, attacker_hex >> 8, x, y) > 1) return;
-  int slot = pending != 0xFF ? pending : ChooseBestWeapon(attacker, attacker_hex, target, target_hex, GetOrderedTroop());
+  int slot = pending != 0xFF
+                 ? pending
+                 : ChooseBestWeapon(attacker, attacker_hex, target, target_hex, GetOrderedTroop());
   if (slot < 0 || slot > 3) return;
   // After a move a troop that cannot attack after moving fires only at a neighbour, as the attack
   // itself decides (ChooseBestWeapon): with the long-range attack any of its arms, else an arm of
   // range 1. The result is judged from a true neighbour of the target.
-  if (HasMoved(attacker) && a.CanAttackAfterMove() == 0 && a.GetArmRange(a.GetArmamentSet(), slot) > 1) {
+  if (HasMoved(attacker) && a.CanAttackAfterMove() == 0 &&
+      a.GetArmRange(a.GetArmamentSet(), slot) > 1) {
     if (a.HasLongRangeAttack() == 0) {
       slot = FirstNeighbourSlot(a, target);
       if (slot == 0xFF) return;
@@ -217,13 +232,15 @@ int ClassifyTarget(uint16_t place) {
     order->orderCode = ORDER_BOARD;
     return 1;
   }
-  if ((there == 0xFFFF || there == selected) && hex.HasCaptureMark() && CanCaptureBuilding(place, selected)) {
+  if ((there == 0xFFFF || there == selected) && hex.HasCaptureMark() &&
+      CanCaptureBuilding(place, selected)) {
     order->orderCode = ORDER_CAPTURE;
     return 1;
   }
   if (!hex.HasReachMark() && !hex.HasCaptureMark() && !hex.HasSupplyMark()) return 0;
   // A hidden troop does not stop the choice: the move runs into it.
-  if (there != 0xFFFF && there != selected && IsTroopVisibleTo(there, order::CurrentCountry())) return 0;
+  if (there != 0xFFFF && there != selected && IsTroopVisibleTo(there, order::CurrentCountry()))
+    return 0;
   order->orderCode = ORDER_MOVE;
   return 1;
 }

@@ -14,7 +14,8 @@ void MarkAttackTargets(RouteRequest* request);
 // The expected result of the attacker standing at attacker_hex against the troop on (x, y):
 // machines destroyed and lost, and the evaluation code (FORECAST_NONE: no attack mark). The
 // forecast cell of (x, y) is written unless the code is FORECAST_NONE.
-void ForecastAttack(uint16_t attacker, uint16_t attacker_hex, int x, int y, int* kills, int* losses, int* code);
+void ForecastAttack(uint16_t attacker, uint16_t attacker_hex, int x, int y, int* kills, int* losses,
+                    int* code);
 // Sets the order code of the order context for a click on the place; 1 when the place is a
 // target of the selected troop.
 int ClassifyTarget(uint16_t place);

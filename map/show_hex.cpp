@@ -13,5 +13,6 @@ void ShowHexInView(int x, int y, int command) {
     const uint8_t mask = GetDisplaySightMask(Scenario().GetCurrentCountry());
     if (!on_grid || (hex.GetSightBits() & mask) == 0) return;
   }
-  SendViewCommand(static_cast<win::WParam>(command), static_cast<win::LParam>((x & 0xFF) | ((y & 0xFF) << 16)));
+  SendViewCommand(static_cast<win::WParam>(command),
+                  static_cast<win::LParam>((x & 0xFF) | ((y & 0xFF) << 16)));
 }

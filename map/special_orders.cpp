@@ -41,7 +41,6 @@ using special_orders::kRowsTop;
 
 namespace {
 
-
 constexpr int kNoCorps = 0xFF;
 constexpr int kNoSkill = 0xFF;
 constexpr int kDescriptionBytesPerLine = 40;
@@ -65,11 +64,14 @@ int ColumnX(int i) { return kColumnX + kColumnStep * i; }
 // The column with a corps whose strip holds x, or -1.
 int ColumnAt(int px) {
   for (int i = 0; i < 3; ++i)
-    if (g_orders.corps[i] != kNoCorps && px >= ColumnX(i) && px < ColumnX(i) + kColumnWidth) return i;
+    if (g_orders.corps[i] != kNoCorps && px >= ColumnX(i) && px < ColumnX(i) + kColumnWidth)
+      return i;
   return -1;
 }
 
-bool OnClose(int px, int py) { return In(px, py, kCloseX, kCloseY, kCloseX + kCloseW, kCloseY + kCloseH); }
+bool OnClose(int px, int py) {
+  return In(px, py, kCloseX, kCloseY, kCloseX + kCloseW, kCloseY + kCloseH);
+}
 
 void Restore() { CopyPixels(g_orders.back.get(), g_orders.background.get()); }
 
@@ -90,7 +92,8 @@ intptr_t OnInit(win::Hwnd dialog) {
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
   for (int i = 0; i < 3; ++i)
     if (d.corps[i] != kNoCorps)
-      DrawCommanderSkillColumn(dialog, d.background.get(), ColumnX(i), kPortraitY, d.corps[i], nullptr);
+      DrawCommanderSkillColumn(dialog, d.background.get(), ColumnX(i), kPortraitY, d.corps[i],
+                               nullptr);
   DrawOrdersCloseButton(dialog, d.background.get(), kCloseX, kCloseY, 0);
   CopyImageOverClient(dialog, d.back.get(), d.background.get());
   ShowNow(dialog);
@@ -105,7 +108,8 @@ void OnMouseMove(win::Hwnd dialog, int px, int py) {
   if (column >= 0 && py >= kRowsTop && py < kRowsBottom) {
     Restore();
     const win::Point p{px, py};
-    DrawCommanderSkillColumn(dialog, d.back.get(), ColumnX(column), kPortraitY, d.corps[column], &p);
+    DrawCommanderSkillColumn(dialog, d.back.get(), ColumnX(column), kPortraitY, d.corps[column],
+                             &p);
     d.hover = true;
   } else if (column >= 0 && py >= kPortraitY && py < kPortraitBottom) {
     Restore();
@@ -124,7 +128,8 @@ void OnSkillClick(win::Hwnd dialog, int column, int px, int py) {
   const int corps = d.corps[column];
   Restore();
   const win::Point p{px, py};
-  const int skill = DrawCommanderSkillColumn(dialog, d.back.get(), ColumnX(column), kPortraitY, corps, &p);
+  const int skill =
+      DrawCommanderSkillColumn(dialog, d.back.get(), ColumnX(column), kPortraitY, corps, &p);
   ShowNow(dialog);
   // Below the last learnt skill nothing is chosen.
   if (skill == kNoSkill) return;
@@ -153,8 +158,8 @@ void OnButtonDown(win::Hwnd dialog, int px, int py) {
   if (column >= 0 && py >= kPortraitY && py < kPortraitBottom) {
     Restore();
     const int x = ColumnX(column);
-    PressCommanderPortrait(dialog, win::Rect{x, kPortraitY, x + kColumnWidth, kPortraitBottom}, d.back.get(),
-                           d.corps[column], d.country);
+    PressCommanderPortrait(dialog, win::Rect{x, kPortraitY, x + kColumnWidth, kPortraitBottom},
+                           d.back.get(), d.corps[column], d.country);
   } else if (column >= 0 && py >= kRowsTop && py < kRowsBottom) {
     OnSkillClick(dialog, column, px, py);
   } else if (OnClose(px, py) && !d.close_pressed) {
@@ -207,7 +212,8 @@ std::string FormatSpecialOrderLine(int skill) {
   return line;
 }
 
-int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y, int corps, const win::Point* point) {
+int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y, int corps,
+                             const win::Point* point) {
   DrawCommanderPortrait(window, picture, corps, x, y);
   int row = kNoSkill;
   if (point != nullptr) {
@@ -219,7 +225,8 @@ int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y
   }
   char description[kSkillDescriptionBytes] = {};
   uint8_t skill = kNoSkill;
-  const char* text = DrawSkillListWithMark(window, picture, x, y + 128, 0, kRowHeight, 13, 1, corps, row, &skill);
+  const char* text =
+      DrawSkillListWithMark(window, picture, x, y + 128, 0, kRowHeight, 13, 1, corps, row, &skill);
   if (text != nullptr) std::snprintf(description, sizeof description, "%s", text);
   Corps c;
   Commander commander;
@@ -229,7 +236,9 @@ int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y
   if (skill != kNoSkill) {
     DrawPictureText(picture, kLineX, kLineY, FormatSpecialOrderLine(skill).c_str(), 14, 13);
     PictureDc dc(picture);
-    if (dc) DrawWrappedTextBlock(dc.get(), kLineX, kDescriptionY, 20, 14, kDescriptionBytesPerLine, description);
+    if (dc)
+      DrawWrappedTextBlock(dc.get(), kLineX, kDescriptionY, 20, 14, kDescriptionBytesPerLine,
+                           description);
   }
   return skill;
 }
@@ -237,10 +246,12 @@ int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y
 void DrawOrdersCloseButton(win::Hwnd /*window*/, DibPicture* picture, int x, int y, int state) {
   const char* sheet = state == 0 ? "Op2_bt1.mbm" : state == 1 ? "Op2_bt2.mbm" : "Op2_bt3.mbm";
   std::unique_ptr<DibPicture> face = LoadMapPicture(sheet);
-  if (IsUsable(face)) BlitKeyed(picture, x, y, kCloseW, kCloseH, face.get(), 200, 44, SPRITE_KEY_INDEX);
+  if (IsUsable(face))
+    BlitKeyed(picture, x, y, kCloseW, kCloseH, face.get(), 200, 44, SPRITE_KEY_INDEX);
 }
 
-void PressCommanderPortrait(win::Hwnd window, win::Rect rect, DibPicture* picture, int corps, int country) {
+void PressCommanderPortrait(win::Hwnd window, win::Rect rect, DibPicture* picture, int corps,
+                            int country) {
   constexpr int kW = 84, kH = 96;
   std::unique_ptr<DibPicture> saved = MakeBlankMapPicture(window, kW, kH);
   if (saved) BlitKeyed(saved.get(), 0, 0, kW, kH, picture, rect.left, rect.top, SPRITE_KEY_INDEX);
@@ -254,7 +265,8 @@ void PressCommanderPortrait(win::Hwnd window, win::Rect rect, DibPicture* pictur
   win::UpdateWindow(window);
 }
 
-intptr_t SpecialOrderDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
+intptr_t SpecialOrderDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/,
+                                win::LParam lp) {
   switch (msg) {
     case win::WM_INITDIALOG:
       // Without its pictures the dialog ends at once, as closed.
@@ -293,7 +305,8 @@ int ShowSpecialOrders(win::Hwnd owner, int corps, int country) {
       d.corps[0] = corps;
     }
     d.country = country;
-    const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_SPECIAL_ORDERS, owner, SpecialOrderDialogProc, 0);
+    const intptr_t result =
+        win::DialogBoxParam(GetAppInstance(), IDD_SPECIAL_ORDERS, owner, SpecialOrderDialogProc, 0);
     if (result != 1) return 0;
     // An all-troops order asks first; declined, the commanders are shown again.
     if (ConfirmSpecialSkill() != 0) return 1;

@@ -26,10 +26,12 @@ intptr_t SpecialOrderDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
 // Draws one column (portrait at (x, y), name, skill list) into the picture; with a point the
 // skill row under it is marked and its line and description drawn. The marked skill's id, 255
 // for none.
-int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y, int corps, const win::Point* point);
+int DrawCommanderSkillColumn(win::Hwnd window, DibPicture* picture, int x, int y, int corps,
+                             const win::Point* point);
 // The close button at (x, y): state 0 up, 1 pressed, any other the third look.
 void DrawOrdersCloseButton(win::Hwnd window, DibPicture* picture, int x, int y, int state);
 // Shows the portrait pressed while the commander's detail dialog runs, then restores it.
-void PressCommanderPortrait(win::Hwnd window, win::Rect rect, DibPicture* picture, int corps, int country);
+void PressCommanderPortrait(win::Hwnd window, win::Rect rect, DibPicture* picture, int corps,
+                            int country);
 // "categories／kind･duration" of the skill; empty for skill 255 or a skill that does not exist.
 std::string FormatSpecialOrderLine(int skill);

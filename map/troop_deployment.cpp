@@ -51,7 +51,8 @@ int AddWaitingCorps(const HexInfo& h, int country, uint8_t* list, int count) {
   if (!b.Attach(h.building_index)) return count;
   for (int slot = 0; slot < 3 && count < 3; ++slot) {
     const int corps = b.GetCommanderSlot(slot);
-    if (corps != kNoCorps && CountUndeployedTroops(country, corps) > 0) list[count++] = static_cast<uint8_t>(corps);
+    if (corps != kNoCorps && CountUndeployedTroops(country, corps) > 0)
+      list[count++] = static_cast<uint8_t>(corps);
   }
   return count;
 }
@@ -80,15 +81,16 @@ intptr_t OnChoiceInit(win::Hwnd dialog, CorpsChoiceState* s) {
   win::MoveWindow(dialog, x < 0 ? 0 : x, y < 0 ? 0 : y, w, h, true);
   for (int i = 0; i < 3; ++i) {
     if (g_choice.corps[i] == 0xFF) continue;
-    DrawCommanderPortrait(dialog, s->picture.get(), g_choice.corps[i], kPortraitLeft + kPortraitStep * i, kPortraitTop);
+    DrawCommanderPortrait(dialog, s->picture.get(), g_choice.corps[i],
+                          kPortraitLeft + kPortraitStep * i, kPortraitTop);
   }
   win::WindowDc window_dc(dialog);
   gdi::MemoryDc memory(window_dc.get());
   if (memory) {
     gdi::Selection picked(memory.get(), s->picture->GetBitmap());
     SelectGamePalette(memory.get());
-    DrawStyledText(memory.get(), kPromptX, kPromptY, "部隊が所属する軍団長を選択して下さい。", kPromptSize, 0, 1,
-                   kPromptStyle);
+    DrawStyledText(memory.get(), kPromptX, kPromptY, "部隊が所属する軍団長を選択して下さい。",
+                   kPromptSize, 0, 1, kPromptStyle);
   }
   return 1;
 }
@@ -102,7 +104,8 @@ void OnChoicePaint(win::Hwnd dialog, CorpsChoiceState* s) {
     SelectGamePalette(dc);
     SelectGamePalette(memory.get());
     const win::Rect& r = ps.rcPaint;
-    gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top, gdi::SRCCOPY);
+    gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top,
+                gdi::SRCCOPY);
   }
   win::EndPaint(dialog, &ps);
 }
@@ -111,7 +114,8 @@ int PortraitUnder(int x, int y) {
   for (int i = 0; i < 3; ++i) {
     if (g_choice.corps[i] == 0xFF) continue;
     const int left = kPortraitLeft + kPortraitStep * i;
-    if (x >= left && x < left + kPortraitWidth && y >= kPortraitTop && y < kPortraitTop + kPortraitHeight)
+    if (x >= left && x < left + kPortraitWidth && y >= kPortraitTop &&
+        y < kPortraitTop + kPortraitHeight)
       return g_choice.corps[i];
   }
   return -1;
@@ -143,7 +147,8 @@ int DeployTroopAtHex(const HexInfo& h) {
   MarkDeployableHexes();
   RedrawMapView();
   Troop t;
-  if (t.Attach(troop) && CountUndeployedTroops(country, t.GetCorps()) == 0) AnnounceCorpsDeployed(country, t.GetCorps());
+  if (t.Attach(troop) && CountUndeployedTroops(country, t.GetCorps()) == 0)
+    AnnounceCorpsDeployed(country, t.GetCorps());
   order::RedrawView(0);
   return 1;
 }
@@ -156,7 +161,8 @@ uint16_t DeployTroop(int country, const HexInfo& h, int count, const uint8_t* co
     chosen = corps[0];
   } else {
     bool any = false;
-    for (int i = 0; i < count && i < 3; ++i) any = CanCorpsDeployNear(country, corps[i], place) || any;
+    for (int i = 0; i < count && i < 3; ++i)
+      any = CanCorpsDeployNear(country, corps[i], place) || any;
     if (!any) return 0xFFFF;
     uint8_t three[3] = {0xFF, 0xFF, 0xFF};
     for (int i = 0; i < count && i < 3; ++i) three[i] = corps[i];
@@ -168,8 +174,8 @@ uint16_t DeployTroop(int country, const HexInfo& h, int count, const uint8_t* co
   return troop;
 }
 
-int SelectCommanderForDeployment(win::Hwnd parent, int /*x*/, int /*y*/, int country, const uint8_t* corps,
-                                 uint16_t place) {
+int SelectCommanderForDeployment(win::Hwnd parent, int /*x*/, int /*y*/, int country,
+                                 const uint8_t* corps, uint16_t place) {
   if (country < 1 || country > 5) return kNoCorps;
   g_choice.country = static_cast<uint8_t>(country);
   g_choice.place = place;
@@ -179,7 +185,8 @@ int SelectCommanderForDeployment(win::Hwnd parent, int /*x*/, int /*y*/, int cou
   if (placeable == 0) return kNoCorps;
   if (placeable == 1) return g_choice.corps[slot];
   EnsureTitleReportTemplates();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, parent, CommanderSelectDialogProc, 0));
+  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, parent,
+                                              CommanderSelectDialogProc, 0));
 }
 
 int CountPlaceableTroops(int* slot) {
@@ -202,7 +209,8 @@ int CountPlaceableTroops(int* slot) {
   return count;
 }
 
-intptr_t CommanderSelectDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/, win::LParam lp) {
+intptr_t CommanderSelectDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam /*wp*/,
+                                   win::LParam lp) {
   DialogState<CorpsChoiceState> state(dialog, msg, lp);
   CorpsChoiceState* s = state.get();
   if (msg == win::WM_INITDIALOG) return s ? OnChoiceInit(dialog, s) : 1;
@@ -268,6 +276,7 @@ void MarkTroopDone(uint16_t troop) {
 }
 
 namespace {
-const StateReset kMapTroopDeploymentReset(ResetStage::kAreas,
-                                          [] { g_choice = DeployChoice{{0xFF, 0xFF, 0xFF}, 6, 0xFFFF}; });
+const StateReset kMapTroopDeploymentReset(ResetStage::kAreas, [] {
+  g_choice = DeployChoice{{0xFF, 0xFF, 0xFF}, 6, 0xFFFF};
+});
 }  // namespace

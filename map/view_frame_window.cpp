@@ -119,7 +119,8 @@ void OnSize(win::Hwnd hwnd, ViewFrameState* s, int width, int height) {
   ReplaceStrip(hwnd, s, width);
   PaintViewTitleBar(hwnd, s->strip, s->pieces, s->left_state, s->right_state);
   if (s->child != nullptr && win::IsWindow(s->child))
-    win::MoveWindow(s->child, kBorder, kTopBar, width - 2 * kBorder, height - kTopBar - kBorder, true);
+    win::MoveWindow(s->child, kBorder, kTopBar, width - 2 * kBorder, height - kTopBar - kBorder,
+                    true);
 }
 
 void PaintAll(win::Hwnd hwnd, ViewFrameState* s, gdi::Hdc dc) {
@@ -192,11 +193,20 @@ void OnMouseMove(win::Hwnd hwnd, win::LParam lp) {
   StopEdgeScrolling();
   int cursor = 0;
   switch (zone) {
-    case SCROLL_UP: cursor = kCursorUp; break;
-    case SCROLL_LEFT: cursor = kCursorLeft; break;
-    case SCROLL_DOWN: cursor = kCursorDown; break;
-    case SCROLL_RIGHT: cursor = kCursorRight; break;
-    default: break;
+    case SCROLL_UP:
+      cursor = kCursorUp;
+      break;
+    case SCROLL_LEFT:
+      cursor = kCursorLeft;
+      break;
+    case SCROLL_DOWN:
+      cursor = kCursorDown;
+      break;
+    case SCROLL_RIGHT:
+      cursor = kCursorRight;
+      break;
+    default:
+      break;
   }
   if (cursor != 0) win::SetCursor(win::LoadCursor(GetAppInstance(), cursor));
   win::SetCapture(hwnd);
@@ -254,17 +264,20 @@ int FundsTextStyle(int32_t funds) {
   return 7;
 }
 
-void PaintViewTitleBar(win::Hwnd window, DibPicture* strip, DibPicture* pieces, int left_state, int right_state) {
+void PaintViewTitleBar(win::Hwnd window, DibPicture* strip, DibPicture* pieces, int left_state,
+                       int right_state) {
   if (strip == nullptr) return;
   const int W = ClientWidth(window);
   BlitKeyed(strip, 0, 0, 192, kStripHeight, pieces, 0, 0, 0);
-  for (int k = 0; k < (W - 192) / 8; ++k) BlitKeyed(strip, 192 + 8 * k, 0, 8, kStripHeight, pieces, 232, 0, 0);
+  for (int k = 0; k < (W - 192) / 8; ++k)
+    BlitKeyed(strip, 192 + 8 * k, 0, 8, kStripHeight, pieces, 232, 0, 0);
   BlitKeyed(strip, W - 8, 0, 8, kStripHeight, pieces, 241, 0, 0);
   BlitKeyed(strip, W - 40, 0, 32, kStripHeight, pieces, 64, right_state ? 60 : 40, 0);
   BlitKeyed(strip, W - 72, 0, 32, kStripHeight, pieces, 32, left_state ? 60 : 40, 0);
 }
 
-void PaintViewWindowFrame(win::Hwnd window, gdi::Hdc dc, DibPicture* border, DibPicture* bars, DibPicture* panels) {
+void PaintViewWindowFrame(win::Hwnd window, gdi::Hdc dc, DibPicture* border, DibPicture* bars,
+                          DibPicture* panels) {
   win::Rect rc;
   win::GetClientRect(window, &rc);
   const int W = rc.right, H = rc.bottom;
@@ -276,7 +289,8 @@ void PaintViewWindowFrame(win::Hwnd window, gdi::Hdc dc, DibPicture* border, Dib
     for (int i = 0; i < W / kBorder; ++i) {
       const int x = i * kBorder;
       if (x >= 468) Copy(dc, memory.get(), x, kStripHeight, kBorder, kBorder, 32, 0);
-      if (W - kBarWidth > 0 && x <= W - kBarWidth) Copy(dc, memory.get(), x, H - kBorder, kBorder, kBorder, 192, 0);
+      if (W - kBarWidth > 0 && x <= W - kBarWidth)
+        Copy(dc, memory.get(), x, H - kBorder, kBorder, kBorder, 192, 0);
     }
     for (int i = 0; i < (H - kStripHeight) / kBorder; ++i) {
       const int y = kStripHeight + i * kBorder;

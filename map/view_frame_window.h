@@ -11,9 +11,11 @@ win::LResult ViewWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::L
 
 // The title strip (client width x 20) composed from the pieces of "Gamewaku.mbm", with the two
 // buttons released (0) or pressed (1).
-void PaintViewTitleBar(win::Hwnd window, DibPicture* strip, DibPicture* pieces, int left_state, int right_state);
+void PaintViewTitleBar(win::Hwnd window, DibPicture* strip, DibPicture* pieces, int left_state,
+                       int right_state);
 // The border, the bars and their texts, drawn on the device context.
-void PaintViewWindowFrame(win::Hwnd window, gdi::Hdc dc, DibPicture* border, DibPicture* bars, DibPicture* panels);
+void PaintViewWindowFrame(win::Hwnd window, gdi::Hdc dc, DibPicture* border, DibPicture* bars,
+                          DibPicture* panels);
 
 // The funds' colour style in the bottom bar.
 int FundsTextStyle(int32_t funds);

@@ -65,7 +65,8 @@ int ShowHexInViewArea(win::Hwnd window, MapGraphics* g, uint16_t hex, int mode) 
   const int vy = static_cast<uint8_t>(CellY(client) - 4);
   const int hx2 = vx / 2, hy2 = vy / 2;
   const int ox = g->origin.x, oy = g->origin.y;
-  if (mode == SHOW_HEX_FOLLOW && ox <= hx && hx < ox + vx + 1 && oy <= hy && hy < oy + vy + 2) return 0;
+  if (mode == SHOW_HEX_FOLLOW && ox <= hx && hx < ox + vx + 1 && oy <= hy && hy < oy + vy + 2)
+    return 0;
   const uint16_t picture = PictureCell();
   const int mx = CellX(picture), my = CellY(picture);
   int nx = hx <= hx2 ? 0 : (hx + hx2 > mx ? mx - vx : hx - hx2);
@@ -92,15 +93,32 @@ int ScrollStep(win::Hwnd window, MapGraphics* g, int direction) {
   if (oy & 1) --oy;
   bool up = false, down = false, left = false, right = false, diagonal = false;
   switch (direction) {
-    case SCROLL_UP: up = true; break;
-    case SCROLL_DOWN: down = true; break;
-    case SCROLL_LEFT: left = true; break;
-    case SCROLL_RIGHT: right = true; break;
-    case SCROLL_UP_LEFT: up = left = diagonal = true; break;
-    case SCROLL_UP_RIGHT: up = right = diagonal = true; break;
-    case SCROLL_DOWN_LEFT: down = left = diagonal = true; break;
-    case SCROLL_DOWN_RIGHT: down = right = diagonal = true; break;
-    default: return 0;
+    case SCROLL_UP:
+      up = true;
+      break;
+    case SCROLL_DOWN:
+      down = true;
+      break;
+    case SCROLL_LEFT:
+      left = true;
+      break;
+    case SCROLL_RIGHT:
+      right = true;
+      break;
+    case SCROLL_UP_LEFT:
+      up = left = diagonal = true;
+      break;
+    case SCROLL_UP_RIGHT:
+      up = right = diagonal = true;
+      break;
+    case SCROLL_DOWN_LEFT:
+      down = left = diagonal = true;
+      break;
+    case SCROLL_DOWN_RIGHT:
+      down = right = diagonal = true;
+      break;
+    default:
+      return 0;
   }
   int moved = 0;
   if (up && oy > 0) {

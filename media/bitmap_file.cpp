@@ -26,10 +26,14 @@ uint32_t Le32(const uint8_t* p) {
 int ColorCount(const gdi::BitmapInfoHeader& h) {
   if (h.biClrUsed != 0) return h.biClrUsed > 256 ? -1 : static_cast<int>(h.biClrUsed);
   switch (h.biBitCount * h.biPlanes) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
+    case 1:
+      return 2;
+    case 4:
+      return 16;
+    case 8:
+      return 256;
+    default:
+      return 0;
   }
 }
 
@@ -80,9 +84,8 @@ gdi::Hbitmap MakeBitmap(win::Hwnd window, const uint8_t* dib, size_t bits_offset
   gdi::BitmapInfo whole{};
   int colors = ColorCount(h);
   std::memcpy(&whole, info, 40 + static_cast<size_t>(colors) * 4);
-  gdi::Hbitmap bitmap =
-      gdi::CreateDIBitmap(dc, &whole.bmiHeader, gdi::CBM_INIT, dib + bits_offset, &whole,
-                          gdi::DIB_RGB_COLORS);
+  gdi::Hbitmap bitmap = gdi::CreateDIBitmap(dc, &whole.bmiHeader, gdi::CBM_INIT, dib + bits_offset,
+                                            &whole, gdi::DIB_RGB_COLORS);
   if (old != nullptr) gdi::SelectPalette(dc, old, 0);
   win::ReleaseDC(window, dc);
   return bitmap;
@@ -125,7 +128,8 @@ gdi::Hbitmap LoadBitmapFile(win::Hwnd window, char* path) {
     return nullptr;
   }
   gdi::Hbitmap bitmap = MakeBitmap(window, block.data(), bits_offset, use_palette);
-  if (bitmap == nullptr) win::MessageBox(window, "ビットマップが登録できません", kCaption, win::MB_OK);
+  if (bitmap == nullptr)
+    win::MessageBox(window, "ビットマップが登録できません", kCaption, win::MB_OK);
   return bitmap;
 }
 
@@ -139,8 +143,8 @@ gdi::Hbitmap DibToBitmap(win::Hwnd window, const void* packed_dib, size_t size) 
   gdi::BitmapInfoHeader h;
   std::memcpy(&h, dib, 40);
   gdi::Hdc probe = win::GetDC(window);
-  bool use_palette = (gdi::GetDeviceCaps(probe, gdi::RASTERCAPS) & gdi::RC_PALETTE) != 0 &&
-                     ColorCount(h) == 256;
+  bool use_palette =
+      (gdi::GetDeviceCaps(probe, gdi::RASTERCAPS) & gdi::RC_PALETTE) != 0 && ColorCount(h) == 256;
   win::ReleaseDC(window, probe);
   return MakeBitmap(window, dib, bits_offset, use_palette);
 }

@@ -65,7 +65,8 @@ void Canvas::EndMemoryDc(win::Hwnd window) {
   previous_bitmap_ = nullptr;
 }
 
-void Canvas::CopyBitmapRect(int x, int y, gdi::Hbitmap bitmap, int sx, int sy, int width, int height) {
+void Canvas::CopyBitmapRect(int x, int y, gdi::Hbitmap bitmap, int sx, int sy, int width,
+                            int height) {
   if (current_ == nullptr || bitmap == nullptr) return;
   gdi::Hdc temp = gdi::CreateCompatibleDC(current_);
   gdi::Hgdiobj old = gdi::SelectObject(temp, bitmap);
@@ -78,7 +79,8 @@ void Canvas::CopyBitmap(gdi::Hbitmap bitmap, int x, int y, int width, int height
   CopyBitmapRect(x, y, bitmap, 0, 0, width, height);
 }
 
-void Canvas::DrawMaskedBitmap(int x, int y, gdi::Hbitmap bitmap, int sx, int sy, int width, int height) {
+void Canvas::DrawMaskedBitmap(int x, int y, gdi::Hbitmap bitmap, int sx, int sy, int width,
+                              int height) {
   ::DrawMaskedBitmap(current_, x, y, bitmap, sx, sy, width, height);
 }
 

@@ -39,10 +39,14 @@ int DibColorCount(const gdi::BitmapInfoHeader* header) {
   if (header->biSize != 12 && header->biClrUsed != 0)
     return header->biClrUsed > 256 ? 256 : static_cast<int>(header->biClrUsed);
   switch (bits) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
+    case 1:
+      return 2;
+    case 4:
+      return 16;
+    case 8:
+      return 256;
+    default:
+      return 0;
   }
 }
 
@@ -75,7 +79,8 @@ std::unique_ptr<gdi::BitmapInfo> ReadDibHeader(int file) {
     h.biSizeImage = 0;
     h.biXPelsPerMeter = h.biYPelsPerMeter = 0;
     h.biClrUsed = h.biClrImportant = static_cast<uint32_t>(n);
-    if (os::SetFilePointer(file, -28, os::FILE_CURRENT) == os::kInvalidSetFilePointer) return nullptr;
+    if (os::SetFilePointer(file, -28, os::FILE_CURRENT) == os::kInvalidSetFilePointer)
+      return nullptr;
   } else if (size == 40) {
     std::memcpy(&h, raw, 40);
   } else {
@@ -180,7 +185,8 @@ std::unique_ptr<DibPicture> DibPicture::CopyOf(DibPicture* source) {
   const bool made = copy->MakeSurface(dc, true) && copy->bits_ != nullptr;
   win::ReleaseDC(nullptr, dc);
   if (!made) return nullptr;
-  std::memcpy(copy->bits_, source->bits_, static_cast<size_t>(source->GetStride()) * static_cast<size_t>(source->GetHeight()));
+  std::memcpy(copy->bits_, source->bits_,
+              static_cast<size_t>(source->GetStride()) * static_cast<size_t>(source->GetHeight()));
   copy->loaded_ = source->loaded_;
   return copy;
 }
@@ -189,8 +195,9 @@ bool DibPicture::MakeSurface(gdi::Hdc dc, bool written_whole) {
   uint8_t* bits = nullptr;
   // A picture read from its file or copied from another has every pixel written at once; only
   // a new blank one must start black.
-  surface_ = written_whole ? gdi::CreateDIBSectionWrittenWhole(dc, header_.get(), gdi::DIB_RGB_COLORS, &bits)
-                           : gdi::CreateDIBSection(dc, header_.get(), gdi::DIB_RGB_COLORS, &bits);
+  surface_ = written_whole
+                 ? gdi::CreateDIBSectionWrittenWhole(dc, header_.get(), gdi::DIB_RGB_COLORS, &bits)
+                 : gdi::CreateDIBSection(dc, header_.get(), gdi::DIB_RGB_COLORS, &bits);
   bits_ = surface_ != nullptr ? bits : nullptr;
   return surface_ != nullptr;
 }
@@ -290,7 +297,8 @@ void OpenDIB(DibPicture* picture, const char* name) {
   }
   // The box names the file, so that the player knows which one is damaged, as the file manager
   // shows its folders (the file itself is opened with the path's own bytes).
-  if (!usable) win::MessageBox(nullptr, "リード失敗：\r\n" + os::PathForDisplay(path), "OpenDIB", win::MB_OK);
+  if (!usable)
+    win::MessageBox(nullptr, "リード失敗：\r\n" + os::PathForDisplay(path), "OpenDIB", win::MB_OK);
   os::CloseHandle(file);
 }
 

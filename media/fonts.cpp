@@ -3,10 +3,14 @@
 namespace {
 const char* FaceName(int face) {
   switch (face) {
-    case 1: return "ＭＳ Ｐ明朝";
-    case 2: return "ＭＳ ゴシック";
-    case 3: return "ＭＳ 明朝";
-    default: return "ＭＳ Ｐゴシック";
+    case 1:
+      return "ＭＳ Ｐ明朝";
+    case 2:
+      return "ＭＳ ゴシック";
+    case 3:
+      return "ＭＳ 明朝";
+    default:
+      return "ＭＳ Ｐゴシック";
   }
 }
 }  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 const char* const kTracks[kMusicTrackCount] = {
-    "S_AMERIC.MID", "N_AMERIC.MID", "RUSSIA.MID", "EUROPE.MID", "AFRICA.MID", "F_EAST.MID",
+    "S_AMERIC.MID", "N_AMERIC.MID", "RUSSIA.MID", "EUROPE.MID",  "AFRICA.MID",  "F_EAST.MID",
     "M_EAST.MID",   "RIVAL1.MID",   "RIVAL2.MID", "LASTMAP.MID", "FACTORY.MID", "HQ.MID",
     "MENU.MID",     "TITLE.MID",    "UTIL.MID",   "TZ2OPEN.MID", "TZ2END.MID"};
 
@@ -173,8 +173,8 @@ win::Hwnd OpenMovieWindow(win::Hwnd parent, const char* file) {
     if (s.movie_window == nullptr) return nullptr;
   }
   win::SendMessage(s.movie_window, av::MCIWNDM_OPEN, 0, reinterpret_cast<win::LParam>(file));
-  s.movie_device = static_cast<av::MciDeviceId>(
-      win::SendMessage(s.movie_window, av::MCIWNDM_GETDEVICEID, 0, 0));
+  s.movie_device =
+      static_cast<av::MciDeviceId>(win::SendMessage(s.movie_window, av::MCIWNDM_GETDEVICEID, 0, 0));
   return s.movie_window;
 }
 

@@ -11,7 +11,9 @@ struct SoundReports {
   // The text followed by the detail (none for null), reported by the viewer's error mode.
   void (*Report)(const char* text, const char* detail) = [](const char*, const char*) {};
   // The text followed by the detail, always in a box: the box's answer.
-  int (*ErrorBox)(const char* text, const char* detail) = [](const char*, const char*) { return 0; };
+  int (*ErrorBox)(const char* text, const char* detail) = [](const char*, const char*) {
+    return 0;
+  };
 };
 
 // The reports in force (their entries are never null).

@@ -13,23 +13,40 @@ struct Style {
 
 Style StyleOf(int style) {
   switch (style) {
-    case 0: return {gdi::Rgb(0, 255, 128), false};
-    case 1: return {gdi::Rgb(0, 255, 128), true};
-    case 2: return {gdi::Rgb(255, 255, 255), true};
-    case 3: return {gdi::Rgb(0, 128, 0), true};
-    case 4: return {gdi::Rgb(255, 255, 255), false};
-    case 5: return {gdi::Rgb(255, 0, 0), true};
-    case 6: return {gdi::Rgb(164, 200, 240), true};
-    case 7: return {gdi::Rgb(255, 255, 255), true};
-    case 8: return {gdi::Rgb(192, 220, 192), true};
-    case 9: return {gdi::Rgb(0, 255, 0), true};
-    case 10: return {gdi::Rgb(0, 0, 0), true};
-    case 11: return {gdi::Rgb(255, 0, 0), false};
-    case 12: return {gdi::Rgb(192, 220, 192), false};
-    case 13: return {gdi::Rgb(255, 255, 0), true};
-    case 14: return {gdi::Rgb(255, 255, 0), true};
-    case 15: return {gdi::Rgb(192, 204, 245), false};
-    default: return {gdi::Rgb(0, 255, 128), true};
+    case 0:
+      return {gdi::Rgb(0, 255, 128), false};
+    case 1:
+      return {gdi::Rgb(0, 255, 128), true};
+    case 2:
+      return {gdi::Rgb(255, 255, 255), true};
+    case 3:
+      return {gdi::Rgb(0, 128, 0), true};
+    case 4:
+      return {gdi::Rgb(255, 255, 255), false};
+    case 5:
+      return {gdi::Rgb(255, 0, 0), true};
+    case 6:
+      return {gdi::Rgb(164, 200, 240), true};
+    case 7:
+      return {gdi::Rgb(255, 255, 255), true};
+    case 8:
+      return {gdi::Rgb(192, 220, 192), true};
+    case 9:
+      return {gdi::Rgb(0, 255, 0), true};
+    case 10:
+      return {gdi::Rgb(0, 0, 0), true};
+    case 11:
+      return {gdi::Rgb(255, 0, 0), false};
+    case 12:
+      return {gdi::Rgb(192, 220, 192), false};
+    case 13:
+      return {gdi::Rgb(255, 255, 0), true};
+    case 14:
+      return {gdi::Rgb(255, 255, 0), true};
+    case 15:
+      return {gdi::Rgb(192, 204, 245), false};
+    default:
+      return {gdi::Rgb(0, 255, 128), true};
   }
 }
 

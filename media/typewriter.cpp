@@ -49,10 +49,12 @@ bool IsClosingMark(const char* c, int bytes) {
   return false;
 }
 
-const TypewriterPause* FindPause(const TypewriterPause* table, int count, const char* c, int bytes) {
+const TypewriterPause* FindPause(const TypewriterPause* table, int count, const char* c,
+                                 int bytes) {
   for (int i = 1; i < count; ++i) {
     const char* t = table[i].text;
-    if (t != nullptr && std::strlen(t) >= static_cast<size_t>(bytes) && std::memcmp(t, c, bytes) == 0)
+    if (t != nullptr && std::strlen(t) >= static_cast<size_t>(bytes) &&
+        std::memcmp(t, c, bytes) == 0)
       return &table[i];
   }
   return &table[0];

@@ -31,7 +31,7 @@ struct TypewriterRequest {
   uint8_t rows = 0;     // lines of a page (vertical writing: the line length)
   uint8_t columns = 0;  // line length in half-width cells (vertical: lines of a page)
   const char* text = nullptr;
-  const char* marker = nullptr;  // the line-break marker; null: two CR bytes
+  const char* marker = nullptr;             // the line-break marker; null: two CR bytes
   const TypewriterPause* pauses = nullptr;  // null: the built-in table and the caller entries
   uint8_t pause_count = 0;
   uint8_t flags = 0;
@@ -44,8 +44,8 @@ struct TypewriterChar {
   uint8_t length = 0;
   uint8_t row = 0;
   uint8_t column = 0;
-  int32_t substitute = 0;               // set to 1 by the host to type `substitution` instead
-  const char* substitution = nullptr;   // set by the host
+  int32_t substitute = 0;              // set to 1 by the host to type `substitution` instead
+  const char* substitution = nullptr;  // set by the host
   uint32_t host_value = 0;
 };
 

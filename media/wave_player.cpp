@@ -77,7 +77,8 @@ int WavePlayer::LoadWave(int slot, const char* path) {
   LoadedWave& kept = loaded_[slot];
   if (stamped && !kept.samples.empty() && kept.path == name && kept.stamp == stamp) {
     if (slots_[slot] != 0) return 1;
-    av::Hsound sound = av::CreateSoundBuffer(kept.format, kept.samples.data(), kept.samples.size(), name);
+    av::Hsound sound =
+        av::CreateSoundBuffer(kept.format, kept.samples.data(), kept.samples.size(), name);
     if (sound == 0) return 0;
     slots_[slot] = sound;
     return 1;

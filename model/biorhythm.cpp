@@ -47,9 +47,7 @@ int RhythmBonus(int corps, int cycle, int high, int middle) {
 
 }  // namespace
 
-int IsLeapYear(int year) {
-  return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
-}
+int IsLeapYear(int year) { return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0; }
 
 int DaysBeforeMonth(int year, int count) {
   int days = 0;
@@ -124,7 +122,8 @@ int PlayedCampaignDays() {
   CampaignProgress progress;
   if (progress.GetMode() != 2) return 0;  // only while an operation is running
   int days = 0;
-  for (int chapter = 0; chapter < progress.GetChapter(); ++chapter) days += TurnsUsedInChapter(chapter);
+  for (int chapter = 0; chapter < progress.GetChapter(); ++chapter)
+    days += TurnsUsedInChapter(chapter);
   Scenario scenario;
   return days + scenario.GetTurn();
 }

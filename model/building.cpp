@@ -70,9 +70,7 @@ int Building::Attach(int index) {
   return 1;
 }
 
-uint16_t Building::GetPosition() const {
-  return row_ ? model::GetU16(row_, B::kPosition) : 0xFFFF;
-}
+uint16_t Building::GetPosition() const { return row_ ? model::GetU16(row_, B::kPosition) : 0xFFFF; }
 int Building::GetKind() const { return row_ ? RowU8(row_, B::kKind) : BUILDING_NONE; }
 int Building::SetKind(int kind) {
   RowSetU8(row_, B::kKind, static_cast<uint8_t>(kind));

@@ -6,9 +6,12 @@ using namespace model;
 
 namespace {
 
-uint8_t* EventRow(uint8_t* block, int e) { return block + static_cast<size_t>(e) * CampaignEventRecord::kSize; }
+uint8_t* EventRow(uint8_t* block, int e) {
+  return block + static_cast<size_t>(e) * CampaignEventRecord::kSize;
+}
 uint8_t* ConditionRow(uint8_t* block, int e) {
-  return block + CampaignEventCondition::kTableStart + static_cast<size_t>(e) * CampaignEventCondition::kSize;
+  return block + CampaignEventCondition::kTableStart +
+         static_cast<size_t>(e) * CampaignEventCondition::kSize;
 }
 bool ValidEvent(int e) { return e >= 0 && e < CampaignEventRecord::kCount; }
 
@@ -36,7 +39,9 @@ int CampaignEvent::AttachCondition(int event) {
 
 int CampaignEvent::EventU8(size_t off) const { return event_ ? GetU8(event_, off) : 0; }
 int CampaignEvent::EventU16(size_t off) const { return event_ ? GetU16(event_, off) : 0; }
-int CampaignEvent::ConditionU16(size_t off) const { return condition_ ? GetU16(condition_, off) : 0; }
+int CampaignEvent::ConditionU16(size_t off) const {
+  return condition_ ? GetU16(condition_, off) : 0;
+}
 
 int CampaignEvent::GetMessageFlag() const { return EventU16(CampaignEventRecord::kMessageFlag); }
 int CampaignEvent::GetSpeaker() const { return EventU16(CampaignEventRecord::kSpeaker); }
@@ -55,18 +60,26 @@ int CampaignEvent::GetTechId(int place) const {
   return GetU16(event_, CampaignEventRecord::kTechs + 2 * static_cast<size_t>(place));
 }
 
-int CampaignEvent::GetNext() const { return event_ ? GetU16(event_, CampaignEventRecord::kNext) : kNoNext; }
+int CampaignEvent::GetNext() const {
+  return event_ ? GetU16(event_, CampaignEventRecord::kNext) : kNoNext;
+}
 void CampaignEvent::SetNext(int event) {
   if (event_) SetU16(event_, CampaignEventRecord::kNext, static_cast<uint16_t>(event));
 }
 int CampaignEvent::GetFlagToSet() const { return EventU8(CampaignEventRecord::kFlagToSet); }
 int CampaignEvent::GetFlagValue() const { return EventU8(CampaignEventRecord::kFlagValue); }
 
-int CampaignEvent::GetRequiredMap() const { return ConditionU16(CampaignEventCondition::kRequiredMap); }
-int CampaignEvent::GetConditionValue() const { return ConditionU16(CampaignEventCondition::kConditionValue); }
+int CampaignEvent::GetRequiredMap() const {
+  return ConditionU16(CampaignEventCondition::kRequiredMap);
+}
+int CampaignEvent::GetConditionValue() const {
+  return ConditionU16(CampaignEventCondition::kConditionValue);
+}
 int CampaignEvent::GetChapter() const { return ConditionU16(CampaignEventCondition::kChapter); }
 int CampaignEvent::GetTrigger() const { return ConditionU16(CampaignEventCondition::kTrigger); }
-int CampaignEvent::GetFlagNumber() const { return condition_ ? GetU8(condition_, CampaignEventCondition::kFlagNumber) : 0; }
+int CampaignEvent::GetFlagNumber() const {
+  return condition_ ? GetU8(condition_, CampaignEventCondition::kFlagNumber) : 0;
+}
 
 int CampaignEvent::GetRequiredCorps(int i) const {
   if (i < 0 || i >= CampaignEventCondition::kRequiredCorpsCount) return 0;
@@ -91,7 +104,8 @@ int CampaignEvent::ClearAll() {
     SetU16(c, CampaignEventCondition::kTrigger, 0);
     SetU16(c, CampaignEventCondition::kDone, 0);
     uint8_t* ev = EventRow(block, e);
-    for (int p = 0; p < CampaignEventRecord::kTechPlaces; ++p) SetU16(ev, CampaignEventRecord::kTechs + 2 * p, 0xFFFF);
+    for (int p = 0; p < CampaignEventRecord::kTechPlaces; ++p)
+      SetU16(ev, CampaignEventRecord::kTechs + 2 * p, 0xFFFF);
   }
   return 1;
 }

@@ -42,7 +42,8 @@ struct CampaignEventCondition {
   static constexpr size_t kSize = 22;
   static constexpr int kRequiredCorpsCount = 3;
 };
-static_assert(CampaignEventCondition::kTableStart + CampaignEventCondition::kSize * CampaignEventRecord::kCount ==
+static_assert(CampaignEventCondition::kTableStart +
+                  CampaignEventCondition::kSize * CampaignEventRecord::kCount ==
               kGameBlockSize[BLOCK_CAMPAIGN_EVENT]);
 
 class CampaignEvent {

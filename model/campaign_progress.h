@@ -21,15 +21,17 @@ struct CampaignProgressRecord {
 // One stage entry.
 struct CampaignMapEntry {
   static constexpr size_t kChapter = 0;
-  static constexpr size_t kTurns = 2;  // 0 = not played
+  static constexpr size_t kTurns = 2;   // 0 = not played
   static constexpr size_t kResult = 4;  // non-zero = cleared
   static constexpr size_t kFlag = 6;
   static constexpr size_t kSize = 8;
   static constexpr size_t kCount = 60;
 };
-static_assert(CampaignProgressRecord::kEntries + CampaignMapEntry::kSize * CampaignMapEntry::kCount ==
+static_assert(CampaignProgressRecord::kEntries +
+                  CampaignMapEntry::kSize * CampaignMapEntry::kCount ==
               CampaignProgressRecord::kFlags);
-static_assert(CampaignProgressRecord::kFlags + CampaignProgressRecord::kFlagCount == CampaignProgressRecord::kSize);
+static_assert(CampaignProgressRecord::kFlags + CampaignProgressRecord::kFlagCount ==
+              CampaignProgressRecord::kSize);
 static_assert(CampaignProgressRecord::kSize == kGameBlockSize[BLOCK_CAMPAIGN_PROGRESS]);
 
 class CampaignProgress {

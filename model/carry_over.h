@@ -14,9 +14,9 @@
 struct CampaignCarryOverRecord {
   static constexpr size_t kCorpsTable = 0;  // 60 corps rows
   static constexpr size_t kProgress = 3720;
-  static constexpr size_t kTechsAcquired = 4463;  // 1024 bytes, non-zero = owned
-  static constexpr size_t kWeaponStates = 5487;   // 600 bytes
-  static constexpr size_t kStoredTroops = 6087;   // 1200 troop rows; weapon 0xFFFF = free
+  static constexpr size_t kTechsAcquired = 4463;    // 1024 bytes, non-zero = owned
+  static constexpr size_t kWeaponStates = 5487;     // 600 bytes
+  static constexpr size_t kStoredTroops = 6087;     // 1200 troop rows; weapon 0xFFFF = free
   static constexpr size_t kStoredModified = 80487;  // 20 modified-weapon rows; base 0xFFFF = free
   static constexpr size_t kSize = 81447;
 

@@ -31,7 +31,9 @@ const char* Commander::GetName() {
 }
 
 int Commander::GetBirthYear() const { return row_ ? GetU16(row_, CommanderRecord::kBirthYear) : 0; }
-int Commander::GetBirthMonth() const { return row_ ? GetU16(row_, CommanderRecord::kBirthMonth) : 0; }
+int Commander::GetBirthMonth() const {
+  return row_ ? GetU16(row_, CommanderRecord::kBirthMonth) : 0;
+}
 int Commander::GetBirthDay() const { return row_ ? GetU16(row_, CommanderRecord::kBirthDay) : 0; }
 int Commander::GetCorpsWord() const { return row_ ? GetU16(row_, CommanderRecord::kCorpsWord) : 0; }
 int Commander::GetFace() const { return row_ ? GetU16(row_, CommanderRecord::kFace) : 0; }
@@ -71,7 +73,8 @@ void Commander::ClearAll() {
     uint8_t* row = block + i * CommanderRecord::kSize;
     SetU16(row, CommanderRecord::kLevel, 0);
     for (int k = 0; k < CommanderLevelRow::kCount; ++k) {
-      SetU8(row, CommanderRecord::kLevelRows + k * CommanderLevelRow::kSize + CommanderLevelRow::kSkill,
+      SetU8(row,
+            CommanderRecord::kLevelRows + k * CommanderLevelRow::kSize + CommanderLevelRow::kSkill,
             kNoSkill);
     }
   }

@@ -45,9 +45,9 @@ static_assert(CommanderRecord::kSize * CommanderRecord::kRows == kGameBlockSize[
 
 class Commander {
  public:
-  static constexpr int kNone = 255;       // no commander (an empty corps slot)
-  static constexpr int kNoSkill = 255;    // no skill learned at a level
-  static constexpr int kCategories = 5;   // aircraft, helicopter, ground, ship, submarine
+  static constexpr int kNone = 255;      // no commander (an empty corps slot)
+  static constexpr int kNoSkill = 255;   // no skill learned at a level
+  static constexpr int kCategories = 5;  // aircraft, helicopter, ground, ship, submarine
 
   Commander();
 
@@ -71,9 +71,13 @@ class Commander {
   int8_t GetSightAbility(int row) const { return Ability(CommanderLevelRow::kSight, row); }
   int8_t GetFuelAbility(int row) const { return Ability(CommanderLevelRow::kFuel, row); }
   int8_t GetRepairAbility(int row) const { return Ability(CommanderLevelRow::kRepair, row); }
-  int8_t GetDeployCostAbility(int row) const { return Ability(CommanderLevelRow::kDeployCost, row); }
+  int8_t GetDeployCostAbility(int row) const {
+    return Ability(CommanderLevelRow::kDeployCost, row);
+  }
   int8_t GetRangeAbility(int row) const { return Ability(CommanderLevelRow::kRange, row); }
-  int8_t GetExperienceAbility(int row) const { return Ability(CommanderLevelRow::kExperience, row); }
+  int8_t GetExperienceAbility(int row) const {
+    return Ability(CommanderLevelRow::kExperience, row);
+  }
   int8_t GetCriticalAbility(int row) const { return Ability(CommanderLevelRow::kCritical, row); }
   uint16_t GetLevelSkill(int row) const;
 

@@ -13,7 +13,8 @@ using namespace model;
 namespace {
 
 // Experience needed for levels 1 to 10 (shared with the troops' levels).
-constexpr uint16_t kLevelThresholds[Corps::kMaxLevel] = {0, 100, 200, 400, 800, 1600, 3200, 6400, 12800, 25600};
+constexpr uint16_t kLevelThresholds[Corps::kMaxLevel] = {0,    100,  200,  400,   800,
+                                                         1600, 3200, 6400, 12800, 25600};
 
 // Small-corps bonus added to a commander's non-zero ability: for up to 5 deployed troops, for 6
 // to 10, and for 11 or more.
@@ -65,7 +66,9 @@ const char* Corps::GetNameForDetail(int) const {
   return name;
 }
 
-int Corps::GetCommander() const { return row_ ? GetU16(row_, CorpsRecord::kCommander) : Commander::kNone; }
+int Corps::GetCommander() const {
+  return row_ ? GetU16(row_, CorpsRecord::kCommander) : Commander::kNone;
+}
 int Corps::GetState() const { return row_ ? GetU8(row_, CorpsRecord::kState) : 0; }
 void Corps::SetState(int state) {
   if (row_) SetU16(row_, CorpsRecord::kState, static_cast<uint8_t>(state));
@@ -93,13 +96,15 @@ int Corps::GetKills(int category) const {
   return (row_ && ValidCategory(category)) ? GetU16(row_, CorpsRecord::kKills + 2 * category) : 0;
 }
 void Corps::SetKills(int category, int value) {
-  if (row_ && ValidCategory(category)) SetU16(row_, CorpsRecord::kKills + 2 * category, static_cast<uint16_t>(value));
+  if (row_ && ValidCategory(category))
+    SetU16(row_, CorpsRecord::kKills + 2 * category, static_cast<uint16_t>(value));
 }
 int Corps::GetLosses(int category) const {
   return (row_ && ValidCategory(category)) ? GetU16(row_, CorpsRecord::kLosses + 2 * category) : 0;
 }
 void Corps::SetLosses(int category, int value) {
-  if (row_ && ValidCategory(category)) SetU16(row_, CorpsRecord::kLosses + 2 * category, static_cast<uint16_t>(value));
+  if (row_ && ValidCategory(category))
+    SetU16(row_, CorpsRecord::kLosses + 2 * category, static_cast<uint16_t>(value));
 }
 
 int Corps::GetSortieCount() const { return row_ ? GetU8(row_, CorpsRecord::kSorties) : 0; }
@@ -154,7 +159,9 @@ int8_t Corps::WithSizeBonus(int commander_value, const int8_t (&bonus)[3]) const
 namespace {
 
 // The commander of a corps row, or false when the corps has none.
-bool AttachCommander(const Corps& corps, Commander& c) { return c.Attach(corps.GetCommander()) == 1; }
+bool AttachCommander(const Corps& corps, Commander& c) {
+  return c.Attach(corps.GetCommander()) == 1;
+}
 
 }  // namespace
 
@@ -180,7 +187,8 @@ int8_t Corps::GetRepairAbility(int row) const {
 }
 int8_t Corps::GetDeployCostAbility(int row) const {
   Commander c;
-  return AttachCommander(*this, c) ? WithSizeBonus(c.GetDeployCostAbility(row), kBonusDeployCost) : 0;
+  return AttachCommander(*this, c) ? WithSizeBonus(c.GetDeployCostAbility(row), kBonusDeployCost)
+                                   : 0;
 }
 int8_t Corps::GetRangeAbility(int row) const {
   Commander c;

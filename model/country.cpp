@@ -17,7 +17,9 @@ const char* const kCountryNames[kCountryCount] = {"青国", "赤国", "黄国", 
 
 }  // namespace
 
-int AllianceBit(int country) { return (country >= 1 && country <= kCountryCount) ? 1 << (country - 1) : 0; }
+int AllianceBit(int country) {
+  return (country >= 1 && country <= kCountryCount) ? 1 << (country - 1) : 0;
+}
 
 Country::Country() {
   row_ = GetCountryBlock();
@@ -39,7 +41,9 @@ void Country::SetName(std::string_view name) {
 }
 
 uint8_t Country::Byte(size_t off) const { return model::RowU8(row_, off); }
-void Country::SetByte(size_t off, int value) { model::RowSetU8(row_, off, static_cast<uint8_t>(value)); }
+void Country::SetByte(size_t off, int value) {
+  model::RowSetU8(row_, off, static_cast<uint8_t>(value));
+}
 
 int32_t Country::GetFunds() const { return model::RowS32(row_, C::kFunds); }
 void Country::SetFunds(int32_t funds) {
@@ -53,7 +57,8 @@ int Country::GetCorpsSlot(int slot) const {
 
 void Country::SetCorpsSlot(int slot, int corps) {
   if (slot < 0 || slot >= C::kCorpsSlotCount) return;
-  model::RowSetU16(row_, C::kCorpsSlots + 2 * static_cast<size_t>(slot), static_cast<uint8_t>(corps));
+  model::RowSetU16(row_, C::kCorpsSlots + 2 * static_cast<size_t>(slot),
+                   static_cast<uint8_t>(corps));
 }
 
 int Country::GetCityCount() const { return Byte(C::kCityCount); }
@@ -89,12 +94,8 @@ int Country::GetAllianceMask() {
   return mask & kKeptAllianceBits;
 }
 
-void Country::AddAllies(int mask) {
-  SetByte(C::kAllianceMask, Byte(C::kAllianceMask) | mask);
-}
-void Country::RemoveAllies(int mask) {
-  SetByte(C::kAllianceMask, Byte(C::kAllianceMask) & ~mask);
-}
+void Country::AddAllies(int mask) { SetByte(C::kAllianceMask, Byte(C::kAllianceMask) | mask); }
+void Country::RemoveAllies(int mask) { SetByte(C::kAllianceMask, Byte(C::kAllianceMask) & ~mask); }
 int Country::IsAllied(int country) { return (GetAllianceMask() & AllianceBit(country)) ? 1 : 0; }
 
 int Country::GetMusicTrack() const { return Byte(C::kMusicTrack); }
@@ -104,9 +105,7 @@ int Country::GetStateTurn() const { return Byte(C::kStateTurn); }
 void Country::SetStateTurn(int turn) { SetByte(C::kStateTurn, turn); }
 int Country::GetVictoryKind() const { return Byte(C::kVictoryKind); }
 uint16_t Country::GetTroopSerial() const { return model::RowU16(row_, C::kTroopSerial); }
-void Country::SetTroopSerial(uint16_t serial) {
-  model::RowSetU16(row_, C::kTroopSerial, serial);
-}
+void Country::SetTroopSerial(uint16_t serial) { model::RowSetU16(row_, C::kTroopSerial, serial); }
 
 uint16_t Country::FindHeadquarters() const {
   Building b;
@@ -129,7 +128,8 @@ int Country::InitAll() {
   for (int c = 1; c <= kCountryCount; ++c) {
     uint8_t* row = block + C::kSize * static_cast<size_t>(c);
     model::SetText(row, C::kName, C::kNameLen, kCountryNames[c - 1]);
-    for (size_t s = 0; s < C::kCorpsSlotCount; ++s) model::SetU16(row, C::kCorpsSlots + 2 * s, kEmptySlot);
+    for (size_t s = 0; s < C::kCorpsSlotCount; ++s)
+      model::SetU16(row, C::kCorpsSlots + 2 * s, kEmptySlot);
     model::SetS32(row, C::kFunds, kStartFunds);
     row[C::kControl] = 0;
     row[C::kReserved107] = 2;

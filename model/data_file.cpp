@@ -81,13 +81,20 @@ bool CheckSectionTag(const uint8_t* tag, const uint8_t* type_record) {
 
 int DataFileBlockOfKind(int kind) {
   switch (kind) {
-    case DATA_KIND_FORCES: return BLOCK_COMMANDER;
-    case DATA_KIND_TECHNOLOGIES: return BLOCK_TECHNOLOGY;
-    case DATA_KIND_CAMPAIGN_EVENTS: return BLOCK_CAMPAIGN_EVENT;
-    case DATA_KIND_WEAPONS: return BLOCK_WEAPON;
-    case DATA_KIND_SKILLS: return BLOCK_SKILL;
-    case DATA_KIND_SITUATION_TALK: return BLOCK_SITUATION_TALK;
-    default: return GAME_BLOCK_COUNT;
+    case DATA_KIND_FORCES:
+      return BLOCK_COMMANDER;
+    case DATA_KIND_TECHNOLOGIES:
+      return BLOCK_TECHNOLOGY;
+    case DATA_KIND_CAMPAIGN_EVENTS:
+      return BLOCK_CAMPAIGN_EVENT;
+    case DATA_KIND_WEAPONS:
+      return BLOCK_WEAPON;
+    case DATA_KIND_SKILLS:
+      return BLOCK_SKILL;
+    case DATA_KIND_SITUATION_TALK:
+      return BLOCK_SITUATION_TALK;
+    default:
+      return GAME_BLOCK_COUNT;
   }
 }
 
@@ -121,9 +128,9 @@ int LoadScenarioDataFiles(win::Hwnd owner) {
     const char* name;
     int kind;
   } kBaseFiles[] = {
-      {"forces.frc", DATA_KIND_FORCES},         {"getpart.prt", DATA_KIND_TECHNOLOGIES},
-      {"unit.prm", DATA_KIND_WEAPONS},          {"camp.civ", DATA_KIND_CAMPAIGN_EVENTS},
-      {"FSPCLSKL.PRM", DATA_KIND_SKILLS},       {"SPCIVT.PRM", DATA_KIND_SITUATION_TALK},
+      {"forces.frc", DATA_KIND_FORCES},   {"getpart.prt", DATA_KIND_TECHNOLOGIES},
+      {"unit.prm", DATA_KIND_WEAPONS},    {"camp.civ", DATA_KIND_CAMPAIGN_EVENTS},
+      {"FSPCLSKL.PRM", DATA_KIND_SKILLS}, {"SPCIVT.PRM", DATA_KIND_SITUATION_TALK},
   };
   int all_read = 1;
   for (const auto& file : kBaseFiles) {

@@ -5,8 +5,8 @@
 // game images (model/game_image.h), which the readers here hand over.
 //
 // Messages about refused files are owned by the window the callers pass (the frame), or by the
-// desktop. Every file is outside input: a file whose header is wrong, or whose size is not exactly that of
-// its header and block, is refused with a message and leaves the blocks as they were.
+// desktop. Every file is outside input: a file whose header is wrong, or whose size is not exactly
+// that of its header and block, is refused with a message and leaves the blocks as they were.
 #pragma once
 
 #include <cstddef>
@@ -16,14 +16,14 @@
 
 enum DataFileKind : uint8_t {
   DATA_KIND_NONE = 0,
-  DATA_KIND_MAP = 1,               // "map%03d.map", a whole game image
-  DATA_KIND_FORCES = 2,            // "forces.frc", the commanders
-  DATA_KIND_TECHNOLOGIES = 3,      // "getpart.prt", the modification technologies
-  DATA_KIND_CAMPAIGN_EVENTS = 4,   // "camp.civ" and "end.civ"
-  DATA_KIND_WEAPONS = 5,           // "unit.prm", the weapon types
-  DATA_KIND_SAVE = 6,              // a saved game (".vkg"), a whole game image
-  DATA_KIND_SKILLS = 7,            // "FSPCLSKL.PRM"
-  DATA_KIND_SITUATION_TALK = 8,    // "SPCIVT.PRM"
+  DATA_KIND_MAP = 1,              // "map%03d.map", a whole game image
+  DATA_KIND_FORCES = 2,           // "forces.frc", the commanders
+  DATA_KIND_TECHNOLOGIES = 3,     // "getpart.prt", the modification technologies
+  DATA_KIND_CAMPAIGN_EVENTS = 4,  // "camp.civ" and "end.civ"
+  DATA_KIND_WEAPONS = 5,          // "unit.prm", the weapon types
+  DATA_KIND_SAVE = 6,             // a saved game (".vkg"), a whole game image
+  DATA_KIND_SKILLS = 7,           // "FSPCLSKL.PRM"
+  DATA_KIND_SITUATION_TALK = 8,   // "SPCIVT.PRM"
 };
 
 // Section types of the tag table.

@@ -26,7 +26,9 @@ PendingWrite* g_pending_write = nullptr;
 // Marks a write as under way for as long as it runs.
 class PendingWriteMark {
  public:
-  explicit PendingWriteMark(PendingWrite* write) : outer_(g_pending_write) { g_pending_write = write; }
+  explicit PendingWriteMark(PendingWrite* write) : outer_(g_pending_write) {
+    g_pending_write = write;
+  }
   ~PendingWriteMark() { g_pending_write = outer_; }
   PendingWriteMark(const PendingWriteMark&) = delete;
   PendingWriteMark& operator=(const PendingWriteMark&) = delete;
@@ -58,7 +60,9 @@ bool IsTemporarySaveName(const std::string& name) {
   }
   return true;
 }
-bool RenameOver(const std::string& from, const std::string& to) { return os::MoveFileReplacing(from, to); }
+bool RenameOver(const std::string& from, const std::string& to) {
+  return os::MoveFileReplacing(from, to);
+}
 
 void ShowFileMessage(win::Hwnd owner, const char* text, const char* path) {
   if (g_show_file_message == nullptr) return;

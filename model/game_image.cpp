@@ -28,10 +28,14 @@ struct ImagePlace {
 };
 // In image order; the carry-over block comes first.
 constexpr ImagePlace kPackedBlocks[] = {
-    {BLOCK_CAMPAIGN_CARRY_OVER, L::kCarryOver}, {BLOCK_SCENARIO, L::kScenario},
-    {BLOCK_BUILDING, L::kBuildings},            {BLOCK_COUNTRY, L::kCountries},
-    {BLOCK_MAP_HEX, L::kMapHexes},              {BLOCK_TROOP, L::kTroops},
-    {BLOCK_TURN_STATS, L::kTurnStats},          {BLOCK_MODIFIED_WEAPON, L::kModifiedWeapons},
+    {BLOCK_CAMPAIGN_CARRY_OVER, L::kCarryOver},
+    {BLOCK_SCENARIO, L::kScenario},
+    {BLOCK_BUILDING, L::kBuildings},
+    {BLOCK_COUNTRY, L::kCountries},
+    {BLOCK_MAP_HEX, L::kMapHexes},
+    {BLOCK_TROOP, L::kTroops},
+    {BLOCK_TURN_STATS, L::kTurnStats},
+    {BLOCK_MODIFIED_WEAPON, L::kModifiedWeapons},
     {BLOCK_CAMPAIGN_EVENT, L::kCampaignEvents},
 };
 
@@ -103,7 +107,8 @@ int GameImage::Unpack() {
   CampaignCarryOver carry_over;
   carry_over.RestoreProgress();
   carry_over.RestoreCorpsTable();
-  for (size_t i = 1; i < std::size(kPackedBlocks); ++i) CopyBlockFromImage(image_, kPackedBlocks[i]);
+  for (size_t i = 1; i < std::size(kPackedBlocks); ++i)
+    CopyBlockFromImage(image_, kPackedBlocks[i]);
   return 1;
 }
 
@@ -148,11 +153,21 @@ uint8_t GameImage::UpdateAdvisorCorps(int) {
   uint8_t advisor = chapter > 2 ? 19 : (chapter >= 1 ? 17 : 0);
   if (progress.GetMode() == 2) {
     switch (Scenario().GetStageCode()) {
-      case 0: advisor = 0; break;
-      case 501: advisor = 19; break;
-      case 502: advisor = 18; break;
-      case 503: advisor = 17; break;
-      default: advisor = chapter > 2 ? 19 : 17; break;
+      case 0:
+        advisor = 0;
+        break;
+      case 501:
+        advisor = 19;
+        break;
+      case 502:
+        advisor = 18;
+        break;
+      case 503:
+        advisor = 17;
+        break;
+      default:
+        advisor = chapter > 2 ? 19 : 17;
+        break;
     }
   }
   image_[L::kAdvisorCorps] = advisor;

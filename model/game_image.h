@@ -35,9 +35,9 @@ struct GameImageLayout {
   static constexpr size_t kRewardMoney = 614132;
   static constexpr size_t kArmyName = 614136;
   static constexpr size_t kArmyNameLen = 16;
-  static constexpr size_t kMapKills = 614352;   // words [corps 0..8][category 0..4]
-  static constexpr size_t kMapLosses = 614442;  // words, same order
-  static constexpr size_t kTalkShown = 614532;  // 300 bytes
+  static constexpr size_t kMapKills = 614352;       // words [corps 0..8][category 0..4]
+  static constexpr size_t kMapLosses = 614442;      // words, same order
+  static constexpr size_t kTalkShown = 614532;      // 300 bytes
   static constexpr size_t kSkillUseTurns = 614832;  // bytes [corps 0..59][skill 0..199]
   static constexpr size_t kIncomePerCity = 626832;
   static constexpr size_t kSize = 626836;

@@ -65,9 +65,7 @@ int MapHex::GetOwner() const { return RowU8(cell_, C::kOwner); }
 int MapHex::SetOwner(int country) { return SetCell(C::kOwner, country); }
 int MapHex::GetBuildingIndex() const { return RowU8(cell_, C::kBuildingIndex); }
 int MapHex::SetBuildingIndex(int building) { return SetCell(C::kBuildingIndex, building); }
-uint16_t MapHex::GetTroop() const {
-  return cell_ ? model::GetU16(cell_, C::kTroop) : TROOP_NONE;
-}
+uint16_t MapHex::GetTroop() const { return cell_ ? model::GetU16(cell_, C::kTroop) : TROOP_NONE; }
 int MapHex::SetTroop(uint16_t troop) {
   RowSetU16(cell_, C::kTroop, troop);
   return 1;
@@ -92,12 +90,8 @@ int MapHex::GetTroopCountry() const { return RowU8(cell_, C::kTroopCountry); }
 int MapHex::SetTroopCountry(int country) { return SetCell(C::kTroopCountry, country); }
 int MapHex::SetTroopStrength(int strength) { return SetCell(C::kTroopStrength, strength); }
 int MapHex::GetSightBits() const { return RowU8(cell_, C::kSightBits); }
-int MapHex::AddSightBits(int bits) {
-  return SetCell(C::kSightBits, GetSightBits() | bits);
-}
-int MapHex::RemoveSightBits(int bits) {
-  return SetCell(C::kSightBits, GetSightBits() & ~bits);
-}
+int MapHex::AddSightBits(int bits) { return SetCell(C::kSightBits, GetSightBits() | bits); }
+int MapHex::RemoveSightBits(int bits) { return SetCell(C::kSightBits, GetSightBits() & ~bits); }
 int MapHex::ClearSightBits() { return SetCell(C::kSightBits, 0); }
 int MapHex::GetTroopFacing() const { return RowU8(cell_, C::kTroopFacing); }
 int MapHex::SetTroopFacing(int facing) { return SetCell(C::kTroopFacing, facing); }
@@ -123,7 +117,9 @@ void MapHex::SetTargetCode(int value) {
 void MapHex::ClearDisplayFlags() { RowSetU16(display_, D::kMarks, 0); }
 
 int MapHex::Display(size_t off) const { return RowU8(display_, off); }
-void MapHex::SetDisplay(size_t off, int value) { RowSetU8(display_, off, static_cast<uint8_t>(value)); }
+void MapHex::SetDisplay(size_t off, int value) {
+  RowSetU8(display_, off, static_cast<uint8_t>(value));
+}
 
 int MapHex::GetAirTrail() const { return Display(D::kAirTrail); }
 void MapHex::ClearAirTrail() { SetDisplay(D::kAirTrail, 0); }
@@ -142,11 +138,20 @@ void MapHex::AddTrail(uint16_t troop, int bits) {
   size_t off;
   switch (weapon.GetCategory()) {
     case CATEGORY_AIRCRAFT:
-    case CATEGORY_HELICOPTER: off = D::kAirTrail; break;
-    case CATEGORY_GROUND: off = D::kLandTrail; break;
-    case CATEGORY_SHIP: off = D::kSeaTrail; break;
-    case CATEGORY_SUBMARINE: off = D::kUnderseaTrail; break;
-    default: return;
+    case CATEGORY_HELICOPTER:
+      off = D::kAirTrail;
+      break;
+    case CATEGORY_GROUND:
+      off = D::kLandTrail;
+      break;
+    case CATEGORY_SHIP:
+      off = D::kSeaTrail;
+      break;
+    case CATEGORY_SUBMARINE:
+      off = D::kUnderseaTrail;
+      break;
+    default:
+      return;
   }
   SetDisplay(off, Display(off) | bits);
 }
@@ -154,9 +159,7 @@ void MapHex::AddTrail(uint16_t troop, int bits) {
 void MapHex::AddMoveTrail(int bits) { SetDisplay(D::kMoveTrail, GetMoveTrail() | bits); }
 void MapHex::ClearMoveTrail() { SetDisplay(D::kMoveTrail, 0); }
 int MapHex::GetMoveTrail() const { return Display(D::kMoveTrail); }
-void MapHex::AddCombatMarks(int bits) {
-  SetDisplay(D::kCombatMarks, GetCombatMarks() | bits);
-}
+void MapHex::AddCombatMarks(int bits) { SetDisplay(D::kCombatMarks, GetCombatMarks() | bits); }
 void MapHex::ClearCombatMarks() { SetDisplay(D::kCombatMarks, 0); }
 int MapHex::GetCombatMarks() const { return Display(D::kCombatMarks); }
 void MapHex::SetEffect(int effect) { SetDisplay(D::kEffect, effect); }

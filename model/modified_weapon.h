@@ -31,11 +31,11 @@ constexpr uint16_t TECH_NONE = 0xFFFF;
 // Effect kinds of the modification effect codes. A sum of MOD_GRANT grants an ability, a sum of
 // MOD_REMOVE removes one.
 enum ModificationKind : int {
-  MOD_DEFENCE = 0,           // percent, every category
-  MOD_ATTACK = 1,            // percent, every category
-  MOD_RANGE = 2,             // indirect arms
+  MOD_DEFENCE = 0,  // percent, every category
+  MOD_ATTACK = 1,   // percent, every category
+  MOD_RANGE = 2,    // indirect arms
   MOD_MOVE = 3,
-  MOD_FUEL = 4,              // percent
+  MOD_FUEL = 4,  // percent
   MOD_STEALTH = 5,
   MOD_DETECT_STEALTH = 6,
   MOD_SUBMERGE = 7,
@@ -63,7 +63,7 @@ enum ModificationKind : int {
   MOD_DEFENCE_VS_HELICOPTER = 29,
   MOD_ATTACK_VS_GROUND = 30,
   MOD_DEFENCE_VS_GROUND = 31,
-  MOD_ATTACK_VS_SEA = 32,    // ships and submarines
+  MOD_ATTACK_VS_SEA = 32,  // ships and submarines
   MOD_DEFENCE_VS_SEA = 33,
   MOD_LONG_RANGE = 34,
   MOD_ATTACK_AFTER_MOVE = 35,

@@ -13,7 +13,9 @@ uint8_t* EventRow(uint8_t* block, int event) {
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < ScenarioHeader::kTechSlotCount; }
 
-size_t SlotOffset(int slot) { return ScenarioHeader::kTechSlots + static_cast<size_t>(slot) * ScenarioHeader::kTechSlotSize; }
+size_t SlotOffset(int slot) {
+  return ScenarioHeader::kTechSlots + static_cast<size_t>(slot) * ScenarioHeader::kTechSlotSize;
+}
 
 }  // namespace
 
@@ -28,12 +30,14 @@ const char* Scenario::GetMapName() {
 }
 
 const char* Scenario::GetText() {
-  if (header_) CopyText(header_, ScenarioHeader::kBaseName, ScenarioHeader::kBaseNameLen, base_name_);
+  if (header_)
+    CopyText(header_, ScenarioHeader::kBaseName, ScenarioHeader::kBaseNameLen, base_name_);
   return base_name_;
 }
 
 void Scenario::SetText(std::string_view base_name) {
-  if (header_) model::SetText(header_, ScenarioHeader::kBaseName, ScenarioHeader::kBaseNameLen, base_name);
+  if (header_)
+    model::SetText(header_, ScenarioHeader::kBaseName, ScenarioHeader::kBaseNameLen, base_name);
 }
 
 MapMark Scenario::GetMapMark() const {
@@ -41,16 +45,22 @@ MapMark Scenario::GetMapMark() const {
   return {GetS32(header_, ScenarioHeader::kMarkX), GetS32(header_, ScenarioHeader::kMarkY)};
 }
 
-int Scenario::GetTurnLimit() const { return header_ ? GetU8(header_, ScenarioHeader::kTurnLimit) : 0; }
+int Scenario::GetTurnLimit() const {
+  return header_ ? GetU8(header_, ScenarioHeader::kTurnLimit) : 0;
+}
 int Scenario::GetTurn() const { return header_ ? GetU8(header_, ScenarioHeader::kTurn) : 0; }
 void Scenario::SetTurn(int turn) {
   if (header_) SetU8(header_, ScenarioHeader::kTurn, static_cast<uint8_t>(turn));
 }
-int Scenario::GetCurrentCountry() const { return header_ ? GetU8(header_, ScenarioHeader::kCurrentCountry) : 0; }
+int Scenario::GetCurrentCountry() const {
+  return header_ ? GetU8(header_, ScenarioHeader::kCurrentCountry) : 0;
+}
 void Scenario::SetCurrentCountry(int country) {
   if (header_) SetU8(header_, ScenarioHeader::kCurrentCountry, static_cast<uint8_t>(country));
 }
-int Scenario::GetFogOfWar() const { return header_ ? GetU8(header_, ScenarioHeader::kFogOfWar) : 0; }
+int Scenario::GetFogOfWar() const {
+  return header_ ? GetU8(header_, ScenarioHeader::kFogOfWar) : 0;
+}
 
 int Scenario::GetUnitPictureSet() const {
   int c = header_ ? GetU8(header_, ScenarioHeader::kPictureSet) : 0;
@@ -59,8 +69,12 @@ int Scenario::GetUnitPictureSet() const {
   return 1;
 }
 
-int Scenario::GetStageCode() const { return header_ ? GetU16(header_, ScenarioHeader::kStageCode) : 0; }
-int Scenario::GetTechBaseChance() const { return header_ ? GetU16(header_, ScenarioHeader::kTechBaseChance) : 0; }
+int Scenario::GetStageCode() const {
+  return header_ ? GetU16(header_, ScenarioHeader::kStageCode) : 0;
+}
+int Scenario::GetTechBaseChance() const {
+  return header_ ? GetU16(header_, ScenarioHeader::kTechBaseChance) : 0;
+}
 
 int Scenario::IsTechTaken(int slot) const {
   return (header_ && ValidSlot(slot)) ? GetU8(header_, SlotOffset(slot)) : 0;
@@ -83,7 +97,8 @@ int Scenario::Reset() {
   for (int e = 0; e < ScenarioEventRecord::kCount; ++e) {
     uint8_t* ev = EventRow(block, e);
     SetU8(ev, ScenarioEventRecord::kNextEvent, kNoNextEvent);
-    for (int p = 0; p < ScenarioEventRecord::kTechPlaces; ++p) SetU16(ev, ScenarioEventRecord::kTechs + 2 * p, 0xFFFF);
+    for (int p = 0; p < ScenarioEventRecord::kTechPlaces; ++p)
+      SetU16(ev, ScenarioEventRecord::kTechs + 2 * p, 0xFFFF);
   }
   return 1;
 }
@@ -115,7 +130,9 @@ int Scenario::GetDismissCountry() const { return EventU8(ScenarioEventRecord::kD
 int Scenario::GetDismissCorps() const { return EventU8(ScenarioEventRecord::kDismissCorps); }
 int Scenario::GetMessageEffect() const { return EventU8(ScenarioEventRecord::kMessageEffect); }
 int Scenario::GetMessageSpeaker() const { return EventU8(ScenarioEventRecord::kMessageSpeaker); }
-int Scenario::GetEventPicture() const { return event_ ? GetU16(event_, ScenarioEventRecord::kPicture) : 0; }
+int Scenario::GetEventPicture() const {
+  return event_ ? GetU16(event_, ScenarioEventRecord::kPicture) : 0;
+}
 
 std::string_view Scenario::GetEventText() const {
   if (event_ == nullptr) return {};
@@ -133,7 +150,9 @@ int Scenario::GetEffectTech(int place) const {
   return GetU16(event_, ScenarioEventRecord::kTechs + 2 * static_cast<size_t>(place));
 }
 
-int Scenario::GetNextEvent() const { return event_ ? GetU8(event_, ScenarioEventRecord::kNextEvent) : kNoNextEvent; }
+int Scenario::GetNextEvent() const {
+  return event_ ? GetU8(event_, ScenarioEventRecord::kNextEvent) : kNoNextEvent;
+}
 void Scenario::SetNextEvent(int event) {
   if (event_) SetU8(event_, ScenarioEventRecord::kNextEvent, static_cast<uint8_t>(event));
 }

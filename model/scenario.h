@@ -29,7 +29,8 @@ struct ScenarioHeader {
   static constexpr int kTechSlotCount = 40;
   static constexpr size_t kSize = 464;
 };
-static_assert(ScenarioHeader::kTechSlots + ScenarioHeader::kTechSlotSize * ScenarioHeader::kTechSlotCount ==
+static_assert(ScenarioHeader::kTechSlots +
+                  ScenarioHeader::kTechSlotSize * ScenarioHeader::kTechSlotCount ==
               ScenarioHeader::kSize);
 
 // Byte layout of one scenario event.
@@ -58,7 +59,7 @@ struct ScenarioEventRecord {
   static constexpr size_t kJoinKind = 543;
   static constexpr size_t kTechEffect = 544;
   static constexpr size_t kPicture = 545;
-  static constexpr size_t kTechs = 551;  // 6 technology ids, 0xFFFF = none
+  static constexpr size_t kTechs = 551;      // 6 technology ids, 0xFFFF = none
   static constexpr size_t kNextEvent = 563;  // 255 = none
   static constexpr size_t kFlagToSet = 565;
   static constexpr size_t kFlagValue = 566;

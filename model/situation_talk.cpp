@@ -25,9 +25,15 @@ int SituationTalk::Attach(int row) {
   return 1;
 }
 
-int SituationTalk::GetCommander() const { return row_ ? GetU16(row_, SituationTalkRecord::kSpeaker) : 0; }
-int SituationTalk::GetSituation() const { return row_ ? GetU16(row_, SituationTalkRecord::kSituation) : 0; }
-int SituationTalk::GetPicture() const { return row_ ? GetU16(row_, SituationTalkRecord::kPicture) : 0; }
+int SituationTalk::GetCommander() const {
+  return row_ ? GetU16(row_, SituationTalkRecord::kSpeaker) : 0;
+}
+int SituationTalk::GetSituation() const {
+  return row_ ? GetU16(row_, SituationTalkRecord::kSituation) : 0;
+}
+int SituationTalk::GetPicture() const {
+  return row_ ? GetU16(row_, SituationTalkRecord::kPicture) : 0;
+}
 
 const char* SituationTalk::GetText() {
   text_[0] = '\0';

@@ -17,7 +17,8 @@ struct SituationTalkRecord {
   static constexpr size_t kSize = 262;
   static constexpr size_t kRows = 300;
 };
-static_assert(SituationTalkRecord::kSize * SituationTalkRecord::kRows == kGameBlockSize[BLOCK_SITUATION_TALK]);
+static_assert(SituationTalkRecord::kSize * SituationTalkRecord::kRows ==
+              kGameBlockSize[BLOCK_SITUATION_TALK]);
 
 // Situation codes beyond the skill ids 0 to 199.
 constexpr int SITUATION_COMBAT_WON = 250;

@@ -35,23 +35,23 @@ constexpr CodeRange kBonusRanges[SKILL_REQUEST_COUNT] = {
 };
 
 constexpr CodeRange kPenaltyRanges[SKILL_REQUEST_COUNT] = {
-    {0, 5, -1, -1},    // movement
-    {5, 5, -10, -10},  // attack %
-    {10, 5, -10, -10}, // defence %
-    {15, 5, -1, -1},   // range
-    {20, 5, -10, -10}, // fuel %
-    {25, 5, -10, -10}, // critical hit
-    {30, 5, -1, -1},   // repair
-    {35, 5, -10, -10}, // experience %
-    {40, 5, -10, -10}, // technology chance on capture %
+    {0, 5, -1, -1},     // movement
+    {5, 5, -10, -10},   // attack %
+    {10, 5, -10, -10},  // defence %
+    {15, 5, -1, -1},    // range
+    {20, 5, -10, -10},  // fuel %
+    {25, 5, -10, -10},  // critical hit
+    {30, 5, -1, -1},    // repair
+    {35, 5, -10, -10},  // experience %
+    {40, 5, -10, -10},  // technology chance on capture %
     // Sight: the penalty codes 45 to 49 raise the sight by 1 to 5, the same as the bonus codes.
     // Kept on purpose: the skill data are balanced against this behaviour.
     {45, 5, 1, 1},
-    {0, 0, 0, 0},      // ignores zones of control: never a penalty
-    {0, 0, 0, 0},      // special attack
-    {0, 0, 0, 0},      // always strikes first
-    {50, 1, 1, 0},     // firing-order penalty
-    {51, 5, 10, 10},   // deployment cost % (dearer)
+    {0, 0, 0, 0},     // ignores zones of control: never a penalty
+    {0, 0, 0, 0},     // special attack
+    {0, 0, 0, 0},     // always strikes first
+    {50, 1, 1, 0},    // firing-order penalty
+    {51, 5, 10, 10},  // deployment cost % (dearer)
 };
 
 int16_t Decode(const CodeRange* table, int request, int code) {
@@ -92,10 +92,18 @@ const char* SpecialSkill::GetName() const {
   return name;
 }
 
-int SpecialSkill::GetCategoryMasks() const { return row_ ? GetU16(row_, SpecialSkillRecord::kCategoryMasks) : 0; }
-int SpecialSkill::GetBonusCode() const { return row_ ? GetU8(row_, SpecialSkillRecord::kBonusCode) : 0; }
-int SpecialSkill::GetPenaltyCode() const { return row_ ? GetU8(row_, SpecialSkillRecord::kPenaltyCode) : 0; }
-int SpecialSkill::GetDuration() const { return row_ ? GetU8(row_, SpecialSkillRecord::kDuration) : 0; }
+int SpecialSkill::GetCategoryMasks() const {
+  return row_ ? GetU16(row_, SpecialSkillRecord::kCategoryMasks) : 0;
+}
+int SpecialSkill::GetBonusCode() const {
+  return row_ ? GetU8(row_, SpecialSkillRecord::kBonusCode) : 0;
+}
+int SpecialSkill::GetPenaltyCode() const {
+  return row_ ? GetU8(row_, SpecialSkillRecord::kPenaltyCode) : 0;
+}
+int SpecialSkill::GetDuration() const {
+  return row_ ? GetU8(row_, SpecialSkillRecord::kDuration) : 0;
+}
 int SpecialSkill::GetScope() const { return row_ ? GetU8(row_, SpecialSkillRecord::kScope) : 0; }
 
 std::string_view SpecialSkill::GetDescription() const {

@@ -199,7 +199,9 @@ const char* Technology::GetEffectText(int n) {
   return text_;
 }
 
-int Technology::GetPriceAddition() const { return row_ ? GetU16(row_, TechnologyRecord::kPriceAddition) : 0; }
+int Technology::GetPriceAddition() const {
+  return row_ ? GetU16(row_, TechnologyRecord::kPriceAddition) : 0;
+}
 int Technology::GetIcon() const { return row_ ? GetU16(row_, TechnologyRecord::kIcon) : 0; }
 int Technology::GetGroup() const { return row_ ? GetU8(row_, TechnologyRecord::kGroup) : 0; }
 
@@ -211,7 +213,8 @@ int Technology::ClearAll() {
     std::memset(row + TechnologyRecord::kName, 0, TechnologyRecord::kNameLen);
     SetU8(row, TechnologyRecord::kListKind, 255);
     SetU8(row, TechnologyRecord::kLevel, 0);
-    std::memset(row + TechnologyRecord::kEffectCodes, Technology::kNoEffect, TechnologyRecord::kEffectPlaces);
+    std::memset(row + TechnologyRecord::kEffectCodes, Technology::kNoEffect,
+                TechnologyRecord::kEffectPlaces);
     SetU16(row, TechnologyRecord::kPriceAddition, 0);
     SetU16(row, TechnologyRecord::kIcon, 0);
   }

@@ -22,7 +22,8 @@ struct TechnologyRecord {
   static constexpr size_t kRows = 1024;
   static constexpr int kEffectPlaces = 6;
 };
-static_assert(TechnologyRecord::kSize * TechnologyRecord::kRows == kGameBlockSize[BLOCK_TECHNOLOGY]);
+static_assert(TechnologyRecord::kSize * TechnologyRecord::kRows ==
+              kGameBlockSize[BLOCK_TECHNOLOGY]);
 
 // A modification effect code and the text the screens show for it.
 struct ModificationEffect {

@@ -35,9 +35,7 @@ uint16_t Troop::GetFuel() const { return RowU16(row_, R::kFuel); }
 void Troop::SetFuel(uint16_t fuel) { RowSetU16(row_, R::kFuel, fuel); }
 void Troop::SetPosition(uint16_t position) { RowSetU16(row_, R::kPosition, position); }
 void Troop::SetCorps(int corps) { RowSetU8(row_, R::kCorps, static_cast<uint8_t>(corps)); }
-void Troop::SetCountry(int country) {
-  RowSetU8(row_, R::kCountry, static_cast<uint8_t>(country));
-}
+void Troop::SetCountry(int country) { RowSetU8(row_, R::kCountry, static_cast<uint8_t>(country)); }
 void Troop::SetStrength(int strength) {
   RowSetU8(row_, R::kStrength, static_cast<uint8_t>(strength));
 }
@@ -49,17 +47,13 @@ void Troop::RemoveStatus(int bits) {
 }
 void Troop::ClearStatus() { RowSetU8(row_, R::kStatus, 0); }
 uint16_t Troop::GetExperience() const { return RowU16(row_, R::kExperience); }
-void Troop::SetExperience(uint16_t experience) {
-  RowSetU16(row_, R::kExperience, experience);
-}
+void Troop::SetExperience(uint16_t experience) { RowSetU16(row_, R::kExperience, experience); }
 int Troop::GetLevel() const {
   const int level = RowU8(row_, R::kLevel);
   return level == 0 ? 1 : level;
 }
 void Troop::SetLevel(int level) { RowSetU8(row_, R::kLevel, static_cast<uint8_t>(level)); }
-void Troop::SetArmamentSet(int set) {
-  RowSetU8(row_, R::kArmamentSet, static_cast<uint8_t>(set));
-}
+void Troop::SetArmamentSet(int set) { RowSetU8(row_, R::kArmamentSet, static_cast<uint8_t>(set)); }
 
 void Troop::SetAmmo(int slot, int value) {
   if (slot < 0 || slot >= R::kAmmoSlots) return;
@@ -98,16 +92,12 @@ void Troop::SetExtraMoveUsed(int distance) {
 int Troop::GetMode() const { return RowU8(row_, R::kMode); }
 void Troop::SetMode(int mode) { RowSetU8(row_, R::kMode, static_cast<uint8_t>(mode)); }
 int Troop::GetMultiAttack() const { return RowU8(row_, R::kMultiAttack); }
-void Troop::SetMultiAttack(int on) {
-  RowSetU8(row_, R::kMultiAttack, static_cast<uint8_t>(on));
-}
+void Troop::SetMultiAttack(int on) { RowSetU8(row_, R::kMultiAttack, static_cast<uint8_t>(on)); }
 int Troop::IsFirstActionUsed() const { return RowU8(row_, R::kFirstActionUsed); }
 void Troop::SetFirstActionUsed(int used) {
   RowSetU8(row_, R::kFirstActionUsed, static_cast<uint8_t>(used));
 }
-void Troop::SetForecastFlag(int on) {
-  RowSetU8(row_, R::kForecastFlag, static_cast<uint8_t>(on));
-}
+void Troop::SetForecastFlag(int on) { RowSetU8(row_, R::kForecastFlag, static_cast<uint8_t>(on)); }
 
 // --- names and texts ---
 
@@ -238,7 +228,8 @@ int Troop::UseSupplyStock() {
 
 int Troop::Create(int index, int country, int corps, int weapon) {
   if (index != TROOP_NONE && !Attach(index)) return 0;
-  if (row_ == nullptr || weapon < 0 || weapon >= kWeaponIdCount || !Weapon::Attach(weapon)) return 0;
+  if (row_ == nullptr || weapon < 0 || weapon >= kWeaponIdCount || !Weapon::Attach(weapon))
+    return 0;
 
   // The display name: the first 16 bytes of the weapon's name, whole characters only; the bytes
   // after its end keep what the row held.

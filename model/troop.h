@@ -61,7 +61,7 @@ constexpr uint8_t TROOP_TRANSPORTING = 0x02;  // has others aboard (with TROOP_C
 constexpr uint8_t TROOP_UNDEPLOYED = 0x04;    // not on the map
 constexpr uint8_t TROOP_ABOARD = 0x08;        // carried by another troop
 constexpr uint8_t TROOP_CARRYING = 0x10;
-constexpr uint8_t TROOP_AI_MARK = 0x20;       // set by the computer player
+constexpr uint8_t TROOP_AI_MARK = 0x20;  // set by the computer player
 
 // Troop modes.
 constexpr int MODE_MANOEUVRE = 0;  // "[機動モード]"

@@ -21,7 +21,17 @@ int TroopLevelMoveStep(int level) {
 
 bool IsMissileArmType(int arm_type) {
   switch (arm_type) {
-    case 1: case 2: case 4: case 11: case 17: case 20: case 21: case 23: case 26: case 29: case 32:
+    case 1:
+    case 2:
+    case 4:
+    case 11:
+    case 17:
+    case 20:
+    case 21:
+    case 23:
+    case 26:
+    case 29:
+    case 32:
       return true;
     default:
       return false;
@@ -60,21 +70,40 @@ static int16_t ModifierAtScope(Troop& t, int type, int scope) {
     value = 100 + corps.GetDefence(type - 5, row) + s(SKILL_REQ_DEFENCE);
   } else {
     switch (type) {
-      case MODIFIER_MOVE: value = s(SKILL_REQ_MOVE); break;
-      case MODIFIER_SIGHT: value = corps.GetSightAbility(row) + s(SKILL_REQ_SIGHT); break;
-      case MODIFIER_FUEL: value = corps.GetFuelAbility(row) + s(SKILL_REQ_FUEL); break;
-      case MODIFIER_REPAIR: value = corps.GetRepairAbility(row) + s(SKILL_REQ_REPAIR); break;
+      case MODIFIER_MOVE:
+        value = s(SKILL_REQ_MOVE);
+        break;
+      case MODIFIER_SIGHT:
+        value = corps.GetSightAbility(row) + s(SKILL_REQ_SIGHT);
+        break;
+      case MODIFIER_FUEL:
+        value = corps.GetFuelAbility(row) + s(SKILL_REQ_FUEL);
+        break;
+      case MODIFIER_REPAIR:
+        value = corps.GetRepairAbility(row) + s(SKILL_REQ_REPAIR);
+        break;
       case MODIFIER_DEPLOY_COST:
         value = corps.GetDeployCostAbility(row) + s(SKILL_REQ_DEPLOY_COST);
         break;
-      case MODIFIER_RANGE: value = corps.GetRangeAbility(row) + s(SKILL_REQ_RANGE); break;
+      case MODIFIER_RANGE:
+        value = corps.GetRangeAbility(row) + s(SKILL_REQ_RANGE);
+        break;
       case MODIFIER_EXPERIENCE:
         value = corps.GetExperienceAbility(row) + s(SKILL_REQ_EXPERIENCE);
         break;
-      case MODIFIER_CRITICAL: value = corps.GetCriticalAbility(row) + s(SKILL_REQ_CRITICAL); break;
-      case 18: value = 1; break;
-      case 19: case 20: value = 100; break;
-      default: value = 0; break;
+      case MODIFIER_CRITICAL:
+        value = corps.GetCriticalAbility(row) + s(SKILL_REQ_CRITICAL);
+        break;
+      case 18:
+        value = 1;
+        break;
+      case 19:
+      case 20:
+        value = 100;
+        break;
+      default:
+        value = 0;
+        break;
     }
   }
   return static_cast<int16_t>(value);
@@ -122,12 +151,18 @@ int16_t Troop::GetSkillBonus(int code, int scope) {
 
 uint16_t Troop::GetAttackVs(int category, int set, int slot) {
   switch (category) {
-    case 0: return GetAttackVsAircraft(set, slot);
-    case 1: return GetAttackVsHelicopter(set, slot);
-    case 2: return GetAttackVsGround(set, slot);
-    case 3: return GetAttackVsShip(set, slot);
-    case 4: return GetAttackVsSubmarine(set, slot);
-    default: return 0;
+    case 0:
+      return GetAttackVsAircraft(set, slot);
+    case 1:
+      return GetAttackVsHelicopter(set, slot);
+    case 2:
+      return GetAttackVsGround(set, slot);
+    case 3:
+      return GetAttackVsShip(set, slot);
+    case 4:
+      return GetAttackVsSubmarine(set, slot);
+    default:
+      return 0;
   }
 }
 
@@ -190,13 +225,20 @@ int Troop::GetAttackBreakdown(int category, int set, int slot, int part) {
     mode = sum / 2 - sum;
   }
   switch (part) {
-    case 0: return base;
-    case 1: return commander;
-    case 2: return level;
-    case 3: return mode;
-    case 4: return skill;
-    case 6: return sum + mode;
-    default: return 0;
+    case 0:
+      return base;
+    case 1:
+      return commander;
+    case 2:
+      return level;
+    case 3:
+      return mode;
+    case 4:
+      return skill;
+    case 6:
+      return sum + mode;
+    default:
+      return 0;
   }
 }
 
@@ -204,23 +246,29 @@ int Troop::GetDefenceBreakdown(int category, int terrain_class, int attacker_arm
   if (!AttachWeaponPart()) return 0;
   int base = Weapon::GetDefenceVs(category);
   const int missile = GetModificationSum(14);
-  if (IsMissileArmType(attacker_arm_type) && missile != 0) {
-    base = base + base * missile / 100;
-  }
+  if (IsMissileArmType(attacker_arm_type) && missile != 0) { base = base + base * missile / 100; }
   const int m0 = ModifierAtScope(*this, MODIFIER_DEFENCE + category, 0);
   const int commander = base * m0 / 100 - base;
   const int level = (base + commander) * TroopLevelBonus(GetLevel()) / 100;
-  const int skill = (base + commander + level) * (GetModifier(MODIFIER_DEFENCE + category) - m0) / 100;
+  const int skill =
+      (base + commander + level) * (GetModifier(MODIFIER_DEFENCE + category) - m0) / 100;
   const int terrain =
       (base + commander + level + skill) * Weapon::GetTerrainDefence(terrain_class) / 100;
   switch (part) {
-    case 0: return base;
-    case 1: return commander;
-    case 2: return level;
-    case 4: return skill;
-    case 5: return terrain;
-    case 6: return base + commander + level + skill + terrain;
-    default: return 0;
+    case 0:
+      return base;
+    case 1:
+      return commander;
+    case 2:
+      return level;
+    case 4:
+      return skill;
+    case 5:
+      return terrain;
+    case 6:
+      return base + commander + level + skill + terrain;
+    default:
+      return 0;
   }
 }
 
@@ -311,9 +359,7 @@ int Troop::HasLongRangeAttack() {
 int Troop::CanAttackAfterMove() {
   return AttachWeaponPart() && Weapon::CanAttackAfterMove() ? 1 : 0;
 }
-int Troop::CanSupplyAdjacent() {
-  return AttachWeaponPart() && Weapon::CanSupplyAdjacent() ? 1 : 0;
-}
+int Troop::CanSupplyAdjacent() { return AttachWeaponPart() && Weapon::CanSupplyAdjacent() ? 1 : 0; }
 int Troop::RecoversFuel() { return AttachWeaponPart() && Weapon::RecoversFuel() ? 1 : 0; }
 int Troop::RecoversAmmo() { return AttachWeaponPart() && Weapon::RecoversAmmo() ? 1 : 0; }
 int Troop::RecoversStrength() { return AttachWeaponPart() && Weapon::RecoversStrength() ? 1 : 0; }
@@ -329,10 +375,14 @@ int Troop::HasAbility(int ability) {
                  ? 1
                  : 0;
     }
-    case 11: return StrikesFirst();
-    case 16: return RecoversAmmo();
-    case 17: return AvoidsCounterattack();
-    case 18: return CanSupplyAdjacent();
+    case 11:
+      return StrikesFirst();
+    case 16:
+      return RecoversAmmo();
+    case 17:
+      return AvoidsCounterattack();
+    case 18:
+      return CanSupplyAdjacent();
     default:
       if (ability < 0 || ability > 18) return 0;
       return Weapon::HasAbility(ability) ? 1 : 0;

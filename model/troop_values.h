@@ -16,8 +16,8 @@
 #include "model/troop.h"
 
 // Modifier types of Troop::GetModifier.
-constexpr int MODIFIER_ATTACK = 0;    // 0 to 4: attack against category t
-constexpr int MODIFIER_DEFENCE = 5;   // 5 to 9: defence against category t - 5
+constexpr int MODIFIER_ATTACK = 0;   // 0 to 4: attack against category t
+constexpr int MODIFIER_DEFENCE = 5;  // 5 to 9: defence against category t - 5
 constexpr int MODIFIER_MOVE = 10;
 constexpr int MODIFIER_SIGHT = 11;
 constexpr int MODIFIER_FUEL = 12;

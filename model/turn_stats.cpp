@@ -27,11 +27,14 @@ int TurnStats::Attach(int turn, int country) {
     row_ = nullptr;
     return 0;
   }
-  row_ = block + static_cast<size_t>((country - 1) * TurnStatsRecord::kTurns + turn) * TurnStatsRecord::kSize;
+  row_ = block + static_cast<size_t>((country - 1) * TurnStatsRecord::kTurns + turn) *
+                     TurnStatsRecord::kSize;
   return 1;
 }
 
-int32_t TurnStats::GetExperience() const { return row_ ? GetS32(row_, TurnStatsRecord::kExperience) : 0; }
+int32_t TurnStats::GetExperience() const {
+  return row_ ? GetS32(row_, TurnStatsRecord::kExperience) : 0;
+}
 int TurnStats::SetExperience(int32_t experience) {
   if (row_ == nullptr) return 0;
   SetS32(row_, TurnStatsRecord::kExperience, experience);
@@ -46,7 +49,8 @@ int TurnStats::SetCount(size_t table, int category, int value) {
 
 int TurnStats::AddCount(size_t table, int category, int value) {
   if (row_ == nullptr || !ValidCategory(category)) return 0;
-  SetU16(row_, table + 2 * category, static_cast<uint16_t>(GetU16(row_, table + 2 * category) + value));
+  SetU16(row_, table + 2 * category,
+         static_cast<uint16_t>(GetU16(row_, table + 2 * category) + value));
   return 1;
 }
 
@@ -56,14 +60,30 @@ uint32_t TurnStats::SumCounts(size_t table) const {
   return sum;
 }
 
-int TurnStats::SetMachinesDestroyed(int c, int v) { return SetCount(TurnStatsRecord::kMachinesDestroyed, c, v); }
-int TurnStats::AddMachinesDestroyed(int c, int v) { return AddCount(TurnStatsRecord::kMachinesDestroyed, c, v); }
-uint32_t TurnStats::SumMachinesDestroyed() const { return SumCounts(TurnStatsRecord::kMachinesDestroyed); }
-int TurnStats::SetTroopsDestroyed(int c, int v) { return SetCount(TurnStatsRecord::kTroopsDestroyed, c, v); }
-int TurnStats::AddTroopsDestroyed(int c, int v) { return AddCount(TurnStatsRecord::kTroopsDestroyed, c, v); }
-uint32_t TurnStats::SumTroopsDestroyed() const { return SumCounts(TurnStatsRecord::kTroopsDestroyed); }
-int TurnStats::SetMachinesLost(int c, int v) { return SetCount(TurnStatsRecord::kMachinesLost, c, v); }
-int TurnStats::AddMachinesLost(int c, int v) { return AddCount(TurnStatsRecord::kMachinesLost, c, v); }
+int TurnStats::SetMachinesDestroyed(int c, int v) {
+  return SetCount(TurnStatsRecord::kMachinesDestroyed, c, v);
+}
+int TurnStats::AddMachinesDestroyed(int c, int v) {
+  return AddCount(TurnStatsRecord::kMachinesDestroyed, c, v);
+}
+uint32_t TurnStats::SumMachinesDestroyed() const {
+  return SumCounts(TurnStatsRecord::kMachinesDestroyed);
+}
+int TurnStats::SetTroopsDestroyed(int c, int v) {
+  return SetCount(TurnStatsRecord::kTroopsDestroyed, c, v);
+}
+int TurnStats::AddTroopsDestroyed(int c, int v) {
+  return AddCount(TurnStatsRecord::kTroopsDestroyed, c, v);
+}
+uint32_t TurnStats::SumTroopsDestroyed() const {
+  return SumCounts(TurnStatsRecord::kTroopsDestroyed);
+}
+int TurnStats::SetMachinesLost(int c, int v) {
+  return SetCount(TurnStatsRecord::kMachinesLost, c, v);
+}
+int TurnStats::AddMachinesLost(int c, int v) {
+  return AddCount(TurnStatsRecord::kMachinesLost, c, v);
+}
 uint32_t TurnStats::SumMachinesLost() const { return SumCounts(TurnStatsRecord::kMachinesLost); }
 int TurnStats::SetTroopsLost(int c, int v) { return SetCount(TurnStatsRecord::kTroopsLost, c, v); }
 int TurnStats::AddTroopsLost(int c, int v) { return AddCount(TurnStatsRecord::kTroopsLost, c, v); }
@@ -87,7 +107,9 @@ int TurnStats::SumBuildings() const {
          GetU8(row_, TurnStatsRecord::kPortCount) + GetU8(row_, TurnStatsRecord::kRadarCount);
 }
 
-int TurnStats::GetTroopCount() const { return row_ ? GetU8(row_, TurnStatsRecord::kTroopCount) : 0; }
+int TurnStats::GetTroopCount() const {
+  return row_ ? GetU8(row_, TurnStatsRecord::kTroopCount) : 0;
+}
 int TurnStats::SetTroopCount(int count) {
   if (row_ == nullptr) return 0;
   SetU8(row_, TurnStatsRecord::kTroopCount, static_cast<uint8_t>(count));

@@ -47,7 +47,12 @@ bool IsAreaArm(int t) { return IsAreaArmType(t) != 0; }
 
 int IsAreaArmType(int arm_type) {
   switch (arm_type) {
-    case 13: case 16: case 29: case 31: case 32: case 34:
+    case 13:
+    case 16:
+    case 29:
+    case 31:
+    case 32:
+    case 34:
       return 1;
     default:
       return 0;
@@ -68,7 +73,8 @@ int Weapon::AttachOther(int id) {
   if (IsFreeModified()) {
     SetNameSource(nullptr);  // the type pointer keeps its old row; its values mean nothing here
   } else {
-    type_ = types + R::kSize * static_cast<size_t>(model::GetU16(mod_, ModifiedWeaponRecord::kBase));
+    type_ =
+        types + R::kSize * static_cast<size_t>(model::GetU16(mod_, ModifiedWeaponRecord::kBase));
     SetNameSource(mod_ + ModifiedWeaponRecord::kName);
   }
   return 1;
@@ -149,9 +155,7 @@ uint16_t Weapon::GetBaseAttackVs(int set, int slot, int category) const {
 int Weapon::GetArmType(int set, int slot) const {
   return ArmByte(set, slot, R::kArmType, ARM_TYPE_NONE);
 }
-int Weapon::GetBaseArmRange(int set, int slot) const {
-  return ArmByte(set, slot, R::kArmRange, 0);
-}
+int Weapon::GetBaseArmRange(int set, int slot) const { return ArmByte(set, slot, R::kArmRange, 0); }
 int Weapon::GetArmPicture(int set, int slot) const {
   return ArmByte(set, slot, R::kArmPicture, ARM_PICTURE_NONE);
 }
@@ -302,18 +306,26 @@ int Weapon::UsesFlightFuelRule() const {
 int Weapon::AcceptsFieldSupply() const {
   return GrantedOrKept(GetModificationSum(MOD_VTOL), TypeByte(R::kSupplyFlags) & 0x10);
 }
-int Weapon::AvoidsCounterattack() const { return GetModificationSum(MOD_NO_COUNTERATTACK) == MOD_GRANT; }
+int Weapon::AvoidsCounterattack() const {
+  return GetModificationSum(MOD_NO_COUNTERATTACK) == MOD_GRANT;
+}
 int Weapon::HasTwoActions() const { return GetModificationSum(MOD_TWO_ACTIONS) == MOD_GRANT; }
 int Weapon::HasMultiAttack() const { return GetModificationSum(MOD_MULTI_ATTACK) == MOD_GRANT; }
 int Weapon::HasCriticalBonus() const { return GetModificationSum(MOD_CRITICAL) == MOD_GRANT; }
 int Weapon::IgnoresZoc() const { return GetModificationSum(MOD_IGNORE_ZOC) == MOD_GRANT; }
 int Weapon::HasLongRangeAttack() const { return GetModificationSum(MOD_LONG_RANGE) == MOD_GRANT; }
 int Weapon::ExtendsRange() const { return GetModificationSum(MOD_LONG_RANGE) != 0; }
-int Weapon::CanAttackAfterMove() const { return GetModificationSum(MOD_ATTACK_AFTER_MOVE) == MOD_GRANT; }
-int Weapon::CanSupplyAdjacent() const { return GetModificationSum(MOD_SUPPLY_ADJACENT) == MOD_GRANT; }
+int Weapon::CanAttackAfterMove() const {
+  return GetModificationSum(MOD_ATTACK_AFTER_MOVE) == MOD_GRANT;
+}
+int Weapon::CanSupplyAdjacent() const {
+  return GetModificationSum(MOD_SUPPLY_ADJACENT) == MOD_GRANT;
+}
 int Weapon::RecoversFuel() const { return GetModificationSum(MOD_RECOVER_FUEL) == MOD_GRANT; }
 int Weapon::RecoversAmmo() const { return GetModificationSum(MOD_RECOVER_AMMO) == MOD_GRANT; }
-int Weapon::RecoversStrength() const { return GetModificationSum(MOD_RECOVER_STRENGTH) == MOD_GRANT; }
+int Weapon::RecoversStrength() const {
+  return GetModificationSum(MOD_RECOVER_STRENGTH) == MOD_GRANT;
+}
 int Weapon::HasFullRepair() const { return GetModificationSum(MOD_FULL_REPAIR) == MOD_GRANT; }
 
 int Weapon::DefaultSetHasArmType(bool (*match)(int)) const {
@@ -328,33 +340,53 @@ int Weapon::HasAreaArm() const { return DefaultSetHasArmType(IsAreaArm); }
 
 int Weapon::HasAbility(int ability) const {
   switch (ability) {
-    case 0: return CanSubmerge();
-    case 1: return HasStealth();
-    case 2: return DetectsStealth();
-    case 3: return DetectsSubmerged();
-    case 4: return CanCapture();
-    case 5: return IsSupplyUnit();
+    case 0:
+      return CanSubmerge();
+    case 1:
+      return HasStealth();
+    case 2:
+      return DetectsStealth();
+    case 3:
+      return DetectsSubmerged();
+    case 4:
+      return CanCapture();
+    case 5:
+      return IsSupplyUnit();
     case 6: {
       // A transport proper: the air transport and the carrier classes; the carrier-loading bit
       // counts as a carrier.
       if (!IsTransport()) return 0;
       int cls = GetUnitClass();
       if (cls != UNIT_CLASS_NONE && LoadsAsCarrier()) cls = kClassCarrier;
-      return (cls == kClassAirTransport || (cls >= kClassCarrier && cls <= kClassLandingShip)) ? 1 : 0;
+      return (cls == kClassAirTransport || (cls >= kClassCarrier && cls <= kClassLandingShip)) ? 1
+                                                                                               : 0;
     }
-    case 7: return CanBoardAirTransport() ? 1 : 0;
-    case 8: return (CanLandOnCarrier() || CanLandOnHeliCarrier()) ? 1 : 0;
-    case 9: return HasVtol();
-    case 10: return IgnoresSurprise();
-    case 11: return StrikesFirst();
-    case 12: return HasUnlimitedFuel();
-    case 13: return RecoversStrength();
-    case 14: return ExtendsRange();
-    case 15: return RecoversFuel();
-    case 16: return RecoversAmmo();
-    case 17: return AvoidsCounterattack();
-    case 18: return CanSupplyAdjacent();
-    default: return 0;
+    case 7:
+      return CanBoardAirTransport() ? 1 : 0;
+    case 8:
+      return (CanLandOnCarrier() || CanLandOnHeliCarrier()) ? 1 : 0;
+    case 9:
+      return HasVtol();
+    case 10:
+      return IgnoresSurprise();
+    case 11:
+      return StrikesFirst();
+    case 12:
+      return HasUnlimitedFuel();
+    case 13:
+      return RecoversStrength();
+    case 14:
+      return ExtendsRange();
+    case 15:
+      return RecoversFuel();
+    case 16:
+      return RecoversAmmo();
+    case 17:
+      return AvoidsCounterattack();
+    case 18:
+      return CanSupplyAdjacent();
+    default:
+      return 0;
   }
 }
 
@@ -363,15 +395,20 @@ int Weapon::GetMapIcon() const {
   const int cls = GetUnitClass();
   if (cls >= 0 && cls <= 5) return cls;
   switch (cls) {
-    case kClassAntiAir: return DefaultSetHasArmType(IsAntiAirIconArm) ? 9 : 8;
-    case kClassSelfPropelledGun: return DefaultSetHasArmType(IsAreaArm) ? 7 : 6;
-    case kClassScout: return 13;
+    case kClassAntiAir:
+      return DefaultSetHasArmType(IsAntiAirIconArm) ? 9 : 8;
+    case kClassSelfPropelledGun:
+      return DefaultSetHasArmType(IsAreaArm) ? 7 : 6;
+    case kClassScout:
+      return 13;
     case kClassInfantryVehicle: {
       const int type = IsModifiedId() ? GetModifiedBase() : id_;
       return type == kInfantryIconType ? 11 : 10;
     }
-    case kClassSupplyVehicle: return 12;
-    default: return (cls >= 11 && cls <= 16) ? cls + 3 : 0;
+    case kClassSupplyVehicle:
+      return 12;
+    default:
+      return (cls >= 11 && cls <= 16) ? cls + 3 : 0;
   }
 }
 

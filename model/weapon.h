@@ -109,7 +109,8 @@ class Weapon {
   // is made where it is called.
   int Attach(int id) {
     uint8_t* types = GetWeaponBlock();
-    if (id < 0 || id >= kWeaponTypeCount || types == nullptr || GetModifiedWeaponBlock() == nullptr) {
+    if (id < 0 || id >= kWeaponTypeCount || types == nullptr ||
+        GetModifiedWeaponBlock() == nullptr) {
       return AttachOther(id);
     }
     id_ = static_cast<uint16_t>(id);

@@ -9,7 +9,9 @@
 namespace plat {
 
 // True for a byte that starts a double-byte character.
-constexpr bool IsCp932LeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+constexpr bool IsCp932LeadByte(uint8_t b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 
 // The longest prefix of `text` of at most `max_bytes` that does not end inside a double-byte
 // character.

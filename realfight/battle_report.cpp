@@ -55,7 +55,8 @@ int CountryOf(uint16_t troop) {
 
 void DrawTexts(gdi::Hdc dc, int side) {
   const SidePlaces& p = kPlaces[side];
-  DrawCombatSideTexts(dc, R().troop[side], {p.name_x, p.level_x, p.class_x, p.corps_x, kTextSize, kTextStyle});
+  DrawCombatSideTexts(dc, R().troop[side],
+                      {p.name_x, p.level_x, p.class_x, p.corps_x, kTextSize, kTextStyle});
 }
 
 void DrawMachines(gdi::Hdc dc, int side) {
@@ -65,9 +66,11 @@ void DrawMachines(gdi::Hdc dc, int side) {
   DrawTroopUnitPicture(dc, p.picture_x, 8, troop);
   const int icon = CombatMapIconOf(troop), country = CountryOf(troop);
   for (int j = 0; j < R().strength[side]; ++j)
-    DrawCombatIcon(dc, p.machines_x + kResultMachineStep * j, kResultMachineY, icon, country, p.facing, 1);
+    DrawCombatIcon(dc, p.machines_x + kResultMachineStep * j, kResultMachineY, icon, country,
+                   p.facing, 1);
   for (int j = 0; j < R().losses[side]; ++j)
-    DrawCombatIcon(dc, p.machines_x + kResultMachineStep * j, kResultMachineY, icon, country, p.facing, 0);
+    DrawCombatIcon(dc, p.machines_x + kResultMachineStep * j, kResultMachineY, icon, country,
+                   p.facing, 0);
 }
 
 // The half of the side that is not acting, darkened by the stipple ANDed over it.
@@ -76,7 +79,8 @@ void Shade(gdi::Hdc dc, int half) {
   if (GetRealFightMode() == kOpenSwapped) half = 1 - half;
   gdi::Hbitmap stipple = LoadBitmapResource(R().window, kBattleReportStipple);
   gdi::Bitmap info;
-  if (stipple == nullptr || !gdi::GetObject(stipple, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) {
+  if (stipple == nullptr || !gdi::GetObject(stipple, &info) || info.bmWidth <= 0 ||
+      info.bmHeight <= 0) {
     if (stipple != nullptr) gdi::DeleteObject(stipple);
     return;
   }
@@ -86,7 +90,8 @@ void Shade(gdi::Hdc dc, int half) {
   const int right = half == 0 ? R().width : R().width / 2;
   for (int y = 0; y < R().height; y += info.bmHeight)
     for (int x = left; x < right; x += info.bmWidth)
-      gdi::BitBlt(dc, x, y, std::min(info.bmWidth, right - x), info.bmHeight, tile, 0, 0, gdi::SRCAND);
+      gdi::BitBlt(dc, x, y, std::min(info.bmWidth, right - x), info.bmHeight, tile, 0, 0,
+                  gdi::SRCAND);
   gdi::SelectObject(tile, old);
   gdi::DeleteDC(tile);
   gdi::DeleteObject(stipple);
@@ -158,7 +163,8 @@ win::LResult ReportProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPara
       FreeCombatIcons();
       r = Report{};
       return 0;
-    default: return win::DefWindowProc(hwnd, msg, wp, lp);
+    default:
+      return win::DefWindowProc(hwnd, msg, wp, lp);
   }
 }
 
@@ -173,7 +179,8 @@ int RegisterBattleReportClass(win::Hinstance instance) {
   return win::RegisterClass(wc) != 0;
 }
 
-void OpenBattleReport(win::Hwnd viewer, int x, int y, CombatRecord* record, int, int, int active_half) {
+void OpenBattleReport(win::Hwnd viewer, int x, int y, CombatRecord* record, int, int,
+                      int active_half) {
   if (record == nullptr || R().window != nullptr) return;
   Report& r = R();
   r.x = x;
@@ -188,8 +195,9 @@ void OpenBattleReport(win::Hwnd viewer, int x, int y, CombatRecord* record, int,
     r.strength[side] = r.troop[side] != 0xFFFF && t.Attach(r.troop[side]) ? t.GetStrength() : 0;
     if (r.strength[side] > 10) r.strength[side] = 10;
   }
-  win::CreateWindowEx(win::WS_EX_TOOLWINDOW, kClass, "RealFightInfomation", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
-                      640, 300, viewer, nullptr, GetAppInstance(), nullptr);
+  win::CreateWindowEx(win::WS_EX_TOOLWINDOW, kClass, "RealFightInfomation",
+                      win::WS_POPUP | win::WS_VISIBLE, 0, 0, 640, 300, viewer, nullptr,
+                      GetAppInstance(), nullptr);
 }
 
 void DrawBattleReport(int active_half) {
@@ -205,10 +213,12 @@ void AddBattleReportLoss(int side) {
   const int x = p.machines_x + kResultMachineStep * r.losses[side];
   Canvas canvas;
   gdi::Hdc dc = canvas.BeginMemoryDc(r.window, r.back);
-  DrawCombatIcon(dc, x, kResultMachineY, CombatMapIconOf(r.troop[side]), CountryOf(r.troop[side]), p.facing, 0);
+  DrawCombatIcon(dc, x, kResultMachineY, CombatMapIconOf(r.troop[side]), CountryOf(r.troop[side]),
+                 p.facing, 0);
   canvas.EndMemoryDc(r.window);
   ++r.losses[side];
-  const win::Rect row{p.machines_x, kResultMachineY, p.machines_x + kRowWidth, kResultMachineY + kRowHeight};
+  const win::Rect row{p.machines_x, kResultMachineY, p.machines_x + kRowWidth,
+                      kResultMachineY + kRowHeight};
   win::InvalidateRect(r.window, &row, false);
   win::UpdateWindow(r.window);
 }
@@ -219,9 +229,7 @@ void CloseBattleReport() {
 }
 
 win::Hwnd GetBattleReportWindow() { return R().window; }
-int GetBattleReportLosses(int side) {
-  return side >= 0 && side < 2 ? R().losses[side] : 0;
-}
+int GetBattleReportLosses(int side) { return side >= 0 && side < 2 ? R().losses[side] : 0; }
 void ResetBattleReport() { R() = Report{}; }
 
 namespace {

@@ -13,8 +13,8 @@ constexpr int kBattleReportStipple = 3901;
 
 // Creates the window (owned by the viewer window) for a record; x or y negative centres it.
 // Nothing without a record.
-void OpenBattleReport(win::Hwnd viewer, int x, int y, CombatRecord* record, int unused1, int unused2,
-                      int active_half);
+void OpenBattleReport(win::Hwnd viewer, int x, int y, CombatRecord* record, int unused1,
+                      int unused2, int active_half);
 // Recomposes the whole picture for the half (0 first, 1 second, -1 no shading) and repaints it.
 void DrawBattleReport(int active_half);
 // The next loss mark of a side (0 attacker, 1 defender), never more than its machines.

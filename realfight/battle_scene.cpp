@@ -61,7 +61,8 @@ int FillBattleSideFromTroop(uint16_t troop, BattleSide* side) {
   Weapon w;
   w.Attach(t.GetWeaponId());
   const int slot = side->projectile_type;
-  side->projectile_type = (slot & 0xFF) == 0xFF ? -1 : (w.GetArmType(t.GetArmamentSet(), slot) & 0xFF);
+  side->projectile_type =
+      (slot & 0xFF) == 0xFF ? -1 : (w.GetArmType(t.GetArmamentSet(), slot) & 0xFF);
   side->machines = t.GetStrength();
   side->group_flag = w.IsGroupModel();
   side->experience = t.GetExperience();
@@ -163,7 +164,8 @@ intptr_t BattleSceneDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win:
     case UM_REALFIGHT_CLOSED:
       if (wp == 0) win::EndDialog(dialog, win::IDOK);
       return 1;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -171,7 +173,8 @@ int ShowBattleScene(win::Hwnd owner, CombatRecord* record, int kind) {
   const win::Hwnd frame = PeekFrameWindow();
   if (frame == nullptr || win::IsIconic(frame)) return 0;
   g_open_mode = kind == 5 ? kOpenSwapped : kOpenNormal;
-  win::DialogBoxParam(GetAppInstance(), IDD_VIEWER_HOST, owner, BattleSceneDlgProc, reinterpret_cast<win::LParam>(record));
+  win::DialogBoxParam(GetAppInstance(), IDD_VIEWER_HOST, owner, BattleSceneDlgProc,
+                      reinterpret_cast<win::LParam>(record));
   return 1;
 }
 
@@ -180,11 +183,10 @@ BattleSide* GetSceneSideB() { return &g_side_b; }
 int GetSceneOpenMode() { return g_open_mode; }
 
 namespace {
-const StateReset kRealfightBattleSceneReset(ResetStage::kAreas,
-                                            [] {
-                                              g_side_a = BattleSide{};
-                                              g_side_b = BattleSide{};
-                                              g_open_mode = 0;
-                                              g_demo_weapon = 0xFFFF;
-                                            });
+const StateReset kRealfightBattleSceneReset(ResetStage::kAreas, [] {
+  g_side_a = BattleSide{};
+  g_side_b = BattleSide{};
+  g_open_mode = 0;
+  g_demo_weapon = 0xFFFF;
+});
 }  // namespace

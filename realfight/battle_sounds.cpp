@@ -32,7 +32,8 @@ int PrepareMapBattleSounds(int, const BattleSide* a, const BattleSide* b) {
     const BattleSide& side = *sides[i];
     ModelIndexRecord model;
     ReadIndexRecord(side.model_number, index_path, &model);
-    int type = side.projectile_type < 0 || side.projectile_type == 0xFFFF ? 0 : side.projectile_type;
+    int type =
+        side.projectile_type < 0 || side.projectile_type == 0xFFFF ? 0 : side.projectile_type;
     int altitude = side.altitude_class < 0 ? 0 : side.altitude_class;
     AnimeRecord fire, explosion;
     ClearAnimeRecord(&fire);

@@ -50,8 +50,8 @@ struct ModelIndexRecord {
   int32_t number = 0;
   int32_t spacing = 0;
   int32_t sound = 0;
-  char model_path[260] = {};  // the Real folder, "ppp\" and the file name
-  int32_t offset[3] = {};     // always 0
+  char model_path[260] = {};    // the Real folder, "ppp\" and the file name
+  int32_t offset[3] = {};       // always 0
   int32_t base_angles[3] = {};  // about x, y, z, 16-bit angles
   SpinEntry spins[kMaxSpinEntries];
 };

@@ -36,11 +36,20 @@ void FreeCombatIcons() { g_icons.Reset(); }
 void CombatIconCell(int map_icon, int country, int side, int alive, int* sx, int* sy) {
   int row = 32;  // country 1, also for any country without colours of its own
   switch (country) {
-    case 2: row = 0; break;
-    case 3: row = 96; break;
-    case 4: row = 64; break;
-    case 5: row = 128; break;
-    default: break;
+    case 2:
+      row = 0;
+      break;
+    case 3:
+      row = 96;
+      break;
+    case 4:
+      row = 64;
+      break;
+    case 5:
+      row = 128;
+      break;
+    default:
+      break;
   }
   if (side == 1) row += 160;
   if (alive == 0) row += 320;

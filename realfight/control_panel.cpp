@@ -18,11 +18,11 @@ struct PanelButton {
   int x, y;
 };
 constexpr PanelButton kButtons[] = {
-    {6024, "次", 0, 0},     {6025, "戻", 0, 28},    {6030, "遠", 56, 28},   {6031, "近", 112, 28},
-    {6026, "↑", 84, 28},    {6028, "←", 56, 56},    {6029, "→", 112, 56},   {6027, "↓", 84, 84},
-    {6038, "粗", 56, 88},   {6039, "密", 112, 88},  {6037, "z+", 168, 28},  {6036, "z-", 224, 28},
-    {6035, "y-", 196, 28},  {6033, "x-", 168, 56},  {6032, "x+", 224, 56},  {6034, "y+", 196, 84},
-    {6040, "粗", 168, 88},  {6041, "密", 224, 88},
+    {6024, "次", 0, 0},    {6025, "戻", 0, 28},   {6030, "遠", 56, 28},  {6031, "近", 112, 28},
+    {6026, "↑", 84, 28},   {6028, "←", 56, 56},   {6029, "→", 112, 56},  {6027, "↓", 84, 84},
+    {6038, "粗", 56, 88},  {6039, "密", 112, 88}, {6037, "z+", 168, 28}, {6036, "z-", 224, 28},
+    {6035, "y-", 196, 28}, {6033, "x-", 168, 56}, {6032, "x+", 224, 56}, {6034, "y+", 196, 84},
+    {6040, "粗", 168, 88}, {6041, "密", 224, 88},
 };
 
 win::Hwnd g_panel = nullptr;
@@ -30,7 +30,8 @@ win::Hwnd g_panel = nullptr;
 win::LResult PanelProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
     case win::WM_CREATE:
-      for (const PanelButton& b : kButtons) CreateButtonChild(hwnd, b.caption, b.id, b.x, b.y, 24, 24);
+      for (const PanelButton& b : kButtons)
+        CreateButtonChild(hwnd, b.caption, b.id, b.x, b.y, 24, 24);
       win::MoveWindow(hwnd, win::GetSystemMetrics(win::SM_CXSCREEN) - 300, 0, 300, 200, false);
       return 0;
     case win::WM_COMMAND:
@@ -42,7 +43,8 @@ win::LResult PanelProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam
     case win::WM_DESTROY:
       if (g_panel == hwnd) g_panel = nullptr;
       return 0;
-    default: return win::DefWindowProc(hwnd, msg, wp, lp);
+    default:
+      return win::DefWindowProc(hwnd, msg, wp, lp);
   }
 }
 

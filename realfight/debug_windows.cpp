@@ -50,7 +50,8 @@ win::LResult StatusProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LPara
     case win::WM_DESTROY:
       if (g_status == hwnd) g_status = nullptr;
       return 0;
-    default: return win::DefWindowProc(hwnd, msg, wp, lp);
+    default:
+      return win::DefWindowProc(hwnd, msg, wp, lp);
   }
 }
 
@@ -80,7 +81,8 @@ win::LResult LogProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam l
     case win::WM_DESTROY:
       if (g_log == hwnd) g_log = nullptr;
       return 0;
-    default: return win::DefWindowProc(hwnd, msg, wp, lp);
+    default:
+      return win::DefWindowProc(hwnd, msg, wp, lp);
   }
 }
 
@@ -103,7 +105,8 @@ win::Hwnd CreateDebugWindow(const char* cls, const char* caption, int width, int
 }  // namespace
 
 int RegisterDebugWindowClasses(win::Hinstance instance) {
-  return RegisterOne(instance, kStatusClass, StatusProc) != 0 && RegisterOne(instance, kLogClass, LogProc) != 0;
+  return RegisterOne(instance, kStatusClass, StatusProc) != 0 &&
+         RegisterOne(instance, kLogClass, LogProc) != 0;
 }
 
 void OpenViewerDebugWindows() {
@@ -152,7 +155,8 @@ void RefreshViewerStatusWindow(const ViewerContext& context) {
   const int32_t* pose = GetModelPose();
   Triple(w, 0, 20, "位置=", pose);
   int32_t tenths[3];
-  for (int i = 0; i < 3; ++i) tenths[i] = static_cast<int16_t>(((pose[3 + i] & 0xFFFF) * 3600) >> 16);
+  for (int i = 0; i < 3; ++i)
+    tenths[i] = static_cast<int16_t>(((pose[3 + i] & 0xFFFF) * 3600) >> 16);
   Triple(w, 0, 40, "角度=", tenths);
   Triple(w, 200, 40, "内部角=", pose + 3);
   Triple(w, 0, 60, "変角=", GetModelSpinSpeeds());

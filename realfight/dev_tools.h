@@ -18,8 +18,10 @@ intptr_t RealFightTestDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, wi
 
 // Row k of a camera table as a placement (x, y, z, angles, and its number), and back; the
 // angles converted between degrees and 16-bit angles when asked.
-void GetCameraRow(const CameraTable& table, int row, int32_t* placement, int16_t* number, bool to_angles);
-void SetCameraRow(CameraTable* table, int row, const int32_t* placement, int16_t number, bool from_angles);
+void GetCameraRow(const CameraTable& table, int row, int32_t* placement, int16_t* number,
+                  bool to_angles);
+void SetCameraRow(CameraTable* table, int row, const int32_t* placement, int16_t number,
+                  bool from_angles);
 
 // The camera control panel: 18 buttons that change nothing, beside the debug windows.
 int RegisterControlPanelClass(win::Hinstance instance);

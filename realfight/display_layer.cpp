@@ -69,7 +69,8 @@ void FreeMask(MaskCache* m) {
 }
 
 // Copies a bitmap (or its part) over the whole surface with a plain copy: 0 or a code.
-uint32_t CopyBitmapIntoSurface(gdi::DisplaySurface* surface, gdi::Hbitmap bitmap, int sx, int sy, int sw, int sh) {
+uint32_t CopyBitmapIntoSurface(gdi::DisplaySurface* surface, gdi::Hbitmap bitmap, int sx, int sy,
+                               int sw, int sh) {
   if (bitmap == nullptr || surface == nullptr) {
     DebugOutput("handle is null\n");
     return gdi::kSurfaceInvalidParams;
@@ -90,7 +91,8 @@ uint32_t CopyBitmapIntoSurface(gdi::DisplaySurface* surface, gdi::Hbitmap bitmap
   gdi::Hdc dc = nullptr;
   uint32_t code = surface->GetDC(&dc);
   if (code == gdi::kSurfaceOk) {
-    gdi::StretchBlt(dc, 0, 0, surface->width(), surface->height(), memory, sx, sy, sw, sh, gdi::SRCCOPY);
+    gdi::StretchBlt(dc, 0, 0, surface->width(), surface->height(), memory, sx, sy, sw, sh,
+                    gdi::SRCCOPY);
     surface->ReleaseDC(dc);
   } else {
     DebugOutput("ddcopybitmap failed\n");
@@ -115,8 +117,9 @@ void ApplyViewerDepthSetting() {
       SetViewerSurfaceDepth(std::atoi(depth));
       return;
     }
-  std::fprintf(stderr, "TZ2_VIEWER_BITS='%.32s' is not 8, 16, 24 or 32: the battle viewer keeps %d bits\n", env,
-               g_surface_depth);
+  std::fprintf(stderr,
+               "TZ2_VIEWER_BITS='%.32s' is not 8, 16, 24 or 32: the battle viewer keeps %d bits\n",
+               env, g_surface_depth);
 }
 
 int GetViewerSurfaceDepth() { return g_surface_depth; }
@@ -187,10 +190,11 @@ int CopyBackground(ViewerContext& c) {
   return RetryBlt(c, c.back_buffer.get(), ViewerArea(), c.background.get(), c.background->bounds());
 }
 
-int RetryBlt(ViewerContext& c, gdi::DisplaySurface* destination, const gdi::Rect& area, gdi::DisplaySurface* source,
-             const gdi::Rect& source_area, bool to_primary) {
+int RetryBlt(ViewerContext& c, gdi::DisplaySurface* destination, const gdi::Rect& area,
+             gdi::DisplaySurface* source, const gdi::Rect& source_area, bool to_primary) {
   if (source == nullptr || (to_primary ? !c.primary : destination == nullptr)) return 0;
-  if (destination != nullptr && destination->IsLost()) ReportRealFightMessage("RetryBlt destlpSur Losted");
+  if (destination != nullptr && destination->IsLost())
+    ReportRealFightMessage("RetryBlt destlpSur Losted");
   if (source->IsLost()) ReportRealFightMessage("RetryBlt srclpSur Losted");
   for (int attempt = 0; attempt <= kMaxStillDrawingRetries; ++attempt) {
     const uint32_t code = to_primary ? win::PresentToWindow(c.viewer_window, *source, source_area,
@@ -217,8 +221,9 @@ int RestoreAll(ViewerContext& c) {
   ReportRealFightMessage(c.back_buffer->Restore() == gdi::kSurfaceOk ? "restor BackBuffer copmplete"
                                                                      : "restor BackBuffer Error");
   if (c.background == nullptr) return 1;
-  ReportRealFightMessage(c.background->Restore() == gdi::kSurfaceOk ? "restor HaikeiBuffer copmplete"
-                                                                    : "restor HaikeiBuffer Error");
+  ReportRealFightMessage(c.background->Restore() == gdi::kSurfaceOk
+                             ? "restor HaikeiBuffer copmplete"
+                             : "restor HaikeiBuffer Error");
   if (CopyPictureIntoSurface(c.background.get(), c.background_path) != gdi::kSurfaceOk) {
     ReportRealFightMessage("restor Haikei Error");
     return 0;
@@ -244,7 +249,8 @@ int LoadBackgroundSurface(ViewerContext& c, const char* path) {
   {
     DibPicture picture(c.background_path);
     if (picture.HasPixels()) {
-      c.background = gdi::DisplaySurface::Create(g_surface_depth, picture.GetWidth(), picture.GetHeight());
+      c.background =
+          gdi::DisplaySurface::Create(g_surface_depth, picture.GetWidth(), picture.GetHeight());
       if (c.background != nullptr) {
         SetSurfacePalette(c.background.get(), c);
         CopyBitmapIntoSurface(c.background.get(), picture.GetBitmap(), 0, 0, 0, 0);
@@ -257,9 +263,12 @@ int LoadBackgroundSurface(ViewerContext& c, const char* path) {
   return c.background != nullptr ? 1 : 0;
 }
 
-int SetViewerBackground(const char* path) { return LoadBackgroundSurface(GetViewerContext(), path); }
+int SetViewerBackground(const char* path) {
+  return LoadBackgroundSurface(GetViewerContext(), path);
+}
 
-int LockBackBuffer(ViewerContext& c, gdi::DisplaySurface* surface, gdi::SurfaceLock* lock, const gdi::Rect* area) {
+int LockBackBuffer(ViewerContext& c, gdi::DisplaySurface* surface, gdi::SurfaceLock* lock,
+                   const gdi::Rect* area) {
   if (surface == nullptr) {
     ReportRealFightCode("PrintScreen Error!! LpBackBuffer Null!! ", kNullSurfaceCode);
     return 0;
@@ -287,7 +296,8 @@ int InitPixelFormat(ViewerContext& c) {
   gdi::SurfaceLock lock;
   const gdi::Rect area = ViewerArea();
   if (c.back_buffer == nullptr || !LockBackBuffer(c, c.back_buffer.get(), &lock, &area)) return 1;
-  SetTargetPixelFormat(lock.bits_per_pixel, lock.red_mask, lock.green_mask, lock.blue_mask, c.palette_colors);
+  SetTargetPixelFormat(lock.bits_per_pixel, lock.red_mask, lock.green_mask, lock.blue_mask,
+                       c.palette_colors);
   c.back_buffer->Unlock();
   return 1;
 }
@@ -299,7 +309,8 @@ int PrintScreen(ViewerContext& c, gdi::DisplaySurface* surface) {
   SetFillSurface(lock.bits, lock.pitch);
   SetFillLimitRect(0, 0, area.Width(), area.Height());
   SetFillClipRect(0, 0, area.Width(), area.Height());
-  SetTargetPixelFormat(lock.bits_per_pixel, lock.red_mask, lock.green_mask, lock.blue_mask, c.palette_colors);
+  SetTargetPixelFormat(lock.bits_per_pixel, lock.red_mask, lock.green_mask, lock.blue_mask,
+                       c.palette_colors);
   FlushPolygons();
   SetFillSurface(nullptr, 0);
   const uint32_t code = surface->Unlock();
@@ -309,12 +320,14 @@ int PrintScreen(ViewerContext& c, gdi::DisplaySurface* surface) {
 
 int PrintBackBuffer(ViewerContext& c) { return PrintScreen(c, c.back_buffer.get()); }
 
-void TransparentCopy(gdi::Hdc destination, int x, int y, int width, int height, gdi::Hdc source, int sx, int sy) {
+void TransparentCopy(gdi::Hdc destination, int x, int y, int width, int height, gdi::Hdc source,
+                     int sx, int sy) {
   if (width <= 0 || height <= 0) return;
   MaskCache temporary;
   gdi::Hdc mask = MaskDc(width, height, &temporary);
   const gdi::ColorRef old_bk = gdi::SetBkColor(source, gdi::Rgb(0, 0, 0));
-  gdi::BitBlt(mask, 0, 0, width, height, source, sx, sy, gdi::SRCCOPY);  // 1 where the cell is black
+  gdi::BitBlt(mask, 0, 0, width, height, source, sx, sy,
+              gdi::SRCCOPY);  // 1 where the cell is black
   gdi::SetBkColor(source, old_bk);
   const gdi::ColorRef old_text = gdi::SetTextColor(destination, gdi::Rgb(0, 0, 0));
   const gdi::ColorRef old_dest_bk = gdi::SetBkColor(destination, gdi::Rgb(255, 255, 255));
@@ -325,8 +338,8 @@ void TransparentCopy(gdi::Hdc destination, int x, int y, int width, int height, 
   FreeMask(&temporary);
 }
 
-uint32_t ZDDcopyBitmap(gdi::DisplaySurface* surface, gdi::Hbitmap bitmap, int x, int y, int width, int height, int sx,
-                       int sy, int source_width, int source_height) {
+uint32_t ZDDcopyBitmap(gdi::DisplaySurface* surface, gdi::Hbitmap bitmap, int x, int y, int width,
+                       int height, int sx, int sy, int source_width, int source_height) {
   if (bitmap == nullptr || surface == nullptr) return gdi::kSurfaceInvalidParams;
   ViewerContext& c = GetViewerContext();
   surface->Restore();
@@ -342,7 +355,8 @@ uint32_t ZDDcopyBitmap(gdi::DisplaySurface* surface, gdi::Hbitmap bitmap, int x,
     gdi::Hdc from = memory;
     int fx = sx, fy = sy;
     if ((width != source_width || height != source_height) && c.work_dc != nullptr) {
-      gdi::StretchBlt(c.work_dc, 0, 0, width, height, memory, sx, sy, source_width, source_height, gdi::SRCCOPY);
+      gdi::StretchBlt(c.work_dc, 0, 0, width, height, memory, sx, sy, source_width, source_height,
+                      gdi::SRCCOPY);
       from = c.work_dc;
       fx = fy = 0;
     }
@@ -354,8 +368,8 @@ uint32_t ZDDcopyBitmap(gdi::DisplaySurface* surface, gdi::Hbitmap bitmap, int x,
   return code;
 }
 
-uint32_t StampBackground(int x, int y, int width, int height, gdi::Hbitmap bitmap, int sx, int sy, int source_width,
-                         int source_height) {
+uint32_t StampBackground(int x, int y, int width, int height, gdi::Hbitmap bitmap, int sx, int sy,
+                         int source_width, int source_height) {
   ViewerContext& c = GetViewerContext();
   const ViewerRect r = GetViewerRect();
   if (c.background == nullptr || r.width <= 0 || r.height <= 0) return gdi::kSurfaceInvalidParams;
@@ -364,11 +378,13 @@ uint32_t StampBackground(int x, int y, int width, int height, gdi::Hbitmap bitma
   // anyway; it is kept within 2^30, so that the copy can still add the cell's size to it.
   const auto scaled = [](int v, int background, int viewer) {
     constexpr int64_t kFarOff = int64_t{1} << 30;
-    return static_cast<int>(std::clamp<int64_t>(int64_t{v} * background / viewer, -kFarOff, kFarOff));
+    return static_cast<int>(
+        std::clamp<int64_t>(int64_t{v} * background / viewer, -kFarOff, kFarOff));
   };
   const int bw = c.background_width, bh = c.background_height;
   return ZDDcopyBitmap(c.background.get(), bitmap, scaled(x, bw, r.width), scaled(y, bh, r.height),
-                       scaled(width, bw, r.width), scaled(height, bh, r.height), sx, sy, source_width, source_height);
+                       scaled(width, bw, r.width), scaled(height, bh, r.height), sx, sy,
+                       source_width, source_height);
 }
 
 void RealizeViewerPalette(ViewerContext& c, win::Hwnd window, gdi::PaletteEntry* entries) {

@@ -42,11 +42,12 @@ int PrintScreen(ViewerContext& context, gdi::DisplaySurface* surface);
 int PrintBackBuffer(ViewerContext& context);
 // A bitmap's part stretched to (x, y, width, height) of the surface, black transparent: 0, or
 // the code of the failure.
-uint32_t ZDDcopyBitmap(gdi::DisplaySurface* surface, gdi::Hbitmap bitmap, int x, int y, int width, int height,
-                       int sx, int sy, int source_width, int source_height);
+uint32_t ZDDcopyBitmap(gdi::DisplaySurface* surface, gdi::Hbitmap bitmap, int x, int y, int width,
+                       int height, int sx, int sy, int source_width, int source_height);
 // The copy that leaves the destination where the source is black (a monochrome mask ANDed in,
 // then the source ORed over it).
-void TransparentCopy(gdi::Hdc destination, int x, int y, int width, int height, gdi::Hdc source, int sx, int sy);
+void TransparentCopy(gdi::Hdc destination, int x, int y, int width, int height, gdi::Hdc source,
+                     int sx, int sy);
 // A mark drawn into the background surface at a viewer position (scaled to the background).
 uint32_t StampBackground(int x, int y, int width, int height, gdi::Hbitmap bitmap, int sx, int sy,
                          int source_width, int source_height);

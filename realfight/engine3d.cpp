@@ -101,7 +101,12 @@ void TransformParts(const PPPModelHeader& model, EngineParts* parts) {
     const int64_t oz = int64_t{ppp::I16(img, at + ppp::kPartOffsetZ)} + r.extra[2];
     for (int j = 0; j < 3; ++j) {
       const int64_t d = (ox * parent.m[0][j] + oy * parent.m[1][j] + oz * parent.m[2][j]) >> 14;
-      (j == 0 ? r.x : j == 1 ? r.y : r.z) = (j == 0 ? parent.x : j == 1 ? parent.y : parent.z) + static_cast<int32_t>(d);
+      (j == 0   ? r.x
+       : j == 1 ? r.y
+                : r.z) = (j == 0   ? parent.x
+                          : j == 1 ? parent.y
+                                   : parent.z) +
+                         static_cast<int32_t>(d);
     }
     if (e.hook != nullptr) e.hook(e.hook_context, k, &r, parts->record[1]);
     std::memcpy(r.m, parent.m, sizeof r.m);
@@ -160,7 +165,8 @@ void SortPartsByDepth(const PPPModelHeader& model, EngineParts* parts) {
   parts->sorted_count = n;
 }
 
-size_t BuildPolygons(const PPPModelHeader& model, EngineParts* parts, uint32_t* buffer, int texture_base) {
+size_t BuildPolygons(const PPPModelHeader& model, EngineParts* parts, uint32_t* buffer,
+                     int texture_base) {
   EngineState& e = E();
   Buckets& b = e.buckets;
   const uint8_t* img = model.image;
@@ -193,9 +199,11 @@ size_t BuildPolygons(const PPPModelHeader& model, EngineParts* parts, uint32_t* 
                            int64_t{sy[g] - sy[2 * g]} * sx[0];
       if (area < 0) continue;
       const int64_t m = int64_t{3} * z_ref - z[0] - z[1] - z[2];
-      const int bucket = m < -2048 ? 0 : static_cast<int>(m >= (int64_t{255 - 128} << 4) ? 255 : (m >> 4) + 128);
+      const int bucket =
+          m < -2048 ? 0 : static_cast<int>(m >= (int64_t{255 - 128} << 4) ? 255 : (m >> 4) + 128);
       if (b.used >= kBucketCount + kMaxBucketPolygons) continue;
-      const size_t texture_record = ppp::U16(img, model.polygon_texture_table + static_cast<size_t>(number) * 2) & ~1u;
+      const size_t texture_record =
+          ppp::U16(img, model.polygon_texture_table + static_cast<size_t>(number) * 2) & ~1u;
       const int material = ppp::U16(img, texture_record);
       const size_t first_word = w;
       if (material != last_material[bucket]) {
@@ -206,7 +214,8 @@ size_t BuildPolygons(const PPPModelHeader& model, EngineParts* parts, uint32_t* 
       buffer[w++] = static_cast<uint32_t>(count);
       for (int i = 0; i < count; ++i) buffer[w++] = PackScreenPoint(sx[i], sy[i]);
       for (int i = 0; i < count; ++i)
-        buffer[w++] = ppp::U32(img, texture_record + ppp::kTextureRecordUvs + static_cast<size_t>(i) * ppp::kUvBytes);
+        buffer[w++] = ppp::U32(
+            img, texture_record + ppp::kTextureRecordUvs + static_cast<size_t>(i) * ppp::kUvBytes);
       const int entry = b.used++;
       b.next[entry] = -1;
       b.record[entry] = static_cast<uint32_t>(first_word);
@@ -266,7 +275,8 @@ void SetScreenCentre(int32_t x, int32_t y) {
 int32_t ProjectPoint(int32_t x, int32_t y, int32_t z, int32_t* screen_x, int32_t* screen_y) {
   const EngineState& e = E();
   const int32_t(&m)[3][3] = e.camera.frame.m;
-  const int64_t dx = int64_t{x} - e.camera.x, dy = int64_t{y} - e.camera.y, dz = int64_t{z} - e.camera.z;
+  const int64_t dx = int64_t{x} - e.camera.x, dy = int64_t{y} - e.camera.y,
+                dz = int64_t{z} - e.camera.z;
   const int64_t depth = dx * m[2][0] + dy * m[2][1] + dz * m[2][2];
   const int64_t gx = dx * m[0][0] + dy * m[0][1] + dz * m[0][2];
   if (depth >= 0x4000 && depth <= 0x1FFFBFFF && gx >= -0x7FFC000 && gx <= 0x7FFFFFF) {
@@ -282,13 +292,15 @@ int32_t ProjectPoint(int32_t x, int32_t y, int32_t z, int32_t* screen_x, int32_t
   return 0;
 }
 
-void SetObjectTransform(EngineParts* parts, int32_t x, int32_t y, int32_t z, int a1, int a2, int a3) {
+void SetObjectTransform(EngineParts* parts, int32_t x, int32_t y, int32_t z, int a1, int a2,
+                        int a3) {
   const Camera& c = E().camera;
   PartRecord& r0 = parts->record[0];
   const int64_t d[3] = {int64_t{x} - c.x, int64_t{y} - c.y, int64_t{z} - c.z};
   int32_t* origin[3] = {&r0.x, &r0.y, &r0.z};
   for (int i = 0; i < 3; ++i)
-    *origin[i] = static_cast<int32_t>((d[0] * c.frame.m[i][0] + d[1] * c.frame.m[i][1] + d[2] * c.frame.m[i][2]) >> 14);
+    *origin[i] = static_cast<int32_t>(
+        (d[0] * c.frame.m[i][0] + d[1] * c.frame.m[i][1] + d[2] * c.frame.m[i][2]) >> 14);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) r0.m[i][j] = c.frame.m[j][i];
   parts->record[1].angles[0] = a1;
@@ -300,14 +312,17 @@ void SetMaterialTexture(int n, const uint8_t* texture) {
   if (n >= 0 && n < kMaxMaterials) E().materials[n] = texture;
 }
 
-const uint8_t* GetMaterialTexture(int n) { return n >= 0 && n < kMaxMaterials ? E().materials[n] : nullptr; }
+const uint8_t* GetMaterialTexture(int n) {
+  return n >= 0 && n < kMaxMaterials ? E().materials[n] : nullptr;
+}
 
 void SetPartMotionHook(PartMotionHook hook, void* context) {
   E().hook = hook;
   E().hook_context = context;
 }
 
-size_t RenderModel(const PPPModelHeader& model, EngineParts* parts, uint32_t* buffer, int texture_base) {
+size_t RenderModel(const PPPModelHeader& model, EngineParts* parts, uint32_t* buffer,
+                   int texture_base) {
   ResetBuckets(buffer);
   if (model.image == nullptr || model.part_count < 1) {
     buffer[0] = 0xFFFFFFFFu;

@@ -31,13 +31,13 @@ struct PartRecord {
   int32_t m[3][3] = {{kFixedOne, 0, 0}, {0, kFixedOne, 0}, {0, 0, kFixedOne}};
   int32_t angles[3] = {};  // about x, y, z
   int32_t vertex_count = 0;
-  int32_t first_vertex = 0;     // index of its first projected vertex
-  uint32_t polygon_data = 0;    // byte offset of its polygon data in the image
+  int32_t first_vertex = 0;   // index of its first projected vertex
+  uint32_t polygon_data = 0;  // byte offset of its polygon data in the image
   int32_t polygon_count = 0;
-  int32_t first_polygon = 0;    // polygon number of its first polygon
-  int64_t distance = 0;         // squared camera distance of its first vertex
-  int32_t hide = 0;             // bit 0: the part is not drawn
-  int32_t extra[3] = {};        // added to the part's offset from its parent
+  int32_t first_polygon = 0;  // polygon number of its first polygon
+  int64_t distance = 0;       // squared camera distance of its first vertex
+  int32_t hide = 0;           // bit 0: the part is not drawn
+  int32_t extra[3] = {};      // added to the part's offset from its parent
 };
 
 // The part records of the model being rendered (record 0 the object frame, record k part k) and
@@ -84,7 +84,8 @@ void SetScreenCentre(int32_t x, int32_t y);
 int32_t ProjectPoint(int32_t x, int32_t y, int32_t z, int32_t* screen_x, int32_t* screen_y);
 // Record 0 from the object's world position and the camera; the object's angles go to record 1,
 // the body that turns with the object.
-void SetObjectTransform(EngineParts* parts, int32_t x, int32_t y, int32_t z, int a1, int a2, int a3);
+void SetObjectTransform(EngineParts* parts, int32_t x, int32_t y, int32_t z, int a1, int a2,
+                        int a3);
 
 // The material table: the texture (in the filler's format) of material number n.
 void SetMaterialTexture(int n, const uint8_t* texture);
@@ -92,12 +93,14 @@ const uint8_t* GetMaterialTexture(int n);
 
 // Called for every part the engine transforms (part 1 on), with the part's record and record 1,
 // before the part's own angles turn its matrix: the debris of an explosion moves parts here.
-using PartMotionHook = void (*)(void* context, int part, PartRecord* record, const PartRecord& root);
+using PartMotionHook = void (*)(void* context, int part, PartRecord* record,
+                                const PartRecord& root);
 void SetPartMotionHook(PartMotionHook hook, void* context);
 
 // Transforms, projects and sorts the model and writes its polygons into `buffer` (kPolygonBuffer
 // words, filled with 0xFF beforehand) and the buckets; answers the words written. The model's
 // materials are the table entries from `texture_base` on.
-size_t RenderModel(const PPPModelHeader& model, EngineParts* parts, uint32_t* buffer, int texture_base);
+size_t RenderModel(const PPPModelHeader& model, EngineParts* parts, uint32_t* buffer,
+                   int texture_base);
 // Fills the bucketed polygons, far buckets first, into the filler's surface.
 void FlushPolygons();

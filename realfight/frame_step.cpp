@@ -128,9 +128,16 @@ void MoveObjects(int n) {
         o.state = RF_WAIT;
       } else if (f.frame == o.start_frame) {
         o.state = RF_EXP;
-        DrawExplosionPosition(positions[0], acting ? acting->altitude_class : 0, o.explosion_position);
-        o.current = KeyFrame{RF_EXP, f.frame, o.explosion_position[0], o.explosion_position[1],
-                             o.explosion_position[2], 0, 0, 0};
+        DrawExplosionPosition(positions[0], acting ? acting->altitude_class : 0,
+                              o.explosion_position);
+        o.current = KeyFrame{RF_EXP,
+                             f.frame,
+                             o.explosion_position[0],
+                             o.explosion_position[1],
+                             o.explosion_position[2],
+                             0,
+                             0,
+                             0};
       }
     } else if (o.keys != nullptr) {
       const KeyFrame& key = o.keys[std::min(f.frame, kMaxKeys)];
@@ -153,7 +160,8 @@ void MoveObjects(int n) {
         o.current.z = positions[0][2] + kGroupExplosionZ;
       }
     }
-    const int32_t p[6] = {o.current.x, o.current.y, o.current.z, o.current.a1, o.current.a2, o.current.a3};
+    const int32_t p[6] = {o.current.x,  o.current.y,  o.current.z,
+                          o.current.a1, o.current.a2, o.current.a3};
     std::memcpy(positions[i], p, sizeof p);
   }
 }
@@ -169,7 +177,8 @@ void SortPainterOrder(int n) {
   bool taken[kMaxSceneObjects] = {};
   n = std::min(n, kMaxSceneObjects);
   for (int i = 0; i < n; ++i) {
-    const double dx = double(positions[i][0]) - cx, dy = double(positions[i][1]) - cy, dz = double(positions[i][2]) - cz;
+    const double dx = double(positions[i][0]) - cx, dy = double(positions[i][1]) - cy,
+                 dz = double(positions[i][2]) - cz;
     distance[i] = std::trunc(std::sqrt(dx * dx + dy * dy + dz * dz));
   }
   for (int k = 0; k < kMaxSceneObjects; ++k) f.order[k] = -1;
@@ -257,8 +266,8 @@ int DrawSceneObject(ViewerContext& c, SceneObject* o) {
   const int slot = std::clamp(o->role, 0, kModelSlots - 1);
   const ModelIndexRecord& index = GetSlotIndexRecord(slot);
   const KeyFrame& k = o->current;
-  SetObjectTransform(&c.parts, k.x, k.y, k.z, k.a1 + index.base_angles[0], k.a2 + index.base_angles[1],
-                     k.a3 + index.base_angles[2]);
+  SetObjectTransform(&c.parts, k.x, k.y, k.z, k.a1 + index.base_angles[0],
+                     k.a2 + index.base_angles[1], k.a3 + index.base_angles[2]);
   ApplyPartSpins(c, o, slot);
   SetPartMotionHook(o->debris_flag == 1 ? DebrisHook : nullptr, o);
   const PPPModel& model = GetModelSlot(slot);
@@ -267,7 +276,8 @@ int DrawSceneObject(ViewerContext& c, SceneObject* o) {
   return IsHiddenPoint(k) ? 0 : 1;
 }
 
-int DrawAnimeCell(const int32_t* position, int cell, const AnimeRecord& anime, int sound_slot, int stamp_cell) {
+int DrawAnimeCell(const int32_t* position, int cell, const AnimeRecord& anime, int sound_slot,
+                  int stamp_cell) {
   if (anime.cells <= 0 || cell < 0 || cell >= anime.cells) return -1;
   if (cell == 0) PlayBattleSound(sound_slot);
   int32_t sx = 0, sy = 0;
@@ -276,8 +286,10 @@ int DrawAnimeCell(const int32_t* position, int cell, const AnimeRecord& anime, i
   const ViewerRect r = GetViewerRect();
   // The size in 64 bits: near the camera the scale times the cell would overflow 32.
   const int64_t f = int64_t{scale} * anime.scale;
-  const int w = static_cast<int>(std::clamp<int64_t>(f * anime.cell_width / 200000, 0, r.width - 2));
-  const int h = static_cast<int>(std::clamp<int64_t>(f * anime.cell_height / 200000, 0, r.height - 2));
+  const int w =
+      static_cast<int>(std::clamp<int64_t>(f * anime.cell_width / 200000, 0, r.width - 2));
+  const int h =
+      static_cast<int>(std::clamp<int64_t>(f * anime.cell_height / 200000, 0, r.height - 2));
   const int x = sx - w / 2;
   const int y = anime.bottom_origin ? sy - h : sy - h / 2;
   const int columns = std::max(1, anime.columns);
@@ -285,8 +297,10 @@ int DrawAnimeCell(const int32_t* position, int cell, const AnimeRecord& anime, i
   const int src_x = (cell % columns) * anime.cell_width;
   const int src_y = (cell / columns) * anime.cell_height;
   ViewerContext& c = GetViewerContext();
-  ZDDcopyBitmap(c.back_buffer.get(), anime.bitmap, x, y, w, h, src_x, src_y, anime.cell_width, anime.cell_height);
-  if (cell == stamp_cell) StampBackground(x, y, w, h, anime.bitmap, src_x, src_y, anime.cell_width, anime.cell_height);
+  ZDDcopyBitmap(c.back_buffer.get(), anime.bitmap, x, y, w, h, src_x, src_y, anime.cell_width,
+                anime.cell_height);
+  if (cell == stamp_cell)
+    StampBackground(x, y, w, h, anime.bitmap, src_x, src_y, anime.cell_width, anime.cell_height);
   return cell + 1;
 }
 
@@ -304,7 +318,8 @@ void StepBattleFrame(ViewerContext& c, int n) {
     }
     if (silent) SetViewerSoundActive(0);
   }
-  if (!ApplyCameraKey(f.frame, GetCameraKeys()[std::min(f.frame, kMaxKeys)]) || objects[0].state == RF_END) {
+  if (!ApplyCameraKey(f.frame, GetCameraKeys()[std::min(f.frame, kMaxKeys)]) ||
+      objects[0].state == RF_END) {
     EndHalf(c);
     return;
   }
@@ -328,11 +343,14 @@ void StepBattleFrame(ViewerContext& c, int n) {
     if (i < 0) continue;
     SceneObject* o = &objects[i];
     switch (o->state) {
-      case RF_SETPOS: DrawSceneObject(c, o); break;
+      case RF_SETPOS:
+        DrawSceneObject(c, o);
+        break;
       case RF_WAIT:
       case RF_ERASE:
       case RF_END:
-      case -1: continue;
+      case -1:
+        continue;
       default:
         if (DrawSceneObject(c, o) == 1 && o->no_model == 0) {
           PrintBackBuffer(c);

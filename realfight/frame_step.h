@@ -17,7 +17,8 @@ int ApplyCameraKey(int frame, const KeyFrame& key);
 // lies at the hidden point.
 int DrawSceneObject(ViewerContext& context, SceneObject* object);
 // Draws a cell of an animation at a world position: the next cell, or -1 when it is over.
-int DrawAnimeCell(const int32_t* position, int cell, const AnimeRecord& anime, int sound_slot, int stamp_cell);
+int DrawAnimeCell(const int32_t* position, int cell, const AnimeRecord& anime, int sound_slot,
+                  int stamp_cell);
 // The part-spin list of this slot's unit model is used from now on (0 in the first half, 2 in
 // the second, 0 in the model view).
 void SelectSpinList(int slot);

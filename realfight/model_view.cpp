@@ -96,7 +96,8 @@ void DrawScreen(ViewerContext& c) {
   }
   ++m.reentry;
   if (c.back_buffer == nullptr || c.background == nullptr ||
-      !RetryBlt(c, c.back_buffer.get(), c.back_buffer->bounds(), c.background.get(), c.background->bounds()))
+      !RetryBlt(c, c.back_buffer.get(), c.back_buffer->bounds(), c.background.get(),
+                c.background->bounds()))
     ClearBackBuffer(c);
   RefreshViewerStatusWindow(c);
   SetCamera(m.camera[0], m.camera[1], m.camera[2], m.camera[3], m.camera[4], m.camera[5]);
@@ -104,9 +105,9 @@ void DrawScreen(ViewerContext& c) {
   SetScreenCentre(r.width / 2, r.height / 2);
   std::memset(c.polygon_buffer, 0xFF, sizeof c.polygon_buffer);
   const ModelIndexRecord& index = GetSlotIndexRecord(0);
-  SetObjectTransform(&c.parts, m.pose[0] + index.offset[0], m.pose[1] + index.offset[1], m.pose[2] + index.offset[2],
-                     m.pose[3] + index.base_angles[0], m.pose[4] + index.base_angles[1],
-                     m.pose[5] + index.base_angles[2]);
+  SetObjectTransform(&c.parts, m.pose[0] + index.offset[0], m.pose[1] + index.offset[1],
+                     m.pose[2] + index.offset[2], m.pose[3] + index.base_angles[0],
+                     m.pose[4] + index.base_angles[1], m.pose[5] + index.base_angles[2]);
   ApplyPartSpins(c, &m.object, 0);
   const PPPModel& model = GetModelSlot(0);
   c.polygon_words = RenderModel(model.header, &c.parts, c.polygon_buffer, 0);

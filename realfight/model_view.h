@@ -7,7 +7,7 @@
 
 #include "platform/win/win_types.h"
 #include "realfight/battle_tables.h"  // ReadUnitComRecord
-#include "realfight/viewer.h"         // UM_REALFIGHT_CLOSED, MoveViewer, RunViewerTimers, CloseViewer
+#include "realfight/viewer.h"  // UM_REALFIGHT_CLOSED, MoveViewer, RunViewerTimers, CloseViewer
 
 struct ViewerContext;
 

@@ -33,19 +33,26 @@ FillState g_fill;
 
 int TexelBytesOf(int bits_per_pixel) {
   switch (bits_per_pixel) {
-    case 16: return 2;
+    case 16:
+      return 2;
     case 24:
-    case 32: return 4;
-    default: return 1;
+    case 32:
+      return 4;
+    default:
+      return 1;
   }
 }
 
 int PixelBytesOf(int bits_per_pixel) {
   switch (bits_per_pixel) {
-    case 16: return 2;
-    case 24: return 3;
-    case 32: return 4;
-    default: return 1;
+    case 16:
+      return 2;
+    case 24:
+      return 3;
+    case 32:
+      return 4;
+    default:
+      return 1;
   }
 }
 
@@ -69,7 +76,7 @@ struct Chain {
   int vertex = 0;  // the vertex the current edge ends at
   int low = 0;     // the vertex the last edge with height ended at (the chain's lowest so far)
   int dir = 1;
-  int steps = 0;   // vertices walked
+  int steps = 0;  // vertices walked
   bool tail_done = false;
   bool active = true;
   Edge edge;
@@ -147,7 +154,8 @@ inline int TexelIndex(int64_t u, int64_t v) {
 }
 
 template <int kPixelBytes, int kTexelBytes>
-void TexturedSpan(uint8_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const uint8_t* texture) {
+void TexturedSpan(uint8_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv,
+                  const uint8_t* texture) {
   for (int i = 0; i < n; ++i) {
     std::memcpy(out, texture + static_cast<size_t>(TexelIndex(u, v)) * kTexelBytes, kPixelBytes);
     out += kPixelBytes;
@@ -188,34 +196,53 @@ void DrawSpan(uint8_t* row, const Edge& left, const Edge& right, bool flat, uint
   uint8_t* out = row + start * PixelBytesOf(bpp);
   if (flat || g_fill.texture == nullptr) {
     switch (bpp) {
-      case 16: FlatSpan<2>(out, n, flat_value); break;
-      case 24: FlatSpan<3>(out, n, flat_value); break;
-      case 32: FlatSpan<4>(out, n, flat_value); break;
-      default: FlatSpan<1>(out, n, flat_value); break;
+      case 16:
+        FlatSpan<2>(out, n, flat_value);
+        break;
+      case 24:
+        FlatSpan<3>(out, n, flat_value);
+        break;
+      case 32:
+        FlatSpan<4>(out, n, flat_value);
+        break;
+      default:
+        FlatSpan<1>(out, n, flat_value);
+        break;
     }
     return;
   }
   switch (bpp) {
-    case 16: TexturedSpan<2, 2>(out, n, u, v, du, dv, g_fill.texture); break;
-    case 24: TexturedSpan<3, 4>(out, n, u, v, du, dv, g_fill.texture); break;
-    case 32: TexturedSpan<4, 4>(out, n, u, v, du, dv, g_fill.texture); break;
-    default: TexturedSpan<1, 1>(out, n, u, v, du, dv, g_fill.texture); break;
+    case 16:
+      TexturedSpan<2, 2>(out, n, u, v, du, dv, g_fill.texture);
+      break;
+    case 24:
+      TexturedSpan<3, 4>(out, n, u, v, du, dv, g_fill.texture);
+      break;
+    case 32:
+      TexturedSpan<4, 4>(out, n, u, v, du, dv, g_fill.texture);
+      break;
+    default:
+      TexturedSpan<1, 1>(out, n, u, v, du, dv, g_fill.texture);
+      break;
   }
 }
 
 }  // namespace
 
-void BuildPixelTable(uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask, const gdi::RgbQuad* colors) {
+void BuildPixelTable(uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
+                     const gdi::RgbQuad* colors) {
   g_fill.table_built = false;
   for (int i = 0; i < 256; ++i) {
     const gdi::RgbQuad c = colors ? colors[i] : gdi::RgbQuad{};
-    g_fill.pixel_table[i] = Channel(c.red, red_mask) | Channel(c.green, green_mask) | Channel(c.blue, blue_mask);
+    g_fill.pixel_table[i] =
+        Channel(c.red, red_mask) | Channel(c.green, green_mask) | Channel(c.blue, blue_mask);
   }
 }
 
-void SetTargetPixelFormat(int bits_per_pixel, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
-                          const gdi::RgbQuad* colors) {
-  g_fill.bits_per_pixel = bits_per_pixel == 16 || bits_per_pixel == 24 || bits_per_pixel == 32 ? bits_per_pixel : 8;
+void SetTargetPixelFormat(int bits_per_pixel, uint32_t red_mask, uint32_t green_mask,
+                          uint32_t blue_mask, const gdi::RgbQuad* colors) {
+  g_fill.bits_per_pixel =
+      bits_per_pixel == 16 || bits_per_pixel == 24 || bits_per_pixel == 32 ? bits_per_pixel : 8;
   // The 8-bit target writes palette indices and reads no table.
   if (g_fill.bits_per_pixel == 8) return;
   gdi::RgbQuad wanted[256] = {};
@@ -255,11 +282,15 @@ void ConvertPixelRows(const uint8_t* in, uint8_t* out, int rows, int width) {
         std::memcpy(out + 4 * i, &p, 4);
       }
       break;
-    default: std::memcpy(out, in, n); break;
+    default:
+      std::memcpy(out, in, n);
+      break;
   }
 }
 
-void ConvertTexture(const uint8_t* texture8, uint8_t* out) { ConvertPixelRows(texture8, out, kTextureSize, kTextureSize); }
+void ConvertTexture(const uint8_t* texture8, uint8_t* out) {
+  ConvertPixelRows(texture8, out, kTextureSize, kTextureSize);
+}
 
 void SetFillSurface(uint8_t* base, int32_t pitch) {
   g_fill.base = base;
@@ -284,7 +315,9 @@ void SetFillClipRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
 void SetFillTexture(const uint8_t* texture) { g_fill.texture = texture; }
 
 void FillPolygon(int count, const uint32_t* points, const uint32_t* texture_coords) {
-  if (count < 1 || count > 7 || points == nullptr || texture_coords == nullptr || g_fill.base == nullptr) return;
+  if (count < 1 || count > 7 || points == nullptr || texture_coords == nullptr ||
+      g_fill.base == nullptr)
+    return;
   if (g_fill.clip_left >= g_fill.clip_right || g_fill.clip_top >= g_fill.clip_bottom) return;
   Polygon p;
   p.count = count;
@@ -301,13 +334,15 @@ void FillPolygon(int count, const uint32_t* points, const uint32_t* texture_coor
     min_y = i == 0 ? p.y[i] : std::min(min_y, p.y[i]);
     max_y = i == 0 ? p.y[i] : std::max(max_y, p.y[i]);
   }
-  if (max_x < g_fill.clip_left || min_x >= g_fill.clip_right || min_y >= g_fill.clip_bottom || max_y < g_fill.clip_top)
+  if (max_x < g_fill.clip_left || min_x >= g_fill.clip_right || min_y >= g_fill.clip_bottom ||
+      max_y < g_fill.clip_top)
     return;
   const int first = std::max(min_y, g_fill.clip_top);
   const int last = std::min(max_y, g_fill.clip_bottom - 1);
 
   // A flat polygon: one palette colour, whatever the texture holds.
-  // Its pixel comes from the pixel table, so it is colour c at 16, 24 and 32 bits too, not texel (c, 0).
+  // Its pixel comes from the pixel table, so it is colour c at 16, 24 and 32 bits too, not texel
+  // (c, 0).
   const int probe = std::min(count, 3);
   bool flat = texture_coords[0] < 256;
   for (int i = 1; i < probe; ++i) flat = flat && texture_coords[i] == texture_coords[0];
@@ -316,8 +351,10 @@ void FillPolygon(int count, const uint32_t* points, const uint32_t* texture_coor
   // The chain that leaves the top vertex further to the left runs down the left side.
   const int prev = (top + count - 1) % count;
   const int next = (top + 1) % count;
-  const int64_t slope_prev = ((int64_t{p.x[prev]} - p.x[top]) << 14) / (int64_t{p.y[prev]} - p.y[top] + 1);
-  const int64_t slope_next = ((int64_t{p.x[next]} - p.x[top]) << 14) / (int64_t{p.y[next]} - p.y[top] + 1);
+  const int64_t slope_prev =
+      ((int64_t{p.x[prev]} - p.x[top]) << 14) / (int64_t{p.y[prev]} - p.y[top] + 1);
+  const int64_t slope_next =
+      ((int64_t{p.x[next]} - p.x[top]) << 14) / (int64_t{p.y[next]} - p.y[top] + 1);
   Chain left, right;
   left.vertex = right.vertex = left.low = right.low = top;
   left.dir = slope_prev < slope_next ? -1 : 1;

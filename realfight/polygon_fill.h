@@ -16,9 +16,10 @@ constexpr int kTextureBytes = kTextureSize * kTextureSize * kMaxTexelBytes;
 
 // The target format: the depth and the 256 display pixels of the palette indices, built from
 // the channel masks of the surface and the colour table (blue, green, red, reserved).
-void SetTargetPixelFormat(int bits_per_pixel, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
-                          const gdi::RgbQuad* colors);
-void BuildPixelTable(uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask, const gdi::RgbQuad* colors);
+void SetTargetPixelFormat(int bits_per_pixel, uint32_t red_mask, uint32_t green_mask,
+                          uint32_t blue_mask, const gdi::RgbQuad* colors);
+void BuildPixelTable(uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
+                     const gdi::RgbQuad* colors);
 // The display pixel of palette index i (the index itself at 8 bits per pixel).
 uint32_t GetPixelTableValue(int index);
 

@@ -8,12 +8,14 @@
 
 namespace {
 
-bool Fits(uint32_t size, size_t offset, size_t bytes) { return offset <= size && bytes <= size - offset; }
+bool Fits(uint32_t size, size_t offset, size_t bytes) {
+  return offset <= size && bytes <= size - offset;
+}
 
 // The polygons of one part: each header and its indices inside the image, each index a vertex
 // of the model, each drawable polygon's texture record inside the image with a known material.
-bool CheckPartPolygons(const uint8_t* img, uint32_t size, const PPPModelHeader& h, size_t data, int count,
-                       int first_polygon, int texture_count) {
+bool CheckPartPolygons(const uint8_t* img, uint32_t size, const PPPModelHeader& h, size_t data,
+                       int count, int first_polygon, int texture_count) {
   size_t at = data;
   for (int j = 0; j < count; ++j) {
     if (!Fits(size, at, 2)) return false;
@@ -27,7 +29,8 @@ bool CheckPartPolygons(const uint8_t* img, uint32_t size, const PPPModelHeader& 
     const size_t number = static_cast<size_t>(first_polygon) + (header >> ppp::kPolygonNumberShift);
     if (!Fits(size, h.polygon_texture_table + number * 2, 2)) return false;
     const size_t record = ppp::U16(img, h.polygon_texture_table + number * 2) & ~size_t{1};
-    if (!Fits(size, record, ppp::kTextureRecordUvs + static_cast<size_t>(n) * ppp::kUvBytes)) return false;
+    if (!Fits(size, record, ppp::kTextureRecordUvs + static_cast<size_t>(n) * ppp::kUvBytes))
+      return false;
     if (ppp::U16(img, record) >= texture_count) return false;
   }
   return true;
@@ -45,7 +48,8 @@ bool Bind(const uint8_t* img, uint32_t size, PPPModelHeader* h, int texture_coun
   h->part_table = ppp::U16(img, ppp::kPartTable) & ~1u;
   h->third_table = ppp::U16(img, ppp::kThirdTable) & ~1u;
   h->polygon_texture_table = ppp::U16(img, ppp::kPolygonTextureTable) & ~1u;
-  if (!Fits(size, h->vertex_table, static_cast<size_t>(h->vertex_count) * ppp::kVertexBytes)) return false;
+  if (!Fits(size, h->vertex_table, static_cast<size_t>(h->vertex_count) * ppp::kVertexBytes))
+    return false;
   // The part table up to its end word: parents come before their children.
   int parts = 0;
   int64_t vertices = 0;

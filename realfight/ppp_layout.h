@@ -10,13 +10,13 @@ namespace ppp {
 
 // Header words (byte offsets from the start of the file).
 constexpr size_t kFirstWord = 0;
-constexpr size_t kVertexTotal = 2;      // replaced at load by the sum of the parts' vertex counts
+constexpr size_t kVertexTotal = 2;  // replaced at load by the sum of the parts' vertex counts
 constexpr size_t kVertexTable = 4;
 constexpr size_t kVertexCount = 6;
-constexpr size_t kSecondTable = 8;      // kept, not used by the viewer
+constexpr size_t kSecondTable = 8;  // kept, not used by the viewer
 constexpr size_t kSecondCount = 10;
 constexpr size_t kPartTable = 12;
-constexpr size_t kThirdTable = 14;      // kept, not used by the viewer
+constexpr size_t kThirdTable = 14;  // kept, not used by the viewer
 constexpr size_t kPolygonTextureTable = 16;
 constexpr size_t kHeaderBytes = 18;
 
@@ -24,8 +24,8 @@ constexpr size_t kHeaderBytes = 18;
 constexpr size_t kVertexBytes = 6;
 
 // A part of the hierarchy, 16 bytes.
-constexpr size_t kPartParent = 0;        // parent part index; kPartTableEnd here ends the table
-constexpr size_t kPartOffsetX = 2;       // offset from the parent, signed
+constexpr size_t kPartParent = 0;   // parent part index; kPartTableEnd here ends the table
+constexpr size_t kPartOffsetX = 2;  // offset from the parent, signed
 constexpr size_t kPartOffsetY = 4;
 constexpr size_t kPartOffsetZ = 6;
 constexpr size_t kPartVertexCount = 8;
@@ -42,7 +42,8 @@ constexpr int16_t kPartTableEnd = -32768;
 constexpr uint16_t kPolygonCountMask = 7;
 constexpr int kPolygonNumberShift = 3;
 constexpr uint16_t PolygonHeader(int vertex_count, int relative_number) {
-  return static_cast<uint16_t>((relative_number << kPolygonNumberShift) | (vertex_count & kPolygonCountMask));
+  return static_cast<uint16_t>((relative_number << kPolygonNumberShift) |
+                               (vertex_count & kPolygonCountMask));
 }
 
 // The polygon texture table: one word per polygon number, the byte offset of its texture
@@ -56,7 +57,9 @@ constexpr size_t kUvBytes = 4;
 inline uint16_t U16(const uint8_t* image, size_t offset) {
   return static_cast<uint16_t>(image[offset] | (image[offset + 1] << 8));
 }
-inline int16_t I16(const uint8_t* image, size_t offset) { return static_cast<int16_t>(U16(image, offset)); }
+inline int16_t I16(const uint8_t* image, size_t offset) {
+  return static_cast<int16_t>(U16(image, offset));
+}
 inline uint32_t U32(const uint8_t* image, size_t offset) {
   return U16(image, offset) | (static_cast<uint32_t>(U16(image, offset + 2)) << 16);
 }

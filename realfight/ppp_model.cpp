@@ -45,8 +45,10 @@ std::string TextureListPath(const char* model_path) {
   std::string p = model_path;
   const size_t dot = p.find_last_of('.');
   const size_t slash = p.find_last_of("\\/");
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) p.resize(dot + 1);
-  else p += '.';
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+    p.resize(dot + 1);
+  else
+    p += '.';
   return p + "fil";
 }
 
@@ -61,7 +63,8 @@ bool ReadTextureList(const std::string& path, std::vector<std::string>* names) {
   const int count = table_lines::ParseNumber(line);
   if (count < 0 || count > kMaxSlotTextures) return false;
   while (static_cast<int>(names->size()) < count && file.NextLine(&line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+      line.pop_back();
     if (line.size() > kTextureListLineChars) return false;
     const size_t slash = line.find_last_of('\\');
     std::string name = slash == std::string::npos ? line : line.substr(slash + 1);
@@ -81,9 +84,9 @@ bool ReadTexturePicture(char* path, uint8_t* work) {
   }
   std::unique_ptr<gdi::BitmapInfo> header = ReadDibHeader(file);
   const gdi::BitmapInfoHeader* h = header ? &header->bmiHeader : nullptr;
-  const bool usable = h != nullptr && h->biBitCount == 8 && h->biPlanes == 1 && h->biCompression == 0 &&
-                      h->biWidth > 0 && h->biWidth <= kMaxTextureSide && h->biHeight > 0 &&
-                      h->biHeight <= kMaxTextureSide;
+  const bool usable = h != nullptr && h->biBitCount == 8 && h->biPlanes == 1 &&
+                      h->biCompression == 0 && h->biWidth > 0 && h->biWidth <= kMaxTextureSide &&
+                      h->biHeight > 0 && h->biHeight <= kMaxTextureSide;
   if (!usable) {
     os::CloseHandle(file);
     ReportRealFightError("GetBMpInfoError", path);
@@ -140,9 +143,7 @@ bool LoadTextures(const std::string& list_path, PPPModel* slot) {
 
 }  // namespace
 
-PPPModel& GetModelSlot(int slot) {
-  return g_slots[slot >= 0 && slot < kModelSlots ? slot : 0];
-}
+PPPModel& GetModelSlot(int slot) { return g_slots[slot >= 0 && slot < kModelSlots ? slot : 0]; }
 ModelIndexRecord& GetSlotIndexRecord(int slot) {
   return g_index[slot >= 0 && slot < kModelSlots ? slot : 0];
 }
@@ -175,8 +176,8 @@ void FlipTextureRows(const uint8_t* bits, int width, int height, int stride, uin
   const int h = height < kTextureSize ? height : kTextureSize;
   const int w = width < kTextureSize ? width : kTextureSize;
   for (int i = 0; i < h; ++i)
-    std::memcpy(texture + static_cast<size_t>(i) * kTextureSize, bits + static_cast<size_t>(h - 1 - i) * stride,
-                static_cast<size_t>(w));
+    std::memcpy(texture + static_cast<size_t>(i) * kTextureSize,
+                bits + static_cast<size_t>(h - 1 - i) * stride, static_cast<size_t>(w));
 }
 
 int CreatePPPObject(int slot_number, const char* path, PPPModel* slot, int texture_base) {
@@ -208,7 +209,8 @@ int CreatePPPObject(int slot_number, const char* path, PPPModel* slot, int textu
     ResetModelSlot(slot);
     return 0;
   }
-  for (int i = 0; i < slot->texture_count; ++i) SetMaterialTexture(texture_base + i, slot->textures[i].get());
+  for (int i = 0; i < slot->texture_count; ++i)
+    SetMaterialTexture(texture_base + i, slot->textures[i].get());
   if (texture_base < 0 || texture_base + slot->texture_count > kMaxMaterials ||
       !BindPPPModel(slot->image.data(), size, &slot->header, slot->texture_count)) {
     ReportRealFightError("CreatePPPObject", " PPP Data Error");
@@ -224,7 +226,8 @@ int LoadPPPObject(int slot_number, const char* path, PPPModel* slot, int texture
     for (int& a : parts.record[k].angles) a = 0;
   if (CreatePPPObject(slot_number, path, slot, texture_base)) return 1;
   char text[64];
-  std::snprintf(text, sizeof text, "%s %3d ", "PPPﾌｧｲﾙ Error!!ﾃﾞｰﾀを確認してください Num=", slot_number);
+  std::snprintf(text, sizeof text, "%s %3d ",
+                "PPPﾌｧｲﾙ Error!!ﾃﾞｰﾀを確認してください Num=", slot_number);
   ShowRealFightErrorBox(text, path);
   char fallback[kPathBytes];
   BuildReakBackPath(kFallbackModel, fallback);

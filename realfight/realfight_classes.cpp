@@ -26,6 +26,6 @@ int RegisterViewerClass(win::Hinstance instance) {
 int RegisterRealFightClasses(win::Hinstance instance) {
   ApplyViewerDepthSetting();
   // In this order, stopping at the first that fails.
-  return RegisterViewerClass(instance) && RegisterBattleReportClass(instance) && RegisterControlPanelClass(instance) &&
-         RegisterDebugWindowClasses(instance);
+  return RegisterViewerClass(instance) && RegisterBattleReportClass(instance) &&
+         RegisterControlPanelClass(instance) && RegisterDebugWindowClasses(instance);
 }

@@ -49,15 +49,9 @@ void Report(const std::string& text) {
 
 }  // namespace
 
-void ShowRealFightMessageBox(const char* text) {
-  Box(Joined(text, nullptr));
-}
-void ReportRealFightMessage(const char* text) {
-  Report(Joined(text, nullptr));
-}
-void ReportRealFightError(const char* text, const char* detail) {
-  Report(Joined(text, detail));
-}
+void ShowRealFightMessageBox(const char* text) { Box(Joined(text, nullptr)); }
+void ReportRealFightMessage(const char* text) { Report(Joined(text, nullptr)); }
+void ReportRealFightError(const char* text, const char* detail) { Report(Joined(text, detail)); }
 
 void ReportRealFightCode(const char* text, uint32_t code) {
   char number[24];

@@ -21,9 +21,10 @@
 namespace {
 
 constexpr const char* kTerrainNames[kTikeiRows] = {
-    "00 進入禁止", "01 平地", "02 荒地", "03 砂漠", "04 雪原", "05 氷原", "06 町", "07 道路", "08 丘",
-    "09 林",       "10 森",   "11 山岳", "12 河川", "13 浅瀬", "14 海",   "15 氷海", "16 雪林", "17 雪森",
-    "18 雪山",     "19 雪丘", "20 橋",   "21 司令部", "22 都市", "23 レーダー基地", "24 空港", "25 港（造船所）"};
+    "00 進入禁止", "01 平地", "02 荒地",         "03 砂漠", "04 雪原",        "05 氷原", "06 町",
+    "07 道路",     "08 丘",   "09 林",           "10 森",   "11 山岳",        "12 河川", "13 浅瀬",
+    "14 海",       "15 氷海", "16 雪林",         "17 雪森", "18 雪山",        "19 雪丘", "20 橋",
+    "21 司令部",   "22 都市", "23 レーダー基地", "24 空港", "25 港（造船所）"};
 constexpr const char* kViewpoints[4] = {"視点0", "視点1", "視点2", "視点3"};
 constexpr const char* kFormations[3] = {"0 機動", "1 戦闘", "2 移動"};
 
@@ -33,12 +34,34 @@ struct SideControls {
   int camera[6];  // x, y, z, three angles
 };
 constexpr SideControls kSides[2] = {
-    {IDC_RF_WEAPON_A, IDC_RF_SPIN_A, IDC_RF_NAME_A, IDC_RF_SETS_A, IDC_RF_ARMS_A, IDC_RF_TYPE_A, IDC_RF_MACHINES_A,
-     IDC_RF_AFTER_A, IDC_RF_TERRAIN_A, IDC_RF_VIEW_A, IDC_RF_FORMATION_A, IDC_RF_ROUTE_A,
-     {IDC_RF_CAM_X_A, IDC_RF_CAM_Y_A, IDC_RF_CAM_Z_A, IDC_RF_CAM_A1_A, IDC_RF_CAM_A2_A, IDC_RF_CAM_A3_A}},
-    {IDC_RF_WEAPON_B, IDC_RF_SPIN_B, IDC_RF_NAME_B, IDC_RF_SETS_B, IDC_RF_ARMS_B, IDC_RF_TYPE_B, IDC_RF_MACHINES_B,
-     IDC_RF_AFTER_B, IDC_RF_TERRAIN_B, IDC_RF_VIEW_B, IDC_RF_FORMATION_B, IDC_RF_ROUTE_B,
-     {IDC_RF_CAM_X_B, IDC_RF_CAM_Y_B, IDC_RF_CAM_Z_B, IDC_RF_CAM_A1_B, IDC_RF_CAM_A2_B, IDC_RF_CAM_A3_B}},
+    {IDC_RF_WEAPON_A,
+     IDC_RF_SPIN_A,
+     IDC_RF_NAME_A,
+     IDC_RF_SETS_A,
+     IDC_RF_ARMS_A,
+     IDC_RF_TYPE_A,
+     IDC_RF_MACHINES_A,
+     IDC_RF_AFTER_A,
+     IDC_RF_TERRAIN_A,
+     IDC_RF_VIEW_A,
+     IDC_RF_FORMATION_A,
+     IDC_RF_ROUTE_A,
+     {IDC_RF_CAM_X_A, IDC_RF_CAM_Y_A, IDC_RF_CAM_Z_A, IDC_RF_CAM_A1_A, IDC_RF_CAM_A2_A,
+      IDC_RF_CAM_A3_A}},
+    {IDC_RF_WEAPON_B,
+     IDC_RF_SPIN_B,
+     IDC_RF_NAME_B,
+     IDC_RF_SETS_B,
+     IDC_RF_ARMS_B,
+     IDC_RF_TYPE_B,
+     IDC_RF_MACHINES_B,
+     IDC_RF_AFTER_B,
+     IDC_RF_TERRAIN_B,
+     IDC_RF_VIEW_B,
+     IDC_RF_FORMATION_B,
+     IDC_RF_ROUTE_B,
+     {IDC_RF_CAM_X_B, IDC_RF_CAM_Y_B, IDC_RF_CAM_Z_B, IDC_RF_CAM_A1_B, IDC_RF_CAM_A2_B,
+      IDC_RF_CAM_A3_B}},
 };
 
 struct TestDialog {
@@ -77,7 +100,9 @@ void ShowArmType(win::Hwnd d, int side) {
   const SideControls& c = kSides[side];
   Weapon w;
   const int id = Number(d, c.weapon);
-  const int type = IsUsableWeapon(id) && w.Attach(id) ? w.GetArmType(Selected(d, c.sets), Selected(d, c.arms)) : 255;
+  const int type = IsUsableWeapon(id) && w.Attach(id)
+                       ? w.GetArmType(Selected(d, c.sets), Selected(d, c.arms))
+                       : 255;
   win::SetDlgItemInt(d, c.type, type, true);
 }
 
@@ -90,7 +115,8 @@ void FillArms(win::Hwnd d, int side) {
   if (IsUsableWeapon(id) && w.Attach(id)) {
     const int set = Selected(d, c.sets);
     for (int slot = 0; slot < WeaponRecord::kSlotCount; ++slot)
-      win::SendDlgItemMessage(d, c.arms, win::CB_ADDSTRING, 0, reinterpret_cast<win::LParam>(w.GetArmName(set, slot)));
+      win::SendDlgItemMessage(d, c.arms, win::CB_ADDSTRING, 0,
+                              reinterpret_cast<win::LParam>(w.GetArmName(set, slot)));
     win::SendDlgItemMessage(d, c.arms, win::CB_SETCURSEL, 0, 0);
   }
   ShowArmType(d, side);
@@ -106,8 +132,10 @@ void FillWeapon(win::Hwnd d, int side) {
   win::SetDlgItemText(d, c.name, w.GetName());
   win::SendDlgItemMessage(d, c.sets, win::CB_RESETCONTENT, 0, 0);
   for (int set = 0; set < WeaponRecord::kSetCount; ++set)
-    win::SendDlgItemMessage(d, c.sets, win::CB_ADDSTRING, 0, reinterpret_cast<win::LParam>(w.GetArmamentSetName(set)));
-  win::SendDlgItemMessage(d, c.sets, win::CB_SETCURSEL, static_cast<win::WParam>(w.GetDefaultArmamentSet()), 0);
+    win::SendDlgItemMessage(d, c.sets, win::CB_ADDSTRING, 0,
+                            reinterpret_cast<win::LParam>(w.GetArmamentSetName(set)));
+  win::SendDlgItemMessage(d, c.sets, win::CB_SETCURSEL,
+                          static_cast<win::WParam>(w.GetDefaultArmamentSet()), 0);
   FillArms(d, side);
 }
 
@@ -122,7 +150,9 @@ void ShowCameraRow(win::Hwnd d, int side) {
 }
 
 // The route's camera file, from the folder battles read it from.
-void CameraPathOf(win::Hwnd d, int side, char* path) { BuildCameraPath(Number(d, kSides[side].route), path); }
+void CameraPathOf(win::Hwnd d, int side, char* path) {
+  BuildCameraPath(Number(d, kSides[side].route), path);
+}
 
 void LoadCameras(win::Hwnd d, int side) {
   char path[kPathBytes];
@@ -150,7 +180,8 @@ bool BuildSides(win::Hwnd d) {
     BattleSide& side = g_test.sides[s];
     side = BattleSide{};
     // A modified weapon shows its base type's model, as a troop's does.
-    side.model_number = id >= kWeaponTypeCount && w.GetModifiedBase() != 0xFFFF ? w.GetModifiedBase() : id;
+    side.model_number =
+        id >= kWeaponTypeCount && w.GetModifiedBase() != 0xFFFF ? w.GetModifiedBase() : id;
     side.machines = Number(d, c.machines);
     const int lost = side.machines - Number(d, c.after);
     side.destroyed = lost >= 0 && lost <= 10 ? lost : 0;
@@ -177,11 +208,13 @@ bool RunBattle(win::Hwnd d, bool quiet) {
   CloseViewer();
   const int width = Number(d, IDC_RF_WIDTH), height = Number(d, IDC_RF_HEIGHT);
   if (!BuildSides(d) || width < 0 || width > 600 || height < 0 || height > 400) {
-    if (!quiet) win::MessageBox(d, "データのｾｯﾄに誤りがあります", "リアルファイトチェック", win::MB_OK);
+    if (!quiet)
+      win::MessageBox(d, "データのｾｯﾄに誤りがあります", "リアルファイトチェック", win::MB_OK);
     return false;
   }
   const ViewerRect rect{0, 160, width, height};
-  if (ZRealFightOpen(d, rect, &g_test.sides[0], &g_test.sides[1], g_test.open_mode, nullptr)) ResumeRealFight();
+  if (ZRealFightOpen(d, rect, &g_test.sides[0], &g_test.sides[1], g_test.open_mode, nullptr))
+    ResumeRealFight();
   return true;
 }
 
@@ -195,7 +228,8 @@ void StopRunThrough(win::Hwnd d) {
 // quietly), shown and run; past the last weapon the run-through ends.
 void RunThroughTick(win::Hwnd d) {
   if (!g_test.running || !g_test.pending) return;
-  while (g_test.next_weapon <= kRunThroughLastWeapon && !IsUsableWeapon(g_test.next_weapon)) ++g_test.next_weapon;
+  while (g_test.next_weapon <= kRunThroughLastWeapon && !IsUsableWeapon(g_test.next_weapon))
+    ++g_test.next_weapon;
   if (g_test.next_weapon > kRunThroughLastWeapon) {
     StopRunThrough(d);
     return;
@@ -264,17 +298,26 @@ void OnCommand(win::Hwnd d, int id, int code) {
       WriteCameraFile(path, g_test.cameras[0]);
       break;
     }
-    case IDC_RF_ONE_SIDED: g_test.open_mode = g_test.open_mode == 0 ? kOpenOneSided : 0; break;
-    case IDC_RF_PRESENT_TEST: SetPresentEachObject(GetPresentEachObject() ? 0 : 1); break;
-    case win::IDOK: RunBattle(d, false); break;
-    case win::IDCANCEL: win::EndDialog(d, 1); break;
+    case IDC_RF_ONE_SIDED:
+      g_test.open_mode = g_test.open_mode == 0 ? kOpenOneSided : 0;
+      break;
+    case IDC_RF_PRESENT_TEST:
+      SetPresentEachObject(GetPresentEachObject() ? 0 : 1);
+      break;
+    case win::IDOK:
+      RunBattle(d, false);
+      break;
+    case win::IDCANCEL:
+      win::EndDialog(d, 1);
+      break;
     case IDC_RF_RUN_THROUGH:
       g_test.running = true;
       g_test.pending = true;
       g_test.next_weapon = Number(d, IDC_RF_WEAPON_A);
       win::SetTimer(d, TIMER_REALFIGHT_TEST, 1000, nullptr);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -292,18 +335,22 @@ void OnScroll(win::Hwnd d, win::Hwnd bar, int code) {
 
 }  // namespace
 
-void GetCameraRow(const CameraTable& table, int row, int32_t* placement, int16_t* number, bool to_angles) {
+void GetCameraRow(const CameraTable& table, int row, int32_t* placement, int16_t* number,
+                  bool to_angles) {
   const CameraRow& r = table.rows[row >= 0 && row < kCameraRows ? row : 0];
   const int32_t v[6] = {r.x, r.y, r.z, r.a1, r.a2, r.a3};
-  for (int i = 0; i < 6; ++i) placement[i] = i >= 3 && to_angles ? table_lines::DegreesToAngle(v[i]) : v[i];
+  for (int i = 0; i < 6; ++i)
+    placement[i] = i >= 3 && to_angles ? table_lines::DegreesToAngle(v[i]) : v[i];
   if (number) *number = r.number;
 }
 
-void SetCameraRow(CameraTable* table, int row, const int32_t* placement, int16_t number, bool from_angles) {
+void SetCameraRow(CameraTable* table, int row, const int32_t* placement, int16_t number,
+                  bool from_angles) {
   CameraRow& r = table->rows[row >= 0 && row < kCameraRows ? row : 0];
   int32_t v[6];
   for (int i = 0; i < 6; ++i)
-    v[i] = i >= 3 && from_angles ? static_cast<int32_t>((placement[i] & 0xFFFF) * 360 / 65536) : placement[i];
+    v[i] = i >= 3 && from_angles ? static_cast<int32_t>((placement[i] & 0xFFFF) * 360 / 65536)
+                                 : placement[i];
   r.x = v[0];
   r.y = v[1];
   r.z = v[2];
@@ -315,9 +362,15 @@ void SetCameraRow(CameraTable* table, int row, const int32_t* placement, int16_t
 
 intptr_t RealFightTestDlgProc(win::Hwnd d, win::Msg msg, win::WParam wp, win::LParam lp) {
   switch (msg) {
-    case win::WM_INITDIALOG: OnInit(d); return 1;
-    case win::WM_COMMAND: OnCommand(d, static_cast<int>(wp & 0xFFFF), static_cast<int>((wp >> 16) & 0xFFFF)); return 1;
-    case win::WM_VSCROLL: OnScroll(d, reinterpret_cast<win::Hwnd>(lp), static_cast<int>(wp & 0xFFFF)); return 1;
+    case win::WM_INITDIALOG:
+      OnInit(d);
+      return 1;
+    case win::WM_COMMAND:
+      OnCommand(d, static_cast<int>(wp & 0xFFFF), static_cast<int>((wp >> 16) & 0xFFFF));
+      return 1;
+    case win::WM_VSCROLL:
+      OnScroll(d, reinterpret_cast<win::Hwnd>(lp), static_cast<int>(wp & 0xFFFF));
+      return 1;
     case win::WM_TIMER:
       if (wp == TIMER_REALFIGHT_TEST) RunThroughTick(d);
       return 1;
@@ -333,7 +386,8 @@ intptr_t RealFightTestDlgProc(win::Hwnd d, win::Msg msg, win::WParam wp, win::LP
       CloseViewer();
       StopRunThrough(d);
       return 1;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

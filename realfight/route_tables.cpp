@@ -54,12 +54,28 @@ int32_t ScriptAngle(int32_t tenths) {
 int WeaponTypeRouteClass(int type) {
   if (type < 0) return -1;
   switch (type) {
-    case 5: case 7: case 8: case 14: case 19: return 0;
-    case 6: return 4;
-    case 10: case 15: case 16: case 24: return 2;
-    case 12: case 13: case 18: return 3;
-    case 25: case 27: return 5;
-    default: return 1;
+    case 5:
+    case 7:
+    case 8:
+    case 14:
+    case 19:
+      return 0;
+    case 6:
+      return 4;
+    case 10:
+    case 15:
+    case 16:
+    case 24:
+      return 2;
+    case 12:
+    case 13:
+    case 18:
+      return 3;
+    case 25:
+    case 27:
+      return 5;
+    default:
+      return 1;
   }
 }
 
@@ -76,7 +92,10 @@ int ReadRootIndex(int model, int own_altitude, int type, int target_altitude) {
     if (!table_lines::Split(line, &t)) continue;
     if (t.Number(0) > 0) ++records;
     if (t.Number(0) != model + 1) continue;
-    const int column = target_altitude <= 1 ? 0 : target_altitude == 2 ? 1 : target_altitude == 3 ? 2 : 3;
+    const int column = target_altitude <= 1   ? 0
+                       : target_altitude == 2 ? 1
+                       : target_altitude == 3 ? 2
+                                              : 3;
     const int route_class = WeaponTypeRouteClass(type);
     if (type <= 0 || route_class < 0) return t.Number(1);
     // The default, then 6 route classes of 4 columns: 25 numbers after the record number.
@@ -113,7 +132,8 @@ int ReadShotOffsets(int number, int route_class, ShotOffsets* table) {
     found = true;
     if (table->rows >= kMaxShotOffsetRows) break;
     int32_t* row = table->xyz[table->rows++];
-    for (int i = 0; i < 3; ++i) row[i] = t.NumberIn(1 + route_class * 3 + i, kMinTablePosition, kMaxTablePosition);
+    for (int i = 0; i < 3; ++i)
+      row[i] = t.NumberIn(1 + route_class * 3 + i, kMinTablePosition, kMaxTablePosition);
   }
   if (found) return 1;
   ReportRealFightMessage("ERROR index File End");
@@ -131,7 +151,8 @@ void LoadTikeiTable() {
   int next = 0;
   while (next < kTikeiRows && file.NextLine(&line)) {
     if (!table_lines::Split(line, &t) || t.Number(0) != next) continue;
-    for (int c = 0; c < kTikeiColumns; ++c) g_tikei[next][c] = static_cast<int16_t>(t.Number(1 + c));
+    for (int c = 0; c < kTikeiColumns; ++c)
+      g_tikei[next][c] = static_cast<int16_t>(t.Number(1 + c));
     ++next;
   }
   // Only a table that misses rows is reported (a complete one ends with its last row).
@@ -148,10 +169,10 @@ int LookupRfCommand(const char* name) {
   static const struct {
     const char* name;
     int code;
-  } kCommands[] = {{"RF_SETPOS", RF_SETPOS},       {"RF_WAIT", RF_WAIT},   {"RF_SHOOTEND", RF_SHOOTEND},
-                   {"RF_SHOOT", RF_SHOOT},         {"RF_MOVE", RF_MOVE},   {"RF_EXPENABLE", RF_EXPENABLE},
-                   {"RF_EXP", RF_EXP},             {"RF_ERASE", RF_ERASE}, {"RF_ROTON", RF_ROTON},
-                   {"RF_ROTOFF", RF_ROTOFF},       {"RF_END", RF_END}};
+  } kCommands[] = {{"RF_SETPOS", RF_SETPOS}, {"RF_WAIT", RF_WAIT},   {"RF_SHOOTEND", RF_SHOOTEND},
+                   {"RF_SHOOT", RF_SHOOT},   {"RF_MOVE", RF_MOVE},   {"RF_EXPENABLE", RF_EXPENABLE},
+                   {"RF_EXP", RF_EXP},       {"RF_ERASE", RF_ERASE}, {"RF_ROTON", RF_ROTON},
+                   {"RF_ROTOFF", RF_ROTOFF}, {"RF_END", RF_END}};
   if (name == nullptr) return -1;
   for (const auto& c : kCommands)
     if (std::strcmp(name, c.name) == 0) return c.code;
@@ -227,7 +248,8 @@ int ReadCameraFile(const char* path, CameraTable* table) {
     size_t at = 0;
     for (int f = 0; f < 7 && at <= line.size(); ++f) {
       const size_t comma = line.find(',', at);
-      std::string field = line.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+      std::string field =
+          line.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
       const size_t digits = field.find_first_not_of(" \t");
       fields[f] = table_lines::ParseNumber(digits == std::string::npos ? "" : field.substr(digits));
       if (comma == std::string::npos) break;
@@ -258,7 +280,8 @@ int WriteCameraFile(const char* path, const CameraTable& table) {
   os::FileHandle file = os::CreateFile(temporary, os::FileOpen::kCreateTruncate);
   if (file == os::kInvalidFile) return 0;
   uint32_t done = 0;
-  bool ok = os::WriteFile(file, text.data(), static_cast<uint32_t>(text.size()), &done) && done == text.size();
+  bool ok = os::WriteFile(file, text.data(), static_cast<uint32_t>(text.size()), &done) &&
+            done == text.size();
   ok = os::CloseHandle(file) && ok;
   ok = ok && os::MoveFileReplacing(temporary, path);
   if (!ok) os::DeleteFile(temporary);

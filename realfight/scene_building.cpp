@@ -46,7 +46,9 @@ RfCommand Hidden(int code, int frames) {
   return c;
 }
 
-bool CountsFrames(int code) { return code == RF_SETPOS || code == RF_MOVE || code == RF_WAIT || code == RF_ERASE; }
+bool CountsFrames(int code) {
+  return code == RF_SETPOS || code == RF_MOVE || code == RF_WAIT || code == RF_ERASE;
+}
 
 void InitList(RfCommand* list) {
   for (int i = 0; i < kListCommands; ++i) {
@@ -106,8 +108,11 @@ void PlaceList(const RfCommand* list, RfCommand* out, int role, int i, const Bat
         if (i & 1) dx = -dx;
         dz = static_cast<int32_t>((-s * cs * r + s * cs * 5) / 16384);
         break;
-      case 2: dz = static_cast<int32_t>(s * i); break;
-      default: break;
+      case 2:
+        dz = static_cast<int32_t>(s * i);
+        break;
+      default:
+        break;
     }
     dx += S().jitter[i][0];
     dy += S().jitter[i][1];
@@ -209,8 +214,8 @@ int CountListFrames(const RfCommand* list) {
   return frames;
 }
 
-void DeriveObjectCommandLists(int count, const RfCommand* script, RfCommand* unit, RfCommand* destroyed,
-                              RfCommand* projectile) {
+void DeriveObjectCommandLists(int count, const RfCommand* script, RfCommand* unit,
+                              RfCommand* destroyed, RfCommand* projectile) {
   InitList(unit);
   InitList(destroyed);
   InitList(projectile);
@@ -220,7 +225,8 @@ void DeriveObjectCommandLists(int count, const RfCommand* script, RfCommand* uni
     if (script[i].code != RF_SHOOTEND && script[i].code != RF_EXPENABLE) unit[n++] = script[i];
 
   bool enable = false;
-  for (int i = 0; i < count && i < 120 && script[i].code != RF_END; ++i) enable = enable || script[i].code == RF_EXPENABLE;
+  for (int i = 0; i < count && i < 120 && script[i].code != RF_END; ++i)
+    enable = enable || script[i].code == RF_EXPENABLE;
   if (!enable) {
     destroyed[0] = Hidden(RF_SETPOS, 1);
     destroyed[1] = Hidden(RF_MOVE, 1);
@@ -282,7 +288,8 @@ void ExpandCommandKeys(const RfCommand* list, KeyFrame* keys) {
   previous.code = RF_SETPOS;
   int command = 0, step = 0;
   for (int k = 0; k < kKeyTableSize - 1; ++k) {
-    if (command >= kListCommands || list[command].code == RF_END || list[command].code == -1 || k == kMaxKeys - 1) {
+    if (command >= kListCommands || list[command].code == RF_END || list[command].code == -1 ||
+        k == kMaxKeys - 1) {
       keys[k] = previous;
       keys[k].code = RF_END;
       keys[k].index = k;
@@ -331,8 +338,8 @@ void ChooseDestroyedMachines(int group, int count, int destroyed, uint8_t* flags
   }
 }
 
-int MakeRFObj(int role, int first, int count, BattleSide* side, const RfCommand* list, const RfCommand* destroyed,
-              int total) {
+int MakeRFObj(int role, int first, int count, BattleSide* side, const RfCommand* list,
+              const RfCommand* destroyed, int total) {
   Scene& s = S();
   // No reset (scratch): placed anew by every call before they are read.
   static RfCommand placed[kListCommands], placed_destroyed[kListCommands];
@@ -391,7 +398,8 @@ int MakeButaiRoot(int role, BattleSide* side) {
   int destroyed_frames = CountListFrames(s.destroyed);
   if (side->destroyed > 0) {
     destroyed_frames += 18;
-    unit_frames = side->destroyed >= side->machines ? destroyed_frames + 8 : std::max(unit_frames, destroyed_frames);
+    unit_frames = side->destroyed >= side->machines ? destroyed_frames + 8
+                                                    : std::max(unit_frames, destroyed_frames);
   }
   const int total = unit_frames + kStartDelayFrames;
 
@@ -399,9 +407,11 @@ int MakeButaiRoot(int role, BattleSide* side) {
     const bool fixed = i == 0 || (side->group_flag && i <= 2);
     s.delay[i] = fixed ? 0 : RandomInRange(0, kStartDelayFrames);
   }
-  const int32_t* widths = kJitter[side->formation >= 0 && side->formation <= 2 ? side->formation : 3];
+  const int32_t* widths =
+      kJitter[side->formation >= 0 && side->formation <= 2 ? side->formation : 3];
   for (int i = 0; i < 10; ++i)
-    for (int k = 0; k < 3; ++k) s.jitter[i][k] = i == 0 ? 0 : RandomInRange(0, widths[k]) - widths[k] / 2;
+    for (int k = 0; k < 3; ++k)
+      s.jitter[i][k] = i == 0 ? 0 : RandomInRange(0, widths[k]) - widths[k] / 2;
   ChooseDestroyedMachines(side->group_flag, counts.m, side->destroyed, s.chosen);
 
   MakeRFObj(role, 0, counts.m, side, s.unit, s.destroyed, total);
@@ -442,12 +452,15 @@ void AddEffectObjects(int half, int first, int count, int altitude) {
     o.explosion_anime = half == 0 ? 3 : 7;
     o.shot_anime = half == 0 ? 0 : 4;
     // At least 1; a first explosion past the 16-bit start frame never comes in the half anyway.
-    o.start_frame = static_cast<int16_t>(std::clamp(s.first_explosion - 5 + RandomInRange(0, 10), 1, 32767));
+    o.start_frame =
+        static_cast<int16_t>(std::clamp(s.first_explosion - 5 + RandomInRange(0, 10), 1, 32767));
     o.scale = 100;
     std::memset(o.spin_angles, 0, sizeof o.spin_angles);
     std::memset(o.key_offset, 0, sizeof o.key_offset);
     DrawExplosionPosition(s.explosion_centre, altitude, o.explosion_position);
-    o.current = KeyFrame{RF_WAIT, 0, o.explosion_position[0], o.explosion_position[1], o.explosion_position[2], 0, 0, 0};
+    o.current = KeyFrame{
+        RF_WAIT, 0, o.explosion_position[0], o.explosion_position[1], o.explosion_position[2], 0,
+        0,       0};
   }
 }
 

@@ -11,7 +11,7 @@
 #include "realfight/battle_tables.h"
 
 constexpr int kMaxSceneObjects = 30;
-constexpr int kMaxKeys = 180;       // keys of a table (the last, or an earlier one, ends it)
+constexpr int kMaxKeys = 180;  // keys of a table (the last, or an earlier one, ends it)
 constexpr int kKeyTableSize = 181;
 constexpr int kListCommands = 128;
 constexpr int kHiddenCoordinate = -30000;
@@ -39,14 +39,14 @@ struct DebrisMotion {
 struct SceneObject {
   int32_t id = -1;            // role x 10 + machine index; the effect index for effect objects
   int32_t index_number = -1;  // the "index.xxt" record of the role; -1 for effect objects
-  int32_t role = -1;          // 0 first-half unit, 1 its projectile, 2 second-half unit, 3 its projectile
-  int32_t state = -1;         // the code of the current key
+  int32_t role = -1;   // 0 first-half unit, 1 its projectile, 2 second-half unit, 3 its projectile
+  int32_t state = -1;  // the code of the current key
   int32_t group_flag = -1;
-  int32_t kind = -1;          // the role, or 8 for an effect object
+  int32_t kind = -1;  // the role, or 8 for an effect object
   int32_t explosion_anime = -1;
   int32_t explosion_cell = -1;
   int32_t shot_anime = -1;
-  int32_t shot_cell = -1;     // -1 idle
+  int32_t shot_cell = -1;  // -1 idle
   int16_t sound_base = -1;
   int16_t sound_spare = -1;
   int16_t shot_sound = -1;
@@ -79,10 +79,10 @@ void ResetSceneObject(SceneObject* object);
 // Builds the machine objects (role) and projectile objects (role + 1) of the side from its route
 // script: the total frames of the half, or 0 after "MakeButaiRoot Error".
 int MakeButaiRoot(int role, BattleSide* side);
-void DeriveObjectCommandLists(int count, const RfCommand* script, RfCommand* unit, RfCommand* destroyed,
-                              RfCommand* projectile);
-int MakeRFObj(int role, int first, int count, BattleSide* side, const RfCommand* list, const RfCommand* destroyed,
-              int total);
+void DeriveObjectCommandLists(int count, const RfCommand* script, RfCommand* unit,
+                              RfCommand* destroyed, RfCommand* projectile);
+int MakeRFObj(int role, int first, int count, BattleSide* side, const RfCommand* list,
+              const RfCommand* destroyed, int total);
 // The frames of a list as the timeline counts them (codes 0, 1, 2 and 6), up to its end.
 int CountListFrames(const RfCommand* list);
 void ExpandCommandKeys(const RfCommand* list, KeyFrame* keys);

@@ -38,13 +38,16 @@ int32_t DegreesToAngle(int32_t degrees) {
 
 int32_t Tokens::Number(int i) const { return i < count ? ParseNumber(text[i]) : 0; }
 
-int32_t Tokens::NumberIn(int i, int32_t lo, int32_t hi) const { return std::clamp(Number(i), lo, hi); }
+int32_t Tokens::NumberIn(int i, int32_t lo, int32_t hi) const {
+  return std::clamp(Number(i), lo, hi);
+}
 
 bool Split(const std::string& line, Tokens* out) {
   out->count = 0;
   size_t i = 0;
   while (i < line.size() && IsSeparator(line[i])) ++i;
-  if (i >= line.size() || line[i] == 0 || line[i] == '\n' || line[i] == '\r' || line[i] == '/') return false;
+  if (i >= line.size() || line[i] == 0 || line[i] == '\n' || line[i] == '\r' || line[i] == '/')
+    return false;
   while (i < line.size() && out->count < kMaxTokens) {
     while (i < line.size() && IsSeparator(line[i])) ++i;
     if (i >= line.size() || EndsToken(line[i])) break;  // the end of the line, or a comment

@@ -46,5 +46,6 @@ void DrawTroopUnitPicture(gdi::Hdc dc, int x, int y, uint16_t troop) {
   if (picture) DrawMaskedBitmap(dc, x, y, picture.get(), 0, 0, kPictureWidth, kPictureHeight);
   const int country = t.GetCountry();
   if (band && country >= 1 && country <= 5)
-    DrawMaskedBitmap(dc, x, y, band.get(), 0, (country - 1) * kBandHeight, kPictureWidth, kBandHeight);
+    DrawMaskedBitmap(dc, x, y, band.get(), 0, (country - 1) * kBandHeight, kPictureWidth,
+                     kBandHeight);
 }

@@ -70,8 +70,8 @@ void BackgroundPath(bool second_half, int number, char* out) {
 // The route and camera of a side that asks for them.
 void ChooseRoute(BattleSide* side, const BattleSide& other, int camera_row) {
   if (side->route_number >= 0 && side->route_number != 0xFFFF) return;
-  side->route_number = ReadRootIndex(side->model_number, side->altitude_class, side->projectile_type,
-                                     other.altitude_class);
+  side->route_number = ReadRootIndex(side->model_number, side->altitude_class,
+                                     side->projectile_type, other.altitude_class);
   ReadCameraPlacement(side->route_number, camera_row, side->camera, &side->placement_row);
 }
 
@@ -90,11 +90,13 @@ bool LoadBattleModels(ViewerContext& c, BattleSide* acting, BattleSide* other) {
   AnimeRecord* anime = GetAnimeRecords();
   int base = 0;
   auto load_side = [&](BattleSide* side, int unit_slot) {
-    if (!LoadUnitModel(c, side->model_number, unit_slot, base, &GetSlotIndexRecord(unit_slot))) return false;
+    if (!LoadUnitModel(c, side->model_number, unit_slot, base, &GetSlotIndexRecord(unit_slot)))
+      return false;
     base += GetModelSlot(unit_slot).texture_count;
     ReadShotOffsets(side->model_number + 1, WeaponTypeRouteClass(side->projectile_type),
                     &GetRoleShotOffsets(unit_slot));
-    if (!LoadProjectileModel(c, side->projectile_type, unit_slot + 1, base, &GetSlotIndexRecord(unit_slot + 1)))
+    if (!LoadProjectileModel(c, side->projectile_type, unit_slot + 1, base,
+                             &GetSlotIndexRecord(unit_slot + 1)))
       return false;
     base += GetModelSlot(unit_slot + 1).texture_count;
     const int first_anime = unit_slot == 0 ? 0 : 4;
@@ -202,8 +204,8 @@ void CountSceneObjects(BattleSide* acting, BattleSide* other) {
 
 // ---- Opening and closing ----------------------------------------------------------------------
 
-int ZRealFightOpen(win::Hwnd owner, const ViewerRect& rect, BattleSide* side_a, BattleSide* side_b, int mode,
-                   CombatRecord* record) {
+int ZRealFightOpen(win::Hwnd owner, const ViewerRect& rect, BattleSide* side_a, BattleSide* side_b,
+                   int mode, CombatRecord* record) {
   Viewer& v = V();
   LoadTikeiTable();
   if (v.state != kViewerClosed) return 0;
@@ -321,7 +323,8 @@ int OpenRealFightViewer(ViewerContext& c, int model_number) {
     ReportRealFightError("File Not Found ", path);
     std::memcpy(colors, GetGameColorTable(), sizeof colors);
   }
-  for (int i = 0; i < 256; ++i) c.palette_entries[i] = gdi::PaletteEntry{colors[i].red, colors[i].green, colors[i].blue, 0};
+  for (int i = 0; i < 256; ++i)
+    c.palette_entries[i] = gdi::PaletteEntry{colors[i].red, colors[i].green, colors[i].blue, 0};
   RealizeViewerPalette(c, c.viewer_window, c.palette_entries);
   gdi::Hdc window_dc = win::GetDC(c.viewer_window);
   c.work_dc = gdi::CreateCompatibleDC(window_dc);
@@ -355,8 +358,9 @@ void CloseRealFightViewer(ViewerContext& c) {
 
 int CreateRealFightWindow(ViewerContext& c, win::Hinstance instance, win::Hwnd owner) {
   const ViewerRect r = V().rect;
-  win::Hwnd w = win::CreateWindowEx(0, "ZelRealFightWC", "ZEL-RealFightViewr ver0.40", win::WS_CHILD, 0, 0, r.width,
-                                    r.height, owner, kViewerControlId, instance, nullptr);
+  win::Hwnd w =
+      win::CreateWindowEx(0, "ZelRealFightWC", "ZEL-RealFightViewr ver0.40", win::WS_CHILD, 0, 0,
+                          r.width, r.height, owner, kViewerControlId, instance, nullptr);
   if (w == nullptr) return 0;
   c.viewer_window = w;
   c.owner_window = owner;
@@ -409,9 +413,13 @@ win::LResult RealFightWndProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win:
   ViewerContext& c = GetViewerContext();
   const bool ours = hwnd == c.viewer_window;
   switch (msg) {
-    case win::WM_CREATE: return 0;
-    case win::WM_PAINT: win::ValidateRect(hwnd, nullptr); return 0;
-    case win::WM_ERASEBKGND: return 1;
+    case win::WM_CREATE:
+      return 0;
+    case win::WM_PAINT:
+      win::ValidateRect(hwnd, nullptr);
+      return 0;
+    case win::WM_ERASEBKGND:
+      return 1;
     case win::WM_SHOWWINDOW:
       if (wp != 0 && ours) {
         OpenViewerDebugWindows();
@@ -462,11 +470,14 @@ win::LResult RealFightWndProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win:
       NotifyRealFightEnd(c.owner_window);
       return 0;
     }
-    default: return win::DefWindowProc(hwnd, msg, wp, lp);
+    default:
+      return win::DefWindowProc(hwnd, msg, wp, lp);
   }
 }
 
 namespace {
-const StateReset kRealfightViewerReset(ResetStage::kAreas,
-                                       [] { ResetViewer(); ViewerFrameSoundSlot() = 0xFFFF; });
+const StateReset kRealfightViewerReset(ResetStage::kAreas, [] {
+  ResetViewer();
+  ViewerFrameSoundSlot() = 0xFFFF;
+});
 }  // namespace

@@ -39,8 +39,8 @@ struct SceneCounts {
   int m = 0, p = 0, e = 0, n = 0;
 };
 
-int ZRealFightOpen(win::Hwnd owner, const ViewerRect& rect, BattleSide* side_a, BattleSide* side_b, int mode,
-                   CombatRecord* record);
+int ZRealFightOpen(win::Hwnd owner, const ViewerRect& rect, BattleSide* side_a, BattleSide* side_b,
+                   int mode, CombatRecord* record);
 int ResumeRealFight();
 void StartSecondHalf();
 int CloseRealFight();

@@ -28,7 +28,8 @@ std::vector<uint8_t> MakeMachineIcons() {
     int r, g, b;
   };
   // Sheet order of the countries: red, blue, green, yellow, black.
-  const Rgb3 country[5] = {{204, 51, 51}, {51, 102, 204}, {51, 153, 51}, {204, 204, 51}, {102, 102, 102}};
+  const Rgb3 country[5] = {
+      {204, 51, 51}, {51, 102, 204}, {51, 153, 51}, {204, 204, 51}, {102, 102, 102}};
   for (int row = 0; row < 20; ++row) {
     const Rgb3 c = country[row % 5];
     const bool facing_left = (row / 5) % 2 == 1;
@@ -52,9 +53,9 @@ std::vector<uint8_t> MakeMachineIcons() {
       }
       uint8_t body = static_cast<uint8_t>(CubeColor(c.r, c.g, c.b));
       uint8_t shade = static_cast<uint8_t>(CubeColor(c.r * 2 / 3, c.g * 2 / 3, c.b * 2 / 3));
-      fill(6, 12, 20, 10, body);                                  // hull
-      fill(6, 19, 20, 3, shade);                                  // its lower side
-      fill(12, 8, 8, 5, body);                                    // turret
+      fill(6, 12, 20, 10, body);                                                 // hull
+      fill(6, 19, 20, 3, shade);                                                 // its lower side
+      fill(12, 8, 8, 5, body);                                                   // turret
       fill(20, 10, 8 + col % 4, 2, static_cast<uint8_t>(kColorGreyFirst + 30));  // gun
       fill(5, 22, 22, 3, static_cast<uint8_t>(kColorGreyFirst + 12));            // tracks
     }
@@ -80,10 +81,17 @@ const uint8_t* FindBitmapResource(int id, size_t* size) {
   static const std::vector<uint8_t> r3901 = MakeStipple();
   const std::vector<uint8_t>* r = nullptr;
   switch (id) {
-    case 188: r = &r188; break;
-    case 189: r = &r189; break;
-    case 3901: r = &r3901; break;
-    default: return nullptr;
+    case 188:
+      r = &r188;
+      break;
+    case 189:
+      r = &r189;
+      break;
+    case 3901:
+      r = &r3901;
+      break;
+    default:
+      return nullptr;
   }
   if (size != nullptr) *size = r->size();
   return r->data();
@@ -93,6 +101,7 @@ void RegisterBitmapResources() {
   for (int id : {188, 189, 3901}) {
     size_t size = 0;
     const uint8_t* dib = FindBitmapResource(id, &size);
-    win::RegisterResourceData(win::ResourceType::kBitmap, id, std::vector<uint8_t>(dib, dib + size));
+    win::RegisterResourceData(win::ResourceType::kBitmap, id,
+                              std::vector<uint8_t>(dib, dib + size));
   }
 }

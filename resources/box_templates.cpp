@@ -24,7 +24,8 @@ void RegisterBoxTemplates() {
 }
 
 void EnsureBoxTemplates() {
-  if (win::FindDialogTemplate(IDD_MESSAGE_BOX) == nullptr || win::FindDialogTemplate(IDD_PICTURE_BOX) == nullptr)
+  if (win::FindDialogTemplate(IDD_MESSAGE_BOX) == nullptr ||
+      win::FindDialogTemplate(IDD_PICTURE_BOX) == nullptr)
     RegisterBoxTemplates();
 }
 

@@ -92,7 +92,8 @@ std::vector<uint8_t> Encode(const IndexedArt& art, int hot_x, int hot_y) {
     for (int x = 0; x < kSide; ++x) {
       const uint8_t index = art.At(x, y);
       out[image + row * color_stride + x] = index;
-      if (index == kClear) out[mask + row * mask_stride + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+      if (index == kClear)
+        out[mask + row * mask_stride + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
     }
   }
   return out;
@@ -102,12 +103,18 @@ std::vector<uint8_t> Encode(const IndexedArt& art, int hot_x, int hot_y) {
 
 std::vector<uint8_t> MakeCursorResource(int id) {
   switch (id) {
-    case kCursorScrollDown: return Encode(DownArrow(), 15, 15);
-    case kCursorScrollLeft: return Encode(Turned(DownArrow(), 1), 15, 15);
-    case kCursorScrollUp: return Encode(Turned(DownArrow(), 2), 15, 15);
-    case kCursorScrollRight: return Encode(Turned(DownArrow(), 3), 15, 15);
-    case kCursorGrab: return Encode(GrabbingHand(), 7, 6);
-    default: return {};
+    case kCursorScrollDown:
+      return Encode(DownArrow(), 15, 15);
+    case kCursorScrollLeft:
+      return Encode(Turned(DownArrow(), 1), 15, 15);
+    case kCursorScrollUp:
+      return Encode(Turned(DownArrow(), 2), 15, 15);
+    case kCursorScrollRight:
+      return Encode(Turned(DownArrow(), 3), 15, 15);
+    case kCursorGrab:
+      return Encode(GrabbingHand(), 7, 6);
+    default:
+      return {};
   }
 }
 

@@ -14,7 +14,7 @@ constexpr int kColorWhite = 11;
 constexpr int kColorPaleGreen = 16;
 constexpr int kColorGreyFirst = 23;  // 23..63: a ramp from dark to light grey
 constexpr int kColorGreyLast = 63;
-constexpr int kColorCubeFirst = 72;  // 72..215: 6 reds x 6 greens x 4 blues
+constexpr int kColorCubeFirst = 72;      // 72..215: 6 reds x 6 greens x 4 blues
 constexpr int kColorTerrainFirst = 216;  // 216..245: greens, browns, blues of the land and sea
 
 // The index of the cube colour nearest (r, g, b).

@@ -6,7 +6,9 @@
 
 namespace {
 
-win::MenuItemTemplate Item(const char* text, int id) { return win::MenuItemTemplate{text, id, 0, {}}; }
+win::MenuItemTemplate Item(const char* text, int id) {
+  return win::MenuItemTemplate{text, id, 0, {}};
+}
 
 win::MenuTemplate TestFrameMenu() {
   win::MenuItemTemplate tables{"情報表", 0, win::MF_POPUP, {}};
@@ -75,7 +77,8 @@ void RegisterInfoResources() {
 }
 
 void EnsureInfoResources() {
-  if (win::FindDialogTemplate(IDD_PICTURE_SCREEN) == nullptr || win::FindDialogTemplate(IDD_PICTURE_NOTICE) == nullptr ||
+  if (win::FindDialogTemplate(IDD_PICTURE_SCREEN) == nullptr ||
+      win::FindDialogTemplate(IDD_PICTURE_NOTICE) == nullptr ||
       win::FindMenuTemplate(IDR_TEST_FRAME_MENU) == nullptr)
     RegisterInfoResources();
 }

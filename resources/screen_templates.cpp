@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int kTemplateIds[] = {IDD_EVENT_TALK, IDD_SECTION_MENU, IDD_PICTURE_SCREEN, IDD_CORPS_PICKER,
-                                IDD_CORPS_ORGANIZATION};
+constexpr int kTemplateIds[] = {IDD_EVENT_TALK, IDD_SECTION_MENU, IDD_PICTURE_SCREEN,
+                                IDD_CORPS_PICKER, IDD_CORPS_ORGANIZATION};
 
 // An empty pop-up without border or caption; 427 x 320 dialog units are 640 x 480 pixels.
 win::DialogTemplate EmptyScreen() {

@@ -7,7 +7,8 @@ namespace {
 
 using win::DialogItemTemplate;
 
-DialogItemTemplate Item(const char* cls, const char* text, int id, uint32_t style, int x, int y, int cx, int cy) {
+DialogItemTemplate Item(const char* cls, const char* text, int id, uint32_t style, int x, int y,
+                        int cx, int cy) {
   DialogItemTemplate item;
   item.class_name = cls;
   item.text = text;
@@ -27,14 +28,16 @@ DialogItemTemplate Edit(int id, int x, int y, int cx) {
   return Item("EDIT", "", id, win::WS_BORDER | win::WS_TABSTOP | win::ES_AUTOHSCROLL, x, y, cx, 12);
 }
 DialogItemTemplate DropList(int id, int x, int y, int cx) {
-  return Item("COMBOBOX", "", id, win::CBS_DROPDOWNLIST | win::WS_VSCROLL | win::WS_TABSTOP, x, y, cx, 120);
+  return Item("COMBOBOX", "", id, win::CBS_DROPDOWNLIST | win::WS_VSCROLL | win::WS_TABSTOP, x, y,
+              cx, 120);
 }
 DialogItemTemplate CheckBox(const char* text, int id, int x, int y, int cx) {
   return Item("BUTTON", text, id, win::BS_AUTOCHECKBOX | win::WS_TABSTOP, x, y, cx, 10);
 }
 DialogItemTemplate Button(const char* text, int id, int x, int y, bool is_default) {
-  return Item("BUTTON", text, id, (is_default ? win::BS_DEFPUSHBUTTON : win::BS_PUSHBUTTON) | win::WS_TABSTOP, x, y,
-              50, 14);
+  return Item("BUTTON", text, id,
+              (is_default ? win::BS_DEFPUSHBUTTON : win::BS_PUSHBUTTON) | win::WS_TABSTOP, x, y, 50,
+              14);
 }
 
 // 200 x 190 dialog units are 300 x 285 pixels: room for the version and the button.
@@ -57,9 +60,9 @@ win::DialogTemplate FilePreviewTemplate() {
   panel.cy = 84;
   panel.font_face = "ＭＳ Ｐゴシック";
   panel.font_points = 9;
-  panel.items.push_back(Item("EDIT", "", IDC_PREVIEW_TEXT,
-                             win::ES_MULTILINE | win::ES_READONLY | win::WS_BORDER | win::WS_VSCROLL, 218, 4, 118,
-                             73));
+  panel.items.push_back(Item(
+      "EDIT", "", IDC_PREVIEW_TEXT,
+      win::ES_MULTILINE | win::ES_READONLY | win::WS_BORDER | win::WS_VSCROLL, 218, 4, 118, 73));
   return panel;
 }
 
@@ -70,15 +73,24 @@ win::DialogTemplate EventCheckTemplate() {
   d.cy = 160;
   d.caption = "イベントチェック";
   d.items = {
-      Label("ターン", 8, 10, 60),          Edit(IDC_EVENT_TURN, 72, 8, 40),
-      Label("トリガー", 8, 28, 60),        DropList(IDC_EVENT_TRIGGER, 72, 26, 120),
-      Label("Ｘ", 8, 46, 20),              Edit(IDC_EVENT_X, 72, 44, 30),
-      Label("Ｙ", 112, 46, 20),            Edit(IDC_EVENT_Y, 132, 44, 30),
-      Label("国１", 8, 64, 60),            DropList(IDC_EVENT_COUNTRY_A, 72, 62, 60),
-      Label("軍団長１", 140, 64, 40),      DropList(IDC_EVENT_CORPS_A, 184, 62, 68),
-      Label("国２", 8, 82, 60),            DropList(IDC_EVENT_COUNTRY_B, 72, 80, 60),
-      Label("軍団長２", 140, 82, 40),      DropList(IDC_EVENT_CORPS_B, 184, 80, 68),
-      Label("フラグ", 8, 100, 60),         Edit(IDC_EVENT_FLAG, 72, 98, 40),
+      Label("ターン", 8, 10, 60),
+      Edit(IDC_EVENT_TURN, 72, 8, 40),
+      Label("トリガー", 8, 28, 60),
+      DropList(IDC_EVENT_TRIGGER, 72, 26, 120),
+      Label("Ｘ", 8, 46, 20),
+      Edit(IDC_EVENT_X, 72, 44, 30),
+      Label("Ｙ", 112, 46, 20),
+      Edit(IDC_EVENT_Y, 132, 44, 30),
+      Label("国１", 8, 64, 60),
+      DropList(IDC_EVENT_COUNTRY_A, 72, 62, 60),
+      Label("軍団長１", 140, 64, 40),
+      DropList(IDC_EVENT_CORPS_A, 184, 62, 68),
+      Label("国２", 8, 82, 60),
+      DropList(IDC_EVENT_COUNTRY_B, 72, 80, 60),
+      Label("軍団長２", 140, 82, 40),
+      DropList(IDC_EVENT_CORPS_B, 184, 80, 68),
+      Label("フラグ", 8, 100, 60),
+      Edit(IDC_EVENT_FLAG, 72, 98, 40),
       CheckBox("指定されているフラグが立っていることにする", IDC_EVENT_FLAG_SET, 8, 118, 244),
       Button("実行", IDC_EVENT_RUN, 140, 138, true),
       Button("閉じる", 1, 200, 138, false),
@@ -128,9 +140,9 @@ win::MenuTemplate TestMenuTemplate() {
   MenuItemTemplate test;
   test.text = "テスト";
   test.flags = win::MF_POPUP;
-  test.popup = {{"デバッグフラグ設定", 42208, 0, {}}, {"イベントチェック", 40138, 0, {}},
+  test.popup = {{"デバッグフラグ設定", 42208, 0, {}},   {"イベントチェック", 40138, 0, {}},
                 {"リアルファイトテスト", 40081, 0, {}}, think,
-                {"データ情報", 42231, 0, {}},          {"ｾﾊﾟﾚｰﾀ", 42229, 0, {}}};
+                {"データ情報", 42231, 0, {}},           {"ｾﾊﾟﾚｰﾀ", 42229, 0, {}}};
   win::MenuTemplate menu;
   menu.items = {test};
   return menu;
@@ -147,8 +159,10 @@ void RegisterShellTemplates() {
 }
 
 void EnsureShellTemplates() {
-  if (win::FindDialogTemplate(IDD_ABOUT) == nullptr || win::FindDialogTemplate(IDD_FILE_PREVIEW) == nullptr ||
-      win::FindDialogTemplate(IDD_EVENT_CHECK) == nullptr || win::FindDialogTemplate(IDD_DEBUG_FLAGS) == nullptr ||
+  if (win::FindDialogTemplate(IDD_ABOUT) == nullptr ||
+      win::FindDialogTemplate(IDD_FILE_PREVIEW) == nullptr ||
+      win::FindDialogTemplate(IDD_EVENT_CHECK) == nullptr ||
+      win::FindDialogTemplate(IDD_DEBUG_FLAGS) == nullptr ||
       win::FindMenuTemplate(IDR_TEST_MENU) == nullptr)
     RegisterShellTemplates();
 }

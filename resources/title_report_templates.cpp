@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr int kTemplates[] = {IDD_COMMANDER_LEVEL_UP, IDD_POPUP_SCREEN, IDD_COMMANDER_DETAIL, IDD_CLEAR_REPORT,
-                              IDD_TITLE_MENU,         IDD_PICTURE_SCREEN_EX, IDD_TITLE_WIPE};
+constexpr int kTemplates[] = {IDD_COMMANDER_LEVEL_UP, IDD_POPUP_SCREEN, IDD_COMMANDER_DETAIL,
+                              IDD_CLEAR_REPORT,       IDD_TITLE_MENU,   IDD_PICTURE_SCREEN_EX,
+                              IDD_TITLE_WIPE};
 
 // An empty pop-up without border or caption; its procedure gives it its size.
 win::DialogTemplate EmptyPopup() {
@@ -21,7 +22,8 @@ win::DialogTemplate EmptyPopup() {
 void RegisterTitleReportTemplates() {
   for (int id : kTemplates) {
     // The combat result's pop-up may be there already: it is the same empty box.
-    if (id != IDD_TITLE_WIPE || win::FindDialogTemplate(id) == nullptr) win::RegisterDialogTemplate(id, EmptyPopup());
+    if (id != IDD_TITLE_WIPE || win::FindDialogTemplate(id) == nullptr)
+      win::RegisterDialogTemplate(id, EmptyPopup());
   }
 }
 

@@ -15,8 +15,8 @@ constexpr int kRowHeight = 20;
 // Pixels to dialog units: a horizontal unit is 1.5 pixels, a vertical unit 1.5 pixels.
 constexpr int32_t Du(int32_t pixels) { return pixels * 2 / 3; }
 
-void Add(win::DialogTemplate& t, const char* cls, const char* text, int id, uint32_t style, int x, int y, int w,
-         int h = kRowHeight) {
+void Add(win::DialogTemplate& t, const char* cls, const char* text, int id, uint32_t style, int x,
+         int y, int w, int h = kRowHeight) {
   win::DialogItemTemplate item;
   item.class_name = cls;
   item.text = text;
@@ -44,9 +44,11 @@ void AddSide(win::DialogTemplate& t, int x0, bool attacker) {
   Add(t, "EDIT", "", id(IDC_RF_MACHINES_A, IDC_RF_MACHINES_B), kEditStyle, x0 + 32, 46, 30);
   Add(t, "STATIC", "戦闘後", -1, 0, x0 + 66, 48, 40);
   Add(t, "EDIT", "", id(IDC_RF_AFTER_A, IDC_RF_AFTER_B), kEditStyle, x0 + 108, 46, 30);
-  Add(t, "COMBOBOX", "", id(IDC_RF_TERRAIN_A, IDC_RF_TERRAIN_B), kComboStyle, x0 + 142, 46, 178, 200);
+  Add(t, "COMBOBOX", "", id(IDC_RF_TERRAIN_A, IDC_RF_TERRAIN_B), kComboStyle, x0 + 142, 46, 178,
+      200);
   Add(t, "COMBOBOX", "", id(IDC_RF_VIEW_A, IDC_RF_VIEW_B), kComboStyle, x0, 68, 80, 100);
-  Add(t, "COMBOBOX", "", id(IDC_RF_FORMATION_A, IDC_RF_FORMATION_B), kComboStyle, x0 + 84, 68, 90, 80);
+  Add(t, "COMBOBOX", "", id(IDC_RF_FORMATION_A, IDC_RF_FORMATION_B), kComboStyle, x0 + 84, 68, 90,
+      80);
   Add(t, "STATIC", "ﾙｰﾄ", -1, 0, x0 + 178, 70, 30);
   Add(t, "EDIT", "", id(IDC_RF_ROUTE_A, IDC_RF_ROUTE_B), kEditStyle, x0 + 210, 68, 40);
   Add(t, "STATIC", "ｶﾒﾗ位置", -1, 0, x0, 92, 60);
@@ -57,8 +59,9 @@ void AddSide(win::DialogTemplate& t, int x0, bool attacker) {
   Add(t, "EDIT", "", id(IDC_RF_CAM_A1_A, IDC_RF_CAM_A1_B), kEditStyle, x0 + 62, 112, 50);
   Add(t, "EDIT", "", id(IDC_RF_CAM_A2_A, IDC_RF_CAM_A2_B), kEditStyle, x0 + 114, 112, 50);
   Add(t, "EDIT", "", id(IDC_RF_CAM_A3_A, IDC_RF_CAM_A3_B), kEditStyle, x0 + 166, 112, 50);
-  Add(t, "BUTTON", attacker ? "攻撃側だけ表示" : "表示テスト", id(IDC_RF_ONE_SIDED, IDC_RF_PRESENT_TEST),
-      win::BS_AUTOCHECKBOX | win::WS_TABSTOP, x0 + 220, 112, 108);
+  Add(t, "BUTTON", attacker ? "攻撃側だけ表示" : "表示テスト",
+      id(IDC_RF_ONE_SIDED, IDC_RF_PRESENT_TEST), win::BS_AUTOCHECKBOX | win::WS_TABSTOP, x0 + 220,
+      112, 108);
 }
 
 win::DialogTemplate TestDialog() {
@@ -75,8 +78,10 @@ win::DialogTemplate TestDialog() {
   Add(t, "EDIT", "", IDC_RF_WIDTH, kEditStyle, 98, 136, 40);
   Add(t, "BUTTON", "実行", 1, win::BS_DEFPUSHBUTTON | win::WS_TABSTOP, 150, 136, 60);
   Add(t, "BUTTON", "閉じる", 2, win::BS_PUSHBUTTON | win::WS_TABSTOP, 214, 136, 60);
-  Add(t, "BUTTON", "maxまでﾘｱﾙﾌｧｲﾄ", IDC_RF_RUN_THROUGH, win::BS_PUSHBUTTON | win::WS_TABSTOP, 278, 136, 120);
-  Add(t, "BUTTON", "ｶﾒﾗｾｰﾌ攻撃側のみ", IDC_RF_SAVE_CAMERA, win::BS_PUSHBUTTON | win::WS_TABSTOP, 402, 136, 130);
+  Add(t, "BUTTON", "maxまでﾘｱﾙﾌｧｲﾄ", IDC_RF_RUN_THROUGH, win::BS_PUSHBUTTON | win::WS_TABSTOP, 278,
+      136, 120);
+  Add(t, "BUTTON", "ｶﾒﾗｾｰﾌ攻撃側のみ", IDC_RF_SAVE_CAMERA, win::BS_PUSHBUTTON | win::WS_TABSTOP,
+      402, 136, 130);
   return t;
 }
 

@@ -163,10 +163,14 @@ void EndAttack(std::unique_ptr<CombatRecord>& record) {
 // category would otherwise name the trigger of an HQ capture).
 int AttackTrigger(int category) {
   switch (category) {
-    case CATEGORY_AIRCRAFT: return TRIGGER_ANTI_AIR_ATTACK;
-    case CATEGORY_HELICOPTER: return TRIGGER_ANTI_HELI_ATTACK;
-    case CATEGORY_GROUND: return TRIGGER_GROUND_ATTACK;
-    default: return TRIGGER_NAVAL_ATTACK;
+    case CATEGORY_AIRCRAFT:
+      return TRIGGER_ANTI_AIR_ATTACK;
+    case CATEGORY_HELICOPTER:
+      return TRIGGER_ANTI_HELI_ATTACK;
+    case CATEGORY_GROUND:
+      return TRIGGER_GROUND_ATTACK;
+    default:
+      return TRIGGER_NAVAL_ATTACK;
   }
 }
 

@@ -50,7 +50,9 @@ void MakeRowPart(const uint8_t* row, uint8_t* k) {
 // The corps row the troop's values read, as the corps handle attaches it: 255 is corps 0, and a
 // number past the table leaves the handle on corps 0.
 int CorpsRowOf(int corps_byte) {
-  return corps_byte == Corps::kNone || corps_byte >= static_cast<int>(CorpsRecord::kRows) ? 0 : corps_byte;
+  return corps_byte == Corps::kNone || corps_byte >= static_cast<int>(CorpsRecord::kRows)
+             ? 0
+             : corps_byte;
 }
 
 void MakeCorpsPart(int corps, const CorpsSizes& sizes, uint8_t* part) {
@@ -74,8 +76,10 @@ void MakeWeaponPart(uint16_t weapon, int set, uint8_t* part) {
   if (weapon >= kFirstModifiedWeapon) {
     const uint8_t* mods = GetModifiedWeaponBlock();
     if (mods == nullptr) return;
-    const uint8_t* mod = mods + ModifiedWeaponRecord::kSize * static_cast<size_t>(weapon - kFirstModifiedWeapon);
-    std::memcpy(part, mod + ModifiedWeaponRecord::kBase, ModifiedWeaponRecord::kOwner - ModifiedWeaponRecord::kBase);
+    const uint8_t* mod =
+        mods + ModifiedWeaponRecord::kSize * static_cast<size_t>(weapon - kFirstModifiedWeapon);
+    std::memcpy(part, mod + ModifiedWeaponRecord::kBase,
+                ModifiedWeaponRecord::kOwner - ModifiedWeaponRecord::kBase);
     const uint16_t base = model::GetU16(mod, ModifiedWeaponRecord::kBase);
     if (base >= kWeaponTypeCount) return;
     type += WeaponRecord::kSize * base;
@@ -96,7 +100,8 @@ void MakeKey(const uint8_t* row, const CorpsSizes& sizes, ReachKey* key) {
   k[62] = k[63] = 0xFF;
   MakeRowPart(row, k);
   MakeCorpsPart(CorpsRowOf(row[TroopRecord::kCorps]), sizes, k + kCorpsPart);
-  MakeWeaponPart(model::GetU16(row, TroopRecord::kWeaponId), row[TroopRecord::kArmamentSet], k + kWeaponPart);
+  MakeWeaponPart(model::GetU16(row, TroopRecord::kWeaponId), row[TroopRecord::kArmamentSet],
+                 k + kWeaponPart);
 }
 
 // The reach as CanTroopAttack judges it, slot by slot: an arm counts when it has ammunition and
@@ -114,11 +119,11 @@ void WorkOut(uint16_t troop, AttackReach* out) {
       if (t.Weapon::GetAttackVs(set, slot, category) == 0) continue;
       const int range = t.GetArmRange(set, slot);
       if (range <= out->by_category[category]) continue;
-      if (t.GetAttackVs(category, set, slot) != 0) out->by_category[category] = static_cast<int16_t>(range);
+      if (t.GetAttackVs(category, set, slot) != 0)
+        out->by_category[category] = static_cast<int16_t>(range);
     }
   }
 }
-
 
 const AttackReach kNoReach{{REACH_NONE, REACH_NONE, REACH_NONE, REACH_NONE, REACH_NONE}};
 
@@ -153,7 +158,8 @@ void RowWords(const uint8_t* row, uint32_t* words) {
              static_cast<uint32_t>(row[R::kCorps]) << 24;
   std::memcpy(&words[1], row + R::kAmmo, R::kAmmoSlots);
   words[2] = row[R::kLevel] | static_cast<uint32_t>(row[R::kMode]) << 8 |
-             static_cast<uint32_t>(row[R::kSkillEffect0]) << 16 | static_cast<uint32_t>(row[R::kSkillEffect1]) << 24;
+             static_cast<uint32_t>(row[R::kSkillEffect0]) << 16 |
+             static_cast<uint32_t>(row[R::kSkillEffect1]) << 24;
 }
 
 }  // namespace
@@ -164,7 +170,8 @@ const AttackReach& AttackReaches::Of(uint16_t troop) {
   const uint8_t* row = block + TroopRecord::kSize * static_cast<size_t>(troop);
   uint32_t words[3];
   RowWords(row, words);
-  if (last_ != nullptr && ((last_words_[0] ^ words[0]) | (last_words_[1] ^ words[1]) | (last_words_[2] ^ words[2])) == 0) {
+  if (last_ != nullptr && ((last_words_[0] ^ words[0]) | (last_words_[1] ^ words[1]) |
+                           (last_words_[2] ^ words[2])) == 0) {
     return *last_;
   }
   std::memcpy(last_words_, words, sizeof words);

@@ -42,7 +42,8 @@ bool RequiredCorpsArePlayers(const CampaignEvent& e) {
     const int value = e.GetRequiredCorps(i);
     if (value == 0) continue;
     Corps c;
-    if (value - 1 >= static_cast<int>(CorpsRecord::kRows) || !c.Attach(value - 1) || c.GetState() != CORPS_USER)
+    if (value - 1 >= static_cast<int>(CorpsRecord::kRows) || !c.Attach(value - 1) ||
+        c.GetState() != CORPS_USER)
       return false;
   }
   return true;
@@ -87,12 +88,15 @@ void ShowQueuedMessages(win::Hwnd owner, int n) {
 void UnlockWeapons(int /*country*/, int w1, int w2, int w3, int w4) {
   CampaignCarryOver store;
   for (int w : {w1, w2, w3, w4}) {
-    if (w != 0 && store.GetWeaponState(w - 1) == WEAPON_NOT_AVAILABLE) store.SetWeaponState(w - 1, WEAPON_AVAILABLE);
+    if (w != 0 && store.GetWeaponState(w - 1) == WEAPON_NOT_AVAILABLE)
+      store.SetWeaponState(w - 1, WEAPON_AVAILABLE);
   }
 }
 
 void CampaignAssignCommander(int /*country*/, int corps_plus_one, int kind) {
-  if (kind != 2 || corps_plus_one == 0 || corps_plus_one - 1 >= static_cast<int>(CorpsRecord::kRows)) return;
+  if (kind != 2 || corps_plus_one == 0 ||
+      corps_plus_one - 1 >= static_cast<int>(CorpsRecord::kRows))
+    return;
   Corps c;
   c.Attach(corps_plus_one - 1);
   if (c.GetState() != CORPS_USER && c.GetState() != 1) c.SetState(CORPS_USER);
@@ -126,7 +130,8 @@ void RunCampaignEvents(win::Hwnd owner, int type) {
       ++i;
       continue;
     }
-    if (!RequiredCorpsArePlayers(e) || (e.GetFlagNumber() != 0 && !flags.IsFlagSet(e.GetFlagNumber()))) {
+    if (!RequiredCorpsArePlayers(e) ||
+        (e.GetFlagNumber() != 0 && !flags.IsFlagSet(e.GetFlagNumber()))) {
       chain = false;
       ++i;
       continue;
@@ -139,11 +144,12 @@ void RunCampaignEvents(win::Hwnd owner, int type) {
     } else if (t == 0 && chain) {
       fire = map < 0 || EntryPlayed(map);
     } else if (t == 0) {
-      const bool all_zero = e.GetRequiredMap() == 0 && e.GetConditionValue() == 0 && e.GetChapter() == 0 &&
-                            e.GetFlagNumber() == 0;
+      const bool all_zero = e.GetRequiredMap() == 0 && e.GetConditionValue() == 0 &&
+                            e.GetChapter() == 0 && e.GetFlagNumber() == 0;
       fire = !all_zero && (map < 0 || (EntryCleared(map) && EntryPlayed(map)));
       if (fire) {
-        fire = type == CAMPAIGN_TYPE_NEW_CHAPTER ? e.GetConditionValue() == chapter + 1 : e.GetConditionValue() == 0;
+        fire = type == CAMPAIGN_TYPE_NEW_CHAPTER ? e.GetConditionValue() == chapter + 1
+                                                 : e.GetConditionValue() == 0;
       }
     } else {
       fire = chain;
@@ -154,8 +160,8 @@ void RunCampaignEvents(win::Hwnd owner, int type) {
     }
     fired = true;
     if (e.HasWeaponUnlock())
-      UnlockWeapons(COUNTRY_STORED_ARMY, e.GetUnlockWeapon1(), e.GetUnlockWeapon2(), e.GetUnlockWeapon3(),
-                    e.GetUnlockWeapon4());
+      UnlockWeapons(COUNTRY_STORED_ARMY, e.GetUnlockWeapon1(), e.GetUnlockWeapon2(),
+                    e.GetUnlockWeapon3(), e.GetUnlockWeapon4());
     if (e.HasCommanderJoin()) CampaignAssignCommander(COUNTRY_STORED_ARMY, e.GetJoiningCorps(), 2);
     if (e.HasTechGrant()) {
       for (int p = 0; p < CampaignEventRecord::kTechPlaces; ++p) {
@@ -180,14 +186,30 @@ void RunCampaignEvents(win::Hwnd owner, int type) {
 void RunStageEvents(win::Hwnd owner, unsigned message) {
   int type = 0;
   switch (message) {
-    case 1044: type = 7; break;
-    case 1045: type = 8; break;
-    case 1046: type = 9; break;
-    case 1047: type = 3; break;
-    case 1048: case 1050: type = 4; break;
-    case 1049: type = 6; break;
-    case 1051: type = 10; break;
-    default: return;
+    case 1044:
+      type = 7;
+      break;
+    case 1045:
+      type = 8;
+      break;
+    case 1046:
+      type = 9;
+      break;
+    case 1047:
+      type = 3;
+      break;
+    case 1048:
+    case 1050:
+      type = 4;
+      break;
+    case 1049:
+      type = 6;
+      break;
+    case 1051:
+      type = 10;
+      break;
+    default:
+      return;
   }
   RunCampaignEvents(owner, type);
 }
@@ -204,8 +226,8 @@ void RunEndingEvents(win::Hwnd owner) {
   while (i < CampaignEventRecord::kCount) {
     e.Attach(i);
     e.AttachCondition(i);
-    const bool all_zero =
-        e.GetRequiredMap() == 0 && e.GetConditionValue() == 0 && e.GetChapter() == 0 && e.GetMessageFlag() == 0;
+    const bool all_zero = e.GetRequiredMap() == 0 && e.GetConditionValue() == 0 &&
+                          e.GetChapter() == 0 && e.GetMessageFlag() == 0;
     const bool wrong_chapter = e.GetChapter() != 0 && e.GetChapter() != chapter;
     if (e.IsDone() || wrong_chapter || !RequiredCorpsArePlayers(e) || all_zero ||
         (e.GetConditionValue() != 0 && e.GetConditionValue() != played)) {

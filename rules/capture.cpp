@@ -29,7 +29,8 @@ constexpr int kSoundTakenByComputer = 9;
 
 bool IsHuman(int country) {
   Country c;
-  return country >= 1 && country <= kCountryCount && c.Attach(country) && c.GetControl() == CONTROL_HUMAN;
+  return country >= 1 && country <= kCountryCount && c.Attach(country) &&
+         c.GetControl() == CONTROL_HUMAN;
 }
 
 void AcquireTech(int tech) {
@@ -40,7 +41,8 @@ void AcquireTech(int tech) {
 
 // A technology id of the file that names a row of the technology table and is not yet owned.
 bool CanAcquire(int tech) {
-  return tech >= 0 && tech < CampaignCarryOverRecord::kTechCount && !CampaignCarryOver().IsTechAcquired(tech);
+  return tech >= 0 && tech < CampaignCarryOverRecord::kTechCount &&
+         !CampaignCarryOver().IsTechAcquired(tech);
 }
 }  // namespace
 
@@ -121,7 +123,8 @@ void CaptureBuilding(uint16_t troop, uint16_t hex_pos) {
   const int corps = t.Attach(troop) && t.GetWeaponId() != TROOP_NONE ? t.GetCorps() : 255;
   Scenario scenario;
   const int current = scenario.GetCurrentCountry();
-  const int fired = FireEventTrigger(current, corps, o, 255, b.GetPosition(), TRIGGER_HQ_CAPTURED + kind);
+  const int fired =
+      FireEventTrigger(current, corps, o, 255, b.GetPosition(), TRIGGER_HQ_CAPTURED + kind);
   if (!fired && d != 255) {
     ResetSituationTalk();
     if (QueueSituationTalk(d, SITUATION_CAPTURE) > 0) ShowSituationTalk();
@@ -224,7 +227,8 @@ void RemoveCountry(int country, int state) {
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == country) RemoveTroopFromMap(static_cast<uint16_t>(i));
+    if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == country)
+      RemoveTroopFromMap(static_cast<uint16_t>(i));
   }
   ReleaseCountryBuildings(country);
   Scenario scenario;
@@ -232,7 +236,8 @@ void RemoveCountry(int country, int state) {
   c.Attach(country);
   c.SetState(state);
   c.SetStateTurn(scenario.GetTurn());
-  WriteCountryStatistics(scenario.GetTurn(), country, CountCommanderTroops(country, TROOP_UNDEPLOYED), true);
+  WriteCountryStatistics(scenario.GetTurn(), country,
+                         CountCommanderTroops(country, TROOP_UNDEPLOYED), true);
 }
 
 void EliminateCountry(int country) { RemoveCountry(country, COUNTRY_ELIMINATED); }
@@ -246,7 +251,8 @@ int CountCommanderTroops(int country, int status_mask) {
   int count = 0;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != country || (t.GetStatus() & status_mask)) continue;
+    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != country || (t.GetStatus() & status_mask))
+      continue;
     const int corps = t.GetCorps();
     for (int s : slots) {
       if (s != 255 && s == corps) {

@@ -33,13 +33,13 @@ void CombatRecord::Begin(uint16_t attacker, uint16_t attacker_hex) {
 }
 
 // Defender fields: a slot outside 0 to 6 reads as an empty slot and writes nothing.
-#define DEFENDER_FIELD(Name, field, type, empty)                                \
-  void CombatRecord::SetDefender##Name(int d, int v) {                          \
-    if (CombatEntry* e = Def(d)) e->field = static_cast<type>(v);               \
-  }                                                                             \
-  int CombatRecord::GetDefender##Name(int d) const {                            \
-    const CombatEntry* e = Def(d);                                              \
-    return e ? static_cast<int>(e->field) : (empty);                            \
+#define DEFENDER_FIELD(Name, field, type, empty)                  \
+  void CombatRecord::SetDefender##Name(int d, int v) {            \
+    if (CombatEntry* e = Def(d)) e->field = static_cast<type>(v); \
+  }                                                               \
+  int CombatRecord::GetDefender##Name(int d) const {              \
+    const CombatEntry* e = Def(d);                                \
+    return e ? static_cast<int>(e->field) : (empty);              \
   }
 
 DEFENDER_FIELD(Slot, weapon_slot, uint8_t, COMBAT_SLOT_NONE)
@@ -96,7 +96,9 @@ void CombatRecord::GetAreaHex(int j, uint16_t* hex) const {
 void CombatRecord::SetAreaDamage(int j, int damage) {
   if (IsAreaEntry(j)) entry_[0].area[j].damage = static_cast<uint8_t>(damage);
 }
-int CombatRecord::GetAreaDamage(int j) const { return IsAreaEntry(j) ? entry_[0].area[j].damage : 0; }
+int CombatRecord::GetAreaDamage(int j) const {
+  return IsAreaEntry(j) ? entry_[0].area[j].damage : 0;
+}
 
 namespace {
 const StateReset kRulesCombatRecordReset(ResetStage::kAreas, [] { CurrentCombat = nullptr; });

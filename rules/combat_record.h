@@ -8,7 +8,7 @@
 
 constexpr int kCombatDefenderSlots = 7;
 constexpr int kCombatAreaHits = 18;
-constexpr uint8_t COMBAT_SLOT_NONE = 0xFF;   // fires no weapon / no return fire
+constexpr uint8_t COMBAT_SLOT_NONE = 0xFF;    // fires no weapon / no return fire
 constexpr uint16_t COMBAT_HEX_NONE = 0xFFFF;  // x and y 255
 constexpr uint16_t SURVIVORS_FULL = 0;        // not reduced: fires at full strength
 constexpr uint16_t SURVIVORS_NONE = 0xFFFF;   // none left to fire

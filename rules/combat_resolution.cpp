@@ -91,7 +91,8 @@ namespace {
 
 // ChooseBestWeapon, also for a defender's return fire, which passes over the area arms of range
 // above 1.
-uint8_t ChooseArm(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex, OrderedTroop ordered, bool return_fire) {
+uint8_t ChooseArm(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex, OrderedTroop ordered,
+                  bool return_fire) {
   if (a == TROOP_NONE || t == TROOP_NONE) return COMBAT_SLOT_NONE;
   const int d = IsOffGrid(a_hex) || IsOffGrid(t_hex) ? 1 : Distance(a_hex, t_hex);
   const bool moved = ordered.moved;
@@ -124,7 +125,8 @@ uint8_t ChooseArm(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex, Ordere
 
 }  // namespace
 
-uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex, OrderedTroop ordered) {
+uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex,
+                         OrderedTroop ordered) {
   return ChooseArm(a, a_hex, t, t_hex, ordered, false);
 }
 

@@ -39,7 +39,8 @@ struct OrderedTroop {
 // mask (untouched when either troop is 0xFFFF). While the ordered troop has moved, a troop that
 // cannot attack after moving fires its long-range arms at range 1, and the ordered troop itself
 // fires no arm of range above 1.
-uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex, OrderedTroop ordered);
+uint8_t ChooseBestWeapon(uint16_t a, uint16_t a_hex, uint16_t t, uint16_t t_hex,
+                         OrderedTroop ordered);
 // A's slot against T's category, times the machine count (kFullStrength: A's strength).
 uint16_t ComputeAttackValue(uint16_t a, uint16_t t, int slot, int count);
 // T's defence against the firing troop F's category, on the terrain of the hex, against the arm

@@ -14,6 +14,8 @@ bool IsAutoDeploying() { return g_auto_deploying; }
 void SetAutoDeployingFlag(bool on) { g_auto_deploying = on; }
 
 namespace {
-const StateReset kRulesComputerTurnReset(ResetStage::kAreas,
-                                         [] { g_computer_turn = false; g_auto_deploying = false; });
+const StateReset kRulesComputerTurnReset(ResetStage::kAreas, [] {
+  g_computer_turn = false;
+  g_auto_deploying = false;
+});
 }  // namespace

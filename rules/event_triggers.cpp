@@ -64,9 +64,11 @@ bool EliminationFormHolds(int a, int b, int c) {
 
 // Both named corps (stored + 1; 0 none) present for the kind.
 bool CorpsPresent(const Scenario& e, int kind) {
-  if (e.GetEventCorpsA() != 0 && !EventCommanderCondition(e.GetEventCountryA(), e.GetEventCorpsA() - 1, kind))
+  if (e.GetEventCorpsA() != 0 &&
+      !EventCommanderCondition(e.GetEventCountryA(), e.GetEventCorpsA() - 1, kind))
     return false;
-  if (e.GetEventCorpsB() != 0 && !EventCommanderCondition(e.GetEventCountryB(), e.GetEventCorpsB() - 1, kind))
+  if (e.GetEventCorpsB() != 0 &&
+      !EventCommanderCondition(e.GetEventCountryB(), e.GetEventCorpsB() - 1, kind))
     return false;
   return true;
 }
@@ -74,12 +76,14 @@ bool CorpsPresent(const Scenario& e, int kind) {
 enum class Match { kSkip, kSkipChainOff, kFire, kFlagTest, kEndRun };
 
 // Steps 3 to 6 of the run: whether event e (selected) matches the call.
-Match MatchEvent(const Scenario& e, bool chain, int turn, int k, int c, int r, int c2, int r2, uint16_t h) {
+Match MatchEvent(const Scenario& e, bool chain, int turn, int k, int c, int r, int c2, int r2,
+                 uint16_t h) {
   const int trigger = e.GetEventTrigger();
   const int a = e.GetEventCountryA();
   const int b = e.GetEventCountryB();
   if (trigger >= 1 && trigger <= 13) {
-    if (trigger != TRIGGER_COUNTRY_ELIMINATED && ((IsCountry(a) && a != c) || (IsCountry(b) && b != c2)))
+    if (trigger != TRIGGER_COUNTRY_ELIMINATED &&
+        ((IsCountry(a) && a != c) || (IsCountry(b) && b != c2)))
       return Match::kSkip;
     if (trigger <= 9) {
       if (k != trigger) return Match::kSkip;
@@ -138,7 +142,8 @@ bool EventCommanderCondition(int country, int corps, int kind) {
   if (country == COUNTRY_NONE) return known && c.GetState() != CORPS_ASSIGNED;
   if (country == 1 && kind == TRIGGER_COMMANDER_ON_MAP)
     return (known && c.GetState() == 1) || InCorpsSlots(1, corps);
-  if (country == 1 && kind == TRIGGER_COMMANDER_WITH_USER) return known && c.GetState() == CORPS_USER;
+  if (country == 1 && kind == TRIGGER_COMMANDER_WITH_USER)
+    return known && c.GetState() == CORPS_USER;
   if (country >= 2 && country <= kCountryCount) return InCorpsSlots(country, corps);
   return false;
 }
@@ -168,7 +173,9 @@ void EventDismissCommander(int country, int corps_plus_one) {
   MapHex hex;
   for (int i = 0; i < kBuildingCount; ++i) {
     b.Attach(i);
-    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != country || b.GetCommanderSlot(0) != d) continue;
+    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != country ||
+        b.GetCommanderSlot(0) != d)
+      continue;
     b.SetCommanderSlot(0, 255);
     b.SetKind(BUILDING_CITY);
     if (hex.AttachPos(b.GetPosition())) {
@@ -254,7 +261,8 @@ int RunEventTriggers(win::Hwnd owner, int turn, int k, int c, int r, int c2, int
     if (e.GetWeaponEffect())
       EventScheduleWeapons(e.GetEventCountryA(), e.GetEffectWeapon1(), e.GetEffectWeapon2(),
                            e.GetEffectWeapon3(), e.GetEffectWeapon4());
-    if (e.GetJoinEffect()) EventAssignCommander(e.GetEventCountryA(), e.GetJoinCorps(), e.GetJoinKind());
+    if (e.GetJoinEffect())
+      EventAssignCommander(e.GetEventCountryA(), e.GetJoinCorps(), e.GetJoinKind());
     if (e.GetTechEffect()) {
       for (int p = 0; p < ScenarioEventRecord::kTechPlaces; ++p) {
         const int tech = e.GetEffectTech(p);
@@ -297,10 +305,11 @@ int RunEventTriggers(win::Hwnd owner, int turn, int k, int c, int r, int c2, int
   return 1;
 }
 
-int FireEventTrigger(int country, int corps, int other_country, int other_corps, uint16_t hex, int trigger) {
+int FireEventTrigger(int country, int corps, int other_country, int other_corps, uint16_t hex,
+                     int trigger) {
   Scenario scenario;
-  return RunEventTriggers(PeekFrameWindow(), scenario.GetTurn(), trigger, country, corps, other_country,
-                          other_corps, hex);
+  return RunEventTriggers(PeekFrameWindow(), scenario.GetTurn(), trigger, country, corps,
+                          other_country, other_corps, hex);
 }
 
 void ResetSituationTalk() { g_talk_count = 0; }
@@ -311,10 +320,12 @@ int QueueSituationTalk(int speaker_corps, int situation) {
   SituationTalk talk;
   for (int row = 0; row < static_cast<int>(SituationTalkRecord::kRows); ++row) {
     talk.Attach(row);
-    if (image.IsTalkShown(row) || talk.GetCommander() != speaker_corps + 1 || talk.GetSituation() != situation)
+    if (image.IsTalkShown(row) || talk.GetCommander() != speaker_corps + 1 ||
+        talk.GetSituation() != situation)
       continue;
     image.SetTalkShown(row, 1);
-    Presentation().AddTalkLine(speaker_corps, 1, talk.GetPicture(), 1, g_talk_count, 0, talk.GetText());
+    Presentation().AddTalkLine(speaker_corps, 1, talk.GetPicture(), 1, g_talk_count, 0,
+                               talk.GetText());
     return ++g_talk_count;
   }
   return g_talk_count;

@@ -24,7 +24,8 @@ constexpr int kLevelUpSound = 10;
 // Experience is a 16-bit field: a gain past its top keeps the top instead of wrapping to a
 // beginner's count.
 uint16_t AddExperience(uint32_t experience, int points) {
-  return static_cast<uint16_t>(std::min<uint32_t>(experience + static_cast<uint32_t>(points), 0xFFFF));
+  return static_cast<uint16_t>(
+      std::min<uint32_t>(experience + static_cast<uint32_t>(points), 0xFFFF));
 }
 
 }  // namespace

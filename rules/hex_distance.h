@@ -16,4 +16,3 @@ inline int HexDistanceAtLeast(int x1, int y1, int x2, int y2) {
   const int rows = (y1 - x1 / 3) - (y2 - x2 / 3);
   return columns > (rows < 0 ? -rows : rows) ? columns : (rows < 0 ? -rows : rows);
 }
-

@@ -8,15 +8,15 @@
 
 // A copy of one hex's contents, passed around by the rules and the map code.
 struct HexInfo {
-  uint8_t x, y;              // 255, 255 for a place off the grid
-  uint8_t terrain_class;     // terrain type, or 21 to 25 for a building
-  uint8_t building_kind;     // 255 none
-  uint8_t owner;             // building owner, 6 none
-  uint8_t building_index;    // 255 none
-  uint16_t troop;            // 0xFFFF none
-  uint16_t troop_weapon;     // 0xFFFF none
-  uint16_t troop_status;     // the hex's copy of the troop status
-  uint8_t troop_country;     // 6 none
+  uint8_t x, y;            // 255, 255 for a place off the grid
+  uint8_t terrain_class;   // terrain type, or 21 to 25 for a building
+  uint8_t building_kind;   // 255 none
+  uint8_t owner;           // building owner, 6 none
+  uint8_t building_index;  // 255 none
+  uint16_t troop;          // 0xFFFF none
+  uint16_t troop_weapon;   // 0xFFFF none
+  uint16_t troop_status;   // the hex's copy of the troop status
+  uint8_t troop_country;   // 6 none
   uint8_t sight_bits;
 };
 

@@ -15,8 +15,8 @@ namespace {
 
 // The blocks a range reads, compared whole, and the buildings, which the computer's other kept
 // results read; the troop table with the mark of having acted left aside.
-constexpr GameBlockId kComparedBlocks[] = {BLOCK_TROOP, BLOCK_MAP_HEX, BLOCK_CORPS, BLOCK_COUNTRY,
-                                           BLOCK_MODIFIED_WEAPON, BLOCK_BUILDING};
+constexpr GameBlockId kComparedBlocks[] = {BLOCK_TROOP,   BLOCK_MAP_HEX,         BLOCK_CORPS,
+                                           BLOCK_COUNTRY, BLOCK_MODIFIED_WEAPON, BLOCK_BUILDING};
 
 class MapState {
  public:
@@ -35,8 +35,9 @@ class MapState {
         copy.assign(size, 0);
         same = false;
       }
-      if (same) same = kComparedBlocks[b] == BLOCK_TROOP ? SameTroops(block, copy.data(), size)
-                                                         : std::memcmp(block, copy.data(), size) == 0;
+      if (same)
+        same = kComparedBlocks[b] == BLOCK_TROOP ? SameTroops(block, copy.data(), size)
+                                                 : std::memcmp(block, copy.data(), size) == 0;
     }
     if (same) return true;
     for (size_t b = 0; b < std::size(kComparedBlocks); ++b)
@@ -68,7 +69,8 @@ class MapState {
         std::memcpy(&b, then + 8 * i, 8);
         differs |= (a ^ b) & mask[i];
       }
-      for (size_t i = std::max(start, 8 * words); i < end; ++i) differs |= static_cast<uint8_t>(now[i] ^ then[i]);
+      for (size_t i = std::max(start, 8 * words); i < end; ++i)
+        differs |= static_cast<uint8_t>(now[i] ^ then[i]);
       if (differs != 0) return false;
       std::memcpy(then + start, now + start, end - start);
     }
@@ -112,7 +114,8 @@ const KeptRange* g_checking = nullptr;
 uint64_t g_checking_key = 0;
 
 uint64_t KeyOf(uint16_t troop, int x, int y, int16_t move_points, int16_t country) {
-  return static_cast<uint64_t>(troop) | static_cast<uint64_t>(x & 0xFF) << 16 | static_cast<uint64_t>(y & 0xFF) << 24 |
+  return static_cast<uint64_t>(troop) | static_cast<uint64_t>(x & 0xFF) << 16 |
+         static_cast<uint64_t>(y & 0xFF) << 24 |
          static_cast<uint64_t>(static_cast<uint16_t>(move_points)) << 32 |
          static_cast<uint64_t>(static_cast<uint16_t>(country)) << 48;
 }
@@ -228,7 +231,8 @@ void KeepRange(uint16_t troop, int x, int y, int16_t move_points, int16_t countr
   if (g_checking != nullptr && g_checking_key == key) {
     if (!SameRange(grid, *g_checking)) {
       char what[128];
-      std::snprintf(what, sizeof what, "the range of troop %d at %d,%d with %d points", troop, x, y, move_points);
+      std::snprintf(what, sizeof what, "the range of troop %d at %d,%d with %d points", troop, x, y,
+                    move_points);
       NoteKeptResultMismatch(what);
     }
     g_checking = nullptr;
@@ -239,11 +243,10 @@ void KeepRange(uint16_t troop, int x, int y, int16_t move_points, int16_t countr
 }
 
 namespace {
-const StateReset kRulesKeptRangesReset(ResetStage::kAreas,
-                                       [] {
-                                         ForgetKeptRanges();
-                                         kept_ranges_count::copies = 0;
-                                         g_scopes = 0;
-                                         g_checking_key = 0;
-                                       });
+const StateReset kRulesKeptRangesReset(ResetStage::kAreas, [] {
+  ForgetKeptRanges();
+  kept_ranges_count::copies = 0;
+  g_scopes = 0;
+  g_checking_key = 0;
+});
 }  // namespace

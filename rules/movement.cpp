@@ -114,8 +114,10 @@ UsedRows& CollectUsedRows() {
     if (weapon == WEAPON_NONE) continue;
     const uint16_t pos = model::GetU16(row, TroopRecord::kPosition);
     const uint8_t status = row[TroopRecord::kStatus];
-    used.rows[used.count++] = RowFacts{static_cast<uint16_t>(i), weapon, static_cast<uint8_t>(pos & 0xFF),
-                                       static_cast<uint8_t>(pos >> 8), row[TroopRecord::kCountry], status};
+    used.rows[used.count++] =
+        RowFacts{static_cast<uint16_t>(i),         weapon,
+                 static_cast<uint8_t>(pos & 0xFF), static_cast<uint8_t>(pos >> 8),
+                 row[TroopRecord::kCountry],       status};
     if (!(status & TROOP_UNDEPLOYED)) ++used.sizes.deployed[row[TroopRecord::kCorps]];
   }
   return used;
@@ -132,8 +134,10 @@ class CountryView {
     if (cells_ != nullptr) bit_ = 1 << (country - 1);
   }
   bool Sees(const RowFacts& t) const {
-    if (bit_ == 0 || t.x >= kMapGridSize || t.y >= kMapGridSize || (t.status & TROOP_UNDEPLOYED)) return false;
-    const int bits = cells_[MapHexRecord::kSize * static_cast<size_t>(t.y * kMapGridSize + t.x) + MapHexRecord::kSightBits];
+    if (bit_ == 0 || t.x >= kMapGridSize || t.y >= kMapGridSize || (t.status & TROOP_UNDEPLOYED))
+      return false;
+    const int bits = cells_[MapHexRecord::kSize * static_cast<size_t>(t.y * kMapGridSize + t.x) +
+                            MapHexRecord::kSightBits];
     return (bits & (SIGHT_STEALTH | SIGHT_SUBMERGED | bit_)) == bit_;
   }
 
@@ -231,7 +235,8 @@ void FillStepCosts(FloodCells& f, uint16_t weapon_id) {
   // The terrain and the building kind are read together, as one word.
   static_assert(MapHexRecord::kBuildingKind == MapHexRecord::kTerrain + 1);
   for (int y = 0; y < size; ++y) {
-    const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(y * kMapGridSize) + MapHexRecord::kTerrain;
+    const uint8_t* cell = cells + MapHexRecord::kSize * static_cast<size_t>(y * kMapGridSize) +
+                          MapHexRecord::kTerrain;
     uint8_t* const step = f.step + y * kRouteGridSide;
     for (int x = 0; x < size; ++x, cell += MapHexRecord::kSize) {
       const uint16_t terrain_and_building = model::GetU16(cell, 0);
@@ -276,7 +281,9 @@ struct MoverFacts {
 MoverFacts FactsOfMover(uint16_t troop) {
   MoverFacts f;
   Troop mover;
-  if (!mover.Attach(troop) || mover.GetWeaponId() == WEAPON_NONE || (mover.GetStatus() & TROOP_UNDEPLOYED)) return f;
+  if (!mover.Attach(troop) || mover.GetWeaponId() == WEAPON_NONE ||
+      (mover.GetStatus() & TROOP_UNDEPLOYED))
+    return f;
   f.counts = true;
   f.ignores_zoc = mover.IgnoresZoc() != 0;
   f.country = mover.GetCountry();
@@ -307,7 +314,9 @@ void MarkControlZones(FloodCells& f, const UsedRows& rows, const MoverFacts& mov
     if (!controls && !target) continue;
     if (!view.Sees(e)) continue;  // a hidden troop neither blocks nor controls
     if (!IsGridCell(e.x, e.y)) continue;
-    if (target) targets->push_back(SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(e.weapon))});
+    if (target)
+      targets->push_back(
+          SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(e.weapon))});
     if (!controls) continue;
     const int cell = e.y * kRouteGridSide + e.x;
     f.step[cell] = ROUTE_STEP_BLOCKED;
@@ -346,11 +355,13 @@ void GatherTargets(const UsedRows& rows, int country, std::vector<SeenTarget>* o
     const RowFacts& e = rows.rows[k];
     if (!OnMapNotCarried(e) || alliances.Allied(e.country, country) || !view.Sees(e)) continue;
     if (!IsGridCell(e.x, e.y)) continue;
-    out->push_back(SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(e.weapon))});
+    out->push_back(
+        SeenTarget{e.index, e.x, e.y, e.country, static_cast<int8_t>(categories.Of(e.weapon))});
   }
 }
 
-void FillRequest(uint16_t troop, int x, int y, int16_t points, int16_t country, int16_t marks_only) {
+void FillRequest(uint16_t troop, int x, int y, int16_t points, int16_t country,
+                 int16_t marks_only) {
   RouteRequest& r = Current();
   r.troop = troop;
   r.move_points = points;
@@ -418,8 +429,10 @@ void Flood(FloodCells& f, int start, int start_cost, int move_points) {
 // The range as the grid keeps it, from the flooded cells: the reached cells with their costs,
 // those in a zone of control marked so, the start with the mark given; no step costs. Each cell
 // is made as one word without branches, so that the compiler treats several at a time.
-void WriteRange(const FloodCells& __restrict f, int start, uint8_t start_mark, RouteCell* __restrict grid) {
-  static_assert(kHeld == ROUTE_MARK_ZOC - ROUTE_MARK_REACH, "a held cell's mark is one past a reached one's");
+void WriteRange(const FloodCells& __restrict f, int start, uint8_t start_mark,
+                RouteCell* __restrict grid) {
+  static_assert(kHeld == ROUTE_MARK_ZOC - ROUTE_MARK_REACH,
+                "a held cell's mark is one past a reached one's");
   constexpr uint32_t kUnreachedWord = uint32_t{ROUTE_COST_UNREACHED} << 16 | ROUTE_MARK_NONE << 8;
   for (int i = 0; i < kRouteGridCells; ++i) {
     const uint32_t cost = f.cost[i];
@@ -443,12 +456,14 @@ FloodCells& WorkCells() {
 // reaches nothing.
 void FloodAndWrite(const RouteRequest& r, FloodCells& f) {
   if (!StartOnGrid(r)) {
-    for (int i = 0; i < kRouteGridCells; ++i) r.grid[i] = RouteCell{0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+    for (int i = 0; i < kRouteGridCells; ++i)
+      r.grid[i] = RouteCell{0, ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
     return;
   }
   const int start = r.start_y * kRouteGridSide + r.start_x;
   // Without a queue nothing is flooded, and the start keeps its zone of control.
-  const uint8_t start_mark = r.queue || !(f.hold[start] & kHeld) ? ROUTE_MARK_REACH : ROUTE_MARK_ZOC;
+  const uint8_t start_mark =
+      r.queue || !(f.hold[start] & kHeld) ? ROUTE_MARK_REACH : ROUTE_MARK_ZOC;
   if (r.queue) Flood(f, start, 0, r.move_points);
   WriteRange(f, start, start_mark, r.grid);
 }
@@ -580,7 +595,8 @@ void MarkSeenTargets(const RouteRequest& r, const MoverFacts& mover, const Attac
   const int last = std::clamp(r.start_x + longest + 1, 0, static_cast<int>(kRouteGridSide));
   // No reset (scratch): filled by every call before it is read.
   static std::vector<SeenTarget> near;
-  near.assign(seen.targets.begin() + seen.column_first[first], seen.targets.begin() + seen.column_first[std::max(first, last)]);
+  near.assign(seen.targets.begin() + seen.column_first[first],
+              seen.targets.begin() + seen.column_first[std::max(first, last)]);
   MarkTargets(r, mover, reach, near);
   for (const SeenTarget& e : seen.open)
     if (e.x < first || e.x >= last) RouteCellAt(r.grid, e.x, e.y)->mark = ROUTE_MARK_NONE;
@@ -594,7 +610,8 @@ const std::vector<Carrier>& CarriersOf(PreparedMap& map) {
     const RowFacts& c = map.rows.rows[k];
     if (!IsGridCell(c.x, c.y)) continue;
     // CanLoadUnit takes no one aboard a troop whose weapon is not a transport.
-    if (!t.Attach(c.index) || !t.Weapon::Attach(t.GetWeaponId()) || !t.Weapon::IsTransport()) continue;
+    if (!t.Attach(c.index) || !t.Weapon::Attach(t.GetWeaponId()) || !t.Weapon::IsTransport())
+      continue;
     map.carriers.push_back(Carrier{c.index, c.x, c.y, c.country});
   }
   return map.carriers;
@@ -605,13 +622,18 @@ void RunPreparedRange() {
   PreparedMap& map = Prepared();
   const uint16_t mover_id = static_cast<uint16_t>(r.troop);
   const MoverFacts mover = FactsOfMover(mover_id);
-  const BaseKey key{GetTroopWeaponId(mover_id), mover.counts,      mover.ignores_zoc,
-                    mover.country,              mover.category,    r.country};
+  const BaseKey key{GetTroopWeaponId(mover_id),
+                    mover.counts,
+                    mover.ignores_zoc,
+                    mover.country,
+                    mover.category,
+                    r.country};
   FloodCells& f = WorkCells();
   f = BaseFor(map, key, mover);
   SetStartCell(r, f);
   FloodAndWrite(r, f);
-  if (mover.counts) MarkSeenTargets(r, mover, TroopAttackReach(mover_id, map.rows.sizes), SeenBy(map, r.country));
+  if (mover.counts)
+    MarkSeenTargets(r, mover, TroopAttackReach(mover_id, map.rows.sizes), SeenBy(map, r.country));
   // The carriers, as MarkBoardableCarriers marks them.
   Troop t;
   if (!t.Attach(mover_id) || t.GetWeaponId() == WEAPON_NONE) return;
@@ -638,8 +660,8 @@ void RunFullRange() {
   RunPlainRange();
   if (std::memcmp(prepared, Current().grid, sizeof prepared) != 0) {
     char what[128];
-    std::snprintf(what, sizeof what, "the prepared range of troop %u at %d,%d", static_cast<unsigned>(Current().troop),
-                  Current().start_x, Current().start_y);
+    std::snprintf(what, sizeof what, "the prepared range of troop %u at %d,%d",
+                  static_cast<unsigned>(Current().troop), Current().start_x, Current().start_y);
     NoteKeptResultMismatch(what);
   }
 }
@@ -652,9 +674,7 @@ RouteRequest* GetRouteRequest() {
   return &g_request;
 }
 
-void SetCurrentRouteRequest(RouteRequest* request) {
-  g_current = request ? request : &g_request;
-}
+void SetCurrentRouteRequest(RouteRequest* request) { g_current = request ? request : &g_request; }
 RouteRequest* GetCurrentRouteRequest() { return &Current(); }
 
 void ResetRouteRequest() {
@@ -698,7 +718,8 @@ void SetStepCosts() {
   RouteRequest& r = Current();
   FloodCells& f = WorkCells();
   FillStepCosts(f, GetTroopWeaponId(static_cast<uint16_t>(r.troop)));
-  for (int i = 0; i < kRouteGridCells; ++i) r.grid[i] = RouteCell{f.step[i], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
+  for (int i = 0; i < kRouteGridCells; ++i)
+    r.grid[i] = RouteCell{f.step[i], ROUTE_MARK_NONE, ROUTE_COST_UNREACHED};
   SetStartCell(r);
 }
 

@@ -46,7 +46,9 @@ RouteRequest* GetCurrentRouteRequest();
 // kept attack reaches and kept ranges (tests between cases, each with data of its own).
 void ResetRouteRequest();
 RouteCell* GetRouteGrid();
-inline RouteCell* RouteCellAt(RouteCell* grid, int x, int y) { return grid + y * kRouteGridSide + x; }
+inline RouteCell* RouteCellAt(RouteCell* grid, int x, int y) {
+  return grid + y * kRouteGridSide + x;
+}
 
 // Full range of the troop from (x, y) with its own movement points; shown as hex marks unless
 // no_show (the developer's watch setting shows it anyway).

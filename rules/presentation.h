@@ -38,12 +38,14 @@ struct RulesPresentation {
   // Messages and notices.
   // A text with a commander's face (-1 the operation's advisor) over the owner: 1 when the
   // player closed it with a click.
-  int (*ShowMessage)(win::Hwnd owner, int face, const char* text) = [](win::Hwnd, int, const char*) { return 0; };
+  int (*ShowMessage)(win::Hwnd owner, int face, const char* text) = [](win::Hwnd, int,
+                                                                       const char*) { return 0; };
   // The small notices over a troop on the map: a critical hit, a crash for want of fuel, the
   // machines a replenishment bought (over the owner).
   void (*ShowCriticalHit)(uint16_t troop) = [](uint16_t) {};
   void (*ShowFuelCrash)(uint16_t troop) = [](uint16_t) {};
-  void (*ShowReplenished)(win::Hwnd owner, uint16_t troop, int machines) = [](win::Hwnd, uint16_t, int) {};
+  void (*ShowReplenished)(win::Hwnd owner, uint16_t troop, int machines) = [](win::Hwnd, uint16_t,
+                                                                              int) {};
   // A technology obtained, a base occupied by the country, the start of a person's turn.
   void (*ShowTechAcquired)(win::Hwnd owner, int technology) = [](win::Hwnd, int) {};
   void (*ShowOccupation)(win::Hwnd owner, int country, int building) = [](win::Hwnd, int, int) {};
@@ -59,8 +61,8 @@ struct RulesPresentation {
   // it), then the talk is shown: the talk of the map's events, a commander's situation talk, the
   // talk of the campaign's events over the stage's picture.
   void (*ClearTalk)() = [] {};
-  void (*AddTalkLine)(int speaker, int kind, int voice, int shade, int index, int end, const char* text) =
-      [](int, int, int, int, int, int, const char*) {};
+  void (*AddTalkLine)(int speaker, int kind, int voice, int shade, int index, int end,
+                      const char* text) = [](int, int, int, int, int, int, const char*) {};
   void (*ShowEventTalk)(win::Hwnd owner) = [](win::Hwnd) {};
   void (*ShowSituationTalk)() = [] {};
   void (*ShowCampaignTalk)(win::Hwnd owner) = [](win::Hwnd) {};

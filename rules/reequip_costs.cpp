@@ -24,7 +24,8 @@ int64_t MoneyAfterReequip(int64_t money, int trade_in, int price, int troops) {
   return money + static_cast<int64_t>(troops) * (trade_in - price);
 }
 
-int BuildReequipMatchList(const int (&cell_troops)[kReequipCells], int weapon, int (&match)[kReequipCells]) {
+int BuildReequipMatchList(const int (&cell_troops)[kReequipCells], int weapon,
+                          int (&match)[kReequipCells]) {
   int count = 0;
   for (int& m : match) m = -1;
   Troop t;

@@ -22,7 +22,8 @@ int64_t MoneyAfterReequip(int64_t money, int trade_in, int price, int troops);
 
 // The cells of `cell_troops` (troop rows, -1 none), in grid order, whose troop carries `weapon`,
 // into `match`; the other entries -1. Answers the number of matching cells.
-int BuildReequipMatchList(const int (&cell_troops)[kReequipCells], int weapon, int (&match)[kReequipCells]);
+int BuildReequipMatchList(const int (&cell_troops)[kReequipCells], int weapon,
+                          int (&match)[kReequipCells]);
 
 // The troop takes the weapon: the weapon's default armament set with full ammunition and full
 // fuel. Its name, level, experience, strength and corps stay. 0 for a bad row or weapon.

@@ -16,7 +16,9 @@
 
 namespace {
 
-bool NeedsFuelOrAmmo(uint16_t troop) { return (TroopSupplyNeeds(troop) & SUPPLY_FUEL_OR_AMMO) != 0; }
+bool NeedsFuelOrAmmo(uint16_t troop) {
+  return (TroopSupplyNeeds(troop) & SUPPLY_FUEL_OR_AMMO) != 0;
+}
 bool NeedsMachines(uint16_t troop) { return (TroopSupplyNeeds(troop) & SUPPLY_MACHINES) != 0; }
 
 // Buys machines for the troop with the country's funds; the number bought.
@@ -30,7 +32,8 @@ int BuyMachines(Troop& t, int country, bool strict) {
   const int old_strength = t.GetStrength();
   const int new_strength = old_strength + n > 10 ? 10 : old_strength + n;
   t.SetStrength(new_strength);
-  c.SetFunds(static_cast<int32_t>(c.GetFunds() - static_cast<int64_t>(w.GetPrice()) * (new_strength - old_strength)));
+  c.SetFunds(static_cast<int32_t>(c.GetFunds() - static_cast<int64_t>(w.GetPrice()) *
+                                                     (new_strength - old_strength)));
   return new_strength - old_strength;
 }
 
@@ -56,7 +59,8 @@ int AffordableMachines(int n0, int32_t price, int32_t funds, bool strict) {
 
 int TroopSupplyNeeds(uint16_t troop) {
   Troop t;
-  if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == TROOP_NONE || (t.GetStatus() & TROOP_UNDEPLOYED))
+  if (troop == 0xFFFF || !t.Attach(troop) || t.GetWeaponId() == TROOP_NONE ||
+      (t.GetStatus() & TROOP_UNDEPLOYED))
     return 0;
   int needs = 0;
   if (t.GetFuel() < t.GetMaxFuel()) needs |= SUPPLY_FUEL_OR_AMMO;
@@ -97,11 +101,13 @@ void ReplenishTroop(win::Hwnd owner, int country, uint16_t troop) {
         continue;
       supplier.UseSupplyStock();
       FillFuelAndAmmo(t);
-      if (supplier.CanSupplyAdjacent() && t.GetStrength() < 10) bought = BuyMachines(t, country, false);
+      if (supplier.CanSupplyAdjacent() && t.GetStrength() < 10)
+        bought = BuyMachines(t, country, false);
       break;
     }
   }
-  if (NeedsMachines(troop) && t.RecoversStrength() && t.GetStrength() < 10) bought = BuyMachines(t, country, true);
+  if (NeedsMachines(troop) && t.RecoversStrength() && t.GetStrength() < 10)
+    bought = BuyMachines(t, country, true);
   if (NeedsFuelOrAmmo(troop) && t.RecoversFuel()) FillFuel(t);
   if (NeedsFuelOrAmmo(troop) && t.RecoversAmmo()) FillFuelAndAmmo(t);
   if (bought > 0 && Options().GetOpenDlg() && Scenario().GetCurrentCountry() == 1) {
@@ -114,7 +120,8 @@ void ReplenishCountryTroops(win::Hwnd owner, int country) {
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == country) ReplenishTroop(owner, country, static_cast<uint16_t>(i));
+    if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == country)
+      ReplenishTroop(owner, country, static_cast<uint16_t>(i));
   }
 }
 

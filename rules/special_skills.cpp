@@ -55,13 +55,14 @@ bool PassesRangeTests(Troop& t, int skill) {
 }
 
 bool IsCandidate(Troop& t, int country, int corps, int skill) {
-  return InUse(t) && t.GetCountry() == country && t.GetCorps() == corps && t.GetSkillEffect(0) == SKILL_NONE &&
+  return InUse(t) && t.GetCountry() == country && t.GetCorps() == corps &&
+         t.GetSkillEffect(0) == SKILL_NONE &&
          !(t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD)) && Fits(t, skill);
 }
 
 bool GrantTests(Troop& t, uint16_t troop) {
-  return g_skill != SKILL_NONE && troop != TROOP_NONE && t.Attach(troop) && InUse(t) && Fits(t, g_skill) &&
-         PassesRangeTests(t, g_skill);
+  return g_skill != SKILL_NONE && troop != TROOP_NONE && t.Attach(troop) && InUse(t) &&
+         Fits(t, g_skill) && PassesRangeTests(t, g_skill);
 }
 
 // Gives the pending skill's effect to `troop` when it passes the tests, and attaches `hex` to
@@ -170,7 +171,8 @@ int ListUsableSkills(win::Hwnd owner, int corps, uint8_t* list) {
   for (int row = 0; row < level && count < kListBytes; ++row) {
     const int skill = commander.GetLevelSkill(row);
     if (skill == SKILL_NONE || !s.Attach(skill) || s.GetDuration() == SKILL_PERMANENT) continue;
-    if (CheckSpecialSkillUse(owner, corps, skill, 0) == 1) list[count++] = static_cast<uint8_t>(skill);
+    if (CheckSpecialSkillUse(owner, corps, skill, 0) == 1)
+      list[count++] = static_cast<uint8_t>(skill);
   }
   return count;
 }
@@ -186,7 +188,8 @@ void MarkSkillTargets(int flag) {
       hex.Attach(i);
       const uint16_t troop = hex.GetTroop();
       if (troop == TROOP_NONE || !t.Attach(troop) || !InUse(t)) continue;
-      if (t.GetCountry() == country && t.GetCorps() == g_corps && Fits(t, g_skill) && PassesRangeTests(t, g_skill))
+      if (t.GetCountry() == country && t.GetCorps() == g_corps && Fits(t, g_skill) &&
+          PassesRangeTests(t, g_skill))
         hex.SetSkillTargetMark();
     }
   } else if (flag == 0) {
@@ -252,7 +255,8 @@ void ExecuteSpecialSkill(int scope) {
     if (scope == 1) {
       for (int i = 0; i < kTroopCount; ++i) {
         t.Attach(i);
-        if (InUse(t) && t.GetCountry() == country && t.GetCorps() == g_corps) step(static_cast<uint16_t>(i));
+        if (InUse(t) && t.GetCountry() == country && t.GetCorps() == g_corps)
+          step(static_cast<uint16_t>(i));
       }
     } else {
       step(static_cast<uint16_t>(GetWeaponExchangeTroop()));
@@ -320,6 +324,8 @@ void ClearCountrySkillSlot(int country) {
 }
 
 namespace {
-const StateReset kRulesSpecialSkillsReset(ResetStage::kAreas,
-                                          [] { ResetSkillSelection(); SetWeaponExchangeTroop(0xFFFF); });
+const StateReset kRulesSpecialSkillsReset(ResetStage::kAreas, [] {
+  ResetSkillSelection();
+  SetWeaponExchangeTroop(0xFFFF);
+});
 }  // namespace

@@ -23,7 +23,9 @@ bool AttachUsed(Troop& t, uint16_t troop) {
 // the table, as a troop handle attaches it.
 const uint8_t* RowOf(uint16_t troop) {
   const uint8_t* block = GetTroopBlock();
-  return troop < kTroopCount && block != nullptr ? block + TroopRecord::kSize * static_cast<size_t>(troop) : nullptr;
+  return troop < kTroopCount && block != nullptr
+             ? block + TroopRecord::kSize * static_cast<size_t>(troop)
+             : nullptr;
 }
 
 uint16_t WeaponOf(const uint8_t* row) { return model::GetU16(row, TroopRecord::kWeaponId); }
@@ -170,7 +172,8 @@ int CountUndeployedTroops(int country, int corps) {
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
     if (t.GetWeaponId() == TROOP_NONE) continue;
-    if (t.GetCountry() == country && t.GetCorps() == corps && (t.GetStatus() & TROOP_UNDEPLOYED)) ++count;
+    if (t.GetCountry() == country && t.GetCorps() == corps && (t.GetStatus() & TROOP_UNDEPLOYED))
+      ++count;
   }
   return count;
 }

@@ -99,7 +99,8 @@ bool HighlightUnmannedHqs() {
   bool any = false;
   for (int i = 0; i < kBuildingCount; ++i) {
     b.Attach(i);
-    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1 || b.GetCommanderSlot(0) != 255) continue;
+    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1 || b.GetCommanderSlot(0) != 255)
+      continue;
     if (hex.AttachPos(b.GetPosition())) {
       hex.SetHighlightMark();
       any = true;
@@ -232,7 +233,8 @@ int EndTurn() {
       Presentation().ShowDeployLegend(0);
       RefreshInfoWindows();
       if (HighlightUnmannedHqs()) Presentation().ShowDeployLegend(1);
-      Presentation().ShowMessage(PeekFrameWindow(), -1, "軍団長を、自軍の司令部に配置してください。");
+      Presentation().ShowMessage(PeekFrameWindow(), -1,
+                                 "軍団長を、自軍の司令部に配置してください。");
       ScrollToPlayerHq(0);
       return 0;
     }

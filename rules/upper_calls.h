@@ -39,7 +39,9 @@ struct UpperCalls {
   // In the set-up turn, a click on the headquarters of the hex: the site screen over the owner,
   // where the player places a sortie commander. 2 when no sortie commander is left to place,
   // 1 when more are, 255 when nothing was done (without the campaign no commander waits).
-  int (*PlaceCommanderAtSite)(win::Hwnd owner, HexInfo hex) = [](win::Hwnd, HexInfo) { return 255; };
+  int (*PlaceCommanderAtSite)(win::Hwnd owner, HexInfo hex) = [](win::Hwnd, HexInfo) {
+    return 255;
+  };
   // Whether the weapon's technology stands above the level the map-clear report recorded.
   bool (*IsAboveBlueprintLevel)(uint16_t weapon) = [](uint16_t) { return false; };
   // The troop being ordered and whether it has left its start place (none without the map).

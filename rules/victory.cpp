@@ -183,7 +183,8 @@ int CheckKind(int a, int o, int e, int b) {
       SetTarget(b, 0);
       return 1;
     }
-    if (e == CHECK_END_OF_TURN && o != x && IsCountry(o) && !CountryHasForces(o)) Decide(o, COUNTRY_HQ_LOST);
+    if (e == CHECK_END_OF_TURN && o != x && IsCountry(o) && !CountryHasForces(o))
+      Decide(o, COUNTRY_HQ_LOST);
     return 0;
   }
   return 0;
@@ -245,7 +246,8 @@ void DefeatCountry(int country, int state) {
     const int owner = t.GetCountry();
     bool back = owner == current;
     if (!back && (current_control == 3 || current_control == 4) && IsCountry(owner)) {
-      back = CountryRow(owner).GetControl() == CONTROL_HUMAN && Undecided(owner) && AreAllied(owner, current);
+      back = CountryRow(owner).GetControl() == CONTROL_HUMAN && Undecided(owner) &&
+             AreAllied(owner, current);
     }
     if (back) RemoveTroopFromMap(static_cast<uint16_t>(i));
   }
@@ -262,7 +264,8 @@ void DefeatCountry(int country, int state) {
   }
   GetUpperCalls().EndMapOrders();
   if (IsCountry(current))
-    WriteCountryStatistics(CurrentTurn(), current, CountCommanderTroops(current, TROOP_UNDEPLOYED), false);
+    WriteCountryStatistics(CurrentTurn(), current, CountCommanderTroops(current, TROOP_UNDEPLOYED),
+                           false);
 }
 
 int CheckAllianceVictory(int country) {
@@ -285,7 +288,8 @@ int CountryHasForces(int country) {
     Building b;
     for (int i = 0; i < kBuildingCount; ++i) {
       b.Attach(i);
-      if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != country || b.GetCommanderSlot(0) != corps)
+      if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != country ||
+          b.GetCommanderSlot(0) != corps)
         continue;
       if (CanDeployReserve(country, corps, b.GetPosition())) return 1;
       break;
@@ -320,7 +324,8 @@ int CanDeployReserve(int country, int corps, unsigned hex) {
 
 int AllEnemiesDefeated(int country) {
   for (int c = 1; c <= kCountryCount; ++c) {
-    if (c == country || Allied(country, c) || !TakesPart(c) || CountryRow(c).GetState() != COUNTRY_IN_PLAY)
+    if (c == country || Allied(country, c) || !TakesPart(c) ||
+        CountryRow(c).GetState() != COUNTRY_IN_PLAY)
       continue;
     if (CountryHasForces(c) == 1) return 0;
   }

@@ -14,28 +14,43 @@
 
 namespace {
 
-const char* const kClassNames[17] = {
-    "戦闘機", "攻撃機", "輸送機", "攻撃ﾍﾘ", "歩兵ﾍﾘ", "戦車",   "対空車", "自走砲", "偵察車",
-    "歩兵車", "補給車", "戦闘艦", "空母",   "ﾍﾘ空母", "輸送艦", "揚陸艦", "潜水艦"};
+const char* const kClassNames[17] = {"戦闘機", "攻撃機", "輸送機", "攻撃ﾍﾘ", "歩兵ﾍﾘ", "戦車",
+                                     "対空車", "自走砲", "偵察車", "歩兵車", "補給車", "戦闘艦",
+                                     "空母",   "ﾍﾘ空母", "輸送艦", "揚陸艦", "潜水艦"};
 
 const char* const kClassDescriptions[17] = {
-    "航空ユニットを攻撃するのに適しており、武装交換を行うことにより地上ユニットに対する攻撃を行えるユニットもあります。値段が高いのが難点。",
+    "航空ユニットを攻撃するのに適しており、武装交換を行うことにより地上ユニットに対する攻撃を行える"
+    "ユニットもあります。値段が高いのが難点。",
     "地上ユニットを攻撃するのに最も適しており、海上ユニットへの攻撃も可能です。",
-    "地上部隊を急いで運ぶ必要のある時などに便利。ただし、運べるユニットに制限があり、運べる数も少ないのが欠点です。",
-    "地上ユニットを攻撃するのに適しています。防御力に難がありますが、ユニットの値段が安く、補給車から補給できるのが強みです。",
-    "建物占領が可能なユニット。輸送車と比べ値段は高いですが、地形にあまり影響を受けないため、海を越えての占領等に便利です。",
-    "地上ユニットに対する攻撃防御に優れ、通常地上ユニットの基幹となります。ただし航空ユニットには弱く、脆さを露呈します。",
-    "航空ユニットに対して効果があり、中には離れたマスから攻撃出来るユニットも存在します。地上ユニットに対しては無力です。",
+    "地上部隊を急いで運ぶ必要のある時などに便利。ただし、運べるユニットに制限があり、運べる数も少な"
+    "いのが欠点です。",
+    "地上ユニットを攻撃するのに適しています。防御力に難がありますが、ユニットの値段が安く、補給車か"
+    "ら補給できるのが強みです。",
+    "建物占領が可能なユニット。輸送車と比べ値段は高いですが、地形にあまり影響を受けないため、海を越"
+    "えての占領等に便利です。",
+    "地上ユニットに対する攻撃防御に優れ、通常地上ユニットの基幹となります。ただし航空ユニットには弱"
+    "く、脆さを露呈します。",
+    "航空ユニットに対して効果があり、中には離れたマスから攻撃出来るユニットも存在します。地上ユニッ"
+    "トに対しては無力です。",
     "離れたマスから地上攻撃できるユニット。防御力が弱いため、反撃を受けないように心掛てください。",
-    "視界範囲を広げる為のユニットです。戦闘には不向きですが、視界範囲が広いと敵が発見しやすくなり敵の不意打ちを防げます。",
-    "建物占領が可能なユニットです。輸送ヘリと比べ値段的に安くすみ、多少の戦闘なら行えるという利点があります。",
-    "地上ユニットに補給を行うことの出来るユニット。燃料切れや弾切れを防ぐ為に数ユニットは作っておいた方が良いでしょう。",
-    "海の多いマップでは有効なユニットです。水上艦、潜水艦が主な目標ですが、航空機や地上車両にも有効です。",
-    "艦載機を搭載できるユニット。空港が少なく補給が困難なマップや、敵ユニットに航空機で反復攻撃を行ないたい時などに有効です。",
-    "ヘリユニットとＶＴＯＬ能力を持つユニットを搭載できるユニットです。使い方は空母と同じですが、空母よりも値段が安いのが魅力です。",
-    "海を越えて地上部隊を輸送する時に必要なユニットです。移動力は遅いですが、大量の地上ユニットを一度に運べます。",
-    "機能的には輸送艦と同じ働きをしますが、異なる点は港以外でも搭載したユニットを下ろせるため、強襲上陸が可能となっています。",
-    "戦闘艦と使用用途はほぼ同じですが、通常のユニットでは発見ができないので、敵の不意をつくことができます。"};
+    "視界範囲を広げる為のユニットです。戦闘には不向きですが、視界範囲が広いと敵が発見しやすくなり敵"
+    "の不意打ちを防げます。",
+    "建物占領が可能なユニットです。輸送ヘリと比べ値段的に安くすみ、多少の戦闘なら行えるという利点が"
+    "あります。",
+    "地上ユニットに補給を行うことの出来るユニット。燃料切れや弾切れを防ぐ為に数ユニットは作っておい"
+    "た方が良いでしょう。",
+    "海の多いマップでは有効なユニットです。水上艦、潜水艦が主な目標ですが、航空機や地上車両にも有効"
+    "です。",
+    "艦載機を搭載できるユニット。空港が少なく補給が困難なマップや、敵ユニットに航空機で反復攻撃を行"
+    "ないたい時などに有効です。",
+    "ヘリユニットとＶＴＯＬ能力を持つユニットを搭載できるユニットです。使い方は空母と同じですが、空"
+    "母よりも値段が安いのが魅力です。",
+    "海を越えて地上部隊を輸送する時に必要なユニットです。移動力は遅いですが、大量の地上ユニットを一"
+    "度に運べます。",
+    "機能的には輸送艦と同じ働きをしますが、異なる点は港以外でも搭載したユニットを下ろせるため、強襲"
+    "上陸が可能となっています。",
+    "戦闘艦と使用用途はほぼ同じですが、通常のユニットでは発見ができないので、敵の不意をつくことがで"
+    "きます。"};
 
 const char* const kColourWords[6] = {"", "青", "赤", "黄", "緑", "黒"};
 
@@ -98,12 +113,21 @@ void BuildingName(Building& b, char out[BuildingRecord::kNameLen + 1]) {
 
 const char* KindWord(int kind) {
   switch (kind) {
-    case 0: return "司令部";
-    case 1: return "都市";
-    case 2: return "ﾚｰﾀﾞｰ基地";
-    case 3: return "空港";
-    case 4: case 5: case 6: case 7: return "港";
-    default: return "不定";
+    case 0:
+      return "司令部";
+    case 1:
+      return "都市";
+    case 2:
+      return "ﾚｰﾀﾞｰ基地";
+    case 3:
+      return "空港";
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return "港";
+    default:
+      return "不定";
   }
 }
 
@@ -168,7 +192,8 @@ std::string BuildVictoryText() {
   const int kind = c.GetVictoryKind();
   char header[128];
   char line[64];
-  std::snprintf(line, sizeof line, "「%s」制限ﾀｰﾝ %d", scenario.GetMapName(), scenario.GetTurnLimit());
+  std::snprintf(line, sizeof line, "「%s」制限ﾀｰﾝ %d", scenario.GetMapName(),
+                scenario.GetTurnLimit());
   std::snprintf(header, sizeof header, "%-36s", line);
   char victory[kVictoryTextBytes];
   TextBuffer text(victory, sizeof victory);
@@ -180,13 +205,15 @@ std::string BuildVictoryText() {
     text.Append("全ての敵国の拠点を占領");
   } else if (kind == 1) {
     const char* turns = FormatFullWidthNumber(scenario.GetTurnLimit());
-    std::snprintf(condition, sizeof condition, "%sﾀｰﾝの間 敵の進撃を食い止める", turns ? turns : "");
+    std::snprintf(condition, sizeof condition, "%sﾀｰﾝの間 敵の進撃を食い止める",
+                  turns ? turns : "");
     text.Append(condition);
   } else if (kind == 2) {
     text.Append("全ての敵国の部隊を全滅");
   } else if (kind >= 3 && kind <= 7) {
     CountryName(kind - 2, name);
-    std::snprintf(condition, sizeof condition, "%s勢力「%s」の部隊を全滅", kColourWords[kind - 2], name);
+    std::snprintf(condition, sizeof condition, "%s勢力「%s」の部隊を全滅", kColourWords[kind - 2],
+                  name);
     text.Append(condition);
   } else if (kind == 8) {
     text.Append("全ての敵国の司令部、あるいは拠点を占領");
@@ -199,7 +226,9 @@ std::string BuildVictoryText() {
   return victory;
 }
 
-void ShowVictoryConditions() { Presentation().ShowMessage(PeekFrameWindow(), -1, BuildVictoryText().c_str()); }
+void ShowVictoryConditions() {
+  Presentation().ShowMessage(PeekFrameWindow(), -1, BuildVictoryText().c_str());
+}
 
 const char* BuildProductionAdvice(int unit_class) {
   TextBuffer text(g_advice, sizeof g_advice);

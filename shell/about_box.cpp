@@ -34,8 +34,8 @@ struct AboutState {
 // Copies one look of the button sheet, read from its file for this copy, into the picture.
 void DrawButton(AboutState* s, int pressed) {
   std::unique_ptr<DibPicture> sheet = LoadBoxPicture("Err_bt.mbm");
-  BlitKeyed(s->picture.get(), kAboutButtonX, kAboutButtonY, kAboutButtonWidth, kAboutButtonHeight, sheet.get(), 0,
-            pressed ? kAboutButtonHeight : 0, 0);
+  BlitKeyed(s->picture.get(), kAboutButtonX, kAboutButtonY, kAboutButtonWidth, kAboutButtonHeight,
+            sheet.get(), 0, pressed ? kAboutButtonHeight : 0, 0);
 }
 
 void Redraw(win::Hwnd box) {
@@ -83,11 +83,13 @@ void OnPaint(win::Hwnd box, AboutState* s) {
       SelectGamePalette(dc);
       SelectGamePalette(memory.get());
       const win::Rect& r = ps.rcPaint;
-      gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top, gdi::SRCCOPY);
+      gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top,
+                  gdi::SRCCOPY);
     }
     char version[kVersionCharacters + 1] = {};
     std::strncpy(version, GetVersionText(), kVersionCharacters);
-    DrawStyledText(dc, kAboutVersionX, kAboutVersionY, version, kAboutVersionSize, 0, 1, kVersionStyle);
+    DrawStyledText(dc, kAboutVersionX, kAboutVersionY, version, kAboutVersionSize, 0, 1,
+                   kVersionStyle);
   }
   win::EndPaint(box, &ps);
 }

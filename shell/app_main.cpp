@@ -29,7 +29,8 @@ bool RunMainLoopPass(win::Haccel accelerators, int* exit_code) {
       *exit_code = static_cast<int>(msg.wParam);
       return false;
     }
-    if (win::Hwnd client = GetMdiClient(); client && win::TranslateMDISysAccel(client, &msg)) return true;
+    if (win::Hwnd client = GetMdiClient(); client && win::TranslateMDISysAccel(client, &msg))
+      return true;
     // The frame slot is read without its warning box: after the frame is gone the loop only
     // drains what is left until the quit message.
     if (win::Hwnd frame = PeekFrameWindow();
@@ -55,8 +56,7 @@ bool RunMainLoopPass(win::Haccel accelerators, int* exit_code) {
 
 int RunMainLoop(win::Haccel accelerators) {
   int code = 0;
-  while (RunMainLoopPass(accelerators, &code)) {
-  }
+  while (RunMainLoopPass(accelerators, &code)) {}
   return code;
 }
 

@@ -39,14 +39,13 @@ struct StepWipe {
   int effect, interval, columns, rows, stride_x, stride_y;
 };
 constexpr StepWipe kWipes[] = {
-    {1, 10, 150, 120, 0, 0},  // a rectangle from the centre
-    {2, 30, 30, 12, 0, 0},    // rows from the top
-    {3, 20, 30, 1, 0, 0},     // strips back and forth
-    {4, 20, 30, 12, 3, 2},    // a lattice
-    {5, 20, 1, 120, 1, 8},    // blinds
-    {6, 20, 30, 12, 10, 10},  // blocks
-    {1, 10, 150, 120, 0, 0},
-    {2, 30, 300, 8, 0, 0},    // the bare card
+    {1, 10, 150, 120, 0, 0},                         // a rectangle from the centre
+    {2, 30, 30, 12, 0, 0},                           // rows from the top
+    {3, 20, 30, 1, 0, 0},                            // strips back and forth
+    {4, 20, 30, 12, 3, 2},                           // a lattice
+    {5, 20, 1, 120, 1, 8},                           // blinds
+    {6, 20, 30, 12, 10, 10},                         // blocks
+    {1, 10, 150, 120, 0, 0}, {2, 30, 300, 8, 0, 0},  // the bare card
 };
 
 }  // namespace
@@ -70,7 +69,8 @@ void DrawCreditsCard(win::Hwnd window, DibPicture* card, int card_number) {
   for (int i = 0; i < count; ++i) {
     const char* line = kCards[card_number].lines[i];
     const int width = static_cast<int>(std::strlen(line)) * kLineSize / 2;
-    DrawStyledText(memory.get(), (kCardWidth - width) / 2, y, line, kLineSize, 0, 1, i == 0 ? kRoleStyle : kNameStyle);
+    DrawStyledText(memory.get(), (kCardWidth - width) / 2, y, line, kLineSize, 0, 1,
+                   i == 0 ? kRoleStyle : kNameStyle);
     y += kLineStep;
   }
 }
@@ -81,6 +81,7 @@ void StartCreditsWipe(win::Hwnd window, DibPicture* back, DibPicture* card, int 
   if (w.stride_x == 0) {
     StartWipeGrid(window, back, card, w.effect, w.interval, w.columns, w.rows);
   } else {
-    StartWipeStrided(window, back, card, w.effect, w.interval, w.columns, w.rows, w.stride_x, w.stride_y);
+    StartWipeStrided(window, back, card, w.effect, w.interval, w.columns, w.rows, w.stride_x,
+                     w.stride_y);
   }
 }

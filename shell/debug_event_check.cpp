@@ -14,9 +14,21 @@
 namespace {
 
 constexpr const char* kTriggers[kEventCheckTriggerCount] = {
-    "なし",     "対空攻撃",   "対ﾍﾘ攻撃",     "対地攻撃",     "対海攻撃",
-    "司令部占領", "都市占領",   "空港占領",     "港占領",       "基地占領",
-    "指揮団全滅", "指定国の消滅", "指定軍団長マップ不在", "指定軍団長ﾕｰｻﾞに不在", "ターン開始",
+    "なし",
+    "対空攻撃",
+    "対ﾍﾘ攻撃",
+    "対地攻撃",
+    "対海攻撃",
+    "司令部占領",
+    "都市占領",
+    "空港占領",
+    "港占領",
+    "基地占領",
+    "指揮団全滅",
+    "指定国の消滅",
+    "指定軍団長マップ不在",
+    "指定軍団長ﾕｰｻﾞに不在",
+    "ターン開始",
 };
 constexpr const char* kCountries[] = {"なし", "青国", "赤国", "黄国", "緑国", "黒国"};
 constexpr int kCommanderCount = 60;
@@ -57,7 +69,8 @@ void InitEventCheckDialog(win::Hwnd dialog) {
     }
   }
   win::SetDlgItemText(dialog, IDC_EVENT_FLAG, "0");
-  for (int list : {IDC_EVENT_TRIGGER, IDC_EVENT_COUNTRY_A, IDC_EVENT_CORPS_A, IDC_EVENT_COUNTRY_B, IDC_EVENT_CORPS_B})
+  for (int list : {IDC_EVENT_TRIGGER, IDC_EVENT_COUNTRY_A, IDC_EVENT_CORPS_A, IDC_EVENT_COUNTRY_B,
+                   IDC_EVENT_CORPS_B})
     win::SendDlgItemMessage(dialog, list, win::CB_SETCURSEL, 0, 0);
 }
 
@@ -71,10 +84,12 @@ int RunEventCheck(win::Hwnd dialog) {
     return 0;
   }
   CampaignProgress progress;
-  progress.SetFlag(flag, win::IsDlgButtonChecked(dialog, IDC_EVENT_FLAG_SET) == win::BST_CHECKED ? 1 : 0);
-  return RunEventTriggers(dialog, turn, Selected(dialog, IDC_EVENT_TRIGGER), Selected(dialog, IDC_EVENT_COUNTRY_A),
-                          Selected(dialog, IDC_EVENT_CORPS_A), Selected(dialog, IDC_EVENT_COUNTRY_B),
-                          Selected(dialog, IDC_EVENT_CORPS_B), static_cast<uint16_t>(x + 256 * y));
+  progress.SetFlag(flag,
+                   win::IsDlgButtonChecked(dialog, IDC_EVENT_FLAG_SET) == win::BST_CHECKED ? 1 : 0);
+  return RunEventTriggers(
+      dialog, turn, Selected(dialog, IDC_EVENT_TRIGGER), Selected(dialog, IDC_EVENT_COUNTRY_A),
+      Selected(dialog, IDC_EVENT_CORPS_A), Selected(dialog, IDC_EVENT_COUNTRY_B),
+      Selected(dialog, IDC_EVENT_CORPS_B), static_cast<uint16_t>(x + 256 * y));
 }
 
 intptr_t EventCheckDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam) {

@@ -23,7 +23,8 @@ constexpr FlagBox kBoxes[] = {
     {IDC_DEBUG_WATCH_AI, DebugFlags::GetWatchAi, DebugFlags::SetWatchAi},
     {IDC_DEBUG_NO_SEARCH, DebugFlags::GetNoSearch, DebugFlags::SetNoSearch},
     {IDC_DEBUG_MOVE_KEEPS_ACTION, DebugFlags::GetMoveKeepsAction, DebugFlags::SetMoveKeepsAction},
-    {IDC_DEBUG_ABILITIES_ON_TROOPS, DebugFlags::GetAbilitiesOnTroops, DebugFlags::SetAbilitiesOnTroops},
+    {IDC_DEBUG_ABILITIES_ON_TROOPS, DebugFlags::GetAbilitiesOnTroops,
+     DebugFlags::SetAbilitiesOnTroops},
     {IDC_DEBUG_ALWAYS_CRITICAL, DebugFlags::GetAlwaysCritical, DebugFlags::SetAlwaysCritical},
     {IDC_DEBUG_HIDE_THINK_WINDOW, DebugFlags::GetHideThinkWindow, DebugFlags::SetHideThinkWindow},
     {IDC_DEBUG_SHOW_THINK_PARAMS, DebugFlags::GetShowThinkParams, DebugFlags::SetShowThinkParams},
@@ -41,7 +42,8 @@ void Fill(win::Hwnd dialog) {
 }
 
 void Store(win::Hwnd dialog) {
-  for (const FlagBox& box : kBoxes) box.set(win::IsDlgButtonChecked(dialog, box.id) == win::BST_CHECKED ? 1 : 0);
+  for (const FlagBox& box : kBoxes)
+    box.set(win::IsDlgButtonChecked(dialog, box.id) == win::BST_CHECKED ? 1 : 0);
   char income[kIncomeCharacters + 1] = {};
   win::GetDlgItemText(dialog, IDC_DEBUG_CITY_INCOME, income, sizeof income);
   DebugFlags::SetCityIncome(static_cast<int32_t>(std::strtol(income, nullptr, 10)));

@@ -50,12 +50,14 @@ struct SwitchWindowState {
 };
 
 SwitchWindowState* StateOf(win::Hwnd hwnd) {
-  if (hwnd == nullptr || !win::IsWindow(hwnd) || win::GetClassName(hwnd) != kClassName) return nullptr;
+  if (hwnd == nullptr || !win::IsWindow(hwnd) || win::GetClassName(hwnd) != kClassName)
+    return nullptr;
   return reinterpret_cast<SwitchWindowState*>(win::GetWindowLong(hwnd, win::GWL_USERDATA));
 }
 
 int RegisterDebugWindowClass() {
-  return RegisterGameClass(kClassName, DebugWindowProc, kIcon, true, gdi::GetStockObject(gdi::LTGRAY_BRUSH));
+  return RegisterGameClass(kClassName, DebugWindowProc, kIcon, true,
+                           gdi::GetStockObject(gdi::LTGRAY_BRUSH));
 }
 
 void ResizeTopmost(win::Hwnd hwnd, int width, int height) {
@@ -65,10 +67,9 @@ void ResizeTopmost(win::Hwnd hwnd, int width, int height) {
 
 win::LResult OnCreate(win::Hwnd hwnd, SwitchWindowState* s) {
   for (int id = 0; id < DEBUG_SWITCH_COUNT; ++id) {
-    s->boxes[id] = win::CreateWindow("BUTTON", kCaptions[id], win::WS_CHILD | win::WS_VISIBLE | win::BS_AUTOCHECKBOX,
-                                     kBoxX, kBoxY + kBoxStep * id, kBoxWidth, kBoxHeight, hwnd,
-                                     id, GetAppInstance(),
-                                     nullptr);
+    s->boxes[id] = win::CreateWindow(
+        "BUTTON", kCaptions[id], win::WS_CHILD | win::WS_VISIBLE | win::BS_AUTOCHECKBOX, kBoxX,
+        kBoxY + kBoxStep * id, kBoxWidth, kBoxHeight, hwnd, id, GetAppInstance(), nullptr);
   }
   ResizeTopmost(hwnd, kDebugWindowWidth, kDebugWindowHeight);
   s->step = -1;
@@ -121,7 +122,8 @@ void PlayCredits(win::Hwnd hwnd, int step) {
   }
   s->card = std::make_unique<DibPicture>(hwnd, kCreditsWidth, kCreditsHeight, GetGameColorTable());
   std::unique_ptr<DibPicture> background = LoadBoxPicture("Op0_0.bmp");
-  BlitKeyed(s->card.get(), 0, 0, kCreditsWidth, kCreditsHeight, background.get(), 0, 0, kCreditsKey);
+  BlitKeyed(s->card.get(), 0, 0, kCreditsWidth, kCreditsHeight, background.get(), 0, 0,
+            kCreditsKey);
   SetWipeKeyColor(kCreditsKey);
   if (step < kCreditsCardCount) DrawCreditsCard(hwnd, s->card.get(), step);
   StartCreditsWipe(hwnd, s->back.get(), s->card.get(), step);
@@ -145,7 +147,8 @@ win::LResult DebugWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::
       return 0;
     }
     case win::WM_LBUTTONDOWN:
-      OnDebugWindowClick(hwnd, win::GetXParam(lp), win::GetYParam(lp), win::GetKeyState(win::VK_SHIFT) < 0);
+      OnDebugWindowClick(hwnd, win::GetXParam(lp), win::GetYParam(lp),
+                         win::GetKeyState(win::VK_SHIFT) < 0);
       return 0;
     case win::WM_PAINT:
       OnPaint(hwnd, s);
@@ -171,10 +174,11 @@ win::LResult DebugWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::
 int ShowDebugWindow(win::Hwnd owner) {
   if (g_window == nullptr || !win::IsWindow(g_window)) {
     if (!g_handle_set && !RegisterDebugWindowClass()) return 0;
-    g_window = win::CreateWindowEx(win::WS_EX_WINDOWEDGE, kClassName, "ロヴァ用ﾃﾞﾊﾞｯｸﾞｳｨﾝﾄﾞｳ",
-                                   win::WS_POPUP | win::WS_BORDER | win::WS_SYSMENU | win::WS_DLGFRAME,
-                                   win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT,
-                                   owner, nullptr, GetAppInstance(), nullptr);
+    g_window =
+        win::CreateWindowEx(win::WS_EX_WINDOWEDGE, kClassName, "ロヴァ用ﾃﾞﾊﾞｯｸﾞｳｨﾝﾄﾞｳ",
+                            win::WS_POPUP | win::WS_BORDER | win::WS_SYSMENU | win::WS_DLGFRAME,
+                            win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT,
+                            win::CW_USEDEFAULT, owner, nullptr, GetAppInstance(), nullptr);
     g_handle_set = true;
   }
   ClearDebugFlags();

@@ -32,8 +32,9 @@ void Paint(win::Hwnd hwnd) {
     for (int i = 0; i < kFlagCount; ++i) {
       char text[32];
       std::snprintf(text, sizeof text, "No%03d:%1d", i + 1, progress.GetFlag(i));
-      DrawStyledText(dc, kColumnWidth * (i % kFlagsPerRow), kFirstRowY + kRowHeight * (i / kFlagsPerRow), text,
-                     kFlagSize, 0, 0, kTextStyle);
+      DrawStyledText(dc, kColumnWidth * (i % kFlagsPerRow),
+                     kFirstRowY + kRowHeight * (i / kFlagsPerRow), text, kFlagSize, 0, 0,
+                     kTextStyle);
     }
   }
   win::EndPaint(hwnd, &ps);
@@ -50,7 +51,8 @@ win::LResult DebugWinClassProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win
 }
 
 int RegisterDebugWinClass() {
-  return RegisterGameClass("DebugWinClass", DebugWinClassProc, 0, true, gdi::GetStockObject(gdi::WHITE_BRUSH));
+  return RegisterGameClass("DebugWinClass", DebugWinClassProc, 0, true,
+                           gdi::GetStockObject(gdi::WHITE_BRUSH));
 }
 
 win::Hwnd CreateDebugInfoWindow(win::Hwnd /*frame*/) {

@@ -136,14 +136,17 @@ win::LResult RunFrameCommand(win::Hwnd frame, FrameState* state, win::WParam wp,
     case IDM_LOAD_RECORD:
       return LoadRecord(frame);
     case IDM_ABANDON_OPERATION:
-      if (!AskInConfirmationBox(frame, "現在の作戦行動を放棄します", "よろしいですか？", "  ")) return 0;
+      if (!AskInConfirmationBox(frame, "現在の作戦行動を放棄します", "よろしいですか？", "  "))
+        return 0;
       if (GetDataFileKind() != 0) CloseOperation(frame);
       StopMusic();
       RunTitleFlow(frame, 2, 0);
       if (win::IsWindow(frame)) PostFrameRefresh();
       return 1;
     case IDM_END_TURN:
-      if (Scenario().GetTurn() != 0 && !AskInConfirmationBox(frame, "ターンを更新します。よろし", "いですか？", "  ")) return 1;
+      if (Scenario().GetTurn() != 0 &&
+          !AskInConfirmationBox(frame, "ターンを更新します。よろし", "いですか？", "  "))
+        return 1;
       EndTurn();
       return 1;
     case IDM_DEV_TEST_FRAME:
@@ -213,7 +216,8 @@ win::LResult RunFrameCommand(win::Hwnd frame, FrameState* state, win::WParam wp,
       RunRealFightTestDialog(frame);
       return 1;
     case IDM_DEV_LIST_LAUNCHER:
-      win::DialogBoxParam(GetAppInstance(), kListLauncherTemplate, frame, ListLauncherDialogProc, 0);
+      win::DialogBoxParam(GetAppInstance(), kListLauncherTemplate, frame, ListLauncherDialogProc,
+                          0);
       return 1;
     case IDM_WEAPON_EXCHANGE:
       if (GetWeaponExchangeTroop() != 0xFFFF)
@@ -243,16 +247,19 @@ win::LResult RunFrameCommand(win::Hwnd frame, FrameState* state, win::WParam wp,
       NewGame(frame);
       return 1;
     case IDM_HEX_LINES:
-      if (win::Hwnd view = GetMapViewWindow()) win::SendMessage(view, UM_VIEW_COMMAND, VIEWCMD_TOGGLE_HEX_LINES, 0);
+      if (win::Hwnd view = GetMapViewWindow())
+        win::SendMessage(view, UM_VIEW_COMMAND, VIEWCMD_TOGGLE_HEX_LINES, 0);
       return 0;
     case IDM_SIMPLE_HEX:
-      if (win::Hwnd view = GetMapViewWindow()) win::SendMessage(view, UM_VIEW_COMMAND, VIEWCMD_TOGGLE_SIMPLE_HEX, 0);
+      if (win::Hwnd view = GetMapViewWindow())
+        win::SendMessage(view, UM_VIEW_COMMAND, VIEWCMD_TOGGLE_SIMPLE_HEX, 0);
       return 0;
     case IDM_VICTORY_CONDITIONS:
       ShowVictoryConditions();
       return 1;
     case IDM_NEW_OPERATION:
-      if (!AskInConfirmationBox(frame, "新規に作戦を開始します。  ", "よろしいですか？", "  ")) return 0;
+      if (!AskInConfirmationBox(frame, "新規に作戦を開始します。  ", "よろしいですか？", "  "))
+        return 0;
       NewGame(frame);
       return 1;
     case IDM_SPECIAL_ORDERS:

@@ -37,26 +37,33 @@ struct PulldownItem {
 
 // The pull-downs of the six titles; 42229 is a separator drawn as a line.
 constexpr PulldownItem kRecordItems[] = {
-    {42228, "新規作戦の開始"},      {IDM_SEPARATOR, "  "},           {40055, "作戦記録の読み込み..."},
-    {40060, "作戦記録の別名保存..."}, {40061, "作戦記録の上書き"},     {IDM_SEPARATOR, "  "},
-    {40062, "環境設定..."},          {IDM_SEPARATOR, "  "},           {40056, "作戦の終了"},
+    {42228, "新規作戦の開始"},        {IDM_SEPARATOR, "  "},       {40055, "作戦記録の読み込み..."},
+    {40060, "作戦記録の別名保存..."}, {40061, "作戦記録の上書き"}, {IDM_SEPARATOR, "  "},
+    {40062, "環境設定..."},           {IDM_SEPARATOR, "  "},       {40056, "作戦の終了"},
 };
 constexpr PulldownItem kListItems[] = {
-    {40067, "兵器一覧表"}, {40066, "部隊一覧表"}, {40068, "勢力情報"}, {40070, "作戦状況グラフ"},
-    {40071, "所有改造技術一覧"},
+    {40067, "兵器一覧表"},     {40066, "部隊一覧表"},       {40068, "勢力情報"},
+    {40070, "作戦状況グラフ"}, {40071, "所有改造技術一覧"},
 };
 constexpr PulldownItem kWindowItems[] = {
-    {40074, "部隊基本情報"}, {40059, "ＨＱマップ"}, {40076, "地形基本情報"}, {40075, "アドバイスウインドウ"},
+    {40074, "部隊基本情報"},
+    {40059, "ＨＱマップ"},
+    {40076, "地形基本情報"},
+    {40075, "アドバイスウインドウ"},
 };
 constexpr PulldownItem kTurnItems[] = {
-    {40057, "自勢力ターン終了"}, {IDM_SEPARATOR, "  "}, {42224, "勝利条件の表示"}, {IDM_SEPARATOR, "  "},
-    {42230, "特殊命令"},         {IDM_SEPARATOR, "  "}, {40063, "次部隊検索"},     {40064, "司令部に戻る"},
+    {40057, "自勢力ターン終了"}, {IDM_SEPARATOR, "  "},   {42224, "勝利条件の表示"},
+    {IDM_SEPARATOR, "  "},       {42230, "特殊命令"},     {IDM_SEPARATOR, "  "},
+    {40063, "次部隊検索"},       {40064, "司令部に戻る"},
 };
 constexpr PulldownItem kViewItems[] = {
-    {40065, "マップサイズ変更"}, {42220, "ライン表示"}, {42221, "シンプルマップ表示"},
+    {40065, "マップサイズ変更"},
+    {42220, "ライン表示"},
+    {42221, "シンプルマップ表示"},
 };
 constexpr PulldownItem kHelpItems[] = {
-    {40072, "目次"}, {40073, "この製品について"},
+    {40072, "目次"},
+    {40073, "この製品について"},
 };
 
 struct Pulldown {
@@ -67,8 +74,9 @@ template <size_t N>
 constexpr Pulldown Of(const PulldownItem (&items)[N]) {
   return Pulldown{items, static_cast<int>(N)};
 }
-constexpr Pulldown kPulldowns[kMenuTitleCount] = {Of(kRecordItems), Of(kListItems), Of(kWindowItems),
-                                                  Of(kTurnItems),   Of(kViewItems), Of(kHelpItems)};
+constexpr Pulldown kPulldowns[kMenuTitleCount] = {Of(kRecordItems), Of(kListItems),
+                                                  Of(kWindowItems), Of(kTurnItems),
+                                                  Of(kViewItems),   Of(kHelpItems)};
 
 constexpr int kSpecialOrders = 42230;
 constexpr int kEndTurn = 40057;
@@ -94,10 +102,26 @@ int DesktopWidth() { return win::GetSystemMetrics(win::SM_CXSCREEN); }
 // Copies w x h pixels of `src` at (sx, sy) to (dx, dy) of `dst`, clipped to both.
 void CopyPicture(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx, int sy) {
   if (dst == nullptr || src == nullptr) return;
-  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
-  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  if (sx < 0) {
+    w += sx;
+    dx -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    dy -= sy;
+    sy = 0;
+  }
+  if (dx < 0) {
+    w += dx;
+    sx -= dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    h += dy;
+    sy -= dy;
+    dy = 0;
+  }
   w = std::min({w, dst->GetWidth() - dx, src->GetWidth() - sx});
   h = std::min({h, dst->GetHeight() - dy, src->GetHeight() - sy});
   for (int row = 0; row < h; ++row) {
@@ -154,8 +178,8 @@ void LayoutFrameMenuBar(win::Hwnd bar, DibPicture* back, DibPicture* bar_picture
       CopyPicture(back, x, 0, kMenuBarTileWidth, kMenuBarHeight, bar_picture, kMenuBarTilesX, 0);
   }
   if (desktop >= kMenuBarTilesX + kMenuBarTileWidth) {
-    CopyPicture(back, desktop - kMenuBarTileWidth, 0, kMenuBarTileWidth, kMenuBarHeight, bar_picture,
-                kMenuBarTilesX, kMenuBarHeight);
+    CopyPicture(back, desktop - kMenuBarTileWidth, 0, kMenuBarTileWidth, kMenuBarHeight,
+                bar_picture, kMenuBarTilesX, kMenuBarHeight);
   }
   if (bar == nullptr) return;
   int width = 0;
@@ -175,7 +199,8 @@ void LayoutFrameMenuBar(win::Hwnd bar, DibPicture* back, DibPicture* bar_picture
   Repaint(bar);
 }
 
-int HotTrackFrameMenuBar(win::Hwnd bar, win::Point mouse, DibPicture* back, DibPicture* bar_picture, int pressed) {
+int HotTrackFrameMenuBar(win::Hwnd bar, win::Point mouse, DibPicture* back, DibPicture* bar_picture,
+                         int pressed) {
   MenuBarState* s = StateOf(bar);
   if (mouse.y < 0 || mouse.y > kMenuBarHeight || mouse.x > kMenuBarTilesX) {
     ReleaseBarCapture(s);
@@ -191,7 +216,8 @@ int HotTrackFrameMenuBar(win::Hwnd bar, win::Point mouse, DibPicture* back, DibP
   int answer = -1;
   for (int i = 0; i < kMenuTitleCount; ++i) {
     const int look = s ? s->looks[i] : (i == kTurnTitle ? turn_look : MENU_TITLE_NORMAL);
-    if (mouse.x < kMenuTitleWidth * i || mouse.x >= kMenuTitleWidth * (i + 1) || look == MENU_TITLE_DISABLED)
+    if (mouse.x < kMenuTitleWidth * i || mouse.x >= kMenuTitleWidth * (i + 1) ||
+        look == MENU_TITLE_DISABLED)
       continue;
     const int lit = pressed ? MENU_TITLE_PRESSED : MENU_TITLE_HOVER;
     DrawTitle(back, bar_picture, i, lit);
@@ -204,25 +230,39 @@ int HotTrackFrameMenuBar(win::Hwnd bar, win::Point mouse, DibPicture* back, DibP
 }
 
 int IsFrameMenuItemChecked(int command) {
-  auto shown = [](win::Hwnd w) { return w != nullptr && win::IsWindow(w) && win::IsWindowVisible(w) ? 1 : 0; };
+  auto shown = [](win::Hwnd w) {
+    return w != nullptr && win::IsWindow(w) && win::IsWindowVisible(w) ? 1 : 0;
+  };
   auto asked = [](win::WParam what) {
     win::Hwnd view = GetMapViewWindow();
     if (view == nullptr) return 0;
     return (win::SendMessage(view, UM_VIEW_COMMAND, what, 0) & 0xFFFF) != 0 ? 1 : 0;
   };
   switch (command) {
-    case 40059: return shown(GetHqWindow());
-    case 40066: return shown(GetUnitListWindow());
-    case 40067: return shown(GetWeaponListWindow());
-    case 40068: return shown(GetCountryInfoWindow());
-    case 40070: return shown(GetSituationWindow());
-    case 40071: return IsTechListWindowVisible() ? 1 : 0;
-    case 40074: return shown(GetTroopWindow());
-    case 40075: return shown(GetCommentWindow());
-    case 40076: return shown(GetLandFormWindow());
-    case kHexLines: return asked(VIEWCMD_GET_HEX_LINES);
-    case kSimpleHex: return asked(VIEWCMD_GET_SIMPLE_HEX);
-    default: return 0;
+    case 40059:
+      return shown(GetHqWindow());
+    case 40066:
+      return shown(GetUnitListWindow());
+    case 40067:
+      return shown(GetWeaponListWindow());
+    case 40068:
+      return shown(GetCountryInfoWindow());
+    case 40070:
+      return shown(GetSituationWindow());
+    case 40071:
+      return IsTechListWindowVisible() ? 1 : 0;
+    case 40074:
+      return shown(GetTroopWindow());
+    case 40075:
+      return shown(GetCommentWindow());
+    case 40076:
+      return shown(GetLandFormWindow());
+    case kHexLines:
+      return asked(VIEWCMD_GET_HEX_LINES);
+    case kSimpleHex:
+      return asked(VIEWCMD_GET_SIMPLE_HEX);
+    default:
+      return 0;
   }
 }
 
@@ -233,7 +273,8 @@ void ShowFrameMenuPulldown(win::Hwnd bar, int x, int y, int title) {
   for (int i = 0; i < p.count; ++i) {
     const PulldownItem& item = p.items[i];
     int state = IsFrameMenuItemChecked(item.command);
-    if (item.command == kSpecialOrders) state = GetOrderState() != ORDER_IDLE ? POPUP_ITEM_GREYED : 0;
+    if (item.command == kSpecialOrders)
+      state = GetOrderState() != ORDER_IDLE ? POPUP_ITEM_GREYED : 0;
     if (item.command == kEndTurn) state = GetSelectedSkill() != kNoSkill ? POPUP_ITEM_GREYED : 0;
     AddPopupItemEx(item.command, item.text, state, item.command == IDM_SEPARATOR);
   }
@@ -286,8 +327,9 @@ win::LResult FrameMenuWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
     }
     case win::WM_LBUTTONDOWN: {
       LayoutFrameMenuBar(hwnd, s->back.get(), s->bar_picture.get());
-      const int title = HotTrackFrameMenuBar(hwnd, win::Point{win::GetXParam(lp), win::GetYParam(lp)},
-                                             s->back.get(), s->bar_picture.get(), 1);
+      const int title =
+          HotTrackFrameMenuBar(hwnd, win::Point{win::GetXParam(lp), win::GetYParam(lp)},
+                               s->back.get(), s->bar_picture.get(), 1);
       if (title >= 0) {
         ReleaseBarCapture(s);
         ShowFrameMenuPulldown(hwnd, kMenuTitleWidth * title, kMenuBarHeight, title);
@@ -309,12 +351,10 @@ win::LResult FrameMenuWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
   }
 }
 
-int RegisterFrameMenuWindowClass() {
-  return RegisterGameClass(kClassName, FrameMenuWindowProc);
-}
+int RegisterFrameMenuWindowClass() { return RegisterGameClass(kClassName, FrameMenuWindowProc); }
 
 win::Hwnd CreateFrameMenuWindow(win::Hwnd frame) {
-  return win::CreateWindow(kClassName, "フレームメニュー", win::WS_CHILD | win::WS_VISIBLE, win::CW_USEDEFAULT,
-                           win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT, frame, nullptr,
-                           GetAppInstance(), nullptr);
+  return win::CreateWindow(kClassName, "フレームメニュー", win::WS_CHILD | win::WS_VISIBLE,
+                           win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT,
+                           win::CW_USEDEFAULT, frame, nullptr, GetAppInstance(), nullptr);
 }

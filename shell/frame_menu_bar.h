@@ -33,7 +33,8 @@ void LayoutFrameMenuBar(win::Hwnd bar, DibPicture* back, DibPicture* bar_picture
 // Lights the title under the mouse (bar coordinates) in its pressed or hover look and answers
 // its index; -1 over no title that is enabled. Below the bar or right of the titles the capture
 // is given back; over the titles the bar takes it.
-int HotTrackFrameMenuBar(win::Hwnd bar, win::Point mouse, DibPicture* back, DibPicture* bar_picture, int pressed);
+int HotTrackFrameMenuBar(win::Hwnd bar, win::Point mouse, DibPicture* back, DibPicture* bar_picture,
+                         int pressed);
 // Shows the pull-down menu of a title at (x, y) of the bar; the choice comes back to the bar
 // as a posted command.
 void ShowFrameMenuPulldown(win::Hwnd bar, int x, int y, int title);

@@ -56,7 +56,8 @@ constexpr int kMapViewPlacement = 31;
 constexpr int kHqPlacement = 28;
 
 FrameState* StateOf(win::Hwnd frame) {
-  return frame ? reinterpret_cast<FrameState*>(win::GetWindowLong(frame, win::GWL_USERDATA)) : nullptr;
+  return frame ? reinterpret_cast<FrameState*>(win::GetWindowLong(frame, win::GWL_USERDATA))
+               : nullptr;
 }
 
 void LoadPalette(win::Hwnd hwnd) {
@@ -65,7 +66,9 @@ void LoadPalette(win::Hwnd hwnd) {
 }
 
 // The question before the game ends (the close box and a shutdown of the session).
-int AskToEnd(win::Hwnd hwnd) { return AskInConfirmationBox(hwnd, "ゲームを終了します。", "よろしいですか？", "  "); }
+int AskToEnd(win::Hwnd hwnd) {
+  return AskInConfirmationBox(hwnd, "ゲームを終了します。", "よろしいですか？", "  ");
+}
 
 // What the model tells the user about a file it could not read or write: a warning box over the
 // owner, titled with the program's name.
@@ -87,10 +90,10 @@ win::LResult OnCreate(win::Hwnd hwnd, FrameState* state) {
   win::ClientCreateStruct ccs;
   ccs.hWindowMenu = nullptr;
   ccs.idFirstChild = kFirstMdiChildId;
-  win::Hwnd client = win::CreateWindowEx(
-      0, "MDICLIENT", "",
-      win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0, 0, 0, 0,
-      hwnd, kMdiClientId, nullptr, &ccs);
+  win::Hwnd client = win::CreateWindowEx(0, "MDICLIENT", "",
+                                         win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS |
+                                             win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES,
+                                         0, 0, 0, 0, hwnd, kMdiClientId, nullptr, &ccs);
   if (client == nullptr) return -1;
   SetMdiClient(client);
   SetWallpaperNumber(0);
@@ -131,10 +134,10 @@ void OnSize(win::LParam lp) {
 // The frame can neither be moved nor restored: both items of its system menu are greyed.
 void OnInitMenu(win::Hwnd hwnd) {
   if (win::Hmenu menu = win::GetSystemMenu(hwnd, false)) {
-    win::ModifyMenu(menu, static_cast<unsigned>(win::SC_MOVE), win::MF_BYCOMMAND | win::MF_GRAYED, win::SC_MOVE,
-                    "移動(&M)");
-    win::ModifyMenu(menu, static_cast<unsigned>(win::SC_RESTORE), win::MF_BYCOMMAND | win::MF_GRAYED,
-                    win::SC_RESTORE, "元のｻｲｽﾞに戻す(&R)");
+    win::ModifyMenu(menu, static_cast<unsigned>(win::SC_MOVE), win::MF_BYCOMMAND | win::MF_GRAYED,
+                    win::SC_MOVE, "移動(&M)");
+    win::ModifyMenu(menu, static_cast<unsigned>(win::SC_RESTORE),
+                    win::MF_BYCOMMAND | win::MF_GRAYED, win::SC_RESTORE, "元のｻｲｽﾞに戻す(&R)");
   }
   RefreshFrameMenuBar();
 }
@@ -258,7 +261,8 @@ win::LResult OnQueryEndSession(win::Hwnd hwnd) {
 }
 
 void OnDestroy(win::Hwnd hwnd, FrameState* state) {
-  if (state != nullptr && state->debug_info_window != nullptr && win::IsWindow(state->debug_info_window))
+  if (state != nullptr && state->debug_info_window != nullptr &&
+      win::IsWindow(state->debug_info_window))
     DestroyMdiChild(state->debug_info_window);
   char help[kPathBytes];
   win::WinHelp(hwnd, MakeProgramPath("tz2.hlp", help), win::HELP_QUIT, 0);

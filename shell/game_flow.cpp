@@ -173,7 +173,8 @@ int NextInChapter(win::Hwnd frame, int chapter) {
   if (cleared == 3 && target > used) progress.SetEntryFlag(1);
   if (cleared < 3) return HeadquartersTail(frame, false);
   const int bonus = progress.GetEntryFlag();
-  const bool finished = target <= used || (bonus == 0 && cleared >= 5) || (bonus != 0 && cleared >= 6);
+  const bool finished =
+      target <= used || (bonus == 0 && cleared >= 5) || (bonus != 0 && cleared >= 6);
   if (finished) {
     RunCampaignEvents(GetBkWindow(), CAMPAIGN_TYPE_NEW_CHAPTER);
     progress.SetChapter(chapter + 1);
@@ -248,7 +249,8 @@ bool CanShiftCorps(int corps) { return corps + 40 < kCorpsRows; }
 
 void RestartCountryMusic(win::Hwnd frame) {
   const int country = GetCurrentCountry();
-  const int track = country >= 1 && country <= kCountryCount ? CountryRow(country).GetMusicTrack() : 0;
+  const int track =
+      country >= 1 && country <= kCountryCount ? CountryRow(country).GetMusicTrack() : 0;
   win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPEN_MUSIC, track);
   win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_PLAY_MUSIC, 0);
 }
@@ -351,7 +353,8 @@ int RunTitleFlow(win::Hwnd frame, int mode, int command) {
         win::SendMessage(frame, win::WM_CLOSE, 1, 0);
         return 0;
       case IDM_TITLE_LOAD:
-        if (ShowSystemMenu(GetBkWindow(), SYSTEM_MENU_LOAD) != 0 && GetSystemMenuMode() == SYSTEM_MENU_LOAD) {
+        if (ShowSystemMenu(GetBkWindow(), SYSTEM_MENU_LOAD) != 0 &&
+            GetSystemMenuMode() == SYSTEM_MENU_LOAD) {
           if (CampaignProgress().GetMode() == 2) {
             AllowBkWindowClose();
             win::SendMessage(GetBkWindow(), win::WM_LBUTTONDOWN, 0, 0);
@@ -498,7 +501,8 @@ void NormalizeMapAfterLoad() {
   }
   GameImage image;
   for (int corps = 0; corps < kCorpsRows; ++corps) {
-    for (int skill = 0; skill < GameImageLayout::kSkills; ++skill) image.SetSkillUseTurn(corps, skill, 0);
+    for (int skill = 0; skill < GameImageLayout::kSkills; ++skill)
+      image.SetSkillUseTurn(corps, skill, 0);
   }
   for (int c = 1; c <= kCountryCount; ++c) {
     Country country = CountryRow(c);
@@ -511,7 +515,8 @@ void NormalizeMapAfterLoad() {
       country.SetCorpsSlot(s, corps + 40);
       for (int i = 0; i < kTroopCount; ++i) {
         t.Attach(i);
-        if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == c && t.GetCorps() == corps) t.SetCorps(corps + 40);
+        if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == c && t.GetCorps() == corps)
+          t.SetCorps(corps + 40);
       }
     }
   }
@@ -524,7 +529,8 @@ bool CanCorpsDeployAround(int country, int corps, uint16_t hex) {
   Weapon w;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != country || t.GetCorps() != corps) continue;
+    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != country || t.GetCorps() != corps)
+      continue;
     if (!(t.GetStatus() & TROOP_UNDEPLOYED) || !w.Attach(t.GetWeaponId())) continue;
     for (const HexInfo& n : around) {
       if (n.x != 255 && w.GetMoveCost(n.terrain_class) != 0) return true;
@@ -543,7 +549,9 @@ void AssignComputerHqCommanders() {
       Building b;
       for (int i = 0; i < kBuildingCount; ++i) {
         b.Attach(i);
-        if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != c || b.GetCommanderSlot(0) != 0xFF) continue;
+        if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != c ||
+            b.GetCommanderSlot(0) != 0xFF)
+          continue;
         if (!CanCorpsDeployAround(c, corps, b.GetPosition())) continue;
         b.SetCommanderSlot(0, corps);
         break;
@@ -581,7 +589,8 @@ int LoadSavedGame() {
   Weapon w;
   for (int id = kFirstModifiedWeapon; id < kFirstModifiedWeapon + 100; ++id) {
     if (!w.Attach(id) || w.GetModifiedBase() == 0xFFFF) continue;
-    if (w.GetOwner() == COUNTRY_STORED_ARMY || w.GetOwner() == 1) store.SetWeaponState(id, WEAPON_AVAILABLE);
+    if (w.GetOwner() == COUNTRY_STORED_ARMY || w.GetOwner() == 1)
+      store.SetWeaponState(id, WEAPON_AVAILABLE);
   }
   if (CampaignProgress().GetMode() == 2) {
     OpenOperationWindows(frame);

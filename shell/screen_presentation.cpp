@@ -48,13 +48,16 @@ constexpr win::Msg UM_SITUATION_UPDATE = win::WM_USER + 124;     // 1148
 constexpr win::LParam kLegendDeployable = 0x40;
 
 void PostIfShown(win::Hwnd window, win::Msg msg) {
-  if (window && win::IsWindow(window) && win::IsWindowVisible(window)) win::PostMessage(window, msg, 0, 0);
+  if (window && win::IsWindow(window) && win::IsWindowVisible(window))
+    win::PostMessage(window, msg, 0, 0);
 }
 
 // Every information window with the map, and the headquarters window's answer.
 int RefreshWindows() {
-  if (win::Hwnd land = GetLandFormWindow(); land && win::IsWindowVisible(land)) RepaintLandFormWindow(land);
-  if (win::Hwnd troop = GetTroopWindow(); troop && win::IsWindowVisible(troop)) RepaintTroopWindow(troop);
+  if (win::Hwnd land = GetLandFormWindow(); land && win::IsWindowVisible(land))
+    RepaintLandFormWindow(land);
+  if (win::Hwnd troop = GetTroopWindow(); troop && win::IsWindowVisible(troop))
+    RepaintTroopWindow(troop);
   if (win::Hwnd view = GetMapViewWindow()) {
     RedrawMapView();
     SendViewCommand(VIEWCMD_REDRAW, 0);
@@ -64,7 +67,8 @@ int RefreshWindows() {
   if (win::Hwnd comment = GetCommentWindow(); comment && win::IsWindowVisible(comment))
     win::SendMessage(comment, UM_COMMENT_TEXT, 2, 0);
   win::Hwnd hq = GetHqWindow();
-  if (hq && win::IsWindowVisible(hq)) return static_cast<int>(win::SendMessage(hq, UM_HQ_UPDATE, HQ_REDRAW, 0));
+  if (hq && win::IsWindowVisible(hq))
+    return static_cast<int>(win::SendMessage(hq, UM_HQ_UPDATE, HQ_REDRAW, 0));
   return 0;
 }
 
@@ -72,7 +76,9 @@ int RefreshWindows() {
 RulesPresentation ScreensPresentation() {
   RulesPresentation p;
   p.ShowMessage = ShowGameMessage;
-  p.ShowCriticalHit = [](uint16_t troop) { ShowSmallEventNotice(GetMapViewWindow(), troop, NOTICE_CRITICAL_HIT); };
+  p.ShowCriticalHit = [](uint16_t troop) {
+    ShowSmallEventNotice(GetMapViewWindow(), troop, NOTICE_CRITICAL_HIT);
+  };
   p.ShowFuelCrash = [](uint16_t troop) {
     if (win::Hwnd view = GetMapViewWindow()) ShowSmallEventNotice(view, troop, NOTICE_FUEL_CRASH);
   };
@@ -80,7 +86,9 @@ RulesPresentation ScreensPresentation() {
     SetEventPreviousCount(machines);
     ShowSmallEventNotice(owner, troop, NOTICE_REPLENISHED);
   };
-  p.ShowTechAcquired = [](win::Hwnd owner, int technology) { ShowTechAcquiredDialog(owner, technology); };
+  p.ShowTechAcquired = [](win::Hwnd owner, int technology) {
+    ShowTechAcquiredDialog(owner, technology);
+  };
   p.ShowOccupation = [](win::Hwnd owner, int country, int building) {
     ShowOccupationNotice(owner, country, building);
   };
@@ -103,11 +111,14 @@ RulesPresentation ScreensPresentation() {
   p.MarkDeployableHexes = MarkDeployableHexes;
   p.MarkRouteTargets = MarkAttackTargets;
   p.ShowDeployLegend = [](int shown) {
-    if (win::Hwnd comment = GetCommentWindow()) win::SendMessage(comment, UM_COMMENT_LEGEND, shown ? 1 : 2, kLegendDeployable);
+    if (win::Hwnd comment = GetCommentWindow())
+      win::SendMessage(comment, UM_COMMENT_LEGEND, shown ? 1 : 2, kLegendDeployable);
   };
 
   p.CenterHex = [](int x, int y) { ShowHexInView(x, y, VIEWCMD_CENTER_HEX); };
-  p.SetViewOrigin = [](int x, int y) { SendViewCommand(VIEWCMD_SET_ORIGIN, static_cast<win::LParam>(x | (y << 16))); };
+  p.SetViewOrigin = [](int x, int y) {
+    SendViewCommand(VIEWCMD_SET_ORIGIN, static_cast<win::LParam>(x | (y << 16)));
+  };
   p.GetViewOrigin = [] { return static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1)); };
   p.RedrawMap = [] { SendViewCommand(VIEWCMD_REDRAW, 0); };
   p.RedrawMapWindow = [] { RedrawMapView(); };
@@ -132,7 +143,9 @@ RulesPresentation ScreensPresentation() {
     win::SendMessage(frame, UM_GAME_FLOW, GAME_FLOW_PLAY_MUSIC, 0);
   };
 
-  p.ShowBattleScene = [](CombatRecord* record, int kind) { ShowBattleScene(PeekFrameWindow(), record, kind); };
+  p.ShowBattleScene = [](CombatRecord* record, int kind) {
+    ShowBattleScene(PeekFrameWindow(), record, kind);
+  };
   p.ShowCombatResult = [](CombatRecord* record) { ShowCombatResult(PeekFrameWindow(), record); };
   p.PlayCombatAnimation = [](CombatRecord* record, int phase) {
     PlayMapCombatAnimation(GetMapViewWindow(), record, phase);
@@ -171,7 +184,8 @@ UpperCalls ScreensUpperCalls() {
   c.EndMapOrders = [] { SetOrderCode(ORDER_MAP_ENDED); };
   c.SelectTroopForOrder = SelectTroopForOrder;
   c.EndOperation = [] {
-    if (win::Hwnd frame = PeekFrameWindow()) win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
+    if (win::Hwnd frame = PeekFrameWindow())
+      win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
   };
   return c;
 }

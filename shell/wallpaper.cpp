@@ -112,7 +112,8 @@ void DrawWallpaper(gdi::Hdc dc, const win::Rect& client) {
     return;
   }
   gdi::SetStretchBltMode(dc, gdi::COLORONCOLOR);
-  gdi::StretchBlt(dc, 1, 1, std::max(cw, pw) - 2, std::max(ch, ph) - 2, memory.get(), 0, 0, pw, ph, gdi::SRCCOPY);
+  gdi::StretchBlt(dc, 1, 1, std::max(cw, pw) - 2, std::max(ch, ph) - 2, memory.get(), 0, 0, pw, ph,
+                  gdi::SRCCOPY);
 }
 
 win::LResult MdiClientProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {

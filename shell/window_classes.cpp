@@ -37,7 +37,8 @@ int RegisterMainWindowClasses() {
   if (!RegisterGameClass("ViewChildWindow", ViewChildWindowProc, kViewIcon)) return 0;
   if (!RegisterGameClass("HQWindow", HQWindowProc, 0, true)) return 0;
   if (!RegisterToolTipClass()) return 0;
-  if (!RegisterGameClass("BkWindow", BkWndProc, 0, false, gdi::GetStockObject(gdi::BLACK_BRUSH))) return 0;
+  if (!RegisterGameClass("BkWindow", BkWndProc, 0, false, gdi::GetStockObject(gdi::BLACK_BRUSH)))
+    return 0;
   if (!RegisterBioClass()) return 0;
   if (!RegisterIventClass()) return 0;
   if (!RegisterEndWindowClass()) return 0;
@@ -52,9 +53,9 @@ int RegisterMainWindowClasses() {
 }
 
 win::Hwnd CreateBkWindow(win::Hwnd owner) {
-  return win::CreateWindowEx(0, "BkWindow", "Bk", win::WS_POPUP | win::WS_VISIBLE, win::CW_USEDEFAULT,
-                             win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT, owner, nullptr,
-                             GetAppInstance(), nullptr);
+  return win::CreateWindowEx(0, "BkWindow", "Bk", win::WS_POPUP | win::WS_VISIBLE,
+                             win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT,
+                             win::CW_USEDEFAULT, owner, nullptr, GetAppInstance(), nullptr);
 }
 
 win::Hwnd CreateMainFrame() {
@@ -71,7 +72,8 @@ win::Hwnd CreateMainFrame() {
 }
 
 namespace {
-win::Hwnd CreateMdiChild(win::Hwnd client, std::string_view cls, std::string_view title, uint32_t style) {
+win::Hwnd CreateMdiChild(win::Hwnd client, std::string_view cls, std::string_view title,
+                         uint32_t style) {
   win::MdiCreateStruct mcs;
   mcs.szClass = cls;
   mcs.szTitle = title;

@@ -68,14 +68,16 @@ DibPicture* LoadSheet(int id, int number) {
 
 // Copies the button's rectangle of a sheet to (0, 0) of the button's DC; a sheet that could not
 // be read shows nothing.
-void CopyFromSheet(gdi::Hdc dc, DibPicture* sheet, const BitmapButtonSpec& spec, const win::Rect& item) {
+void CopyFromSheet(gdi::Hdc dc, DibPicture* sheet, const BitmapButtonSpec& spec,
+                   const win::Rect& item) {
   if (dc == nullptr || sheet == nullptr || sheet->GetBitmap() == nullptr) return;
   gdi::MemoryDc memory(dc);
   if (!memory) return;
   gdi::Selection picked(memory.get(), sheet->GetBitmap());
   SelectGamePalette(dc);
   SelectGamePalette(memory.get());
-  gdi::BitBlt(dc, 0, 0, item.right - item.left, item.bottom - item.top, memory.get(), spec.x, spec.y, gdi::SRCCOPY);
+  gdi::BitBlt(dc, 0, 0, item.right - item.left, item.bottom - item.top, memory.get(), spec.x,
+              spec.y, gdi::SRCCOPY);
 }
 
 }  // namespace
@@ -86,7 +88,8 @@ const BitmapButtonSpec* GetBitmapButtonSpec(int id) {
 
 void BitmapButtonSheetName(int id, int number, char* out, int out_size) {
   const BitmapButtonSpec* spec = GetBitmapButtonSpec(id);
-  std::snprintf(out, static_cast<size_t>(out_size), "op%d_bt%d.bmp", spec != nullptr ? spec->sheets : 1, number);
+  std::snprintf(out, static_cast<size_t>(out_size), "op%d_bt%d.bmp",
+                spec != nullptr ? spec->sheets : 1, number);
 }
 
 BitmapButtonImages* FindBitmapButtonImages(win::Hwnd owner) {
@@ -125,8 +128,9 @@ int CreateBitmapButton(win::Hwnd owner, int id, int x, int y) {
   }
   if (free_slot == nullptr) return 0;  // twenty buttons are live already
   if (!LoadBitmapButtonImages(owner, id)) return 0;
-  win::Hwnd button = win::CreateWindow("button", "", win::WS_CHILD | win::WS_VISIBLE | win::BS_OWNERDRAW, x, y,
-                                       spec->width, spec->height, owner, id, GetAppInstance(), nullptr);
+  win::Hwnd button =
+      win::CreateWindow("button", "", win::WS_CHILD | win::WS_VISIBLE | win::BS_OWNERDRAW, x, y,
+                        spec->width, spec->height, owner, id, GetAppInstance(), nullptr);
   if (button == nullptr) return 0;
   win::SetWindowPos(button, nullptr, x, y, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
   free_slot->owner = owner;
@@ -157,12 +161,14 @@ int DrawBitmapButton(win::Hwnd owner, const win::DrawItemStruct* item) {
 
 void DrawBitmapButtonFocus(gdi::Hdc dc, BitmapButtonImages* entry, int id, const win::Rect& item) {
   const BitmapButtonSpec* spec = GetBitmapButtonSpec(id);
-  if (dc == nullptr || entry == nullptr || spec == nullptr || id < BITMAP_BUTTON_FIRST_LARGE) return;
+  if (dc == nullptr || entry == nullptr || spec == nullptr || id < BITMAP_BUTTON_FIRST_LARGE)
+    return;
   const int w = item.right - item.left;
   const int h = item.bottom - item.top;
   DibPicture look(nullptr, w, h, GetGameColorTable());
   if (look.GetBitmap() == nullptr) return;
-  if (entry->normal != nullptr) BlitKeyed(&look, 0, 0, w, h, entry->normal, spec->x, spec->y, SPRITE_KEY_INDEX);
+  if (entry->normal != nullptr)
+    BlitKeyed(&look, 0, 0, w, h, entry->normal, spec->x, spec->y, SPRITE_KEY_INDEX);
   const int fx = ((id - BITMAP_BUTTON_FIRST_LARGE) / 3) * w;
   const int fy = kFocusTop + ((id - BITMAP_BUTTON_FIRST_LARGE) % 3) * h;
   if (entry->focus != nullptr) BlitKeyed(&look, 0, 0, w, h, entry->focus, fx, fy, 0);

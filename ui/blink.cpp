@@ -26,8 +26,8 @@ int g_phase = 0;
 
 }  // namespace
 
-void StartBlink(win::Hwnd window, uint32_t period_ms, int left, int top, int right, int bottom, DibPicture* target,
-                DibPicture* alternate) {
+void StartBlink(win::Hwnd window, uint32_t period_ms, int left, int top, int right, int bottom,
+                DibPicture* target, DibPicture* alternate) {
   // A blink left running would keep its old window's timer ticking over the new rectangle.
   if (g_running) StopBlink(g_blink.window);
   g_blink.window = window;
@@ -35,10 +35,14 @@ void StartBlink(win::Hwnd window, uint32_t period_ms, int left, int top, int rig
   g_blink.width = right - left;
   g_blink.height = bottom - top;
   g_blink.target = target;
-  g_blink.own = std::make_unique<DibPicture>(window, g_blink.width, g_blink.height, GetGameColorTable());
-  g_blink.alternate = std::make_unique<DibPicture>(window, g_blink.width, g_blink.height, GetGameColorTable());
-  BlitKeyed(g_blink.own.get(), 0, 0, g_blink.width, g_blink.height, target, left, top, SPRITE_KEY_INDEX);
-  BlitKeyed(g_blink.alternate.get(), 0, 0, g_blink.width, g_blink.height, alternate, left, top, SPRITE_KEY_INDEX);
+  g_blink.own =
+      std::make_unique<DibPicture>(window, g_blink.width, g_blink.height, GetGameColorTable());
+  g_blink.alternate =
+      std::make_unique<DibPicture>(window, g_blink.width, g_blink.height, GetGameColorTable());
+  BlitKeyed(g_blink.own.get(), 0, 0, g_blink.width, g_blink.height, target, left, top,
+            SPRITE_KEY_INDEX);
+  BlitKeyed(g_blink.alternate.get(), 0, 0, g_blink.width, g_blink.height, alternate, left, top,
+            SPRITE_KEY_INDEX);
   g_running = true;
   win::SetTimer(window, TIMER_BLINK, period_ms != 0 ? period_ms : kDefaultBlinkMs, BlinkTimerProc);
 }
@@ -54,8 +58,8 @@ void StopBlink(win::Hwnd window) {
 void BlinkTimerProc(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
   if (!g_running) return;
   DibPicture* shown = g_phase == 0 ? g_blink.own.get() : g_blink.alternate.get();
-  BlitKeyed(g_blink.target, g_blink.rect.left, g_blink.rect.top, g_blink.width, g_blink.height, shown, 0, 0,
-            SPRITE_KEY_INDEX);
+  BlitKeyed(g_blink.target, g_blink.rect.left, g_blink.rect.top, g_blink.width, g_blink.height,
+            shown, 0, 0, SPRITE_KEY_INDEX);
   g_phase = g_phase == 0 ? 1 : 0;
   win::InvalidateRect(window, &g_blink.rect, false);
   win::UpdateWindow(window);

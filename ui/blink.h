@@ -12,8 +12,8 @@ class DibPicture;
 // pixels of `alternate` at the same place, both copied now with key 250; the window, which shows
 // the target 1:1 at its client origin, is refreshed after each change. A blink still running
 // (on this window or another) is stopped first. Both pictures must outlive the blink.
-void StartBlink(win::Hwnd window, uint32_t period_ms, int left, int top, int right, int bottom, DibPicture* target,
-                DibPicture* alternate);
+void StartBlink(win::Hwnd window, uint32_t period_ms, int left, int top, int right, int bottom,
+                DibPicture* target, DibPicture* alternate);
 // Ends the blink: its copies are released and TIMER_BLINK is killed on the window. The target
 // stays as the last tick left it (its owner redraws it). Nothing when no blink runs.
 void StopBlink(win::Hwnd window);

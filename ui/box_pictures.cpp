@@ -21,7 +21,8 @@ void CopyArea(gdi::Hdc dc, DibPicture* picture, const win::Rect& r) {
   gdi::Selection picked(memory.get(), picture->GetBitmap());
   SelectGamePalette(dc);
   SelectGamePalette(memory.get());
-  gdi::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, memory.get(), r.left, r.top, gdi::SRCCOPY);
+  gdi::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, memory.get(), r.left, r.top,
+              gdi::SRCCOPY);
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ void RestorePictureRect(DibPicture* to, DibPicture* from, const win::Rect& rect)
   if (to == nullptr) return;
   const int left = std::max(0, rect.left);
   const int right = std::min(to->GetWidth(), rect.right);
-  for (int y = std::max(0, rect.top); y < std::min(to->GetHeight(), rect.bottom) && left < right; ++y) {
+  for (int y = std::max(0, rect.top); y < std::min(to->GetHeight(), rect.bottom) && left < right;
+       ++y) {
     uint8_t* d = to->GetPixelAddress(left, y);
     if (d == nullptr) continue;
     std::memset(d, 0, static_cast<size_t>(right - left));
@@ -73,9 +75,10 @@ void RestorePictureRect(DibPicture* to, DibPicture* from, const win::Rect& rect)
 
 bool InitQuestionBox(win::Hwnd box, const char* background, QuestionBoxPictures* p) {
   p->background = LoadBoxPicture(background);
-  const win::Size size = p->background->HasPixels()
-                             ? win::Size{p->background->GetWidth(), p->background->GetHeight()}
-                             : TemplateSizeOf(box);  // no background: an empty box of the template's size
+  const win::Size size =
+      p->background->HasPixels()
+          ? win::Size{p->background->GetWidth(), p->background->GetHeight()}
+          : TemplateSizeOf(box);  // no background: an empty box of the template's size
   p->surface = MakeBoxSurface(box, size.cx, size.cy);
   if (p->surface == nullptr) return false;
   CreateBitmapButton(box, 1, kQuestionOkX, kQuestionButtonY);

@@ -44,5 +44,6 @@ void KeepWindowInsideDesktop(win::Hwnd window) {
   const int left = std::max(0, std::min(static_cast<int>(r.left), desktop.cx - (r.right - r.left)));
   const int top = std::max(0, std::min(static_cast<int>(r.top), desktop.cy - (r.bottom - r.top)));
   if (left == r.left && top == r.top) return;
-  win::SetWindowPos(window, nullptr, left, top, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  win::SetWindowPos(window, nullptr, left, top, 0, 0,
+                    win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
 }

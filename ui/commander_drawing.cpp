@@ -51,7 +51,8 @@ struct SkillPlace {
 
 // Calls `draw` for every skill the corps' commander has reached, in the order of its level rows.
 template <class Draw>
-void ForEachReachedSkill(int x, int y, int second_x, int line_step, int columns, int corps, Draw draw) {
+void ForEachReachedSkill(int x, int y, int second_x, int line_step, int columns, int corps,
+                         Draw draw) {
   Corps c;
   Commander commander;
   if (!AttachCommander(corps, &c, &commander)) return;
@@ -78,11 +79,12 @@ void ForEachReachedSkill(int x, int y, int second_x, int line_step, int columns,
 // Walks the text a character at a time, starting a new line where `breaks_before` says, and
 // draws each character with `draw` at its place.
 template <class BreaksBefore, class BreaksAfter, class Draw>
-void WalkWrapped(int x, int y, int line_step, int size, const char* text, BreaksBefore breaks_before,
-                 BreaksAfter breaks_after, Draw draw) {
+void WalkWrapped(int x, int y, int line_step, int size, const char* text,
+                 BreaksBefore breaks_before, BreaksAfter breaks_after, Draw draw) {
   int cx = x, cy = y, on_line = 0;
   for (size_t i = 0; text[i] != '\0';) {
-    const int n = plat::IsCp932LeadByte(static_cast<uint8_t>(text[i])) && text[i + 1] != '\0' ? 2 : 1;
+    const int n =
+        plat::IsCp932LeadByte(static_cast<uint8_t>(text[i])) && text[i + 1] != '\0' ? 2 : 1;
     if (breaks_before(on_line, n, cx)) {
       cx = x;
       cy += line_step;
@@ -114,17 +116,22 @@ void DrawCommanderPortrait(win::Hwnd /*window*/, DibPicture* picture, int corps,
   CopyDataPicture(name, picture, x, y, 84, 96);
 }
 
-void DrawCommanderSkillNames(gdi::Hdc dc, int x, int y, int second_x, int line_step, int size, int columns, int corps) {
+void DrawCommanderSkillNames(gdi::Hdc dc, int x, int y, int second_x, int line_step, int size,
+                             int columns, int corps) {
   if (dc == nullptr) return;
-  ForEachReachedSkill(x, y, second_x, line_step, columns, corps, [&](int, const SkillPlace& p, const SpecialSkill& s) {
-    DrawStyledText(dc, p.x, p.y, s.GetName(), size, 0, 1, p.style);
-  });
+  ForEachReachedSkill(x, y, second_x, line_step, columns, corps,
+                      [&](int, const SkillPlace& p, const SpecialSkill& s) {
+                        DrawStyledText(dc, p.x, p.y, s.GetName(), size, 0, 1, p.style);
+                      });
 }
 
-void DrawSkillMark(DibPicture* picture, int x, int y) { CopyDataPicture("spcom_ef.mbm", picture, x, y, 120, 20); }
+void DrawSkillMark(DibPicture* picture, int x, int y) {
+  CopyDataPicture("spcom_ef.mbm", picture, x, y, 120, 20);
+}
 
-const char* DrawSkillListWithMark(win::Hwnd /*window*/, DibPicture* picture, int x, int y, int second_x, int line_step,
-                                  int size, int columns, int corps, int marked, uint8_t* out_skill) {
+const char* DrawSkillListWithMark(win::Hwnd /*window*/, DibPicture* picture, int x, int y,
+                                  int second_x, int line_step, int size, int columns, int corps,
+                                  int marked, uint8_t* out_skill) {
   if (out_skill) *out_skill = 255;
   if (corps == 255) return nullptr;
   g_description[0] = '\0';
@@ -132,32 +139,40 @@ const char* DrawSkillListWithMark(win::Hwnd /*window*/, DibPicture* picture, int
   gdi::MemoryDc memory(nullptr);
   gdi::Selection picked(memory.get(), picture->GetBitmap());
   SelectGamePalette(memory.get());
-  ForEachReachedSkill(x, y, second_x, line_step, columns, corps, [&](int drawn, const SkillPlace& p, const SpecialSkill& s) {
-    if (drawn == marked) {
-      DrawSkillMark(picture, p.x - kMarkOffset, p.y - kMarkOffset);
-      if (out_skill) *out_skill = static_cast<uint8_t>(p.skill);
-      const std::string_view description = s.GetDescription();
-      const size_t n = plat::Cp932CutLength(description, kSkillDescriptionBytes - 1);
-      std::memcpy(g_description, description.data(), n);
-      g_description[n] = '\0';
-    }
-    DrawStyledText(memory.get(), p.x, p.y, s.GetName(), size, 0, 1, p.style);
-  });
+  ForEachReachedSkill(x, y, second_x, line_step, columns, corps,
+                      [&](int drawn, const SkillPlace& p, const SpecialSkill& s) {
+                        if (drawn == marked) {
+                          DrawSkillMark(picture, p.x - kMarkOffset, p.y - kMarkOffset);
+                          if (out_skill) *out_skill = static_cast<uint8_t>(p.skill);
+                          const std::string_view description = s.GetDescription();
+                          const size_t n =
+                              plat::Cp932CutLength(description, kSkillDescriptionBytes - 1);
+                          std::memcpy(g_description, description.data(), n);
+                          g_description[n] = '\0';
+                        }
+                        DrawStyledText(memory.get(), p.x, p.y, s.GetName(), size, 0, 1, p.style);
+                      });
   return g_description;
 }
 
-void DrawDetailMark(DibPicture* picture, int x, int y) { CopyDataPicture("Shosai_m.mbm", picture, x, y, 84, 96); }
-
-void DrawWrappedTextBlock(gdi::Hdc dc, int x, int y, int line_step, int size, int bytes_per_line, const char* text) {
-  if (dc == nullptr || text == nullptr || text[0] == '\0') return;
-  WalkWrapped(
-      x, y, line_step, size, text, [&](int on_line, int n, int) { return on_line + n >= bytes_per_line; },
-      [&](int on_line) { return on_line >= bytes_per_line; },
-      [&](int cx, int cy, const char* one) { DrawStyledText(dc, cx, cy, one, size, 0, 1, kStyleWrapped); });
+void DrawDetailMark(DibPicture* picture, int x, int y) {
+  CopyDataPicture("Shosai_m.mbm", picture, x, y, 84, 96);
 }
 
-void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y, int width, int line_step, int size,
-                             int bytes_per_line, const char* text) {
+void DrawWrappedTextBlock(gdi::Hdc dc, int x, int y, int line_step, int size, int bytes_per_line,
+                          const char* text) {
+  if (dc == nullptr || text == nullptr || text[0] == '\0') return;
+  WalkWrapped(
+      x, y, line_step, size, text,
+      [&](int on_line, int n, int) { return on_line + n >= bytes_per_line; },
+      [&](int on_line) { return on_line >= bytes_per_line; },
+      [&](int cx, int cy, const char* one) {
+        DrawStyledText(dc, cx, cy, one, size, 0, 1, kStyleWrapped);
+      });
+}
+
+void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y, int width,
+                             int line_step, int size, int bytes_per_line, const char* text) {
   if (text == nullptr || text[0] == '\0') return;
   if (picture != nullptr && picture->GetBitmap() != nullptr) {
     gdi::MemoryDc memory(nullptr);
@@ -165,7 +180,9 @@ void DrawWrappedTextToWindow(win::Hwnd window, DibPicture* picture, int x, int y
     SelectGamePalette(memory.get());
     WalkWrapped(
         x, y, line_step, size, text,
-        [&](int on_line, int n, int cx) { return on_line + n > bytes_per_line || cx + n * (size / 2) > x + width; },
+        [&](int on_line, int n, int cx) {
+          return on_line + n > bytes_per_line || cx + n * (size / 2) > x + width;
+        },
         [](int) { return false; },
         [&](int cx, int cy, const char* one) {
           DrawStyledText(memory.get(), cx, cy, one, size, 0, 1, kStyleWrapped);

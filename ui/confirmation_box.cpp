@@ -42,7 +42,9 @@ struct ConfirmState {
   int answer = 0;
 };
 
-bool InitConfirmDialog(win::Hwnd box, ConfirmState* s) { return InitQuestionBox(box, "Diarog1.bmp", &s->pictures); }
+bool InitConfirmDialog(win::Hwnd box, ConfirmState* s) {
+  return InitQuestionBox(box, "Diarog1.bmp", &s->pictures);
+}
 
 void DrawLine(win::Hwnd box, ConfirmState* s, int i, const char* line) {
   // A caller's snprintf may have cut a double-byte character in two: only whole ones are shown.
@@ -50,8 +52,8 @@ void DrawLine(win::Hwnd box, ConfirmState* s, int i, const char* line) {
   CopyWholeCharacters(whole, sizeof whole, line);
   const int top = kConfirmLineTop + kConfirmLineStep * i;
   DrawTextOnPicture(box, s->pictures.surface.get(), whole,
-                    win::Rect{kConfirmLineLeft, top, kConfirmLineRight, top + kConfirmLineHeight}, 1, kLineColor,
-                    kConfirmLineHeight, kLineFace, 1, 0);
+                    win::Rect{kConfirmLineLeft, top, kConfirmLineRight, top + kConfirmLineHeight},
+                    1, kLineColor, kConfirmLineHeight, kLineFace, 1, 0);
 }
 
 void DrawConfirmDialog(win::Hwnd box, ConfirmState* s) {
@@ -60,7 +62,8 @@ void DrawConfirmDialog(win::Hwnd box, ConfirmState* s) {
     return;
   }
   DibPicture* surface = s->pictures.surface.get();
-  BlitKeyed(surface, 0, 0, surface->GetWidth(), surface->GetHeight(), s->pictures.background.get(), 0, 0, 0);
+  BlitKeyed(surface, 0, 0, surface->GetWidth(), surface->GetHeight(), s->pictures.background.get(),
+            0, 0, 0);
   if (g_text != nullptr) {
     DrawFacePicture(box, surface, g_text->face, kConfirmFaceX, kConfirmFaceY);
     for (int i = 0; i < 3; ++i) DrawLine(box, s, i, g_text->lines[i]);
@@ -116,7 +119,8 @@ intptr_t ConfirmDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::LPa
 
 int RunConfirmationBox(win::Hwnd owner) {
   EnsureBoxTemplates();
-  const intptr_t answer = win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, owner, ConfirmDialogProc, 0);
+  const intptr_t answer =
+      win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, owner, ConfirmDialogProc, 0);
   return answer == 1 ? 1 : 0;
 }
 
@@ -131,9 +135,7 @@ int AskConfirmation(win::Hwnd owner, const char* line1, const char* line2, const
   return answer;
 }
 
-void ResetConfirmationBox() {
-  g_text = nullptr;
-}
+void ResetConfirmationBox() { g_text = nullptr; }
 
 namespace {
 const StateReset kUiConfirmationBoxReset(ResetStage::kAreas, ResetConfirmationBox);

@@ -36,7 +36,8 @@ int StartAutoClose(win::Hwnd window, uint32_t period_ms) {
     return 1;
   }
   g_auto_close = window;
-  win::SetTimer(window, TIMER_DEFERRED_ACTION, period_ms != 0 ? period_ms : kDefaultCloseMs, AutoCloseTimerProc);
+  win::SetTimer(window, TIMER_DEFERRED_ACTION, period_ms != 0 ? period_ms : kDefaultCloseMs,
+                AutoCloseTimerProc);
   return 0;
 }
 
@@ -46,13 +47,15 @@ void AutoCloseTimerProc(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
   g_auto_close = nullptr;
 }
 
-void PostMessageDelayed(win::Hwnd window, uint32_t period_ms, win::Msg message, win::WParam wp, win::LParam lp) {
+void PostMessageDelayed(win::Hwnd window, uint32_t period_ms, win::Msg message, win::WParam wp,
+                        win::LParam lp) {
   if (g_post.waiting) {
     win::KillTimer(g_post.window, TIMER_DELAYED_POST);
     win::PostMessage(g_post.window, g_post.message, g_post.wp, g_post.lp);
   }
   g_post = DelayedPost{true, window, message, wp, lp};
-  win::SetTimer(window, TIMER_DELAYED_POST, period_ms != 0 ? period_ms : kDefaultPostMs, DelayedPostTimerProc);
+  win::SetTimer(window, TIMER_DELAYED_POST, period_ms != 0 ? period_ms : kDefaultPostMs,
+                DelayedPostTimerProc);
 }
 
 void CancelDelayedPost() { g_post = DelayedPost{}; }
@@ -64,8 +67,8 @@ void DelayedPostTimerProc(win::Hwnd window, win::Msg, uintptr_t, uint32_t) {
   g_post = DelayedPost{};
 }
 
-void InvalidateDelayed(win::Hwnd window, uint32_t period_ms, int32_t left, int32_t top, int32_t right,
-                       int32_t bottom) {
+void InvalidateDelayed(win::Hwnd window, uint32_t period_ms, int32_t left, int32_t top,
+                       int32_t right, int32_t bottom) {
   win::KillTimer(window, TIMER_DEFERRED_ACTION);
   g_redraw = win::Rect{left, top, right, bottom};
   win::SetTimer(window, TIMER_DEFERRED_ACTION, period_ms != 0 ? period_ms : kDefaultRedrawMs,

@@ -15,13 +15,14 @@
 int StartAutoClose(win::Hwnd window, uint32_t period_ms);
 // Posts the message to the window after `period_ms` (0: 500). A post still waiting is posted at
 // once first.
-void PostMessageDelayed(win::Hwnd window, uint32_t period_ms, win::Msg message, win::WParam wp, win::LParam lp);
+void PostMessageDelayed(win::Hwnd window, uint32_t period_ms, win::Msg message, win::WParam wp,
+                        win::LParam lp);
 // Forgets the waiting post; the caller kills TIMER_DELAYED_POST on its window itself.
 void CancelDelayedPost();
 // Redraws the rectangle of the window (no erase) after `period_ms` (0: 200); a top of -1 means
 // the whole window. Replaces a close or redraw the window was waiting for.
-void InvalidateDelayed(win::Hwnd window, uint32_t period_ms, int32_t left, int32_t top, int32_t right,
-                       int32_t bottom);
+void InvalidateDelayed(win::Hwnd window, uint32_t period_ms, int32_t left, int32_t top,
+                       int32_t right, int32_t bottom);
 
 // The timer procedures.
 void AutoCloseTimerProc(win::Hwnd window, win::Msg message, uintptr_t id, uint32_t time);

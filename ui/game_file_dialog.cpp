@@ -47,7 +47,8 @@ bool NameTooLong(const char* path, bool save) {
   if (chosen.size() + extension > kPathBytes - 1) return true;
   const size_t slash = chosen.find_last_of("/\\");
   const std::string_view name = slash == std::string_view::npos ? chosen : chosen.substr(slash + 1);
-  const size_t on_disk = os::HostNameOfGameName(name).size() + extension + (save ? kTemporaryEndingBytes : 0);
+  const size_t on_disk =
+      os::HostNameOfGameName(name).size() + extension + (save ? kTemporaryEndingBytes : 0);
   return on_disk > kHostNameBytes;
 }
 
@@ -58,13 +59,15 @@ void SetFileDialogHook(win::DlgProc hook, int template_id) {
   g_additions.template_id = template_id;
 }
 
-intptr_t ChooseGameFileHookProc(win::Hwnd dialog, win::Msg message, win::WParam wp, win::LParam lp) {
+intptr_t ChooseGameFileHookProc(win::Hwnd dialog, win::Msg message, win::WParam wp,
+                                win::LParam lp) {
   // A name too long is refused with its message, and the dialog stays open for another.
   if (message == win::WM_NOTIFY && lp != 0) {
     const auto* note = reinterpret_cast<const win::OfNotify*>(lp);
     if (note->hdr.code == win::CDN_FILEOK && note->lpOFN && note->lpOFN->lpstrFile &&
         NameTooLong(note->lpOFN->lpstrFile, g_additions.save != 0)) {
-      win::MessageBox(note->hdr.hwndFrom, kTooLong, GetProgramTitle(), win::MB_OK | win::MB_ICONEXCLAMATION);
+      win::MessageBox(note->hdr.hwndFrom, kTooLong, GetProgramTitle(),
+                      win::MB_OK | win::MB_ICONEXCLAMATION);
       win::SetWindowLong(dialog, win::DWL_MSGRESULT, 1);
       return 1;
     }
@@ -109,7 +112,8 @@ int ChooseGameFile(win::Hwnd owner, const char* title, const char* filter, const
     win::MessageBox(owner, kTooLong, GetProgramTitle(), win::MB_OK | win::MB_ICONEXCLAMATION);
   g_additions.save = 0;
   if (!chosen) return 0;
-  if (NameTooLong(file, save != 0)) {  // refused by the check; only a screen's own hook could pass it
+  if (NameTooLong(file,
+                  save != 0)) {  // refused by the check; only a screen's own hook could pass it
     win::MessageBox(owner, kTooLong, GetProgramTitle(), win::MB_OK | win::MB_ICONEXCLAMATION);
     return 0;
   }

@@ -49,7 +49,8 @@ void DrawListRowBackground(gdi::Hdc dc, int row) {
   gdi::MemoryDc memory(dc);
   if (!memory) return;
   gdi::Selection picked(memory.get(), sheet.GetBitmap());
-  gdi::BitBlt(dc, 0, 0, kIconHintWidth, kIconHintHeight, memory.get(), kRowX, kRowPitch * row + kRowY, gdi::SRCCOPY);
+  gdi::BitBlt(dc, 0, 0, kIconHintWidth, kIconHintHeight, memory.get(), kRowX,
+              kRowPitch * row + kRowY, gdi::SRCCOPY);
 }
 
 void ResetIconGrid() { g_hovered = -1; }

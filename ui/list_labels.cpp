@@ -11,9 +11,9 @@
 
 namespace {
 
-const char* const kClassLabels[17] = {"戦闘機",   "攻撃機", "輸送機", "攻撃ﾍﾘ", "歩兵ﾍﾘ", "戦車",
-                                      "対空砲",   "自走砲", "偵察車", "歩兵車", "補給車", "戦闘艦",
-                                      "空母",     "ﾍﾘ空母", "輸送艦", "揚陸艦", "潜水艦"};
+const char* const kClassLabels[17] = {"戦闘機", "攻撃機", "輸送機", "攻撃ﾍﾘ", "歩兵ﾍﾘ", "戦車",
+                                      "対空砲", "自走砲", "偵察車", "歩兵車", "補給車", "戦闘艦",
+                                      "空母",   "ﾍﾘ空母", "輸送艦", "揚陸艦", "潜水艦"};
 constexpr int kClassOrder[17] = {7, 8, 9, 5, 0, 1, 3, 2, 15, 4, 6, 10, 12, 13, 16, 14, 11};
 
 const char* const kArmTypeNames[37] = {
@@ -124,7 +124,8 @@ const char* TroopSerialLabel(int troop) {
   Troop t;
   if (!t.Attach(troop)) return g_serial;
   const int corps = t.GetCorps();
-  std::snprintf(g_serial, sizeof g_serial, "No.%1d_%02d", corps + 1, t.GetNumberInCorps(t.GetCountry(), corps));
+  std::snprintf(g_serial, sizeof g_serial, "No.%1d_%02d", corps + 1,
+                t.GetNumberInCorps(t.GetCountry(), corps));
   return g_serial;
 }
 
@@ -143,7 +144,8 @@ const char* Substring(int start, int count, const char* text) {
   while (from < static_cast<size_t>(start) && from < length)
     from += plat::IsCp932LeadByte(static_cast<uint8_t>(text[from])) && text[from + 1] != 0 ? 2 : 1;
   if (from >= length) return g_substring;
-  const size_t most = static_cast<size_t>(count) < kSubstringBytes ? static_cast<size_t>(count) : kSubstringBytes;
+  const size_t most =
+      static_cast<size_t>(count) < kSubstringBytes ? static_cast<size_t>(count) : kSubstringBytes;
   const size_t end = static_cast<size_t>(start) + most;
   if (end <= from) return g_substring;
   const size_t n = WholeCharacterLength(text + from, end - from);

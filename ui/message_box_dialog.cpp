@@ -32,7 +32,8 @@ constexpr int kCellWidth = 8;
 constexpr int kLineHeight = 16;
 constexpr int kTextSize = 14;
 
-constexpr win::Rect kTextArea{kMessageTextLeft, kMessageTextTop, kMessageTextRight, kMessageTextBottom};
+constexpr win::Rect kTextArea{kMessageTextLeft, kMessageTextTop, kMessageTextRight,
+                              kMessageTextBottom};
 
 // What one box owns; the text comes in the dialog's parameter.
 struct MessageBoxState {
@@ -47,8 +48,8 @@ struct MessageBoxState {
 
 void DrawButton(MessageBoxState* s, int pressed) {
   if (s->button == nullptr) return;
-  BlitKeyed(s->picture.get(), kMessageButtonX, kMessageButtonY, kMessageButtonWidth, kMessageButtonHeight,
-            s->button.get(), 0, pressed ? kMessageButtonHeight : 0, 0);
+  BlitKeyed(s->picture.get(), kMessageButtonX, kMessageButtonY, kMessageButtonWidth,
+            kMessageButtonHeight, s->button.get(), 0, pressed ? kMessageButtonHeight : 0, 0);
 }
 
 void ShowButton(win::Hwnd box, MessageBoxState* s, int pressed) {
@@ -59,7 +60,8 @@ void ShowButton(win::Hwnd box, MessageBoxState* s, int pressed) {
 bool InButton(win::LParam lp) {
   const int x = win::GetXParam(lp);
   const int y = win::GetYParam(lp);
-  return x >= kMessageButtonX && x < kMessageButtonHitRight && y >= kMessageButtonY && y < kMessageButtonHitBottom;
+  return x >= kMessageButtonX && x < kMessageButtonHitRight && y >= kMessageButtonY &&
+         y < kMessageButtonHitBottom;
 }
 
 void DrawCharacter(win::Hwnd box, MessageBoxState* s, const TypewriterChar* c) {
@@ -69,8 +71,8 @@ void DrawCharacter(win::Hwnd box, MessageBoxState* s, const TypewriterChar* c) {
   if (!memory) return;
   gdi::Selection picked(memory.get(), s->picture->GetBitmap());
   SelectGamePalette(memory.get());
-  DrawStyledText(memory.get(), c->column * kCellWidth + kMessageTextLeft, c->row * kLineHeight + kMessageTextTop,
-                 c->text, kTextSize, 0, 1, 0);
+  DrawStyledText(memory.get(), c->column * kCellWidth + kMessageTextLeft,
+                 c->row * kLineHeight + kMessageTextTop, c->text, kTextSize, 0, 1, 0);
 }
 
 // A text longer than four lines goes on from the first line of a clean text area.
@@ -175,6 +177,7 @@ intptr_t MessageBoxDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
 
 int ShowMessageBox(win::Hwnd owner, const char* text) {
   EnsureBoxTemplates();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_MESSAGE_BOX, owner, MessageBoxDialogProc,
+  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_MESSAGE_BOX, owner,
+                                              MessageBoxDialogProc,
                                               reinterpret_cast<win::LParam>(text)));
 }

@@ -53,8 +53,9 @@ void StoreName(const char* text, int mode) {
 }
 
 win::Hwnd CreateNameEntryEdit(win::Hwnd dialog) {
-  return win::CreateWindow("EDIT", "", win::WS_CHILD | win::WS_VISIBLE, kNameEditX, kNameEditY, kNameEditWideWidth,
-                           kNameEditHeight, dialog, kNameEditId, GetAppInstance(), nullptr);
+  return win::CreateWindow("EDIT", "", win::WS_CHILD | win::WS_VISIBLE, kNameEditX, kNameEditY,
+                           kNameEditWideWidth, kNameEditHeight, dialog, kNameEditId,
+                           GetAppInstance(), nullptr);
 }
 
 // Loads the background, makes the drawing surface, the buttons, the edit line, its font and the
@@ -69,12 +70,13 @@ bool InitNameEntryDialog(win::Hwnd dialog, NameEntryState* s) {
 }
 
 void DrawNameEntryDialog(win::Hwnd dialog, NameEntryState* s) {
-  BlitKeyed(s->pictures.surface.get(), kButtonBand.left, kButtonBand.top, kButtonBand.right - kButtonBand.left,
-            kButtonBand.bottom - kButtonBand.top, s->pictures.background.get(), kButtonBand.left, kButtonBand.top,
-            SPRITE_KEY_INDEX);
+  BlitKeyed(s->pictures.surface.get(), kButtonBand.left, kButtonBand.top,
+            kButtonBand.right - kButtonBand.left, kButtonBand.bottom - kButtonBand.top,
+            s->pictures.background.get(), kButtonBand.left, kButtonBand.top, SPRITE_KEY_INDEX);
   win::SetWindowText(s->edit, TrimTrailingSpaces(g_name_text));
   const int width = g_name_mode == 1 ? kNameEditWideWidth : kNameEditNarrowWidth;
-  win::SetWindowPos(s->edit, nullptr, 0, 0, width, kNameEditHeight, win::SWP_NOMOVE | win::SWP_NOZORDER);
+  win::SetWindowPos(s->edit, nullptr, 0, 0, width, kNameEditHeight,
+                    win::SWP_NOMOVE | win::SWP_NOZORDER);
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
   win::ShowWindow(dialog, win::SW_SHOW);
 }
@@ -100,9 +102,7 @@ void SetNameEntryText(const char* text, int mode) { StoreName(text, mode); }
 
 int GetNameEntryMode() { return g_name_mode; }
 
-const char* GetEnteredName() {
-  return g_name_mode ? g_name_text : nullptr;
-}
+const char* GetEnteredName() { return g_name_mode ? g_name_text : nullptr; }
 
 intptr_t NameEntryDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
   DialogState<NameEntryState> state(dialog, msg, lp);
@@ -146,7 +146,8 @@ intptr_t NameEntryDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win
 
 int OpenNameEntryDialog(win::Hwnd owner) {
   EnsureBoxTemplates();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, owner, NameEntryDialogProc, 0));
+  return static_cast<int>(
+      win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_BOX, owner, NameEntryDialogProc, 0));
 }
 
 const char* AskArmyName(win::Hwnd owner, const char* default_name) {

@@ -24,8 +24,10 @@ win::LResult HitTestResizeBorder(win::Hwnd window, win::LParam position, int fla
   const bool top = r.top < y && y <= r.top + cy;
   const bool bottom = r.bottom - cy <= y && y < r.bottom;
   if ((flags & RESIZE_LEFT_AND_RIGHT) != 0) {
-    if (r.left < x && x <= r.left + cx) return top ? win::HTTOPLEFT : bottom ? win::HTBOTTOMLEFT : win::HTLEFT;
-    if (r.right - cx <= x && x < r.right) return top ? win::HTTOPRIGHT : bottom ? win::HTBOTTOMRIGHT : win::HTRIGHT;
+    if (r.left < x && x <= r.left + cx)
+      return top ? win::HTTOPLEFT : bottom ? win::HTBOTTOMLEFT : win::HTLEFT;
+    if (r.right - cx <= x && x < r.right)
+      return top ? win::HTTOPRIGHT : bottom ? win::HTBOTTOMRIGHT : win::HTRIGHT;
   }
   if ((flags & RESIZE_TOP_AND_BOTTOM) != 0) {
     if (top) return win::HTTOP;
@@ -42,5 +44,6 @@ void CopyPictureToWindow(win::Hwnd window, DibPicture* picture) {
   gdi::Selection picked(memory.get(), picture->GetBitmap());
   SelectGamePalette(window_dc.get());
   SelectGamePalette(memory.get());
-  gdi::BitBlt(window_dc.get(), 0, 0, picture->GetWidth(), picture->GetHeight(), memory.get(), 0, 0, gdi::SRCCOPY);
+  gdi::BitBlt(window_dc.get(), 0, 0, picture->GetWidth(), picture->GetHeight(), memory.get(), 0, 0,
+              gdi::SRCCOPY);
 }

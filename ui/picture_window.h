@@ -13,9 +13,9 @@ class DibPicture;
 int DialogCaptionHitTest(win::Hwnd dialog, win::LParam position, win::Rect rect);
 
 // Bits of HitTestResizeBorder's flags.
-constexpr int RESIZE_TOP_AND_BOTTOM = 1;   // the top and bottom edges resize
-constexpr int RESIZE_LEFT_AND_RIGHT = 2;   // the left and right edges and the corners resize
-constexpr int RESIZE_BODY_IS_CLIENT = 4;   // elsewhere HTCLIENT instead of HTCAPTION
+constexpr int RESIZE_TOP_AND_BOTTOM = 1;  // the top and bottom edges resize
+constexpr int RESIZE_LEFT_AND_RIGHT = 2;  // the left and right edges and the corners resize
+constexpr int RESIZE_BODY_IS_CLIENT = 4;  // elsewhere HTCLIENT instead of HTCAPTION
 
 // The WM_NCHITTEST answer of a window whose frame is SM_CXFRAME x SM_CYFRAME wide along the
 // edges of its window rectangle: the HT* border codes in the bands the flags switch on, and

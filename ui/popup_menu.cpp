@@ -49,7 +49,8 @@ void CopyStrip(DibPicture* back, int dx, int dy, DibPicture* frame, int sx, int 
   if (sy + h > frame->GetHeight()) h = frame->GetHeight() - sy;
   if (dy + h > back->GetHeight()) h = back->GetHeight() - dy;
   for (int row = 0; row < h && w > 0; ++row)
-    std::memcpy(back->GetPixelAddress(dx, dy + row), frame->GetPixelAddress(sx, sy + row), static_cast<size_t>(w));
+    std::memcpy(back->GetPixelAddress(dx, dy + row), frame->GetPixelAddress(sx, sy + row),
+                static_cast<size_t>(w));
 }
 
 // The rows an item takes in its look: its first row and how many.
@@ -66,7 +67,9 @@ int WalkItems(Visit visit) {
   int y = framed ? kTopEdgeHeight : 0;
   for (int i = 0; i < g_menu.shown; ++i) {
     const PopupMenuItem& item = g_menu.items[i];
-    const int height = item.separator ? kSeparatorHeight : framed ? kPopupFramedItemHeight : kPopupPlainItemHeight;
+    const int height = item.separator ? kSeparatorHeight
+                       : framed       ? kPopupFramedItemHeight
+                                      : kPopupPlainItemHeight;
     visit(i, item, ItemRows{y, height});
     y += height;
   }
@@ -74,8 +77,8 @@ int WalkItems(Visit visit) {
 }
 
 bool Answers(const PopupMenuItem& item, ItemRows rows, win::Point mouse) {
-  return !item.separator && item.state != POPUP_ITEM_GREYED && mouse.x >= 0 && mouse.x <= kPopupMenuWidth - 1 &&
-         mouse.y >= rows.top && mouse.y < rows.top + rows.height;
+  return !item.separator && item.state != POPUP_ITEM_GREYED && mouse.x >= 0 &&
+         mouse.x <= kPopupMenuWidth - 1 && mouse.y >= rows.top && mouse.y < rows.top + rows.height;
 }
 
 bool Usable(DibPicture* picture) { return picture != nullptr && picture->HasPixels(); }
@@ -140,15 +143,20 @@ int DrawPopupMenuItems(win::Hwnd /*menu*/, win::Point mouse, DibPicture* back, D
     }
     const bool lit = Answers(item, rows, mouse);
     if (lit) answer = i;
-    const int style = item.state == POPUP_ITEM_GREYED ? kGreyedStyle : lit ? kLitStyle : kNormalStyle;
+    const int style = item.state == POPUP_ITEM_GREYED ? kGreyedStyle
+                      : lit                           ? kLitStyle
+                                                      : kNormalStyle;
     if (framed) {
-      CopyStrip(back, 0, rows.top, frame, 0, kFramedItemRow, kPopupMenuWidth, kPopupFramedItemHeight);
-      CopyStrip(back, kFramedMarkX, rows.top + kFramedMarkY, frame, kMarkWidth * item.state, kMarkRow, kMarkWidth,
-                kMarkHeight);
-      DrawStyledText(dc.get(), kFramedTextX, rows.top + kFramedTextY, item.text, kTextSize, 0, 1, style);
+      CopyStrip(back, 0, rows.top, frame, 0, kFramedItemRow, kPopupMenuWidth,
+                kPopupFramedItemHeight);
+      CopyStrip(back, kFramedMarkX, rows.top + kFramedMarkY, frame, kMarkWidth * item.state,
+                kMarkRow, kMarkWidth, kMarkHeight);
+      DrawStyledText(dc.get(), kFramedTextX, rows.top + kFramedTextY, item.text, kTextSize, 0, 1,
+                     style);
     } else {
       CopyStrip(back, 0, rows.top, frame, 0, kPlainItemRow, kPopupMenuWidth, kPopupPlainItemHeight);
-      DrawStyledText(dc.get(), kPlainTextX, rows.top + kPlainTextY, item.text, kTextSize, 0, 1, style);
+      DrawStyledText(dc.get(), kPlainTextX, rows.top + kPlainTextY, item.text, kTextSize, 0, 1,
+                     style);
     }
   });
   if (framed) {

@@ -56,7 +56,8 @@ intptr_t OnInit(win::Hwnd menu, MenuState* s) {
   const PopupMenuList& list = ThePopupMenu();
   s->height = PopupMenuHeight();
   // A plain menu without items has no rows to draw: no picture is made for it.
-  if (s->height > 0) s->back.reset(new DibPicture(menu, kPopupMenuWidth, s->height, GetGameColorTable()));
+  if (s->height > 0)
+    s->back.reset(new DibPicture(menu, kPopupMenuWidth, s->height, GetGameColorTable()));
   if (s->back != nullptr && s->back->HasPixels() && list.frame_picture[0] != '\0') {
     char path[kPathBytes];
     MakeDataPath(list.frame_picture, path);
@@ -77,8 +78,8 @@ void OnPaint(win::Hwnd menu, MenuState* s) {
   if (s != nullptr && s->back != nullptr && s->back->HasPixels()) {
     gdi::MemoryDc source(dc);
     gdi::Selection picture(source.get(), s->back->GetBitmap());
-    gdi::BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.Width(), ps.rcPaint.Height(), source.get(),
-                ps.rcPaint.left, ps.rcPaint.top, gdi::SRCCOPY);
+    gdi::BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.Width(), ps.rcPaint.Height(),
+                source.get(), ps.rcPaint.left, ps.rcPaint.top, gdi::SRCCOPY);
   }
   win::EndPaint(menu, &ps);
 }

@@ -41,7 +41,8 @@ void CopyArea(gdi::Hdc dc, DibPicture* picture, win::Rect r) {
   gdi::Selection picked(memory.get(), picture->GetBitmap());
   SelectGamePalette(dc);
   SelectGamePalette(memory.get());
-  gdi::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, memory.get(), r.left, r.top, gdi::SRCCOPY);
+  gdi::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, memory.get(), r.left, r.top,
+              gdi::SRCCOPY);
 }
 
 }  // namespace
@@ -71,14 +72,17 @@ std::unique_ptr<DibPicture> MakeScreenPicture(win::Hwnd window, int width, int h
   return MakePictureLike(window, width, height, nullptr);
 }
 
-std::unique_ptr<DibPicture> MakePictureLike(win::Hwnd window, int width, int height, DibPicture* colors_from) {
+std::unique_ptr<DibPicture> MakePictureLike(win::Hwnd window, int width, int height,
+                                            DibPicture* colors_from) {
   gdi::RgbQuad colors[256];
   const gdi::RgbQuad* table = GetGameColorTable();
-  if (colors_from != nullptr && colors_from->HasPixels() && colors_from->GetColors(0, 256, colors) == 256)
+  if (colors_from != nullptr && colors_from->HasPixels() &&
+      colors_from->GetColors(0, 256, colors) == 256)
     table = colors;
   auto picture = std::make_unique<DibPicture>(window, width, height, table);
   if (picture->GetBitmap() == nullptr || picture->GetBits() == nullptr) return nullptr;
-  for (int y = 0; y < height; ++y) std::memset(picture->GetPixelAddress(0, y), 0, static_cast<size_t>(width));
+  for (int y = 0; y < height; ++y)
+    std::memset(picture->GetPixelAddress(0, y), 0, static_cast<size_t>(width));
   return picture;
 }
 
@@ -100,30 +104,50 @@ void RepaintArea(win::Hwnd window, int x, int y, int width, int height) {
   win::UpdateWindow(window);
 }
 
-void DrawTextIntoPicture(DibPicture* picture, int x, int y, const char* text, int size, int gothic, int style) {
-  if (picture == nullptr || picture->GetBitmap() == nullptr || text == nullptr || *text == '\0') return;
+void DrawTextIntoPicture(DibPicture* picture, int x, int y, const char* text, int size, int gothic,
+                         int style) {
+  if (picture == nullptr || picture->GetBitmap() == nullptr || text == nullptr || *text == '\0')
+    return;
   gdi::MemoryDc memory(nullptr);
   if (!memory) return;
   gdi::Selection picked(memory.get(), picture->GetBitmap());
   DrawStyledText(memory.get(), x, y, text, size, 0, gothic, style);
 }
 
-void DrawSprite(DibPicture* picture, int x, int y, DibPicture* sheet, int sx, int sy, int w, int h, int key) {
+void DrawSprite(DibPicture* picture, int x, int y, DibPicture* sheet, int sx, int sy, int w, int h,
+                int key) {
   if (picture == nullptr || sheet == nullptr || !sheet->HasPixels()) return;
   BlitKeyed(picture, x, y, w, h, sheet, sx, sy, key);
 }
 
 void CopyPictureRect(DibPicture* to, int x, int y, int w, int h, DibPicture* from, int sx, int sy) {
   if (to == nullptr || from == nullptr || !to->HasPixels() || !from->HasPixels()) return;
-  if (x < 0) { w += x; sx -= x; x = 0; }
-  if (y < 0) { h += y; sy -= y; y = 0; }
-  if (sx < 0) { w += sx; x -= sx; sx = 0; }
-  if (sy < 0) { h += sy; y -= sy; sy = 0; }
+  if (x < 0) {
+    w += x;
+    sx -= x;
+    x = 0;
+  }
+  if (y < 0) {
+    h += y;
+    sy -= y;
+    y = 0;
+  }
+  if (sx < 0) {
+    w += sx;
+    x -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    y -= sy;
+    sy = 0;
+  }
   w = std::min({w, to->GetWidth() - x, from->GetWidth() - sx});
   h = std::min({h, to->GetHeight() - y, from->GetHeight() - sy});
   if (w <= 0 || h <= 0) return;
   for (int row = 0; row < h; ++row)
-    std::memmove(to->GetPixelAddress(x, y + row), from->GetPixelAddress(sx, sy + row), static_cast<size_t>(w));
+    std::memmove(to->GetPixelAddress(x, y + row), from->GetPixelAddress(sx, sy + row),
+                 static_cast<size_t>(w));
 }
 
 void RestoreFrom(DibPicture* to, DibPicture* from, int x, int y, int w, int h, int key) {
@@ -137,7 +161,8 @@ std::unique_ptr<DibPicture> LoadScreenPicture(win::Hwnd owner, const char* name)
   return MakeScreenPicture(owner, kFullScreenWidth, kFullScreenHeight);
 }
 
-bool LoadFullScreenPictures(win::Hwnd screen, const char* name, std::unique_ptr<DibPicture>* background,
+bool LoadFullScreenPictures(win::Hwnd screen, const char* name,
+                            std::unique_ptr<DibPicture>* background,
                             std::unique_ptr<DibPicture>* working) {
   *background = LoadScreenPicture(screen, name);
   if (!*background) return false;
@@ -147,8 +172,8 @@ bool LoadFullScreenPictures(win::Hwnd screen, const char* name, std::unique_ptr<
 
 void CentreOnDesktop(win::Hwnd window, win::Size size) {
   const win::Size desktop = win::GetDesktopSize();
-  win::MoveWindow(window, std::max(0, (desktop.cx - size.cx) / 2), std::max(0, (desktop.cy - size.cy) / 2), size.cx,
-                  size.cy, false);
+  win::MoveWindow(window, std::max(0, (desktop.cx - size.cx) / 2),
+                  std::max(0, (desktop.cy - size.cy) / 2), size.cx, size.cy, false);
 }
 
 void ReportMissingPicture(win::Hwnd owner, const char* name) {
@@ -166,7 +191,8 @@ void CopyPictureToWindowAt(win::Hwnd window, DibPicture* picture, int x, int y) 
   gdi::Selection picked(memory.get(), picture->GetBitmap());
   SelectGamePalette(dc.get());
   SelectGamePalette(memory.get());
-  gdi::BitBlt(dc.get(), x, y, picture->GetWidth(), picture->GetHeight(), memory.get(), 0, 0, gdi::SRCCOPY);
+  gdi::BitBlt(dc.get(), x, y, picture->GetWidth(), picture->GetHeight(), memory.get(), 0, 0,
+              gdi::SRCCOPY);
 }
 
 void ResetScreenPictures() { g_reported.clear(); }

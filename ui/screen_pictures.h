@@ -27,7 +27,8 @@ win::Size ScreenSizeOf(DibPicture* background, win::Size fallback);
 std::unique_ptr<DibPicture> MakeScreenPicture(win::Hwnd window, int width, int height);
 // The same with colour 0 everywhere and the colour table of `colors_from` (the game colours
 // when it is null or has none).
-std::unique_ptr<DibPicture> MakePictureLike(win::Hwnd window, int width, int height, DibPicture* colors_from);
+std::unique_ptr<DibPicture> MakePictureLike(win::Hwnd window, int width, int height,
+                                            DibPicture* colors_from);
 
 // WM_PAINT: the update rectangle of the picture to the same place of the window, with the game
 // palette. Validates the window even without a picture.
@@ -38,9 +39,11 @@ void ShowPictureRect(win::Hwnd window, DibPicture* picture, const win::Rect& rec
 void RepaintArea(win::Hwnd window, int x, int y, int width, int height);
 
 // Styled text (DrawStyledText) drawn into the picture with its top left at (x, y).
-void DrawTextIntoPicture(DibPicture* picture, int x, int y, const char* text, int size, int gothic, int style);
+void DrawTextIntoPicture(DibPicture* picture, int x, int y, const char* text, int size, int gothic,
+                         int style);
 // The sprite (sx, sy, w, h) of a sheet copied to (x, y) of the picture leaving out `key`.
-void DrawSprite(DibPicture* picture, int x, int y, DibPicture* sheet, int sx, int sy, int w, int h, int key);
+void DrawSprite(DibPicture* picture, int x, int y, DibPicture* sheet, int sx, int sy, int w, int h,
+                int key);
 // The rectangle (sx, sy, w, h) of `from` copied to (x, y) of `to` pixel for pixel, clipped to
 // both pictures; nothing when either has no pixels.
 void CopyPictureRect(DibPicture* to, int x, int y, int w, int h, DibPicture* from, int sx, int sy);
@@ -56,7 +59,8 @@ std::unique_ptr<DibPicture> LoadScreenPicture(win::Hwnd owner, const char* name)
 void ReportMissingPicture(win::Hwnd owner, const char* name);
 // A full screen's background (LoadScreenPicture) and a blank working picture of its size; false
 // when either cannot be made (the working picture is then not made, or empty).
-bool LoadFullScreenPictures(win::Hwnd screen, const char* name, std::unique_ptr<DibPicture>* background,
+bool LoadFullScreenPictures(win::Hwnd screen, const char* name,
+                            std::unique_ptr<DibPicture>* background,
                             std::unique_ptr<DibPicture>* working);
 // The window sized to `size` and put in the middle of the desktop, no further up or left than
 // its corner.

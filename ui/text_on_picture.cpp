@@ -29,8 +29,8 @@ gdi::ColorRef TextColorOfCode(int code) {
   }
 }
 
-void DrawTextOnPicture(win::Hwnd window, DibPicture* picture, const char* text, win::Rect rect, int mode, int color,
-                       int height, int face, int bold, uint32_t format) {
+void DrawTextOnPicture(win::Hwnd window, DibPicture* picture, const char* text, win::Rect rect,
+                       int mode, int color, int height, int face, int bold, uint32_t format) {
   if (picture == nullptr || picture->GetBitmap() == nullptr || text == nullptr) return;
   {
     win::WindowDc window_dc(window);

@@ -14,5 +14,5 @@ gdi::ColorRef TextColorOfCode(int code);
 // in a font of `height` pixels of `face` (CreateUiFont), transparent when `mode` is 1 (else on
 // the default white), then refreshes that rectangle of the window, which shows the picture 1:1
 // at its client origin.
-void DrawTextOnPicture(win::Hwnd window, DibPicture* picture, const char* text, win::Rect rect, int mode, int color,
-                       int height, int face, int bold, uint32_t format);
+void DrawTextOnPicture(win::Hwnd window, DibPicture* picture, const char* text, win::Rect rect,
+                       int mode, int color, int height, int face, int bold, uint32_t format);

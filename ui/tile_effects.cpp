@@ -36,21 +36,23 @@ void Refresh(win::Hwnd window, const win::Rect& tile) {
 }
 
 // The canvas pixels under the tile, kept to be put back.
-std::unique_ptr<DibPicture> SaveTile(win::Hwnd window, const TileLooks& looks, const win::Rect& tile,
-                                     DibPicture* canvas) {
+std::unique_ptr<DibPicture> SaveTile(win::Hwnd window, const TileLooks& looks,
+                                     const win::Rect& tile, DibPicture* canvas) {
   auto saved = std::make_unique<DibPicture>(window, looks.width, looks.height, GetGameColorTable());
-  BlitKeyed(saved.get(), 0, 0, looks.width, looks.height, canvas, tile.left, tile.top, SPRITE_KEY_INDEX);
+  BlitKeyed(saved.get(), 0, 0, looks.width, looks.height, canvas, tile.left, tile.top,
+            SPRITE_KEY_INDEX);
   return saved;
 }
 
-void RestoreTile(win::Hwnd window, const TileLooks& looks, const win::Rect& tile, DibPicture* canvas,
-                 DibPicture* saved) {
+void RestoreTile(win::Hwnd window, const TileLooks& looks, const win::Rect& tile,
+                 DibPicture* canvas, DibPicture* saved) {
   BlitKeyed(canvas, tile.left, tile.top, looks.width, looks.height, saved, 0, 0, SPRITE_KEY_INDEX);
   Refresh(window, tile);
 }
 
 // Copies a block of a sheet of the data folder over the tile, black left out.
-void Overlay(const TileLooks& looks, const win::Rect& tile, DibPicture* canvas, const char* sheet_name, int x, int y) {
+void Overlay(const TileLooks& looks, const win::Rect& tile, DibPicture* canvas,
+             const char* sheet_name, int x, int y) {
   char path[kPathBytes];
   MakeDataPath(sheet_name, path);
   DibPicture sheet(path);
@@ -58,7 +60,8 @@ void Overlay(const TileLooks& looks, const win::Rect& tile, DibPicture* canvas, 
 }
 
 template <typename RunDialog>
-void Press(win::Hwnd window, const TileLooks& looks, const win::Rect& tile, DibPicture* canvas, RunDialog run) {
+void Press(win::Hwnd window, const TileLooks& looks, const win::Rect& tile, DibPicture* canvas,
+           RunDialog run) {
   std::unique_ptr<DibPicture> saved = SaveTile(window, looks, tile, canvas);
   Overlay(looks, tile, canvas, looks.press_sheet, looks.press_x, looks.press_y);
   Refresh(window, tile);
@@ -66,8 +69,8 @@ void Press(win::Hwnd window, const TileLooks& looks, const win::Rect& tile, DibP
   RestoreTile(window, looks, tile, canvas, saved.get());
 }
 
-int Hover(win::Hwnd window, const TileLooks& looks, HoverRecord& record, const win::Rect& tile, DibPicture* canvas,
-          win::LParam mouse, int tile_id) {
+int Hover(win::Hwnd window, const TileLooks& looks, HoverRecord& record, const win::Rect& tile,
+          DibPicture* canvas, win::LParam mouse, int tile_id) {
   const win::Point p{win::GetXParam(mouse), win::GetYParam(mouse)};
   if (tile.Contains(p)) {
     if (record.highlighted) return 1;
@@ -91,7 +94,8 @@ int Hover(win::Hwnd window, const TileLooks& looks, HoverRecord& record, const w
 }  // namespace
 
 void PressFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int corps) {
-  Press(window, kFaceLooks, tile, canvas, [&] { GetUiUpperCalls().ShowCommanderDetail(window, corps); });
+  Press(window, kFaceLooks, tile, canvas,
+        [&] { GetUiUpperCalls().ShowCommanderDetail(window, corps); });
 }
 
 void PressUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int id, int mode) {
@@ -103,11 +107,13 @@ void PressUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int id,
   });
 }
 
-void HoverFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, win::LParam mouse, int tile_id) {
+void HoverFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, win::LParam mouse,
+                   int tile_id) {
   Hover(window, kFaceLooks, g_face_hover, tile, canvas, mouse, tile_id);
 }
 
-int HoverUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, win::LParam mouse, int tile_id) {
+int HoverUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, win::LParam mouse,
+                  int tile_id) {
   return Hover(window, kUnitLooks, g_unit_hover, tile, canvas, mouse, tile_id);
 }
 

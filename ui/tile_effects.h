@@ -19,9 +19,11 @@ void PressUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, int id,
 // Puts the hover frame of "Shosai_m.bmp" over the face tile while the mouse (client
 // coordinates packed as in the mouse messages) is inside it, right and bottom excluded, and
 // takes it away when the mouse leaves. `tile_id` is the caller's name for the tile.
-void HoverFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, win::LParam mouse, int tile_id);
+void HoverFaceTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, win::LParam mouse,
+                   int tile_id);
 // The same for a unit tile: 1 while the mouse is inside, else 0.
-int HoverUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, win::LParam mouse, int tile_id);
+int HoverUnitTile(win::Hwnd window, win::Rect tile, DibPicture* canvas, win::LParam mouse,
+                  int tile_id);
 
 // No tile highlighted and nothing saved, as at start (tests between cases).
 void ResetTileEffects();

@@ -13,8 +13,8 @@ namespace {
 
 // Copies a numbered picture of a folder (a whole picture: black transparent) to (x, y) of the
 // canvas; read for this one copy.
-void CopyTile(char* (*make_path)(const char*, char*), const char* pattern, int number, DibPicture* canvas, int x,
-              int y, int width, int height) {
+void CopyTile(char* (*make_path)(const char*, char*), const char* pattern, int number,
+              DibPicture* canvas, int x, int y, int width, int height) {
   char name[24];
   std::snprintf(name, sizeof name, pattern, number);
   char path[kPathBytes];
@@ -68,7 +68,7 @@ int DrawPartIcon(win::Hwnd /*window*/, DibPicture* canvas, int icon, int x, int 
   char path[kPathBytes];
   MakeDataPath("Parts.bmp", path);
   DibPicture sheet(path);
-  BlitKeyed(canvas, x, y, kPartIconSize, kPartIconSize, &sheet, column * kPartIconSize, row * kPartIconSize,
-            SPRITE_KEY_INDEX);
+  BlitKeyed(canvas, x, y, kPartIconSize, kPartIconSize, &sheet, column * kPartIconSize,
+            row * kPartIconSize, SPRITE_KEY_INDEX);
   return 1;
 }

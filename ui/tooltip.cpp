@@ -33,8 +33,10 @@ void PlaceHint(ToolTipRequest* r) {
   win::GetClientRect(r->owner, &client);
   r->x = mouse.x;
   r->y = mouse.y + kToolTipBelowMouse;
-  if (r->x + r->width > client.right) r->x = client.right - r->width > 0 ? client.right - r->width : 0;
-  if (r->y + r->height > client.bottom) r->y = client.bottom - r->height > 0 ? client.bottom - r->height : 0;
+  if (r->x + r->width > client.right)
+    r->x = client.right - r->width > 0 ? client.right - r->width : 0;
+  if (r->y + r->height > client.bottom)
+    r->y = client.bottom - r->height > 0 ? client.bottom - r->height : 0;
 }
 
 void Arm(win::Hwnd hint, ToolTipRequest* r, const ToolTipRequest* asked) {
@@ -125,15 +127,16 @@ win::LResult ToolTipClassProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win:
 }
 
 void ToolTipTimerProc(win::Hwnd hwnd, win::Msg msg, uintptr_t id, uint32_t /*time*/) {
-  if (msg == win::WM_TIMER && id == TIMER_TOOLTIP) win::SendMessage(hwnd, UM_TOOLTIP, TOOLTIP_SHOW, 0);
+  if (msg == win::WM_TIMER && id == TIMER_TOOLTIP)
+    win::SendMessage(hwnd, UM_TOOLTIP, TOOLTIP_SHOW, 0);
 }
 
 int RegisterToolTipClass() { return RegisterGameClass("ToolTipClass", ToolTipClassProc, 0, true); }
 
 win::Hwnd CreateToolTipWindow(win::Hwnd frame) {
-  return win::CreateWindowEx(0, "ToolTipClass", "", win::WS_CHILD, win::CW_USEDEFAULT, win::CW_USEDEFAULT,
-                             win::CW_USEDEFAULT, win::CW_USEDEFAULT, frame, kToolTipChildId, GetAppInstance(),
-                             nullptr);
+  return win::CreateWindowEx(0, "ToolTipClass", "", win::WS_CHILD, win::CW_USEDEFAULT,
+                             win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT, frame,
+                             kToolTipChildId, GetAppInstance(), nullptr);
 }
 
 void ShowToolTip(win::Hwnd owner, int x, int y, int width, int height) {
@@ -142,7 +145,8 @@ void ShowToolTip(win::Hwnd owner, int x, int y, int width, int height) {
   if (g_hint_shown) return;
   g_hint_shown = 1;
   const ToolTipRequest request{owner, x + 1, y + 1, x + 1, y + 1, width, height};
-  win::SendMessage(GetToolTipWindow(), UM_TOOLTIP, TOOLTIP_ARM, reinterpret_cast<win::LParam>(&request));
+  win::SendMessage(GetToolTipWindow(), UM_TOOLTIP, TOOLTIP_ARM,
+                   reinterpret_cast<win::LParam>(&request));
 }
 
 void HideToolTip(win::Hwnd /*owner*/) {

@@ -15,10 +15,11 @@
 constexpr win::Msg UM_TOOLTIP_PAINT = win::WM_USER + 7;  // 1031
 
 // UM_TOOLTIP's sub-codes (wParam).
-constexpr win::WParam TOOLTIP_ARM = 1;     // lParam: a ToolTipRequest to take; the hint is placed, hidden
+constexpr win::WParam TOOLTIP_ARM =
+    1;  // lParam: a ToolTipRequest to take; the hint is placed, hidden
 constexpr win::WParam TOOLTIP_RESIZE = 2;  // lParam: two int32_t, width and height; placed again
 constexpr win::WParam TOOLTIP_HIDE = 3;
-constexpr win::WParam TOOLTIP_SHOW = 4;    // the timer's step: shown and painted
+constexpr win::WParam TOOLTIP_SHOW = 4;  // the timer's step: shown and painted
 
 // The hint's child id in the frame.
 constexpr int kToolTipChildId = 6200;

@@ -84,7 +84,8 @@ int CollectedTroopAt(int i) { return i >= 0 && i < kCollectedTroopCount ? g_coll
 
 uint16_t BaseWeaponId(int weapon) {
   Weapon w;
-  if (weapon < kWeaponTypeCount || weapon >= kWeaponIdCount || !w.Attach(weapon)) return static_cast<uint16_t>(weapon);
+  if (weapon < kWeaponTypeCount || weapon >= kWeaponIdCount || !w.Attach(weapon))
+    return static_cast<uint16_t>(weapon);
   return w.GetModifiedBase();
 }
 

@@ -8,7 +8,8 @@ constexpr int kCollectedTroopCount = 20;
 
 // Orders of the collection.
 constexpr int COLLECT_ROW_ORDER = 0;
-constexpr int COLLECT_CLASS_ASCENDING = 1;   // grouped by unit class 0 up to 16, rows in order within
+constexpr int COLLECT_CLASS_ASCENDING =
+    1;  // grouped by unit class 0 up to 16, rows in order within
 constexpr int COLLECT_CLASS_DESCENDING = 2;  // grouped by unit class 16 down to 0
 
 // Fills the collection with the troops of the corps (the rows in use whose corps byte is

@@ -17,12 +17,12 @@ struct UiUpperCalls {
   void (*OpenWeaponDetails)(win::Hwnd owner, int weapon) = [](win::Hwnd, int) {};
   // Writes the line of effect `kind` of the modified weapon into the effect list shown by the
   // window (`first` 1 starts a new list).
-  void (*DescribeModificationEffect)(win::Hwnd window, int kind, int weapon, int first) =
-      [](win::Hwnd, int, int, int) {};
+  void (*DescribeModificationEffect)(win::Hwnd window, int kind, int weapon,
+                                     int first) = [](win::Hwnd, int, int, int) {};
   // The modal commander detail of the corps listing the country's troops (7: the stored army):
   // refused with a message while one is open (0), else 1.
-  int (*ShowCommanderDetailForCountry)(win::Hwnd owner, int corps, int country) =
-      [](win::Hwnd, int, int) { return 0; };
+  int (*ShowCommanderDetailForCountry)(win::Hwnd owner, int corps,
+                                       int country) = [](win::Hwnd, int, int) { return 0; };
   // The same listing the troops of country 1 while an operation runs, else those of the stored
   // army.
   int (*ShowCommanderDetail)(win::Hwnd owner, int corps) = [](win::Hwnd, int) { return 0; };

@@ -79,7 +79,8 @@ void Piece(DibPicture* canvas, DibPicture* sheet, int x, int y, int sheet_y) {
 
 // One bar at column x on the baseline y: `base` the value the bar stands for, `shown` the value
 // with gains or losses. Pieces stand one pixel above each other, so that they overlap.
-void Bar(DibPicture* canvas, DibPicture* sheet, int x, int y, int base, int shown, const BarPieces& pieces) {
+void Bar(DibPicture* canvas, DibPicture* sheet, int x, int y, int base, int shown,
+         const BarPieces& pieces) {
   const int n = ScalePercent(base, 40);
   for (int h = 0; h < n; ++h) Piece(canvas, sheet, x, y - h, pieces.base);
   if (shown > base) {
@@ -94,26 +95,37 @@ void Bar(DibPicture* canvas, DibPicture* sheet, int x, int y, int base, int show
 void Number(win::Hwnd window, DibPicture* canvas, int value, int left, int top) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
-  DrawTextOnPicture(window, canvas, text, win::Rect{left, top, left + 20, top + 13}, 1, 0, 14, 2, 0, gdi::DT_CENTER);
+  DrawTextOnPicture(window, canvas, text, win::Rect{left, top, left + 20, top + 13}, 1, 0, 14, 2, 0,
+                    gdi::DT_CENTER);
 }
 
 uint16_t TroopAttackVs(Troop& t, int category, int set, int slot) {
   switch (category) {
-    case 0: return t.GetAttackVsAircraft(set, slot);
-    case 1: return t.GetAttackVsHelicopter(set, slot);
-    case 2: return t.GetAttackVsGround(set, slot);
-    case 3: return t.GetAttackVsShip(set, slot);
-    default: return t.GetAttackVsSubmarine(set, slot);
+    case 0:
+      return t.GetAttackVsAircraft(set, slot);
+    case 1:
+      return t.GetAttackVsHelicopter(set, slot);
+    case 2:
+      return t.GetAttackVsGround(set, slot);
+    case 3:
+      return t.GetAttackVsShip(set, slot);
+    default:
+      return t.GetAttackVsSubmarine(set, slot);
   }
 }
 
 uint16_t TroopDefenceVs(Troop& t, int category) {
   switch (category) {
-    case 0: return t.GetDefenceVsAircraft();
-    case 1: return t.GetDefenceVsHelicopter();
-    case 2: return t.GetDefenceVsGround();
-    case 3: return t.GetDefenceVsShip();
-    default: return t.GetDefenceVsSubmarine();
+    case 0:
+      return t.GetDefenceVsAircraft();
+    case 1:
+      return t.GetDefenceVsHelicopter();
+    case 2:
+      return t.GetDefenceVsGround();
+    case 3:
+      return t.GetDefenceVsShip();
+    default:
+      return t.GetDefenceVsSubmarine();
   }
 }
 
@@ -224,13 +236,13 @@ void DrawModificationSpecBars(win::Hwnd window, DibPicture* canvas, int weapon) 
   MakeDataPath("Op2_bt4.bmp", path);
   DibPicture sheet(path);
   for (int i = 0; i < kFuelLength; i += kFuelPieceWidth)
-    BlitKeyed(canvas, kFuelX + i, kFuelY, kFuelPieceWidth, kFuelPieceHeight, &sheet, kFuelEmptyX, kFuelPieceY,
-              SPRITE_KEY_INDEX);
+    BlitKeyed(canvas, kFuelX + i, kFuelY, kFuelPieceWidth, kFuelPieceHeight, &sheet, kFuelEmptyX,
+              kFuelPieceY, SPRITE_KEY_INDEX);
   if (base > fuel) {
     const int kept = fuel * 100 / base * kFuelLength / 100;
     for (int o = kFuelLength - 1; o > kept; o -= kFuelPieceWidth)
-      BlitKeyed(canvas, kFuelX + o, kFuelY, kFuelPieceWidth, kFuelPieceHeight, &sheet, kFuelLostX, kFuelPieceY,
-                SPRITE_KEY_INDEX);
+      BlitKeyed(canvas, kFuelX + o, kFuelY, kFuelPieceWidth, kFuelPieceHeight, &sheet, kFuelLostX,
+                kFuelPieceY, SPRITE_KEY_INDEX);
   }
   const win::Rect bar{kFuelX, kFuelY, kFuelX + kFuelLength, kFuelY + 11};
   win::InvalidateRect(window, &bar, false);

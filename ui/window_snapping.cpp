@@ -27,8 +27,8 @@ void SnapWindowToNeighbours(win::Hwnd window, win::LParam position) {
   if (-kReach < x && x < kReach) nx.Snap(0);
   if (-kReach < y && y < kReach) ny.Snap(0);
   const win::Hwnd client = GetMdiClient();
-  const win::Hwnd neighbours[] = {GetCommentWindow(), GetHqWindow(), GetTroopWindow(), GetLandFormWindow(),
-                                  GetMapViewWindow()};
+  const win::Hwnd neighbours[] = {GetCommentWindow(), GetHqWindow(), GetTroopWindow(),
+                                  GetLandFormWindow(), GetMapViewWindow()};
   for (const win::Hwnd n : neighbours) {
     if (nx.snapped && ny.snapped) break;
     if (n == nullptr || window == nullptr || !win::IsWindowVisible(n) || n == window) continue;

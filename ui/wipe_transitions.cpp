@@ -10,12 +10,12 @@ namespace {
 // How far the wipe has got; all 0 at the start of a wipe, except the counters of effect 1
 // (which start at 1) and the sweep step of effect 3 (3).
 struct Progress {
-  int i = 1, j = 1;                   // effect 1: the rectangle's half-size in cells
-  int row = 0;                        // effect 2
-  int p = 0, s = 3, phase = 0;        // effect 3: position, step in strips, sweep
-  int a = 0, b = 0;                   // effect 4: the lattice's column and row offsets
-  int bx = 0, by = 0;                 // effect 5: how wide the blinds are
-  int px = 0, py = 0, nx = 0, ny = 0; // effect 6
+  int i = 1, j = 1;                    // effect 1: the rectangle's half-size in cells
+  int row = 0;                         // effect 2
+  int p = 0, s = 3, phase = 0;         // effect 3: position, step in strips, sweep
+  int a = 0, b = 0;                    // effect 4: the lattice's column and row offsets
+  int bx = 0, by = 0;                  // effect 5: how wide the blinds are
+  int px = 0, py = 0, nx = 0, ny = 0;  // effect 6
 };
 
 struct Wipe {
@@ -109,8 +109,9 @@ int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
 }  // namespace
 
-intptr_t StartWipeEx(win::Hwnd window, DibPicture* destination, DibPicture* source, int effect, uint32_t interval_ms,
-                     int columns, int rows, int stride_x, int stride_y, int offset_x, int offset_y) {
+intptr_t StartWipeEx(win::Hwnd window, DibPicture* destination, DibPicture* source, int effect,
+                     uint32_t interval_ms, int columns, int rows, int stride_x, int stride_y,
+                     int offset_x, int offset_y) {
   g_wipe.destination = destination;
   g_wipe.source = source;
   g_wipe.columns = columns;
@@ -124,26 +125,40 @@ intptr_t StartWipeEx(win::Hwnd window, DibPicture* destination, DibPicture* sour
 
 intptr_t StartWipeStrided(win::Hwnd window, DibPicture* destination, DibPicture* source, int effect,
                           uint32_t interval_ms, int columns, int rows, int stride_x, int stride_y) {
-  return StartWipeEx(window, destination, source, effect, interval_ms, columns, rows, stride_x, stride_y, 0, 0);
+  return StartWipeEx(window, destination, source, effect, interval_ms, columns, rows, stride_x,
+                     stride_y, 0, 0);
 }
 
 intptr_t StartWipeGrid(win::Hwnd window, DibPicture* destination, DibPicture* source, int effect,
                        uint32_t interval_ms, int columns, int rows) {
-  return StartWipeEx(window, destination, source, effect, interval_ms, columns, rows, g_wipe.stride_x,
-                     g_wipe.stride_y, 0, 0);
+  return StartWipeEx(window, destination, source, effect, interval_ms, columns, rows,
+                     g_wipe.stride_x, g_wipe.stride_y, 0, 0);
 }
 
 intptr_t StartWipe(win::Hwnd window, int effect, uint32_t interval_ms) {
   g_wipe.progress = Progress{};
   win::TimerProc step = nullptr;
   switch (effect) {
-    case 1: step = WipeCentreStep; break;
-    case 2: step = WipeRowsStep; break;
-    case 3: step = WipeSweepStep; break;
-    case 4: step = WipeLatticeStep; break;
-    case 5: step = WipeBlindsStep; break;
-    case 6: step = WipeBlocksStep; break;
-    default: return effect - 1;
+    case 1:
+      step = WipeCentreStep;
+      break;
+    case 2:
+      step = WipeRowsStep;
+      break;
+    case 3:
+      step = WipeSweepStep;
+      break;
+    case 4:
+      step = WipeLatticeStep;
+      break;
+    case 5:
+      step = WipeBlindsStep;
+      break;
+    case 6:
+      step = WipeBlocksStep;
+      break;
+    default:
+      return effect - 1;
   }
   return static_cast<intptr_t>(win::SetTimer(window, TIMER_WIPE, interval_ms, step));
 }

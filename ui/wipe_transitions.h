@@ -26,8 +26,9 @@ class DibPicture;
 
 // Sets the pictures, grid, strides and the place of the source's top-left corner in the
 // destination (effects 2 to 6), then StartWipe.
-intptr_t StartWipeEx(win::Hwnd window, DibPicture* destination, DibPicture* source, int effect, uint32_t interval_ms,
-                     int columns, int rows, int stride_x, int stride_y, int offset_x, int offset_y);
+intptr_t StartWipeEx(win::Hwnd window, DibPicture* destination, DibPicture* source, int effect,
+                     uint32_t interval_ms, int columns, int rows, int stride_x, int stride_y,
+                     int offset_x, int offset_y);
 // The same with the source at the destination's top-left corner.
 intptr_t StartWipeStrided(win::Hwnd window, DibPicture* destination, DibPicture* source, int effect,
                           uint32_t interval_ms, int columns, int rows, int stride_x, int stride_y);

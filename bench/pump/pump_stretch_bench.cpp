@@ -5,8 +5,8 @@
 // input and stops drawing.
 //
 // Each sample map is one case, played as the soak plays it (tests/support/computer_play.h), up to
-// the map's end or its turn limit (or TZ2_PUMP_TURNS turns). Counters: the longest stretch (ms of CPU),
-// how many stretches passed 16 ms, the pumps, and the turn reached.
+// the map's end or its turn limit (or TZ2_PUMP_TURNS turns). Counters: the longest stretch (ms of
+// CPU), how many stretches passed 16 ms, the pumps, and the turn reached.
 //
 //   TZ2_BACKEND=headless build/bin/tz2_pump_bench [--benchmark_filter=Pumps/21/]   (a stage number)
 //   python3 bench/pump_stretches.py build/bin/tz2_pump_bench      (every map, the table)
@@ -88,7 +88,8 @@ class StretchTracer {
     Set(0, 0);
     Dl_info self{};
     dladdr(reinterpret_cast<void*>(&Sample), &self);
-    std::fprintf(stderr, "stretch %.1f ms, %d samples, program at %p\n", ms, g_samples, self.dli_fbase);
+    std::fprintf(stderr, "stretch %.1f ms, %d samples, program at %p\n", ms, g_samples,
+                 self.dli_fbase);
     for (int i = 0; i < g_samples; ++i) {
       std::fprintf(stderr, "sample");
       for (int f = 0; f < g_depth[i]; ++f) std::fprintf(stderr, " %p", g_stacks[i][f]);
@@ -194,4 +195,7 @@ void BM_LongestStretchBetweenPumps(benchmark::State& state) {
 
 }  // namespace
 
-TZ2_BENCHMARK(BM_LongestStretchBetweenPumps)->DenseRange(0, kStageCount - 1)->Iterations(1)->Unit(benchmark::kSecond);
+TZ2_BENCHMARK(BM_LongestStretchBetweenPumps)
+    ->DenseRange(0, kStageCount - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);

@@ -36,11 +36,14 @@ constexpr win::Rect kPlatePress{504, 352, 623, 392};
 constexpr win::Rect kPlateRelease{504, 352, 623, 400};
 constexpr win::Rect kReturnButton{504, 400, 623, 460};
 constexpr int kGridX = 347, kGridY = 156, kCell = 44, kGridLastX = 523;
-constexpr int kSoundAppoint = 5, kSoundRefuse = 40, kSoundReturn = 10, kSoundProceed = 38, kSoundDetail = 42;
+constexpr int kSoundAppoint = 5, kSoundRefuse = 40, kSoundReturn = 10, kSoundProceed = 38,
+              kSoundDetail = 42;
 constexpr int kNone = 255;
 constexpr int kNoTroop = 0xFFFF;
 
-bool Inside(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool Inside(const win::Rect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 bool HasWaitingTroop(int corps) {
   Troop t;
@@ -97,7 +100,8 @@ void DrawAppointCorpsList(DibPicture* picture, int x, int y) {
     if (!user || corps.GetCommander() == Commander::kNone) continue;
     Commander commander;
     if (!commander.Attach(corps.GetCommander())) continue;
-    DrawTextIntoPicture(picture, x + 50, y + 5 + kRowHeight * i, commander.GetName(), 14, 1, appointed ? 7 : 6);
+    DrawTextIntoPicture(picture, x + 50, y + 5 + kRowHeight * i, commander.GetName(), 14, 1,
+                        appointed ? 7 : 6);
   }
 }
 
@@ -164,7 +168,8 @@ void DrawAppointMessage(DibPicture* picture, int code) {
 }
 
 void Compose(win::Hwnd dialog, AppointState* s, int message = 0) {
-  CopyPictureRect(s->compose.get(), 0, 0, s->back->GetWidth(), s->back->GetHeight(), s->back.get(), 0, 0);
+  CopyPictureRect(s->compose.get(), 0, 0, s->back->GetWidth(), s->back->GetHeight(), s->back.get(),
+                  0, 0);
   DrawAppointCorpsList(s->compose.get(), kListX, kListY);
   DrawAppointCorpsDetail(dialog, s->compose.get(), s->selected);
   if (s->mark) DrawDetailMark(s->compose.get(), kPortrait.left, kPortrait.top);
@@ -185,7 +190,8 @@ bool OpenScreen(win::Hwnd dialog, AppointState* s) {
   DrawOperationButtons(dialog, s->back.get(), 2, 2, 1);
   Corps corps;
   Commander commander;
-  if (corps.Attach(advisor) && corps.GetCommander() != Commander::kNone && commander.Attach(corps.GetCommander())) {
+  if (corps.Attach(advisor) && corps.GetCommander() != Commander::kNone &&
+      commander.Attach(corps.GetCommander())) {
     char line[64];
     std::snprintf(line, sizeof line, "［%s］", commander.GetName());
     DrawTextIntoPicture(s->back.get(), 120, 354, line, 16, 1, 2);
@@ -292,7 +298,8 @@ void CloseScreen(win::Hwnd dialog, AppointState* s) {
   s->compose.reset();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, AppointState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, AppointState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   switch (msg) {
     case UM_NEXT_STEP:
       s->button = 0;
@@ -317,7 +324,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, AppointState* s, win::Msg msg, win::W
 }  // namespace
 
 bool CanAppointCorps(int corps) {
-  return corps >= 0 && corps < kListCorps && IsUserCorpsWithCommander(corps) && HasWaitingTroop(corps);
+  return corps >= 0 && corps < kListCorps && IsUserCorpsWithCommander(corps) &&
+         HasWaitingTroop(corps);
 }
 
 int ToggleSortieCommander(int corps) {
@@ -349,8 +357,8 @@ bool IsAppointmentReady(win::Hwnd dialog) {
 
 int ShowAppointCommanders(win::Hwnd owner) {
   EnsureOperationTemplates();
-  return static_cast<int>(
-      win::DialogBoxParam(GetAppInstance(), IDD_APPOINT_COMMANDERS, owner, AppointCommandersDlgProc, 0));
+  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_APPOINT_COMMANDERS, owner,
+                                              AppointCommandersDlgProc, 0));
 }
 
 int ShowAppointFinalCommanders(win::Hwnd owner, int stage) {

@@ -33,7 +33,8 @@ namespace {
 constexpr win::Size kPageSize{640, 480};
 constexpr int kNoTroop = 0xFFFF;
 constexpr int kSoundPress = 4;
-constexpr int kSkillsX = 272, kSecondColumnX = 412, kSkillsY = 140, kSkillStep = 16, kSkillSize = 12;
+constexpr int kSkillsX = 272, kSecondColumnX = 412, kSkillsY = 140, kSkillStep = 16,
+              kSkillSize = 12;
 constexpr int kIconRight = 496;  // an icon whose x would pass this starts the next row
 constexpr int kBioWidth = 200, kBioHeight = 94;
 
@@ -61,7 +62,8 @@ void Show(win::Hwnd dialog) {
 
 void DrawCloseButton(DibPicture* picture, bool pressed) {
   std::unique_ptr<DibPicture> sheet = LoadDataPicture(pressed ? "op1_bt2.mbm" : "op1_bt1.mbm");
-  DrawSprite(picture, kDetailCloseX, kDetailCloseY, sheet.get(), 128, 0, kDetailCloseWidth, kDetailCloseHeight, 0);
+  DrawSprite(picture, kDetailCloseX, kDetailCloseY, sheet.get(), 128, 0, kDetailCloseWidth,
+             kDetailCloseHeight, 0);
 }
 
 void CopyBackground(DetailState* s) {
@@ -84,7 +86,8 @@ int DetailTroopHitTest(DetailState* s, win::Point p) {
   CollectCountryCorpsTroops(s->country, s->corps, COLLECT_CLASS_ASCENDING);
   int found = kNoTroop;
   ForEachIcon([&](int troop, win::Point at) {
-    if (found == kNoTroop && p.x >= at.x && p.x < at.x + 40 && p.y >= at.y && p.y < at.y + 40) found = troop;
+    if (found == kNoTroop && p.x >= at.x && p.x < at.x + 40 && p.y >= at.y && p.y < at.y + 40)
+      found = troop;
   });
   return found;
 }
@@ -121,8 +124,9 @@ void ShowSkillDescription(win::Hwnd dialog, DetailState* s, win::Point p) {
   if (slot < 0) return;
   CopyBackground(s);
   uint8_t skill = 255;
-  const char* description = DrawSkillListWithMark(dialog, s->composed.get(), kSkillsX, kSkillsY, kSecondColumnX,
-                                                  kSkillStep, kSkillSize, 2, s->corps, slot, &skill);
+  const char* description =
+      DrawSkillListWithMark(dialog, s->composed.get(), kSkillsX, kSkillsY, kSecondColumnX,
+                            kSkillStep, kSkillSize, 2, s->corps, slot, &skill);
   if (s->composed->GetBitmap() != nullptr) {
     gdi::MemoryDc memory(nullptr);
     gdi::Selection picked(memory.get(), s->composed->GetBitmap());
@@ -148,7 +152,8 @@ void OnMouseMove(win::Hwnd dialog, DetailState* s, win::Point p) {
 }
 
 bool OnCloseButton(win::Point p) {
-  return p.x >= kDetailCloseX && p.x < kDetailCloseX + 64 && p.y >= kDetailCloseY && p.y < kDetailCloseY + 44;
+  return p.x >= kDetailCloseX && p.x < kDetailCloseX + 64 && p.y >= kDetailCloseY &&
+         p.y < kDetailCloseY + 44;
 }
 
 void OnPress(win::Hwnd dialog, DetailState* s, win::Point p) {
@@ -225,7 +230,8 @@ void CloseScreen(win::Hwnd dialog, DetailState* s) {
   g_open = false;
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, DetailState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, DetailState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
   switch (msg) {
     case win::WM_MOUSEMOVE:
@@ -261,7 +267,8 @@ win::Point DetailIconPlace(int n) {
   return {x, y};
 }
 
-void DrawCommanderDetailPage(win::Hwnd /*window*/, DibPicture* page, DibPicture* bio, int corps, int country) {
+void DrawCommanderDetailPage(win::Hwnd /*window*/, DibPicture* page, DibPicture* bio, int corps,
+                             int country) {
   Corps c;
   if (corps == 255 || page == nullptr || !c.Attach(corps)) return;
   std::unique_ptr<DibPicture> fresh = LoadDataPicture("detail1.mbm");
@@ -294,7 +301,8 @@ void DrawCommanderDetailPage(win::Hwnd /*window*/, DibPicture* page, DibPicture*
   if (page->GetBitmap() == nullptr) return;
   gdi::MemoryDc memory(nullptr);
   gdi::Selection picked(memory.get(), page->GetBitmap());
-  DrawCommanderSkillNames(memory.get(), kSkillsX, kSkillsY, kSecondColumnX, kSkillStep, kSkillSize, 2, corps);
+  DrawCommanderSkillNames(memory.get(), kSkillsX, kSkillsY, kSecondColumnX, kSkillStep, kSkillSize,
+                          2, corps);
 }
 
 intptr_t CommanderDetailDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
@@ -310,7 +318,8 @@ int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int country) {
   }
   EnsureTitleReportTemplates();
   const win::LParam param = (corps & 0xFF) | ((country & 0xFF) << 8);
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_COMMANDER_DETAIL, owner, CommanderDetailDlgProc, param));
+  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_COMMANDER_DETAIL, owner,
+                                              CommanderDetailDlgProc, param));
 }
 
 int ShowCommanderDetail(win::Hwnd owner, int corps) {

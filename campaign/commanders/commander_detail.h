@@ -17,11 +17,14 @@ int ShowCommanderDetailForCountry(win::Hwnd owner, int corps, int country);
 intptr_t CommanderDetailDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp);
 
 // Where things are on the page.
-constexpr int kDetailCloseX = 480, kDetailCloseY = 408, kDetailCloseWidth = 64, kDetailCloseHeight = 42;
-constexpr int kDetailFirstIconX = 296, kDetailIconY = 270, kDetailRowStartX = 256, kDetailIconStep = 40;
+constexpr int kDetailCloseX = 480, kDetailCloseY = 408, kDetailCloseWidth = 64,
+              kDetailCloseHeight = 42;
+constexpr int kDetailFirstIconX = 296, kDetailIconY = 270, kDetailRowStartX = 256,
+              kDetailIconStep = 40;
 // The place of collected entry n (counting only the troops drawn) on the page.
 win::Point DetailIconPlace(int n);
 // The page of the corps drawn over the picture: a fresh background, the character picture, the
 // biorhythm picture, the troop icons of the country's collected troops and the texts. Nothing
 // for corps 255.
-void DrawCommanderDetailPage(win::Hwnd window, DibPicture* page, DibPicture* bio, int corps, int country);
+void DrawCommanderDetailPage(win::Hwnd window, DibPicture* page, DibPicture* bio, int corps,
+                             int country);

@@ -69,7 +69,8 @@ bool OpenScreen(win::Hwnd dialog, LevelUpState* s) {
 }
 
 bool OnButton(win::Point p) {
-  return p.x >= kLevelUpOkLeft && p.x <= kLevelUpOkRight && p.y >= kLevelUpOkTop && p.y <= kLevelUpOkBottom;
+  return p.x >= kLevelUpOkLeft && p.x <= kLevelUpOkRight && p.y >= kLevelUpOkTop &&
+         p.y <= kLevelUpOkBottom;
 }
 
 intptr_t NothingToShow(win::Hwnd dialog, LevelUpState* s) { return 0; }
@@ -82,7 +83,8 @@ void CloseScreen(win::Hwnd dialog, LevelUpState* s) {
   s->composed.reset();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, LevelUpState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, LevelUpState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
   switch (msg) {
     case win::WM_MOUSEMOVE:
@@ -133,13 +135,16 @@ void DrawLevelUpContent(win::Hwnd window, DibPicture* picture, int corps) {
   {
     gdi::MemoryDc memory(nullptr);
     gdi::Selection picked(memory.get(), picture->GetBitmap());
-    DrawCommanderSkillNames(memory.get(), kSkillsX, kSkillsY, kSecondColumnX, kSkillStep, kSkillSize, 2, corps);
+    DrawCommanderSkillNames(memory.get(), kSkillsX, kSkillsY, kSecondColumnX, kSkillStep,
+                            kSkillSize, 2, corps);
   }
   std::unique_ptr<DibPicture> sheet = LoadDataPicture("Evt2_bt.mbm");
-  DrawSprite(picture, kButtonX, kComposedButtonY, sheet.get(), 0, 0, kButtonWidth, kButtonHeight, SPRITE_KEY_INDEX);
+  DrawSprite(picture, kButtonX, kComposedButtonY, sheet.get(), 0, 0, kButtonWidth, kButtonHeight,
+             SPRITE_KEY_INDEX);
 }
 
-void DrawSkillDescription(win::Hwnd window, DibPicture* shown, DibPicture* composed, win::Point mouse, int corps) {
+void DrawSkillDescription(win::Hwnd window, DibPicture* shown, DibPicture* composed,
+                          win::Point mouse, int corps) {
   int slot = -1;
   if (mouse.x == -1 && mouse.y == -1) {
     Corps c;
@@ -151,8 +156,8 @@ void DrawSkillDescription(win::Hwnd window, DibPicture* shown, DibPicture* compo
   }
   CopyImageOverClient(window, shown, composed);
   uint8_t skill = 255;
-  const char* description = DrawSkillListWithMark(window, shown, kSkillsX, kSkillsY, kSecondColumnX, kSkillStep,
-                                                  kSkillSize, 2, corps, slot, &skill);
+  const char* description = DrawSkillListWithMark(window, shown, kSkillsX, kSkillsY, kSecondColumnX,
+                                                  kSkillStep, kSkillSize, 2, corps, slot, &skill);
   if (shown == nullptr || shown->GetBitmap() == nullptr) return;
   gdi::MemoryDc memory(nullptr);
   gdi::Selection picked(memory.get(), shown->GetBitmap());
@@ -162,7 +167,8 @@ void DrawSkillDescription(win::Hwnd window, DibPicture* shown, DibPicture* compo
 void DrawLevelUpButton(DibPicture* shown, int state) {
   std::unique_ptr<DibPicture> sheet = LoadDataPicture("Evt2_bt.mbm");
   const int row = state == 0 ? 0 : (state == 1 ? 16 : 32);
-  DrawSprite(shown, kButtonX, kStateButtonY, sheet.get(), 0, row, kButtonWidth, kButtonHeight, SPRITE_KEY_INDEX);
+  DrawSprite(shown, kButtonX, kStateButtonY, sheet.get(), 0, row, kButtonWidth, kButtonHeight,
+             SPRITE_KEY_INDEX);
 }
 
 intptr_t LevelUpDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {

@@ -17,11 +17,13 @@ void DrawLevelUpContent(win::Hwnd window, DibPicture* picture, int corps);
 // The hover step: the shown picture becomes the composed one with the skill under the mouse
 // marked and its description written below; mouse (-1, -1) marks the skill of the corps' level.
 // A point over no skill slot changes nothing.
-void DrawSkillDescription(win::Hwnd window, DibPicture* shown, DibPicture* composed, win::Point mouse, int corps);
+void DrawSkillDescription(win::Hwnd window, DibPicture* shown, DibPicture* composed,
+                          win::Point mouse, int corps);
 // The OK button in state 0 normal, 1 pressed, 2 the third look.
 void DrawLevelUpButton(DibPicture* shown, int state);
 
 // The ten skill slots: even ones in the left column, odd ones in the right, 16 pixels a row.
 win::Rect LevelUpSkillSlot(int i);
 // Where the OK button answers the mouse (inclusive).
-constexpr int kLevelUpOkLeft = 380, kLevelUpOkTop = 236, kLevelUpOkRight = 496, kLevelUpOkBottom = 250;
+constexpr int kLevelUpOkLeft = 380, kLevelUpOkTop = 236, kLevelUpOkRight = 496,
+              kLevelUpOkBottom = 250;

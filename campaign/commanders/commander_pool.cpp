@@ -1,6 +1,5 @@
 #include "campaign/commanders/commander_pool.h"
 
-
 #include "campaign/commanders/sortie_commanders.h"
 #include "media/dib_picture.h"
 #include "platform/win/win.h"
@@ -10,7 +9,8 @@
 namespace {
 
 constexpr win::Size kControlsSize{420, 360};
-constexpr int kButtonX = 340, kConfirmY = 264, kCancelY = 308, kButtonWidth = 64, kButtonHeight = 44;
+constexpr int kButtonX = 340, kConfirmY = 264, kCancelY = 308, kButtonWidth = 64,
+              kButtonHeight = 44;
 constexpr int kCancelSourceX = 128;
 constexpr int kPortraitWidth = 84, kPortraitHeight = 96;
 
@@ -58,12 +58,16 @@ int PortraitAt(win::Point p, int row_y) {
 bool OnConfirmButton(win::Point p) { return p.x >= 340 && p.x <= 404 && p.y >= 264 && p.y <= 308; }
 bool OnCancelButton(win::Point p) { return p.x >= 340 && p.x <= 404 && p.y > 308 && p.y <= 352; }
 
-void DrawDeployButtons(win::Hwnd /*window*/, DibPicture* picture, int confirm_look, int cancel_look) {
+void DrawDeployButtons(win::Hwnd /*window*/, DibPicture* picture, int confirm_look,
+                       int cancel_look) {
   std::unique_ptr<DibPicture> confirm_sheet = LoadDataPicture(SheetOfLook(confirm_look));
-  DrawSprite(picture, kButtonX, kConfirmY, confirm_sheet.get(), 0, 0, kButtonWidth, kButtonHeight, 0);
-  std::unique_ptr<DibPicture> cancel_sheet =
-      cancel_look == confirm_look ? std::move(confirm_sheet) : LoadDataPicture(SheetOfLook(cancel_look));
-  DrawSprite(picture, kButtonX, kCancelY, cancel_sheet.get(), kCancelSourceX, 0, kButtonWidth, kButtonHeight, 0);
+  DrawSprite(picture, kButtonX, kConfirmY, confirm_sheet.get(), 0, 0, kButtonWidth, kButtonHeight,
+             0);
+  std::unique_ptr<DibPicture> cancel_sheet = cancel_look == confirm_look
+                                                 ? std::move(confirm_sheet)
+                                                 : LoadDataPicture(SheetOfLook(cancel_look));
+  DrawSprite(picture, kButtonX, kCancelY, cancel_sheet.get(), kCancelSourceX, 0, kButtonWidth,
+             kButtonHeight, 0);
 }
 
 int PoolButtons::Press(win::Hwnd window, win::Point p) {

@@ -26,8 +26,8 @@
 namespace {
 
 constexpr win::LParam kLegendDeployable = 0x40;
-constexpr int kSoundOpen = 49, kSoundTake = 42, kSoundBack = 8, kSoundConfirm = 38, kSoundCancel = 10,
-              kSoundEnd = 7;
+constexpr int kSoundOpen = 49, kSoundTake = 42, kSoundBack = 8, kSoundConfirm = 38,
+              kSoundCancel = 10, kSoundEnd = 7;
 constexpr int kInfoX = 146, kInfoY = 256;
 
 // The screen's table, handed over by PlaceCommanderAtSite and read back when it ends.
@@ -86,7 +86,8 @@ void ShowButtons(win::Hwnd dialog, SiteState* s) {
 
 bool OpenScreen(win::Hwnd dialog, SiteState* s) {
   if (s->table == nullptr || !OpenPoolScreen(dialog, "selsiteF.mbm", &s->pictures)) return false;
-  DrawTextIntoPicture(s->pictures.background.get(), 26, 18, "配置する軍団長を選択して下さい。", 16, 1, 2);
+  DrawTextIntoPicture(s->pictures.background.get(), 26, 18, "配置する軍団長を選択して下さい。", 16,
+                      1, 2);
   Compose(dialog, s, false);
   PlaySoundEffect(kSoundOpen);
   return true;
@@ -94,7 +95,8 @@ bool OpenScreen(win::Hwnd dialog, SiteState* s) {
 
 void OnPress(win::Hwnd dialog, SiteState* s, win::Point p) {
   SiteTable* t = s->table;
-  if (const int i = PortraitAt(p, kPoolRowY); i >= 0 && t->site[0] == 255 && t->pool.pool[i] != 255) {
+  if (const int i = PortraitAt(p, kPoolRowY);
+      i >= 0 && t->site[0] == 255 && t->pool.pool[i] != 255) {
     t->site[0] = static_cast<uint8_t>(t->pool.Take(i));
     PlaySoundEffect(kSoundTake);
   } else if (PortraitAt(p, kLowerRowY) == 0 && t->site[0] != 255) {
@@ -116,7 +118,8 @@ void OnRelease(win::Hwnd dialog, SiteState* s, win::Point p) {
 }
 
 void SendLegend(win::WParam action) {
-  if (win::Hwnd comment = GetCommentWindow()) win::SendMessage(comment, UM_COMMENT_LEGEND, action, kLegendDeployable);
+  if (win::Hwnd comment = GetCommentWindow())
+    win::SendMessage(comment, UM_COMMENT_LEGEND, action, kLegendDeployable);
 }
 
 bool AllSortieSlotsEmpty() {
@@ -132,7 +135,8 @@ bool MarkUnmannedHqs() {
   bool any = false;
   for (int i = 0; i < kBuildingCount; ++i) {
     b.Attach(i);
-    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1 || b.GetCommanderSlot(0) != 255) continue;
+    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1 || b.GetCommanderSlot(0) != 255)
+      continue;
     if (!hex.AttachPos(b.GetPosition())) continue;
     hex.SetHighlightMark();
     any = true;
@@ -140,7 +144,8 @@ bool MarkUnmannedHqs() {
   return any;
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, SiteState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, SiteState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
   switch (msg) {
     case win::WM_LBUTTONDOWN:
@@ -180,8 +185,9 @@ int PlaceCommanderAtSite(win::Hwnd owner, HexInfo hex) {
   for (int k = 0; k < 3; ++k) table.site[k] = static_cast<uint8_t>(b.GetCommanderSlot(k));
   table.pool.Fill();
   EnsureTitleReportTemplates();
-  const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, owner, SiteCommanderDlgProc,
-                                              reinterpret_cast<win::LParam>(&table));
+  const intptr_t result =
+      win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, owner, SiteCommanderDlgProc,
+                          reinterpret_cast<win::LParam>(&table));
   if (result != 0) {
     for (int k = 0; k < 3; ++k) {
       const int corps = table.site[k];
@@ -212,7 +218,8 @@ int ConvertUnmannedHQs() {
   MapHex hex;
   for (int i = 0; i < kBuildingCount; ++i) {
     b.Attach(i);
-    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1 || b.GetCommanderSlot(0) != 255) continue;
+    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1 || b.GetCommanderSlot(0) != 255)
+      continue;
     b.SetKind(BUILDING_CITY);
     if (hex.AttachPos(b.GetPosition())) hex.SetBuildingKind(BUILDING_CITY);
   }

@@ -98,7 +98,8 @@ void OnRelease(win::Hwnd dialog, DeployState* s, win::Point p) {
   if (ended >= 0) win::EndDialog(dialog, ended);
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, DeployState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, DeployState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
   switch (msg) {
     case win::WM_LBUTTONDOWN:
@@ -127,7 +128,8 @@ int ShowDeployCommanders(win::Hwnd owner) {
   std::memset(table.sides, 255, sizeof table.sides);
   EnsureTitleReportTemplates();
   const int result = static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, owner,
-                                                          DeployCommandersDlgProc, reinterpret_cast<win::LParam>(&table)));
+                                                          DeployCommandersDlgProc,
+                                                          reinterpret_cast<win::LParam>(&table)));
   if (result == 0) return 0;
   for (int c = 1; c <= kCountries; ++c) {
     if (!IsHuman(c)) continue;

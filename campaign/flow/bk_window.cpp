@@ -127,19 +127,32 @@ bool IsStageMessage(uintptr_t message) {
 
 int StageOfMessage(win::Msg msg) {
   switch (msg) {
-    case UM_BK_TOP_MENU: return BK_STAGE_TOP_MENU;
-    case UM_BK_OPERATIONS: return BK_STAGE_OPERATIONS;
-    case UM_BK_HQ_MENU: return BK_STAGE_HEADQUARTERS;
-    case UM_BK_SYSTEM_MENU: return BK_STAGE_SYSTEM_MENU;
-    case UM_BK_CORPS: return BK_STAGE_CORPS;
-    case UM_BK_SELECT_OPERATION: return BK_STAGE_SELECT_OPERATION;
-    case UM_BK_STRENGTHEN: return BK_STAGE_STRENGTHEN;
-    case UM_BK_MODIFY: return BK_STAGE_MODIFY;
-    case UM_BK_BRIEFING: return BK_STAGE_BRIEFING;
-    case UM_BK_APPOINT: return BK_STAGE_APPOINT;
-    case UM_BK_START: return BK_STAGE_START;
-    case UM_BK_REEQUIP: return BK_STAGE_REEQUIP;
-    default: return -1;
+    case UM_BK_TOP_MENU:
+      return BK_STAGE_TOP_MENU;
+    case UM_BK_OPERATIONS:
+      return BK_STAGE_OPERATIONS;
+    case UM_BK_HQ_MENU:
+      return BK_STAGE_HEADQUARTERS;
+    case UM_BK_SYSTEM_MENU:
+      return BK_STAGE_SYSTEM_MENU;
+    case UM_BK_CORPS:
+      return BK_STAGE_CORPS;
+    case UM_BK_SELECT_OPERATION:
+      return BK_STAGE_SELECT_OPERATION;
+    case UM_BK_STRENGTHEN:
+      return BK_STAGE_STRENGTHEN;
+    case UM_BK_MODIFY:
+      return BK_STAGE_MODIFY;
+    case UM_BK_BRIEFING:
+      return BK_STAGE_BRIEFING;
+    case UM_BK_APPOINT:
+      return BK_STAGE_APPOINT;
+    case UM_BK_START:
+      return BK_STAGE_START;
+    case UM_BK_REEQUIP:
+      return BK_STAGE_REEQUIP;
+    default:
+      return -1;
   }
 }
 
@@ -164,10 +177,11 @@ void Close(win::Hwnd hwnd, BkState* s) {
 }
 
 void StartAnimation(BkState* s) {
-  win::SetTimer(GetFrameWindow(), TIMER_BK_ANIMATION, kAnimationStepMs, [](win::Hwnd, win::Msg m, uintptr_t, uint32_t) {
-    // The application timer procedure does the same for TIMER_BK_ANIMATION.
-    if (m == win::WM_TIMER) win::SendMessage(GetBkWindow(), UM_BK_ANIMATE, 0, 0);
-  });
+  win::SetTimer(GetFrameWindow(), TIMER_BK_ANIMATION, kAnimationStepMs,
+                [](win::Hwnd, win::Msg m, uintptr_t, uint32_t) {
+                  // The application timer procedure does the same for TIMER_BK_ANIMATION.
+                  if (m == win::WM_TIMER) win::SendMessage(GetBkWindow(), UM_BK_ANIMATE, 0, 0);
+                });
   s->animation_timer = true;
 }
 
@@ -250,7 +264,8 @@ void Exercise(win::Hwnd hwnd, BkState* s) {
   if (RunScreen(hwnd, IDD_POPUP_SCREEN, ExerciseDlgProc) != 1) {
     // The exercise could not be set up: back to the title, the campaign as it was.
     image.RestoreBackup();
-    if (win::Hwnd frame = PeekFrameWindow()) win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_RUN_TITLE, 1);
+    if (win::Hwnd frame = PeekFrameWindow())
+      win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_RUN_TITLE, 1);
     Close(hwnd, s);
     return;
   }
@@ -285,7 +300,8 @@ void TopMenuStage(win::Hwnd hwnd, BkState* s) {
       win::PostMessage(hwnd, UM_BK_SYSTEM_MENU, 0, 0);
       break;
     case TOP_MENU_TITLE:
-      if (win::Hwnd frame = GetFrameWindow()) win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_RUN_TITLE, 1);
+      if (win::Hwnd frame = GetFrameWindow())
+        win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_RUN_TITLE, 1);
       Close(hwnd, s);
       break;
     default:
@@ -308,7 +324,8 @@ void AppointStage(win::Hwnd hwnd) {
     Post(hwnd, UM_BK_BRIEFING);
     return;
   }
-  if (g_flow.final_count < 3) g_flow.final_list[g_flow.final_count++] = static_cast<uint8_t>(g_flow.chosen_stage);
+  if (g_flow.final_count < 3)
+    g_flow.final_list[g_flow.final_count++] = static_cast<uint8_t>(g_flow.chosen_stage);
   if (g_flow.final_count < g_flow.final_needed) {
     Post(hwnd, UM_BK_SELECT_OPERATION);
     return;
@@ -329,23 +346,27 @@ void RunStage(win::Hwnd hwnd, BkState* s) {
       Music(kMusicHeadquarters);
       const int next = ShowSectionMenu(hwnd, 0);
       // Only a stage message is taken as the next step; a refusal (-1) goes to the top menu.
-      Post(hwnd, IsStageMessage(static_cast<uint32_t>(next)) ? static_cast<win::Msg>(next) : UM_BK_TOP_MENU);
+      Post(hwnd, IsStageMessage(static_cast<uint32_t>(next)) ? static_cast<win::Msg>(next)
+                                                             : UM_BK_TOP_MENU);
       break;
     }
     case BK_STAGE_HEADQUARTERS: {
       Music(kMusicFactory);
       RunCampaignEvents(hwnd, kTriggerHeadquarters);
       const int next = ShowSectionMenu(hwnd, GameImage().GetAdvisorCorps());
-      const bool section = next == static_cast<int>(UM_BK_STRENGTHEN) || next == static_cast<int>(UM_BK_MODIFY) ||
-                           next == static_cast<int>(UM_BK_CORPS) || next == static_cast<int>(UM_BK_REEQUIP);
+      const bool section =
+          next == static_cast<int>(UM_BK_STRENGTHEN) || next == static_cast<int>(UM_BK_MODIFY) ||
+          next == static_cast<int>(UM_BK_CORPS) || next == static_cast<int>(UM_BK_REEQUIP);
       Post(hwnd, section ? static_cast<win::Msg>(next) : UM_BK_TOP_MENU);
       break;
     }
     case BK_STAGE_SYSTEM_MENU: {
       RunCampaignEvents(hwnd, kTriggerSystemMenu);
       Music(kMusicUtility);
-      const int result = ShowSystemMenu(hwnd, g_flow.system_menu_mode == SYSTEM_MENU_LOAD ? SYSTEM_MENU_LOAD : 0);
-      if ((result & 0xFF) != 0 && GetSystemMenuMode() == SYSTEM_MENU_LOAD && CampaignProgress().GetMode() == 2) {
+      const int result =
+          ShowSystemMenu(hwnd, g_flow.system_menu_mode == SYSTEM_MENU_LOAD ? SYSTEM_MENU_LOAD : 0);
+      if ((result & 0xFF) != 0 && GetSystemMenuMode() == SYSTEM_MENU_LOAD &&
+          CampaignProgress().GetMode() == 2) {
         Close(hwnd, s);  // the loaded game is inside an operation: the frame takes it over
       } else {
         Post(hwnd, UM_BK_TOP_MENU);
@@ -382,7 +403,8 @@ void RunStage(win::Hwnd hwnd, BkState* s) {
       Post(hwnd, UM_BK_HQ_MENU);
       break;
     case BK_STAGE_BRIEFING:
-      Post(hwnd, ShowBriefing(hwnd, g_flow.chosen_stage) == -1 ? UM_BK_SELECT_OPERATION : UM_BK_APPOINT);
+      Post(hwnd,
+           ShowBriefing(hwnd, g_flow.chosen_stage) == -1 ? UM_BK_SELECT_OPERATION : UM_BK_APPOINT);
       break;
     case BK_STAGE_APPOINT:
       AppointStage(hwnd);
@@ -431,7 +453,8 @@ void OnLeftButtonDown(win::Hwnd hwnd, BkState* s) {
   FreeHqThumbnail();
   if (!started) return;
   GetShellCalls().RefreshFrameMenuBar();
-  if (win::Hwnd frame = PeekFrameWindow()) win::PostMessage(frame, win::WM_COMMAND, IDM_END_TURN, 0);
+  if (win::Hwnd frame = PeekFrameWindow())
+    win::PostMessage(frame, win::WM_COMMAND, IDM_END_TURN, 0);
   SetReactionNoticeFlag(1);
 }
 
@@ -492,7 +515,8 @@ int GetChosenOperation(int i) { return i >= 0 && i < 3 ? g_flow.final_list[i] : 
 
 const char* GetBkStagePictureName() {
   // The re-equipment stage has no picture of its own: its talk shows over the screen.
-  if (g_flow.stage < 0 || g_flow.stage >= static_cast<int>(std::size(kStagePictures))) return nullptr;
+  if (g_flow.stage < 0 || g_flow.stage >= static_cast<int>(std::size(kStagePictures)))
+    return nullptr;
   return kStagePictures[g_flow.stage];
 }
 

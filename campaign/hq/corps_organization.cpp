@@ -39,13 +39,15 @@ namespace {
 
 using namespace corps_org;
 
-constexpr int kSoundSwitch = 3, kSoundConfirm = 4, kSoundAction = 35, kSoundSelect = 42, kSoundDetail = 48;
+constexpr int kSoundSwitch = 3, kSoundConfirm = 4, kSoundAction = 35, kSoundSelect = 42,
+              kSoundDetail = 48;
 constexpr int kLookNormal = 0, kLookPressed = 1, kLookInactive = 2;
 constexpr int kTextGothic = 1, kTextStyle = 8;
 
-const char* const kMessages[] = {"移動、交換したい部隊を選択して下さい。", "移動させる部隊が選択されていません｡",
-                                 "部隊は２０部隊そろっています。これ以上部隊を配属す", "部隊を交換しました。",
-                                 "部隊を移動させました。"};
+const char* const kMessages[] = {"移動、交換したい部隊を選択して下さい。",
+                                 "移動させる部隊が選択されていません｡",
+                                 "部隊は２０部隊そろっています。これ以上部隊を配属す",
+                                 "部隊を交換しました。", "部隊を移動させました。"};
 constexpr const char* kMessageFullSecondLine = "ることはできません。";
 
 // One panel's troops in the order of unit classes, kNoOrgTroop where empty.
@@ -134,8 +136,8 @@ void DrawCorpsOrgPanel(win::Hwnd window, OrgState* s, int x, int y, int side) {
   for (uint16_t troop : s->lists[side].troops) {
     if (troop == kNoOrgTroop || !t.Attach(troop) || !w.Attach(t.GetWeaponId())) continue;
     const int m = w.GetMapIcon();
-    DrawSprite(picture, x + 22 + kCellPitchX * (cell % 5), y + 176 + kCellPitchY * (cell / 5), s->icons.get(),
-               kIcon * (m % 5), kIcon * (m / 5), kIcon, kIcon, 0);
+    DrawSprite(picture, x + 22 + kCellPitchX * (cell % 5), y + 176 + kCellPitchY * (cell / 5),
+               s->icons.get(), kIcon * (m % 5), kIcon * (m / 5), kIcon, kIcon, 0);
     ++cell;
   }
 }
@@ -152,21 +154,24 @@ void DrawOrgTroopInfo(DibPicture* picture, uint16_t troop, int side) {
   if (troop == kNoOrgTroop || !t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return;
   const int x0 = side == 0 ? kLeftInfoX : kRightInfoX;
   char name[64];
-  DrawTextIntoPicture(picture, x0, 148, WithoutTrailingBlanks(t.GetName(), name, sizeof name), 16, kTextGothic,
-                      kTextStyle);
+  DrawTextIntoPicture(picture, x0, 148, WithoutTrailingBlanks(t.GetName(), name, sizeof name), 16,
+                      kTextGothic, kTextStyle);
   char level[32];
   std::snprintf(level, sizeof level, "Lv.%s", GetLevelDigitText(t.GetLevel()));
   DrawTextIntoPicture(picture, x0 + 8, 164, level, 15, kTextGothic, kTextStyle);
   Weapon w;
   if (w.Attach(t.GetWeaponId()))
-    DrawTextIntoPicture(picture, x0 + 56, 164, UnitClassLabel(w.GetUnitClass()), 16, kTextGothic, kTextStyle);
+    DrawTextIntoPicture(picture, x0 + 56, 164, UnitClassLabel(w.GetUnitClass()), 16, kTextGothic,
+                        kTextStyle);
 }
 
 void DrawCorpsOrgMessage(DibPicture* picture, int message) {
   if (message < 0 || message > ORG_MESSAGE_MOVED) return;
-  DrawTextIntoPicture(picture, kMessageX, kMessageY, kMessages[message], 16, kTextGothic, kTextStyle);
+  DrawTextIntoPicture(picture, kMessageX, kMessageY, kMessages[message], 16, kTextGothic,
+                      kTextStyle);
   if (message == ORG_MESSAGE_CORPS_FULL)
-    DrawTextIntoPicture(picture, kMessageX, kMessageSecondY, kMessageFullSecondLine, 16, kTextGothic, kTextStyle);
+    DrawTextIntoPicture(picture, kMessageX, kMessageSecondY, kMessageFullSecondLine, 16,
+                        kTextGothic, kTextStyle);
 }
 
 void DrawCorpsOrgButtons(OrgState* s, DibPicture* picture) {
@@ -175,8 +180,8 @@ void DrawCorpsOrgButtons(OrgState* s, DibPicture* picture) {
 }
 
 void DrawOrgSwitchButton(OrgState* s, DibPicture* picture, int side) {
-  DrawSprite(picture, side == 0 ? kLeftSwitchX : kRightSwitchX, kSwitchY, Look(s->op2, s->switch_look[side]), 375,
-             0, 48, 24, 0);
+  DrawSprite(picture, side == 0 ? kLeftSwitchX : kRightSwitchX, kSwitchY,
+             Look(s->op2, s->switch_look[side]), 375, 0, 48, 24, 0);
 }
 
 void DrawOrgExchangeButton(OrgState* s) {
@@ -192,7 +197,8 @@ void DrawOrgToLeftButton(OrgState* s) {
 // The whole screen from the background, then to the window.
 void Compose(win::Hwnd dialog, OrgState* s) {
   DibPicture* picture = s->composed.get();
-  CopyPictureRect(picture, 0, 0, picture->GetWidth(), picture->GetHeight(), s->background.get(), 0, 0);
+  CopyPictureRect(picture, 0, 0, picture->GetWidth(), picture->GetHeight(), s->background.get(), 0,
+                  0);
   DrawCorpsOrgPanel(dialog, s, kLeftPanelX, kPanelY, 0);
   DrawCorpsOrgPanel(dialog, s, kRightPanelX, kPanelY, 1);
   DrawOrgSwitchButton(s, picture, 0);
@@ -217,10 +223,14 @@ void FollowMovedSelections(OrgState* s) {
   if (left != kNoOrgTroop && right != kNoOrgTroop) {
     const uint16_t old_left = left, old_right = right;
     const int left_in = TroopCorps(old_left), right_in = TroopCorps(old_right);
-    if (left_in == rc) left = old_right;
-    else if (left_in != lc) left = kNoOrgTroop;
-    if (right_in == lc) right = old_left;
-    else if (right_in != rc) right = kNoOrgTroop;
+    if (left_in == rc)
+      left = old_right;
+    else if (left_in != lc)
+      left = kNoOrgTroop;
+    if (right_in == lc)
+      right = old_left;
+    else if (right_in != rc)
+      right = kNoOrgTroop;
     return;
   }
   for (int side = 0; side < 2; ++side) {
@@ -263,10 +273,12 @@ bool OpenScreen(win::Hwnd dialog, OrgState* s) {
   DrawCommanderPortrait(dialog, s->background.get(), advisor, 20, 368);
   Corps c;
   Commander commander;
-  if (c.Attach(advisor) && c.GetCommander() != Commander::kNone && commander.Attach(c.GetCommander())) {
+  if (c.Attach(advisor) && c.GetCommander() != Commander::kNone &&
+      commander.Attach(c.GetCommander())) {
     char name[64];
     char line[80];
-    std::snprintf(line, sizeof line, "「%s」", WithoutTrailingBlanks(commander.GetName(), name, sizeof name));
+    std::snprintf(line, sizeof line, "「%s」",
+                  WithoutTrailingBlanks(commander.GetName(), name, sizeof name));
     DrawTextIntoPicture(s->background.get(), 120, 377, line, 16, kTextGothic, kTextStyle);
   }
   s->corps[0] = FindUserCorps(dialog, 0, kNoCorps, 2);
@@ -315,16 +327,20 @@ void Press(win::Hwnd dialog, OrgState* s, int* look, int sound) {
 }
 
 void OnButtonDown(win::Hwnd dialog, OrgState* s, win::Point p) {
-  if (kExecute.Contains(p) && s->execute_look != kLookInactive) return Press(dialog, s, &s->execute_look, -1);
-  if (kCancel.Contains(p) && s->cancel_look != kLookInactive) return Press(dialog, s, &s->cancel_look, -1);
+  if (kExecute.Contains(p) && s->execute_look != kLookInactive)
+    return Press(dialog, s, &s->execute_look, -1);
+  if (kCancel.Contains(p) && s->cancel_look != kLookInactive)
+    return Press(dialog, s, &s->cancel_look, -1);
   for (int side = 0; side < 2; ++side)
-    if ((side == 0 ? kLeftSwitch : kRightSwitch).Contains(p) && s->switch_look[side] != kLookInactive)
+    if ((side == 0 ? kLeftSwitch : kRightSwitch).Contains(p) &&
+        s->switch_look[side] != kLookInactive)
       return Press(dialog, s, &s->switch_look[side], kSoundSwitch);
   if (kExchange.Contains(p) && s->exchange_look != kLookInactive)
     return Press(dialog, s, &s->exchange_look, kSoundAction);
   if (kToRight.Contains(p) && s->to_right_look != kLookInactive)
     return Press(dialog, s, &s->to_right_look, kSoundAction);
-  if (kToLeft.Contains(p) && s->to_left_look != kLookInactive) return Press(dialog, s, &s->to_left_look, kSoundAction);
+  if (kToLeft.Contains(p) && s->to_left_look != kLookInactive)
+    return Press(dialog, s, &s->to_left_look, kSoundAction);
   for (int side = 0; side < 2; ++side) {
     const win::Rect portrait = side == 0 ? kLeftPortrait : kRightPortrait;
     if (!portrait.Contains(p)) continue;
@@ -394,8 +410,8 @@ void OnButtonUp(win::Hwnd dialog, OrgState* s, win::Point p) {
     }
   }
   // A release that completes no press puts every pressed button back.
-  for (int* look : {&s->switch_look[0], &s->switch_look[1], &s->exchange_look, &s->to_right_look, &s->to_left_look,
-                    &s->execute_look, &s->cancel_look})
+  for (int* look : {&s->switch_look[0], &s->switch_look[1], &s->exchange_look, &s->to_right_look,
+                    &s->to_left_look, &s->execute_look, &s->cancel_look})
     if (*look == kLookPressed) *look = kLookNormal;
   win::ReleaseCapture();
   if (ended) return;
@@ -406,7 +422,8 @@ void OnButtonUp(win::Hwnd dialog, OrgState* s, win::Point p) {
 void OnMouseMove(win::Hwnd dialog, OrgState* s, win::Point p) {
   const bool over = kLeftPortraitHover.Contains(p) || kRightPortraitHover.Contains(p);
   if (over) {
-    const int x = kLeftPortraitHover.Contains(p) ? kLeftPortraitHover.left : kRightPortraitHover.left;
+    const int x =
+        kLeftPortraitHover.Contains(p) ? kLeftPortraitHover.left : kRightPortraitHover.left;
     if (!s->over_portrait) {
       DrawDetailMark(s->composed.get(), x, kLeftPortraitHover.top);
       BlitImageToWindowAndUpdate(dialog, s->composed.get());
@@ -426,7 +443,8 @@ void CloseScreen(win::Hwnd dialog, OrgState* s) {
   s->composed.reset();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, OrgState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, OrgState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
   switch (msg) {
     case UM_NEXT_STEP:
@@ -453,8 +471,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, OrgState* s, win::Msg msg, win::WPara
 
 }  // namespace
 
-int MoveOrExchangeTroops(win::Hwnd /*window*/, uint16_t left, uint16_t right, int left_corps, int right_corps,
-                         int* message) {
+int MoveOrExchangeTroops(win::Hwnd /*window*/, uint16_t left, uint16_t right, int left_corps,
+                         int right_corps, int* message) {
   Troop t;
   auto move = [&](uint16_t troop, int into) {
     if (CountUndeployedTroops(COUNTRY_STORED_ARMY, into) >= kOrgTroopsPerCorps) {
@@ -491,8 +509,8 @@ int ShowCorpsOrganization(win::Hwnd owner) {
   GameImage().StoreTroops();
   const int32_t money = GetCampaignMoney();
   EnsureScreenTemplates();
-  const intptr_t result =
-      win::DialogBoxParam(GetAppInstance(), IDD_CORPS_ORGANIZATION, owner, CorpsOrganizationDlgProc, 0);
+  const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_CORPS_ORGANIZATION, owner,
+                                              CorpsOrganizationDlgProc, 0);
   if (result != 1) {
     GameImage().RestoreTroops();
     SetCampaignMoney(money);

@@ -14,7 +14,7 @@ constexpr win::Msg UM_CORPS_ORG_REFRESH = win::WM_USER + 32;  // 1056
 
 // The messages under the panels.
 enum OrgMessage {
-  ORG_MESSAGE_CHOOSE = 0,      // choose the troops to move or exchange
+  ORG_MESSAGE_CHOOSE = 0,       // choose the troops to move or exchange
   ORG_MESSAGE_NONE_CHOSEN = 1,  // nothing to move
   ORG_MESSAGE_CORPS_FULL = 2,   // the corps has its 20 troops
   ORG_MESSAGE_EXCHANGED = 3,
@@ -33,13 +33,14 @@ intptr_t CorpsOrganizationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp
 // Moves the one selected troop (kNoOrgTroop for the other side) into the other panel's corps, or
 // exchanges the two: 1 when troops moved, 0 when refused (nothing selected, or a move into a
 // corps that holds 20 stored troops already). The message to show goes to `message`.
-int MoveOrExchangeTroops(win::Hwnd window, uint16_t left, uint16_t right, int left_corps, int right_corps,
-                         int* message);
+int MoveOrExchangeTroops(win::Hwnd window, uint16_t left, uint16_t right, int left_corps,
+                         int right_corps, int* message);
 
 // The places of the screen, in client coordinates.
 namespace corps_org {
 constexpr int kLeftPanelX = 10, kRightPanelX = 366, kPanelY = 8;
-constexpr int kLeftGridX = 32, kRightGridX = 388, kGridY = 184, kCellPitchX = 48, kCellPitchY = 44, kIcon = 40;
+constexpr int kLeftGridX = 32, kRightGridX = 388, kGridY = 184, kCellPitchX = 48, kCellPitchY = 44,
+              kIcon = 40;
 constexpr int kLeftInfoX = 20, kRightInfoX = 376;
 constexpr win::Rect kLeftSwitch{113, 40, 168, 64}, kRightSwitch{469, 40, 524, 64};
 constexpr int kLeftSwitchX = 112, kRightSwitchX = 468, kSwitchY = 40;
@@ -53,6 +54,7 @@ constexpr int kMessageX = 120, kMessageY = 401, kMessageSecondY = 421;
 constexpr win::Point kLeftPickerAt{72, 64}, kRightPickerAt{432, 64};
 // The top-left corner of troop cell i of a panel's grid.
 constexpr win::Point CellAt(int side, int i) {
-  return {(side == 0 ? kLeftGridX : kRightGridX) + kCellPitchX * (i % 5), kGridY + kCellPitchY * (i / 5)};
+  return {(side == 0 ? kLeftGridX : kRightGridX) + kCellPitchX * (i % 5),
+          kGridY + kCellPitchY * (i / 5)};
 }
 }  // namespace corps_org

@@ -59,12 +59,15 @@ void End(win::Hwnd dialog, PickerState* s, int result) {
 
 int Run(win::Hwnd owner, const PickerArgs& args) {
   EnsureScreenTemplates();
-  const intptr_t chosen = win::DialogBoxParam(GetAppInstance(), IDD_CORPS_PICKER, owner, CorpsPickerDlgProc,
-                                              reinterpret_cast<win::LParam>(&args));
+  const intptr_t chosen =
+      win::DialogBoxParam(GetAppInstance(), IDD_CORPS_PICKER, owner, CorpsPickerDlgProc,
+                          reinterpret_cast<win::LParam>(&args));
   return chosen >= 0 && chosen < kCorpsRows ? static_cast<int>(chosen) : kNoCorps;
 }
 
-intptr_t NothingToShow(win::Hwnd dialog, PickerState* s) { return kNoCorps; }  // not reached: the list always opens
+intptr_t NothingToShow(win::Hwnd dialog, PickerState* s) {
+  return kNoCorps;
+}  // not reached: the list always opens
 
 DibPicture* ShownPicture(PickerState* s) { return s->picture.get(); }
 
@@ -74,7 +77,8 @@ void CloseScreen(win::Hwnd dialog, PickerState* s) {
   win::ReleaseCapture();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, PickerState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, PickerState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
   switch (msg) {
     case win::WM_MOUSEMOVE:
@@ -111,7 +115,8 @@ void DrawCorpsPickerRows(win::Hwnd /*window*/, DibPicture* picture, int x, int y
     const bool user = c.Attach(i) && c.GetState() == CORPS_USER;
     const int row_y = y + kCorpsPickerRowHeight * i;
     const int source_y = !user ? kEmptyPlateY : (i == highlighted ? kLitPlateY : kPlateY);
-    CopyPictureRect(picture, x, row_y, kCorpsPickerWidth, kCorpsPickerRowHeight, plates.get(), 0, source_y);
+    CopyPictureRect(picture, x, row_y, kCorpsPickerWidth, kCorpsPickerRowHeight, plates.get(), 0,
+                    source_y);
     if (user && c.GetCommander() != Commander::kNone && commander.Attach(c.GetCommander()))
       DrawTextIntoPicture(picture, x + 5, row_y + 5, commander.GetName(), kNameSize, 1,
                           i == highlighted ? kLitNameStyle : kNameStyle);
@@ -119,7 +124,8 @@ void DrawCorpsPickerRows(win::Hwnd /*window*/, DibPicture* picture, int x, int y
 }
 
 int CorpsPickerHitTest(win::Point mouse, int excluded) {
-  if (mouse.x < 0 || mouse.x >= kCorpsPickerWidth || mouse.y < 0 || mouse.y >= kCorpsPickerHeight) return kNoCorps;
+  if (mouse.x < 0 || mouse.x >= kCorpsPickerWidth || mouse.y < 0 || mouse.y >= kCorpsPickerHeight)
+    return kNoCorps;
   const int corps = mouse.y / kCorpsPickerRowHeight;
   return IsUserCorps(corps) && corps != excluded ? corps : kNoCorps;
 }
@@ -128,7 +134,9 @@ intptr_t CorpsPickerDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win:
   return PictureScreenProc<PickerState>(dialog, msg, wp, lp);
 }
 
-int ShowCorpsPicker(win::Hwnd owner, int x, int y, int corps) { return ShowCorpsPickerExcept(owner, x, y, corps, kNoCorps); }
+int ShowCorpsPicker(win::Hwnd owner, int x, int y, int corps) {
+  return ShowCorpsPickerExcept(owner, x, y, corps, kNoCorps);
+}
 
 int ShowCorpsPickerExcept(win::Hwnd owner, int x, int y, int corps, int excluded) {
   return Run(owner, PickerArgs{x, y, corps, excluded});

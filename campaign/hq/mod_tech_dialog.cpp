@@ -77,8 +77,8 @@ struct ModTechState {
   static constexpr bool kIdleWithoutPicture = true;
   explicit ModTechState(win::LParam) {}
   std::unique_ptr<DibPicture> base, work, flash_save;
-  int weapon = WEAPON_NONE;       // the modification weapon
-  int fresh = WEAPON_NONE;        // the new modified weapon
+  int weapon = WEAPON_NONE;  // the modification weapon
+  int fresh = WEAPON_NONE;   // the new modified weapon
   int remembered[kModTechSlots] = {-1, -1, -1};
   char default_name[25] = {};
   bool applicable[kTechGridPositions] = {};
@@ -94,16 +94,19 @@ struct ModTechState {
 
 ModTechState* g_open = nullptr;
 
-bool Inside(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool Inside(const win::Rect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 void Repaint(win::Hwnd dialog, const win::Rect& r) {
   win::InvalidateRect(dialog, &r, false);
   win::UpdateWindow(dialog);
 }
 
-void Text(win::Hwnd dialog, DibPicture* to, const char* text, const win::Rect& r, int color, int height, int bold,
-          uint32_t format) {
-  DrawTextOnPicture(dialog, to, text, r, 1, color, height, kFaceGothic, bold, format | gdi::DT_SINGLELINE);
+void Text(win::Hwnd dialog, DibPicture* to, const char* text, const win::Rect& r, int color,
+          int height, int bold, uint32_t format) {
+  DrawTextOnPicture(dialog, to, text, r, 1, color, height, kFaceGothic, bold,
+                    format | gdi::DT_SINGLELINE);
 }
 
 void Number(win::Hwnd dialog, DibPicture* to, int value, const win::Rect& r, int height, int bold) {
@@ -131,8 +134,8 @@ Weapon Fresh(ModTechState* s) {
 void SlotIcon(ModTechState* s, int j, int i) {
   const win::Point o = TechGridCell(i);
   const win::Rect& slot = kModTechSlotRects[j];
-  BlitKeyed(s->work.get(), slot.left, slot.top, kTechIconSize, kTechIconSize, GetTechGridBackup(), o.x - kTechGridX,
-            o.y - kTechGridY, kRestoreKey);
+  BlitKeyed(s->work.get(), slot.left, slot.top, kTechIconSize, kTechIconSize, GetTechGridBackup(),
+            o.x - kTechGridX, o.y - kTechGridY, kRestoreKey);
 }
 
 int GridPositionOf(int tech) {
@@ -175,8 +178,9 @@ void DrawModTechStats(win::Hwnd dialog, ModTechState* s) {
   s->ability_count = CollectAbilityIcons(s->fresh, s->abilities);
   std::unique_ptr<DibPicture> icons = LoadDataPicture("Op1_bt4.bmp");
   for (int n = 0; n < s->ability_count; ++n)
-    BlitKeyed(s->work.get(), kAbilityGrid.left + kAbilityIcon * (n % 3), kAbilityGrid.top + kAbilityIcon * (n / 3),
-              kAbilityIcon, kAbilityIcon, icons.get(), kAbilityIcon * s->abilities[n], 0, kSpriteKey);
+    BlitKeyed(s->work.get(), kAbilityGrid.left + kAbilityIcon * (n % 3),
+              kAbilityGrid.top + kAbilityIcon * (n / 3), kAbilityIcon, kAbilityIcon, icons.get(),
+              kAbilityIcon * s->abilities[n], 0, kSpriteKey);
   Repaint(dialog, kAbilityGrid);
   DrawModificationSpecBars(dialog, s->work.get(), s->fresh);
 }
@@ -214,11 +218,14 @@ bool OpenScreen(win::Hwnd dialog, ModTechState* s) {
 
   CreateBitmapButton(dialog, kOk, kModTechOk.x, kModTechOk.y);
   CreateBitmapButton(dialog, kCancel, kModTechCancel.x, kModTechCancel.y);
-  Sprite(s->base.get(), "Op2_bt1.bmp", 268, 24, 56, 24, kModTechNameButton.left, kModTechNameButton.top);
+  Sprite(s->base.get(), "Op2_bt1.bmp", 268, 24, 56, 24, kModTechNameButton.left,
+         kModTechNameButton.top);
   const int level = w.GetTechLevel();
   Number(dialog, s->base.get(), level, kLevelRect, 20, 1);
-  Text(dialog, s->base.get(), UnitClassLabel(w.GetUnitClass()), kClassRect, 0, 15, 1, gdi::DT_CENTER);
-  CopyPictureRect(s->work.get(), 0, 0, s->base->GetWidth(), s->base->GetHeight(), s->base.get(), 0, 0);
+  Text(dialog, s->base.get(), UnitClassLabel(w.GetUnitClass()), kClassRect, 0, 15, 1,
+       gdi::DT_CENTER);
+  CopyPictureRect(s->work.get(), 0, 0, s->base->GetWidth(), s->base->GetHeight(), s->base.get(), 0,
+                  0);
   Sprite(s->work.get(), "Op2_bt4.bmp", 200, 224, 200, 24, 36, 40);
   DrawTechGrid(dialog);
 
@@ -230,10 +237,11 @@ bool OpenScreen(win::Hwnd dialog, ModTechState* s) {
     s->applicable[i] = t >= 0 && tech.Attach(t) && tech.GetLevel() >= level;
     if (s->applicable[i] || GetTechGridBackup() == nullptr) continue;
     const win::Point o = TechGridCell(i);
-    BlitKeyed(GetTechGridBackup(), o.x - kTechGridX, o.y - kTechGridY, kTechIconSize, kTechIconSize, marks.get(), 208,
-              0, kSpriteKey);
+    BlitKeyed(GetTechGridBackup(), o.x - kTechGridX, o.y - kTechGridY, kTechIconSize, kTechIconSize,
+              marks.get(), 208, 0, kSpriteKey);
   }
-  CopyPictureRect(s->work.get(), kTechGridX, kTechGridY, kTechGridWidth, kGridRestoreHeight, GetTechGridBackup(), 0, 0);
+  CopyPictureRect(s->work.get(), kTechGridX, kTechGridY, kTechGridWidth, kGridRestoreHeight,
+                  GetTechGridBackup(), 0, 0);
 
   Weapon fresh;
   s->fresh = fresh.AllocateModified(COUNTRY_STORED_ARMY);
@@ -262,7 +270,8 @@ bool OpenScreen(win::Hwnd dialog, ModTechState* s) {
   fresh.SetName(s->default_name);
   DrawName(dialog, s);
   if (s->weapon >= kWeaponTypeCount) {
-    Sprite(s->base.get(), "Op2_bt5.bmp", 0, 0, 48, 24, kModTechDeleteButton.left, kModTechDeleteButton.top);
+    Sprite(s->base.get(), "Op2_bt5.bmp", 0, 0, 48, 24, kModTechDeleteButton.left,
+           kModTechDeleteButton.top);
     Restore(s, kModTechDeleteButton.left, kModTechDeleteButton.top, 48, 24);
     for (int j = 0; j < kModTechSlots; ++j)
       if (s->remembered[j] >= 0) fresh.SetTechId(j, static_cast<uint16_t>(s->remembered[j]));
@@ -292,7 +301,8 @@ void ApplyTech(win::Hwnd dialog, ModTechState* s, int i) {
   int check = CheckTechApplication(s->fresh, t, false);
   if (check == TECH_CHECK_IN_SLOT || check == TECH_CHECK_NO_FREE_SLOT) return;
   if (check == TECH_CHECK_REPEATS_ABILITY) {
-    if (!Confirm(dialog, "この改造技術の効果はすでに", "備わっていますが、改造しま", "すか？")) return;
+    if (!Confirm(dialog, "この改造技術の効果はすでに", "備わっていますが、改造しま", "すか？"))
+      return;
     check = CheckTechApplication(s->fresh, t, true);
   }
   if (check != TECH_CHECK_APPLY) {
@@ -304,8 +314,9 @@ void ApplyTech(win::Hwnd dialog, ModTechState* s, int i) {
   SlotIcon(s, j, i);
   Weapon w = Fresh(s);
   w.SetTechId(j, static_cast<uint16_t>(t));
-  Repaint(dialog, {kModTechSlotRects[j].left, kModTechSlotRects[j].top, kModTechSlotRects[j].left + kTechIconSize,
-                   kModTechSlotRects[j].top + kTechIconSize});
+  Repaint(dialog,
+          {kModTechSlotRects[j].left, kModTechSlotRects[j].top,
+           kModTechSlotRects[j].left + kTechIconSize, kModTechSlotRects[j].top + kTechIconSize});
   s->last_slot = j;
   StartSlotFlash(dialog, s);
   DrawPrice(dialog, s);
@@ -330,7 +341,8 @@ bool RemoveTechFromSlot(win::Hwnd dialog, ModTechState* s, int x, int y) {
 }
 
 void PressNameButton(win::Hwnd dialog, ModTechState* s) {
-  Sprite(s->work.get(), "Op2_bt2.bmp", 268, 24, 56, 24, kModTechNameButton.left, kModTechNameButton.top);
+  Sprite(s->work.get(), "Op2_bt2.bmp", 268, 24, 56, 24, kModTechNameButton.left,
+         kModTechNameButton.top);
   Repaint(dialog, {kModTechNameButton.left, kModTechNameButton.top, kModTechNameButton.left + 56,
                    kModTechNameButton.top + 24});
   PlayEffect(kSoundName);
@@ -347,9 +359,10 @@ void PressNameButton(win::Hwnd dialog, ModTechState* s) {
 }
 
 void DeleteButtonLook(win::Hwnd dialog, ModTechState* s, int sy) {
-  Sprite(s->work.get(), "Op2_bt5.bmp", 0, sy, 48, 24, kModTechDeleteButton.left, kModTechDeleteButton.top);
-  Repaint(dialog, {kModTechDeleteButton.left, kModTechDeleteButton.top, kModTechDeleteButton.left + 48,
-                   kModTechDeleteButton.top + 24});
+  Sprite(s->work.get(), "Op2_bt5.bmp", 0, sy, 48, 24, kModTechDeleteButton.left,
+         kModTechDeleteButton.top);
+  Repaint(dialog, {kModTechDeleteButton.left, kModTechDeleteButton.top,
+                   kModTechDeleteButton.left + 48, kModTechDeleteButton.top + 24});
 }
 
 // Deletes the modified weapon being changed, and the stored troops that use it once the player
@@ -405,13 +418,16 @@ void OnRightButton(win::Hwnd dialog, ModTechState* s, int x, int y) {
   if (RemoveTechFromSlot(dialog, s, x, y)) return;
   if (s->last_slot < 0) return;
   const int i = TechGridPressAt(x, y);
-  if (i < 0 || GetTechGridEntry(i) < 0 || Fresh(s).GetTechId(s->last_slot) != GetTechGridEntry(i)) return;
+  if (i < 0 || GetTechGridEntry(i) < 0 || Fresh(s).GetTechId(s->last_slot) != GetTechGridEntry(i))
+    return;
   const win::Rect& slot = kModTechSlotRects[s->last_slot];
   win::SendMessage(dialog, win::WM_LBUTTONDOWN, 0, win::MakeLParam(slot.left + 1, slot.top + 1));
 }
 
 // The cursor frame from "Op2_bt4.bmp" at (x, y) of the working picture.
-void CursorAt(ModTechState* s, int x, int y) { Sprite(s->work.get(), "Op2_bt4.bmp", 228, 60, 32, 32, x, y); }
+void CursorAt(ModTechState* s, int x, int y) {
+  Sprite(s->work.get(), "Op2_bt4.bmp", 228, 60, 32, 32, x, y);
+}
 
 void OnMouseMove(win::Hwnd dialog, ModTechState* s, win::LParam lp) {
   const int x = win::GetXParam(lp), y = win::GetYParam(lp);
@@ -423,14 +439,15 @@ void OnMouseMove(win::Hwnd dialog, ModTechState* s, win::LParam lp) {
   if (slot >= 0) {
     if (!s->slot_hover) {
       const int i = GridPositionOf(w.GetTechId(slot));
-      CopyPictureRect(s->work.get(), kTechGridX, kTechGridY, kTechGridWidth, kTechGridHeight, GetTechGridBackup(), 0,
-                      0);
+      CopyPictureRect(s->work.get(), kTechGridX, kTechGridY, kTechGridWidth, kTechGridHeight,
+                      GetTechGridBackup(), 0, 0);
       if (i >= 0) {
         const win::Point o = TechGridCell(i);
         CursorAt(s, o.x, o.y);
       }
       CursorAt(s, kModTechSlotRects[slot].left, kModTechSlotRects[slot].top);
-      Repaint(dialog, {kTechGridX, kTechGridY, kTechGridX + kTechGridWidth, kTechGridY + kTechGridHeight});
+      Repaint(dialog,
+              {kTechGridX, kTechGridY, kTechGridX + kTechGridWidth, kTechGridY + kTechGridHeight});
       Repaint(dialog, kSlotsRepaint);
       PlayEffect(kSoundHover);
       DrawTechDetails(dialog, i);
@@ -490,11 +507,13 @@ void SlotFlashTimerProc(win::Hwnd dialog, win::Msg msg, uintptr_t, uint32_t) {
   if (s->flash == 1) {
     s->flash_save = MakeScreenPicture(dialog, a.Width(), a.Height());
     CopyPictureRect(s->flash_save.get(), 0, 0, a.Width(), a.Height(), s->work.get(), a.left, a.top);
-    Sprite(s->work.get(), "Op2_bt5.bmp", 152, 60 + 64 * (s->last_slot < 0 ? 0 : s->last_slot), a.Width(), a.Height(),
-           a.left, a.top);
+    Sprite(s->work.get(), "Op2_bt5.bmp", 152, 60 + 64 * (s->last_slot < 0 ? 0 : s->last_slot),
+           a.Width(), a.Height(), a.left, a.top);
     s->flash = 2;
   } else {
-    if (s->flash_save) CopyPictureRect(s->work.get(), a.left, a.top, a.Width(), a.Height(), s->flash_save.get(), 0, 0);
+    if (s->flash_save)
+      CopyPictureRect(s->work.get(), a.left, a.top, a.Width(), a.Height(), s->flash_save.get(), 0,
+                      0);
     s->flash_save.reset();
     s->flash = 0;
     win::KillTimer(dialog, TIMER_MENU_ANIMATION);
@@ -524,7 +543,8 @@ void CloseScreen(win::Hwnd dialog, ModTechState* s) {
   g_open = nullptr;
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, ModTechState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, ModTechState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   switch (msg) {
     case win::WM_LBUTTONDOWN:
       OnLeftButton(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
@@ -564,16 +584,13 @@ intptr_t ModTechDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LPa
 }
 
 int RunModTechDialog(win::Hwnd tab) {
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_SCREEN_EX, tab, ModTechDlgProc, 0));
+  return static_cast<int>(
+      win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_SCREEN_EX, tab, ModTechDlgProc, 0));
 }
 
-int GetModTechNewWeapon() {
-  return g_open ? g_open->fresh : WEAPON_NONE;
-}
+int GetModTechNewWeapon() { return g_open ? g_open->fresh : WEAPON_NONE; }
 int GetModTechFlashPhase() { return g_open ? g_open->flash : 0; }
-int GetModTechLastSlot() {
-  return g_open ? g_open->last_slot : -1;
-}
+int GetModTechLastSlot() { return g_open ? g_open->last_slot : -1; }
 
 namespace {
 const StateReset kCampaignHqModTechDialogReset(ResetStage::kAreas, [] { g_open = nullptr; });

@@ -24,8 +24,8 @@ struct AbilityKind {
   int ability;
   int kind;
 };
-constexpr AbilityKind kAbilityKinds[] = {{0, 7},  {1, 5},   {2, 6},   {3, 8},   {4, 9},
-                                         {8, 16}, {9, 15},  {10, 17}, {11, 18}, {12, 22}};
+constexpr AbilityKind kAbilityKinds[] = {{0, 7},  {1, 5},  {2, 6},   {3, 8},   {4, 9},
+                                         {8, 16}, {9, 15}, {10, 17}, {11, 18}, {12, 22}};
 
 bool HasTechInSlots(const Weapon& w, int tech) {
   for (int j = 0; j < kModTechSlots; ++j)
@@ -97,12 +97,17 @@ int CheckTechApplication(int weapon, int tech, bool repeat_confirmed) {
 
 const char* TechCheckMessage(int check) {
   switch (check) {
-    case TECH_CHECK_SAME_GROUP: return "既にこれと同じ種類の改造技術が施されています";
-    case TECH_CHECK_SAME_MULTI_ATTACK: return "同じタイプの特性を持っています。効果はありません";
+    case TECH_CHECK_SAME_GROUP:
+      return "既にこれと同じ種類の改造技術が施されています";
+    case TECH_CHECK_SAME_MULTI_ATTACK:
+      return "同じタイプの特性を持っています。効果はありません";
     case TECH_CHECK_NO_INDIRECT_ARM:
-    case TECH_CHECK_NO_ARMS: return "有用な武器を持っていません。改造効果はありません。";
-    case TECH_CHECK_HAS_LONG_RANGE: return "同じタイプの特性を持っています。改造できません。";
-    default: return nullptr;
+    case TECH_CHECK_NO_ARMS:
+      return "有用な武器を持っていません。改造効果はありません。";
+    case TECH_CHECK_HAS_LONG_RANGE:
+      return "同じタイプの特性を持っています。改造できません。";
+    default:
+      return nullptr;
   }
 }
 
@@ -130,7 +135,8 @@ int ClearTroopsOfWeapon(int weapon) {
   int n = 0;
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
-    if (!t.Attach(i) || t.GetWeaponId() != weapon || t.GetCountry() != COUNTRY_STORED_ARMY) continue;
+    if (!t.Attach(i) || t.GetWeaponId() != weapon || t.GetCountry() != COUNTRY_STORED_ARMY)
+      continue;
     t.Clear(i);
     ++n;
   }

@@ -23,13 +23,47 @@ constexpr int kGrantedSum = 1000;
 constexpr int kGrantedSumAlso = 30000;
 constexpr int kFaceGothic = 2;
 
-constexpr const char* kLabels[kLastKind + 1] = {
-    nullptr, nullptr, "射程", "移動距離", nullptr, "スティルス能力追加", "ｽﾃｨﾙｽ消去能力追加", "潜水能力の追加",
-    "潜水打ち消し能力追加", "占領能力の追加", "補充能力の増加", "索敵範囲", "弾数", "価格", "対ﾐｻｲﾙ防御力",
-    "VTOL機能をもつ", "空母着艦能力の付加", "不意打ちを受けない", "必ず先制攻撃", "反撃を受けない", "2回行動",
-    "目標と隣接敵に攻撃", "燃料無制限", "ｸﾘﾃｨｶﾙﾋｯﾄの確率Up", "移動時に経験値入手", "ゾック無視", nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "長距離攻撃が可能", "移動後攻撃が可能",
-    "隣接する部隊に補充可", "自己回復(燃料)", "自己回復(弾数)", "自己回復(機数)", "全補充"};
+constexpr const char* kLabels[kLastKind + 1] = {nullptr,
+                                                nullptr,
+                                                "射程",
+                                                "移動距離",
+                                                nullptr,
+                                                "スティルス能力追加",
+                                                "ｽﾃｨﾙｽ消去能力追加",
+                                                "潜水能力の追加",
+                                                "潜水打ち消し能力追加",
+                                                "占領能力の追加",
+                                                "補充能力の増加",
+                                                "索敵範囲",
+                                                "弾数",
+                                                "価格",
+                                                "対ﾐｻｲﾙ防御力",
+                                                "VTOL機能をもつ",
+                                                "空母着艦能力の付加",
+                                                "不意打ちを受けない",
+                                                "必ず先制攻撃",
+                                                "反撃を受けない",
+                                                "2回行動",
+                                                "目標と隣接敵に攻撃",
+                                                "燃料無制限",
+                                                "ｸﾘﾃｨｶﾙﾋｯﾄの確率Up",
+                                                "移動時に経験値入手",
+                                                "ゾック無視",
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                "長距離攻撃が可能",
+                                                "移動後攻撃が可能",
+                                                "隣接する部隊に補充可",
+                                                "自己回復(燃料)",
+                                                "自己回復(弾数)",
+                                                "自己回復(機数)",
+                                                "全補充"};
 
 std::vector<ModificationEffectLine> g_lines;
 
@@ -64,21 +98,21 @@ int DescribeModificationEffect(win::Hwnd window, int kind, int weapon, int first
     std::snprintf(text, sizeof text, "%s", label);
   } else {
     const bool percent = kind == kPriceKind || kind == kMissileDefenceKind;
-    std::snprintf(text, sizeof text, "%s %s%d%s", label, sum > 0 ? "+" : "", sum, percent ? "%" : "");
+    std::snprintf(text, sizeof text, "%s %s%d%s", label, sum > 0 ? "+" : "", sum,
+                  percent ? "%" : "");
   }
   line.text = text;
   line.drawn = sum != 0;
   if (line.drawn && GetTechGridWorking() != nullptr) {
     const win::Rect r{line.x, line.y, line.x + kLineWidth, line.y + kLineHeight};
-    DrawTextOnPicture(window, GetTechGridWorking(), text, r, 1, 0, 14, kFaceGothic, 0, gdi::DT_LEFT | gdi::DT_SINGLELINE);
+    DrawTextOnPicture(window, GetTechGridWorking(), text, r, 1, 0, 14, kFaceGothic, 0,
+                      gdi::DT_LEFT | gdi::DT_SINGLELINE);
   }
   g_lines.push_back(line);
   return 0;
 }
 
-const std::vector<ModificationEffectLine>& GetModificationEffectLines() {
-  return g_lines;
-}
+const std::vector<ModificationEffectLine>& GetModificationEffectLines() { return g_lines; }
 
 namespace {
 const StateReset kCampaignHqModificationEffectsReset(ResetStage::kAreas, [] { g_lines.clear(); });

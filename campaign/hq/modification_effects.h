@@ -26,4 +26,3 @@ struct ModificationEffectLine {
 int DescribeModificationEffect(win::Hwnd window, int kind, int weapon, int first);
 // The label of an effect kind, or null for a kind without one.
 const char* ModificationEffectLabel(int kind);
-

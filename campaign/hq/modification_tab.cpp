@@ -69,7 +69,8 @@ bool OpenScreen(win::Hwnd dialog, ModificationState* s) {
             weapon_list::kArrowHeight, inactive, 360, 120, kSpriteKey);
   BlitKeyed(background, weapon_list::kArrowX, weapon_list::kDownArrowY, weapon_list::kArrowWidth,
             weapon_list::kArrowHeight, inactive, 384, 120, kSpriteKey);
-  CopyPictureRect(GetStrengthenWorking(), 0, 0, background->GetWidth(), background->GetHeight(), background, 0, 0);
+  CopyPictureRect(GetStrengthenWorking(), 0, 0, background->GetWidth(), background->GetHeight(),
+                  background, 0, 0);
   DrawStrengthenTabBar(dialog, STRENGTHEN_MODIFICATION);
   DrawStrengthenMoney(dialog);
   win::SendMessage(dialog, win::WM_LBUTTONDOWN, 0, win::MakeLParam(kChooseClassX, kKeepClassY));
@@ -113,7 +114,8 @@ void OnLeftButton(win::Hwnd dialog, ModificationState* s, int x, int y) {
 intptr_t NothingToShow(win::Hwnd, ModificationState*) { return 0; }
 
 DibPicture* ShownPicture(ModificationState* s) {
-  return s->dialog != nullptr && GetStrengthenWindow() == s->dialog ? GetStrengthenWorking() : nullptr;
+  return s->dialog != nullptr && GetStrengthenWindow() == s->dialog ? GetStrengthenWorking()
+                                                                    : nullptr;
 }
 
 void CloseScreen(win::Hwnd dialog, ModificationState* s) {
@@ -126,7 +128,8 @@ void CloseScreen(win::Hwnd dialog, ModificationState* s) {
   EndStrengthenSession(dialog);
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, ModificationState* s, win::Msg msg, win::WParam, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, ModificationState* s, win::Msg msg, win::WParam,
+                         win::LParam lp) {
   switch (msg) {
     case win::WM_LBUTTONDOWN:
       if (s->input == 1) OnLeftButton(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
@@ -158,7 +161,8 @@ void HighlightNewModifiedWeapon(win::Hwnd window) {
   s->cell_at = WeaponCellOrigin((n - 1) % kWeaponListPage);
   const win::Point o = s->cell_at;
   s->cell = MakeScreenPicture(window, weapon_list::kCellWidth, weapon_list::kCellHeight);
-  CopyPictureRect(s->cell.get(), 0, 0, weapon_list::kCellWidth, weapon_list::kCellHeight, work, o.x, o.y);
+  CopyPictureRect(s->cell.get(), 0, 0, weapon_list::kCellWidth, weapon_list::kCellHeight, work, o.x,
+                  o.y);
   Sprite(work, "Op2_bt5.bmp", 0, 72, weapon_list::kCellWidth, weapon_list::kCellHeight, o.x, o.y);
   Repaint(window, {o.x, o.y, o.x + weapon_list::kCellWidth, o.y + weapon_list::kCellHeight});
   PlayEffect(kSoundNewWeapon);
@@ -169,8 +173,8 @@ void EndNewWeaponHighlight(win::Hwnd window) {
   if (ModificationState* s = StateOf(window)) {
     const win::Point o = s->cell_at;
     if (s->cell && GetStrengthenWorking() != nullptr) {
-      CopyPictureRect(GetStrengthenWorking(), o.x, o.y, weapon_list::kCellWidth, weapon_list::kCellHeight,
-                      s->cell.get(), 0, 0);
+      CopyPictureRect(GetStrengthenWorking(), o.x, o.y, weapon_list::kCellWidth,
+                      weapon_list::kCellHeight, s->cell.get(), 0, 0);
       Repaint(window, {o.x, o.y, o.x + weapon_list::kCellWidth, o.y + weapon_list::kCellHeight});
     }
     s->cell.reset();

@@ -58,11 +58,14 @@ int PriceTimesTen(int weapon) {
 // The picker's normal look and the inactive arrows go into the background.
 void DrawStaticLooks() {
   DibPicture* background = GetStrengthenBackground();
-  DrawSprite(background, strengthen::kPickerX, strengthen::kPickerY, GetStrengthenSheet("Op2_bt1.bmp"), 376, 0,
-             strengthen::kPickerWidth, strengthen::kPickerHeight, SPRITE_KEY_INDEX);
+  DrawSprite(background, strengthen::kPickerX, strengthen::kPickerY,
+             GetStrengthenSheet("Op2_bt1.bmp"), 376, 0, strengthen::kPickerWidth,
+             strengthen::kPickerHeight, SPRITE_KEY_INDEX);
   DibPicture* inactive = GetStrengthenSheet("Op2_bt3.bmp");
-  DrawSprite(background, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive, 384, 120, 24, 48, SPRITE_KEY_INDEX);
-  DrawSprite(background, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48, SPRITE_KEY_INDEX);
+  DrawSprite(background, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive, 384, 120, 24, 48,
+             SPRITE_KEY_INDEX);
+  DrawSprite(background, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48,
+             SPRITE_KEY_INDEX);
 }
 
 bool OpenScreen(win::Hwnd dialog, ProductionState* s) {
@@ -73,7 +76,8 @@ bool OpenScreen(win::Hwnd dialog, ProductionState* s) {
   UpdateUnitClassTabs(dialog, WEAPON_LIST_ALL);
   DrawStaticLooks();
   DibPicture* background = GetStrengthenBackground();
-  CopyPictureRect(GetStrengthenWorking(), 0, 0, background->GetWidth(), background->GetHeight(), background, 0, 0);
+  CopyPictureRect(GetStrengthenWorking(), 0, 0, background->GetWidth(), background->GetHeight(),
+                  background, 0, 0);
   DrawStrengthenTabBar(dialog, STRENGTHEN_PRODUCTION);
   DrawStrengthenMoney(dialog);
   DrawProductionCorps(dialog, s->corps);
@@ -92,7 +96,8 @@ void PressWeapon(win::Hwnd dialog, const ProductionState* s, int weapon) {
   } else {
     ShowGameMessage(dialog, -1, "資金が足りません。");
   }
-  const uint32_t delay = GetWeaponDetailMode() == WEAPON_DETAIL_PRODUCE ? kWeaponDetailDelayMs : kRefusalDetailDelayMs;
+  const uint32_t delay =
+      GetWeaponDetailMode() == WEAPON_DETAIL_PRODUCE ? kWeaponDetailDelayMs : kRefusalDetailDelayMs;
   PostMessageDelayed(dialog, delay, UM_OPEN_WEAPON_DETAIL, 0, weapon);
 }
 
@@ -114,18 +119,21 @@ void OnPress(win::Hwnd dialog, ProductionState* s, int x, int y) {
   }
   if (!strengthen::kGridArea.Contains({x, y})) return;
   const int cell = TroopCellAt(x, y, CountCorpsTroops(s->corps), 39);
-  if (cell >= 0 && GetCorpsPanelTroop(cell) >= 0) ShowTroopDetails(dialog, GetCorpsPanelTroop(cell));
+  if (cell >= 0 && GetCorpsPanelTroop(cell) >= 0)
+    ShowTroopDetails(dialog, GetCorpsPanelTroop(cell));
 }
 
 intptr_t NothingToShow(win::Hwnd, ProductionState*) { return 0; }
 
 DibPicture* ShownPicture(ProductionState* s) {
-  return s->window != nullptr && GetStrengthenWindow() == s->window ? GetStrengthenWorking() : nullptr;
+  return s->window != nullptr && GetStrengthenWindow() == s->window ? GetStrengthenWorking()
+                                                                    : nullptr;
 }
 
 void CloseScreen(win::Hwnd dialog, ProductionState*) { EndStrengthenSession(dialog); }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, ProductionState* s, win::Msg msg, win::WParam, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, ProductionState* s, win::Msg msg, win::WParam,
+                         win::LParam lp) {
   switch (msg) {
     case win::WM_CLOSE:
       win::EndDialog(dialog, 1);
@@ -134,7 +142,9 @@ intptr_t OnScreenMessage(win::Hwnd dialog, ProductionState* s, win::Msg msg, win
       return DrawBitmapButton(dialog, reinterpret_cast<const win::DrawItemStruct*>(lp));
     case win::WM_MOUSEMOVE: {
       const win::Point p{win::GetXParam(lp), win::GetYParam(lp)};
-      HoverFaceTile(dialog, {strengthen::kFaceX, strengthen::kFaceY, strengthen::kFaceX + 84, strengthen::kFaceY + 96},
+      HoverFaceTile(dialog,
+                    {strengthen::kFaceX, strengthen::kFaceY, strengthen::kFaceX + 84,
+                     strengthen::kFaceY + 96},
                     GetStrengthenWorking(), lp, s->corps);
       HandleStrengthenHover(dialog, p, s->corps);
       return 1;
@@ -189,7 +199,8 @@ int ProduceTroops(int count) {
   for (int slot = 0; slot < kWeaponListPage; ++slot) {
     const int k = GetWeaponListPageTop() + slot;
     if (k >= GetWeaponListCount()) break;
-    if (PriceTimesTen(GetWeaponListEntry(k)) > GetCampaignMoney()) DrawWeaponListPrice(window, slot, 2);
+    if (PriceTimesTen(GetWeaponListEntry(k)) > GetCampaignMoney())
+      DrawWeaponListPrice(window, slot, 2);
   }
   DrawProductionCorps(window, corps);
   return 1;

@@ -43,11 +43,14 @@ struct ReequipState {
   int selected_troop = -1;
   int selected_cell = -1;
   int mode = REEQUIP_ONE_TROOP;
-  int match[kReequipCells] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int match[kReequipCells] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                              -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int hovered_weapon = -1;
 };
 
-ReequipState* StateOf(win::Hwnd window) { return PictureScreenState<ReequipState>(window, ReequipDlgProc); }
+ReequipState* StateOf(win::Hwnd window) {
+  return PictureScreenState<ReequipState>(window, ReequipDlgProc);
+}
 // The tab open as the section's tab, or null.
 ReequipState* OpenReequipTab() { return StateOf(GetStrengthenWindow()); }
 
@@ -66,19 +69,27 @@ int WeaponOf(int troop) {
   return troop >= 0 && t.Attach(troop) && t.GetWeaponId() != TROOP_NONE ? t.GetWeaponId() : -1;
 }
 
-void Sprite(const char* sheet, int sx, int sy, int w, int h, int x, int y, int key, DibPicture* into) {
+void Sprite(const char* sheet, int sx, int sy, int w, int h, int x, int y, int key,
+            DibPicture* into) {
   DrawSprite(into, x, y, GetStrengthenSheet(sheet), sx, sy, w, h, key);
 }
 
-void RestoreArea(int x, int y, int w, int h) { RestoreFrom(Working(), Background(), x, y, w, h, SPRITE_KEY_INDEX); }
-void Repaint(win::Hwnd window, const win::Rect& r) { RepaintArea(window, r.left, r.top, r.Width(), r.Height()); }
+void RestoreArea(int x, int y, int w, int h) {
+  RestoreFrom(Working(), Background(), x, y, w, h, SPRITE_KEY_INDEX);
+}
+void Repaint(win::Hwnd window, const win::Rect& r) {
+  RepaintArea(window, r.left, r.top, r.Width(), r.Height());
+}
 
 // The troop grid without any frame or overlay, from the backup the painter made.
-void RestoreGrid() { CopyPictureRect(Working(), kGridX, kGridY, kGridWidth, kGridHeight, GetTroopGridBackup(), 0, 0); }
+void RestoreGrid() {
+  CopyPictureRect(Working(), kGridX, kGridY, kGridWidth, kGridHeight, GetTroopGridBackup(), 0, 0);
+}
 
 void DrawModeButton(int mode, bool pressed) {
   const int sy = mode == REEQUIP_ONE_TROOP ? 216 : 236;
-  const win::Rect& r = mode == REEQUIP_ONE_TROOP ? reequip::kOneTroopButton : reequip::kAllTroopsButton;
+  const win::Rect& r =
+      mode == REEQUIP_ONE_TROOP ? reequip::kOneTroopButton : reequip::kAllTroopsButton;
   Sprite(pressed ? "Op2_bt2.bmp" : "Op2_bt1.bmp", 200, sy, 100, 20, r.left, r.top, SPRITE_KEY_INDEX,
          pressed ? Working() : Background());
 }
@@ -90,8 +101,10 @@ void DrawStaticLooks() {
   Sprite("Op2_bt1.bmp", 376, 0, 48, 24, kPickerX, kPickerY, SPRITE_KEY_INDEX, bg);
   DrawModeButton(REEQUIP_ONE_TROOP, false);
   DrawModeButton(REEQUIP_ALL_TROOPS, false);
-  Sprite("Op2_bt3.bmp", 384, 120, 24, 48, weapon_list::kArrowX, weapon_list::kDownArrowY, SPRITE_KEY_INDEX, bg);
-  Sprite("Op2_bt3.bmp", 360, 120, 24, 48, weapon_list::kArrowX, weapon_list::kUpArrowY, SPRITE_KEY_INDEX, bg);
+  Sprite("Op2_bt3.bmp", 384, 120, 24, 48, weapon_list::kArrowX, weapon_list::kDownArrowY,
+         SPRITE_KEY_INDEX, bg);
+  Sprite("Op2_bt3.bmp", 360, 120, 24, 48, weapon_list::kArrowX, weapon_list::kUpArrowY,
+         SPRITE_KEY_INDEX, bg);
 }
 
 // A synthetic press choosing the selected troop's class afresh (the only one available).
@@ -112,7 +125,8 @@ void RecolourReequipPrices(win::Hwnd window, const ReequipState& t) {
 void DrawSelectedLine(win::Hwnd window, const ReequipState& t) {
   if (t.selected_troop < 0 || t.selected_cell < 0) return;
   const win::Point o = TroopCellOrigin(t.selected_cell);
-  CopyPictureRect(Working(), o.x, o.y, kCellSize, kCellSize, GetTroopGridBackup(), o.x - kGridX, o.y - kGridY);
+  CopyPictureRect(Working(), o.x, o.y, kCellSize, kCellSize, GetTroopGridBackup(), o.x - kGridX,
+                  o.y - kGridY);
   DrawTroopInfoLine(window, t.selected_cell, t.selected_troop, 0);
 }
 
@@ -172,8 +186,8 @@ void PressWeapon(win::Hwnd window, const ReequipState& t, int weapon) {
   } else {
     ShowGameMessage(window, -1, "資金が足りません。");
   }
-  PostMessageDelayed(window, GetWeaponDetailMode() == WEAPON_DETAIL_REEQUIP ? 270 : 10, UM_OPEN_WEAPON_DETAIL, 0,
-                     weapon);
+  PostMessageDelayed(window, GetWeaponDetailMode() == WEAPON_DETAIL_REEQUIP ? 270 : 10,
+                     UM_OPEN_WEAPON_DETAIL, 0, weapon);
 }
 
 void PressTroopCell(win::Hwnd window, ReequipState& t, int cell) {
@@ -201,7 +215,8 @@ void PressTroopCell(win::Hwnd window, ReequipState& t, int cell) {
 int PressedCell(int x, int y, int count) {
   for (int i = 0; i < count && i < kGridCells; ++i) {
     const win::Point o = TroopCellOrigin(i);
-    if (win::Rect{o.x, o.y, o.x + reequip::kPressCellWidth, o.y + reequip::kPressCellHeight}.Contains({x, y}))
+    if (win::Rect{o.x, o.y, o.x + reequip::kPressCellWidth, o.y + reequip::kPressCellHeight}
+            .Contains({x, y}))
       return i;
   }
   return -1;
@@ -259,7 +274,6 @@ void OnMouseMove(win::Hwnd window, ReequipState& t, win::LParam lp) {
   Repaint(window, {28, 288, 248, 465});
 }
 
-
 void DrawCorps(win::Hwnd window, ReequipState& t, int corps) {
   t.corps = corps;
   const int count = PlaceCorpsPanel(window, corps);
@@ -297,9 +311,9 @@ void MarkTargets(win::Hwnd window, ReequipState& t) {
   for (int cell = 0; cell < kReequipCells; ++cell) cells[cell] = GetCorpsPanelTroop(cell);
   const int count = BuildReequipMatchList(cells, WeaponOf(t.selected_troop), t.match);
   const int trade_in = TradeInValue(t.selected_troop);
-  const int reached = t.hovered_weapon >= 0
-                          ? ReequipReach(GetCampaignMoney(), trade_in, PriceOf(t.hovered_weapon), count)
-                          : count;
+  const int reached = t.hovered_weapon >= 0 ? ReequipReach(GetCampaignMoney(), trade_in,
+                                                           PriceOf(t.hovered_weapon), count)
+                                            : count;
   for (int i = 0; i < count; ++i) {
     const win::Point o = TroopCellOrigin(t.match[i]);
     if (i < reached) {
@@ -325,7 +339,8 @@ bool OpenScreen(win::Hwnd dialog, ReequipState* s) {
   return true;
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, ReequipState* s, win::Msg msg, win::WParam, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, ReequipState* s, win::Msg msg, win::WParam,
+                         win::LParam lp) {
   switch (msg) {
     case win::WM_DRAWITEM:
       return 1;
@@ -365,7 +380,8 @@ int ExecuteReequip() {
   PlaySoundEffect(60);
   if (t.mode == REEQUIP_ONE_TROOP) {
     // The weapon press let the detail dialog offer its button only when the money covered it.
-    if (ChangeTroopWeapon(t.selected_troop, weapon)) money = MoneyAfterReequip(money, trade_in, price, 1);
+    if (ChangeTroopWeapon(t.selected_troop, weapon))
+      money = MoneyAfterReequip(money, trade_in, price, 1);
   } else {
     const int count = CountCorpsTroops(t.corps);
     for (int i = 0; i < count && i < kReequipCells; ++i) {
@@ -387,7 +403,8 @@ int ExecuteReequip() {
 
 int ShowReequip(win::Hwnd owner) {
   EnsureInfoResources();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, ReequipDlgProc, 0));
+  return static_cast<int>(
+      win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, ReequipDlgProc, 0));
 }
 
 intptr_t ReequipDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {
@@ -406,6 +423,4 @@ const ReequipState& ProbedTab() {
 int GetReequipSelectedTroop() { return ProbedTab().selected_troop; }
 int GetReequipSelectedCell() { return ProbedTab().selected_cell; }
 int GetReequipMode() { return ProbedTab().mode; }
-int GetReequipMatch(int i) {
-  return i >= 0 && i < kReequipCells ? ProbedTab().match[i] : -1;
-}
+int GetReequipMatch(int i) { return i >= 0 && i < kReequipCells ? ProbedTab().match[i] : -1; }

@@ -42,10 +42,13 @@ void CopyWorkingToWindow(win::Hwnd window) {
 // The picker's normal look and the inactive page arrows, drawn into the background.
 void DrawStaticLooks() {
   DibPicture* bg = Background();
-  DrawSprite(bg, kPickerX, kPickerY, GetStrengthenSheet("Op2_bt1.bmp"), 376, 0, 48, 24, SPRITE_KEY_INDEX);
+  DrawSprite(bg, kPickerX, kPickerY, GetStrengthenSheet("Op2_bt1.bmp"), 376, 0, 48, 24,
+             SPRITE_KEY_INDEX);
   DibPicture* inactive = GetStrengthenSheet("Op2_bt3.bmp");
-  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive, 384, 120, 24, 48, SPRITE_KEY_INDEX);
-  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48, SPRITE_KEY_INDEX);
+  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kDownArrowY, inactive, 384, 120, 24, 48,
+             SPRITE_KEY_INDEX);
+  DrawSprite(bg, weapon_list::kArrowX, weapon_list::kUpArrowY, inactive, 360, 120, 24, 48,
+             SPRITE_KEY_INDEX);
 }
 
 bool OpenScreen(win::Hwnd dialog, RosterState* s) {
@@ -88,7 +91,8 @@ void OnLeftButton(win::Hwnd window, RosterState* s, int x, int y) {
   const int weapon = WeaponListHitTest(window, x, y, WEAPON_LOOK_ROSTER);
   if (weapon >= 0) {
     // Never refused: the detail dialog opens, with the delete button for a modified weapon.
-    SetWeaponDetailMode(weapon >= kFirstModifiedWeapon ? WEAPON_DETAIL_DELETE : WEAPON_DETAIL_NOT_MODIFIED);
+    SetWeaponDetailMode(weapon >= kFirstModifiedWeapon ? WEAPON_DETAIL_DELETE
+                                                       : WEAPON_DETAIL_NOT_MODIFIED);
     PostMessageDelayed(window, 270, UM_OPEN_WEAPON_DETAIL, 0, weapon);
     return;
   }
@@ -102,7 +106,8 @@ DibPicture* ShownPicture(RosterState*) { return Working(); }
 
 void CloseScreen(win::Hwnd dialog, RosterState*) { EndStrengthenSession(dialog); }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, RosterState* s, win::Msg msg, win::WParam, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, RosterState* s, win::Msg msg, win::WParam,
+                         win::LParam lp) {
   switch (msg) {
     case win::WM_LBUTTONDOWN:
       OnLeftButton(dialog, s, win::GetXParam(lp), win::GetYParam(lp));
@@ -126,7 +131,8 @@ intptr_t OnScreenMessage(win::Hwnd dialog, RosterState* s, win::Msg msg, win::WP
 
 int ShowRoster(win::Hwnd owner) {
   EnsureInfoResources();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, RosterDlgProc, 0));
+  return static_cast<int>(
+      win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_NOTICE, owner, RosterDlgProc, 0));
 }
 
 intptr_t RosterDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {

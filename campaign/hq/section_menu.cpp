@@ -34,7 +34,8 @@ const char* const kLines[kLineCount] = {
     "兵器の生産、所有する改造技術を使った兵器の改造、新しい兵器への乗換などを行います。",
     "既存の兵器に改造技術を施すことで、さらに強力な兵器を開発します｡",
     "現在いる部隊を、ほかの部隊に乗り換えさせます。                  "
-    "それぞれの部隊のレベルは継続されるので、強力な兵器に乗り換えればさらなる部隊の強化が図れます。",
+    "それぞれの部隊のレベルは継続されるので、強力な兵器に乗り換えればさらなる部隊の強化が図れます"
+    "。",
     "軍団長の間で、所有部隊の入れ替えを行います。",
     "指令本部画面に戻ります。",
     "どのセクションにむかいますか？",
@@ -54,7 +55,8 @@ constexpr int kSoundOpen = 49, kSoundChoose = 38, kSoundReturn = 10, kSoundClose
 // result. `dialog` is set once the menu has opened.
 struct MenuState {
   static constexpr bool kIdleWithoutPicture = false;
-  explicit MenuState(win::LParam lp) : picture(lp != 0 ? reinterpret_cast<const char*>(lp) : "Evet_win.bmp") {}
+  explicit MenuState(win::LParam lp)
+      : picture(lp != 0 ? reinterpret_cast<const char*>(lp) : "Evet_win.bmp") {}
   const char* picture;
   win::Hwnd dialog = nullptr;
   std::unique_ptr<DibPicture> working;
@@ -67,7 +69,9 @@ struct MenuState {
   int result = -1;
 };
 
-MenuState* StateOf(win::Hwnd window) { return PictureScreenState<MenuState>(window, SectionMenuDlgProc); }
+MenuState* StateOf(win::Hwnd window) {
+  return PictureScreenState<MenuState>(window, SectionMenuDlgProc);
+}
 
 void DrawBand(const MenuState* s) {
   std::unique_ptr<DibPicture> band = LoadDataPicture("Op2_win.bmp");
@@ -87,17 +91,20 @@ bool OpenScreen(win::Hwnd dialog, MenuState* s) {
   s->composed = LoadScreenPicture(dialog, s->picture);
   if (s->working == nullptr || s->composed == nullptr) return false;
   s->dialog = dialog;
-  win::SetWindowPos(dialog, nullptr, 0, 0, s->working->GetWidth(), s->working->GetHeight(), win::SWP_NOZORDER);
+  win::SetWindowPos(dialog, nullptr, 0, 0, s->working->GetWidth(), s->working->GetHeight(),
+                    win::SWP_NOZORDER);
   SetTalkAnimationTarget(dialog);
   PlaySoundEffect(kSoundOpen);
   s->talk = 1;
-  DrawTalkingFace(dialog, kFaceX, kFaceY, s->working.get(), GetEventMessageSpeaker(0), s->blink, s->tick, 1);
+  DrawTalkingFace(dialog, kFaceX, kFaceY, s->working.get(), GetEventMessageSpeaker(0), s->blink,
+                  s->tick, 1);
   DrawBand(s);
   CreateBitmapButton(dialog, SECTION_BUTTON_STRENGTHEN, 364, 32);
   CreateBitmapButton(dialog, SECTION_BUTTON_CORPS, 364, 84);
   CreateBitmapButton(dialog, SECTION_BUTTON_RETURN, 364, 252);
   CreateBitmapButton(dialog, SECTION_BUTTON_FOCUS, 0, 0);
-  DrawSprite(s->composed.get(), 0, 0, s->working.get(), 0, 0, s->working->GetWidth(), s->working->GetHeight(), 0);
+  DrawSprite(s->composed.get(), 0, 0, s->working.get(), 0, 0, s->working->GetWidth(),
+             s->working->GetHeight(), 0);
   DrawSectionMenuLine(dialog, s->composed.get());
   StartTalkFaceTimer(kFaceTickMs);
   CenterWindowOn(win::GetDesktopWindow(), dialog, 1);
@@ -107,7 +114,9 @@ bool OpenScreen(win::Hwnd dialog, MenuState* s) {
 intptr_t NothingToShow(win::Hwnd, MenuState*) { return -1; }
 
 // The composed picture, once the menu has opened.
-DibPicture* ShownPicture(MenuState* s) { return s->dialog != nullptr ? s->composed.get() : nullptr; }
+DibPicture* ShownPicture(MenuState* s) {
+  return s->dialog != nullptr ? s->composed.get() : nullptr;
+}
 
 void CloseScreen(win::Hwnd dialog, MenuState* s) {
   if (s->dialog == nullptr) return;
@@ -121,8 +130,8 @@ void CloseScreen(win::Hwnd dialog, MenuState* s) {
 
 void Animate(win::Hwnd dialog, MenuState* s) {
   if (s->composed == nullptr) return;
-  DrawTalkingFace(dialog, kFaceX, kFaceY, s->composed.get(), GetEventMessageSpeaker(s->line), s->blink, s->tick,
-                  s->talk);
+  DrawTalkingFace(dialog, kFaceX, kFaceY, s->composed.get(), GetEventMessageSpeaker(s->line),
+                  s->blink, s->tick, s->talk);
   DrawBand(s);
   RestoreFrom(s->composed.get(), s->working.get(), 0, 330, 640, 150, SPRITE_KEY_INDEX);
   DrawSectionMenuLine(dialog, s->composed.get());
@@ -152,7 +161,8 @@ void Command(win::Hwnd dialog, MenuState* s, int id) {
   win::PostMessage(dialog, win::WM_CLOSE, 0, 0);
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, MenuState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, MenuState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   const bool open = s->dialog != nullptr;
   switch (msg) {
     case win::WM_SETCURSOR:
@@ -185,7 +195,8 @@ int ShowSectionMenu(win::Hwnd owner, int /*value*/) {
   for (int i = 0; i < kLineCount; ++i)
     AddEventMessage(advisor, TALK_KIND_GUIDE, 0, 1, i, i == kLineCount - 1 ? 1 : 0, kLines[i]);
   EnsureScreenTemplates();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_SECTION_MENU, owner, SectionMenuDlgProc,
+  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_SECTION_MENU, owner,
+                                              SectionMenuDlgProc,
                                               reinterpret_cast<win::LParam>("Op2_1.bmp")));
 }
 
@@ -231,8 +242,9 @@ void SectionMenuHover(win::Hwnd window, win::Hwnd under_cursor) {
   struct Choice {
     int button, line;
   };
-  static constexpr Choice kChoices[] = {
-      {SECTION_BUTTON_STRENGTHEN, kLineStrengthen}, {SECTION_BUTTON_CORPS, kLineCorps}, {SECTION_BUTTON_RETURN, kLineReturn}};
+  static constexpr Choice kChoices[] = {{SECTION_BUTTON_STRENGTHEN, kLineStrengthen},
+                                        {SECTION_BUTTON_CORPS, kLineCorps},
+                                        {SECTION_BUTTON_RETURN, kLineReturn}};
   MenuState* s = StateOf(window);
   if (s == nullptr) return;
   int line = kLineNone;

@@ -54,7 +54,6 @@ namespace {
 
 using namespace strengthen;
 
-
 constexpr int kSpriteKey = 0;
 constexpr int kStrengthenMessage = 1045;
 constexpr int kModifyMessage = 1046;
@@ -98,9 +97,12 @@ struct FrameState {
 
 FrameState g;
 
-void Restore(int x, int y, int w, int h) { RestoreFrom(g.working.get(), g.background.get(), x, y, w, h, SPRITE_KEY_INDEX); }
+void Restore(int x, int y, int w, int h) {
+  RestoreFrom(g.working.get(), g.background.get(), x, y, w, h, SPRITE_KEY_INDEX);
+}
 
-void Sprite(DibPicture* to, int x, int y, const char* sheet, int sx, int sy, int w, int h, int key) {
+void Sprite(DibPicture* to, int x, int y, const char* sheet, int sx, int sy, int w, int h,
+            int key) {
   DrawSprite(to, x, y, GetStrengthenSheet(sheet), sx, sy, w, h, key);
 }
 
@@ -109,7 +111,9 @@ void Sprite(DibPicture* to, int x, int y, const char* sheet, int sx, int sy, int
 int FirstUserCorps() {
   Corps corps;
   for (int c = 0; c < static_cast<int>(CorpsRecord::kRows); ++c)
-    if (corps.Attach(c) && corps.GetCommander() != Commander::kNone && corps.GetState() == CORPS_USER) return c;
+    if (corps.Attach(c) && corps.GetCommander() != Commander::kNone &&
+        corps.GetState() == CORPS_USER)
+      return c;
   return 0;
 }
 
@@ -153,7 +157,8 @@ void LinePixels(int cell, int troop, int mode) {
   Restore(kGridX, kTroopLineY, 220, 20);
   bool refused = false;
   if (mode != 1) {
-    const long long m = static_cast<long long>(GetCampaignMoney()) + TradeInValue(troop) - g.hovered_price;
+    const long long m =
+        static_cast<long long>(GetCampaignMoney()) + TradeInValue(troop) - g.hovered_price;
     refused = m < 1;
   }
   if (refused) {
@@ -168,11 +173,12 @@ void LineTexts(ScreenTextBatch* batch, int troop, int mode) {
   Troop t;
   if (!t.Attach(troop) || t.GetWeaponId() == 0xFFFF) return;
   if (mode == 1) {
-    batch->Draw(t.GetName(), {36, kTroopLineY, 175, 286}, 0, 16, 1, gdi::DT_LEFT | gdi::DT_SINGLELINE);
+    batch->Draw(t.GetName(), {36, kTroopLineY, 175, 286}, 0, 16, 1,
+                gdi::DT_LEFT | gdi::DT_SINGLELINE);
   } else {
     const char* name = t.GetWeaponName();
-    batch->Draw(name, {30, kTroopLineY, 189, 286}, 0, 16, std::strlen(name) < kNameBoldBelow ? 1 : 0,
-                gdi::DT_LEFT | gdi::DT_SINGLELINE);
+    batch->Draw(name, {30, kTroopLineY, 189, 286}, 0, 16,
+                std::strlen(name) < kNameBoldBelow ? 1 : 0, gdi::DT_LEFT | gdi::DT_SINGLELINE);
   }
   const char* digit = FullWidthDigit(t.GetLevel());
   char level[16];
@@ -189,7 +195,8 @@ void HeadingTexts(ScreenTextBatch* batch, int corps, int level_top) {
   const char* digit = FullWidthDigit(c.Attach(corps) ? c.GetLevel() : 0);
   batch->Draw(digit != nullptr ? digit : "", {92, level_top, 107, level_top + 15}, 0, 16, 1,
               gdi::DT_LEFT | gdi::DT_SINGLELINE);
-  if (batch->dc() != nullptr) DrawCommanderSkillNames(batch->dc(), kSkillsX, kSkillsY, 0, 16, 14, 1, corps);
+  if (batch->dc() != nullptr)
+    DrawCommanderSkillNames(batch->dc(), kSkillsX, kSkillsY, 0, 16, 14, 1, corps);
 }
 
 // The painter of production and roster: all pixels first, then all texts.
@@ -247,8 +254,8 @@ void DrawStrengthenTabBar(win::Hwnd window, int tab) {
   Sprite(g.working.get(), kEndX, kTabY, "Op2_bt4.bmp", 348, 0, kEndWidth, kTabH, kSpriteKey);
   if (tab >= 0 && tab <= 3) {
     Restore(kTabX + kTabPitch * tab, kTabY, kTabPitch, kTabH);
-    Sprite(g.working.get(), kTabX + kTabPitch * tab, kTabY, "Op2_bt4.bmp", kTabPitch * tab, 28, kTabPitch, kTabH,
-           kSpriteKey);
+    Sprite(g.working.get(), kTabX + kTabPitch * tab, kTabY, "Op2_bt4.bmp", kTabPitch * tab, 28,
+           kTabPitch, kTabH, kSpriteKey);
   } else if (tab == STRENGTHEN_END) {
     Restore(kEndX, kTabY, kEndWidth, kTabH);
     Sprite(g.working.get(), kEndX, kTabY, "Op2_bt4.bmp", 348, 28, kEndWidth, kTabH, kSpriteKey);
@@ -309,7 +316,8 @@ DibPicture* GetCellBackup() {
   return g.cell_backup.get();
 }
 DibPicture* GetTroopGridBackup() {
-  if (g.grid_backup == nullptr) g.grid_backup = MakeScreenPicture(GetBkWindow(), kGridWidth, kGridHeight);
+  if (g.grid_backup == nullptr)
+    g.grid_backup = MakeScreenPicture(GetBkWindow(), kGridWidth, kGridHeight);
   return g.grid_backup.get();
 }
 int GetStrengthenHint(int hint) {
@@ -355,7 +363,8 @@ int HandleStrengthenHover(win::Hwnd window, win::Point mouse, int corps) {
   if (mouse.y < kHoverTop) return 0xFFFF;
   const int result = HoverWeaponList(window, mouse);
   // Over a weapon cell the troop grid is left alone.
-  for (int slot = 0; slot < kWeaponListPage && GetWeaponListPageTop() + slot < GetWeaponListCount(); ++slot) {
+  for (int slot = 0; slot < kWeaponListPage && GetWeaponListPageTop() + slot < GetWeaponListCount();
+       ++slot) {
     const win::Point o = WeaponCellOrigin(slot);
     if (win::Rect{o.x, o.y, o.x + 151, o.y + 59}.Contains(mouse)) return result;
   }
@@ -363,7 +372,8 @@ int HandleStrengthenHover(win::Hwnd window, win::Point mouse, int corps) {
   const int cell = TroopCellAt(mouse.x, mouse.y, CountCorpsTroops(corps), 39);
   if (cell < 0 || cell == g.hovered_cell) return result;
   g.hovered_cell = cell;
-  CopyPictureRect(g.working.get(), kGridX, kGridY, kGridWidth, kGridHeight, GetTroopGridBackup(), 0, 0);
+  CopyPictureRect(g.working.get(), kGridX, kGridY, kGridWidth, kGridHeight, GetTroopGridBackup(), 0,
+                  0);
   Restore(36, kTroopLineY, 200, 17);
   DrawTroopInfoLine(window, cell, g.cells[cell], 1);
   RepaintArea(window, kGridX, kGridY, kGridWidth, kGridHeight);
@@ -377,12 +387,8 @@ void ResetStrengthenState() {
     for (int& hint : g.hints) hint = 1;
 }
 
-void DrawProductionCorps(win::Hwnd window, int corps) {
-  DrawPlainCorps(window, corps);
-}
-void DrawRosterCorps(win::Hwnd window, int corps) {
-  DrawPlainCorps(window, corps);
-}
+void DrawProductionCorps(win::Hwnd window, int corps) { DrawPlainCorps(window, corps); }
+void DrawRosterCorps(win::Hwnd window, int corps) { DrawPlainCorps(window, corps); }
 
 int PlaceCorpsPanel(win::Hwnd window, int corps) {
   for (int& c : g.cells) c = -1;
@@ -403,12 +409,13 @@ int PlaceCorpsPanel(win::Hwnd window, int corps) {
     const int icon = w.Attach(t.GetWeaponId()) ? w.GetMapIcon() : 255;
     // A weapon without an icon of the 20 (a freed modified weapon) leaves its cell empty.
     if (icon >= 0 && icon < 20)
-      DrawSprite(g.working.get(), o.x, o.y, icons, (icon % 5) * kCellSize, (icon / 5) * kCellSize, kCellSize,
-               kCellSize, kSpriteKey);
+      DrawSprite(g.working.get(), o.x, o.y, icons, (icon % 5) * kCellSize, (icon / 5) * kCellSize,
+                 kCellSize, kCellSize, kSpriteKey);
     g.cells[i] = troop;
     ++placed;
   }
-  CopyPictureRect(GetTroopGridBackup(), 0, 0, kGridWidth, kGridHeight, g.working.get(), kGridX, kGridY);
+  CopyPictureRect(GetTroopGridBackup(), 0, 0, kGridWidth, kGridHeight, g.working.get(), kGridX,
+                  kGridY);
   return placed;
 }
 
@@ -418,9 +425,7 @@ void DrawCorpsPanelHeading(win::Hwnd /*window*/, int corps, int level_top) {
   HeadingTexts(&batch, corps, level_top);
 }
 
-int GetCorpsPanelTroop(int cell) {
-  return cell >= 0 && cell < kGridCells ? g.cells[cell] : -1;
-}
+int GetCorpsPanelTroop(int cell) { return cell >= 0 && cell < kGridCells ? g.cells[cell] : -1; }
 
 int TroopCellAt(int x, int y, int count, int extent) {
   for (int i = 0; i < count && i < kGridCells; ++i) {
@@ -440,7 +445,8 @@ int HandleCorpsPanelPress(win::Hwnd window, int x, int y, int corps) {
     return 255;
   }
   if (!kPickerHit.Contains({x, y})) return -1;
-  Sprite(g.working.get(), kPickerX, kPickerY, "Op2_bt2.bmp", 376, 0, kPickerWidth, kPickerHeight, SPRITE_KEY_INDEX);
+  Sprite(g.working.get(), kPickerX, kPickerY, "Op2_bt2.bmp", 376, 0, kPickerWidth, kPickerHeight,
+         SPRITE_KEY_INDEX);
   RepaintArea(window, kPickerX, kPickerY, kPickerWidth, kPickerHeight);
   PlayEffect(kSoundPicker);
   win::Point at{kPickerOpenX, kPickerHit.bottom + 3};
@@ -478,11 +484,11 @@ void FinishStrengthenOpening(win::Hwnd dialog, int tab, int hint) {
 
 void StartStrengthenTitleBlink(win::Hwnd dialog, int tab) {
   if (g.working == nullptr || tab < 0 || tab > 3) return;
-  Sprite(g.working.get(), kTitle.left, kTitle.top, "Op2_bt4.bmp", 200, kTitleRows[tab], kTitle.Width(),
-         kTitle.Height(), kSpriteKey);
+  Sprite(g.working.get(), kTitle.left, kTitle.top, "Op2_bt4.bmp", 200, kTitleRows[tab],
+         kTitle.Width(), kTitle.Height(), kSpriteKey);
   RepaintArea(dialog, kTitle.left, kTitle.top, kTitle.Width(), kTitle.Height());
-  StartBlink(dialog, kTitleBlinkMs, kTitle.left, kTitle.top, kTitle.right, kTitle.bottom, g.working.get(),
-             g.background.get());
+  StartBlink(dialog, kTitleBlinkMs, kTitle.left, kTitle.top, kTitle.right, kTitle.bottom,
+             g.working.get(), g.background.get());
 }
 
 void EndStrengthenSession(win::Hwnd dialog) {

@@ -47,7 +47,7 @@ constexpr win::Rect kFaceHit{28, 104, 111, 199};
 constexpr win::Rect kPickerHit{196, 77, 243, 101};
 constexpr int kPickerX = 196, kPickerY = 77, kPickerWidth = 48, kPickerHeight = 24;
 constexpr win::Rect kCommanderName{28, 80, 187, 99};
-constexpr int kLevelTop = 208;         // the level digit's rectangle (92, top)-(107, top + 15)
+constexpr int kLevelTop = 208;  // the level digit's rectangle (92, top)-(107, top + 15)
 constexpr int kReequipLevelTop = 204;
 constexpr int kSkillsX = 128, kSkillsY = 104;
 // The panel area the painters restore.

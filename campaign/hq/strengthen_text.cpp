@@ -16,7 +16,9 @@ bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0
 }  // namespace
 
 namespace {
-gdi::Hbitmap BitmapOf(DibPicture* picture) { return picture != nullptr ? picture->GetBitmap() : nullptr; }
+gdi::Hbitmap BitmapOf(DibPicture* picture) {
+  return picture != nullptr ? picture->GetBitmap() : nullptr;
+}
 }  // namespace
 
 ScreenTextBatch::ScreenTextBatch(DibPicture* picture)
@@ -28,7 +30,8 @@ ScreenTextBatch::ScreenTextBatch(DibPicture* picture)
   SelectGamePalette(memory_.get());
 }
 
-void ScreenTextBatch::Draw(const char* text, win::Rect rect, int color, int height, int bold, uint32_t format) {
+void ScreenTextBatch::Draw(const char* text, win::Rect rect, int color, int height, int bold,
+                           uint32_t format) {
   if (!ready_ || text == nullptr) return;
   gdi::Object font(CreateUiFont(0, height, kGothicFace, bold, 0));
   gdi::Selection font_picked(memory_.get(), font.get());
@@ -36,8 +39,8 @@ void ScreenTextBatch::Draw(const char* text, win::Rect rect, int color, int heig
   gdi::DrawText(memory_.get(), text, -1, &rect, format);
 }
 
-void DrawScreenText(DibPicture* picture, const char* text, win::Rect rect, int color, int height, int bold,
-                    uint32_t format) {
+void DrawScreenText(DibPicture* picture, const char* text, win::Rect rect, int color, int height,
+                    int bold, uint32_t format) {
   ScreenTextBatch batch(picture);
   batch.Draw(text, rect, color, height, bold, format);
 }

@@ -31,8 +31,8 @@ class ScreenTextBatch {
 };
 
 // One text in a batch of its own.
-void DrawScreenText(DibPicture* picture, const char* text, win::Rect rect, int color, int height, int bold,
-                    uint32_t format);
+void DrawScreenText(DibPicture* picture, const char* text, win::Rect rect, int color, int height,
+                    int bold, uint32_t format);
 // Where the next row of at most `row_bytes` bytes of `text` ends when it starts at `start`: never
 // inside a double-byte character (a lead byte whose second byte would not fit goes to the next
 // row). The text's end when it is nearer.

@@ -34,7 +34,8 @@ constexpr win::Point kCursorSprite{228, 60};
 // The details area and its fields.
 constexpr win::Rect kDetailsArea{22, 350, 22 + 238, 350 + 120};
 constexpr win::Rect kNameRect{46, 360, 230, 375};
-constexpr int kEffectLeft = 32, kEffectRight = 255, kEffectTop = 384, kEffectStep = 15, kEffectEnd = 474;
+constexpr int kEffectLeft = 32, kEffectRight = 255, kEffectTop = 384, kEffectStep = 15,
+              kEffectEnd = 474;
 constexpr int kEffectBytes = 32;
 constexpr win::Rect kPriceRect{205, 446, 249, 467};
 constexpr win::Rect kLevelRect{88, 445, 111, 468};
@@ -69,8 +70,8 @@ void PartIcon(int icon, int x, int y) {
   const int place = icon - 1;
   const int column = place >= 0 ? place % kPartIconsPerRow : -1;
   const int row = place >= 0 ? place / kPartIconsPerRow : 0;
-  BlitKeyed(g_grid.working, x, y, kPartIconSize, kPartIconSize, g_grid.parts.get(), column * kPartIconSize,
-            row * kPartIconSize, kRestoreKey);
+  BlitKeyed(g_grid.working, x, y, kPartIconSize, kPartIconSize, g_grid.parts.get(),
+            column * kPartIconSize, row * kPartIconSize, kRestoreKey);
 }
 
 void Repaint(win::Hwnd window, const win::Rect& r) {
@@ -78,7 +79,9 @@ void Repaint(win::Hwnd window, const win::Rect& r) {
   win::UpdateWindow(window);
 }
 
-bool Inside(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool Inside(const win::Rect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 // A name that begins with "ｄ" marks a technology of the developers: never listed.
 bool IsHiddenName(const char* name) {
@@ -86,7 +89,8 @@ bool IsHiddenName(const char* name) {
   return std::strncmp(name, kMark, 2) == 0;
 }
 
-void Text(win::Hwnd window, const char* text, const win::Rect& r, int height, int bold, uint32_t format) {
+void Text(win::Hwnd window, const char* text, const win::Rect& r, int height, int bold,
+          uint32_t format) {
   DrawTextOnPicture(window, g_grid.working, text, r, 1, kTextColor, height, kFaceGothic, bold,
                     format | gdi::DT_SINGLELINE);
 }
@@ -103,7 +107,8 @@ int PositionAt(int x, int y, int extent) {
 }  // namespace
 
 win::Point TechGridCell(int i) {
-  return {kTechGridX + kTechGridPitch * (i % kTechGridColumns), kTechGridY + kTechGridPitch * (i / kTechGridColumns)};
+  return {kTechGridX + kTechGridPitch * (i % kTechGridColumns),
+          kTechGridY + kTechGridPitch * (i / kTechGridColumns)};
 }
 
 void SetTechGridPictures(DibPicture* background, DibPicture* working) {
@@ -124,7 +129,8 @@ void FreeTechGridBackup() {
 
 void DrawTechGridOfClass(win::Hwnd window, int unit_class) {
   if (g_grid.working == nullptr) return;
-  RestoreFrom(g_grid.working, g_grid.background, kTechGridX, kTechGridY, kTechGridWidth, kTechGridHeight, kRestoreKey);
+  RestoreFrom(g_grid.working, g_grid.background, kTechGridX, kTechGridY, kTechGridWidth,
+              kTechGridHeight, kRestoreKey);
   std::fill(std::begin(g_grid.entries), std::end(g_grid.entries), kTechNone);
   g_grid.count = 0;
   g_grid.drawn_class = unit_class;
@@ -134,7 +140,8 @@ void DrawTechGridOfClass(win::Hwnd window, int unit_class) {
   int next = 0;
   // A class has room for 42 positions: the technologies after them are not listed.
   for (int id = 0; id < kTechnologyRows && g_grid.count < kTechGridPositions; ++id) {
-    if (!tech.Attach(id) || tech.GetListKind() != unit_class || IsHiddenName(tech.GetName())) continue;
+    if (!tech.Attach(id) || tech.GetListKind() != unit_class || IsHiddenName(tech.GetName()))
+      continue;
     int place = -1;
     if (!debug) {
       if (store.IsTechAcquired(id)) place = next++;
@@ -155,9 +162,10 @@ void DrawTechGridOfClass(win::Hwnd window, int unit_class) {
               kEmptyCellSprite.y, kSpriteKey);
   }
   CreateTechGridBackup(window);
-  CopyPictureRect(g_grid.backup.get(), 0, 0, kTechGridWidth, kTechGridHeight, g_grid.working, kTechGridX, kTechGridY);
-  RestoreFrom(g_grid.working, g_grid.background, kDetailsArea.left, kDetailsArea.top, kDetailsArea.Width(),
-              kDetailsArea.Height(), kRestoreKey);
+  CopyPictureRect(g_grid.backup.get(), 0, 0, kTechGridWidth, kTechGridHeight, g_grid.working,
+                  kTechGridX, kTechGridY);
+  RestoreFrom(g_grid.working, g_grid.background, kDetailsArea.left, kDetailsArea.top,
+              kDetailsArea.Width(), kDetailsArea.Height(), kRestoreKey);
   win::InvalidateRect(window, nullptr, false);
   win::UpdateWindow(window);
 }
@@ -165,12 +173,13 @@ void DrawTechGridOfClass(win::Hwnd window, int unit_class) {
 void DrawTechGrid(win::Hwnd window) { DrawTechGridOfClass(window, GetSelectedUnitClass()); }
 
 void DrawTechDetails(win::Hwnd window, int position) {
-  if (position < 0 || position >= kTechGridPositions || g_grid.entries[position] == kTechNone) return;
+  if (position < 0 || position >= kTechGridPositions || g_grid.entries[position] == kTechNone)
+    return;
   if (g_grid.working == nullptr) return;
   Technology tech;
   if (!tech.Attach(g_grid.entries[position])) return;
-  RestoreFrom(g_grid.working, g_grid.background, kDetailsArea.left, kDetailsArea.top, kDetailsArea.Width(),
-              kDetailsArea.Height(), kRestoreKey);
+  RestoreFrom(g_grid.working, g_grid.background, kDetailsArea.left, kDetailsArea.top,
+              kDetailsArea.Width(), kDetailsArea.Height(), kRestoreKey);
   Text(window, tech.GetName(), kNameRect, 16, 1, gdi::DT_LEFT);
   for (int i = 0; tech.GetEffectCode(i) != Technology::kNoEffect; ++i) {
     const int top = kEffectTop + kEffectStep * i;
@@ -203,11 +212,12 @@ void HoverTechGrid(win::Hwnd window, win::LParam mouse) {
   if (i == g_grid.hovered && g_grid.hovered_class == g_grid.drawn_class) return;
   g_grid.hovered = i;
   g_grid.hovered_class = g_grid.drawn_class;
-  CopyPictureRect(g_grid.working, kTechGridX, kTechGridY, kTechGridWidth, kTechGridHeight, g_grid.backup.get(), 0, 0);
+  CopyPictureRect(g_grid.working, kTechGridX, kTechGridY, kTechGridWidth, kTechGridHeight,
+                  g_grid.backup.get(), 0, 0);
   Repaint(window, kHoverRepaint);
   const win::Point o = TechGridCell(i);
-  BlitKeyed(g_grid.working, o.x, o.y, kTechIconSize, kTechIconSize, Sheet(), kCursorSprite.x, kCursorSprite.y,
-            kSpriteKey);
+  BlitKeyed(g_grid.working, o.x, o.y, kTechIconSize, kTechIconSize, Sheet(), kCursorSprite.x,
+            kCursorSprite.y, kSpriteKey);
   PlayEffect(kSoundHover);
   Repaint(window, {o.x, o.y, o.x + kTechIconSize, o.y + kTechIconSize});
   DrawTechDetails(window, i);

@@ -48,7 +48,6 @@ using weapon_list::kUpArrowY;
 
 namespace {
 
-
 constexpr int kWeaponIds = 600;
 constexpr int kSoundArrow = 13;
 constexpr int kSoundClass = 4;
@@ -80,14 +79,17 @@ ListState g_list;
 DibPicture* Working() { return GetStrengthenWorking(); }
 DibPicture* Background() { return GetStrengthenBackground(); }
 
-void Restore(int x, int y, int w, int h) { RestoreFrom(Working(), Background(), x, y, w, h, SPRITE_KEY_INDEX); }
+void Restore(int x, int y, int w, int h) {
+  RestoreFrom(Working(), Background(), x, y, w, h, SPRITE_KEY_INDEX);
+}
 
 // Repaints (left, top)-(right, bottom) of the window.
 void Repaint(win::Hwnd window, int left, int top, int right, int bottom) {
   RepaintArea(window, left, top, right - left, bottom - top);
 }
 
-void Sprite(DibPicture* to, int x, int y, const char* sheet, int sx, int sy, int w, int h, int key) {
+void Sprite(DibPicture* to, int x, int y, const char* sheet, int sx, int sy, int w, int h,
+            int key) {
   DrawSprite(to, x, y, GetStrengthenSheet(sheet), sx, sy, w, h, key);
 }
 
@@ -137,7 +139,8 @@ void RebuildList() {
   for (int& e : g_list.list) e = -1;
   g_list.count = 0;
   for (int id = 0; id < kWeaponIds && g_list.count < kWeaponListMax; ++id)
-    if (IsWeaponListable(id) && UnitClassOf(id) == g_list.selected_class) g_list.list[g_list.count++] = id;
+    if (IsWeaponListable(id) && UnitClassOf(id) == g_list.selected_class)
+      g_list.list[g_list.count++] = id;
   g_list.page_cursor = 0;
 }
 
@@ -170,19 +173,23 @@ void EntryTexts(ScreenTextBatch* batch, int slot, int weapon) {
   const win::Point o = WeaponCellOrigin(slot);
   const char* name = TrimTrailingSpaces(WeaponDisplayName(weapon));
   const int bold = std::strlen(name) < kNameBoldBelow ? 1 : 0;
-  batch->Draw(name, {o.x + 3, o.y, o.x + 150, o.y + 13}, kColorNormal, 14, bold, gdi::DT_LEFT | gdi::DT_SINGLELINE);
+  batch->Draw(name, {o.x + 3, o.y, o.x + 150, o.y + 13}, kColorNormal, 14, bold,
+              gdi::DT_LEFT | gdi::DT_SINGLELINE);
   const int price = PriceTimesTen(weapon);
-  DrawNumber(batch, price, WeaponPriceRect(slot), price > GetCampaignMoney() ? kColorRed : kColorNormal);
+  DrawNumber(batch, price, WeaponPriceRect(slot),
+             price > GetCampaignMoney() ? kColorRed : kColorNormal);
   Weapon w;
   w.Attach(weapon);
   DrawNumber(batch, w.GetTechLevel(), TechLevelRect(slot), kColorNormal);
 }
 
 void DrawUpArrow(const char* sheet) {
-  Sprite(Working(), kArrowX, kUpArrowY, sheet, 360, 120, kArrowWidth, kArrowHeight, SPRITE_KEY_INDEX);
+  Sprite(Working(), kArrowX, kUpArrowY, sheet, 360, 120, kArrowWidth, kArrowHeight,
+         SPRITE_KEY_INDEX);
 }
 void DrawDownArrow(const char* sheet) {
-  Sprite(Working(), kArrowX, kDownArrowY, sheet, 384, 120, kArrowWidth, kArrowHeight, SPRITE_KEY_INDEX);
+  Sprite(Working(), kArrowX, kDownArrowY, sheet, 384, 120, kArrowWidth, kArrowHeight,
+         SPRITE_KEY_INDEX);
 }
 
 int ChooseClass(win::Hwnd window, int x, int y) {
@@ -214,8 +221,8 @@ int ChooseClass(win::Hwnd window, int x, int y) {
   const win::Point cell = ClassCellOrigin(chosen);
   int row = 0, column = 0;
   ClassCell(chosen, &row, &column);
-  Sprite(Working(), cell.x, cell.y, "Op2_bt2.bmp", kClassWidth * column, 96 + kClassHeight * row, kClassWidth,
-         kClassHeight, SPRITE_KEY_INDEX);
+  Sprite(Working(), cell.x, cell.y, "Op2_bt2.bmp", kClassWidth * column, 96 + kClassHeight * row,
+         kClassWidth, kClassHeight, SPRITE_KEY_INDEX);
   Repaint(window, 268, 8, 627, 83);
   if (!synthetic) PlayEffect(kSoundClass);
   RebuildList();
@@ -243,7 +250,8 @@ void UpdateUnitClassTabs(win::Hwnd /*window*/, int mode) {
     int only = -1;
     if (mode != WEAPON_LIST_ALL) {
       Troop t;
-      only = t.Attach(mode) && t.GetWeaponId() != 0xFFFF ? UnitClassOf(t.GetWeaponId()) : kNoUnitClass;
+      only =
+          t.Attach(mode) && t.GetWeaponId() != 0xFFFF ? UnitClassOf(t.GetWeaponId()) : kNoUnitClass;
     }
     for (int id = 0; id < kWeaponIds; ++id) {
       if (!IsWeaponListable(id)) continue;
@@ -256,8 +264,9 @@ void UpdateUnitClassTabs(win::Hwnd /*window*/, int mode) {
     int row = 0, column = 0;
     ClassCell(c, &row, &column);
     const win::Point cell = ClassCellOrigin(c);
-    Sprite(Background(), cell.x, cell.y, g_list.counts[c] != 0 ? "Op2_bt1.bmp" : "Op2_bt3.bmp", kClassWidth * column,
-           96 + kClassHeight * row, kClassWidth, kClassHeight, SPRITE_KEY_INDEX);
+    Sprite(Background(), cell.x, cell.y, g_list.counts[c] != 0 ? "Op2_bt1.bmp" : "Op2_bt3.bmp",
+           kClassWidth * column, 96 + kClassHeight * row, kClassWidth, kClassHeight,
+           SPRITE_KEY_INDEX);
   }
 }
 
@@ -321,7 +330,8 @@ void DrawWeaponListPage(win::Hwnd window) {
   {
     ScreenTextBatch batch(Working());
     DrawAdvice(&batch);
-    for (int k = g_list.page_top; k <= last; ++k) EntryTexts(&batch, k - g_list.page_top, g_list.list[k]);
+    for (int k = g_list.page_top; k <= last; ++k)
+      EntryTexts(&batch, k - g_list.page_top, g_list.list[k]);
   }
   Repaint(window, 270, 86, 625, 415);
 }
@@ -337,12 +347,14 @@ int WeaponListHitTest(win::Hwnd window, int x, int y, int look) {
     if (look == WEAPON_LOOK_ROSTER) {
       Sprite(Working(), o.x, o.y, "Op2_bt5.bmp", weapon >= 500 ? 48 : 128, 0, 80, 60, kSpriteKey);
     } else {
-      const int look_y = look == WEAPON_LOOK_MODIFICATION ? 192 : (look == WEAPON_LOOK_REEQUIP ? 252 : 132);
+      const int look_y =
+          look == WEAPON_LOOK_MODIFICATION ? 192 : (look == WEAPON_LOOK_REEQUIP ? 252 : 132);
       Sprite(Working(), o.x, o.y, "Op2_bt5.bmp", 0, look_y, kCellWidth, kCellHeight, kSpriteKey);
     }
     RepaintArea(window, o.x, o.y, kCellWidth, kCellHeight);
     g_list.highlighted = kPressedHighlight;
-    DrawSprite(Working(), o.x, o.y, GetCellBackup(), 0, 0, kCellWidth, kCellHeight, SPRITE_KEY_INDEX);
+    DrawSprite(Working(), o.x, o.y, GetCellBackup(), 0, 0, kCellWidth, kCellHeight,
+               SPRITE_KEY_INDEX);
     InvalidateDelayed(window, kHighlightDelayMs, o.x, o.y, o.x + kCellWidth, o.y + kCellHeight);
     return weapon;
   }
@@ -386,9 +398,7 @@ int GetWeaponListCount() { return g_list.count; }
 int GetWeaponListPageTop() { return g_list.page_top; }
 int GetWeaponListPageCursor() { return g_list.page_cursor; }
 void SetWeaponListPageCursor(int cursor) { g_list.page_cursor = cursor; }
-int GetWeaponListEntry(int i) {
-  return i >= 0 && i < kWeaponListMax ? g_list.list[i] : -1;
-}
+int GetWeaponListEntry(int i) { return i >= 0 && i < kWeaponListMax ? g_list.list[i] : -1; }
 
 win::Point WeaponCellOrigin(int slot) {
   return {kCellX + kCellPitchX * (slot % 2), kCellY + kCellPitchY * (slot / 2)};

@@ -46,7 +46,8 @@ constexpr win::Rect kPageHit{280, 148, 590, 420};
 constexpr int kCellX = 280, kCellY = 148, kCellWidth = 152, kCellHeight = 60;
 constexpr int kCellPitchX = 160, kCellPitchY = 68;
 // The arrows (24 x 48) and their hit rectangles.
-constexpr int kArrowX = 596, kUpArrowY = 148, kDownArrowY = 368, kArrowWidth = 24, kArrowHeight = 48;
+constexpr int kArrowX = 596, kUpArrowY = 148, kDownArrowY = 368, kArrowWidth = 24,
+              kArrowHeight = 48;
 constexpr win::Rect kUpArrowHit{596, 148, 619, 195};
 constexpr win::Rect kDownArrowHit{596, 368, 619, 415};
 // Two presses the list takes and ignores.

@@ -61,7 +61,8 @@ void CloseScreen(win::Hwnd dialog, ExerciseState* s) {
   s->black.reset();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, ExerciseState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, ExerciseState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   switch (msg) {
     case UM_NEXT_STEP:
       if (s->state == 0) {

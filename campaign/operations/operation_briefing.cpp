@@ -50,7 +50,9 @@ constexpr win::Rect kTabStrip{472, 260, 607, 275};
 constexpr win::Rect kUpButton{420, 116, 452, 196};
 constexpr win::Rect kDownButton{420, 240, 452, 320};
 
-bool Inside(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool Inside(const win::Rect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 struct BriefingState {
   static constexpr bool kIdleWithoutPicture = true;
@@ -82,7 +84,8 @@ std::string AdvisorName() {
   Corps corps;
   corps.Attach(GameImage().GetAdvisorCorps());
   Commander commander;
-  if (corps.GetCommander() == Commander::kNone || !commander.Attach(corps.GetCommander())) return "";
+  if (corps.GetCommander() == Commander::kNone || !commander.Attach(corps.GetCommander()))
+    return "";
   return commander.GetName();
 }
 
@@ -142,14 +145,18 @@ void DrawBriefingScrollButtons(DibPicture* picture, int up, int down) {
   DrawSprite(picture, 420, 240, sheet(down).get(), 32, 136, 32, 80, 0);
 }
 
-void Show(win::Hwnd dialog, BriefingState* s) { CopyPictureToWindowAt(dialog, s->compose.get(), 0, 0); }
+void Show(win::Hwnd dialog, BriefingState* s) {
+  CopyPictureToWindowAt(dialog, s->compose.get(), 0, 0);
+}
 
 void CopyBack(BriefingState* s) {
-  CopyPictureRect(s->compose.get(), 0, 0, s->back->GetWidth(), s->back->GetHeight(), s->back.get(), 0, 0);
+  CopyPictureRect(s->compose.get(), 0, 0, s->back->GetWidth(), s->back->GetHeight(), s->back.get(),
+                  0, 0);
 }
 
 void DrawPageHalf(BriefingState* s) {
-  DrawSprite(s->compose.get(), kPageX, kPageY, s->page.get(), 0, s->scroll * kPageHalf, kPageWidth, kPageHalf, 0);
+  DrawSprite(s->compose.get(), kPageX, kPageY, s->page.get(), 0, s->scroll * kPageHalf, kPageWidth,
+             kPageHalf, 0);
 }
 
 // The whole composition: background, the page half in view, buttons, tabs, texts, scroll buttons.
@@ -224,7 +231,8 @@ void TypeComment(win::Hwnd dialog, BriefingState* s) {
 
 void Tick(win::Hwnd dialog, BriefingState* s) {
   if (s->counter < kIntroFrames) {
-    std::unique_ptr<DibPicture> frame = LoadDataPicture(s->counter % 2 == 0 ? "op1_3n1.mbm" : "op1_3n2.mbm");
+    std::unique_ptr<DibPicture> frame =
+        LoadDataPicture(s->counter % 2 == 0 ? "op1_3n1.mbm" : "op1_3n2.mbm");
     DrawSprite(s->compose.get(), kPageX, kPageY, frame.get(), 0, 0, 368, 191, 0);
     Show(dialog, s);
     ++s->counter;
@@ -354,7 +362,8 @@ void CloseScreen(win::Hwnd dialog, BriefingState* s) {
   s->page.reset();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, BriefingState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, BriefingState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   // The mouse counts once the intro is over; during the typing a click only skips its waits.
   const bool mouse = s->counter >= kIntroFrames && !s->typing;
   switch (msg) {
@@ -377,12 +386,14 @@ intptr_t OnScreenMessage(win::Hwnd dialog, BriefingState* s, win::Msg msg, win::
 
 }  // namespace
 
-void SplitBriefingText(const char* slot, char area[kBriefingAreaBytes], char* comment, int comment_bytes) {
+void SplitBriefingText(const char* slot, char area[kBriefingAreaBytes], char* comment,
+                       int comment_bytes) {
   std::memset(area, 0, kBriefingAreaBytes);
   if (comment_bytes > 0) std::memset(comment, 0, static_cast<size_t>(comment_bytes));
   if (slot == nullptr || slot[0] == '\0') {
     CopyWholeCharacters(area, kBriefingAreaBytes, "エリア名なし");
-    if (comment_bytes > 0) CopyWholeCharacters(comment, static_cast<size_t>(comment_bytes), "マップコメントなし");
+    if (comment_bytes > 0)
+      CopyWholeCharacters(comment, static_cast<size_t>(comment_bytes), "マップコメントなし");
     return;
   }
   constexpr int kLast = GameImageLayout::kTextSlotSize - 1;  // bytes 0 to 510
@@ -423,7 +434,8 @@ bool IsBriefingIdle(win::Hwnd dialog) {
 
 int ShowBriefing(win::Hwnd owner, int stage) {
   EnsureOperationTemplates();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_BRIEFING, owner, BriefingDlgProc, stage));
+  return static_cast<int>(
+      win::DialogBoxParam(GetAppInstance(), IDD_BRIEFING, owner, BriefingDlgProc, stage));
 }
 
 intptr_t BriefingDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LParam lp) {

@@ -22,7 +22,8 @@ intptr_t BriefingDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LP
 
 // Text slot 0 split into the area name (up to the first CR LF, at most 54 bytes cut at a
 // character) and the comment after it; an empty slot gives "エリア名なし" and "マップコメントなし".
-void SplitBriefingText(const char* slot, char area[kBriefingAreaBytes], char* comment, int comment_bytes);
+void SplitBriefingText(const char* slot, char area[kBriefingAreaBytes], char* comment,
+                       int comment_bytes);
 // The country of the tab under x: the n-th tab stands for the n-th country in play (control
 // other than 0 and 1) in the order 1 to 5; 6 between tabs or for a tab without a country.
 int BriefingTabHitTest(int x);

@@ -1,4 +1,5 @@
-// What the tests read of campaign/operations/operation_briefing that the game itself never asks for.
+// What the tests read of campaign/operations/operation_briefing that the game itself never asks
+// for.
 #pragma once
 
 #include "campaign/operations/operation_briefing.h"

@@ -37,12 +37,15 @@ constexpr uintptr_t kAnimationTimer = 1;  // the dialog's own animation timer
 constexpr uint32_t kAnimationMs = 100;
 constexpr int kOpeningFrames = 6;
 constexpr int kMapX = 16, kMapY = 40, kMapWidth = 608, kMapHeight = 300;
-constexpr int kSoundOpen = 54, kSoundMapReady = 50, kSoundBlink = 48, kSoundReturn = 10, kSoundChoose = 21;
+constexpr int kSoundOpen = 54, kSoundMapReady = 50, kSoundBlink = 48, kSoundReturn = 10,
+              kSoundChoose = 21;
 constexpr win::Rect kReturnButton{504, 400, 623, 459};
 
 OperationRow g_table[kOperationRows];
 
-bool Inside(const win::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool Inside(const win::Rect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 void ReadSummary(win::Hwnd window, OperationRow* row) {
   char slot[GameImageLayout::kTextSlotSize + 1] = {};
@@ -101,8 +104,8 @@ void Rebuild(win::Hwnd window, DibPicture* map) {
     }
     Country player;
     player.Attach(1);
-    std::snprintf(line, sizeof line, "制限ターン・・%dターン  作戦報酬・・＄%d", scenario.GetTurnLimit() & 0xFF,
-                  player.GetFunds());
+    std::snprintf(line, sizeof line, "制限ターン・・%dターン  作戦報酬・・＄%d",
+                  scenario.GetTurnLimit() & 0xFF, player.GetFunds());
     CopyWholeCharacters(row.info, sizeof row.info, line);
     ReadSummary(window, &row);
   }
@@ -113,7 +116,8 @@ void OfferBonusMap() {
   CampaignProgress progress;
   const int chapter = progress.GetChapter();
   if (chapter < 1 || chapter > 4) return;
-  if (CountMapsClearedInChapter() < 3 || TurnsUsedInChapter(chapter) >= ChapterTurnTarget(chapter)) return;
+  if (CountMapsClearedInChapter() < 3 || TurnsUsedInChapter(chapter) >= ChapterTurnTarget(chapter))
+    return;
   const int stage = StageIndexOfCode(static_cast<uint16_t>(chapter * 100 + 6));
   if (stage == 0xFFFF) return;
   progress.SelectEntry(stage);
@@ -141,11 +145,14 @@ int DrawOperationMarkers(DibPicture* picture, int mouse_x, int mouse_y, int blin
     const OperationRow& row = g_table[i];
     if (row.state == OPERATION_HIDDEN) continue;
     const int cx = row.mark_x + 18, cy = row.mark_y + 50;
-    const bool over = mouse_x >= cx - 16 && mouse_x < cx + 16 && mouse_y >= cy - 16 && mouse_y < cy + 16;
+    const bool over =
+        mouse_x >= cx - 16 && mouse_x < cx + 16 && mouse_y >= cy - 16 && mouse_y < cy + 16;
     if (over) hovered = i;
     int sx = 84;
-    if (row.state == OPERATION_OPEN) sx = over ? 180 : 84 + 32 * blink;
-    else if (row.state == OPERATION_DONE) sx = 212;
+    if (row.state == OPERATION_OPEN)
+      sx = over ? 180 : 84 + 32 * blink;
+    else if (row.state == OPERATION_DONE)
+      sx = 212;
     DrawSprite(picture, cx - 16, cy - 16, sheet.get(), sx, 60, 32, 32, 0);
   }
   return hovered;
@@ -171,11 +178,13 @@ void DrawOperationTexts(DibPicture* picture, int row) {
   const OperationRow& r = g_table[row];
   DrawTextIntoPicture(picture, 124, 356, r.name, 14, 1, 12);
   DrawTextIntoPicture(picture, 124, 376, r.info, 14, 1, 12);
-  for (int k = 0; k < 3; ++k) DrawTextIntoPicture(picture, 124, 400 + 20 * k, r.comment[k], 14, 1, 12);
+  for (int k = 0; k < 3; ++k)
+    DrawTextIntoPicture(picture, 124, 400 + 20 * k, r.comment[k], 14, 1, 12);
 }
 
 void Compose(win::Hwnd dialog, SelectState* s) {
-  CopyPictureRect(s->compose.get(), 0, 0, s->back->GetWidth(), s->back->GetHeight(), s->back.get(), 0, 0);
+  CopyPictureRect(s->compose.get(), 0, 0, s->back->GetWidth(), s->back->GetHeight(), s->back.get(),
+                  0, 0);
   DrawOperationTexts(s->compose.get(), s->hovered);
   DrawOperationButtons(dialog, s->compose.get(), 2, s->pressed ? 1 : 0, 2);
   CopyPictureToWindowAt(dialog, s->compose.get(), 0, 0);
@@ -255,7 +264,8 @@ void CloseScreen(win::Hwnd dialog, SelectState* s) {
   s->compose.reset();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, SelectState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, SelectState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   switch (msg) {
     case UM_NEXT_STEP:
       win::SetTimer(dialog, kAnimationTimer, kAnimationMs, nullptr);
@@ -299,9 +309,7 @@ int LoadStageOverview(win::Hwnd owner, int stage) {
   return ReadMapOverview(owner);
 }
 
-void DrawOperationInfo(win::Hwnd window, DibPicture* map_picture) {
-  Rebuild(window, map_picture);
-}
+void DrawOperationInfo(win::Hwnd window, DibPicture* map_picture) { Rebuild(window, map_picture); }
 
 void BuildOperationTable(win::Hwnd window) {
   OfferBonusMap();
@@ -322,7 +330,8 @@ void SplitOperationSummary(const char* slot, char out[3][kOperationLineBytes]) {
   for (int line = 0; line < 3; ++line) {
     std::memset(out[line], 0, kOperationLineBytes);
     if (at >= end) continue;
-    const int taken = static_cast<int>(WholeCharacterLength(text + at, static_cast<size_t>(std::min(50, end - at))));
+    const int taken = static_cast<int>(
+        WholeCharacterLength(text + at, static_cast<size_t>(std::min(50, end - at))));
     std::memcpy(out[line], text + at, static_cast<size_t>(taken));
     at += taken;
     // A line written up to a CR LF goes on after it.
@@ -330,7 +339,8 @@ void SplitOperationSummary(const char* slot, char out[3][kOperationLineBytes]) {
   }
 }
 
-void DrawOperationButtons(win::Hwnd /*window*/, DibPicture* picture, int plate_look, int button_look, int column) {
+void DrawOperationButtons(win::Hwnd /*window*/, DibPicture* picture, int plate_look,
+                          int button_look, int column) {
   static const char* const kSheets[3] = {"Op1_bt1.mbm", "Op1_bt2.mbm", "Op1_bt3.mbm"};
   auto sheet_of = [](int look) { return kSheets[look == 0 ? 0 : (look == 1 ? 1 : 2)]; };
   if (column != 2) {
@@ -345,8 +355,8 @@ void DrawOperationButtons(win::Hwnd /*window*/, DibPicture* picture, int plate_l
 
 int ShowSelectOperation(win::Hwnd owner, int /*value*/) {
   EnsureOperationTemplates();
-  return static_cast<int>(
-      win::DialogBoxParam(GetAppInstance(), IDD_SELECT_OPERATION, owner, SelectOperationDlgProc, 0));
+  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_SELECT_OPERATION, owner,
+                                              SelectOperationDlgProc, 0));
 }
 
 bool IsOperationMapLive(win::Hwnd dialog) {
@@ -359,6 +369,7 @@ intptr_t SelectOperationDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, 
 }
 
 namespace {
-const StateReset kCampaignOperationsOperationSelectReset(ResetStage::kAreas,
-                                                         [] { for (OperationRow& row : g_table) row = OperationRow{}; });
+const StateReset kCampaignOperationsOperationSelectReset(ResetStage::kAreas, [] {
+  for (OperationRow& row : g_table) row = OperationRow{};
+});
 }  // namespace

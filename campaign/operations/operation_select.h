@@ -46,7 +46,8 @@ void SplitOperationSummary(const char* slot, char out[3][kOperationLineBytes]);
 // The proceed plate (plate look 0 normal, 1 pressed, else inactive; none in column 2) at
 // (504,352) and the 120 x 60 button of the column (none in look 2) at (504,400), from the sheets
 // "Op1_bt1.mbm" to "Op1_bt3.mbm".
-void DrawOperationButtons(win::Hwnd window, DibPicture* picture, int plate_look, int button_look, int column);
+void DrawOperationButtons(win::Hwnd window, DibPicture* picture, int plate_look, int button_look,
+                          int column);
 
 // The modal selection over the owner (template 158): the chosen stage index 0 to 27, or -1 after
 // the return button. The second value is not used.

@@ -45,7 +45,8 @@ void DrawStartScreen(win::Hwnd window, DibPicture* picture, int x0, int y0, int 
   const int mark_x = frame < 2 ? 132 : 172;
   const int mark_y = left_half ? 40 : 0;
   BlitKeyed(picture, mark.x + 6, mark.y + 70, kMarkSize, kMarkSize, sheet.get(), mark_x, mark_y, 0);
-  const win::Point line_start = left_half ? win::Point{mark.x + 46, mark.y + 86} : win::Point{mark.x + 5, mark.y + 86};
+  const win::Point line_start =
+      left_half ? win::Point{mark.x + 46, mark.y + 86} : win::Point{mark.x + 5, mark.y + 86};
   if (frame != -1) BlitKeyed(picture, 345, 393, kPlateWidth, kPlateHeight, sheet.get(), 0, 132, 0);
   background.reset();
   sheet.reset();

@@ -74,7 +74,9 @@ TopMenuState* StateOf(win::Hwnd dialog) {
 
 // The menu's areas are given by their first and last column and row, both included: a
 // highlight sprite of 236 x 44 at (28, 24) is the area (28, 24)-(263, 67).
-bool Inside(const win::Rect& r, int x, int y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; }
+bool Inside(const win::Rect& r, int x, int y) {
+  return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
 
 void Repaint(win::Hwnd dialog, const win::Rect* r) {
   win::InvalidateRect(dialog, r, false);
@@ -148,13 +150,15 @@ void IntroStep(win::Hwnd dialog, TopMenuState* s) {
 }
 
 // Copies a piece of a sprite sheet of the data folder into the picture, key colour 0.
-void DrawSprite(DibPicture* picture, const char* sheet, int sx, int sy, int w, int h, int x, int y) {
+void DrawSprite(DibPicture* picture, const char* sheet, int sx, int sy, int w, int h, int x,
+                int y) {
   std::unique_ptr<DibPicture> sprites = LoadDataPicture(sheet);
   BlitKeyed(picture, x, y, w, h, sprites.get(), sx, sy, 0);
 }
 
 void Restore(TopMenuState* s, const win::Rect& r) {
-  BlitKeyed(s->work.get(), r.left, r.top, r.Width(), r.Height(), s->base.get(), r.left, r.top, kKey);
+  BlitKeyed(s->work.get(), r.left, r.top, r.Width(), r.Height(), s->base.get(), r.left, r.top,
+            kKey);
 }
 
 void OnMouseMove(win::Hwnd dialog, TopMenuState* s, int x, int y) {
@@ -167,8 +171,10 @@ void OnMouseMove(win::Hwnd dialog, TopMenuState* s, int x, int y) {
   Repaint(dialog, &kHighlightArea);
   if (hover != 0) {
     const Button& b = kButtons[hover - 1];
-    DrawSprite(s->work.get(), "Op0_bt5.bmp", 0, b.sprite_y, kSpriteWidth, kSpriteHeight, b.hover.left, b.hover.top);
-    const win::Rect drawn{b.hover.left, b.hover.top, b.hover.left + kSpriteWidth, b.hover.top + kSpriteHeight};
+    DrawSprite(s->work.get(), "Op0_bt5.bmp", 0, b.sprite_y, kSpriteWidth, kSpriteHeight,
+               b.hover.left, b.hover.top);
+    const win::Rect drawn{b.hover.left, b.hover.top, b.hover.left + kSpriteWidth,
+                          b.hover.top + kSpriteHeight};
     Repaint(dialog, &drawn);
   }
   s->hover = hover;
@@ -177,8 +183,8 @@ void OnMouseMove(win::Hwnd dialog, TopMenuState* s, int x, int y) {
 void AskForTitle(win::Hwnd dialog, TopMenuState* s) {
   const win::Rect area{kTitleButton.left, kTitleButton.top, kTitleButton.left + kTitleSpriteWidth,
                        kTitleButton.top + kTitleSpriteHeight};
-  DrawSprite(s->work.get(), "Op0_bt4.bmp", 0, kTitleSpriteHeight, kTitleSpriteWidth, kTitleSpriteHeight, area.left,
-             area.top);
+  DrawSprite(s->work.get(), "Op0_bt4.bmp", 0, kTitleSpriteHeight, kTitleSpriteWidth,
+             kTitleSpriteHeight, area.left, area.top);
   Repaint(dialog, &area);
   PlayEffect(kSoundChoice);
   const int confirmed = AskConfirmation(dialog, "タイトル画面に戻ります。", "よろしいですか？", "");
@@ -197,9 +203,12 @@ void OnLeftButtonDown(win::Hwnd dialog, TopMenuState* s, int x, int y) {
     const Button& b = kButtons[i];
     if (!Inside(b.click, x, y)) continue;
     s->action = i + 1;
-    DrawSprite(s->base.get(), "Op0_bt2.bmp", 0, b.sprite_y, kSpriteWidth, kSpriteHeight, b.click.left, b.click.top);
-    DrawSprite(s->work.get(), "Op0_bt2.bmp", 0, b.sprite_y, kSpriteWidth, kSpriteHeight, b.click.left, b.click.top);
-    const win::Rect drawn{b.click.left, b.click.top, b.click.left + kSpriteWidth, b.click.top + kSpriteHeight};
+    DrawSprite(s->base.get(), "Op0_bt2.bmp", 0, b.sprite_y, kSpriteWidth, kSpriteHeight,
+               b.click.left, b.click.top);
+    DrawSprite(s->work.get(), "Op0_bt2.bmp", 0, b.sprite_y, kSpriteWidth, kSpriteHeight,
+               b.click.left, b.click.top);
+    const win::Rect drawn{b.click.left, b.click.top, b.click.left + kSpriteWidth,
+                          b.click.top + kSpriteHeight};
     Repaint(dialog, &drawn);
     PlayEffect(kSoundChoice);
     StartTopMenuAnimation(dialog, 1);
@@ -234,7 +243,8 @@ void CloseScreen(win::Hwnd dialog, TopMenuState* s) {
   s->work.reset();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, TopMenuState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, TopMenuState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   switch (msg) {
     case UM_NEXT_STEP:
       if (s->phase >= 1 && s->phase <= 3) IntroStep(dialog, s);
@@ -295,5 +305,6 @@ intptr_t TopMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LPa
 }
 
 namespace {
-const StateReset kCampaignOperationsTopMenuReset(ResetStage::kAreas, [] { SetTopMenuIntroFlag(1); });
+const StateReset kCampaignOperationsTopMenuReset(ResetStage::kAreas,
+                                                 [] { SetTopMenuIntroFlag(1); });
 }  // namespace

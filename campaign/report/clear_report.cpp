@@ -45,14 +45,20 @@ struct PageText {
 PageText TextOfPage(int page) {
   switch (page) {
     case 0:
-    case 1: return {"作戦終了しました。", "今回の戦果報告が届いています。"};
-    case 2: return {"作戦遂行の報奨金は上の通りです｡", nullptr};
-    case 3: return {"上記の軍団長がレベルアップしました｡", nullptr};
+    case 1:
+      return {"作戦終了しました。", "今回の戦果報告が届いています。"};
+    case 2:
+      return {"作戦遂行の報奨金は上の通りです｡", nullptr};
+    case 3:
+      return {"上記の軍団長がレベルアップしました｡", nullptr};
     case 4:
-    case 5: return {"上記の兵器の設計図を入手しました。", "以後､兵器工場での生産が可能になります｡"};
+    case 5:
+      return {"上記の兵器の設計図を入手しました。", "以後､兵器工場での生産が可能になります｡"};
     case 6:
-    case 7: return {"上の人物が軍団長として我々の組織に加わります。", nullptr};
-    default: return {"以上、戦果報告を終わります｡", nullptr};
+    case 7:
+      return {"上の人物が軍団長として我々の組織に加わります。", nullptr};
+    default:
+      return {"以上、戦果報告を終わります｡", nullptr};
   }
 }
 
@@ -62,7 +68,8 @@ void OperatorName(char* out, size_t size) {
   Corps corps;
   Commander commander;
   const int advisor = GameImage().GetAdvisorCorps();
-  if (!corps.Attach(advisor) || corps.GetCommander() == Commander::kNone || !commander.Attach(corps.GetCommander()))
+  if (!corps.Attach(advisor) || corps.GetCommander() == Commander::kNone ||
+      !commander.Attach(corps.GetCommander()))
     return;
   std::snprintf(out, size, "［%s］", commander.GetName());
 }
@@ -75,7 +82,8 @@ void PaintReport(win::Hwnd dialog, ReportState* s, gdi::Hdc dc, const win::Rect&
     gdi::Selection picked(memory.get(), bg->GetBitmap());
     SelectGamePalette(dc);
     SelectGamePalette(memory.get());
-    gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top, gdi::SRCCOPY);
+    gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top,
+                gdi::SRCCOPY);
   }
   char name[64];
   OperatorName(name, sizeof name);
@@ -110,10 +118,12 @@ bool InitReport(win::Hwnd dialog, ReportState* s) {
   if (!s->background->HasPixels()) s->background = MakeScreenPicture(dialog, size.cx, size.cy);
   if (s->background == nullptr) return false;
   CentreOnDesktop(dialog, size);
-  DrawCommanderPortrait(dialog, s->background.get(), GameImage().GetAdvisorCorps(), kPortraitX, kPortraitY);
+  DrawCommanderPortrait(dialog, s->background.get(), GameImage().GetAdvisorCorps(), kPortraitX,
+                        kPortraitY);
   DrawReportMark(dialog, s, kMarkNormal);
-  s->child = win::CreateWindowEx(0, "ChildWindow", "child", win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS,
-                                 0, 0, 0, 0, dialog, nullptr, GetAppInstance(), nullptr);
+  s->child = win::CreateWindowEx(0, "ChildWindow", "child",
+                                 win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                                 dialog, nullptr, GetAppInstance(), nullptr);
   DrawClearReportPage(dialog, s->child, 0);
   s->counter = 0;
   s->count_done = false;
@@ -142,7 +152,8 @@ void OnButtonUp(win::Hwnd dialog, ReportState* s) {
     return;
   }
   PlaySoundEffect(kSoundNext);
-  if (s->page == 1 && s->counter == 0) win::SetTimer(dialog, TIMER_REWARD_COUNT, kCountTickMs, nullptr);
+  if (s->page == 1 && s->counter == 0)
+    win::SetTimer(dialog, TIMER_REWARD_COUNT, kCountTickMs, nullptr);
   if (s->page == 2 && s->counter != 0 && !s->count_done) {
     s->count_done = true;
     DrawClearReportPage(dialog, s->child, 2);
@@ -182,7 +193,8 @@ void TakePagePicture(win::Hwnd child, ChildState* c) {
 
 ReportState* ReportOf(win::Hwnd dialog) {
   if (dialog == nullptr || win::GetClassName(dialog) != "#32770" ||
-      win::GetWindowLong(dialog, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(ClearReportDlgProc))
+      win::GetWindowLong(dialog, win::DWL_DLGPROC) !=
+          reinterpret_cast<intptr_t>(ClearReportDlgProc))
     return nullptr;
   return reinterpret_cast<ReportState*>(win::GetWindowLong(dialog, win::DWL_USER));
 }
@@ -250,7 +262,8 @@ win::LResult ClearChildWndProc(win::Hwnd child, win::Msg msg, win::WParam wp, wi
         SelectGamePalette(dc);
         SelectGamePalette(memory.get());
         const win::Rect& r = ps.rcPaint;
-        gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top, gdi::SRCCOPY);
+        gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top,
+                    gdi::SRCCOPY);
       }
       // The map's thumbnail stands at the top left of the results.
       ReportState* s = ReportOf(win::GetParent(child));
@@ -272,12 +285,14 @@ win::LResult ClearChildWndProc(win::Hwnd child, win::Msg msg, win::WParam wp, wi
 }
 
 int RegisterChildWindowClass() {
-  return RegisterGameClass("ChildWindow", ClearChildWndProc, 0, false, gdi::GetStockObject(gdi::BLACK_BRUSH));
+  return RegisterGameClass("ChildWindow", ClearChildWndProc, 0, false,
+                           gdi::GetStockObject(gdi::BLACK_BRUSH));
 }
 
 int ShowClearReportDialog(win::Hwnd owner) {
   EnsureTitleReportTemplates();
-  const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_CLEAR_REPORT, owner, ClearReportDlgProc, 0);
+  const intptr_t result =
+      win::DialogBoxParam(GetAppInstance(), IDD_CLEAR_REPORT, owner, ClearReportDlgProc, 0);
   // The reward is paid after the report, the funds kept at most 999999; the sum is taken wide so
   // that a reward and funds read from files cannot overflow it.
   Country player;

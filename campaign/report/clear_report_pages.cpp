@@ -40,7 +40,9 @@ void Text(DibPicture* page, int x, int y, const char* text, int size, int style)
 std::string CommanderNameOf(int corps) {
   Corps c;
   Commander commander;
-  if (!c.Attach(corps) || c.GetCommander() == Commander::kNone || !commander.Attach(c.GetCommander())) return "";
+  if (!c.Attach(corps) || c.GetCommander() == Commander::kNone ||
+      !commander.Attach(c.GetCommander()))
+    return "";
   return commander.GetName();
 }
 
@@ -138,7 +140,8 @@ void RaiseLevels(win::Hwnd dialog, win::Hwnd child) {
       if (exercise) continue;  // the exercise raises no commander
       Corps row;
       row.Attach(corps);
-      if (AddCorpsExperience(corps, GetNextLevelThreshold(row.GetLevel()))) ShowCommanderLevelUp(dialog, corps);
+      if (AddCorpsExperience(corps, GetNextLevelThreshold(row.GetLevel())))
+        ShowCommanderLevelUp(dialog, corps);
     }
   }
 }

@@ -93,7 +93,8 @@ void OnInit(win::Hwnd panel) {
   g_preview.tiles = LoadBoxPicture("clr_bt1.bmp");
   if (!g_preview.tiles->HasPixels()) g_preview.tiles.reset();
   win::Hwnd dialog = win::GetParent(panel);
-  win::SetWindowLong(dialog, win::GWL_STYLE, win::GetWindowLong(dialog, win::GWL_STYLE) & ~win::WS_CAPTION);
+  win::SetWindowLong(dialog, win::GWL_STYLE,
+                     win::GetWindowLong(dialog, win::GWL_STYLE) & ~win::WS_CAPTION);
   MakeHqThumbnail(panel, kThumbnailOfCurrentMap);
 
   win::Rect client;
@@ -102,14 +103,17 @@ void OnInit(win::Hwnd panel) {
   if (win::Hwnd box = win::GetDlgItem(panel, IDC_PREVIEW_TEXT)) win::GetWindowRect(box, &edit);
   int line = 0;
   if (gdi::Hdc dc = win::GetDC(panel)) {
-    gdi::Selection font(dc, reinterpret_cast<gdi::Hgdiobj>(win::SendMessage(panel, win::WM_GETFONT, 0, 0)));
+    gdi::Selection font(
+        dc, reinterpret_cast<gdi::Hgdiobj>(win::SendMessage(panel, win::WM_GETFONT, 0, 0)));
     gdi::TextMetric metric;
     if (gdi::GetTextMetrics(dc, &metric)) line = metric.tmHeight;
     win::ReleaseDC(panel, dc);
   }
   const int w = client.Width(), h = client.Height(), e = edit.Height();
-  const win::Size desktop = {win::GetSystemMetrics(win::SM_CXSCREEN), win::GetSystemMetrics(win::SM_CYSCREEN)};
-  win::SetWindowPos(dialog, nullptr, (desktop.cx - w) / 2, (desktop.cy - h - (e + 2 * line)) / 2 - 60,
+  const win::Size desktop = {win::GetSystemMetrics(win::SM_CXSCREEN),
+                             win::GetSystemMetrics(win::SM_CYSCREEN)};
+  win::SetWindowPos(dialog, nullptr, (desktop.cx - w) / 2,
+                    (desktop.cy - h - (e + 2 * line)) / 2 - 60,
                     w + 2 * win::GetSystemMetrics(win::SM_CXDLGFRAME), h + e + 2 * line, 0);
   g_preview.country_count = 0;
   g_preview.thumbnail_shown = false;
@@ -223,8 +227,8 @@ void FillFilePreviewText(win::Hwnd panel) {
       std::strncpy(entry.name, c.GetName(), sizeof entry.name);
     }
     GameImage image;
-    std::snprintf(text, sizeof g_preview.text, "%.*s", static_cast<int>(GameImageLayout::kTextSlotSize),
-                  image.GetTextSlot(0));
+    std::snprintf(text, sizeof g_preview.text, "%.*s",
+                  static_cast<int>(GameImageLayout::kTextSlotSize), image.GetTextSlot(0));
   }
   win::SetDlgItemText(panel, IDC_PREVIEW_TEXT, text);
   Repaint(panel);
@@ -241,9 +245,7 @@ int ReadMapPreviewAt(const char* folder, const char* name) {
 }
 
 int GetFilePreviewCountryCount() { return g_preview.country_count; }
-const FilePreviewCountry& GetFilePreviewCountry(int index) {
-  return g_preview.countries[index];
-}
+const FilePreviewCountry& GetFilePreviewCountry(int index) { return g_preview.countries[index]; }
 bool IsFilePreviewThumbnailShown() { return g_preview.thumbnail_shown; }
 const char* GetFilePreviewText() { return g_preview.text; }
 

@@ -32,7 +32,8 @@ constexpr uint8_t kNoGame = 255;
 // The overwrite question, owned by the system menu while it is open, else by the frame.
 int AskOverwrite() {
   win::Hwnd owner = GetSystemMenuWindow();
-  return AskConfirmation(owner ? owner : PeekFrameWindow(), "データを上書き保存します。", "よろしいですか？", " ");
+  return AskConfirmation(owner ? owner : PeekFrameWindow(), "データを上書き保存します。",
+                         "よろしいですか？", " ");
 }
 
 // The chosen folder becomes the CGame folder, the chosen name the save path.
@@ -54,11 +55,12 @@ std::string ProposedSaveName() {
   }
   char proposed[kPathBytes];
   if (progress.GetMode() == kHeadquartersMode) {
-    std::snprintf(proposed, sizeof proposed, "「%s」ｸﾘｱﾏｯﾌﾟ%d%s", "作戦画面", with_turns, kSaveExtension);
+    std::snprintf(proposed, sizeof proposed, "「%s」ｸﾘｱﾏｯﾌﾟ%d%s", "作戦画面", with_turns,
+                  kSaveExtension);
   } else {
     Scenario scenario;
-    std::snprintf(proposed, sizeof proposed, "「%s」%dﾀｰﾝ%s", scenario.GetMapName(), scenario.GetTurn(),
-                  kSaveExtension);
+    std::snprintf(proposed, sizeof proposed, "「%s」%dﾀｰﾝ%s", scenario.GetMapName(),
+                  scenario.GetTurn(), kSaveExtension);
   }
   return proposed;
 }

@@ -121,8 +121,8 @@ void DrawPosition(win::Hwnd dialog, SettingsState* s, int position) {
   if (position < 16) {
     const int column_x = position < 8 ? kLeftColumnX : kRightColumnX;
     const int row = position % 8;
-    Sprite(s, win::Point{column_x, kToggleTop + kToggleStep * row}, win::Point{0, value == 1 ? 0 : kToggleHeight},
-           kToggleWidth, kToggleHeight);
+    Sprite(s, win::Point{column_x, kToggleTop + kToggleStep * row},
+           win::Point{0, value == 1 ? 0 : kToggleHeight}, kToggleWidth, kToggleHeight);
   } else if (position == kEnemyPosition) {
     Sprite(s, kEnemyButton, kEnemyNormal, kSmallWidth, kSmallHeight);
   } else if (position == kWallPaperPosition) {
@@ -131,8 +131,8 @@ void DrawPosition(win::Hwnd dialog, SettingsState* s, int position) {
       ShowWallpaperNumber(dialog, s);
     } else {
       Sprite(s, kWallSwitch, kWallOff, kWallSwitchWidth, kSmallHeight);
-      RestoreFrom(s->work.get(), s->base.get(), kPreview.left, kPreview.top, kPreview.Width(), kPreview.Height(),
-                  kRestoreKey);
+      RestoreFrom(s->work.get(), s->base.get(), kPreview.left, kPreview.top, kPreview.Width(),
+                  kPreview.Height(), kRestoreKey);
       MinusPlusDisabled(s);
     }
   } else if (position == kPaperNumPosition) {
@@ -143,11 +143,12 @@ void DrawPosition(win::Hwnd dialog, SettingsState* s, int position) {
 
 void ShowEnemyText(win::Hwnd dialog, SettingsState* s) {
   Sprite(s, kEnemyButton, kEnemyNormal, kSmallWidth, kSmallHeight);
-  RestoreFrom(s->work.get(), s->base.get(), kEnemyTextArea.left, kEnemyTextArea.top, kEnemyTextArea.Width(),
-              kEnemyTextArea.Height(), kRestoreKey);
+  RestoreFrom(s->work.get(), s->base.get(), kEnemyTextArea.left, kEnemyTextArea.top,
+              kEnemyTextArea.Width(), kEnemyTextArea.Height(), kRestoreKey);
   const int mode = GetSettingByPosition(kEnemyPosition);
-  DrawTextOnPicture(dialog, s->work.get(), kEnemyTexts[mode >= 0 && mode <= kLastEnemyMode ? mode : 0],
-                    kEnemyTextRect, 1, 0, 14, 2, 1, 0);
+  DrawTextOnPicture(dialog, s->work.get(),
+                    kEnemyTexts[mode >= 0 && mode <= kLastEnemyMode ? mode : 0], kEnemyTextRect, 1,
+                    0, 14, 2, 1, 0);
   Repaint(dialog);
 }
 
@@ -174,16 +175,17 @@ void DrawNameButton(win::Hwnd dialog, SettingsState* s, win::Point look) {
 }
 
 void CreatePushButton(win::Hwnd dialog, int id, win::Point at) {
-  win::CreateWindowEx(0, "BUTTON", "", win::WS_CHILD | win::WS_VISIBLE | win::BS_OWNERDRAW, at.x, at.y, kPushWidth,
-                      kPushHeight, dialog, id, GetAppInstance(),
-                      nullptr);
+  win::CreateWindowEx(0, "BUTTON", "", win::WS_CHILD | win::WS_VISIBLE | win::BS_OWNERDRAW, at.x,
+                      at.y, kPushWidth, kPushHeight, dialog, id, GetAppInstance(), nullptr);
 }
 
 // Values read from the settings file that no control can show count as 0: the wallpaper number
 // runs 0 to 4 and the display of enemy troops 0 to 2.
 void KeepValuesInRange() {
-  if (GetSettingByPosition(kPaperNumPosition) > kLastPaper) SetSettingByPosition(kPaperNumPosition, 0);
-  if (GetSettingByPosition(kEnemyPosition) > kLastEnemyMode) SetSettingByPosition(kEnemyPosition, 0);
+  if (GetSettingByPosition(kPaperNumPosition) > kLastPaper)
+    SetSettingByPosition(kPaperNumPosition, 0);
+  if (GetSettingByPosition(kEnemyPosition) > kLastEnemyMode)
+    SetSettingByPosition(kEnemyPosition, 0);
 }
 
 bool OpenScreen(win::Hwnd dialog, SettingsState* s) {
@@ -193,7 +195,8 @@ bool OpenScreen(win::Hwnd dialog, SettingsState* s) {
   if (s->work == nullptr) return false;
   win::Rect owner{};
   if (win::Hwnd parent = win::GetParent(dialog)) win::GetWindowRect(parent, &owner);
-  win::MoveWindow(dialog, owner.left + kOwnerOffsetX, owner.top + kOwnerOffsetY, size.cx, size.cy, false);
+  win::MoveWindow(dialog, owner.left + kOwnerOffsetX, owner.top + kOwnerOffsetY, size.cx, size.cy,
+                  false);
   CopyPictureRect(s->work.get(), 0, 0, size.cx, size.cy, s->base.get(), 0, 0);
   s->drawing_done = false;
   PlaySoundEffect(kSoundOpen);
@@ -237,7 +240,8 @@ void StepPaper(win::Hwnd dialog, SettingsState* s, int step) {
     Repaint(dialog);
     SetSettingByPosition(kPaperNumPosition, n + 1);
     DrawWallpaperPreview(dialog, n + 1);
-    Sprite(s, kPlusButton, n + 1 == kLastPaper ? kPlusDisabled : kPlusNormal, kSmallWidth, kSmallHeight);
+    Sprite(s, kPlusButton, n + 1 == kLastPaper ? kPlusDisabled : kPlusNormal, kSmallWidth,
+           kSmallHeight);
   }
   Repaint(dialog);
   PlaySoundEffect(kSoundButton);
@@ -291,8 +295,8 @@ void DrawPushButton(SettingsState* s, const win::DrawItemStruct* item) {
   gdi::Selection picked(memory.get(), s->sheet->GetBitmap());
   SelectGamePalette(item->hDC);
   SelectGamePalette(memory.get());
-  gdi::BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, kPushWidth, kPushHeight, memory.get(), look.x, y,
-              gdi::SRCCOPY);
+  gdi::BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, kPushWidth, kPushHeight, memory.get(),
+              look.x, y, gdi::SRCCOPY);
 }
 
 intptr_t NothingToShow(win::Hwnd dialog, SettingsState* s) { return 1; }
@@ -305,7 +309,8 @@ void CloseScreen(win::Hwnd dialog, SettingsState* s) {
   s->base.reset();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, SettingsState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, SettingsState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   switch (msg) {
     case win::WM_LBUTTONDOWN:
       OnButtonDown(dialog, s, win::Point{win::GetXParam(lp), win::GetYParam(lp)});
@@ -352,8 +357,8 @@ void DrawWallpaperPreview(win::Hwnd dialog, int n) {
     gdi::Selection to_picked(to.get(), s->work->GetBitmap());
     gdi::Selection from_picked(from.get(), paper.GetBitmap());
     gdi::SetStretchBltMode(to.get(), gdi::COLORONCOLOR);
-    gdi::StretchBlt(to.get(), kPreview.left, kPreview.top, kPreview.Width(), kPreview.Height(), from.get(), 0, 0,
-                    paper.GetWidth(), paper.GetHeight(), gdi::SRCCOPY);
+    gdi::StretchBlt(to.get(), kPreview.left, kPreview.top, kPreview.Width(), kPreview.Height(),
+                    from.get(), 0, 0, paper.GetWidth(), paper.GetHeight(), gdi::SRCCOPY);
   }
   Repaint(dialog);
 }

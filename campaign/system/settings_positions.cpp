@@ -5,8 +5,9 @@
 namespace {
 
 // The option byte of each position; -1 for none.
-constexpr int kOptionOfPosition[kSettingPositions] = {0,  1,  2,  3,  4,  5,  6,  28, 7,  8,  9,  10, 11, 13,
-                                                      14, 29, 12, -1, -1, -1, -1, -1, -1, -1, -1, 25, 26};
+constexpr int kOptionOfPosition[kSettingPositions] = {0,  1,  2,  3,  4,  5,  6,  28, 7,
+                                                      8,  9,  10, 11, 13, 14, 29, 12, -1,
+                                                      -1, -1, -1, -1, -1, -1, -1, 25, 26};
 
 int OptionOf(int n) { return n >= 0 && n < kSettingPositions ? kOptionOfPosition[n] : -1; }
 

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-
 namespace {
 
 char g_save_path[260] = "";

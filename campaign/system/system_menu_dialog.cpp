@@ -77,7 +77,8 @@ void Repaint(win::Hwnd dialog) {
 
 void DrawButton(SystemMenuState* s, const MenuButton& b, const char* sheet_name) {
   std::unique_ptr<DibPicture> sheet = LoadDataPicture(sheet_name);
-  DrawSprite(s->work.get(), b.x, b.y, sheet.get(), b.sheet_x, 0, kButtonWidth, kButtonHeight, kButtonKey);
+  DrawSprite(s->work.get(), b.x, b.y, sheet.get(), b.sheet_x, 0, kButtonWidth, kButtonHeight,
+             kButtonKey);
 }
 
 void DrawPressed(SystemMenuState* s, int item) {
@@ -89,13 +90,15 @@ void DrawOperatorFace(win::Hwnd dialog, SystemMenuState* s) {
   DrawFacePicture(dialog, s->work.get(), GameImage().GetAdvisorCorps(), kFaceX, kFaceY);
 }
 
-void SetLine(SystemMenuState* s, const char* text) { std::snprintf(s->lines[0], sizeof s->lines[0], "%s", text); }
+void SetLine(SystemMenuState* s, const char* text) {
+  std::snprintf(s->lines[0], sizeof s->lines[0], "%s", text);
+}
 
 // Line 0 becomes the text and is shown in the text area.
 void ShowText(win::Hwnd dialog, SystemMenuState* s, const char* text) {
   SetLine(s, text);
-  RestoreFrom(s->work.get(), s->base.get(), kTextArea.left, kTextArea.top, kTextArea.Width(), kTextArea.Height(),
-              kButtonKey);
+  RestoreFrom(s->work.get(), s->base.get(), kTextArea.left, kTextArea.top, kTextArea.Width(),
+              kTextArea.Height(), kButtonKey);
   DrawTextOnPicture(dialog, s->work.get(), s->lines[0], kLineRect, 1, 3, 16, 2, 1, 0);
   RepaintArea(dialog, kLineRect.left, kLineRect.top, kLineRect.Width(), 450 - kLineRect.top);
 }
@@ -132,7 +135,8 @@ bool OpenScreen(win::Hwnd dialog, SystemMenuState* s) {
 
 void RunItem(win::Hwnd dialog, SystemMenuState* s, int item) {
   s->item = item;
-  DrawSprite(s->work.get(), 0, 0, s->base.get(), 0, 0, s->work->GetWidth(), s->work->GetHeight(), kButtonKey);
+  DrawSprite(s->work.get(), 0, 0, s->base.get(), 0, 0, s->work->GetWidth(), s->work->GetHeight(),
+             kButtonKey);
   DrawOperatorFace(dialog, s);
   switch (item) {
     case SYSTEM_MENU_SAVE:
@@ -200,7 +204,8 @@ void FinishRun(win::Hwnd dialog, SystemMenuState* s, int result) {
 
 // One step of a save (kind 0) or a load (kind 1).
 void RunSaveLoadStep(win::Hwnd dialog, int kind, int step) {
-  SystemMenuState* s = reinterpret_cast<SystemMenuState*>(win::GetWindowLong(dialog, win::DWL_USER));
+  SystemMenuState* s =
+      reinterpret_cast<SystemMenuState*>(win::GetWindowLong(dialog, win::DWL_USER));
   if (s == nullptr) return;
   if (kind == kSave) {
     switch (step) {
@@ -257,10 +262,17 @@ void RunSaveLoadStep(win::Hwnd dialog, int kind, int step) {
 void PlayOperatorVoice(int n) {
   int base = 0;
   switch (GameImage().GetAdvisorCorps()) {
-    case 0: base = 800; break;
-    case 17: base = 780; break;
-    case 19: base = 790; break;
-    default: return;
+    case 0:
+      base = 800;
+      break;
+    case 17:
+      base = 780;
+      break;
+    case 19:
+      base = 790;
+      break;
+    default:
+      return;
   }
   PlayVoice(base + n);
 }
@@ -279,7 +291,8 @@ void CloseScreen(win::Hwnd dialog, SystemMenuState* s) {
   s->base.reset();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, SystemMenuState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, SystemMenuState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   switch (msg) {
     case win::WM_LBUTTONDOWN:
       OnButtonDown(dialog, s, win::Point{win::GetXParam(lp), win::GetYParam(lp)});

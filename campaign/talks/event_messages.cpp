@@ -12,11 +12,10 @@ namespace {
 EventMessage g_table[kEventMessageCount];
 }  // namespace
 
-void ClearEventMessages() {
-  std::memset(g_table, 0, sizeof g_table);
-}
+void ClearEventMessages() { std::memset(g_table, 0, sizeof g_table); }
 
-void AddEventMessage(int speaker, int kind, int voice, int shade, int index, int end, const char* text) {
+void AddEventMessage(int speaker, int kind, int voice, int shade, int index, int end,
+                     const char* text) {
   if (index < 0 || index >= kEventMessageCount) return;
   EventMessage& m = g_table[index];
   std::memset(&m, 0, sizeof m);
@@ -32,7 +31,8 @@ void AddEventMessage(int speaker, int kind, int voice, int shade, int index, int
         commander.Attach(corps.GetCommander())) {
       std::snprintf(m.label, sizeof m.label, "［%s］", commander.GetName());
       // A long name may have been cut inside a character: only whole ones are kept.
-      const size_t n = plat::Cp932CutLength(std::string_view(m.label, std::strlen(m.label)), sizeof m.label - 1);
+      const size_t n =
+          plat::Cp932CutLength(std::string_view(m.label, std::strlen(m.label)), sizeof m.label - 1);
       std::memset(m.label + n, 0, sizeof m.label - n);
     }
   }

@@ -27,7 +27,8 @@ void ClearEventMessages();
 // Fills record `index` (0 to 89; others are ignored). The text is cut to 259 bytes at a
 // character boundary. The label gets the name of the speaker corps' commander when the corps
 // has one, else it stays empty.
-void AddEventMessage(int speaker, int kind, int voice, int shade, int index, int end, const char* text);
+void AddEventMessage(int speaker, int kind, int voice, int shade, int index, int end,
+                     const char* text);
 // Record 0 to 89, null for another index.
 const EventMessage* GetEventMessage(int index);
 

@@ -28,8 +28,10 @@ void SendTalkAnimationTick() {
 void StartTalkFaceTimer(uint32_t period_ms) {
   win::Hwnd owner = PeekFrameWindow() != nullptr ? PeekFrameWindow() : g_target;
   if (owner == nullptr) return;
-  if (g_timer_window != nullptr && g_timer_window != owner) win::KillTimer(g_timer_window, TIMER_TALK_FACE);
-  if (win::SetTimer(owner, TIMER_TALK_FACE, period_ms, TalkFaceTimerProc) != 0) g_timer_window = owner;
+  if (g_timer_window != nullptr && g_timer_window != owner)
+    win::KillTimer(g_timer_window, TIMER_TALK_FACE);
+  if (win::SetTimer(owner, TIMER_TALK_FACE, period_ms, TalkFaceTimerProc) != 0)
+    g_timer_window = owner;
 }
 
 void StopTalkFaceTimer() {

@@ -56,8 +56,8 @@ void CloseScreen(win::Hwnd dialog, TalkDialogState<kVariant>* d) {
 }
 
 template <TalkVariant kVariant>
-intptr_t OnScreenMessage(win::Hwnd dialog, TalkDialogState<kVariant>* d, win::Msg msg, win::WParam wp,
-                         win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, TalkDialogState<kVariant>* d, win::Msg msg,
+                         win::WParam wp, win::LParam lp) {
   TalkScreen* s = &d->screen;
   switch (msg) {
     case kTalkOpeningStep:

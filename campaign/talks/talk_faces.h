@@ -45,8 +45,8 @@ int TalkFaceOf(int speaker);
 void DrawEventFace(win::Hwnd window, DibPicture* picture, int speaker, int blink, int tick);
 // The section menu's portrait at (x, y): a non-zero `talk` asks for one movement of the mouth
 // (frames 2, 1, 0, 0 on four calls); `blink` steps the eyes. The window and tick are not read.
-void DrawTalkingFace(win::Hwnd window, int x, int y, DibPicture* picture, int speaker, int blink, int tick,
-                     int talk);
+void DrawTalkingFace(win::Hwnd window, int x, int y, DibPicture* picture, int speaker, int blink,
+                     int tick, int talk);
 // One tick of a blink schedule: the blink ends when the eyes are open again; the counter rises
 // and a blink starts at every multiple of 20; past 99 the counter goes on from 4.
 void StepBlinkSchedule(uint8_t* blink, uint8_t* tick);

@@ -33,7 +33,8 @@ void Tile(DibPicture* picture, const char* name, const Tiling& t) {
   DibPicture tile(MakeDataPath(name, path));
   if (!tile.HasPixels()) return;
   for (int y = t.y0; y <= t.y1; y += t.step)
-    for (int x = t.x0; x <= t.x1; x += t.step) BlitKeyed(picture, x, y, t.step, t.step, &tile, 0, 0, 0);
+    for (int x = t.x0; x <= t.x1; x += t.step)
+      BlitKeyed(picture, x, y, t.step, t.step, &tile, 0, 0, 0);
 }
 
 // The four rows of the line buffer; `yellow_row` (1 to 3, 0 none) is drawn in yellow.
@@ -43,10 +44,11 @@ void DrawLines(DibPicture* picture, int yellow_row) {
   gdi::Selection picked(memory.get(), picture->GetBitmap());
   SelectGamePalette(memory.get());
   const TalkState& talk = GetTalkState();
-  DrawStyledText(memory.get(), kTalkLabelX, kTalkLabelY, talk.lines[0], kTalkTextSize, 0, 1, kStyleText);
+  DrawStyledText(memory.get(), kTalkLabelX, kTalkLabelY, talk.lines[0], kTalkTextSize, 0, 1,
+                 kStyleText);
   for (int row = 1; row < kTalkLineRows; ++row) {
-    DrawStyledText(memory.get(), kTalkLabelX, kTalkTextY[row - 1], talk.lines[row], kTalkTextSize, 0, 1,
-                   row == yellow_row ? kStyleYellow : kStyleText);
+    DrawStyledText(memory.get(), kTalkLabelX, kTalkTextY[row - 1], talk.lines[row], kTalkTextSize,
+                   0, 1, row == yellow_row ? kStyleYellow : kStyleText);
   }
 }
 
@@ -86,7 +88,8 @@ void DrawTalkKindBadge(win::Hwnd /*window*/, DibPicture* picture, int kind, int 
   DibPicture sheet = LoadData("Evet_bt1.mbm");
   const int sx = toggle != 0 ? 0 : kTalkBadgeWidth;
   const int sy = kind == 0 ? 0 : kind == 1 ? kTalkBadgeHeight : 2 * kTalkBadgeHeight;
-  BlitKeyed(picture, kTalkBadgeX, kTalkBadgeY, kTalkBadgeWidth, kTalkBadgeHeight, &sheet, sx, sy, 0);
+  BlitKeyed(picture, kTalkBadgeX, kTalkBadgeY, kTalkBadgeWidth, kTalkBadgeHeight, &sheet, sx, sy,
+            0);
 }
 
 void DrawTalkNextButton(win::Hwnd /*window*/, DibPicture* picture, int /*status*/, int pressed) {

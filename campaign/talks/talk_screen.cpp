@@ -42,10 +42,13 @@ const EventMessage& Record(int index) {
   return m ? *m : kNone;
 }
 
-bool Shaded(const TalkScreen* s, const EventMessage& m) { return s->variant == TalkVariant::kWindow || m.shade; }
+bool Shaded(const TalkScreen* s, const EventMessage& m) {
+  return s->variant == TalkVariant::kWindow || m.shade;
+}
 
 void DrawPanel(win::Hwnd window, const TalkScreen* s, DibPicture* picture) {
-  const bool mesh = GetTalkState().panel_style != TALK_PANEL_STIPPLED && s->variant != TalkVariant::kWindow;
+  const bool mesh =
+      GetTalkState().panel_style != TALK_PANEL_STIPPLED && s->variant != TalkVariant::kWindow;
   if (s->variant == TalkVariant::kSituation) {
     mesh ? DrawSituationTextPanelMesh(window, picture) : DrawSituationTextPanel(window, picture);
   } else {
@@ -64,8 +67,8 @@ void CopyScreenUnder(win::Hwnd window, DibPicture* picture) {
     gdi::MemoryDc memory(screen);
     gdi::Selection picked(memory.get(), picture->GetBitmap());
     SelectGamePalette(memory.get());
-    gdi::BitBlt(memory.get(), 0, 0, picture->GetWidth(), picture->GetHeight(), screen, r.left, r.top,
-                gdi::SRCCOPY);
+    gdi::BitBlt(memory.get(), 0, 0, picture->GetWidth(), picture->GetHeight(), screen, r.left,
+                r.top, gdi::SRCCOPY);
   }
   win::ReleaseDC(nullptr, screen);
 }
@@ -75,12 +78,14 @@ void CopyScreenUnder(win::Hwnd window, DibPicture* picture) {
 // from the screen again. The screen's copy into an 8-bit picture matches every colour, and the
 // desktop is composed for it: done once, not three times, before the talk's first pump.
 void CopyScreenUnderAgain(win::Hwnd window, DibPicture* picture, DibPicture* copied) {
-  if (picture == nullptr || copied == nullptr || !picture->HasPixels() || !copied->HasPixels()) return;
+  if (picture == nullptr || copied == nullptr || !picture->HasPixels() || !copied->HasPixels())
+    return;
   gdi::RgbQuad mine[256];
   gdi::RgbQuad theirs[256];
-  const bool alike = picture->GetWidth() == copied->GetWidth() && picture->GetHeight() == copied->GetHeight() &&
-                     picture->GetColors(0, 256, mine) == 256 && copied->GetColors(0, 256, theirs) == 256 &&
-                     std::memcmp(mine, theirs, sizeof mine) == 0;
+  const bool alike =
+      picture->GetWidth() == copied->GetWidth() && picture->GetHeight() == copied->GetHeight() &&
+      picture->GetColors(0, 256, mine) == 256 && copied->GetColors(0, 256, theirs) == 256 &&
+      std::memcmp(mine, theirs, sizeof mine) == 0;
   if (alike)
     CopyPictureRect(picture, 0, 0, picture->GetWidth(), picture->GetHeight(), copied, 0, 0);
   else
@@ -90,7 +95,8 @@ void CopyScreenUnderAgain(win::Hwnd window, DibPicture* picture, DibPicture* cop
 // A working picture of the file `name` that `read` already holds: a copy of it, or, when the
 // file could not be read, what LoadScreenPicture gives (the file named once, a blank full
 // screen).
-std::unique_ptr<DibPicture> ScreenPictureFrom(win::Hwnd window, DibPicture* read, const char* name) {
+std::unique_ptr<DibPicture> ScreenPictureFrom(win::Hwnd window, DibPicture* read,
+                                              const char* name) {
   if (read != nullptr && read->HasPixels() && read->GetBitmap() != nullptr) {
     if (std::unique_ptr<DibPicture> copy = DibPicture::CopyOf(read)) return copy;
   }
@@ -108,8 +114,7 @@ void PlaceScreen(win::Hwnd window, const TalkScreen* s) {
 
 bool OpenTalkScreen(win::Hwnd window, TalkScreen* s) {
   if (!BeginTalkScreen(window, s)) return false;
-  while (StepTalkOpening(window, s)) {
-  }
+  while (StepTalkOpening(window, s)) {}
   return true;
 }
 
@@ -121,7 +126,8 @@ bool BeginTalkScreen(win::Hwnd window, TalkScreen* s) {
   s->page = s->background.empty() ? ScreenPictureFrom(window, s->frame.get(), kFramePicture)
                                   : LoadScreenPicture(window, s->background.c_str());
   talk.record = 0;
-  s->clean = ScreenPictureFrom(window, s->page.get(), s->background.empty() ? kFramePicture : s->background.c_str());
+  s->clean = ScreenPictureFrom(window, s->page.get(),
+                               s->background.empty() ? kFramePicture : s->background.c_str());
   s->display = ScreenPictureFrom(window, s->frame.get(), kFramePicture);
   if (!s->page || !s->clean || !s->display) return false;
 
@@ -202,7 +208,8 @@ win::LResult OnTalkTypewriter(win::Hwnd window, TalkScreen* s, win::WParam code,
   switch (code) {
     case TYPEWRITER_CHAR: {
       const auto* c = reinterpret_cast<const TypewriterChar*>(lp);
-      if (c != nullptr && !s->typed_past_panel) PutTalkCharacter(c->row, c->column, c->text, c->length);
+      if (c != nullptr && !s->typed_past_panel)
+        PutTalkCharacter(c->row, c->column, c->text, c->length);
       return 1;
     }
     case TYPEWRITER_DONE:

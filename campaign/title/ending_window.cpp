@@ -107,8 +107,8 @@ void Stretch(EndState* s) {
   gdi::Selection to_picked(to.get(), s->back->GetBitmap());
   gdi::Selection from_picked(from.get(), s->picture->GetBitmap());
   gdi::SetStretchBltMode(to.get(), gdi::COLORONCOLOR);
-  gdi::StretchBlt(to.get(), 0, 0, kBackWidth, kBackHeight, from.get(), s->left, s->top, s->width, s->height,
-                  gdi::SRCCOPY);
+  gdi::StretchBlt(to.get(), 0, 0, kBackWidth, kBackHeight, from.get(), s->left, s->top, s->width,
+                  s->height, gdi::SRCCOPY);
 }
 
 void FillBlack(DibPicture* picture, int x, int y, int w, int h) {
@@ -130,7 +130,8 @@ void Tick(win::Hwnd window, EndState* s) {
   if (s->grow_now) GrowEndingRect(s->ending, &s->left, &s->top, &s->width, &s->height);
   s->grow_now = !s->grow_now;
   BlitKeyed(s->back.get(), kStripWidth, 0, kStripWidth, kBackHeight, s->scroll.get(), 0, 0, 0);
-  BlitKeyed(s->scroll.get(), 0, 0, kStripWidth, kStripHeight - kScrollStep, s->strip.get(), 0, kScrollStep, 1);
+  BlitKeyed(s->scroll.get(), 0, 0, kStripWidth, kStripHeight - kScrollStep, s->strip.get(), 0,
+            kScrollStep, 1);
   BlitKeyed(s->strip.get(), 0, 0, kStripWidth, kStripHeight, s->scroll.get(), 0, 0, 1);
   if (s->pacing >= kLinePacing) NextCreditLine(s);
   if (s->lines >= kEndingCreditLines) {
@@ -166,8 +167,8 @@ win::LResult OnCreate(win::Hwnd window, EndState* s) {
   OpenMusicTrack(window, kEndingTrack);
   PlayMusic(window);
   const win::Size desktop = win::GetDesktopSize();
-  win::MoveWindow(window, (desktop.cx - kBackWidth) / 2, (desktop.cy - kBackHeight) / 2, kBackWidth, kBackHeight,
-                  false);
+  win::MoveWindow(window, (desktop.cx - kBackWidth) / 2, (desktop.cy - kBackHeight) / 2, kBackWidth,
+                  kBackHeight, false);
   win::InvalidateRect(window, nullptr, false);
   win::SetTimer(window, TIMER_ENDING, kTickMs, nullptr);
   s->clickable = false;
@@ -203,7 +204,8 @@ win::LResult EndWndProc(win::Hwnd window, win::Msg msg, win::WParam wp, win::LPa
     case win::WM_LBUTTONDOWN:
       if (s && s->clickable) {
         // Back to the title with the whole opening.
-        if (win::Hwnd frame = PeekFrameWindow()) win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_RUN_TITLE, 0);
+        if (win::Hwnd frame = PeekFrameWindow())
+          win::PostMessage(frame, UM_GAME_FLOW, GAME_FLOW_RUN_TITLE, 0);
         win::DestroyWindow(window);  // the state goes with the window
       }
       return 0;
@@ -244,14 +246,18 @@ int SelectEndingNumber() {
 win::Point EndingStart(int ending) {
   const int right = kEndingWidth - kBackWidth, bottom = kEndingHeight - kBackHeight;
   switch (ending) {
-    case 1: return {0, 0};
+    case 1:
+      return {0, 0};
     case 2:
     case 7:
-    case 8: return {right, 0};
+    case 8:
+      return {right, 0};
     case 3:
     case 4:
-    case 6: return {0, bottom};
-    default: return {right, bottom};
+    case 6:
+      return {0, bottom};
+    default:
+      return {right, bottom};
   }
 }
 
@@ -285,10 +291,11 @@ void CutCreditLine(const char* line, size_t length, char* out) {
 }
 
 int RegisterEndWindowClass() {
-  return RegisterGameClass("EndWindow", EndWndProc, 0, false, gdi::GetStockObject(gdi::BLACK_BRUSH));
+  return RegisterGameClass("EndWindow", EndWndProc, 0, false,
+                           gdi::GetStockObject(gdi::BLACK_BRUSH));
 }
 
 void CreateEndWindow(win::Hwnd owner) {
-  win::CreateWindowEx(0, "EndWindow", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, kBackWidth, kBackHeight, owner,
-                      nullptr, GetAppInstance(), nullptr);
+  win::CreateWindowEx(0, "EndWindow", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, kBackWidth,
+                      kBackHeight, owner, nullptr, GetAppInstance(), nullptr);
 }

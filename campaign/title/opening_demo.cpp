@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kPitch = 5;       // the slats' pitch
-constexpr int kWholeSlat = 5;   // a slat this wide leaves no gap
+constexpr int kPitch = 5;      // the slats' pitch
+constexpr int kWholeSlat = 5;  // a slat this wide leaves no gap
 constexpr int kComposeFirst = 93;
 constexpr int kComposeLast = 349;
 
@@ -70,7 +70,8 @@ void FreePictures() {
 }
 
 // A picture that comes in through slats from `first` on and stays whole afterwards.
-void SlatsFrom(Target t, const char* name, int step, int first, int sx = 0, int sy = 0, bool vertical = true) {
+void SlatsFrom(Target t, const char* name, int step, int first, int sx = 0, int sy = 0,
+               bool vertical = true) {
   if (step == first) g_demo.picture = Load(name);
   Slats(t, g_demo.picture.get(), sx, sy, step - first + 1, vertical);
 }
@@ -170,12 +171,15 @@ void ResetOpeningDemo() {
   g_demo = Demo{};
 }
 
-void DrawSparkles(win::Hwnd /*window*/, DibPicture* picture, int x1, int y1, int x2, int y2, int count) {
+void DrawSparkles(win::Hwnd /*window*/, DibPicture* picture, int x1, int y1, int x2, int y2,
+                  int count) {
   if (picture == nullptr || !picture->HasPixels()) return;
   const uint8_t black = NearestIndex(picture, 0, 0, 0);
   const uint8_t white = NearestIndex(picture, 255, 255, 255);
-  const int left = std::max(0, std::min(x1, x2)), right = std::min(picture->GetWidth() - 1, std::max(x1, x2));
-  const int top = std::max(0, std::min(y1, y2)), bottom = std::min(picture->GetHeight() - 1, std::max(y1, y2));
+  const int left = std::max(0, std::min(x1, x2)),
+            right = std::min(picture->GetWidth() - 1, std::max(x1, x2));
+  const int top = std::max(0, std::min(y1, y2)),
+            bottom = std::min(picture->GetHeight() - 1, std::max(y1, y2));
   for (int y = top; y <= bottom; ++y)
     std::fill_n(picture->GetPixelAddress(left, y), right - left + 1, black);
   for (int i = 0; i < count; ++i) {
@@ -226,13 +230,14 @@ void PlayOpeningDemo(win::Hwnd window, DibPicture* picture, int x, int y, int st
     g_demo.overlay = Load("Opnbass.mbm");
     g_demo.picture = Load("Opn06_00.mbm");
     g_demo.composition = Load("Opnbass.mbm");
-    CopyPictureRect(g_demo.composition.get(), 0, 0, kOpeningBandWidth, kOpeningBandHeight, picture, x, y);
+    CopyPictureRect(g_demo.composition.get(), 0, 0, kOpeningBandWidth, kOpeningBandHeight, picture,
+                    x, y);
   }
   if (step >= kComposeFirst && step <= kComposeLast) {
     ComposedStep(Target{g_demo.composition.get(), 0, 0}, step);
     if ((step - kComposeFirst) % 2 == 0)
-      DrawSparkles(window, g_demo.overlay.get(), 0, 0, kOpeningBandWidth - 1, kOpeningBandHeight - 1,
-                   kOpeningSparkles);
+      DrawSparkles(window, g_demo.overlay.get(), 0, 0, kOpeningBandWidth - 1,
+                   kOpeningBandHeight - 1, kOpeningSparkles);
     Whole(band, g_demo.composition.get(), 0, 0);
     Whole(band, g_demo.overlay.get(), 0, 0);
   }

@@ -42,8 +42,8 @@ struct TitleMenuState {
 void DrawButtons(DibPicture* picture, DibPicture* sheet, const int looks[4]) {
   for (int i = 0; i < 4; ++i) {
     const TitleMenuButton& b = kTitleMenuButtons[i];
-    DrawSprite(picture, b.x, b.y, sheet, b.sheet_x, looks[i] * kTitleButtonHeight, kTitleButtonWidth,
-               kTitleButtonHeight, 0);
+    DrawSprite(picture, b.x, b.y, sheet, b.sheet_x, looks[i] * kTitleButtonHeight,
+               kTitleButtonWidth, kTitleButtonHeight, 0);
   }
 }
 
@@ -60,8 +60,10 @@ int ButtonAt(win::Point p) {
 // The buttons in their states, `hover` (when normal) in its look under the mouse.
 void Draw(win::Hwnd dialog, TitleMenuState* s, int hover) {
   int looks[4];
-  for (int i = 0; i < 4; ++i) looks[i] = i == hover && s->states[i] == kNormal ? kHover : s->states[i];
-  CopyPictureRect(s->work.get(), 0, 0, s->work->GetWidth(), s->work->GetHeight(), s->base.get(), 0, 0);
+  for (int i = 0; i < 4; ++i)
+    looks[i] = i == hover && s->states[i] == kNormal ? kHover : s->states[i];
+  CopyPictureRect(s->work.get(), 0, 0, s->work->GetWidth(), s->work->GetHeight(), s->base.get(), 0,
+                  0);
   DrawButtons(s->work.get(), s->sheet.get(), looks);
   win::InvalidateRect(dialog, nullptr, false);
   win::UpdateWindow(dialog);
@@ -110,7 +112,9 @@ void OnButtonUp(win::Hwnd dialog, TitleMenuState* s, win::Point p) {
   win::ReleaseCapture();
 }
 
-intptr_t NothingToShow(win::Hwnd dialog, TitleMenuState* s) { return 0; }  // nothing to draw on: no choice
+intptr_t NothingToShow(win::Hwnd dialog, TitleMenuState* s) {
+  return 0;
+}  // nothing to draw on: no choice
 
 DibPicture* ShownPicture(TitleMenuState* s) { return s->work.get(); }
 
@@ -120,7 +124,8 @@ void CloseScreen(win::Hwnd dialog, TitleMenuState* s) {
   s->base.reset();
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, TitleMenuState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, TitleMenuState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   switch (msg) {
     case win::WM_MOUSEMOVE:
       Draw(dialog, s, ButtonAt(PointOf(lp)));

@@ -19,10 +19,14 @@ gdi::RgbQuad g_title_colors[256];
 bool g_has_title_colors = false;
 gdi::Hpalette g_title_palette = nullptr;
 
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t U32(const uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-bool HasPalette(gdi::Hdc dc) { return (gdi::GetDeviceCaps(dc, gdi::RASTERCAPS) & gdi::RC_PALETTE) != 0; }
+bool HasPalette(gdi::Hdc dc) {
+  return (gdi::GetDeviceCaps(dc, gdi::RASTERCAPS) & gdi::RC_PALETTE) != 0;
+}
 
 }  // namespace
 
@@ -72,9 +76,7 @@ void CreateIdentityPalette(win::Hwnd window) {
 }
 
 gdi::Hpalette GetTitlePalette() { return g_title_palette; }
-const gdi::RgbQuad* GetTitleColorTable() {
-  return g_has_title_colors ? g_title_colors : nullptr;
-}
+const gdi::RgbQuad* GetTitleColorTable() { return g_has_title_colors ? g_title_colors : nullptr; }
 
 void DeleteTitlePalette() {
   if (g_title_palette != nullptr) gdi::DeleteObject(g_title_palette);

@@ -54,9 +54,9 @@ intptr_t TitleMenuDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::L
 constexpr int kTitleButtonWidth = 168;
 constexpr int kTitleButtonHeight = 52;
 struct TitleMenuButton {
-  int x, y;          // where it is drawn
-  int sheet_x;       // its column of the sheet
-  win::Rect hot;     // where it answers the mouse (left, top, right, bottom, all inclusive)
-  int result;        // what the title answers
+  int x, y;       // where it is drawn
+  int sheet_x;    // its column of the sheet
+  win::Rect hot;  // where it answers the mouse (left, top, right, bottom, all inclusive)
+  int result;     // what the title answers
 };
 extern const TitleMenuButton kTitleMenuButtons[4];

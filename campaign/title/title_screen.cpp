@@ -33,7 +33,7 @@ constexpr int kScreenWidth = 640, kScreenHeight = 480;
 constexpr int kOpeningTrack = 15;  // "TZ2OPEN.MID"
 constexpr int kTitleTrack = 13;    // "TITLE.MID"
 constexpr int kTitleSound = 19;
-constexpr int kPauseTenths = 20;   // between the opening's two first pictures
+constexpr int kPauseTenths = 20;  // between the opening's two first pictures
 
 // The first pictures' lattice: 640 x 390 cells of the 640 x 480 picture, strides 3 x 2.
 void StartLattice(win::Hwnd dialog, DibPicture* work, DibPicture* second) {
@@ -72,7 +72,8 @@ void InitTitle(win::Hwnd dialog, TitleState* s) {
   if (LoadBmpPalette(dialog, MakeProgramPath("openpal.mbm", path))) CreateIdentityPalette(dialog);
   s->work = LoadTitlePicture("Opnbass.mbm");
   // Without its base picture the opening still has a band to play in.
-  if (!s->work->HasPixels()) s->work = MakePictureLike(dialog, kScreenWidth, kScreenHeight, nullptr);
+  if (!s->work->HasPixels())
+    s->work = MakePictureLike(dialog, kScreenWidth, kScreenHeight, nullptr);
   const win::Size desktop = win::GetDesktopSize();
   const int x = (desktop.cx - (s->work ? s->work->GetWidth() : kScreenWidth)) / 2;
   const int y = (desktop.cy - (s->work ? s->work->GetHeight() : kScreenHeight)) / 2;
@@ -176,7 +177,8 @@ void OnButtonDown(win::Hwnd dialog, TitleState* s) {
   }
   if (!s->menu_ready) return;
   EnsureTitleReportTemplates();
-  const intptr_t chosen = win::DialogBoxParam(GetAppInstance(), IDD_TITLE_MENU, dialog, TitleMenuDlgProc, 0);
+  const intptr_t chosen =
+      win::DialogBoxParam(GetAppInstance(), IDD_TITLE_MENU, dialog, TitleMenuDlgProc, 0);
   win::EndDialog(dialog, chosen);
 }
 
@@ -193,7 +195,8 @@ void Paint(win::Hwnd dialog, TitleState* s) {
       gdi::SelectPalette(dc, palette, 0);
       gdi::SelectPalette(memory.get(), palette, 0);
     }
-    gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top, gdi::SRCCOPY);
+    gdi::BitBlt(dc, r.left, r.top, r.Width(), r.Height(), memory.get(), r.left, r.top,
+                gdi::SRCCOPY);
   }
   win::EndPaint(dialog, &ps);
 }
@@ -241,5 +244,6 @@ intptr_t TitleDlgProc(win::Hwnd dialog, win::Msg msg, win::WParam wp, win::LPara
 
 int ShowTitle(win::Hwnd owner, int mode) {
   EnsureTitleReportTemplates();
-  return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, owner, TitleDlgProc, mode));
+  return static_cast<int>(
+      win::DialogBoxParam(GetAppInstance(), IDD_POPUP_SCREEN, owner, TitleDlgProc, mode));
 }

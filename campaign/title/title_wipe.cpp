@@ -62,7 +62,9 @@ void OnWipeEnd(win::Hwnd dialog, TitleWipeState* s) {
   s->next = (s->next + 1) % 3;
 }
 
-intptr_t NothingToShow(win::Hwnd dialog, TitleWipeState* s) { return 0; }  // not reached: the wipe always opens
+intptr_t NothingToShow(win::Hwnd dialog, TitleWipeState* s) {
+  return 0;
+}  // not reached: the wipe always opens
 
 DibPicture* ShownPicture(TitleWipeState* s) { return s->work.get(); }
 
@@ -71,7 +73,8 @@ void CloseScreen(win::Hwnd dialog, TitleWipeState* s) {
   win::KillTimer(dialog, TIMER_TITLE_WIPE);
 }
 
-intptr_t OnScreenMessage(win::Hwnd dialog, TitleWipeState* s, win::Msg msg, win::WParam wp, win::LParam lp) {
+intptr_t OnScreenMessage(win::Hwnd dialog, TitleWipeState* s, win::Msg msg, win::WParam wp,
+                         win::LParam lp) {
   switch (msg) {
     case UM_NEXT_STEP:
       OnWipeEnd(dialog, s);

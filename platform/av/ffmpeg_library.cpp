@@ -38,11 +38,11 @@ void Load(Loaded& s) {
     return nullptr;
   };
   FfmpegLibrary& f = s.functions;
-#define TZ2_FFMPEG_FIND(name)                                                            \
-  f.name = reinterpret_cast<decltype(f.name)>(find(#name));                              \
-  if (f.name == nullptr) {                                                               \
-    s.error = "the movie decoder's libraries lack " #name;                               \
-    return;                                                                              \
+#define TZ2_FFMPEG_FIND(name)                               \
+  f.name = reinterpret_cast<decltype(f.name)>(find(#name)); \
+  if (f.name == nullptr) {                                  \
+    s.error = "the movie decoder's libraries lack " #name;  \
+    return;                                                 \
   }
   TZ2_FFMPEG_FUNCTIONS(TZ2_FFMPEG_FIND)
 #undef TZ2_FFMPEG_FIND

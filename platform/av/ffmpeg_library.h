@@ -19,27 +19,27 @@ extern "C" {
 namespace av {
 
 // Each function of the decoder, X(name), as a pointer of the function's own type.
-#define TZ2_FFMPEG_FUNCTIONS(X)      \
-  X(av_log_set_level)                \
-  X(avformat_open_input)             \
-  X(avformat_find_stream_info)       \
-  X(av_find_best_stream)             \
-  X(avformat_close_input)            \
-  X(av_read_frame)                   \
-  X(avcodec_alloc_context3)          \
-  X(avcodec_parameters_to_context)   \
-  X(avcodec_open2)                   \
-  X(avcodec_free_context)            \
-  X(av_packet_alloc)                 \
-  X(av_packet_free)                  \
-  X(av_packet_unref)                 \
-  X(avcodec_receive_frame)           \
-  X(avcodec_send_packet)             \
-  X(av_frame_alloc)                  \
-  X(av_frame_free)                   \
-  X(av_frame_unref)                  \
-  X(sws_getCachedContext)            \
-  X(sws_scale)                       \
+#define TZ2_FFMPEG_FUNCTIONS(X)    \
+  X(av_log_set_level)              \
+  X(avformat_open_input)           \
+  X(avformat_find_stream_info)     \
+  X(av_find_best_stream)           \
+  X(avformat_close_input)          \
+  X(av_read_frame)                 \
+  X(avcodec_alloc_context3)        \
+  X(avcodec_parameters_to_context) \
+  X(avcodec_open2)                 \
+  X(avcodec_free_context)          \
+  X(av_packet_alloc)               \
+  X(av_packet_free)                \
+  X(av_packet_unref)               \
+  X(avcodec_receive_frame)         \
+  X(avcodec_send_packet)           \
+  X(av_frame_alloc)                \
+  X(av_frame_free)                 \
+  X(av_frame_unref)                \
+  X(sws_getCachedContext)          \
+  X(sws_scale)                     \
   X(sws_freeContext)
 
 struct FfmpegLibrary {

@@ -88,7 +88,9 @@ class HeadlessAudio final : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> MakeHeadlessAudioBackend() { return std::make_unique<HeadlessAudio>(); }
+std::unique_ptr<AudioBackend> MakeHeadlessAudioBackend() {
+  return std::make_unique<HeadlessAudio>();
+}
 void SetHeadlessMidiDeviceCount(int count) { g_midi_devices = count; }
 
 }  // namespace av

@@ -10,22 +10,22 @@ namespace av {
 
 // The functions of the library, found when it is first loaded. The build names the library by
 // the file its development link points to (TZ2_FLUIDSYNTH_SONAME).
-#define TZ2_FLUIDSYNTH_FUNCTIONS(X)   \
-  X(new_fluid_settings)               \
-  X(delete_fluid_settings)            \
-  X(fluid_settings_setnum)            \
-  X(fluid_settings_setint)            \
-  X(new_fluid_synth)                  \
-  X(delete_fluid_synth)               \
-  X(fluid_synth_sfload)               \
-  X(fluid_synth_set_gain)             \
-  X(fluid_synth_system_reset)         \
-  X(fluid_synth_write_s16)            \
-  X(new_fluid_player)                 \
-  X(delete_fluid_player)              \
-  X(fluid_player_add_mem)             \
-  X(fluid_player_play)                \
-  X(fluid_player_stop)                \
+#define TZ2_FLUIDSYNTH_FUNCTIONS(X) \
+  X(new_fluid_settings)             \
+  X(delete_fluid_settings)          \
+  X(fluid_settings_setnum)          \
+  X(fluid_settings_setint)          \
+  X(new_fluid_synth)                \
+  X(delete_fluid_synth)             \
+  X(fluid_synth_sfload)             \
+  X(fluid_synth_set_gain)           \
+  X(fluid_synth_system_reset)       \
+  X(fluid_synth_write_s16)          \
+  X(new_fluid_player)               \
+  X(delete_fluid_player)            \
+  X(fluid_player_add_mem)           \
+  X(fluid_player_play)              \
+  X(fluid_player_stop)              \
   X(fluid_player_get_status)
 
 struct MidiSynth::Library {
@@ -45,14 +45,15 @@ const MidiSynth::Library& LoadLibrary() {
     void* handle = dlopen(TZ2_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
       const char* why = dlerror();
-      lib.error = std::string("the MIDI synthesiser cannot be loaded: ") + (why ? why : TZ2_FLUIDSYNTH_SONAME);
+      lib.error = std::string("the MIDI synthesiser cannot be loaded: ") +
+                  (why ? why : TZ2_FLUIDSYNTH_SONAME);
       return;
     }
-#define TZ2_FLUIDSYNTH_FIND(name)                                             \
-  lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(handle, #name));      \
-  if (lib.name == nullptr) {                                                  \
-    lib.error = "the MIDI synthesiser's library lacks " #name;                \
-    return;                                                                   \
+#define TZ2_FLUIDSYNTH_FIND(name)                                        \
+  lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(handle, #name)); \
+  if (lib.name == nullptr) {                                             \
+    lib.error = "the MIDI synthesiser's library lacks " #name;           \
+    return;                                                              \
   }
     TZ2_FLUIDSYNTH_FUNCTIONS(TZ2_FLUIDSYNTH_FIND)
 #undef TZ2_FLUIDSYNTH_FIND
@@ -66,7 +67,8 @@ fluid_player_t* Player(void* p) { return static_cast<fluid_player_t*>(p); }
 
 }  // namespace
 
-std::unique_ptr<MidiSynth> MidiSynth::Create(const std::string& soundfont, int rate, std::string* error) {
+std::unique_ptr<MidiSynth> MidiSynth::Create(const std::string& soundfont, int rate,
+                                             std::string* error) {
   const Library& lib = LoadLibrary();
   if (!lib.ok) {
     if (error != nullptr) *error = lib.error;
@@ -128,7 +130,8 @@ void MidiSynth::Stop() {
 }
 
 bool MidiSynth::Playing() const {
-  return player_ != nullptr && lib_->fluid_player_get_status(Player(player_)) == FLUID_PLAYER_PLAYING;
+  return player_ != nullptr &&
+         lib_->fluid_player_get_status(Player(player_)) == FLUID_PLAYER_PLAYING;
 }
 
 void MidiSynth::Render(int16_t* out, size_t frames) {

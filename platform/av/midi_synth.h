@@ -17,7 +17,8 @@ class MidiSynth {
  public:
   // Loads the library and the soundfont and makes a synthesiser rendering stereo at `rate`
   // frames per second. Slow (a fifth of a second and more); null with the reason in `error`.
-  static std::unique_ptr<MidiSynth> Create(const std::string& soundfont, int rate, std::string* error);
+  static std::unique_ptr<MidiSynth> Create(const std::string& soundfont, int rate,
+                                           std::string* error);
   ~MidiSynth();
   MidiSynth(const MidiSynth&) = delete;
   MidiSynth& operator=(const MidiSynth&) = delete;

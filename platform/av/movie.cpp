@@ -198,7 +198,8 @@ void PrepareMovie(const char* path) {
   });
 }
 
-win::Hwnd MCIWndCreate(win::Hwnd parent, win::Hinstance instance, uint32_t style, const char* file) {
+win::Hwnd MCIWndCreate(win::Hwnd parent, win::Hinstance instance, uint32_t style,
+                       const char* file) {
   if (!RegisterMovieClass(instance)) return nullptr;
   // The MCIWnd flags share the low word of the style; the window itself takes the high word.
   uint32_t window_style = style & 0xFFFF0000u;
@@ -232,7 +233,8 @@ uint32_t MCIWndOpen(win::Hwnd window, const char* path) {
   m->device = State().next_device++;
   m->frames_shown = 0;
   if (!(m->style & MCIWNDF_NOAUTOSIZEWINDOW)) {
-    win::SetWindowPos(window, nullptr, 0, 0, w, h, win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    win::SetWindowPos(window, nullptr, 0, 0, w, h,
+                      win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
   }
   // The first frame is shown at once, as a still until the movie plays.
   ShowNextFrame(window, *m);

@@ -133,8 +133,8 @@ bool MovieDecoder::NextFrame(std::vector<uint32_t>* pixels) {
     return false;
   }
   m.scaler = m.ff.sws_getCachedContext(m.scaler, width_, height_,
-                                  static_cast<AVPixelFormat>(m.frame->format), width_, height_,
-                                  AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr, nullptr);
+                                       static_cast<AVPixelFormat>(m.frame->format), width_, height_,
+                                       AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr, nullptr);
   if (m.scaler == nullptr) {
     m.ff.av_frame_unref(m.frame);
     m.finished = true;

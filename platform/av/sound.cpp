@@ -115,7 +115,8 @@ bool PlaySoundBuffer(Hsound sound, uint32_t flags) {
   if (!s.backend->PlaySound(sound, loop, rate)) return false;
   b.looping = loop;
   // The log keeps the recent plays only: over a long game it would grow with every sound.
-  if (s.log.size() >= kSoundLogLimit) s.log.erase(s.log.begin(), s.log.begin() + kSoundLogLimit / 2);
+  if (s.log.size() >= kSoundLogLimit)
+    s.log.erase(s.log.begin(), s.log.begin() + kSoundLogLimit / 2);
   s.log.push_back(SoundPlayRecord{sound, b.label, loop, rate, os::NowMilliseconds(),
                                   SoundDurationMs(b.format, b.bytes, rate)});
   return true;

@@ -14,7 +14,8 @@ bool VoiceMixer::Start(uint32_t key, Samples samples, bool loop) {
   if (samples == nullptr || samples->empty()) return false;
   Voice* voice = Find(key);
   if (voice == nullptr) {
-    auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.busy; });
+    auto free =
+        std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.busy; });
     if (free == voices_.end()) return false;
     voice = &*free;
   }

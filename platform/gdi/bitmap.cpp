@@ -18,7 +18,8 @@ namespace {
 constexpr int64_t kMaxPixels = int64_t{16384} * 16384;
 
 bool SizeAcceptable(int64_t width, int64_t height) {
-  return width > 0 && height > 0 && width <= 32768 && height <= 32768 && width * height <= kMaxPixels;
+  return width > 0 && height > 0 && width <= 32768 && height <= 32768 &&
+         width * height <= kMaxPixels;
 }
 
 Hbitmap RegisterBitmap(Surface surface, bool dib_section) {
@@ -38,9 +39,12 @@ uint32_t DibRowPixel(const uint8_t* row, int32_t x, int bit_count, const RgbQuad
     return (uint32_t{q.red} << 16) | (uint32_t{q.green} << 8) | q.blue;
   };
   switch (bit_count) {
-    case 1: return from_table((row[x >> 3] >> (7 - (x & 7))) & 1);
-    case 4: return from_table((x & 1) != 0 ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4));
-    case 8: return from_table(row[x]);
+    case 1:
+      return from_table((row[x >> 3] >> (7 - (x & 7))) & 1);
+    case 4:
+      return from_table((x & 1) != 0 ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4));
+    case 8:
+      return from_table(row[x]);
     case 24: {
       const uint8_t* p = row + static_cast<size_t>(x) * 3;
       return (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
@@ -49,7 +53,8 @@ uint32_t DibRowPixel(const uint8_t* row, int32_t x, int bit_count, const RgbQuad
       const uint8_t* p = row + static_cast<size_t>(x) * 4;
       return (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -71,13 +76,22 @@ GdiObject* DibColorRange(Hdc dc, uint32_t start, uint32_t count, uint32_t* copie
 int DibColorEntries(const BitmapInfoHeader& header) {
   int by_depth = 0;
   switch (header.biBitCount) {
-    case 1: by_depth = 2; break;
-    case 4: by_depth = 16; break;
-    case 8: by_depth = 256; break;
-    default: by_depth = 0; break;
+    case 1:
+      by_depth = 2;
+      break;
+    case 4:
+      by_depth = 16;
+      break;
+    case 8:
+      by_depth = 256;
+      break;
+    default:
+      by_depth = 0;
+      break;
   }
   if (header.biClrUsed != 0 && by_depth != 0) {
-    return static_cast<int>(header.biClrUsed < static_cast<uint32_t>(by_depth) ? header.biClrUsed : by_depth);
+    return static_cast<int>(header.biClrUsed < static_cast<uint32_t>(by_depth) ? header.biClrUsed
+                                                                               : by_depth);
   }
   return by_depth;
 }
@@ -96,20 +110,29 @@ Hbitmap MakeDIBSection(const BitmapInfo* info, uint32_t usage, uint8_t** bits, b
   }
   PixelFormat format;
   switch (h.biBitCount) {
-    case 1: format = PixelFormat::kMono1; break;
-    case 8: format = PixelFormat::kIndexed8; break;
-    case 32: format = PixelFormat::kXrgb32; break;
+    case 1:
+      format = PixelFormat::kMono1;
+      break;
+    case 8:
+      format = PixelFormat::kIndexed8;
+      break;
+    case 32:
+      format = PixelFormat::kXrgb32;
+      break;
     default:
-      detail::Unsupported("CreateDIBSection with %u bits per pixel (1, 8 or 32 only)", h.biBitCount);
+      detail::Unsupported("CreateDIBSection with %u bits per pixel (1, 8 or 32 only)",
+                          h.biBitCount);
   }
   int64_t height = h.biHeight < 0 ? -int64_t{h.biHeight} : int64_t{h.biHeight};
   if (!SizeAcceptable(h.biWidth, height)) return nullptr;
-  Surface surface = zeroed ? Surface(format, h.biWidth, static_cast<int32_t>(height), h.biHeight > 0)
-                           : Surface(format, h.biWidth, static_cast<int32_t>(height), h.biHeight > 0,
-                                     PixelMemory::WrittenWhole{});
+  Surface surface = zeroed
+                        ? Surface(format, h.biWidth, static_cast<int32_t>(height), h.biHeight > 0)
+                        : Surface(format, h.biWidth, static_cast<int32_t>(height), h.biHeight > 0,
+                                  PixelMemory::WrittenWhole{});
   int n = DibColorEntries(h);
   for (int i = 0; i < n; ++i) surface.colors()[static_cast<size_t>(i)] = info->bmiColors[i];
-  for (int i = n; i < surface.color_count(); ++i) surface.colors()[static_cast<size_t>(i)] = RgbQuad{};
+  for (int i = n; i < surface.color_count(); ++i)
+    surface.colors()[static_cast<size_t>(i)] = RgbQuad{};
   Hbitmap handle = RegisterBitmap(std::move(surface), true);
   if (bits != nullptr) *bits = SurfaceOfBitmap(handle)->bits();
   return handle;
@@ -121,7 +144,8 @@ Hbitmap CreateDIBSection(Hdc /*dc*/, const BitmapInfo* info, uint32_t usage, uin
   return MakeDIBSection(info, usage, bits, true);
 }
 
-Hbitmap CreateDIBSectionWrittenWhole(Hdc /*dc*/, const BitmapInfo* info, uint32_t usage, uint8_t** bits) {
+Hbitmap CreateDIBSectionWrittenWhole(Hdc /*dc*/, const BitmapInfo* info, uint32_t usage,
+                                     uint8_t** bits) {
   return MakeDIBSection(info, usage, bits, false);
 }
 
@@ -137,7 +161,8 @@ Hbitmap CreateDIBitmap(Hdc /*dc*/, const BitmapInfoHeader* header, uint32_t init
     const BitmapInfoHeader& h = info->bmiHeader;
     int bc = h.biBitCount;
     if (h.biCompression != BI_RGB || (bc != 1 && bc != 4 && bc != 8 && bc != 24 && bc != 32))
-      detail::Unsupported("CreateDIBitmap of a picture of %d bits, compression %u", bc, h.biCompression);
+      detail::Unsupported("CreateDIBitmap of a picture of %d bits, compression %u", bc,
+                          h.biCompression);
     int64_t src_height = h.biHeight < 0 ? -int64_t{h.biHeight} : int64_t{h.biHeight};
     if (!SizeAcceptable(h.biWidth, src_height)) return nullptr;
     size_t src_stride = static_cast<size_t>(((int64_t{h.biWidth} * bc + 31) / 32) * 4);
@@ -160,20 +185,23 @@ Hbitmap CreateCompatibleBitmap(Hdc dc, int32_t width, int32_t height) {
   // As on Windows, a memory DC that still holds its initial 1 x 1 bitmap is monochrome.
   detail::DcState* s = detail::FindDcState(dc);
   bool mono = s != nullptr && s->memory_dc && s->bitmap == detail::Stock(detail::kStockBitmap);
-  return RegisterBitmap(Surface(mono ? PixelFormat::kMono1 : PixelFormat::kXrgb32, width, height), false);
+  return RegisterBitmap(Surface(mono ? PixelFormat::kMono1 : PixelFormat::kXrgb32, width, height),
+                        false);
 }
 
 Hbitmap CreateBitmap(int32_t width, int32_t height, uint32_t planes, uint32_t bits_per_pixel,
                      const void* bits) {
   if (planes != 1 || bits_per_pixel != 1)
-    detail::Unsupported("CreateBitmap of %u planes, %u bits (monochrome only)", planes, bits_per_pixel);
+    detail::Unsupported("CreateBitmap of %u planes, %u bits (monochrome only)", planes,
+                        bits_per_pixel);
   if (!SizeAcceptable(width, height)) return nullptr;
   Surface surface(PixelFormat::kMono1, width, height);
   if (bits != nullptr) {
     size_t src_stride = static_cast<size_t>((width + 15) / 16) * 2;
     size_t row_bytes = static_cast<size_t>((width + 7) / 8);
     const auto* src = static_cast<const uint8_t*>(bits);
-    for (int32_t y = 0; y < height; ++y) std::memcpy(surface.Row(y), src + y * src_stride, row_bytes);
+    for (int32_t y = 0; y < height; ++y)
+      std::memcpy(surface.Row(y), src + y * src_stride, row_bytes);
   }
   return RegisterBitmap(std::move(surface), false);
 }

@@ -41,10 +41,12 @@ class Conversion {
         }
         for (size_t i = 0; i < 256; ++i) table_[i] = (*map)[i];
       } else if (detail::IsDirectColor(df)) {
-        for (size_t i = 0; i < 256; ++i) table_[i] = detail::XrgbToDirect(df, detail::XrgbOf(src.colors()[i]));
+        for (size_t i = 0; i < 256; ++i)
+          table_[i] = detail::XrgbToDirect(df, detail::XrgbOf(src.colors()[i]));
       } else {
         // Colour to monochrome: the source DC's background colour becomes 1, all else 0.
-        for (size_t i = 0; i < 256; ++i) table_[i] = detail::XrgbOf(src.colors()[i]) == src_bk ? 1 : 0;
+        for (size_t i = 0; i < 256; ++i)
+          table_[i] = detail::XrgbOf(src.colors()[i]) == src_bk ? 1 : 0;
       }
       return;
     }
@@ -67,7 +69,8 @@ class Conversion {
 
   void Apply(uint32_t* values, int32_t n) const {
     switch (kind_) {
-      case Kind::kIdentity: return;
+      case Kind::kIdentity:
+        return;
       case Kind::kTable:
         for (int32_t i = 0; i < n; ++i) values[i] = table_[values[i] & 0xFF];
         return;
@@ -87,11 +90,13 @@ class Conversion {
         }
         return;
       case Kind::kToMono:
-        for (int32_t i = 0; i < n; ++i) values[i] = detail::DirectToXrgb(src_format_, values[i]) == bk_ ? 1 : 0;
+        for (int32_t i = 0; i < n; ++i)
+          values[i] = detail::DirectToXrgb(src_format_, values[i]) == bk_ ? 1 : 0;
         return;
       case Kind::kDirect:
         for (int32_t i = 0; i < n; ++i)
-          values[i] = detail::XrgbToDirect(dst_.format(), detail::DirectToXrgb(src_format_, values[i]));
+          values[i] =
+              detail::XrgbToDirect(dst_.format(), detail::DirectToXrgb(src_format_, values[i]));
         return;
     }
   }
@@ -193,7 +198,8 @@ int Transfer(DcState& d, int32_t x, int32_t y, int32_t w, int32_t h, DcState* s,
         if (sy_full < 0 || sy_full >= src->height()) continue;
         src_y = static_cast<int32_t>(sy_full);
       }
-      int32_t src_x = uses_source ? static_cast<int32_t>(columns[static_cast<size_t>(a - part.left)]) : 0;
+      int32_t src_x =
+          uses_source ? static_cast<int32_t>(columns[static_cast<size_t>(a - part.left)]) : 0;
       // Fast paths for plain copies between byte-addressed formats.
       if (rop == 0xCC && !stretch && src->format() != PixelFormat::kMono1 &&
           dst.format() != PixelFormat::kMono1) {
@@ -221,7 +227,8 @@ int Transfer(DcState& d, int32_t x, int32_t y, int32_t w, int32_t h, DcState* s,
       }
       if (uses_source) {
         if (stretch) {
-          detail::FetchRowAt(*src, src_y, reinterpret_cast<const int32_t*>(columns.data()) + (a - part.left), n,
+          detail::FetchRowAt(*src, src_y,
+                             reinterpret_cast<const int32_t*>(columns.data()) + (a - part.left), n,
                              values.data());
         } else {
           detail::FetchRow(*src, src_y, src_x, n, values.data());
@@ -233,7 +240,8 @@ int Transfer(DcState& d, int32_t x, int32_t y, int32_t w, int32_t h, DcState* s,
         for (int32_t k = 0; k < n; ++k) {
           values[static_cast<size_t>(k)] =
               detail::ApplyRop3(rop, pattern, uses_source ? values[static_cast<size_t>(k)] : 0,
-                                uses_dest ? dest_values[static_cast<size_t>(k)] : 0) & mask;
+                                uses_dest ? dest_values[static_cast<size_t>(k)] : 0) &
+              mask;
         }
       }
       detail::StoreRow(dst, Y, a, n, values.data());

@@ -102,22 +102,32 @@ uint8_t MatchIndex(const Surface& surface, uint32_t xrgb) {
 uint32_t ColorToValue(const Surface& surface, ColorRef color) {
   uint32_t xrgb = XrgbOf(color);
   switch (surface.format()) {
-    case PixelFormat::kXrgb32: return xrgb;
-    case PixelFormat::kIndexed8: return MatchIndex(surface, xrgb);
-    case PixelFormat::kMono1: return NearestIndex(surface.colors().data(), 2, xrgb);
-    case PixelFormat::kRgb565: return Rgb565(xrgb);
-    case PixelFormat::kRgb24: return xrgb;
+    case PixelFormat::kXrgb32:
+      return xrgb;
+    case PixelFormat::kIndexed8:
+      return MatchIndex(surface, xrgb);
+    case PixelFormat::kMono1:
+      return NearestIndex(surface.colors().data(), 2, xrgb);
+    case PixelFormat::kRgb565:
+      return Rgb565(xrgb);
+    case PixelFormat::kRgb24:
+      return xrgb;
   }
   return 0;
 }
 
 uint32_t ValueToXrgb(const Surface& surface, uint32_t value) {
   switch (surface.format()) {
-    case PixelFormat::kXrgb32: return value & 0xFFFFFF;
-    case PixelFormat::kIndexed8: return XrgbOf(surface.colors()[value & 0xFF]);
-    case PixelFormat::kMono1: return XrgbOf(surface.colors()[value & 1]);
-    case PixelFormat::kRgb565: return Xrgb565(value);
-    case PixelFormat::kRgb24: return value & 0xFFFFFF;
+    case PixelFormat::kXrgb32:
+      return value & 0xFFFFFF;
+    case PixelFormat::kIndexed8:
+      return XrgbOf(surface.colors()[value & 0xFF]);
+    case PixelFormat::kMono1:
+      return XrgbOf(surface.colors()[value & 1]);
+    case PixelFormat::kRgb565:
+      return Xrgb565(value);
+    case PixelFormat::kRgb24:
+      return value & 0xFFFFFF;
   }
   return 0;
 }
@@ -126,7 +136,8 @@ const std::array<uint8_t, 256>* IndexMap(const Surface& source, const Surface& d
   if (SameColours(source.colors(), destination.colors())) return nullptr;
   auto& maps = PairMaps();
   for (auto it = maps.begin(); it != maps.end(); ++it) {
-    if (SameTable(it->source, source.colors(), 256) && SameTable(it->destination, destination.colors(), 256)) {
+    if (SameTable(it->source, source.colors(), 256) &&
+        SameTable(it->destination, destination.colors(), 256)) {
       MoveToFront(maps, it);
       return &maps.front().map;
     }

@@ -33,7 +33,8 @@ char32_t ConvertOne(iconv_t cd, const char* bytes, size_t length) {
     return kReplacement;
   }
   char32_t c = 0;
-  for (int i = 0; i < 4; ++i) c |= static_cast<char32_t>(static_cast<uint8_t>(out_buf[i])) << (8 * i);
+  for (int i = 0; i < 4; ++i)
+    c |= static_cast<char32_t>(static_cast<uint8_t>(out_buf[i])) << (8 * i);
   return c;
 }
 
@@ -49,7 +50,8 @@ const DecodeTable& Table() {
     for (int b = 0; b < 256; ++b) {
       if (IsCp932LeadByte(static_cast<uint8_t>(b))) continue;
       char c = static_cast<char>(b);
-      t->codes[static_cast<size_t>(b)] = b < 0x80 ? static_cast<char32_t>(b) : ConvertOne(cd, &c, 1);
+      t->codes[static_cast<size_t>(b)] =
+          b < 0x80 ? static_cast<char32_t>(b) : ConvertOne(cd, &c, 1);
     }
     for (int lead = 0x81; lead <= 0xFC; ++lead) {
       if (!IsCp932LeadByte(static_cast<uint8_t>(lead))) continue;

@@ -71,10 +71,17 @@ Hgdiobj SelectObject(Hdc dc, Hgdiobj object) {
       s->origin = {};
       s->clip = {o->surface.bounds()};
       break;
-    case ObjectKind::kPen: slot = &s->pen; break;
-    case ObjectKind::kBrush: slot = &s->brush; break;
-    case ObjectKind::kFont: slot = &s->font; break;
-    case ObjectKind::kPalette: return SelectPalette(dc, object, 0);
+    case ObjectKind::kPen:
+      slot = &s->pen;
+      break;
+    case ObjectKind::kBrush:
+      slot = &s->brush;
+      break;
+    case ObjectKind::kFont:
+      slot = &s->font;
+      break;
+    case ObjectKind::kPalette:
+      return SelectPalette(dc, object, 0);
   }
   Hgdiobj previous = *slot;
   if (GdiObject* p = FindObject(previous)) --p->selected_in;
@@ -104,12 +111,18 @@ Hgdiobj GetCurrentObject(Hdc dc, int kind) {
   DcState* s = FindDcState(dc);
   if (s == nullptr) return nullptr;
   switch (kind) {
-    case OBJ_PEN: return s->pen;
-    case OBJ_BRUSH: return s->brush;
-    case OBJ_FONT: return s->font;
-    case OBJ_BITMAP: return s->bitmap;
-    case OBJ_PAL: return s->palette;
-    default: return nullptr;
+    case OBJ_PEN:
+      return s->pen;
+    case OBJ_BRUSH:
+      return s->brush;
+    case OBJ_FONT:
+      return s->font;
+    case OBJ_BITMAP:
+      return s->bitmap;
+    case OBJ_PAL:
+      return s->palette;
+    default:
+      return nullptr;
   }
 }
 
@@ -117,11 +130,16 @@ int GetObjectType(Hgdiobj object) {
   GdiObject* o = FindObject(object);
   if (o == nullptr) return 0;
   switch (o->kind) {
-    case ObjectKind::kPen: return OBJ_PEN;
-    case ObjectKind::kBrush: return OBJ_BRUSH;
-    case ObjectKind::kPalette: return OBJ_PAL;
-    case ObjectKind::kFont: return OBJ_FONT;
-    case ObjectKind::kBitmap: return OBJ_BITMAP;
+    case ObjectKind::kPen:
+      return OBJ_PEN;
+    case ObjectKind::kBrush:
+      return OBJ_BRUSH;
+    case ObjectKind::kPalette:
+      return OBJ_PAL;
+    case ObjectKind::kFont:
+      return OBJ_FONT;
+    case ObjectKind::kBitmap:
+      return OBJ_BITMAP;
   }
   return 0;
 }
@@ -144,12 +162,18 @@ int GetObject(Hgdiobj object, Bitmap* out) {
 int GetDeviceCaps(Hdc /*dc*/, int index) {
   // The display is true-colour without a hardware palette.
   switch (index) {
-    case BITSPIXEL: return 32;
-    case PLANES: return 1;
-    case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT | RC_DI_BITMAP | RC_DIBTODEV;
-    case SIZEPALETTE: return 0;
-    case NUMRESERVED: return 20;
-    default: detail::Unsupported("GetDeviceCaps index %d", index);
+    case BITSPIXEL:
+      return 32;
+    case PLANES:
+      return 1;
+    case RASTERCAPS:
+      return RC_BITBLT | RC_STRETCHBLT | RC_DI_BITMAP | RC_DIBTODEV;
+    case SIZEPALETTE:
+      return 0;
+    case NUMRESERVED:
+      return 20;
+    default:
+      detail::Unsupported("GetDeviceCaps index %d", index);
   }
 }
 

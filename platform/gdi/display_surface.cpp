@@ -18,11 +18,20 @@ std::vector<DisplaySurface*>& LiveSurfaces() {
 
 bool FormatOfDepth(int bits_per_pixel, PixelFormat* out) {
   switch (bits_per_pixel) {
-    case 8: *out = PixelFormat::kIndexed8; return true;
-    case 16: *out = PixelFormat::kRgb565; return true;
-    case 24: *out = PixelFormat::kRgb24; return true;
-    case 32: *out = PixelFormat::kXrgb32; return true;
-    default: return false;
+    case 8:
+      *out = PixelFormat::kIndexed8;
+      return true;
+    case 16:
+      *out = PixelFormat::kRgb565;
+      return true;
+    case 24:
+      *out = PixelFormat::kRgb24;
+      return true;
+    case 32:
+      *out = PixelFormat::kXrgb32;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -48,14 +57,18 @@ void DisplayFormatMasks(int bits_per_pixel, uint32_t* red, uint32_t* green, uint
   }
 }
 
-std::unique_ptr<DisplaySurface> DisplaySurface::Create(int bits_per_pixel, int32_t width, int32_t height) {
+std::unique_ptr<DisplaySurface> DisplaySurface::Create(int bits_per_pixel, int32_t width,
+                                                       int32_t height) {
   PixelFormat format;
-  if (!FormatOfDepth(bits_per_pixel, &format) || width <= 0 || height <= 0 || width > 4096 || height > 4096)
+  if (!FormatOfDepth(bits_per_pixel, &format) || width <= 0 || height <= 0 || width > 4096 ||
+      height > 4096)
     return nullptr;
   return std::unique_ptr<DisplaySurface>(new DisplaySurface(Surface(format, width, height)));
 }
 
-DisplaySurface::DisplaySurface(Surface pixels) : pixels_(std::move(pixels)) { LiveSurfaces().push_back(this); }
+DisplaySurface::DisplaySurface(Surface pixels) : pixels_(std::move(pixels)) {
+  LiveSurfaces().push_back(this);
+}
 
 DisplaySurface::~DisplaySurface() {
   if (dc_ != nullptr) DeleteSurfaceDc(dc_);
@@ -67,7 +80,8 @@ void DisplaySurface::SetPalette(const PaletteEntry* entries, int count) {
   if (entries == nullptr) return;
   count = std::clamp(count, 0, 256);
   for (int i = 0; i < count; ++i)
-    pixels_.colors()[static_cast<size_t>(i)] = RgbQuad{entries[i].blue, entries[i].green, entries[i].red, 0};
+    pixels_.colors()[static_cast<size_t>(i)] =
+        RgbQuad{entries[i].blue, entries[i].green, entries[i].red, 0};
 }
 
 uint32_t DisplaySurface::Lock(const Rect* area, SurfaceLock* out) {
@@ -110,7 +124,8 @@ uint32_t DisplaySurface::Blt(const Rect* area, DisplaySurface& source, const Rec
   if (d.IsEmpty() || s.IsEmpty()) return kSurfaceOk;
   Hdc dst_dc = CreateSurfaceDc(&pixels_, {0, 0}, {bounds()});
   Hdc src_dc = CreateSurfaceDc(&source.pixels_, {0, 0}, {source.bounds()});
-  StretchBlt(dst_dc, d.left, d.top, d.Width(), d.Height(), src_dc, s.left, s.top, s.Width(), s.Height(), SRCCOPY);
+  StretchBlt(dst_dc, d.left, d.top, d.Width(), d.Height(), src_dc, s.left, s.top, s.Width(),
+             s.Height(), SRCCOPY);
   DeleteSurfaceDc(src_dc);
   DeleteSurfaceDc(dst_dc);
   return kSurfaceOk;

@@ -24,10 +24,10 @@ namespace gdi {
 constexpr uint32_t kSurfaceOk = 0;
 constexpr uint32_t kSurfaceLost = 0x887601C2;          // DDERR_SURFACELOST
 constexpr uint32_t kSurfaceStillDrawing = 0x8876021C;  // DDERR_WASSTILLDRAWING (never here)
-constexpr uint32_t kSurfaceBusy = 0x887601AE;          // DDERR_SURFACEBUSY: locked, or its DC is out
-constexpr uint32_t kSurfaceNotLocked = 0x887601B8;     // DDERR_NOTLOCKED
-constexpr uint32_t kSurfaceInvalidRect = 0x88760096;   // DDERR_INVALIDRECT
-constexpr uint32_t kSurfaceInvalidParams = 0x80070057; // DDERR_INVALIDPARAMS
+constexpr uint32_t kSurfaceBusy = 0x887601AE;         // DDERR_SURFACEBUSY: locked, or its DC is out
+constexpr uint32_t kSurfaceNotLocked = 0x887601B8;    // DDERR_NOTLOCKED
+constexpr uint32_t kSurfaceInvalidRect = 0x88760096;  // DDERR_INVALIDRECT
+constexpr uint32_t kSurfaceInvalidParams = 0x80070057;  // DDERR_INVALIDPARAMS
 
 // What a lock hands out: the first byte of the locked rectangle, the bytes from one row to the
 // next, the depth and the bits of each channel in a pixel (0 for an 8-bit surface).

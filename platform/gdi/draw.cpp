@@ -131,7 +131,8 @@ int LineTo(Hdc dc, int32_t x, int32_t y) {
 int Polyline(Hdc dc, const Point* points, int count) {
   DcState* d = FindDc(dc);
   if (d == nullptr || points == nullptr || count < 2) return 0;
-  for (int i = 1; i < count; ++i) DrawLine(*d, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+  for (int i = 1; i < count; ++i)
+    DrawLine(*d, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
   return 1;
 }
 
@@ -145,7 +146,8 @@ int Rectangle(Hdc dc, int32_t left, int32_t top, int32_t right, int32_t bottom) 
   bool has_pen = PenOf(*d, &pen, &width);
   uint32_t brush = 0;
   if (detail::BrushValue(*d, d->brush, &brush)) {
-    Rect inside = has_pen ? Rect{left + 1, top + 1, right - 1, bottom - 1} : Rect{left, top, right - 1, bottom - 1};
+    Rect inside = has_pen ? Rect{left + 1, top + 1, right - 1, bottom - 1}
+                          : Rect{left, top, right - 1, bottom - 1};
     if (!inside.IsEmpty()) detail::FillLogicalRect(*d, inside, brush);
   }
   if (has_pen) Frame(*d, Rect{left, top, right, bottom}, pen);

@@ -22,7 +22,8 @@
 namespace gdi::detail {
 
 struct MappedFontFile {
-  MappedFontFile(const void* mapped_bytes, size_t mapped_size) : bytes(mapped_bytes), size(mapped_size) {}
+  MappedFontFile(const void* mapped_bytes, size_t mapped_size)
+      : bytes(mapped_bytes), size(mapped_size) {}
   ~MappedFontFile() { munmap(const_cast<void*>(bytes), size); }
   MappedFontFile(const MappedFontFile&) = delete;
   MappedFontFile& operator=(const MappedFontFile&) = delete;
@@ -39,10 +40,11 @@ struct FaceAlias {
   const char* family;
 };
 constexpr FaceAlias kFaces[] = {
-    {"\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E", "IPAGothic"},           // ＭＳ ゴシック
-    {"\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E", "IPAPGothic"},  // ＭＳ Ｐゴシック
-    {"\x82\x6C\x82\x72\x20\x96\xBE\x92\xA9", "IPAMincho"},                             // ＭＳ 明朝
-    {"\x82\x6C\x82\x72\x20\x82\x6F\x96\xBE\x92\xA9", "IPAPMincho"},                    // ＭＳ Ｐ明朝
+    {"\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E", "IPAGothic"},  // ＭＳ ゴシック
+    {"\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E",
+     "IPAPGothic"},                                                  // ＭＳ Ｐゴシック
+    {"\x82\x6C\x82\x72\x20\x96\xBE\x92\xA9", "IPAMincho"},           // ＭＳ 明朝
+    {"\x82\x6C\x82\x72\x20\x82\x6F\x96\xBE\x92\xA9", "IPAPMincho"},  // ＭＳ Ｐ明朝
 };
 constexpr const char* kDefaultFamily = "IPAGothic";
 
@@ -93,7 +95,8 @@ FontFile FindKnownFile(const char* family) {
     if (std::strcmp(known.family, family) != 0) continue;
     FT_Face face = nullptr;
     if (FT_New_Face(Library(), known.path, 0, &face) != 0) return result;
-    if (face->family_name != nullptr && strcasecmp(face->family_name, family) == 0) result.path = known.path;
+    if (face->family_name != nullptr && strcasecmp(face->family_name, family) == 0)
+      result.path = known.path;
     FT_Done_Face(face);
     return result;
   }
@@ -116,7 +119,8 @@ FontFile FindFamily(const char* family) {
       bool same_family = false;
       FcChar8* name = nullptr;
       for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0) same_family = true;
+        if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0)
+          same_family = true;
       }
       FcChar8* file = nullptr;
       int index = 0;
@@ -144,7 +148,8 @@ FontFile FindFamily(const char* family) {
 // makes a face for each size, width and style it draws in: the pages its glyphs are read from
 // would be resident once for each face. Null when the file cannot be opened or mapped.
 std::shared_ptr<const MappedFontFile> MapFontFile(const std::string& path) {
-  static auto* mapped = new std::map<std::pair<dev_t, ino_t>, std::weak_ptr<const MappedFontFile>>();
+  static auto* mapped =
+      new std::map<std::pair<dev_t, ino_t>, std::weak_ptr<const MappedFontFile>>();
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
@@ -170,7 +175,9 @@ int32_t RoundDiv(int64_t a, int64_t b) { return static_cast<int32_t>((a * 2 + b)
 
 }  // namespace
 
-std::string FontFileFor(std::string_view cp932_face) { return FindFamily(FamilyFor(cp932_face)).path; }
+std::string FontFileFor(std::string_view cp932_face) {
+  return FindFamily(FamilyFor(cp932_face)).path;
+}
 
 FontFace::~FontFace() {
   if (ft_face != nullptr) FT_Done_Face(static_cast<FT_Face>(ft_face));
@@ -193,8 +200,9 @@ std::shared_ptr<FontFace> LoadFace(const LogFont& font) {
   if (it != faces->end()) return it->second;
   std::shared_ptr<const MappedFontFile> bytes = MapFontFile(file.path);
   FT_Face ft = nullptr;
-  if (bytes == nullptr || FT_New_Memory_Face(Library(), static_cast<const FT_Byte*>(bytes->bytes),
-                                             static_cast<FT_Long>(bytes->size), file.index, &ft) != 0) {
+  if (bytes == nullptr ||
+      FT_New_Memory_Face(Library(), static_cast<const FT_Byte*>(bytes->bytes),
+                         static_cast<FT_Long>(bytes->size), file.index, &ft) != 0) {
     std::fprintf(stderr, "gdi: the font file %s cannot be read\n", file.path.c_str());
     return nullptr;
   }
@@ -258,7 +266,7 @@ const Glyph& FontFace::GetGlyph(char32_t code) {
       const uint8_t* row = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
       for (int32_t x = 0; x < g.width; ++x) {
         bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0
-                                                       : row[x] >= 128;
+                                                      : row[x] >= 128;
         g.pixels[static_cast<size_t>(y * g.width + x)] = on ? 1 : 0;
       }
     }

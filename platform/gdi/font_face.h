@@ -32,8 +32,8 @@ struct FontFace {
   const Glyph& GetGlyph(char32_t code);
 
   std::shared_ptr<const MappedFontFile> file;  // the bytes the face reads, outliving it
-  void* ft_face = nullptr;  // FT_Face
-  int32_t pixel_size = 0;   // em size in pixels
+  void* ft_face = nullptr;                     // FT_Face
+  int32_t pixel_size = 0;                      // em size in pixels
   int32_t x_pixel_size = 0;
   bool bold = false;
   bool italic = false;

@@ -60,7 +60,8 @@ struct Bitmap {
 Hbitmap CreateDIBSection(Hdc dc, const BitmapInfo* info, uint32_t usage, uint8_t** bits);
 // The same for a caller that writes every byte of `*bits` before anything reads the bitmap (a
 // picture read whole from its file, a copy of another): the pixels are not zeroed first.
-Hbitmap CreateDIBSectionWrittenWhole(Hdc dc, const BitmapInfo* info, uint32_t usage, uint8_t** bits);
+Hbitmap CreateDIBSectionWrittenWhole(Hdc dc, const BitmapInfo* info, uint32_t usage,
+                                     uint8_t** bits);
 // A device bitmap (32-bit) of the header's size; with CBM_INIT its pixels are converted from
 // `bits` (1, 4, 8, 24 or 32 bits per pixel, uncompressed, as `info` describes with
 // DIB_RGB_COLORS; anything else stops the program).

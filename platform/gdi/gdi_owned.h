@@ -39,7 +39,8 @@ class Object {
 // Selects an object into a DC and puts the one it replaced back at the end.
 class Selection {
  public:
-  Selection(Hdc dc, Hgdiobj object) : dc_(dc), previous_(dc && object ? SelectObject(dc, object) : nullptr) {}
+  Selection(Hdc dc, Hgdiobj object)
+      : dc_(dc), previous_(dc && object ? SelectObject(dc, object) : nullptr) {}
   ~Selection() {
     if (dc_ != nullptr && previous_ != nullptr) SelectObject(dc_, previous_);
   }

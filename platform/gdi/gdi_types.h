@@ -27,7 +27,8 @@ using Hpalette = Hgdiobj;
 // A colour as 0x00BBGGRR.
 using ColorRef = uint32_t;
 constexpr ColorRef Rgb(uint8_t r, uint8_t g, uint8_t b) {
-  return static_cast<ColorRef>(r) | (static_cast<ColorRef>(g) << 8) | (static_cast<ColorRef>(b) << 16);
+  return static_cast<ColorRef>(r) | (static_cast<ColorRef>(g) << 8) |
+         (static_cast<ColorRef>(b) << 16);
 }
 constexpr uint8_t RedOf(ColorRef c) { return static_cast<uint8_t>(c & 0xFF); }
 constexpr uint8_t GreenOf(ColorRef c) { return static_cast<uint8_t>((c >> 8) & 0xFF); }

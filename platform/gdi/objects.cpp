@@ -33,15 +33,42 @@ Hgdiobj MakeStock(int which) {
   auto object = std::make_unique<GdiObject>();
   object->stock = true;
   switch (which) {
-    case WHITE_BRUSH: object->kind = ObjectKind::kBrush; object->color = Rgb(255, 255, 255); break;
-    case LTGRAY_BRUSH: object->kind = ObjectKind::kBrush; object->color = Rgb(192, 192, 192); break;
-    case GRAY_BRUSH: object->kind = ObjectKind::kBrush; object->color = Rgb(128, 128, 128); break;
-    case DKGRAY_BRUSH: object->kind = ObjectKind::kBrush; object->color = Rgb(64, 64, 64); break;
-    case BLACK_BRUSH: object->kind = ObjectKind::kBrush; object->color = Rgb(0, 0, 0); break;
-    case NULL_BRUSH: object->kind = ObjectKind::kBrush; object->null_brush = true; break;
-    case WHITE_PEN: object->kind = ObjectKind::kPen; object->color = Rgb(255, 255, 255); break;
-    case BLACK_PEN: object->kind = ObjectKind::kPen; object->color = Rgb(0, 0, 0); break;
-    case NULL_PEN: object->kind = ObjectKind::kPen; object->pen_style = PS_NULL; break;
+    case WHITE_BRUSH:
+      object->kind = ObjectKind::kBrush;
+      object->color = Rgb(255, 255, 255);
+      break;
+    case LTGRAY_BRUSH:
+      object->kind = ObjectKind::kBrush;
+      object->color = Rgb(192, 192, 192);
+      break;
+    case GRAY_BRUSH:
+      object->kind = ObjectKind::kBrush;
+      object->color = Rgb(128, 128, 128);
+      break;
+    case DKGRAY_BRUSH:
+      object->kind = ObjectKind::kBrush;
+      object->color = Rgb(64, 64, 64);
+      break;
+    case BLACK_BRUSH:
+      object->kind = ObjectKind::kBrush;
+      object->color = Rgb(0, 0, 0);
+      break;
+    case NULL_BRUSH:
+      object->kind = ObjectKind::kBrush;
+      object->null_brush = true;
+      break;
+    case WHITE_PEN:
+      object->kind = ObjectKind::kPen;
+      object->color = Rgb(255, 255, 255);
+      break;
+    case BLACK_PEN:
+      object->kind = ObjectKind::kPen;
+      object->color = Rgb(0, 0, 0);
+      break;
+    case NULL_PEN:
+      object->kind = ObjectKind::kPen;
+      object->pen_style = PS_NULL;
+      break;
     case SYSTEM_FONT:
       object->kind = ObjectKind::kFont;
       object->log_font.height = 16;
@@ -107,7 +134,8 @@ Hdc RegisterDc(std::unique_ptr<DcState> state) {
   state->brush = Stock(WHITE_BRUSH);
   state->font = Stock(SYSTEM_FONT);
   state->palette = Stock(DEFAULT_PALETTE);
-  for (Hgdiobj h : {state->pen, state->brush, state->font, state->palette}) ++FindObject(h)->selected_in;
+  for (Hgdiobj h : {state->pen, state->brush, state->font, state->palette})
+    ++FindObject(h)->selected_in;
   if (state->bitmap != nullptr) ++FindObject(state->bitmap)->selected_in;
   uintptr_t id = t.next_dc++;
   t.dcs.emplace(id, std::move(state));

@@ -11,7 +11,8 @@ using detail::FindObject;
 using detail::ObjectKind;
 
 Hpalette CreatePalette(const LogPalette* palette) {
-  if (palette == nullptr || palette->palNumEntries == 0 || palette->palNumEntries > 256) return nullptr;
+  if (palette == nullptr || palette->palNumEntries == 0 || palette->palNumEntries > 256)
+    return nullptr;
   auto object = std::make_unique<detail::GdiObject>();
   object->kind = ObjectKind::kPalette;
   object->entries.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
@@ -46,7 +47,8 @@ int AnimatePalette(Hpalette palette, uint32_t start, uint32_t count, const Palet
   uint32_t n = std::min<uint32_t>(count, static_cast<uint32_t>(o->entries.size()) - start);
   for (uint32_t i = 0; i < n; ++i) {
     PaletteEntry& e = o->entries[start + i];
-    if ((e.flags & PC_RESERVED) != 0) e = PaletteEntry{entries[i].red, entries[i].green, entries[i].blue, e.flags};
+    if ((e.flags & PC_RESERVED) != 0)
+      e = PaletteEntry{entries[i].red, entries[i].green, entries[i].blue, e.flags};
   }
   return 1;
 }

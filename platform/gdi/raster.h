@@ -1,5 +1,6 @@
 // Pixel access shared by the copies, the shapes and the text: pixel values are colour indices
-// (8-bit), bits (monochrome), 5-6-5 words (16-bit) or 0x00RRGGBB (24- and 32-bit). Only the layer's sources include this.
+// (8-bit), bits (monochrome), 5-6-5 words (16-bit) or 0x00RRGGBB (24- and 32-bit). Only the layer's
+// sources include this.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,12 @@ namespace gdi::detail {
 inline uint32_t ReadValue(const Surface& s, int32_t x, int32_t y) {
   const uint8_t* row = s.Row(y);
   switch (s.format()) {
-    case PixelFormat::kIndexed8: return row[x];
-    case PixelFormat::kXrgb32: return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
-    case PixelFormat::kMono1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
+    case PixelFormat::kIndexed8:
+      return row[x];
+    case PixelFormat::kXrgb32:
+      return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+    case PixelFormat::kMono1:
+      return (row[x >> 3] >> (7 - (x & 7))) & 1;
     case PixelFormat::kRgb565: {
       const uint8_t* p = row + static_cast<size_t>(x) * 2;
       return p[0] | (uint32_t{p[1]} << 8);
@@ -29,8 +33,12 @@ inline uint32_t ReadValue(const Surface& s, int32_t x, int32_t y) {
 inline void WriteValue(Surface& s, int32_t x, int32_t y, uint32_t v) {
   uint8_t* row = s.Row(y);
   switch (s.format()) {
-    case PixelFormat::kIndexed8: row[x] = static_cast<uint8_t>(v); break;
-    case PixelFormat::kXrgb32: reinterpret_cast<uint32_t*>(row)[x] = v & 0xFFFFFF; break;
+    case PixelFormat::kIndexed8:
+      row[x] = static_cast<uint8_t>(v);
+      break;
+    case PixelFormat::kXrgb32:
+      reinterpret_cast<uint32_t*>(row)[x] = v & 0xFFFFFF;
+      break;
     case PixelFormat::kMono1: {
       uint8_t mask = static_cast<uint8_t>(0x80 >> (x & 7));
       if ((v & 1) != 0) {
@@ -59,11 +67,16 @@ inline void WriteValue(Surface& s, int32_t x, int32_t y, uint32_t v) {
 // The bits a pixel value has in a surface's format.
 inline uint32_t ValueMask(const Surface& s) {
   switch (s.format()) {
-    case PixelFormat::kIndexed8: return 0xFF;
-    case PixelFormat::kXrgb32: return 0xFFFFFF;
-    case PixelFormat::kMono1: return 1;
-    case PixelFormat::kRgb565: return 0xFFFF;
-    case PixelFormat::kRgb24: return 0xFFFFFF;
+    case PixelFormat::kIndexed8:
+      return 0xFF;
+    case PixelFormat::kXrgb32:
+      return 0xFFFFFF;
+    case PixelFormat::kMono1:
+      return 1;
+    case PixelFormat::kRgb565:
+      return 0xFFFF;
+    case PixelFormat::kRgb24:
+      return 0xFFFFFF;
   }
   return 0;
 }
@@ -91,15 +104,24 @@ void StoreRow(Surface& s, int32_t y, int32_t x0, int32_t n, const uint32_t* valu
 // destination bits.
 inline uint32_t ApplyRop3(uint8_t rop, uint32_t p, uint32_t s, uint32_t d) {
   switch (rop) {
-    case 0xCC: return s;
-    case 0x88: return s & d;
-    case 0x66: return s ^ d;
-    case 0xEE: return s | d;
-    case 0xF0: return p;
-    case 0x00: return 0;
-    case 0xFF: return ~0u;
-    case 0x55: return ~d;
-    default: break;
+    case 0xCC:
+      return s;
+    case 0x88:
+      return s & d;
+    case 0x66:
+      return s ^ d;
+    case 0xEE:
+      return s | d;
+    case 0xF0:
+      return p;
+    case 0x00:
+      return 0;
+    case 0xFF:
+      return ~0u;
+    case 0x55:
+      return ~d;
+    default:
+      break;
   }
   uint32_t r = 0;
   for (int i = 0; i < 8; ++i) {

@@ -65,11 +65,16 @@ PixelMemory& PixelMemory::operator=(PixelMemory&& other) noexcept {
 
 int BitsPerPixel(PixelFormat format) {
   switch (format) {
-    case PixelFormat::kIndexed8: return 8;
-    case PixelFormat::kXrgb32: return 32;
-    case PixelFormat::kMono1: return 1;
-    case PixelFormat::kRgb565: return 16;
-    case PixelFormat::kRgb24: return 24;
+    case PixelFormat::kIndexed8:
+      return 8;
+    case PixelFormat::kXrgb32:
+      return 32;
+    case PixelFormat::kMono1:
+      return 1;
+    case PixelFormat::kRgb565:
+      return 16;
+    case PixelFormat::kRgb24:
+      return 24;
   }
   return 32;
 }
@@ -90,7 +95,8 @@ Surface::Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_
   if (format == PixelFormat::kMono1) colors_[1] = RgbQuad{255, 255, 255, 0};
 }
 
-Surface::Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_up, PixelMemory::WrittenWhole whole)
+Surface::Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_up,
+                 PixelMemory::WrittenWhole whole)
     : format_(format),
       width_(width > 0 && height > 0 ? width : 0),
       height_(width > 0 && height > 0 ? height : 0),
@@ -102,11 +108,14 @@ Surface::Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_
 
 int Surface::color_count() const {
   switch (format_) {
-    case PixelFormat::kIndexed8: return 256;
-    case PixelFormat::kMono1: return 2;
+    case PixelFormat::kIndexed8:
+      return 256;
+    case PixelFormat::kMono1:
+      return 2;
     case PixelFormat::kXrgb32:
     case PixelFormat::kRgb565:
-    case PixelFormat::kRgb24: return 0;
+    case PixelFormat::kRgb24:
+      return 0;
   }
   return 0;
 }
@@ -129,9 +138,11 @@ ColorRef ReadPixel(const Surface& surface, int32_t x, int32_t y) {
       return Rgb(q.red, q.green, q.blue);
     }
     case PixelFormat::kRgb565: {
-      uint32_t v = row[static_cast<size_t>(x) * 2] | (uint32_t{row[static_cast<size_t>(x) * 2 + 1]} << 8);
+      uint32_t v =
+          row[static_cast<size_t>(x) * 2] | (uint32_t{row[static_cast<size_t>(x) * 2 + 1]} << 8);
       uint32_t xrgb = Xrgb565(v);
-      return Rgb(static_cast<uint8_t>(xrgb >> 16), static_cast<uint8_t>(xrgb >> 8), static_cast<uint8_t>(xrgb));
+      return Rgb(static_cast<uint8_t>(xrgb >> 16), static_cast<uint8_t>(xrgb >> 8),
+                 static_cast<uint8_t>(xrgb));
     }
     case PixelFormat::kRgb24: {
       const uint8_t* p = row + static_cast<size_t>(x) * 3;

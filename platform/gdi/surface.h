@@ -16,8 +16,8 @@ enum class PixelFormat : uint8_t {
   kIndexed8,  // one byte per pixel, an index into the surface's own colour table
   kXrgb32,    // four bytes per pixel, in memory B, G, R, X (0x00RRGGBB as a little-endian word)
   kMono1,     // one bit per pixel, most significant bit first; 0 = colour 0, 1 = colour 1
-  kRgb565,    // two bytes per pixel, red in bits 11-15, green 5-10, blue 0-4 (a high-colour display)
-  kRgb24,     // three bytes per pixel, in memory B, G, R (a 24-bit display)
+  kRgb565,  // two bytes per pixel, red in bits 11-15, green 5-10, blue 0-4 (a high-colour display)
+  kRgb24,   // three bytes per pixel, in memory B, G, R (a 24-bit display)
 };
 
 // A 5-6-5 pixel from 0x00RRGGBB (each channel cut to its top bits), and back (the top bits of
@@ -78,7 +78,8 @@ class Surface {
   Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_up = false);
   // The same, its pixels not zeroed: the caller writes every byte of them before anything
   // reads them (see PixelMemory::WrittenWhole).
-  Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_up, PixelMemory::WrittenWhole);
+  Surface(PixelFormat format, int32_t width, int32_t height, bool bottom_up,
+          PixelMemory::WrittenWhole);
   Surface(Surface&&) noexcept = default;
   Surface& operator=(Surface&&) noexcept = default;
   Surface(const Surface&) = delete;

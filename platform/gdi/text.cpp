@@ -125,7 +125,8 @@ std::string ExpandTabs(std::string_view text, FontFace& face) {
 
 // Breaks a paragraph into lines no wider than `limit` where it can: after spaces and on either
 // side of a double-byte character, never inside one. A word longer than the line is kept whole.
-void WrapParagraph(FontFace& face, std::string_view text, int32_t limit, std::vector<std::string_view>& lines) {
+void WrapParagraph(FontFace& face, std::string_view text, int32_t limit,
+                   std::vector<std::string_view>& lines) {
   size_t start = 0;
   while (start < text.size()) {
     int32_t width = 0;
@@ -246,7 +247,8 @@ int TextOut(Hdc dc, int32_t x, int32_t y, const char* text, int32_t count) {
   if (d == nullptr || d->target == nullptr || count < 0 || (text == nullptr && count > 0)) return 0;
   FontFace* face = FaceOf(*d);
   if (face == nullptr) return 0;
-  DrawLine(*d, *face, x, y, std::string_view(text == nullptr ? "" : text, static_cast<size_t>(count)));
+  DrawLine(*d, *face, x, y,
+           std::string_view(text == nullptr ? "" : text, static_cast<size_t>(count)));
   return 1;
 }
 
@@ -255,7 +257,8 @@ int GetTextExtentPoint32(Hdc dc, const char* text, int32_t count, Size* size) {
   if (d == nullptr || size == nullptr || count < 0 || (text == nullptr && count > 0)) return 0;
   FontFace* face = FaceOf(*d);
   if (face == nullptr) return 0;
-  size->cx = Advance(*face, std::string_view(text == nullptr ? "" : text, static_cast<size_t>(count)));
+  size->cx =
+      Advance(*face, std::string_view(text == nullptr ? "" : text, static_cast<size_t>(count)));
   size->cy = face->metric.tmHeight;
   return 1;
 }
@@ -274,7 +277,9 @@ int DrawText(Hdc dc, const char* text, int32_t count, Rect* rect, uint32_t forma
   if (d == nullptr || rect == nullptr || (text == nullptr && count != 0)) return 0;
   FontFace* face = FaceOf(*d);
   if (face == nullptr) return 0;
-  std::string_view given = count < 0 ? std::string_view(text) : std::string_view(text == nullptr ? "" : text, static_cast<size_t>(count));
+  std::string_view given =
+      count < 0 ? std::string_view(text)
+                : std::string_view(text == nullptr ? "" : text, static_cast<size_t>(count));
   std::string content((format & DT_NOPREFIX) != 0 ? std::string(given) : RemovePrefixes(given));
   if ((format & DT_EXPANDTABS) != 0) content = ExpandTabs(content, *face);
   bool single = (format & DT_SINGLELINE) != 0;
@@ -354,9 +359,7 @@ ColorRef SetTextColor(Hdc dc, ColorRef color) {
 
 ColorRef GetTextColor(Hdc dc) { return GetDcColor(dc, &DcState::text_color); }
 
-ColorRef SetBkColor(Hdc dc, ColorRef color) {
-  return SetDcColor(dc, &DcState::bk_color, color);
-}
+ColorRef SetBkColor(Hdc dc, ColorRef color) { return SetDcColor(dc, &DcState::bk_color, color); }
 
 ColorRef GetBkColor(Hdc dc) { return GetDcColor(dc, &DcState::bk_color); }
 

@@ -57,7 +57,9 @@ bool PlayOne(Hwnd dialog) {
   FileDialogAction a = std::move(pending.front());
   pending.pop_front();
   switch (a.kind) {
-    case FileDialogAction::Kind::kSelect: ClickAt(FileDialogRowPoint(dialog, a.text)); break;
+    case FileDialogAction::Kind::kSelect:
+      ClickAt(FileDialogRowPoint(dialog, a.text));
+      break;
     case FileDialogAction::Kind::kOpenFolder: {
       Point p = FileDialogRowPoint(dialog, a.text);
       ClickAt(p);
@@ -72,9 +74,15 @@ bool PlayOne(Hwnd dialog) {
       TypeText(a.text);
       break;
     }
-    case FileDialogAction::Kind::kOk: ClickAt(CentreOf(GetDlgItem(dialog, IDOK))); break;
-    case FileDialogAction::Kind::kCancel: ClickAt(CentreOf(GetDlgItem(dialog, IDCANCEL))); break;
-    case FileDialogAction::Kind::kKey: PressKey(a.vk); break;
+    case FileDialogAction::Kind::kOk:
+      ClickAt(CentreOf(GetDlgItem(dialog, IDOK)));
+      break;
+    case FileDialogAction::Kind::kCancel:
+      ClickAt(CentreOf(GetDlgItem(dialog, IDCANCEL)));
+      break;
+    case FileDialogAction::Kind::kKey:
+      PressKey(a.vk);
+      break;
   }
   return true;
 }

@@ -20,7 +20,9 @@ struct FileDialogAction {
   // A click on the row of a file or a folder ("..": the parent folder).
   static FileDialogAction Select(std::string name) { return {Kind::kSelect, std::move(name), 0}; }
   // A double click on a folder's row ("..": the parent folder), or on a file's (it is taken).
-  static FileDialogAction OpenFolder(std::string name) { return {Kind::kOpenFolder, std::move(name), 0}; }
+  static FileDialogAction OpenFolder(std::string name) {
+    return {Kind::kOpenFolder, std::move(name), 0};
+  }
   // The name line emptied and the text typed into it.
   static FileDialogAction Type(std::string text) { return {Kind::kType, std::move(text), 0}; }
   static FileDialogAction Ok() { return {Kind::kOk, {}, 0}; }

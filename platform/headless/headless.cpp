@@ -97,8 +97,12 @@ void SetVirtualTimeLimit(uint64_t ms) { Config().time_limit = ms; }
 void ResetSettings() { Config() = Settings{}; }
 
 void MoveMouse(int32_t x, int32_t y) { input::MouseMove({x, y}); }
-void MouseDown(int32_t x, int32_t y, input::Button button) { input::MouseButton(button, true, {x, y}); }
-void MouseUp(int32_t x, int32_t y, input::Button button) { input::MouseButton(button, false, {x, y}); }
+void MouseDown(int32_t x, int32_t y, input::Button button) {
+  input::MouseButton(button, true, {x, y});
+}
+void MouseUp(int32_t x, int32_t y, input::Button button) {
+  input::MouseButton(button, false, {x, y});
+}
 
 void Click(int32_t x, int32_t y, input::Button button) {
   MoveMouse(x, y);

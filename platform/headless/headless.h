@@ -53,9 +53,9 @@ void Click(int32_t x, int32_t y, input::Button button = input::Button::kLeft);
 void Drag(Point from, Point to, int steps = 4);
 void KeyDown(int vk);
 void KeyUp(int vk);
-void PressKey(int vk);                 // down and up
+void PressKey(int vk);                       // down and up
 void PressKeyWith(int modifier_vk, int vk);  // e.g. VK_CONTROL + 'C'
-void TypeText(std::string_view cp932);  // WM_CHAR per byte
+void TypeText(std::string_view cp932);       // WM_CHAR per byte
 
 // Takes and dispatches messages (with TranslateMessage) until nothing is queued, without
 // letting the clock jump. Answers false when WM_QUIT came (it is posted again for the caller).

@@ -18,7 +18,9 @@ namespace {
 constexpr int64_t kUnixEpochIn100ns = 116444736000000000LL;  // 1970-01-01 as a file time
 
 uint64_t ToU64(const FileTime& t) { return (static_cast<uint64_t>(t.high) << 32) | t.low; }
-FileTime FromU64(uint64_t v) { return FileTime{static_cast<uint32_t>(v), static_cast<uint32_t>(v >> 32)}; }
+FileTime FromU64(uint64_t v) {
+  return FileTime{static_cast<uint32_t>(v), static_cast<uint32_t>(v >> 32)};
+}
 
 // A file marked read-only has no write bit at all; the administrator's run could still write it,
 // so the bits are read, not only the right to write.
@@ -42,16 +44,20 @@ FileHandle CreateFile(std::string_view path, FileOpen how) {
   if (how == FileOpen::kCreateTruncate && HostWriteProtected(*host)) return kInvalidFile;
   int flags = O_CLOEXEC;
   switch (how) {
-    case FileOpen::kReadExisting: flags |= O_RDONLY; break;
-    case FileOpen::kReadWriteExisting: flags |= O_RDWR; break;
-    case FileOpen::kCreateTruncate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case FileOpen::kReadExisting:
+      flags |= O_RDONLY;
+      break;
+    case FileOpen::kReadWriteExisting:
+      flags |= O_RDWR;
+      break;
+    case FileOpen::kCreateTruncate:
+      flags |= O_WRONLY | O_CREAT | O_TRUNC;
+      break;
   }
   // The open does not wait (a FIFO would hold it until a writer came); what is not a regular
   // file is refused, and a file then reads and writes as usual.
   int fd;
-  do {
-    fd = open(host->c_str(), flags | O_NONBLOCK, 0644);
-  } while (fd < 0 && errno == EINTR);
+  do { fd = open(host->c_str(), flags | O_NONBLOCK, 0644); } while (fd < 0 && errno == EINTR);
   if (fd < 0) return kInvalidFile;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
@@ -101,9 +107,7 @@ bool WriteFile(FileHandle h, const void* buffer, uint32_t n, uint32_t* done) {
 bool FlushFile(FileHandle h) {
   if (h < 0) return false;
   int r;
-  do {
-    r = fsync(h);
-  } while (r != 0 && errno == EINTR);
+  do { r = fsync(h); } while (r != 0 && errno == EINTR);
   return r == 0;
 }
 
@@ -111,7 +115,9 @@ bool FlushFolderOf(std::string_view path) {
   std::optional<std::string> host = ResolvePath(path);
   if (!host) return false;
   const size_t slash = host->find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : host->substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : host->substr(0, slash);
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool flushed = fsync(fd) == 0;
@@ -132,7 +138,8 @@ uint32_t SetFilePointer(FileHandle h, int32_t distance, int origin) {
   }
   if (base < 0) return kInvalidSetFilePointer;
   int64_t target = static_cast<int64_t>(base) + distance;
-  if (target < 0 || target >= static_cast<int64_t>(kInvalidSetFilePointer)) return kInvalidSetFilePointer;
+  if (target < 0 || target >= static_cast<int64_t>(kInvalidSetFilePointer))
+    return kInvalidSetFilePointer;
   if (lseek(h, static_cast<off_t>(target), SEEK_SET) < 0) return kInvalidSetFilePointer;
   return static_cast<uint32_t>(target);
 }

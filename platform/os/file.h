@@ -18,9 +18,9 @@ enum class FileOpen {
 };
 
 // kInvalidFile when the file cannot be opened: missing, a folder, a FIFO or a device (refused at
-// once, never waited on), on an unmapped drive, or not allowed. A created file gets the case given unless a file of that name exists in another case.
-// kCreateTruncate refuses an existing file the player marked read-only (IsWriteProtected), whoever
-// runs the game.
+// once, never waited on), on an unmapped drive, or not allowed. A created file gets the case given
+// unless a file of that name exists in another case. kCreateTruncate refuses an existing file the
+// player marked read-only (IsWriteProtected), whoever runs the game.
 FileHandle CreateFile(std::string_view path, FileOpen how);
 
 // Reads up to n bytes; *done gets the count (fewer than n only at the end of the file).

@@ -28,7 +28,8 @@ bool LargePagesOnRequest(size_t* page) {
     if (!std::fgets(line, sizeof line, f)) line[0] = '\0';
     std::fclose(f);
   }
-  if (std::strstr(line, "[always]") == nullptr && std::strstr(line, "[madvise]") == nullptr) return false;
+  if (std::strstr(line, "[always]") == nullptr && std::strstr(line, "[madvise]") == nullptr)
+    return false;
   *page = 2u << 20;
   if (FILE* f = std::fopen("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", "r")) {
     unsigned long size = 0;
@@ -42,7 +43,8 @@ bool LargePagesOnRequest(size_t* page) {
 
 bool GiveHeapLargePages(size_t bytes) {
   size_t page = 0;
-  if (!kLibraryHeap || bytes == 0 || bytes >= kMostBytes - 4096 || !LargePagesOnRequest(&page)) return false;
+  if (!kLibraryHeap || bytes == 0 || bytes >= kMostBytes - 4096 || !LargePagesOnRequest(&page))
+    return false;
   // Blocks up to the largest from the heap, not from mappings of their own that a free gives
   // back and the next block makes anew, page by page.
   if (mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMostBytes)) != 1) return false;
@@ -54,7 +56,8 @@ bool GiveHeapLargePages(size_t bytes) {
   const uintptr_t start = reinterpret_cast<uintptr_t>(block);
   const uintptr_t first = (start + page - 1) & ~(page - 1);
   const uintptr_t last = (start + bytes) & ~(page - 1);
-  const bool taken = last > first && madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) == 0;
+  const bool taken =
+      last > first && madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) == 0;
   std::free(block);
   return taken;
 }

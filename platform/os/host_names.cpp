@@ -20,7 +20,11 @@ bool DecodeUtf8(std::string_view text, std::u32string* out) {
   out->clear();
   for (size_t i = 0; i < text.size();) {
     auto b = static_cast<uint8_t>(text[i]);
-    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = b < 0x80             ? 0
+                : (b & 0xE0) == 0xC0 ? 1
+                : (b & 0xF0) == 0xE0 ? 2
+                : (b & 0xF8) == 0xF0 ? 3
+                                     : -1;
     if (extra < 0) return false;
     char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
     for (int k = 1; k <= extra; ++k) {
@@ -55,7 +59,8 @@ const std::unordered_map<char32_t, uint16_t>& EncodeTable() {
         char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
         char32_t c = 0;
         plat::DecodeCp932Char(std::string_view(pair, 2), &c);
-        if (c != kReplacement && c >= 0x80) t->emplace(c, static_cast<uint16_t>((lead << 8) | trail));
+        if (c != kReplacement && c >= 0x80)
+          t->emplace(c, static_cast<uint16_t>((lead << 8) | trail));
       }
     }
     return t;

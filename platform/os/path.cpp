@@ -14,7 +14,9 @@
 namespace os {
 namespace {
 
-constexpr bool IsTrailByte(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+constexpr bool IsTrailByte(uint8_t b) {
+  return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
 
 // Length of the character that starts at text[i]: 2 for a lead byte followed by a trail byte.
 size_t CharLength(std::string_view text, size_t i) {
@@ -231,18 +233,19 @@ std::string GetModuleFolder() {
   return p.drive + p.dir;
 }
 
-void SetProgramFolderOverride(std::string folder) {
-  ProgramFolderOverride() = std::move(folder);
-}
+void SetProgramFolderOverride(std::string folder) { ProgramFolderOverride() = std::move(folder); }
 
 std::string PathForDisplay(std::string_view path) {
   std::string out;
   size_t start = 0;
   for (;;) {
     const size_t slash = path.find('/', start);
-    const std::string_view name = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
-    if (std::optional<std::string> game = GameNameOfHostName(name)) out += *game;
-    else out += plat::Utf8ToCp932(name);  // characters CP932 lacks, or stray bytes: '?'
+    const std::string_view name =
+        path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (std::optional<std::string> game = GameNameOfHostName(name))
+      out += *game;
+    else
+      out += plat::Utf8ToCp932(name);  // characters CP932 lacks, or stray bytes: '?'
     if (slash == std::string_view::npos) break;
     out += '/';
     start = slash + 1;

@@ -18,7 +18,9 @@
 namespace os {
 namespace {
 
-constexpr bool IsTrailByte(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+constexpr bool IsTrailByte(uint8_t b) {
+  return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -126,7 +128,8 @@ ReadResult ReadWhole(const std::string& host, std::string* out, mode_t* mode) {
 }
 
 // The value of a key, if the file holds it.
-std::optional<std::string> FindValue(std::string_view section, std::string_view key, std::string_view file) {
+std::optional<std::string> FindValue(std::string_view section, std::string_view key,
+                                     std::string_view file) {
   std::optional<std::string> host = ResolvePath(file);
   if (!host) return std::nullopt;
   std::string content;
@@ -183,8 +186,10 @@ bool WriteAtomically(const std::string& host, const std::string& content, mode_t
   while (ok && done < content.size()) {
     ssize_t n = write(fd, content.data() + done, content.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<size_t>(n);
   }
   if (close(fd) != 0) ok = false;
   if (ok && rename(name.data(), host.c_str()) != 0) ok = false;
@@ -194,8 +199,9 @@ bool WriteAtomically(const std::string& host, const std::string& content, mode_t
 
 }  // namespace
 
-uint32_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
-                                 char* out, uint32_t size, std::string_view file) {
+uint32_t GetPrivateProfileString(std::string_view section, std::string_view key,
+                                 std::string_view def, char* out, uint32_t size,
+                                 std::string_view file) {
   if (!out || size == 0) return 0;
   std::optional<std::string> value = FindValue(section, key, file);
   std::string_view v = value ? std::string_view(*value) : def;
@@ -301,7 +307,8 @@ void SetKeyLine(std::vector<std::string>* texts, std::string_view section, std::
 bool IsTemporaryTwinName(std::string_view name, std::string_view file_name) {
   constexpr size_t kUnique = 6;  // "XXXXXX"
   const std::string_view ending = kTwinEnding;
-  if (name.size() != file_name.size() + 1 + kUnique + ending.size() || name[file_name.size()] != '.')
+  if (name.size() != file_name.size() + 1 + kUnique + ending.size() ||
+      name[file_name.size()] != '.')
     return false;
   if (!NamesEqualIgnoreCase(name.substr(0, file_name.size()), file_name)) return false;
   if (!NamesEqualIgnoreCase(name.substr(name.size() - ending.size()), ending)) return false;
@@ -312,8 +319,8 @@ bool IsTemporaryTwinName(std::string_view name, std::string_view file_name) {
 
 }  // namespace
 
-bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
-                               std::string_view file) {
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, std::string_view file) {
   const ProfileKey one[] = {{key, value}};
   return WritePrivateProfileKeys(section, one, file);
 }
@@ -361,7 +368,8 @@ int RemoveStaleProfileTwins(std::string_view file) {
     const std::string path = folder + twin;
     struct stat st;
     // Only a file is removed: a folder or a link of that name is not the writer's.
-    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) ++removed;
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0)
+      ++removed;
   }
   return removed;
 }

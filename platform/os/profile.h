@@ -21,8 +21,9 @@ constexpr size_t kMaxProfileLineBytes = 4096;
 // Copies the value of the key (or `def` when the file, the section or the key is missing) into
 // `out`, cut at a character boundary to fit `size` bytes with the terminator. Answers the number
 // of bytes copied, the terminator not counted.
-uint32_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
-                                 char* out, uint32_t size, std::string_view file);
+uint32_t GetPrivateProfileString(std::string_view section, std::string_view key,
+                                 std::string_view def, char* out, uint32_t size,
+                                 std::string_view file);
 
 // The value of the key read as a decimal integer: leading spaces, an optional sign, then the
 // digits up to the first other character (none gives 0); `def` when the key is missing or empty.
@@ -38,8 +39,8 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 // section line or the key line would read back as another name or value (a key beginning with
 // '[' or ';', a section name ending in a lead byte or with enclosing blanks, a line longer than
 // kMaxProfileLineBytes).
-bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
-                               std::string_view file);
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, std::string_view file);
 
 // One key of a WritePrivateProfileKeys call and the value it is set to.
 struct ProfileKey {

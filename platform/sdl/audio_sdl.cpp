@@ -90,7 +90,9 @@ class SdlAudio final : public AudioBackend {
     });
     return started;
   }
-  void StopSound(uint32_t id) override { Locked([&] { mixer_.Stop(id); }); }
+  void StopSound(uint32_t id) override {
+    Locked([&] { mixer_.Stop(id); });
+  }
   bool IsSoundPlaying(uint32_t id) override {
     bool playing = false;
     Locked([&] { playing = mixer_.IsPlaying(id); });

@@ -34,58 +34,95 @@ int VirtualKey(SDL_Keycode k) {
   if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
   if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
   switch (k) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_DOWN: return VK_DOWN;
-    case SDLK_HOME: return VK_HOME;
-    case SDLK_END: return VK_END;
-    case SDLK_PAGEUP: return VK_PRIOR;
-    case SDLK_PAGEDOWN: return VK_NEXT;
-    case SDLK_INSERT: return VK_INSERT;
-    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return VK_RETURN;
+    case SDLK_ESCAPE:
+      return VK_ESCAPE;
+    case SDLK_BACKSPACE:
+      return VK_BACK;
+    case SDLK_TAB:
+      return VK_TAB;
+    case SDLK_SPACE:
+      return VK_SPACE;
+    case SDLK_LEFT:
+      return VK_LEFT;
+    case SDLK_RIGHT:
+      return VK_RIGHT;
+    case SDLK_UP:
+      return VK_UP;
+    case SDLK_DOWN:
+      return VK_DOWN;
+    case SDLK_HOME:
+      return VK_HOME;
+    case SDLK_END:
+      return VK_END;
+    case SDLK_PAGEUP:
+      return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+      return VK_NEXT;
+    case SDLK_INSERT:
+      return VK_INSERT;
+    case SDLK_DELETE:
+      return VK_DELETE;
     // Each hand's shift and control keys: the window system makes VK_SHIFT and VK_CONTROL of
     // them and keeps both hands' states (the battle viewer asks for the left ones).
-    case SDLK_LSHIFT: return VK_LSHIFT;
-    case SDLK_RSHIFT: return VK_RSHIFT;
-    case SDLK_LCTRL: return VK_LCONTROL;
-    case SDLK_RCTRL: return VK_RCONTROL;
-    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
-    default: return 0;
+    case SDLK_LSHIFT:
+      return VK_LSHIFT;
+    case SDLK_RSHIFT:
+      return VK_RSHIFT;
+    case SDLK_LCTRL:
+      return VK_LCONTROL;
+    case SDLK_RCTRL:
+      return VK_RCONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+      return VK_MENU;
+    default:
+      return 0;
   }
 }
 
 SDL_SystemCursor SystemCursorFor(int id) {
   switch (id) {
-    case IDC_IBEAM: return SDL_SYSTEM_CURSOR_IBEAM;
-    case IDC_WAIT: return SDL_SYSTEM_CURSOR_WAIT;
-    case IDC_CROSS: return SDL_SYSTEM_CURSOR_CROSSHAIR;
-    case IDC_SIZENWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case IDC_SIZENESW: return SDL_SYSTEM_CURSOR_SIZENESW;
-    case IDC_SIZEWE: return SDL_SYSTEM_CURSOR_SIZEWE;
-    case IDC_SIZENS: return SDL_SYSTEM_CURSOR_SIZENS;
-    case IDC_SIZEALL: return SDL_SYSTEM_CURSOR_SIZEALL;
-    case IDC_HAND: return SDL_SYSTEM_CURSOR_HAND;
-    default: return SDL_SYSTEM_CURSOR_ARROW;
+    case IDC_IBEAM:
+      return SDL_SYSTEM_CURSOR_IBEAM;
+    case IDC_WAIT:
+      return SDL_SYSTEM_CURSOR_WAIT;
+    case IDC_CROSS:
+      return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case IDC_SIZENWSE:
+      return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case IDC_SIZENESW:
+      return SDL_SYSTEM_CURSOR_SIZENESW;
+    case IDC_SIZEWE:
+      return SDL_SYSTEM_CURSOR_SIZEWE;
+    case IDC_SIZENS:
+      return SDL_SYSTEM_CURSOR_SIZENS;
+    case IDC_SIZEALL:
+      return SDL_SYSTEM_CURSOR_SIZEALL;
+    case IDC_HAND:
+      return SDL_SYSTEM_CURSOR_HAND;
+    default:
+      return SDL_SYSTEM_CURSOR_ARROW;
   }
 }
 
 // SDL falls back to a window nobody can see when it finds no display: refused unless the user
 // asked for such a driver by name.
-bool IsInvisibleVideoDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+bool IsInvisibleVideoDriver(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy";
+}
 
 void ReportMissingDisplay() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (x11 && *x11)
-    std::fprintf(stderr, "SDL: cannot open the display '%s' (DISPLAY): no window can be shown\n", x11);
+    std::fprintf(stderr, "SDL: cannot open the display '%s' (DISPLAY): no window can be shown\n",
+                 x11);
   else if (wayland && *wayland)
-    std::fprintf(stderr, "SDL: cannot open the display '%s' (WAYLAND_DISPLAY): no window can be shown\n",
+    std::fprintf(stderr,
+                 "SDL: cannot open the display '%s' (WAYLAND_DISPLAY): no window can be shown\n",
                  wayland);
   else
     std::fprintf(stderr, "SDL: no display to show the window on: DISPLAY is not set\n");
@@ -100,7 +137,8 @@ void ReportMissingDisplay() {
 void ChooseRenderer() {
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "0", SDL_HINT_DEFAULT);  // nearest neighbour
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "0",
+                          SDL_HINT_DEFAULT);  // nearest neighbour
 }
 
 uint32_t WindowFlagsForRenderer() {
@@ -126,7 +164,8 @@ int g_signal_pipe_write = -1;
 void NoteEndSignal(int) {
   const int saved = errno;
   const char byte = 1;
-  if (g_signal_pipe_write >= 0) (void)!write(g_signal_pipe_write, &byte, 1);  // a full pipe: one is waiting
+  if (g_signal_pipe_write >= 0)
+    (void)!write(g_signal_pipe_write, &byte, 1);  // a full pipe: one is waiting
   errno = saved;
 }
 
@@ -196,7 +235,8 @@ class SdlBackend final : public Backend {
     });
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     for (size_t i = 0; i < std::size(kEndSignals); ++i) {
-      if (sigaction(kEndSignals[i], nullptr, &signals_before_[i]) != 0 || signals_before_[i].sa_handler == SIG_IGN)
+      if (sigaction(kEndSignals[i], nullptr, &signals_before_[i]) != 0 ||
+          signals_before_[i].sa_handler == SIG_IGN)
         continue;
       struct sigaction action = {};
       action.sa_handler = NoteEndSignal;
@@ -232,9 +272,13 @@ class SdlBackend final : public Backend {
     int timeout = -1;
     if (deadline_ms != UINT64_MAX) {
       uint64_t now = os::NowMilliseconds();
-      timeout = deadline_ms > now ? static_cast<int>(std::min<uint64_t>(deadline_ms - now, 1000)) : 0;
+      timeout =
+          deadline_ms > now ? static_cast<int>(std::min<uint64_t>(deadline_ms - now, 1000)) : 0;
     }
-    if (timeout < 0) SDL_WaitEvent(nullptr); else SDL_WaitEventTimeout(nullptr, timeout);
+    if (timeout < 0)
+      SDL_WaitEvent(nullptr);
+    else
+      SDL_WaitEventTimeout(nullptr, timeout);
     return true;
   }
 
@@ -321,7 +365,8 @@ class SdlBackend final : public Backend {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return nullptr;
     for (int y = 0; y < h; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+      auto* row =
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
       const int sy = std::min(image.height - 1, static_cast<int>(y / scale));
       for (int x = 0; x < w; ++x) {
         const int sx = std::min(image.width - 1, static_cast<int>(x / scale));
@@ -345,12 +390,16 @@ class SdlBackend final : public Backend {
     if (e.type == signal_event_ && signal_event_ != 0) {
       // A signal from outside (SIGTERM, SIGINT, SIGHUP): the program is being ended, so the frame
       // closes without its question, as a forced close.
-      if (Hwnd main = GetMainWindow()) PostMessage(main, WM_CLOSE, 1, 0);
-      else PostQuitMessage(0);
+      if (Hwnd main = GetMainWindow())
+        PostMessage(main, WM_CLOSE, 1, 0);
+      else
+        PostQuitMessage(0);
       return;
     }
     switch (e.type) {
-      case SDL_MOUSEMOTION: input::MouseMove({e.motion.x, e.motion.y}); break;
+      case SDL_MOUSEMOTION:
+        input::MouseMove({e.motion.x, e.motion.y});
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         input::MouseButton(ButtonOf(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
@@ -381,17 +430,22 @@ class SdlBackend final : public Backend {
         }
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           Present(ComposeDesktop());
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
           // The close box of the real window: the frame asks its question.
           closing_from_window_ = true;
-          if (Hwnd main = GetMainWindow()) PostMessage(main, WM_CLOSE, 0, 0);
-          else PostQuitMessage(0);
+          if (Hwnd main = GetMainWindow())
+            PostMessage(main, WM_CLOSE, 0, 0);
+          else
+            PostQuitMessage(0);
         }
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetCursorShape(shape_);  // at the new scale
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          SetCursorShape(shape_);  // at the new scale
         break;
-      default: break;
+      default:
+        break;
     }
   }
 

@@ -8,8 +8,8 @@ namespace win::detail {
 namespace {
 
 struct ButtonState : ControlState {
-  bool pushed = false;   // drawn pressed
-  bool tracking = false; // the mouse is held on it
+  bool pushed = false;    // drawn pressed
+  bool tracking = false;  // the mouse is held on it
   unsigned check = BST_UNCHECKED;
 };
 
@@ -34,8 +34,8 @@ void Draw(Hwnd hwnd, Hdc dc, uint32_t action) {
     dis.CtlType = ODT_BUTTON;
     dis.CtlID = static_cast<uint32_t>(GetDlgCtrlID(hwnd));
     dis.itemAction = action;
-    dis.itemState = (st->pushed ? ODS_SELECTED : 0) | (focus ? ODS_FOCUS : 0) |
-                    (w->enabled ? 0 : ODS_DISABLED);
+    dis.itemState =
+        (st->pushed ? ODS_SELECTED : 0) | (focus ? ODS_FOCUS : 0) | (w->enabled ? 0 : ODS_DISABLED);
     dis.hwndItem = hwnd;
     dis.hDC = dc;
     dis.rcItem = c;
@@ -114,7 +114,8 @@ LResult ButtonProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   ButtonState* st = StateOf(hwnd);
   if (!st) return 0;
   switch (message) {
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_PAINT: {
       PaintStruct ps;
       Hdc dc = BeginPaint(hwnd, &ps);
@@ -178,21 +179,25 @@ LResult ButtonProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       return 0;
     case WM_GETDLGCODE: {
       uint32_t kind = Kind(hwnd);
-      return DLGC_BUTTON | (kind == BS_DEFPUSHBUTTON ? 0x0010 : 0) | (kind <= BS_DEFPUSHBUTTON ? 0x0020 : 0);
+      return DLGC_BUTTON | (kind == BS_DEFPUSHBUTTON ? 0x0010 : 0) |
+             (kind <= BS_DEFPUSHBUTTON ? 0x0020 : 0);
     }
-    case BM_GETCHECK: return static_cast<LResult>(st->check);
+    case BM_GETCHECK:
+      return static_cast<LResult>(st->check);
     case BM_SETCHECK:
       st->check = static_cast<unsigned>(wp);
       Redraw(hwnd, ODA_DRAWENTIRE);
       return 0;
-    case BM_GETSTATE: return static_cast<LResult>(st->check | (st->pushed ? BST_PUSHED : 0) |
-                                                 (GetFocus() == hwnd ? BST_FOCUS : 0));
+    case BM_GETSTATE:
+      return static_cast<LResult>(st->check | (st->pushed ? BST_PUSHED : 0) |
+                                  (GetFocus() == hwnd ? BST_FOCUS : 0));
     case BM_SETSTATE:
       st->pushed = wp != 0;
       Redraw(hwnd, ODA_SELECT);
       return 0;
     case BM_SETSTYLE:
-      Find(hwnd)->style = (Find(hwnd)->style & ~BS_TYPEMASK) | (static_cast<uint32_t>(wp) & BS_TYPEMASK);
+      Find(hwnd)->style =
+          (Find(hwnd)->style & ~BS_TYPEMASK) | (static_cast<uint32_t>(wp) & BS_TYPEMASK);
       if (LoWord(static_cast<uintptr_t>(lp))) InvalidateRect(hwnd, nullptr, true);
       return 0;
     case BM_CLICK:
@@ -203,7 +208,8 @@ LResult ButtonProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       InvalidateRect(hwnd, nullptr, true);
       return r;
     }
-    default: return DefWindowProc(hwnd, message, wp, lp);
+    default:
+      return DefWindowProc(hwnd, message, wp, lp);
   }
 }
 

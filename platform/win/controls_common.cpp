@@ -60,8 +60,10 @@ void NotifyParent(Hwnd control, uint16_t code) {
 
 LResult StaticProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   switch (message) {
-    case WM_NCHITTEST: return HTTRANSPARENT;
-    case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_PAINT: {
       PaintStruct ps;
       Hdc dc = BeginPaint(hwnd, &ps);
@@ -72,7 +74,9 @@ LResult StaticProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       if (gdi::GetBkMode(dc) != gdi::TRANSPARENT && !brush) gdi::SetBkMode(dc, gdi::TRANSPARENT);
       std::string text = Find(hwnd)->text;
       uint32_t style = Find(hwnd)->style & 0x3;
-      uint32_t fmt = style == SS_CENTER ? gdi::DT_CENTER : style == SS_RIGHT ? gdi::DT_RIGHT : gdi::DT_LEFT;
+      uint32_t fmt = style == SS_CENTER  ? gdi::DT_CENTER
+                     : style == SS_RIGHT ? gdi::DT_RIGHT
+                                         : gdi::DT_LEFT;
       gdi::DrawText(dc, text.c_str(), -1, &c, fmt | gdi::DT_WORDBREAK);
       if (old) gdi::SelectObject(dc, old);
       EndPaint(hwnd, &ps);
@@ -83,7 +87,8 @@ LResult StaticProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       InvalidateRect(hwnd, nullptr, true);
       return r;
     }
-    default: return DefWindowProc(hwnd, message, wp, lp);
+    default:
+      return DefWindowProc(hwnd, message, wp, lp);
   }
 }
 

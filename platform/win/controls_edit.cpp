@@ -36,7 +36,8 @@ size_t PrevBoundary(const std::string& t, size_t pos) {
 
 size_t NextBoundary(const std::string& t, size_t pos) {
   if (pos >= t.size()) return t.size();
-  return pos + ((plat::IsCp932LeadByte(static_cast<uint8_t>(t[pos])) && pos + 1 < t.size()) ? 2 : 1);
+  return pos +
+         ((plat::IsCp932LeadByte(static_cast<uint8_t>(t[pos])) && pos + 1 < t.size()) ? 2 : 1);
 }
 
 void Changed(Hwnd hwnd) {
@@ -71,7 +72,8 @@ void Paint(Hwnd hwnd) {
   std::string shown = (w->style & ES_PASSWORD) ? std::string(w->text.size(), '*') : w->text;
   const bool focused = GetFocus() == hwnd;
   // What the input method composes stands at the caret until it is committed.
-  const std::string composing = focused && !(w->style & ES_READONLY) ? GetImeComposition() : std::string();
+  const std::string composing =
+      focused && !(w->style & ES_READONLY) ? GetImeComposition() : std::string();
   shown.insert(st->caret, composing);
   const size_t caret = st->caret + composing.size();
   gdi::TextMetric tm;
@@ -84,7 +86,8 @@ void Paint(Hwnd hwnd) {
   int shift = std::max(0, before.cx + 2 - c.Width());
   gdi::TextOut(dc, 1 - shift, y, shown.data(), static_cast<int32_t>(shown.size()));
   if (!composing.empty()) {
-    Rect underline{1 - shift + start.cx, y + tm.tmHeight - 1, 1 - shift + before.cx, y + tm.tmHeight};
+    Rect underline{1 - shift + start.cx, y + tm.tmHeight - 1, 1 - shift + before.cx,
+                   y + tm.tmHeight};
     FillSolid(dc, underline, gdi::GetTextColor(dc));
   }
   if (focused) {
@@ -105,7 +108,8 @@ LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_CREATE:
       st->caret = w->text.size();
       return 0;
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_PAINT:
       if (w->style & ES_MULTILINE)
         PaintMultiLineEdit(hwnd);
@@ -140,17 +144,26 @@ LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     }
     case WM_KEYDOWN:
       switch (static_cast<int>(wp)) {
-        case VK_LEFT: st->caret = PrevBoundary(w->text, st->caret); break;
-        case VK_RIGHT: st->caret = NextBoundary(w->text, st->caret); break;
-        case VK_HOME: st->caret = 0; break;
-        case VK_END: st->caret = w->text.size(); break;
+        case VK_LEFT:
+          st->caret = PrevBoundary(w->text, st->caret);
+          break;
+        case VK_RIGHT:
+          st->caret = NextBoundary(w->text, st->caret);
+          break;
+        case VK_HOME:
+          st->caret = 0;
+          break;
+        case VK_END:
+          st->caret = w->text.size();
+          break;
         case VK_DELETE:
           if (st->caret < w->text.size() && !(w->style & ES_READONLY)) {
             w->text.erase(st->caret, NextBoundary(w->text, st->caret) - st->caret);
             Changed(hwnd);
           }
           break;
-        default: return 0;
+        default:
+          return 0;
       }
       InvalidateRect(hwnd, nullptr, true);
       return 0;
@@ -169,11 +182,12 @@ LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case EM_LIMITTEXT:
       st->limit = wp == 0 ? 0x7FFFFFFE : static_cast<size_t>(wp);
       return 0;
-    case EM_GETLIMITTEXT: return static_cast<LResult>(st->limit);
+    case EM_GETLIMITTEXT:
+      return static_cast<LResult>(st->limit);
     case EM_SETSEL: {
       auto end = static_cast<intptr_t>(lp);
       size_t pos = end < 0 || static_cast<size_t>(end) > w->text.size() ? w->text.size()
-                                                                       : static_cast<size_t>(end);
+                                                                        : static_cast<size_t>(end);
       size_t at = 0;
       while (at < pos && NextBoundary(w->text, at) <= pos) at = NextBoundary(w->text, at);
       st->caret = at;
@@ -197,7 +211,8 @@ LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_WANTARROWS | ((w->style & ES_MULTILINE) ? DLGC_WANTALLKEYS : 0);
-    default: return DefWindowProc(hwnd, message, wp, lp);
+    default:
+      return DefWindowProc(hwnd, message, wp, lp);
   }
 }
 

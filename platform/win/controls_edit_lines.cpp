@@ -34,7 +34,8 @@ void PaintMultiLineEdit(Hwnd hwnd) {
   Rect c;
   GetClientRect(hwnd, &c);
   bool static_look = (w->style & ES_READONLY) || !w->enabled;
-  gdi::Hbrush brush = FillControlBackground(hwnd, dc, c, static_look ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
+  gdi::Hbrush brush =
+      FillControlBackground(hwnd, dc, c, static_look ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
   gdi::Hgdiobj old = gdi::SelectObject(dc, ControlFont(hwnd));
   if (brush) gdi::SetBkMode(dc, gdi::TRANSPARENT);
   gdi::TextMetric tm;
@@ -48,7 +49,8 @@ void PaintMultiLineEdit(Hwnd hwnd) {
     int32_t height = tm.tmHeight;
     if (!line.empty()) {
       Rect measure = r;
-      gdi::DrawText(dc, line.data(), static_cast<int32_t>(line.size()), &measure, format | gdi::DT_CALCRECT);
+      gdi::DrawText(dc, line.data(), static_cast<int32_t>(line.size()), &measure,
+                    format | gdi::DT_CALCRECT);
       height = std::max<int32_t>(tm.tmHeight, measure.Height());
       gdi::DrawText(dc, line.data(), static_cast<int32_t>(line.size()), &r, format);
     }

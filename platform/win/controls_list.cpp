@@ -27,7 +27,7 @@ struct ListState : ControlState {
   int sel = -1;
   int top = 0;
   int item_height = kItemHeight;
-  int list_height = 0;   // combo: height of the dropped list
+  int list_height = 0;     // combo: height of the dropped list
   Hwnd dropped = nullptr;  // combo: the open list window
 };
 
@@ -91,8 +91,10 @@ bool ItemMessage(Hwnd hwnd, ListState* st, bool sorted, Msg message, WParam wp, 
   if (message == del) {
     if (!valid(wp)) return *result = err, true;
     st->items.erase(st->items.begin() + static_cast<std::ptrdiff_t>(wp));
-    if (st->sel == static_cast<int>(wp)) st->sel = -1;
-    else if (st->sel > static_cast<int>(wp)) --st->sel;
+    if (st->sel == static_cast<int>(wp))
+      st->sel = -1;
+    else if (st->sel > static_cast<int>(wp))
+      --st->sel;
     InvalidateRect(hwnd, nullptr, true);
     *result = static_cast<LResult>(st->items.size());
     return true;
@@ -127,13 +129,15 @@ bool ItemMessage(Hwnd hwnd, ListState* st, bool sorted, Msg message, WParam wp, 
     *result = static_cast<LResult>(t.size());
     return true;
   }
-  if (message == gettextlen) return *result = valid(wp) ? static_cast<LResult>(st->items[wp].text.size()) : err, true;
+  if (message == gettextlen)
+    return *result = valid(wp) ? static_cast<LResult>(st->items[wp].text.size()) : err, true;
   if (message == setdata) {
     if (!valid(wp)) return *result = err, true;
     st->items[wp].data = static_cast<uintptr_t>(lp);
     return *result = 0, true;
   }
-  if (message == getdata) return *result = valid(wp) ? static_cast<LResult>(st->items[wp].data) : err, true;
+  if (message == getdata)
+    return *result = valid(wp) ? static_cast<LResult>(st->items[wp].data) : err, true;
   return false;
 }
 
@@ -213,8 +217,10 @@ void MeasureItems(Hwnd hwnd) {
   Rect c;
   GetClientRect(hwnd, &c);
   mis.itemWidth = static_cast<uint32_t>(c.Width());
-  if (Hwnd parent = GetParent(hwnd)) SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LParam>(&mis));
-  if (ListState* st = StateOf(hwnd); st && mis.itemHeight > 0) st->item_height = static_cast<int>(mis.itemHeight);
+  if (Hwnd parent = GetParent(hwnd))
+    SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LParam>(&mis));
+  if (ListState* st = StateOf(hwnd); st && mis.itemHeight > 0)
+    st->item_height = static_cast<int>(mis.itemHeight);
 }
 
 // Has the parent draw item `i` where it shows now; false when the list went away meanwhile.
@@ -229,7 +235,8 @@ bool DrawOwnerItem(Hwnd hwnd, Hdc dc, int i, uint32_t action) {
   dis.CtlID = static_cast<uint32_t>(GetDlgCtrlID(hwnd));
   dis.itemID = static_cast<uint32_t>(i);
   dis.itemAction = action;
-  dis.itemState = (i == st->sel ? ODS_SELECTED : 0) | (i == st->sel && GetFocus() == hwnd ? ODS_FOCUS : 0) |
+  dis.itemState = (i == st->sel ? ODS_SELECTED : 0) |
+                  (i == st->sel && GetFocus() == hwnd ? ODS_FOCUS : 0) |
                   (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
   dis.hwndItem = hwnd;
   dis.hDC = dc;
@@ -268,8 +275,10 @@ void ChangeSelection(Hwnd hwnd, int i) {
   const int rows = VisibleRows(hwnd, st) + 1;
   Hdc dc = GetDC(hwnd);
   bool alive = true;
-  if (old != i && old >= st->top && old < st->top + rows) alive = DrawOwnerItem(hwnd, dc, old, ODA_SELECT);
-  if (alive && (st = StateOf(hwnd)) && i >= st->top && i < st->top + rows) alive = DrawOwnerItem(hwnd, dc, i, ODA_SELECT);
+  if (old != i && old >= st->top && old < st->top + rows)
+    alive = DrawOwnerItem(hwnd, dc, old, ODA_SELECT);
+  if (alive && (st = StateOf(hwnd)) && i >= st->top && i < st->top + rows)
+    alive = DrawOwnerItem(hwnd, dc, i, ODA_SELECT);
   ReleaseDC(hwnd, dc);
 }
 
@@ -280,13 +289,15 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   Window* w = Find(hwnd);
   if (!st) return 0;
   LResult r = 0;
-  if (ItemMessage(hwnd, st, (w->style & LBS_SORT) != 0, message, wp, lp, &r, false, DataItems(w))) return r;
+  if (ItemMessage(hwnd, st, (w->style & LBS_SORT) != 0, message, wp, lp, &r, false, DataItems(w)))
+    return r;
   int rows = VisibleRows(hwnd, st);
   switch (message) {
     case WM_CREATE:
       if (OwnerDrawn(w)) MeasureItems(hwnd);
       return 0;
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_PAINT: {
       PaintStruct ps;
       Hdc dc = BeginPaint(hwnd, &ps);
@@ -329,8 +340,10 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       if ((w = Find(hwnd)) && (w->style & LBS_NOTIFY)) NotifyParent(hwnd, LBN_SELCHANGE);
       return 0;
     }
-    case LB_GETTOPINDEX: return st->top;
-    case LB_GETITEMHEIGHT: return st->item_height;
+    case LB_GETTOPINDEX:
+      return st->top;
+    case LB_GETITEMHEIGHT:
+      return st->item_height;
     case LB_SETTOPINDEX:
       // Kept to the last full page, as the system's list does.
       if (static_cast<size_t>(wp) >= st->items.size() && !st->items.empty()) return LB_ERR;
@@ -344,13 +357,16 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       size_t start = static_cast<intptr_t>(wp) < 0 ? 0 : static_cast<size_t>(wp) + 1;
       for (size_t k = 0; k < n; ++k) {
         size_t i = (start + k) % n;
-        if (st->items[i].text.size() >= len && NameEquals(std::string_view(st->items[i].text).substr(0, len), prefix))
+        if (st->items[i].text.size() >= len &&
+            NameEquals(std::string_view(st->items[i].text).substr(0, len), prefix))
           return static_cast<LResult>(i);
       }
       return LB_ERR;
     }
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    default: return DefWindowProc(hwnd, message, wp, lp);
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    default:
+      return DefWindowProc(hwnd, message, wp, lp);
   }
 }
 
@@ -370,7 +386,8 @@ LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_DESTROY:
       CloseDropDown(hwnd);
       return 0;
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_PAINT: {
       PaintStruct ps;
       Hdc dc = BeginPaint(hwnd, &ps);
@@ -382,7 +399,8 @@ LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       FillSolid(dc, arrow, gdi::Rgb(192, 192, 192));
       DrawEdge3d(dc, arrow, false);
       for (int i = 0; i < 4; ++i)
-        FillSolid(dc, {arrow.left + 4 + i, arrow.top + 7 + i, arrow.right - 4 - i, arrow.top + 8 + i}, 0);
+        FillSolid(
+            dc, {arrow.left + 4 + i, arrow.top + 7 + i, arrow.right - 4 - i, arrow.top + 8 + i}, 0);
       if (st->sel >= 0 && st->sel < static_cast<int>(st->items.size())) {
         gdi::Hgdiobj old = gdi::SelectObject(dc, ControlFont(hwnd));
         gdi::SetBkMode(dc, gdi::TRANSPARENT);
@@ -396,18 +414,26 @@ LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_LBUTTONDOWN:
       if (GetFocus() != hwnd) SetFocus(hwnd);
       if (!(st = StateOf(hwnd))) return 0;
-      if (st->dropped) CloseDropDown(hwnd); else OpenDropDown(hwnd);
+      if (st->dropped)
+        CloseDropDown(hwnd);
+      else
+        OpenDropDown(hwnd);
       return 0;
     case CB_SHOWDROPDOWN:
-      if (wp) OpenDropDown(hwnd); else CloseDropDown(hwnd);
+      if (wp)
+        OpenDropDown(hwnd);
+      else
+        CloseDropDown(hwnd);
       return 1;
     case WM_KEYDOWN: {
       int i = ArrowKeySelection(st->sel, static_cast<int>(st->items.size()), wp);
       if (i >= 0) ChooseInCombo(hwnd, i);
       return 0;
     }
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    default: return DefWindowProc(hwnd, message, wp, lp);
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    default:
+      return DefWindowProc(hwnd, message, wp, lp);
   }
 }
 
@@ -417,7 +443,8 @@ LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   Hwnd combo = reinterpret_cast<Hwnd>(w->user_data);
   ListState* st = combo ? StateOf(combo) : nullptr;
   switch (message) {
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_PAINT: {
       PaintStruct ps;
       Hdc dc = BeginPaint(hwnd, &ps);
@@ -449,14 +476,18 @@ LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       if (message == WM_LBUTTONUP && !inside) return 0;  // the release of the opening click
       int i = inside ? p.y / kItemHeight : -1;
       if (st && i >= static_cast<int>(st->items.size())) i = -1;
-      if (combo && IsWindow(combo)) ChooseInCombo(combo, i);
-      else DestroyWindow(hwnd);
+      if (combo && IsWindow(combo))
+        ChooseInCombo(combo, i);
+      else
+        DestroyWindow(hwnd);
       return 0;
     }
     case WM_CAPTURECHANGED:
-      if (combo && IsWindow(combo) && st && st->dropped == hwnd) PostMessage(combo, CB_SHOWDROPDOWN, 0, 0);
+      if (combo && IsWindow(combo) && st && st->dropped == hwnd)
+        PostMessage(combo, CB_SHOWDROPDOWN, 0, 0);
       return 0;
-    default: return DefWindowProc(hwnd, message, wp, lp);
+    default:
+      return DefWindowProc(hwnd, message, wp, lp);
   }
 }
 

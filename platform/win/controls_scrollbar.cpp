@@ -75,8 +75,11 @@ void Paint(Hwnd hwnd) {
 
 LResult ScrollBarProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   switch (message) {
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: Paint(hwnd); return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      Paint(hwnd);
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       Point p{static_cast<int16_t>(lp & 0xFFFF), static_cast<int16_t>((lp >> 16) & 0xFFFF)};
@@ -102,7 +105,8 @@ LResult ScrollBarProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
         InvalidateRect(hwnd, nullptr, false);
       }
       return 0;
-    default: return DefWindowProc(hwnd, message, wp, lp);
+    default:
+      return DefWindowProc(hwnd, message, wp, lp);
   }
 }
 

@@ -52,11 +52,20 @@ LResult HitTest(Window* w, Point pt) {
 
 int CursorForHit(LResult hit) {
   switch (hit) {
-    case HTLEFT: case HTRIGHT: return IDC_SIZEWE;
-    case HTTOP: case HTBOTTOM: return IDC_SIZENS;
-    case HTTOPLEFT: case HTBOTTOMRIGHT: return IDC_SIZENWSE;
-    case HTTOPRIGHT: case HTBOTTOMLEFT: return IDC_SIZENESW;
-    default: return IDC_ARROW;
+    case HTLEFT:
+    case HTRIGHT:
+      return IDC_SIZEWE;
+    case HTTOP:
+    case HTBOTTOM:
+      return IDC_SIZENS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+      return IDC_SIZENWSE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+      return IDC_SIZENESW;
+    default:
+      return IDC_ARROW;
   }
 }
 
@@ -113,14 +122,21 @@ void SizeLoop(Hwnd h, int edge, Point start) {
       if (bottom) r.bottom += dy;
       int cw = std::clamp(r.Width(), mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x);
       int ch = std::clamp(r.Height(), mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y);
-      if (left) r.left = r.right - cw; else r.right = r.left + cw;
-      if (top) r.top = r.bottom - ch; else r.bottom = r.top + ch;
+      if (left)
+        r.left = r.right - cw;
+      else
+        r.right = r.left + cw;
+      if (top)
+        r.top = r.bottom - ch;
+      else
+        r.bottom = r.top + ch;
       SetWindowPos(h, nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
       continue;
     }
     if (m.message == WM_LBUTTONUP && m.hwnd == h) break;
     if (m.message == WM_KEYDOWN && m.wParam == static_cast<WParam>(VK_ESCAPE)) {
-      SetWindowPos(h, nullptr, r0.left, r0.top, r0.Width(), r0.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(h, nullptr, r0.left, r0.top, r0.Width(), r0.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
       break;
     }
     TranslateMessage(&m);
@@ -139,8 +155,10 @@ LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
   Window* w = Find(hwnd);
   if (!w) return 0;
   switch (message) {
-    case WM_NCCREATE: return 1;
-    case WM_NCHITTEST: return HitTest(w, {GetXParam(lp), GetYParam(lp)});
+    case WM_NCCREATE:
+      return 1;
+    case WM_NCHITTEST:
+      return HitTest(w, {GetXParam(lp), GetYParam(lp)});
     case WM_SETCURSOR: {
       if (w->is_child() && SendMessage(w->parent, WM_SETCURSOR, wp, lp)) return 1;
       if (!(w = Find(hwnd))) return 0;
@@ -185,7 +203,8 @@ LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
-    case WM_QUERYENDSESSION: return 1;
+    case WM_QUERYENDSESSION:
+      return 1;
     case WM_SETTEXT: {
       const char* text = reinterpret_cast<const char*>(lp);
       w->text = text ? text : "";
@@ -202,12 +221,14 @@ LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       buffer[n] = 0;
       return static_cast<LResult>(n);
     }
-    case WM_GETTEXTLENGTH: return static_cast<LResult>(w->text.size());
+    case WM_GETTEXTLENGTH:
+      return static_cast<LResult>(w->text.size());
     case WM_SETFONT:
       w->font = reinterpret_cast<gdi::Hfont>(wp);
       if (LoWord(static_cast<uintptr_t>(lp))) InvalidateRect(hwnd, nullptr, true);
       return 0;
-    case WM_GETFONT: return reinterpret_cast<LResult>(w->font);
+    case WM_GETFONT:
+      return reinterpret_cast<LResult>(w->font);
     case WM_CANCELMODE:
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
@@ -239,12 +260,18 @@ LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_SYSCOMMAND: {
       WParam cmd = wp & 0xFFF0;
       Point pt{GetXParam(lp), GetYParam(lp)};
-      if (cmd == SC_MOVE) MoveLoop(hwnd, pt);
-      else if (cmd == SC_SIZE) SizeLoop(hwnd, static_cast<int>(wp & 0xF), pt);
-      else if (cmd == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
-      else if (cmd == SC_MAXIMIZE) ShowWindow(hwnd, SW_SHOWMAXIMIZED);
-      else if (cmd == SC_MINIMIZE) ShowWindow(hwnd, SW_MINIMIZE);
-      else if (cmd == SC_RESTORE) ShowWindow(hwnd, SW_RESTORE);
+      if (cmd == SC_MOVE)
+        MoveLoop(hwnd, pt);
+      else if (cmd == SC_SIZE)
+        SizeLoop(hwnd, static_cast<int>(wp & 0xF), pt);
+      else if (cmd == SC_CLOSE)
+        SendMessage(hwnd, WM_CLOSE, 0, 0);
+      else if (cmd == SC_MAXIMIZE)
+        ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+      else if (cmd == SC_MINIMIZE)
+        ShowWindow(hwnd, SW_MINIMIZE);
+      else if (cmd == SC_RESTORE)
+        ShowWindow(hwnd, SW_RESTORE);
       return 0;
     }
     case WM_SYSKEYDOWN:
@@ -261,9 +288,11 @@ LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       gdi::SetTextColor(dc, gdi::Rgb(0, 0, 0));
       bool white = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
       gdi::SetBkColor(dc, white ? gdi::Rgb(255, 255, 255) : gdi::Rgb(192, 192, 192));
-      return reinterpret_cast<LResult>(gdi::GetStockObject(white ? gdi::WHITE_BRUSH : gdi::LTGRAY_BRUSH));
+      return reinterpret_cast<LResult>(
+          gdi::GetStockObject(white ? gdi::WHITE_BRUSH : gdi::LTGRAY_BRUSH));
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

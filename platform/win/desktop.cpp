@@ -118,7 +118,8 @@ using namespace detail;
 std::unique_ptr<av::AudioBackend> Backend::MakeAudio() { return nullptr; }
 
 void SetDesktopSize(int32_t width, int32_t height) {
-  if (!ValidSize(width, height)) Fatal("SetDesktopSize: %dx%d is not a usable screen size", width, height);
+  if (!ValidSize(width, height))
+    Fatal("SetDesktopSize: %dx%d is not a usable screen size", width, height);
   State& s = S();
   s.desktop_size = {width, height};
   s.desktop_size_forced = true;

@@ -16,8 +16,8 @@ namespace {
 
 DlgProc g_pending_dlg_proc = nullptr;
 
-intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, Hwnd owner, DlgProc proc,
-                  LParam param);
+intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, Hwnd owner,
+                  DlgProc proc, LParam param);
 
 bool IsSpecialDialogResult(Msg m) {
   return m == WM_INITDIALOG || (m >= WM_CTLCOLORMSGBOX && m <= WM_CTLCOLORSTATIC) ||
@@ -71,7 +71,8 @@ LResult DefDlgProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     if (!(w = Find(hwnd))) return 0;
   }
   switch (message) {
-    case WM_INITDIALOG: return 0;
+    case WM_INITDIALOG:
+      return 0;
     case WM_CLOSE:
       PostMessage(hwnd, WM_COMMAND, MakeWParam(IDCANCEL, BN_CLICKED),
                   reinterpret_cast<LParam>(GetDlgItem(hwnd, IDCANCEL)));
@@ -89,14 +90,16 @@ LResult DefDlgProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       if (f) SetFocus(f);
       return 0;
     }
-    case DM_GETDEFID: return MakeLParam(w->dlg_default_id, static_cast<int>(DC_HASDEFID));
+    case DM_GETDEFID:
+      return MakeLParam(w->dlg_default_id, static_cast<int>(DC_HASDEFID));
     case DM_SETDEFID:
       w->dlg_default_id = static_cast<int>(wp);
       return 1;
     case WM_COMMAND:
     case WM_NCDESTROY:
       return 0;
-    default: return DefWindowProc(hwnd, message, wp, lp);
+    default:
+      return DefWindowProc(hwnd, message, wp, lp);
   }
 }
 
@@ -164,7 +167,8 @@ Hwnd CreateDialogIndirectParam(Hinstance instance, const DialogTemplate& t, Hwnd
   return dlg;
 }
 
-Hwnd CreateDialogParam(Hinstance instance, int template_id, Hwnd owner, DlgProc proc, LParam param) {
+Hwnd CreateDialogParam(Hinstance instance, int template_id, Hwnd owner, DlgProc proc,
+                       LParam param) {
   const DialogTemplate* t = FindDialogTemplate(template_id);
   if (!t) {
     std::fprintf(stderr, "window system: no dialog template %d\n", template_id);
@@ -182,8 +186,8 @@ intptr_t DialogBoxIndirectParam(Hinstance instance, const DialogTemplate& t, Hwn
 namespace detail {
 namespace {
 
-intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, Hwnd owner, DlgProc proc,
-                  LParam param) {
+intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, Hwnd owner,
+                  DlgProc proc, LParam param) {
   const size_t run = ModalDialogOpened(template_id, t.caption, owner, proc, param);
   Hwnd top_owner = TopLevelOf(owner);
   const Hwnd was_active = GetActiveWindow();
@@ -208,8 +212,9 @@ intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, 
           continue;
         }
         if (!WaitMessage())
-          EndNothingCanArrive("a modal dialog waits for input that can never come (headless backend: "
-                              "script the input, post the messages or set a timer before opening it)");
+          EndNothingCanArrive(
+              "a modal dialog waits for input that can never come (headless backend: "
+              "script the input, post the messages or set a timer before opening it)");
         continue;
       }
       if (m.message == WM_QUIT) {
@@ -231,7 +236,8 @@ intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, 
   if (dlg && IsWindow(dlg)) DestroyWindow(dlg);
   // The window that was active before the dialog is active again (a box still waiting behind it
   // gets its keys back); when it is gone or takes no input, the owner.
-  if (was_active && IsWindow(was_active) && IsWindowVisible(was_active) && IsWindowEnabled(was_active))
+  if (was_active && IsWindow(was_active) && IsWindowVisible(was_active) &&
+      IsWindowEnabled(was_active))
     SetActiveWindow(was_active);
   else if (top_owner && IsWindow(top_owner) && IsWindowVisible(top_owner))
     SetActiveWindow(top_owner);
@@ -241,7 +247,8 @@ intptr_t RunModal(Hinstance instance, const DialogTemplate& t, int template_id, 
 }  // namespace
 }  // namespace detail
 
-intptr_t DialogBoxParam(Hinstance instance, int template_id, Hwnd owner, DlgProc proc, LParam param) {
+intptr_t DialogBoxParam(Hinstance instance, int template_id, Hwnd owner, DlgProc proc,
+                        LParam param) {
   const DialogTemplate* t = FindDialogTemplate(template_id);
   if (!t) {
     std::fprintf(stderr, "window system: no dialog template %d\n", template_id);
@@ -281,7 +288,8 @@ bool IsDialogMessage(Hwnd dialog, Message* msg) {
   if (!msg || !IsWindow(dialog)) return false;
   if (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)) return false;
   if (msg->message == WM_KEYDOWN) {
-    LResult code = SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LParam>(msg));
+    LResult code =
+        SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LParam>(msg));
     if (!(code & DLGC_WANTALLKEYS)) {
       int vk = static_cast<int>(msg->wParam);
       if (vk == VK_RETURN) {

@@ -13,7 +13,7 @@ namespace win {
 
 // What WM_DRAWITEM carries in lParam (owner-drawn buttons, lists).
 struct DrawItemStruct {
-  uint32_t CtlType = 0;     // ODT_BUTTON ...
+  uint32_t CtlType = 0;  // ODT_BUTTON ...
   uint32_t CtlID = 0;
   uint32_t itemID = 0;
   uint32_t itemAction = 0;  // ODA_DRAWENTIRE, ODA_SELECT, ODA_FOCUS
@@ -42,7 +42,8 @@ struct MeasureItemStruct {
 // A WM_QUIT taken by the loop is posted again and ends it (answer 0).
 // The dialog procedure answers true for handled messages; its result for messages that have
 // one goes through SetWindowLong(DWL_MSGRESULT), except for WM_INITDIALOG and WM_CTLCOLOR*.
-intptr_t DialogBoxParam(Hinstance instance, int template_id, Hwnd owner, DlgProc proc, LParam param);
+intptr_t DialogBoxParam(Hinstance instance, int template_id, Hwnd owner, DlgProc proc,
+                        LParam param);
 intptr_t DialogBoxIndirectParam(Hinstance instance, const DialogTemplate& dialog, Hwnd owner,
                                 DlgProc proc, LParam param);
 

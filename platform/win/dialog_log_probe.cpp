@@ -31,14 +31,16 @@ DialogRecord& Record() {
 
 RunningDialog* Running(size_t run) {
   auto& running = Record().running;
-  auto it = std::find_if(running.rbegin(), running.rend(), [run](const RunningDialog& r) { return r.run == run; });
+  auto it = std::find_if(running.rbegin(), running.rend(),
+                         [run](const RunningDialog& r) { return r.run == run; });
   return it == running.rend() ? nullptr : &*it;
 }
 
 // The loop's entry of the log, while it is there.
 DialogCall* Logged(const RunningDialog& r) {
   DialogRecord& record = Record();
-  if (!r.logged || r.log_clears != record.clears || r.log_entry >= record.log.size()) return nullptr;
+  if (!r.logged || r.log_clears != record.clears || r.log_entry >= record.log.size())
+    return nullptr;
   return &record.log[r.log_entry];
 }
 
@@ -46,7 +48,8 @@ DialogCall* Logged(const RunningDialog& r) {
 
 namespace detail {
 
-size_t ModalDialogOpened(int template_id, std::string_view caption, Hwnd owner, DlgProc proc, LParam param) {
+size_t ModalDialogOpened(int template_id, std::string_view caption, Hwnd owner, DlgProc proc,
+                         LParam param) {
   DialogRecord& record = Record();
   RunningDialog r;
   r.run = ++record.next_run;

@@ -76,7 +76,9 @@ std::string NameLine(Hwnd dialog) {
   return text.substr(a, b - a + 1);
 }
 
-void SetStatus(Run* run, std::string_view text) { SetDlgItemText(run->dialog, kFileDialogStatusText, text); }
+void SetStatus(Run* run, std::string_view text) {
+  SetDlgItemText(run->dialog, kFileDialogStatusText, text);
+}
 
 // Sends a notification to the hook; answers its DWL_MSGRESULT when it handled it, else 0.
 LResult Notify(Run* run, uint32_t code) {
@@ -130,15 +132,18 @@ bool EnterFolder(Run* run, const std::string& folder) {
     std::string shown = r.is_folder ? "[" + r.name + "]" : r.name;
     SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LParam>(shown.c_str()));
   }
-  SetDlgItemText(run->dialog, kFileDialogFolderText, os::PathForDisplay(folder));  // as the player reads it
+  SetDlgItemText(run->dialog, kFileDialogFolderText,
+                 os::PathForDisplay(folder));  // as the player reads it
   SetStatus(run, "");
   Notify(run, CDN_FOLDERCHANGE);
   return true;
 }
 
 const Row* SelectedRow(Run* run) {
-  auto i = static_cast<intptr_t>(SendDlgItemMessage(run->dialog, kFileDialogList, LB_GETCURSEL, 0, 0));
-  return i >= 0 && static_cast<size_t>(i) < run->rows.size() ? &run->rows[static_cast<size_t>(i)] : nullptr;
+  auto i =
+      static_cast<intptr_t>(SendDlgItemMessage(run->dialog, kFileDialogList, LB_GETCURSEL, 0, 0));
+  return i >= 0 && static_cast<size_t>(i) < run->rows.size() ? &run->rows[static_cast<size_t>(i)]
+                                                             : nullptr;
 }
 
 bool OpenRowFolder(Run* run, const Row& row) {
@@ -241,8 +246,9 @@ void MakePanel(Run* run) {
   t.y = kStandardHeight;
   Rect before;
   GetWindowRect(run->dialog, &before);
-  run->panel = CreateDialogIndirectParam(ofn->hInstance, t, run->dialog, hooked ? ofn->lpfnHook : nullptr,
-                                         reinterpret_cast<LParam>(ofn));
+  run->panel =
+      CreateDialogIndirectParam(ofn->hInstance, t, run->dialog, hooked ? ofn->lpfnHook : nullptr,
+                                reinterpret_cast<LParam>(ofn));
   if (!IsWindow(run->dialog)) return;
   // The dialog keeps its size; a hook's move stays, kept on the desktop.
   Rect now;
@@ -250,8 +256,10 @@ void MakePanel(Run* run) {
   Size d = GetDesktopSize();
   int32_t x = std::max(0, std::min(now.left, d.cx - before.Width()));
   int32_t y = std::max(0, std::min(now.top, d.cy - before.Height()));
-  if (now.Width() != before.Width() || now.Height() != before.Height() || x != now.left || y != now.top)
-    SetWindowPos(run->dialog, nullptr, x, y, before.Width(), before.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  if (now.Width() != before.Width() || now.Height() != before.Height() || x != now.left ||
+      y != now.top)
+    SetWindowPos(run->dialog, nullptr, x, y, before.Width(), before.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   if (run->panel) ShowWindow(run->panel, SW_SHOWNOACTIVATE);
 }
 
@@ -287,13 +295,18 @@ intptr_t FileDialogProc(Hwnd dlg, Msg m, WParam wp, LParam lp) {
     case WM_COMMAND: {
       int id = LoWord(wp);
       uint16_t code = HiWord(wp);
-      if (id == IDOK) Accept(run);
-      else if (id == IDCANCEL) EndDialog(dlg, IDCANCEL);
-      else if (id == kFileDialogScrollUp && code == BN_CLICKED) Scroll(run, -1);
-      else if (id == kFileDialogScrollDown && code == BN_CLICKED) Scroll(run, 1);
+      if (id == IDOK)
+        Accept(run);
+      else if (id == IDCANCEL)
+        EndDialog(dlg, IDCANCEL);
+      else if (id == kFileDialogScrollUp && code == BN_CLICKED)
+        Scroll(run, -1);
+      else if (id == kFileDialogScrollDown && code == BN_CLICKED)
+        Scroll(run, 1);
       else if (id == kFileDialogList && (code == LBN_SELCHANGE || code == LBN_DBLCLK)) {
         const Row* row = SelectedRow(run);
-        if (row && !row->is_folder && code == LBN_SELCHANGE) SetDlgItemText(dlg, kFileDialogName, row->name);
+        if (row && !row->is_folder && code == LBN_SELCHANGE)
+          SetDlgItemText(dlg, kFileDialogName, row->name);
         if (code == LBN_SELCHANGE) {
           SetStatus(run, "");
           Notify(run, CDN_SELCHANGE);
@@ -306,8 +319,12 @@ intptr_t FileDialogProc(Hwnd dlg, Msg m, WParam wp, LParam lp) {
       }
       return 1;
     }
-    case CDM_GETSPEC: SetWindowLong(dlg, DWL_MSGRESULT, AnswerText(wp, lp, NameLine(dlg))); return 1;
-    case CDM_GETFOLDERPATH: SetWindowLong(dlg, DWL_MSGRESULT, AnswerText(wp, lp, run->folder)); return 1;
+    case CDM_GETSPEC:
+      SetWindowLong(dlg, DWL_MSGRESULT, AnswerText(wp, lp, NameLine(dlg)));
+      return 1;
+    case CDM_GETFOLDERPATH:
+      SetWindowLong(dlg, DWL_MSGRESULT, AnswerText(wp, lp, run->folder));
+      return 1;
     case CDM_GETFILEPATH:
       SetWindowLong(dlg, DWL_MSGRESULT,
                     AnswerText(wp, lp, detail::JoinPath(run->folder, NameLine(dlg))));
@@ -328,7 +345,8 @@ intptr_t FileDialogProc(Hwnd dlg, Msg m, WParam wp, LParam lp) {
       KillTimer(dlg, kPlayerTimer);
       if (G().open == dlg) G().open = run->outer;
       return 0;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -343,7 +361,8 @@ DialogTemplate StandardTemplate(const Run& run, const std::string& title) {
   t.items = {
       {"EDIT", "", kFileDialogName, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 54, 118, 220, 12},
       {"LISTBOX", "", kFileDialogList, WS_BORDER | WS_TABSTOP | LBS_NOTIFY, 6, 18, 252, 96},
-      {"BUTTON", run.save ? Cp932("保存") : Cp932("開く"), IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 168, 146, 50, 14},
+      {"BUTTON", run.save ? Cp932("保存") : Cp932("開く"), IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 168,
+       146, 50, 14},
       {"BUTTON", Cp932("キャンセル"), IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 224, 146, 50, 14},
       {"BUTTON", Cp932("▲"), kFileDialogScrollUp, BS_PUSHBUTTON, 260, 18, 14, 47},
       {"BUTTON", Cp932("▼"), kFileDialogScrollDown, BS_PUSHBUTTON, 260, 67, 14, 47},
@@ -376,7 +395,9 @@ bool RunFileDialog(OpenFileName* ofn, bool save) {
   size_t index = ofn->nFilterIndex == 0 ? 1 : ofn->nFilterIndex;
   if (index > filters.size()) index = 1;
   if (!filters.empty()) run.filter = filters[index - 1];
-  std::string title = ofn->lpstrTitle && *ofn->lpstrTitle ? ofn->lpstrTitle : save ? Cp932("名前を付けて保存") : Cp932("開く");
+  std::string title = ofn->lpstrTitle && *ofn->lpstrTitle ? ofn->lpstrTitle
+                      : save                              ? Cp932("名前を付けて保存")
+                                                          : Cp932("開く");
 
   FileDialogCall call;
   call.save = save;

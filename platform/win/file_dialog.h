@@ -64,7 +64,7 @@ constexpr uint32_t OFN_ENABLETEMPLATE = 0x00000040;
 constexpr uint32_t OFN_PATHMUSTEXIST = 0x00000800;
 constexpr uint32_t OFN_FILEMUSTEXIST = 0x00001000;
 constexpr uint32_t OFN_NOTESTFILECREATE = 0x00010000;  // no file is ever made to test a name
-constexpr uint32_t OFN_EXPLORER = 0x00080000;  // required with a hook or a template
+constexpr uint32_t OFN_EXPLORER = 0x00080000;          // required with a hook or a template
 
 // Notifications to the hook (WM_NOTIFY; lParam is an OfNotify).
 constexpr uint32_t CDN_SELCHANGE = 0u - 602u;
@@ -104,13 +104,13 @@ struct FileDialogCall {
   std::string title;           // as shown
   std::string initial_folder;  // as given (empty: none)
   std::string initial_name;
-  std::string filter;          // the description of the filter in force
+  std::string filter;  // the description of the filter in force
   uint32_t flags = 0;
   int template_id = 0;  // 0: none
   bool hooked = false;
   bool chosen = false;
-  std::string path;     // the path chosen
-  uint32_t error = 0;   // CommDlgExtendedError after the run
+  std::string path;    // the path chosen
+  uint32_t error = 0;  // CommDlgExtendedError after the run
 };
 // The dialogs shown are logged only while the window system keeps its logs for a script; the
 // tests read the log through platform/win/file_dialog_log_probe.h.

@@ -12,10 +12,13 @@ size_t CharLen(std::string_view s, size_t i) {
   return (plat::IsCp932LeadByte(static_cast<uint8_t>(s[i])) && i + 1 < s.size()) ? 2 : 1;
 }
 
-bool IsSep(std::string_view s, size_t i) { return CharLen(s, i) == 1 && (s[i] == '\\' || s[i] == '/'); }
+bool IsSep(std::string_view s, size_t i) {
+  return CharLen(s, i) == 1 && (s[i] == '\\' || s[i] == '/');
+}
 
 bool HasDrive(std::string_view p) {
-  return p.size() >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
+  return p.size() >= 2 && p[1] == ':' &&
+         ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
 }
 
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -95,7 +98,9 @@ std::string NormalisePath(std::string_view path, std::string_view base) {
   return out;
 }
 
-std::string JoinPath(std::string_view folder, std::string_view name) { return NormalisePath(name, folder); }
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  return NormalisePath(name, folder);
+}
 
 bool IsRootPath(std::string_view path) {
   if (HasDrive(path)) path.remove_prefix(2);

@@ -75,8 +75,9 @@ std::vector<Rect> VisibleClientRegion(const Window* w, bool whole_window) {
       if (cw->visible()) SubtractRect(region, WindowRectInTop(cw));
     }
   }
-  region.erase(std::remove_if(region.begin(), region.end(), [](const Rect& r) { return r.IsEmpty(); }),
-               region.end());
+  region.erase(
+      std::remove_if(region.begin(), region.end(), [](const Rect& r) { return r.IsEmpty(); }),
+      region.end());
   return region;
 }
 
@@ -368,7 +369,8 @@ bool ShowWindow(Hwnd hwnd, int cmd) {
         GetClientRect(hwnd, &c);
         SendMessage(hwnd, WM_SIZE, SIZE_MAXIMIZED, MakeLParam(c.right, c.bottom));
       }
-      if (from_minimized && (w = Find(hwnd)) && !w->is_child()) ShowOwnedPopupsWithOwner(hwnd, true);
+      if (from_minimized && (w = Find(hwnd)) && !w->is_child())
+        ShowOwnedPopupsWithOwner(hwnd, true);
       return was_visible;
     }
     case SW_MINIMIZE:
@@ -405,7 +407,8 @@ bool ShowWindow(Hwnd hwnd, int cmd) {
         SetWindowPos(hwnd, nullptr, r.left, r.top, r.Width(), r.Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         MarkDesktopDirty();
-        if (from_minimized && (w = Find(hwnd)) && !w->is_child()) ShowOwnedPopupsWithOwner(hwnd, true);
+        if (from_minimized && (w = Find(hwnd)) && !w->is_child())
+          ShowOwnedPopupsWithOwner(hwnd, true);
       }
       if ((w = Find(hwnd)) && !w->is_child() && cmd != SW_SHOWNOACTIVATE && cmd != 8) {
         RaiseTopLevel(hwnd);
@@ -413,7 +416,8 @@ bool ShowWindow(Hwnd hwnd, int cmd) {
       }
       return was_visible;
     }
-    default: Unsupported("ShowWindow command");
+    default:
+      Unsupported("ShowWindow command");
   }
 }
 
@@ -496,23 +500,34 @@ bool SetWindowPos(Hwnd hwnd, Hwnd insert_after, int32_t x, int32_t y, int32_t cx
 int GetSystemMetrics(int index) {
   Size d = S().desktop_size;
   switch (index) {
-    case SM_CXSCREEN: return d.cx;
-    case SM_CYSCREEN: return d.cy;
-    case SM_CXFULLSCREEN: return d.cx;
-    case SM_CYFULLSCREEN: return d.cy - kCaption;
-    case SM_CYCAPTION: return kCaption;
-    case SM_CYMENU: return kMenu;
+    case SM_CXSCREEN:
+      return d.cx;
+    case SM_CYSCREEN:
+      return d.cy;
+    case SM_CXFULLSCREEN:
+      return d.cx;
+    case SM_CYFULLSCREEN:
+      return d.cy - kCaption;
+    case SM_CYCAPTION:
+      return kCaption;
+    case SM_CYMENU:
+      return kMenu;
     case SM_CXFRAME:
-    case SM_CYFRAME: return kFrame;
+    case SM_CYFRAME:
+      return kFrame;
     case SM_CXBORDER:
-    case SM_CYBORDER: return kBorder;
+    case SM_CYBORDER:
+      return kBorder;
     case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return kDlgFrame;
+    case SM_CYDLGFRAME:
+      return kDlgFrame;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
-    case SM_CYCURSOR: return 32;
-    default: Fatal("GetSystemMetrics: metric %d is not provided", index);
+    case SM_CYCURSOR:
+      return 32;
+    default:
+      Fatal("GetSystemMetrics: metric %d is not provided", index);
   }
 }
 

@@ -42,11 +42,24 @@ void SplitSidedKey(int vk, int* shared, int* side) {
   *shared = vk;
   *side = 0;
   switch (vk) {
-    case VK_LSHIFT: case VK_RSHIFT: *shared = VK_SHIFT; *side = vk; break;
-    case VK_LCONTROL: case VK_RCONTROL: *shared = VK_CONTROL; *side = vk; break;
-    case VK_SHIFT: *side = VK_LSHIFT; break;
-    case VK_CONTROL: *side = VK_LCONTROL; break;
-    default: break;
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+      *shared = VK_SHIFT;
+      *side = vk;
+      break;
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+      *shared = VK_CONTROL;
+      *side = vk;
+      break;
+    case VK_SHIFT:
+      *side = VK_LSHIFT;
+      break;
+    case VK_CONTROL:
+      *side = VK_LCONTROL;
+      break;
+    default:
+      break;
   }
 }
 
@@ -65,17 +78,23 @@ void PressSidedKey(std::array<uint8_t, 256>& table, int shared, int side, bool d
 
 int ButtonVk(input::Button b) {
   switch (b) {
-    case input::Button::kLeft: return VK_LBUTTON;
-    case input::Button::kRight: return VK_RBUTTON;
-    default: return VK_MBUTTON;
+    case input::Button::kLeft:
+      return VK_LBUTTON;
+    case input::Button::kRight:
+      return VK_RBUTTON;
+    default:
+      return VK_MBUTTON;
   }
 }
 
 Msg ClientButtonMessage(input::Button b, bool down) {
   switch (b) {
-    case input::Button::kLeft: return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    case input::Button::kRight: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    default: return down ? 0x0207u : 0x0208u;  // middle button
+    case input::Button::kLeft:
+      return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case input::Button::kRight:
+      return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    default:
+      return down ? 0x0207u : 0x0208u;  // middle button
   }
 }
 
@@ -174,7 +193,8 @@ bool MakeMouseMessage(const InputEvent& ev, Message* msg, bool remove) {
   }
   if (!captured && remove) {
     if (ev.kind == InputEvent::Kind::kMove || ev.down)
-      SendMessage(h, WM_SETCURSOR, reinterpret_cast<WParam>(h), MakeLParam(static_cast<int>(hit), static_cast<int>(m)));
+      SendMessage(h, WM_SETCURSOR, reinterpret_cast<WParam>(h),
+                  MakeLParam(static_cast<int>(hit), static_cast<int>(m)));
     if (!Find(h)) return false;
     if (ev.kind == InputEvent::Kind::kButton && ev.down) {
       ActivateByClick(h);
@@ -431,10 +451,19 @@ bool GetCursorPos(Point* point) {
 Hcursor LoadCursor(Hinstance instance, int id) {
   if (!instance) {
     switch (id) {
-      case IDC_ARROW: case IDC_IBEAM: case IDC_WAIT: case IDC_CROSS: case IDC_SIZENWSE:
-      case IDC_SIZENESW: case IDC_SIZEWE: case IDC_SIZENS: case IDC_SIZEALL: case IDC_HAND:
+      case IDC_ARROW:
+      case IDC_IBEAM:
+      case IDC_WAIT:
+      case IDC_CROSS:
+      case IDC_SIZENWSE:
+      case IDC_SIZENESW:
+      case IDC_SIZEWE:
+      case IDC_SIZENS:
+      case IDC_SIZEALL:
+      case IDC_HAND:
         return reinterpret_cast<Hcursor>(static_cast<uintptr_t>(id));
-      default: return nullptr;
+      default:
+        return nullptr;
     }
   }
   if (!FindResourceData(ResourceType::kCursor, id)) return nullptr;
@@ -453,7 +482,8 @@ Hcursor SetCursor(Hcursor cursor) {
 Hcursor GetCursor() { return S().current_cursor; }
 
 Hicon LoadIcon(Hinstance instance, int id) {
-  if (!instance) return id == IDI_APPLICATION ? reinterpret_cast<Hicon>(uintptr_t{IDI_APPLICATION}) : nullptr;
+  if (!instance)
+    return id == IDI_APPLICATION ? reinterpret_cast<Hicon>(uintptr_t{IDI_APPLICATION}) : nullptr;
   if (!FindResourceData(ResourceType::kIcon, id)) return nullptr;
   return reinterpret_cast<Hicon>(static_cast<uintptr_t>(0x100000 + id));
 }

@@ -15,11 +15,13 @@ void MdiActivateChild(Window* client, Hwnd child) {
   if (child) SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (old) {
     SendMessage(old, WM_NCACTIVATE, 0, 0);
-    SendMessage(old, WM_MDIACTIVATE, reinterpret_cast<WParam>(old), reinterpret_cast<LParam>(child));
+    SendMessage(old, WM_MDIACTIVATE, reinterpret_cast<WParam>(old),
+                reinterpret_cast<LParam>(child));
   }
   if (child && Find(child)) {
     SendMessage(child, WM_NCACTIVATE, 1, 0);
-    SendMessage(child, WM_MDIACTIVATE, reinterpret_cast<WParam>(old), reinterpret_cast<LParam>(child));
+    SendMessage(child, WM_MDIACTIVATE, reinterpret_cast<WParam>(old),
+                reinterpret_cast<LParam>(child));
     Hwnd focus = GetFocus();
     if (Find(child) && (!focus || !(focus == child || IsChild(child, focus))) &&
         S().active == TopLevelOf(c))
@@ -79,8 +81,9 @@ LResult MdiClientWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       int id = w->mdi_first_child_id + static_cast<int>(w->children.size());
       MdiCreateStruct placed = *mcs;
       DefaultChildPlace(w, &placed);
-      Hwnd child = CreateWindowEx(WS_EX_MDICHILD, mcs->szClass, mcs->szTitle, style & ~WS_VISIBLE,
-                                  placed.x, placed.y, placed.cx, placed.cy, hwnd, id, mcs->hOwner, mcs);
+      Hwnd child =
+          CreateWindowEx(WS_EX_MDICHILD, mcs->szClass, mcs->szTitle, style & ~WS_VISIBLE, placed.x,
+                         placed.y, placed.cx, placed.cy, hwnd, id, mcs->hOwner, mcs);
       if (!child) return 0;
       if (style & WS_VISIBLE) {
         ShowWindow(child, SW_SHOWNOACTIVATE);
@@ -92,7 +95,8 @@ LResult MdiClientWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       if (IsChild(hwnd, reinterpret_cast<Hwnd>(wp))) DestroyWindow(reinterpret_cast<Hwnd>(wp));
       return 0;
     case WM_MDIACTIVATE:
-      if (IsChild(hwnd, reinterpret_cast<Hwnd>(wp))) MdiActivateChild(w, reinterpret_cast<Hwnd>(wp));
+      if (IsChild(hwnd, reinterpret_cast<Hwnd>(wp)))
+        MdiActivateChild(w, reinterpret_cast<Hwnd>(wp));
       return 0;
     case WM_MDIGETACTIVE: {
       Hwnd a = Find(w->mdi_active) ? w->mdi_active : nullptr;
@@ -127,7 +131,8 @@ LResult MdiClientWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_SETFOCUS:
       if (Find(w->mdi_active)) SetFocus(w->mdi_active);
       return 0;
-    default: return DefWindowProc(hwnd, message, wp, lp);
+    default:
+      return DefWindowProc(hwnd, message, wp, lp);
   }
 }
 
@@ -139,9 +144,9 @@ WndProc MdiClientProc() { return MdiClientWindowProc; }
 
 using namespace detail;
 
-Hwnd CreateMDIWindow(std::string_view class_name, std::string_view title, uint32_t style,
-                     int32_t x, int32_t y, int32_t width, int32_t height, Hwnd client,
-                     Hinstance instance, LParam param) {
+Hwnd CreateMDIWindow(std::string_view class_name, std::string_view title, uint32_t style, int32_t x,
+                     int32_t y, int32_t width, int32_t height, Hwnd client, Hinstance instance,
+                     LParam param) {
   MdiCreateStruct mcs;
   mcs.szClass = class_name;
   mcs.szTitle = title;
@@ -152,13 +157,16 @@ Hwnd CreateMDIWindow(std::string_view class_name, std::string_view title, uint32
   mcs.cy = height;
   mcs.style = style;
   mcs.lParam = param;
-  return reinterpret_cast<Hwnd>(SendMessage(client, WM_MDICREATE, 0, reinterpret_cast<LParam>(&mcs)));
+  return reinterpret_cast<Hwnd>(
+      SendMessage(client, WM_MDICREATE, 0, reinterpret_cast<LParam>(&mcs)));
 }
 
 LResult DefFrameProc(Hwnd frame, Hwnd client, Msg message, WParam wp, LParam lp) {
   switch (message) {
     case WM_SIZE:
-      if (IsWindow(client)) MoveWindow(client, 0, 0, LoWord(static_cast<uintptr_t>(lp)), HiWord(static_cast<uintptr_t>(lp)), true);
+      if (IsWindow(client))
+        MoveWindow(client, 0, 0, LoWord(static_cast<uintptr_t>(lp)),
+                   HiWord(static_cast<uintptr_t>(lp)), true);
       return 0;
     case WM_SETFOCUS:
       if (IsWindow(client)) SetFocus(client);
@@ -174,7 +182,8 @@ LResult DefFrameProc(Hwnd frame, Hwnd client, Msg message, WParam wp, LParam lp)
           }
       return DefWindowProc(frame, message, wp, lp);
     }
-    default: return DefWindowProc(frame, message, wp, lp);
+    default:
+      return DefWindowProc(frame, message, wp, lp);
   }
 }
 
@@ -198,7 +207,8 @@ LResult DefMDIChildProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
         return 0;
       }
       return DefWindowProc(hwnd, message, wp, lp);
-    default: return DefWindowProc(hwnd, message, wp, lp);
+    default:
+      return DefWindowProc(hwnd, message, wp, lp);
   }
 }
 

@@ -32,9 +32,9 @@ constexpr uint32_t MDIS_ALLCHILDSTYLES = 0x0001;
 // Client messages: WM_MDICREATE (lParam MdiCreateStruct*) answers the child; WM_MDIDESTROY,
 // WM_MDIACTIVATE, WM_MDIMAXIMIZE, WM_MDIRESTORE (wParam the child); WM_MDINEXT;
 // WM_MDIGETACTIVE (lParam: bool* maximised, may be null).
-Hwnd CreateMDIWindow(std::string_view class_name, std::string_view title, uint32_t style,
-                     int32_t x, int32_t y, int32_t width, int32_t height, Hwnd client,
-                     Hinstance instance, LParam param);
+Hwnd CreateMDIWindow(std::string_view class_name, std::string_view title, uint32_t style, int32_t x,
+                     int32_t y, int32_t width, int32_t height, Hwnd client, Hinstance instance,
+                     LParam param);
 // The frame's default: WM_SIZE fills the frame's client area with the MDI client.
 LResult DefFrameProc(Hwnd frame, Hwnd client, Msg message, WParam wp, LParam lp);
 // A child's default: WM_CLOSE destroys it through the client; activation follows focus.

@@ -156,7 +156,8 @@ bool AppendMenu(Hmenu menu, uint32_t flags, uintptr_t id_or_submenu, std::string
   return true;
 }
 
-bool ModifyMenu(Hmenu menu, unsigned item, uint32_t flags, uintptr_t new_id, std::string_view text) {
+bool ModifyMenu(Hmenu menu, unsigned item, uint32_t flags, uintptr_t new_id,
+                std::string_view text) {
   MenuItem* it = Locate(menu, item, flags);
   if (!it) return false;
   *it = MakeItem(flags, new_id, text);
@@ -228,7 +229,8 @@ int RunPopupMenu(Hmenu menu, uint32_t flags, Point at, Hwnd owner, std::string_v
   if (call.answer != 0) {
     MenuItem* chosen = Locate(menu, static_cast<unsigned>(call.answer), MF_BYCOMMAND);
     if (!chosen)
-      detail::Fatal("pop-up menu answered with command %d, which the menu does not have", call.answer);
+      detail::Fatal("pop-up menu answered with command %d, which the menu does not have",
+                    call.answer);
     if (chosen->flags & (MF_GRAYED | MF_DISABLED)) call.answer = 0;
   }
   const int answer = call.answer;
@@ -247,7 +249,8 @@ int TrackPopupMenu(Hmenu menu, uint32_t flags, int32_t x, int32_t y, int, Hwnd o
   return 1;
 }
 
-int TrackMenuBarPullDown(Hmenu pull_down, int32_t x, int32_t y, Hwnd owner, std::string_view bar_title) {
+int TrackMenuBarPullDown(Hmenu pull_down, int32_t x, int32_t y, Hwnd owner,
+                         std::string_view bar_title) {
   const int answer = RunPopupMenu(pull_down, TPM_LEFTALIGN, {x, y}, owner, bar_title);
   if (answer > 0) PostMessage(owner, WM_COMMAND, MakeWParam(answer, 0), 0);
   return answer > 0 ? answer : 0;

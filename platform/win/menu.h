@@ -50,7 +50,8 @@ struct PopupMenuCall {
   uint32_t flags = 0;
   std::vector<PopupMenuItem> items;
   int answer = 0;
-  std::string bar_title;  // the menu-bar title whose pull-down this is (without '&'); empty for a pop-up
+  std::string
+      bar_title;  // the menu-bar title whose pull-down this is (without '&'); empty for a pop-up
 };
 
 // Shows a pop-up menu at a desktop point and waits for a choice. The chosen command is posted
@@ -62,7 +63,8 @@ int TrackPopupMenu(Hmenu menu, uint32_t flags, int32_t x, int32_t y, int reserve
 // The pull-down of a menu-bar title, dropped under it: shown, answered and logged as a pop-up
 // menu is (with the title in `bar_title`); the choice is posted to `owner` as WM_COMMAND.
 // Closing it without a choice sends nothing.
-int TrackMenuBarPullDown(Hmenu pull_down, int32_t x, int32_t y, Hwnd owner, std::string_view bar_title);
+int TrackMenuBarPullDown(Hmenu pull_down, int32_t x, int32_t y, Hwnd owner,
+                         std::string_view bar_title);
 using PopupMenuPolicy = std::function<int(const PopupMenuCall&)>;
 void SetPopupMenuPolicy(PopupMenuPolicy policy);
 void SetPopupMenuPresenter(PopupMenuPolicy presenter);

@@ -189,8 +189,9 @@ bool GetMessage(Message* msg, Hwnd filter, Msg first, Msg last) {
   for (;;) {
     if (PeekMessage(msg, filter, first, last, PM_REMOVE)) return msg->message != WM_QUIT;
     if (!WaitMessage()) {
-      EndNothingCanArrive("GetMessage waits for a message that can never come: nothing is queued, no "
-                          "input is scripted and no timer runs (headless backend)");
+      EndNothingCanArrive(
+          "GetMessage waits for a message that can never come: nothing is queued, no "
+          "input is scripted and no timer runs (headless backend)");
     }
   }
 }
@@ -202,10 +203,18 @@ bool TranslateMessage(const Message* msg) {
   bool ctrl = GetKeyState(VK_CONTROL) < 0;
   bool alt = GetKeyState(VK_MENU) < 0;
   switch (vk) {
-    case VK_RETURN: ch = '\r'; break;
-    case VK_BACK: ch = 8; break;
-    case VK_TAB: ch = '\t'; break;
-    case VK_ESCAPE: ch = 27; break;
+    case VK_RETURN:
+      ch = '\r';
+      break;
+    case VK_BACK:
+      ch = 8;
+      break;
+    case VK_TAB:
+      ch = '\t';
+      break;
+    case VK_ESCAPE:
+      ch = 27;
+      break;
     default:
       if (ctrl && !alt && vk >= 'A' && vk <= 'Z') ch = vk - 'A' + 1;
       break;

@@ -121,8 +121,9 @@ int MenuBarTitleAt(Window* w, Point screen_point, Rect* title) {
   ReleaseDC(h, dc);
   for (size_t i = 0; i < titles.size(); ++i) {
     if (x < titles[i].left || x >= titles[i].right) continue;
-    if (title) *title = Rect{w->rect.left + titles[i].left, w->rect.top + bar_top, w->rect.left + titles[i].right,
-                             w->rect.top + bar_bottom};
+    if (title)
+      *title = Rect{w->rect.left + titles[i].left, w->rect.top + bar_top,
+                    w->rect.left + titles[i].right, w->rect.top + bar_bottom};
     return static_cast<int>(i);
   }
   return -1;
@@ -133,7 +134,8 @@ void TrackMenuBar(Window* w, int place, const Rect& title) {
   Hmenu bar = reinterpret_cast<Hmenu>(w->menu_or_id);
   Hmenu pull_down = GetSubMenu(bar, place);
   if (!pull_down) {
-    if (const int id = GetMenuItemID(bar, place); id >= 0) PostMessage(h, WM_COMMAND, static_cast<WParam>(id), 0);
+    if (const int id = GetMenuItemID(bar, place); id >= 0)
+      PostMessage(h, WM_COMMAND, static_cast<WParam>(id), 0);
     return;
   }
   std::string shown;
@@ -200,7 +202,8 @@ void DrawNonClient(Window* w) {
     Fill(dc, {b, y + ch - 1, r.right - b, y + ch}, face);
     Text(dc, CaptionFont(), cap.left + 4, cap.top + 3, w->text, gdi::Rgb(255, 255, 255));
     if (w->style & WS_SYSMENU)
-      DrawCloseBox(dc, {cap.right - 18, cap.top + 2, cap.right - 2, cap.bottom - 2}, g_held_close_box == h);
+      DrawCloseBox(dc, {cap.right - 18, cap.top + 2, cap.right - 2, cap.bottom - 2},
+                   g_held_close_box == h);
     y += ch;
   }
   if (!w->is_child() && w->menu_or_id) {
@@ -219,7 +222,8 @@ void DrawNonClient(Window* w) {
         Fill(dc, {t.left + 1, y + mh - 1, t.right, y + mh}, light);
         Fill(dc, {t.right - 1, y + 1, t.right, y + mh}, light);
       }
-      Text(dc, MenuFont(), t.left + 6 + (held ? 1 : 0), y + 3 + (held ? 1 : 0), t.text, gdi::Rgb(0, 0, 0));
+      Text(dc, MenuFont(), t.left + 6 + (held ? 1 : 0), y + 3 + (held ? 1 : 0), t.text,
+           gdi::Rgb(0, 0, 0));
     }
   }
   ReleaseDC(h, dc);

@@ -160,12 +160,16 @@ bool ValidateRect(Hwnd hwnd, const Rect* rect) {
     w->invalid = {};
     w->erase = false;
   } else if (cut.left == inv.left && cut.right == inv.right) {
-    if (cut.top == inv.top) inv.top = cut.bottom;
-    else if (cut.bottom == inv.bottom) inv.bottom = cut.top;
+    if (cut.top == inv.top)
+      inv.top = cut.bottom;
+    else if (cut.bottom == inv.bottom)
+      inv.bottom = cut.top;
     w->invalid = inv;
   } else if (cut.top == inv.top && cut.bottom == inv.bottom) {
-    if (cut.left == inv.left) inv.left = cut.right;
-    else if (cut.right == inv.right) inv.right = cut.left;
+    if (cut.left == inv.left)
+      inv.left = cut.right;
+    else if (cut.right == inv.right)
+      inv.right = cut.left;
     w->invalid = inv;
   }
   return true;

@@ -4,6 +4,8 @@
 
 namespace win::pump_probe {
 
-void SetPumpListener(std::function<void()> listener) { detail::PumpListener() = std::move(listener); }
+void SetPumpListener(std::function<void()> listener) {
+  detail::PumpListener() = std::move(listener);
+}
 
 }  // namespace win::pump_probe

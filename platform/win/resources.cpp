@@ -32,10 +32,16 @@ Store& TheStore() {
 
 }  // namespace
 
-void RegisterDialogTemplate(int id, DialogTemplate dialog) { TheStore().dialogs[id] = std::move(dialog); }
+void RegisterDialogTemplate(int id, DialogTemplate dialog) {
+  TheStore().dialogs[id] = std::move(dialog);
+}
 void RegisterMenuTemplate(int id, MenuTemplate menu) { TheStore().menus[id] = std::move(menu); }
-void RegisterAcceleratorTable(int id, std::vector<Accel> table) { TheStore().accels[id] = std::move(table); }
-void RegisterString(int id, std::string cp932_text) { TheStore().strings[id] = std::move(cp932_text); }
+void RegisterAcceleratorTable(int id, std::vector<Accel> table) {
+  TheStore().accels[id] = std::move(table);
+}
+void RegisterString(int id, std::string cp932_text) {
+  TheStore().strings[id] = std::move(cp932_text);
+}
 
 void RegisterResourceData(ResourceType type, int id, std::vector<uint8_t> bytes) {
   auto& slot = TheStore().raw[{static_cast<int>(type), id}];
@@ -110,8 +116,8 @@ int LoadString(Hinstance, int id, char* buffer, int max_count) {
 
 namespace {
 uint32_t Le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 }  // namespace
@@ -123,14 +129,16 @@ bool DecodeCursorResource(const std::vector<uint8_t>& bytes, CursorImage* out) {
   const int32_t width = static_cast<int32_t>(Le32(h + 4));
   const int32_t doubled = static_cast<int32_t>(Le32(h + 8));
   if (Le32(h) != kHeader || Le16(h + 14) != 8 || Le32(h + 16) != 0) return false;
-  if (width <= 0 || width > 256 || doubled <= 0 || doubled % 2 != 0 || doubled / 2 > 256) return false;
+  if (width <= 0 || width > 256 || doubled <= 0 || doubled % 2 != 0 || doubled / 2 > 256)
+    return false;
   const int32_t height = doubled / 2;
   const size_t color_stride = (static_cast<size_t>(width) + 3) & ~size_t{3};
   const size_t mask_stride = ((static_cast<size_t>(width) + 31) / 32) * 4;
   const uint8_t* table = h + kHeader;
   const uint8_t* colors = table + kTable;
   const uint8_t* mask = colors + color_stride * height;
-  if (bytes.size() < kHotSpot + kHeader + kTable + (color_stride + mask_stride) * height) return false;
+  if (bytes.size() < kHotSpot + kHeader + kTable + (color_stride + mask_stride) * height)
+    return false;
   const int hot_x = Le16(bytes.data()), hot_y = Le16(bytes.data() + 2);
   if (hot_x >= width || hot_y >= height) return false;
   CursorImage image;
@@ -154,7 +162,8 @@ bool DecodeCursorResource(const std::vector<uint8_t>& bytes, CursorImage* out) {
 
 int CursorResourceId(Hcursor cursor) {
   const auto v = reinterpret_cast<uintptr_t>(cursor);
-  return v > static_cast<uintptr_t>(kResourceCursorBase) && v < static_cast<uintptr_t>(kResourceCursorBase) + 0x10000
+  return v > static_cast<uintptr_t>(kResourceCursorBase) &&
+                 v < static_cast<uintptr_t>(kResourceCursorBase) + 0x10000
              ? static_cast<int>(v - kResourceCursorBase)
              : 0;
 }

@@ -19,17 +19,17 @@ struct DialogItemTemplate {
   std::string class_name;  // "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX", "SCROLLBAR"
   std::string text;        // CP932
   int id = 0;
-  uint32_t style = 0;      // WS_CHILD | WS_VISIBLE are added
+  uint32_t style = 0;  // WS_CHILD | WS_VISIBLE are added
   int32_t x = 0, y = 0, cx = 0, cy = 0;
   uint32_t ex_style = 0;
 };
 
 struct DialogTemplate {
-  uint32_t style = 0;      // WS_POPUP, WS_CAPTION, WS_SYSMENU, DS_MODALFRAME, DS_CENTER, WS_VISIBLE
+  uint32_t style = 0;  // WS_POPUP, WS_CAPTION, WS_SYSMENU, DS_MODALFRAME, DS_CENTER, WS_VISIBLE
   uint32_t ex_style = 0;
   int32_t x = 0, y = 0, cx = 0, cy = 0;  // dialog units; the size is that of the client area
-  std::string caption;     // CP932
-  std::string font_face;   // CP932; empty: the default dialog font
+  std::string caption;                   // CP932
+  std::string font_face;                 // CP932; empty: the default dialog font
   int font_points = 9;
   std::vector<DialogItemTemplate> items;
 };
@@ -42,9 +42,9 @@ constexpr int32_t DialogUnitsToPixelsY(int32_t du) { return du * 12 / 8; }
 // ---- Menus --------------------------------------------------------------------------------------
 
 struct MenuItemTemplate {
-  std::string text;        // CP932; empty with MF_SEPARATOR
+  std::string text;  // CP932; empty with MF_SEPARATOR
   int id = 0;
-  uint32_t flags = 0;      // MF_GRAYED, MF_CHECKED, MF_SEPARATOR ...
+  uint32_t flags = 0;                   // MF_GRAYED, MF_CHECKED, MF_SEPARATOR ...
   std::vector<MenuItemTemplate> popup;  // a sub-menu when not empty (or flags has MF_POPUP)
 };
 

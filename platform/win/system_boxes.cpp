@@ -23,12 +23,18 @@ struct BoxButtons {
 
 BoxButtons ButtonsFor(uint32_t type) {
   switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{{IDOK, "OK"}, {IDCANCEL, "Cancel"}}, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {{{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}}, 0};
-    case MB_YESNOCANCEL: return {{{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}}, IDCANCEL};
-    case MB_YESNO: return {{{IDYES, "Yes"}, {IDNO, "No"}}, 0};
-    case MB_RETRYCANCEL: return {{{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}}, IDCANCEL};
-    default: return {{{IDOK, "OK"}}, IDOK};
+    case MB_OKCANCEL:
+      return {{{IDOK, "OK"}, {IDCANCEL, "Cancel"}}, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+      return {{{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}}, 0};
+    case MB_YESNOCANCEL:
+      return {{{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}}, IDCANCEL};
+    case MB_YESNO:
+      return {{{IDYES, "Yes"}, {IDNO, "No"}}, 0};
+    case MB_RETRYCANCEL:
+      return {{{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}}, IDCANCEL};
+    default:
+      return {{{IDOK, "OK"}}, IDOK};
   }
 }
 
@@ -71,8 +77,10 @@ std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> out(1);
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r') continue;
-    if (text[i] == '\n') out.emplace_back();
-    else out.back().push_back(text[i]);
+    if (text[i] == '\n')
+      out.emplace_back();
+    else
+      out.back().push_back(text[i]);
   }
   return out;
 }
@@ -94,10 +102,14 @@ std::vector<std::string> WrapLine(gdi::Hdc dc, const std::string& line, int max_
   while (start < line.size()) {
     size_t end = start, last_break = 0;
     while (end < line.size()) {
-      const size_t n = plat::IsCp932LeadByte(static_cast<uint8_t>(line[end])) && end + 1 < line.size() ? 2 : 1;
-      if (end > start && TextWidth(dc, std::string_view(line).substr(start, end + n - start)) > max_width) break;
+      const size_t n =
+          plat::IsCp932LeadByte(static_cast<uint8_t>(line[end])) && end + 1 < line.size() ? 2 : 1;
+      if (end > start &&
+          TextWidth(dc, std::string_view(line).substr(start, end + n - start)) > max_width)
+        break;
       end += n;
-      if (n == 1 && (line[end - 1] == '\\' || line[end - 1] == '/' || line[end - 1] == ' ')) last_break = end;
+      if (n == 1 && (line[end - 1] == '\\' || line[end - 1] == '/' || line[end - 1] == ' '))
+        last_break = end;
     }
     if (end < line.size() && last_break > start) end = last_break;
     out.push_back(line.substr(start, end - start));
@@ -166,7 +178,8 @@ int ShowSystemMessageBox(const MessageBoxCall& call) {
   int x = (t.cx - buttons_w) / 2;
   for (size_t i = 0; i < b.buttons.size(); ++i) {
     uint32_t style = (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP;
-    t.items.push_back({"BUTTON", b.buttons[i].second, b.buttons[i].first, style, x, text_h + 16, 50, 14});
+    t.items.push_back(
+        {"BUTTON", b.buttons[i].second, b.buttons[i].first, style, x, text_h + 16, 50, 14});
     x += 54;
   }
   g_escape_answer = b.escape;
@@ -224,9 +237,9 @@ constexpr int kDividerGap = 4;     // between two columns; the divider line in i
 
 struct MenuRun {
   const PopupMenuCall* call = nullptr;
-  std::vector<Rect> rows;      // each item's place in the menu's client area
-  std::vector<int> dividers;   // the x of each divider between two columns
-  Size size;                   // of the whole menu
+  std::vector<Rect> rows;     // each item's place in the menu's client area
+  std::vector<int> dividers;  // the x of each divider between two columns
+  Size size;                  // of the whole menu
   int hover = -1;
   int answer = 0;
   bool done = false;
@@ -254,7 +267,8 @@ void LayOut(MenuRun* run, Hwnd window) {
     heights[static_cast<size_t>(c)] += (items[i].flags & MF_SEPARATOR) ? kSeparatorRow : kRow;
     if (dc && !(items[i].flags & MF_SEPARATOR)) {
       gdi::Size sz;
-      gdi::GetTextExtentPoint32(dc, items[i].text.data(), static_cast<int32_t>(items[i].text.size()), &sz);
+      gdi::GetTextExtentPoint32(dc, items[i].text.data(),
+                                static_cast<int32_t>(items[i].text.size()), &sz);
       widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], sz.cx + 28);
     }
   }
@@ -289,7 +303,8 @@ LResult PopupProc(Hwnd h, Msg m, WParam wp, LParam lp) {
   if (!g_menu) return DefWindowProc(h, m, wp, lp);
   const auto& items = g_menu->call->items;
   switch (m) {
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_PAINT: {
       PaintStruct ps;
       Hdc dc = BeginPaint(h, &ps);
@@ -309,15 +324,17 @@ LResult PopupProc(Hwnd h, Msg m, WParam wp, LParam lp) {
         const int top = row.top;
         const PopupMenuItem& it = items[i];
         if (it.flags & MF_SEPARATOR) {
-          detail::FillSolid(dc, {row.left + 4, top + 3, row.right - 4, top + 4}, gdi::Rgb(128, 128, 128));
+          detail::FillSolid(dc, {row.left + 4, top + 3, row.right - 4, top + 4},
+                            gdi::Rgb(128, 128, 128));
           continue;
         }
         bool grey = (it.flags & (MF_GRAYED | MF_DISABLED)) != 0;
         if (static_cast<int>(i) == g_menu->hover && !grey)
-          detail::FillSolid(dc, {row.left + 2, top, row.right - 2, top + kRow}, gdi::Rgb(0, 0, 128));
-        gdi::SetTextColor(dc, grey ? gdi::Rgb(128, 128, 128)
-                                   : static_cast<int>(i) == g_menu->hover ? gdi::Rgb(255, 255, 255)
-                                                                          : gdi::Rgb(0, 0, 0));
+          detail::FillSolid(dc, {row.left + 2, top, row.right - 2, top + kRow},
+                            gdi::Rgb(0, 0, 128));
+        gdi::SetTextColor(dc, grey                                   ? gdi::Rgb(128, 128, 128)
+                              : static_cast<int>(i) == g_menu->hover ? gdi::Rgb(255, 255, 255)
+                                                                     : gdi::Rgb(0, 0, 0));
         if (it.flags & MF_CHECKED) gdi::TextOut(dc, row.left + 4, top + 3, "v", 1);
         std::string shown;
         for (char ch : it.text)
@@ -331,7 +348,8 @@ LResult PopupProc(Hwnd h, Msg m, WParam wp, LParam lp) {
     case WM_MOUSEMOVE: {
       Rect c;
       GetClientRect(h, &c);
-      int i = c.Contains({GetXParam(lp), GetYParam(lp)}) ? ItemAt({GetXParam(lp), GetYParam(lp)}) : -1;
+      int i =
+          c.Contains({GetXParam(lp), GetYParam(lp)}) ? ItemAt({GetXParam(lp), GetYParam(lp)}) : -1;
       if (i != g_menu->hover) {
         g_menu->hover = i;
         InvalidateRect(h, nullptr, false);
@@ -360,7 +378,8 @@ LResult PopupProc(Hwnd h, Msg m, WParam wp, LParam lp) {
     case WM_CAPTURECHANGED:
       g_menu->done = true;
       return 0;
-    default: return DefWindowProc(h, m, wp, lp);
+    default:
+      return DefWindowProc(h, m, wp, lp);
   }
 }
 
@@ -378,8 +397,9 @@ int ShowSystemPopupMenu(const PopupMenuCall& call) {
   run.call = &call;
   MenuRun* outer = g_menu;
   g_menu = &run;
-  Hwnd h = CreateWindowEx(WS_EX_TOPMOST, "Tz2PopupMenu", "", WS_POPUP, call.screen_point.x, call.screen_point.y,
-                          kColumnWidth, kRow, call.owner, nullptr, nullptr, nullptr);
+  Hwnd h = CreateWindowEx(WS_EX_TOPMOST, "Tz2PopupMenu", "", WS_POPUP, call.screen_point.x,
+                          call.screen_point.y, kColumnWidth, kRow, call.owner, nullptr, nullptr,
+                          nullptr);
   if (!h) {
     g_menu = outer;
     return 0;

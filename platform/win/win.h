@@ -26,13 +26,13 @@ using gdi::Hdc;
 // ---- Classes ---------------------------------------------------------------------------------
 
 struct WndClass {
-  uint32_t style = 0;            // CS_HREDRAW, CS_VREDRAW, CS_OWNDC, CS_DBLCLKS
+  uint32_t style = 0;  // CS_HREDRAW, CS_VREDRAW, CS_OWNDC, CS_DBLCLKS
   WndProc lpfnWndProc = nullptr;
   int cbClsExtra = 0;
-  int cbWndExtra = 0;            // extra window values, 4 bytes each; each holds a full pointer
+  int cbWndExtra = 0;  // extra window values, 4 bytes each; each holds a full pointer
   Hinstance hInstance = nullptr;
   Hicon hIcon = nullptr;
-  Hcursor hCursor = nullptr;     // shown over the client area; null leaves the cursor alone
+  Hcursor hCursor = nullptr;       // shown over the client area; null leaves the cursor alone
   Hbrush hbrBackground = nullptr;  // WM_ERASEBKGND fills with it; null leaves the area as it is
   std::string_view lpszMenuName;
   std::string_view lpszClassName;
@@ -87,7 +87,7 @@ bool DestroyWindow(Hwnd hwnd);
 bool IsWindow(Hwnd hwnd);
 bool IsChild(Hwnd parent, Hwnd hwnd);
 
-Hwnd GetParent(Hwnd hwnd);    // the parent of a child, else the owner
+Hwnd GetParent(Hwnd hwnd);                   // the parent of a child, else the owner
 Hwnd SetParent(Hwnd hwnd, Hwnd new_parent);  // keeps the position in parent client coordinates
 Hwnd GetWindowOwner(Hwnd hwnd);
 Hwnd GetDesktopWindow();

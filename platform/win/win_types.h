@@ -38,12 +38,16 @@ using TimerProc = void (*)(Hwnd, Msg, uintptr_t id, uint32_t time);
 constexpr uint16_t LoWord(uintptr_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 constexpr uint16_t HiWord(uintptr_t v) { return static_cast<uint16_t>((v >> 16) & 0xFFFF); }
 constexpr LParam MakeLParam(int lo, int hi) {
-  return static_cast<LParam>(static_cast<uint32_t>((static_cast<uint16_t>(lo)) |
-                                                   (static_cast<uint32_t>(static_cast<uint16_t>(hi)) << 16)));
+  return static_cast<LParam>(static_cast<uint32_t>(
+      (static_cast<uint16_t>(lo)) | (static_cast<uint32_t>(static_cast<uint16_t>(hi)) << 16)));
 }
 // Mouse coordinates travel as signed 16-bit values.
-constexpr int GetXParam(LParam lp) { return static_cast<int16_t>(LoWord(static_cast<uintptr_t>(lp))); }
-constexpr int GetYParam(LParam lp) { return static_cast<int16_t>(HiWord(static_cast<uintptr_t>(lp))); }
+constexpr int GetXParam(LParam lp) {
+  return static_cast<int16_t>(LoWord(static_cast<uintptr_t>(lp)));
+}
+constexpr int GetYParam(LParam lp) {
+  return static_cast<int16_t>(HiWord(static_cast<uintptr_t>(lp)));
+}
 
 // Messages.
 constexpr Msg WM_NULL = 0x0000;
@@ -246,7 +250,6 @@ constexpr int VK_LSHIFT = 0xA0;
 constexpr int VK_RSHIFT = 0xA1;
 constexpr int VK_LCONTROL = 0xA2;
 constexpr int VK_RCONTROL = 0xA3;
-
 
 // More messages the layer sends or the game's procedures answer.
 constexpr Msg WM_CANCELMODE = 0x001F;

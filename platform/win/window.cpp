@@ -183,9 +183,7 @@ void DestroyTree(Hwnd hwnd) {
     if (!w) return;
   }
   if (s.capture && (s.capture == hwnd || IsChild(hwnd, s.capture))) ReleaseCapture();
-  if (s.focus && (s.focus == hwnd || IsChild(hwnd, s.focus))) {
-    s.focus = nullptr;
-  }
+  if (s.focus && (s.focus == hwnd || IsChild(hwnd, s.focus))) { s.focus = nullptr; }
   w->destroying = true;
   SendDestroy(hwnd);
   bool was_active = s.active == hwnd;
@@ -302,7 +300,8 @@ Hwnd CreateWindowEx(uint32_t ex_style, std::string_view class_name, std::string_
       w->owner = TopLevelOf(parent);
       // As on Windows, a window owned by a topmost window is topmost too: a box opened over a
       // topmost dialog never hides behind it.
-      if (Window* ow = Find(w->owner); ow && (ow->ex_style & WS_EX_TOPMOST)) w->ex_style |= WS_EX_TOPMOST;
+      if (Window* ow = Find(w->owner); ow && (ow->ex_style & WS_EX_TOPMOST))
+        w->ex_style |= WS_EX_TOPMOST;
     }
   }
   // Placement.
@@ -459,9 +458,11 @@ Hwnd GetMainWindow() {
   Hwnd main = nullptr;
   for (Hwnd t : S().top_levels) {
     const Window* w = Find(t);
-    if (w == nullptr || w->owner != nullptr || w->destroying || (w->style & WS_CAPTION) != WS_CAPTION)
+    if (w == nullptr || w->owner != nullptr || w->destroying ||
+        (w->style & WS_CAPTION) != WS_CAPTION)
       continue;
-    if (main == nullptr || reinterpret_cast<uintptr_t>(t) < reinterpret_cast<uintptr_t>(main)) main = t;
+    if (main == nullptr || reinterpret_cast<uintptr_t>(t) < reinterpret_cast<uintptr_t>(main))
+      main = t;
   }
   return main;
 }
@@ -520,14 +521,22 @@ intptr_t GetWindowLong(Hwnd hwnd, int index) {
   Window* w = Find(hwnd);
   if (!w) return 0;
   switch (index) {
-    case GWL_WNDPROC: return reinterpret_cast<intptr_t>(w->proc);
-    case GWL_HINSTANCE: return reinterpret_cast<intptr_t>(w->instance);
-    case GWL_HWNDPARENT: return reinterpret_cast<intptr_t>(GetParent(hwnd));
-    case GWL_ID: return static_cast<intptr_t>(w->menu_or_id);
-    case GWL_STYLE: return static_cast<intptr_t>(w->style);
-    case GWL_EXSTYLE: return static_cast<intptr_t>(w->ex_style);
-    case GWL_USERDATA: return w->user_data;
-    default: break;
+    case GWL_WNDPROC:
+      return reinterpret_cast<intptr_t>(w->proc);
+    case GWL_HINSTANCE:
+      return reinterpret_cast<intptr_t>(w->instance);
+    case GWL_HWNDPARENT:
+      return reinterpret_cast<intptr_t>(GetParent(hwnd));
+    case GWL_ID:
+      return static_cast<intptr_t>(w->menu_or_id);
+    case GWL_STYLE:
+      return static_cast<intptr_t>(w->style);
+    case GWL_EXSTYLE:
+      return static_cast<intptr_t>(w->ex_style);
+    case GWL_USERDATA:
+      return w->user_data;
+    default:
+      break;
   }
   if (w->is_dialog) {
     if (index == DWL_MSGRESULT) return w->dlg_result;
@@ -535,7 +544,8 @@ intptr_t GetWindowLong(Hwnd hwnd, int index) {
     if (index == DWL_USER) return w->dlg_user;
   }
   intptr_t* slot = ExtraSlot(w, index);
-  if (!slot) Fatal("GetWindowLong: index %d is not a value of class '%s'", index, w->cls->name.c_str());
+  if (!slot)
+    Fatal("GetWindowLong: index %d is not a value of class '%s'", index, w->cls->name.c_str());
   return *slot;
 }
 
@@ -569,7 +579,8 @@ intptr_t SetWindowLong(Hwnd hwnd, int index, intptr_t value) {
     case GWL_HINSTANCE:
     case GWL_HWNDPARENT:
       Unsupported("SetWindowLong GWL_HINSTANCE/GWL_HWNDPARENT");
-    default: break;
+    default:
+      break;
   }
   if (w->is_dialog) {
     if (index == DWL_MSGRESULT) {
@@ -589,7 +600,8 @@ intptr_t SetWindowLong(Hwnd hwnd, int index, intptr_t value) {
     }
   }
   intptr_t* slot = ExtraSlot(w, index);
-  if (!slot) Fatal("SetWindowLong: index %d is not a value of class '%s'", index, w->cls->name.c_str());
+  if (!slot)
+    Fatal("SetWindowLong: index %d is not a value of class '%s'", index, w->cls->name.c_str());
   old = *slot;
   *slot = value;
   return old;

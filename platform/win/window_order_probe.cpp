@@ -15,11 +15,16 @@ Hwnd GetWindow(Hwnd hwnd, unsigned relation) {
   const auto& list = w->is_child() ? detail::Find(w->parent)->children : detail::S().top_levels;
   auto it = std::find(list.begin(), list.end(), hwnd);
   switch (relation) {
-    case GW_HWNDFIRST: return list.front();
-    case GW_HWNDLAST: return list.back();
-    case GW_HWNDNEXT: return (it != list.end() && it + 1 != list.end()) ? *(it + 1) : nullptr;
-    case GW_HWNDPREV: return (it != list.begin() && it != list.end()) ? *(it - 1) : nullptr;
-    default: detail::Unsupported("GetWindow relation");
+    case GW_HWNDFIRST:
+      return list.front();
+    case GW_HWNDLAST:
+      return list.back();
+    case GW_HWNDNEXT:
+      return (it != list.end() && it + 1 != list.end()) ? *(it + 1) : nullptr;
+    case GW_HWNDPREV:
+      return (it != list.begin() && it != list.end()) ? *(it - 1) : nullptr;
+    default:
+      detail::Unsupported("GetWindow relation");
   }
 }
 

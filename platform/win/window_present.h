@@ -12,6 +12,7 @@ namespace win {
 // surface's format (an 8-bit surface through its palette). The surface results: kSurfaceLost for
 // a lost surface, kSurfaceBusy while it is locked or its DC is out, kSurfaceInvalidParams when
 // the window does not exist.
-uint32_t PresentToWindow(Hwnd window, gdi::DisplaySurface& source, const Rect& source_area, Point at);
+uint32_t PresentToWindow(Hwnd window, gdi::DisplaySurface& source, const Rect& source_area,
+                         Point at);
 
 }  // namespace win

@@ -44,11 +44,11 @@ struct Window {
   uint32_t style = 0;
   uint32_t ex_style = 0;
   std::string text;
-  Hwnd parent = nullptr;  // set for WS_CHILD windows only
-  Hwnd owner = nullptr;   // top-level windows only
+  Hwnd parent = nullptr;       // set for WS_CHILD windows only
+  Hwnd owner = nullptr;        // top-level windows only
   std::vector<Hwnd> children;  // z-order, top first
-  Rect rect;              // window rectangle: parent client coordinates (desktop for top-level)
-  Rect restore_rect;      // before maximising
+  Rect rect;          // window rectangle: parent client coordinates (desktop for top-level)
+  Rect restore_rect;  // before maximising
   uintptr_t menu_or_id = 0;
   Hinstance instance = nullptr;
   std::vector<intptr_t> extra;  // one value per 4 bytes of cbWndExtra
@@ -56,7 +56,7 @@ struct Window {
   bool enabled = true;
   bool maximized = false;
   bool minimized = false;
-  bool created = false;     // WM_CREATE answered
+  bool created = false;          // WM_CREATE answered
   bool hidden_by_owner = false;  // hidden by SW_PARENTCLOSING, to come back with the owner
   bool destroying = false;
   // The calls of its procedure (and of its timers' procedures) running now, and what is to be
@@ -72,14 +72,14 @@ struct Window {
   intptr_t dlg_end_value = 0;
   int dlg_default_id = IDOK;
   // Painting.
-  Rect invalid;             // client coordinates; empty when valid
+  Rect invalid;  // client coordinates; empty when valid
   bool erase = false;
   bool paint_began = false;
-  Hdc own_dc = nullptr;     // CS_OWNDC
+  Hdc own_dc = nullptr;                   // CS_OWNDC
   std::unique_ptr<gdi::Surface> surface;  // top-level only
   bool surface_drawn = false;  // a DC was ever made on the surface (what it holds is worth keeping)
-  gdi::Hfont font = nullptr;              // WM_SETFONT
-  Hwnd last_focus = nullptr;              // top-level: focus to give back on activation
+  gdi::Hfont font = nullptr;   // WM_SETFONT
+  Hwnd last_focus = nullptr;   // top-level: focus to give back on activation
   std::unique_ptr<ControlState> control;  // built-in controls
   // MDI client: the active child and the id of the next child.
   Hwnd mdi_active = nullptr;
@@ -172,7 +172,8 @@ State& S();
 // The record of the modal dialogs (dialog_log_probe.cpp): a modal loop reports its dialog as
 // the loop opens, once the dialog exists, and when the loop has ended (with the dialog's text
 // then, null when the dialog is gone); `run` names the loop in the later reports.
-size_t ModalDialogOpened(int template_id, std::string_view caption, Hwnd owner, DlgProc proc, LParam param);
+size_t ModalDialogOpened(int template_id, std::string_view caption, Hwnd owner, DlgProc proc,
+                         LParam param);
 void ModalDialogMade(size_t run, Hwnd dialog);
 void ModalDialogEnded(size_t run, const std::string* title, intptr_t result);
 void ClearModalDialogLog();

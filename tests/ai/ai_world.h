@@ -87,7 +87,9 @@ class AiWorld : public rules_test::TurnWorld {
   static void DeployValue(int id, int value) {
     model::SetU16(WeaponRow(id), WeaponRecord::kDeployValue, static_cast<uint16_t>(value));
   }
-  static void Route(uint16_t t, int points) { ComputeMoveRangeFrom(X(t), Y(t), t, static_cast<int16_t>(points)); }
+  static void Route(uint16_t t, int points) {
+    ComputeMoveRangeFrom(X(t), Y(t), t, static_cast<int16_t>(points));
+  }
 };
 
 }  // namespace ai_test

@@ -23,7 +23,8 @@ class DeploymentTest : public AiWorld {
     int n = 0;
     for (int i = 0; i < kTroopCount; ++i) {
       Troop t = Row(static_cast<uint16_t>(i));
-      n += t.GetWeaponId() != WEAPON_NONE && t.GetCountry() == country && (t.GetStatus() & TROOP_UNDEPLOYED);
+      n += t.GetWeaponId() != WEAPON_NONE && t.GetCountry() == country &&
+           (t.GetStatus() & TROOP_UNDEPLOYED);
     }
     return n;
   }
@@ -101,7 +102,8 @@ TEST_F(DeploymentTest, ASeenEnemyFighterRaisesTheAntiAircraftDemand) {
   (void)fighter;
 }
 
-// With every neighbour of the headquarters taken, its own hex is still room: the troop enters there.
+// With every neighbour of the headquarters taken, its own hex is still room: the troop enters
+// there.
 TEST_F(DeploymentTest, AFreeHeadquartersHexIsRoomWhenItsNeighboursAreTaken) {
   for (int d = 0; d < 6; ++d) {
     int x = 0, y = 0;

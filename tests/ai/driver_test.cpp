@@ -229,7 +229,8 @@ class ThinkingWaitTest : public DriverTest {
     os::SetProgramFolderOverride(std::string(TZ2_BINARY_DIR) + "/bin/");
     ASSERT_EQ(InitProgramFolder(nullptr), 1);
     LoadSettings();
-    // The sample folder is shared by every test: the turn ends here write no automatic save into it.
+    // The sample folder is shared by every test: the turn ends here write no automatic save into
+    // it.
     Options().SetAutoSave(0);
     Reserve(20, 2, kTank, 1);
     RegisterGameResources();
@@ -274,7 +275,8 @@ TEST_F(ThinkingWaitTest, NoTroopsOnTheMapGiveStep160AndTheTurnWaitsForTheThinkin
   // The strip had most of its way to go when the turn began to wait, and the turn waited for
   // its stamps of 2 pixels on the 17-ms timer.
   ASSERT_LT(strip_at_wait, thinking_window::kStripEndX - 40);
-  const uint64_t stamps_left = static_cast<uint64_t>(thinking_window::kStripEndX - strip_at_wait) / 2;
+  const uint64_t stamps_left =
+      static_cast<uint64_t>(thinking_window::kStripEndX - strip_at_wait) / 2;
   EXPECT_GE(os::NowMilliseconds() - waiting_since, (stamps_left - 1) * thinking_window::kTickMs);
   EXPECT_FALSE(win::IsWindowVisible(thinking_)) << "the strip's end closed the window";
 }
@@ -317,7 +319,8 @@ TEST_F(DriverTest, AWholeTurnKeepsNothingPastAChange) {
   };
   set_up();
   BeginComputerTurn();
-  const std::vector<uint8_t> at_start(GetTroopBlock(), GetTroopBlock() + GetGameBlockSize(BLOCK_TROOP));
+  const std::vector<uint8_t> at_start(GetTroopBlock(),
+                                      GetTroopBlock() + GetGameBlockSize(BLOCK_TROOP));
   ResetKeptResultMismatches();
   SetKeptResultsChecked(true);
   const int steps = PlayComputerTurn();
@@ -328,10 +331,12 @@ TEST_F(DriverTest, AWholeTurnKeepsNothingPastAChange) {
   int moved = 0;
   int hit = 0;
   for (uint16_t t = 10; t <= 20; ++t) {
-    const uint16_t start = model::GetU16(at_start.data() + t * TroopRecord::kSize, TroopRecord::kPosition);
+    const uint16_t start =
+        model::GetU16(at_start.data() + t * TroopRecord::kSize, TroopRecord::kPosition);
     moved += Row(t).GetWeaponId() != WEAPON_NONE && Row(t).GetPosition() != start;
   }
-  for (uint16_t t = 30; t < 34; ++t) hit += Row(t).GetWeaponId() == WEAPON_NONE || Row(t).GetStrength() < 3;
+  for (uint16_t t = 30; t < 34; ++t)
+    hit += Row(t).GetWeaponId() == WEAPON_NONE || Row(t).GetStrength() < 3;
   EXPECT_GE(moved, 3) << "troops moved in the turn";
   EXPECT_GE(hit, 1) << "enemies were attacked in the turn";
   // The same turn with keeping: the same troops end where they did, as strong as they did.

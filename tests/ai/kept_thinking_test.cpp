@@ -23,7 +23,8 @@ struct Decision {
   bool operator==(const Decision& o) const {
     return answer == o.answer && order.troop == o.order.troop && order.command == o.order.command &&
            order.sub == o.order.sub && order.target_troop == o.order.target_troop &&
-           order.destination_x == o.order.destination_x && order.destination_y == o.order.destination_y;
+           order.destination_x == o.order.destination_x &&
+           order.destination_y == o.order.destination_y;
   }
 };
 
@@ -50,14 +51,12 @@ class KeptThinkingTest : public AiWorld {
     return Decide(planner);
   }
   static Decision Decide(const std::function<int()>& planner) {
-    while (DequeueAiOrder() != 0) {
-    }
+    while (DequeueAiOrder() != 0) {}
     EvaluateSectors(2);
     Decision d;
     d.answer = planner();
     if (CountAiOrders() > 0) d.order = GetAiOrderQueue()[0];
-    while (DequeueAiOrder() != 0) {
-    }
+    while (DequeueAiOrder() != 0) {}
     return d;
   }
   // An empty plain map seen by all, nothing kept, country 2 thinking.
@@ -84,7 +83,8 @@ TEST_F(KeptThinkingTest, AfterEveryChangeTheTargetingDecidesAsAfresh) {
     bool changes;
   };
   const Case cases[] = {
-      {"the first tank's order carried out (it has acted)", [] { Row(kFirst).AddStatus(TROOP_DONE); }, true},
+      {"the first tank's order carried out (it has acted)",
+       [] { Row(kFirst).AddStatus(TROOP_DONE); }, true},
       {"the weak enemy destroyed", [] { Destroy(kWeak); }, true},
       {"the weak enemy moved away", [] { MoveOnMap(kWeak, 30, 30); }, true},
       {"the first tank out of ammunition", [] { Row(kFirst).SetAmmo(0, 0); }, true},
@@ -120,7 +120,8 @@ TEST_F(KeptThinkingTest, AfterEveryChangeTheTargetingDecidesAsAfresh) {
     ASSERT_EQ(first.order.target_troop, kWeak);
     c.change();
     const Decision second = InStep(target);
-    EXPECT_TRUE(second == Afresh(target)) << "troop " << second.order.troop << " at " << second.order.target_troop;
+    EXPECT_TRUE(second == Afresh(target))
+        << "troop " << second.order.troop << " at " << second.order.target_troop;
     EXPECT_EQ(!(second == first), c.changes);
   }
 }
@@ -128,7 +129,8 @@ TEST_F(KeptThinkingTest, AfterEveryChangeTheTargetingDecidesAsAfresh) {
 // Guns fire from where they stand: a target that moved out of range inside its sector, or was
 // destroyed, between two steps is not fired at.
 TEST_F(KeptThinkingTest, AShotAtAnEnemyGoneOutOfRangeIsNotKept) {
-  SetWeaponByte(kGun, WeaponRecord::ArmOffset(0, 0) + WeaponRecord::kArmType, 5);  // ranged, not area fire
+  SetWeaponByte(kGun, WeaponRecord::ArmOffset(0, 0) + WeaponRecord::kArmType,
+                5);  // ranged, not area fire
   for (bool destroyed : {false, true}) {
     SCOPED_TRACE(destroyed ? "destroyed" : "out of range");
     StartAgain();
@@ -209,15 +211,19 @@ TEST_F(KeptThinkingTest, NewlySpottedEnemiesFollowTheMap) {
       {"the hidden enemy's hex seen", [&] { show(20, 20); }, 1},
       {"the hidden enemy moved into sight", [] { MoveOnMap(kHidden, 12, 12); }, 1},
       {"a new enemy in sight", [] { Unit(12, 1, kTank, 14, 14); }, 1},
-      {"the spotted masks set again with the enemy hidden", [&] {
+      {"the spotted masks set again with the enemy hidden",
+       [&] {
          hide(9, 9);
          CountNewlySpottedEnemies(0);
          show(9, 9);
-       }, 1},
-      {"the planner state emptied", [] {
+       },
+       1},
+      {"the planner state emptied",
+       [] {
          GetAiPlannerState() = AiPlannerState{};
          GetAiPlannerState().analysed_country = 2;
-       }, 1},
+       },
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -250,7 +256,8 @@ TEST_F(KeptThinkingTest, NewlySpottedEnemiesFollowTheMap) {
     }
     EXPECT_EQ(kept, afresh);
     EXPECT_EQ(kept, c.found);
-    EXPECT_EQ(std::memcmp(after_kept.spotted, GetAiPlannerState().spotted, sizeof after_kept.spotted), 0);
+    EXPECT_EQ(
+        std::memcmp(after_kept.spotted, GetAiPlannerState().spotted, sizeof after_kept.spotted), 0);
   }
 }
 

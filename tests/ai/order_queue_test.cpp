@@ -19,7 +19,8 @@ class OrderQueueTest : public AiWorld {
 TEST_F(OrderQueueTest, AFullQueueAndAnotherCountrysTroopAreRefused) {
   const uint16_t own = Unit(0, 2, kTank, 5, 5);
   const uint16_t enemy = Unit(1, 1, kTank, 9, 9);
-  for (int i = 0; i < AI_ORDER_QUEUE_SIZE; ++i) ASSERT_EQ(QueueAiOrder(own, ORDER_MOVE, 0, -1, 6, 5, 0, 0, 0), 1);
+  for (int i = 0; i < AI_ORDER_QUEUE_SIZE; ++i)
+    ASSERT_EQ(QueueAiOrder(own, ORDER_MOVE, 0, -1, 6, 5, 0, 0, 0), 1);
   EXPECT_EQ(QueueAiOrder(own, ORDER_MOVE, 0, -1, 7, 5, 0, 0, 0), 0);
   EXPECT_EQ(CountAiOrders(), AI_ORDER_QUEUE_SIZE);
   EXPECT_EQ(GetAiOrderQueue()[AI_ORDER_QUEUE_SIZE - 1].destination_x, 6);
@@ -36,10 +37,8 @@ TEST_F(OrderQueueTest, TakingOutChecksTheOrderAgainstTheMap) {
     int setup;  // 0 plain, 1 target gone, 2 empty slot, 3 troop done, 4 troop empty row
     int result;
   } cases[] = {
-      {"move ready", ORDER_MOVE, 0, 1},
-      {"attack, target gone", ORDER_ATTACK, 1, 2},
-      {"attack, empty slot", ORDER_ATTACK, 2, 2},
-      {"troop done", ORDER_MOVE, 3, 2},
+      {"move ready", ORDER_MOVE, 0, 1},           {"attack, target gone", ORDER_ATTACK, 1, 2},
+      {"attack, empty slot", ORDER_ATTACK, 2, 2}, {"troop done", ORDER_MOVE, 3, 2},
       {"troop gone", ORDER_MOVE, 4, 2},
   };
   for (const Case& c : cases) {
@@ -58,9 +57,7 @@ TEST_F(OrderQueueTest, TakingOutChecksTheOrderAgainstTheMap) {
     if (c.setup == 4) Troop().Clear(own);
     EXPECT_EQ(DequeueAiOrder(), c.result) << c.name;
     EXPECT_EQ(CountAiOrders(), 0) << c.name;
-    if (c.result == 2) {
-      EXPECT_EQ(GetAiCurrentOrder().order.command, AI_COMMAND_NONE) << c.name;
-    }
+    if (c.result == 2) { EXPECT_EQ(GetAiCurrentOrder().order.command, AI_COMMAND_NONE) << c.name; }
   }
 }
 

@@ -93,15 +93,19 @@ TEST_F(PlannersTest, TheFourBestAttacksKeepTheBetterByEachTieBreak) {
     int attacked;  // which foe
   } cases[] = {
       {"as many kills: fewer losses",
-       {{9, 13, 150, 2}, {8, 12, 150, 2}, {9, 15, 150, 2}, {8, 14, 150, 2}, {9, 14, 150, 0}}, 4},
+       {{9, 13, 150, 2}, {8, 12, 150, 2}, {9, 15, 150, 2}, {8, 14, 150, 2}, {9, 14, 150, 0}},
+       4},
       {"10 kills: fewer losses",
-       {{9, 13, 90, 3}, {8, 12, 90, 3}, {9, 15, 90, 3}, {8, 14, 90, 3}, {9, 14, 90, 1}}, 4},
+       {{9, 13, 90, 3}, {8, 12, 90, 3}, {9, 15, 90, 3}, {8, 14, 90, 3}, {9, 14, 90, 1}},
+       4},
       // The last foe stands in an assault sector: 3 kills weigh 6 there, as 6 do elsewhere.
       {"as many weighted kills: more raw kills",
-       {{9, 13, 150, 1}, {8, 12, 150, 1}, {9, 15, 150, 1}, {8, 14, 150, 1}, {7, 13, 255, 0}}, 0},
+       {{9, 13, 150, 1}, {8, 12, 150, 1}, {9, 15, 150, 1}, {8, 14, 150, 1}, {7, 13, 255, 0}},
+       0},
       // Four foes two hexes away, the last one next to the tank; none of them fires back.
       {"as many losses: lower cost",
-       {{10, 13, 150, 0}, {8, 11, 150, 0}, {8, 15, 150, 0}, {10, 15, 150, 0}, {9, 14, 150, 0}}, 4},
+       {{10, 13, 150, 0}, {8, 11, 150, 0}, {8, 15, 150, 0}, {10, 15, 150, 0}, {9, 14, 150, 0}},
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,7 +158,8 @@ TEST_F(PlannersTest, FireFromWhereTroopsStandAtMostFourOrdersOneEach) {
   EXPECT_EQ(CountAiOrders(), n);
   for (int a = 0; a < n; ++a) {
     for (int b = a + 1; b < n; ++b) EXPECT_NE(Queued(a).troop, Queued(b).troop);
-    EXPECT_EQ(Queued(a).destination_x, X(static_cast<uint16_t>(Queued(a).troop))) << "fired from its own hex";
+    EXPECT_EQ(Queued(a).destination_x, X(static_cast<uint16_t>(Queued(a).troop)))
+        << "fired from its own hex";
   }
 }
 
@@ -167,7 +172,7 @@ TEST_F(PlannersTest, AnAreaArmWithTheReachFiresAtTwoEnemiesSideBySide) {
     int type, range;
     bool fires;
   } cases[] = {
-      {13, 2, true}, {16, 2, true}, {29, 2, true}, {31, 2, true},
+      {13, 2, true}, {16, 2, true}, {29, 2, true},  {31, 2, true},
       {32, 2, true}, {34, 2, true}, {13, 1, false}, {34, 1, false},
   };
   for (const Case& c : cases) {
@@ -379,7 +384,8 @@ TEST_F(PlannersTest, ASelfPropelledGunAvoidsAFrontATankDoesNot) {
     ASSERT_EQ(PlanSectorMove(t, cls == 7 ? 1 : 0), 1);
     const AiOrder& o = Queued(0);
     EXPECT_EQ(o.destination_x >= 8 && o.destination_x < 16 && o.destination_y < 8, cls == 5) << cls;
-    EXPECT_EQ(PlanByUnitClass(t, 0) == 1 && (GetAiOrderQueue()[1].destination_x / 8 == 1), cls == 5) << cls;
+    EXPECT_EQ(PlanByUnitClass(t, 0) == 1 && (GetAiOrderQueue()[1].destination_x / 8 == 1), cls == 5)
+        << cls;
   }
 }
 

@@ -10,7 +10,8 @@ class SectorEvaluationTest : public AiWorld {
  protected:
   // n troops of the country in the sector (col, row), one per hex of its top rows.
   static int Fill(int first, int country, int n, int col, int row, int offset = 0) {
-    for (int i = 0; i < n; ++i) Unit(first + i, country, kInfantry, col * 8 + (i + offset) % 8, row * 8 + (i + offset) / 8);
+    for (int i = 0; i < n; ++i)
+      Unit(first + i, country, kInfantry, col * 8 + (i + offset) % 8, row * 8 + (i + offset) / 8);
     return first + n;
   }
   static const SectorRecord& S(int col, int row) { return GetSectorTable()[col + 8 * row]; }
@@ -21,11 +22,11 @@ TEST_F(SectorEvaluationTest, FrontAndAlertByTroopCounts) {
     int own, enemy;
     bool front, alert;
   } cases[] = {
-      {3, 3, true, false},  // both sides at least 3
-      {7, 3, true, false},  // both at least 3 again, whatever the difference
-      {7, 2, false, true},  // five more friendly troops
-      {5, 2, false, false}, // a difference of 3 is not above 3
-      {1, 5, true, false},  // four more hostile troops
+      {3, 3, true, false},   // both sides at least 3
+      {7, 3, true, false},   // both at least 3 again, whatever the difference
+      {7, 2, false, true},   // five more friendly troops
+      {5, 2, false, false},  // a difference of 3 is not above 3
+      {1, 5, true, false},   // four more hostile troops
   };
   for (const Case& c : cases) {
     Troop::ClearAll();
@@ -38,9 +39,7 @@ TEST_F(SectorEvaluationTest, FrontAndAlertByTroopCounts) {
     EXPECT_EQ(s.sides[SIDE_HOSTILE].troops, c.enemy);
     // Front only from the counts when the sector is not ours; alert also comes from dominance.
     EXPECT_EQ((s.front_flags & SECTOR_FRONT) != 0, c.front) << c.own << ":" << c.enemy;
-    if (c.alert) {
-      EXPECT_NE(s.front_flags & SECTOR_ALERT, 0) << c.own << ":" << c.enemy;
-    }
+    if (c.alert) { EXPECT_NE(s.front_flags & SECTOR_ALERT, 0) << c.own << ":" << c.enemy; }
   }
 }
 
@@ -94,7 +93,8 @@ TEST_F(SectorEvaluationTest, TheSpreadingEndsAndReachesEverySector) {
   PlaceBuilding(0, BUILDING_HEADQUARTERS, 1, 36, 36);
   EvaluateSectors(2);
   for (int row = 0; row < 5; ++row) {
-    for (int col = 0; col < 5; ++col) EXPECT_GT(S(col, row).enemy_direction, 0) << col << "," << row;
+    for (int col = 0; col < 5; ++col)
+      EXPECT_GT(S(col, row).enemy_direction, 0) << col << "," << row;
   }
   EXPECT_GT(S(4, 4).enemy_direction, S(0, 0).enemy_direction);
 }

@@ -154,8 +154,8 @@ TEST_F(StrategyMapClicksTest, ACellClickMarksItsSectorAndCentresTheMapViewARight
   wc.lpfnWndProc = RecordingViewProc;
   wc.lpszClassName = "RecordingView";
   ASSERT_NE(win::RegisterClass(wc), 0);
-  win::Hwnd view = win::CreateWindowEx(0, "RecordingView", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                       nullptr);
+  win::Hwnd view = win::CreateWindowEx(0, "RecordingView", "", win::WS_POPUP, 0, 0, 10, 10, nullptr,
+                                       nullptr, nullptr, nullptr);
   SetMapViewWindow(view);
   ViewCommands().clear();
   // The middle of the cell in column 3, row 2, on the screen.
@@ -165,8 +165,8 @@ TEST_F(StrategyMapClicksTest, ACellClickMarksItsSectorAndCentresTheMapViewARight
   win::headless::Click(p.x, p.y);
   win::headless::RunUntilIdle();
   const win::LParam centre = static_cast<win::LParam>((8 * 3 + 4) | ((8 * 2 + 4) << 16));
-  EXPECT_EQ(ViewCommands(), (std::vector<std::pair<win::WParam, win::LParam>>{{VIEWCMD_REDRAW, 0},
-                                                                               {VIEWCMD_CENTER_HEX, centre}}));
+  EXPECT_EQ(ViewCommands(), (std::vector<std::pair<win::WParam, win::LParam>>{
+                                {VIEWCMD_REDRAW, 0}, {VIEWCMD_CENTER_HEX, centre}}));
   int marked = 0;
   MapHex hex;
   for (int i = 0; i < kMapHexCount; ++i) {
@@ -179,7 +179,8 @@ TEST_F(StrategyMapClicksTest, ACellClickMarksItsSectorAndCentresTheMapViewARight
   ViewCommands().clear();
   win::headless::Click(p.x, p.y, win::input::Button::kRight);
   win::headless::RunUntilIdle();
-  EXPECT_EQ(ViewCommands(), (std::vector<std::pair<win::WParam, win::LParam>>{{VIEWCMD_REDRAW, 0}}));
+  EXPECT_EQ(ViewCommands(),
+            (std::vector<std::pair<win::WParam, win::LParam>>{{VIEWCMD_REDRAW, 0}}));
   marked = 0;
   for (int i = 0; i < kMapHexCount; ++i) {
     hex.Attach(i);

@@ -68,11 +68,12 @@ TEST_F(StrategyMapTest, ColourIndexPerMode) {
   struct Case {
     int mode, record, colour;
   } cases[] = {
-      {3, 0, 2}, {3, 1, 8}, {3, 2, 5}, {3, 3, 0}, {4, 3, 3}, {4, 1, 2},
-      {6, 4, 2}, {6, 5, 6}, {6, 3, 0}, {7, 5, 0}, {5, 5, 6}, {0, 0, 0}, {1, 0, 0}, {3, 60, 0},
+      {3, 0, 2}, {3, 1, 8}, {3, 2, 5}, {3, 3, 0}, {4, 3, 3}, {4, 1, 2}, {6, 4, 2},
+      {6, 5, 6}, {6, 3, 0}, {7, 5, 0}, {5, 5, 6}, {0, 0, 0}, {1, 0, 0}, {3, 60, 0},
   };
   for (const Case& c : cases) {
-    win::SendMessage(GetStrategyMapWindow(), win::WM_COMMAND, static_cast<win::WParam>(650 + c.mode), 0);
+    win::SendMessage(GetStrategyMapWindow(), win::WM_COMMAND,
+                     static_cast<win::WParam>(650 + c.mode), 0);
     SetAnalysedCountry(2);
     EXPECT_EQ(SectorColorIndex(c.record), c.colour) << c.mode << " " << c.record;
   }
@@ -141,10 +142,15 @@ TEST_F(StrategyMapTest, CommandsOutsideTheTablesAreNotTaken) {
   EXPECT_EQ(GetStrategyColourMode(), 3);
   win::SendMessage(w, win::WM_COMMAND, 673, 0);
   EXPECT_EQ(GetAnalysedCountry(), 3);
-  for (int id : {676, 677, 678}) win::SendMessage(w, win::WM_COMMAND, static_cast<win::WParam>(id), 0);
+  for (int id : {676, 677, 678})
+    win::SendMessage(w, win::WM_COMMAND, static_cast<win::WParam>(id), 0);
   EXPECT_EQ(GetAnalysedCountry(), 3);
-  EXPECT_NE(win::GetMenuState(win::GetMenu(w), 653, win::MF_BYCOMMAND) & static_cast<int>(win::MF_CHECKED), 0);
-  EXPECT_EQ(win::GetMenuState(win::GetMenu(w), 650, win::MF_BYCOMMAND) & static_cast<int>(win::MF_CHECKED), 0);
+  EXPECT_NE(win::GetMenuState(win::GetMenu(w), 653, win::MF_BYCOMMAND) &
+                static_cast<int>(win::MF_CHECKED),
+            0);
+  EXPECT_EQ(win::GetMenuState(win::GetMenu(w), 650, win::MF_BYCOMMAND) &
+                static_cast<int>(win::MF_CHECKED),
+            0);
 }
 
 // A click picks the cell under it as painted; the margin selects cell 0; a right click clears

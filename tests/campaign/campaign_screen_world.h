@@ -66,7 +66,9 @@ class CampaignScreenWorld : public flow_test::FlowWorld {
         return h;
     return nullptr;
   }
-  static bool Shown(win::DlgProc proc) { return DialogOf(proc) != nullptr && ShownDialog() == DialogOf(proc); }
+  static bool Shown(win::DlgProc proc) {
+    return DialogOf(proc) != nullptr && ShownDialog() == DialogOf(proc);
+  }
   static win::Point OnScreen(win::Hwnd w, int x, int y) {
     win::Point p{x, y};
     win::ClientToScreen(w, &p);
@@ -130,7 +132,8 @@ class CampaignScreenWorld : public flow_test::FlowWorld {
   static int64_t EffectAt(int effect) {
     const std::string name = GetSoundEffectName(effect);
     for (const av::SoundPlayRecord& r : av::SoundPlayLog()) {
-      if (r.label.size() >= name.size() && r.label.compare(r.label.size() - name.size(), name.size(), name) == 0)
+      if (r.label.size() >= name.size() &&
+          r.label.compare(r.label.size() - name.size(), name.size(), name) == 0)
         return static_cast<int64_t>(r.at_ms);
     }
     return -1;

@@ -16,9 +16,10 @@ using sample_boxes::PictureSheet;
 using sample_boxes::SheetCell;
 
 TEST(CampaignSheets, EveryCellFitsItsPictureAndOverlapsNoOther) {
-  for (std::span<const PictureSheet> sheets : {std::span<const PictureSheet>(sample_campaign::kTitleSheets),
-                                               std::span<const PictureSheet>(sample_campaign::kSystemMenuSheets),
-                                               std::span<const PictureSheet>(sample_campaign::kReportSheets)})
+  for (std::span<const PictureSheet> sheets :
+       {std::span<const PictureSheet>(sample_campaign::kTitleSheets),
+        std::span<const PictureSheet>(sample_campaign::kSystemMenuSheets),
+        std::span<const PictureSheet>(sample_campaign::kReportSheets)})
     for (const PictureSheet& sheet : sheets) sheet_cells::ExpectCellsInsideAndApart(sheet);
 }
 

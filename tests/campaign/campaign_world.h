@@ -86,8 +86,8 @@ class CampaignWorld : public ::testing::Test {
     wc.hbrBackground = gdi::GetStockObject(gdi::BLACK_BRUSH);
     wc.lpszClassName = "CampaignTestFrame";
     win::RegisterClass(wc);
-    frame_ = win::CreateWindow("CampaignTestFrame", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0, desktop.cx,
-                               desktop.cy, nullptr, nullptr, nullptr, nullptr);
+    frame_ = win::CreateWindow("CampaignTestFrame", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                               desktop.cx, desktop.cy, nullptr, nullptr, nullptr, nullptr);
     SetFrameWindow(frame_);
     char palette[kPathBytes];
     LoadGamePalette(frame_, MakeProgramPath("palette.mbm", palette));
@@ -140,7 +140,8 @@ class CampaignWorld : public ::testing::Test {
 
   std::unique_ptr<GameBlocks> blocks_;
   std::shared_ptr<Steps> steps_;
-  std::shared_ptr<talk_test::CampaignAnswers> answers_ = std::make_shared<talk_test::CampaignAnswers>();
+  std::shared_ptr<talk_test::CampaignAnswers> answers_ =
+      std::make_shared<talk_test::CampaignAnswers>();
   win::Hwnd frame_ = nullptr;
 };
 

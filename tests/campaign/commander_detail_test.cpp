@@ -41,7 +41,8 @@ class CommanderDetailTest : public CampaignScreenWorld {
     return n;
   }
   void ThenClose() {
-    ThenIn(CommanderDetailDlgProc, [](win::Hwnd d) { ClickIn(d, kDetailCloseX + 10, kDetailCloseY + 10); });
+    ThenIn(CommanderDetailDlgProc,
+           [](win::Hwnd d) { ClickIn(d, kDetailCloseX + 10, kDetailCloseY + 10); });
   }
 };
 
@@ -82,7 +83,8 @@ TEST_F(CommanderDetailTest, ThePageDrawsEachTroopsMapIconInItsPlace) {
   int changed = 0;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 40; ++x)
-      changed += *page.GetPixelAddress(eighth.x + x, eighth.y + y) != *fresh.GetPixelAddress(eighth.x + x, eighth.y + y);
+      changed += *page.GetPixelAddress(eighth.x + x, eighth.y + y) !=
+                 *fresh.GetPixelAddress(eighth.x + x, eighth.y + y);
   EXPECT_EQ(changed, 0);
 }
 
@@ -112,7 +114,8 @@ TEST_F(CommanderDetailTest, ASecondDetailAskedFromATroopsDetailIsRefused) {
   EXPECT_EQ(texts[0], "軍団長詳細情報はすでに開かれています");
   EXPECT_FALSE(IsCommanderDetailOpen());
   int details = 0;
-  for (const win::DialogCall& call : win::DialogLog()) details += call.proc == CommanderDetailDlgProc;
+  for (const win::DialogCall& call : win::DialogLog())
+    details += call.proc == CommanderDetailDlgProc;
   EXPECT_EQ(details, 1) << "the refused one made no dialog";
 }
 
@@ -167,7 +170,8 @@ TEST_F(CommanderDetailTest, ATroopIconOpensItsTroopDetail) {
   EXPECT_EQ(subject, first);
 }
 
-class CommanderDetailSizesTest : public CommanderDetailTest, public ::testing::WithParamInterface<win::Size> {
+class CommanderDetailSizesTest : public CommanderDetailTest,
+                                 public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override { StartAt(GetParam()); }
 };
@@ -187,17 +191,19 @@ TEST_P(CommanderDetailSizesTest, ThePageWithItsBiorhythmAndSevenIconsLiesCentred
     EXPECT_EQ(r.top, Centred(640, 480).y);
     const gdi::Surface shot = win::CaptureDesktop();
     const gdi::ColorRef style8 = gdi::Rgb(192, 220, 192);
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 316, r.top + 20, r.left + 610, r.top + 40}, style8, 10, 24))
+    EXPECT_TRUE(
+        golden::HasInk(shot, {r.left + 316, r.top + 20, r.left + 610, r.top + 40}, style8, 10, 24))
         << "the corps name";
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 264, r.top + 248, r.left + 556, r.top + 266}, style8, 10, 24))
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 264, r.top + 248, r.left + 556, r.top + 266}, style8,
+                               10, 24))
         << "the hovered troop's name and level";
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 36, r.top + 355, r.left + 152, r.top + 440}, gdi::Rgb(255, 0, 0), 10,
-                               40))
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 36, r.top + 355, r.left + 152, r.top + 440},
+                               gdi::Rgb(255, 0, 0), 10, 40))
         << "the biorhythm's physical cycle";
     if (golden_size) {
-      EXPECT_TRUE(golden::MatchesGolden(shot, r, "commander_detail",
-                                        {{310, 14, 614, 42}, {350, 42, 572, 72}, {262, 98, 570, 224},
-                                         {262, 244, 560, 268}}));
+      EXPECT_TRUE(golden::MatchesGolden(
+          shot, r, "commander_detail",
+          {{310, 14, 614, 42}, {350, 42, 572, 72}, {262, 98, 570, 224}, {262, 244, 560, 268}}));
     }
   });
   ThenClose();
@@ -205,7 +211,8 @@ TEST_P(CommanderDetailSizesTest, ThePageWithItsBiorhythmAndSevenIconsLiesCentred
   EXPECT_TRUE(StepsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, CommanderDetailSizesTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Desktops, CommanderDetailSizesTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace commander_detail_test_cases
 }  // namespace campaign_test

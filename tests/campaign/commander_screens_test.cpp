@@ -46,7 +46,8 @@ class CommanderScreensTest : public CampaignScreenWorld {
     return country;
   }
   static void SetControl(int c, int control) {
-    GetCountryBlock()[CountryRecord::kSize * c + CountryRecord::kControl] = static_cast<uint8_t>(control);
+    GetCountryBlock()[CountryRecord::kSize * c + CountryRecord::kControl] =
+        static_cast<uint8_t>(control);
   }
   static void SetSortie(int a, int b, int c) {
     SetSortieCommander(0, a);
@@ -57,7 +58,8 @@ class CommanderScreensTest : public CampaignScreenWorld {
     for (int s = 0; s < 3; ++s) CountryRow(c).SetCorpsSlot(s, 255);
   }
   static std::vector<int> CorpsSlots(int c) {
-    return {CountryRow(c).GetCorpsSlot(0), CountryRow(c).GetCorpsSlot(1), CountryRow(c).GetCorpsSlot(2)};
+    return {CountryRow(c).GetCorpsSlot(0), CountryRow(c).GetCorpsSlot(1),
+            CountryRow(c).GetCorpsSlot(2)};
   }
   // The HQs of a country, by building row.
   static std::vector<int> Hqs(int country) {
@@ -97,7 +99,8 @@ class CommanderScreensTest : public CampaignScreenWorld {
       ThenIn(proc, [p](win::Hwnd d) {
         const win::Point at = OnScreen(d, p.x, p.y);
         ApartFromLastPress(at);
-        win::headless::Click(at.x, at.y, p.right ? win::input::Button::kRight : win::input::Button::kLeft);
+        win::headless::Click(at.x, at.y,
+                             p.right ? win::input::Button::kRight : win::input::Button::kLeft);
       });
     }
   }
@@ -125,14 +128,38 @@ TEST_F(CommanderScreensTest, TheDeploymentHandsAtMostTwoToEachSideAndRightClickC
     int prefilled = 255;  // country 1's corps slots before
   };
   const Case cases[] = {
-      {"a third commander stays in the pool", {Pool(0), Pool(1), Pool(2), kConfirm}, 1, {0, 1, 255}, {255, 255, 255}},
-      {"two to each side", {Pool(0), Tab(2), Pool(1), Pool(2), kConfirm}, 1, {0, 255, 255}, {1, 2, 255}},
+      {"a third commander stays in the pool",
+       {Pool(0), Pool(1), Pool(2), kConfirm},
+       1,
+       {0, 1, 255},
+       {255, 255, 255}},
+      {"two to each side",
+       {Pool(0), Tab(2), Pool(1), Pool(2), kConfirm},
+       1,
+       {0, 255, 255},
+       {1, 2, 255}},
       {"one taken back goes to its own pool place",
-       {Pool(0), Pool(1), Lower(0), Pool(2), Pool(0), kConfirm}, 1, {2, 1, 255}, {255, 255, 255}},
-      {"a tab of a computer side selects nothing", {Tab(3), Pool(2), kConfirm}, 1, {2, 255, 255}, {255, 255, 255}},
-      {"the right button confirms with 255", {Pool(1), Tab(2), Pool(0), kRight}, 255, {1, 255, 255}, {0, 255, 255}},
+       {Pool(0), Pool(1), Lower(0), Pool(2), Pool(0), kConfirm},
+       1,
+       {2, 1, 255},
+       {255, 255, 255}},
+      {"a tab of a computer side selects nothing",
+       {Tab(3), Pool(2), kConfirm},
+       1,
+       {2, 255, 255},
+       {255, 255, 255}},
+      {"the right button confirms with 255",
+       {Pool(1), Tab(2), Pool(0), kRight},
+       255,
+       {1, 255, 255},
+       {0, 255, 255}},
       {"cancel hands nobody out", {Pool(0), Pool(1), kCancel}, 0, {255, 255, 255}, {255, 255, 255}},
-      {"a side without a free corps slot loses its share", {Pool(0), kConfirm}, 1, {7, 8, 9}, {255, 255, 255}, 7},
+      {"a side without a free corps slot loses its share",
+       {Pool(0), kConfirm},
+       1,
+       {7, 8, 9},
+       {255, 255, 255},
+       7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -174,8 +201,10 @@ TEST_F(CommanderScreensTest, TheOwnerIsTestedBeforeTheBuildingAndATakenSiteIsRef
   const Case cases[] = {
       {"another country's building", other, nullptr},
       {"a hex of nobody without a building", nobody, nullptr},
-      {"country 1's hex without a building", unregistered, "指定された場所は建物として登録されていません。"},
-      {"a site that has its commander", HexOf(hqs[0]), "指定された場所は既に軍団長が配置されています。"},
+      {"country 1's hex without a building", unregistered,
+       "指定された場所は建物として登録されていません。"},
+      {"a site that has its commander", HexOf(hqs[0]),
+       "指定された場所は既に軍団長が配置されています。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -211,8 +240,18 @@ TEST_F(CommanderScreensTest, EachSiteTakesOneCommanderAndTheLastEndsTheSetUp) {
   const Case cases[] = {
       {"cancelled", 0, {Pool(0), kCancel}, 1, 255, {0, 255, 2}},
       {"the right button ends without placing", 0, {Pool(2), kRight}, 1, 255, {0, 255, 2}},
-      {"taken back, then the other one", 0, {Pool(0), Lower(0), Pool(2), kConfirm}, 1, 2, {0, 255, 255}},
-      {"the last one: a second pick finds the site taken", 1, {Pool(0), Pool(0), kConfirm}, 2, 0, {255, 255, 255}},
+      {"taken back, then the other one",
+       0,
+       {Pool(0), Lower(0), Pool(2), kConfirm},
+       1,
+       2,
+       {0, 255, 255}},
+      {"the last one: a second pick finds the site taken",
+       1,
+       {Pool(0), Pool(0), kConfirm},
+       2,
+       0,
+       {255, 255, 255}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -220,7 +259,9 @@ TEST_F(CommanderScreensTest, EachSiteTakesOneCommanderAndTheLastEndsTheSetUp) {
     EXPECT_EQ(PlaceCommanderAtSite(frame_, HexOf(hqs[c.hq])), c.result);
     EXPECT_TRUE(StepsDone());
     EXPECT_EQ(BuildingRow(hqs[c.hq]).GetCommanderSlot(0), c.placed);
-    EXPECT_EQ((std::vector<int>{GetSortieCommander(0), GetSortieCommander(1), GetSortieCommander(2)}), c.sortie);
+    EXPECT_EQ(
+        (std::vector<int>{GetSortieCommander(0), GetSortieCommander(1), GetSortieCommander(2)}),
+        c.sortie);
     // While commanders remain, every unmanned HQ of country 1 is marked, and no manned one.
     if (c.result == 1) {
       for (int i : hqs) {
@@ -293,7 +334,8 @@ TEST_F(CommanderScreensTest, UnmannedHqsOfCountryOneBecomeCitiesOnlyOnceEverySor
       EXPECT_EQ(BuildingRow(mine[i]).GetKind(), c.unmanned_kind);
       EXPECT_EQ(HexAt(BuildingRow(mine[i]).GetPosition()).GetBuildingKind(), c.unmanned_kind);
     }
-    EXPECT_EQ(BuildingRow(theirs[0]).GetKind(), BUILDING_HEADQUARTERS) << "another country's HQ stays";
+    EXPECT_EQ(BuildingRow(theirs[0]).GetKind(), BUILDING_HEADQUARTERS)
+        << "another country's HQ stays";
   }
 }
 
@@ -313,12 +355,24 @@ TEST_F(CommanderScreensTest, AMissingBackgroundIsNamedOnceAndTheScreenStillClose
     int result;
   };
   const Case cases[] = {
-      {"seldis.bmp", DeployCommandersDlgProc, [](win::Hwnd f, int) { return ShowDeployCommanders(f); }, {420, 360},
-       kConfirm, 1},
-      {"selsiteF.bmp", SiteCommanderDlgProc, [](win::Hwnd f, int b) { return PlaceCommanderAtSite(f, HexOf(b)); },
-       {420, 360}, kCancel, 1},
-      {"detail1.bmp", CommanderDetailDlgProc, [](win::Hwnd f, int) { return ShowCommanderDetail(f, 0); }, {640, 480},
-       {kDetailCloseX + 10, kDetailCloseY + 10}, 1},
+      {"seldis.bmp",
+       DeployCommandersDlgProc,
+       [](win::Hwnd f, int) { return ShowDeployCommanders(f); },
+       {420, 360},
+       kConfirm,
+       1},
+      {"selsiteF.bmp",
+       SiteCommanderDlgProc,
+       [](win::Hwnd f, int b) { return PlaceCommanderAtSite(f, HexOf(b)); },
+       {420, 360},
+       kCancel,
+       1},
+      {"detail1.bmp",
+       CommanderDetailDlgProc,
+       [](win::Hwnd f, int) { return ShowCommanderDetail(f, 0); },
+       {640, 480},
+       {kDetailCloseX + 10, kDetailCloseY + 10},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -352,7 +406,8 @@ TEST_F(CommanderScreensTest, AMissingBackgroundIsNamedOnceAndTheScreenStillClose
 
 // The two screens at the three desktop sizes: centred inside the desktop, with the pool, the
 // lower row, the tabs and the buttons where the player clicks; golden at 1024 x 768.
-class CommanderScreenSizesTest : public CommanderScreensTest, public ::testing::WithParamInterface<win::Size> {
+class CommanderScreenSizesTest : public CommanderScreensTest,
+                                 public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override { StartAt(GetParam()); }
 };
@@ -374,10 +429,11 @@ TEST_P(CommanderScreenSizesTest, TheDeploymentAndSiteScreensLieCentredOnTheDeskt
     EXPECT_EQ(r.left, centred.x);
     EXPECT_EQ(r.top, centred.y);
     const gdi::Surface shot = win::CaptureDesktop();
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 26, r.top + 16, r.left + 300, r.top + 36}, gdi::Rgb(255, 255, 255), 20, 16))
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 26, r.top + 16, r.left + 300, r.top + 36},
+                               gdi::Rgb(255, 255, 255), 20, 16))
         << "the prompt";
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 234, r.top + 226, r.left + 330, r.top + 242}, gdi::Rgb(255, 255, 255),
-                               10, 16))
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 234, r.top + 226, r.left + 330, r.top + 242},
+                               gdi::Rgb(255, 255, 255), 10, 16))
         << "the selected side's name";
     if (golden_size) {
       EXPECT_TRUE(golden::MatchesGolden(shot, r, "commander_deployment",
@@ -406,14 +462,16 @@ TEST_P(CommanderScreenSizesTest, TheDeploymentAndSiteScreensLieCentredOnTheDeskt
     EXPECT_EQ(r.left, centred.x);
     EXPECT_EQ(r.top, centred.y);
     const gdi::Surface shot = win::CaptureDesktop();
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 26, r.top + 18, r.left + 300, r.top + 36}, gdi::Rgb(255, 255, 255), 20, 16))
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 26, r.top + 18, r.left + 300, r.top + 36},
+                               gdi::Rgb(255, 255, 255), 20, 16))
         << "the prompt";
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 146, r.top + 256, r.left + 300, r.top + 350}, gdi::Rgb(255, 255, 255), 40,
-                               16))
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 146, r.top + 256, r.left + 300, r.top + 350},
+                               gdi::Rgb(255, 255, 255), 40, 16))
         << "the corps information";
     if (golden_size) {
-      EXPECT_TRUE(golden::MatchesGolden(shot, r, "commander_site",
-                                        {{24, 16, 300, 38}, {108, 222, 320, 244}, {144, 254, 330, 350}}));
+      EXPECT_TRUE(
+          golden::MatchesGolden(shot, r, "commander_site",
+                                {{24, 16, 300, 38}, {108, 222, 320, 244}, {144, 254, 330, 350}}));
     }
     ClickIn(d, kConfirm.x, kConfirm.y);
   });
@@ -422,7 +480,8 @@ TEST_P(CommanderScreenSizesTest, TheDeploymentAndSiteScreensLieCentredOnTheDeskt
   EXPECT_EQ(BuildingRow(hqs[0]).GetCommanderSlot(0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, CommanderScreenSizesTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Desktops, CommanderScreenSizesTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace commander_screens_test_cases
 }  // namespace campaign_test

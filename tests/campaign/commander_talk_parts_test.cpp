@@ -27,18 +27,21 @@ class CommanderPartsTest : public CampaignWorld {
  protected:
   static uint8_t* CommanderRow(int n) { return GetCommanderBlock() + n * CommanderRecord::kSize; }
   static void SetLevelSkill(int commander, int row, int skill) {
-    uint8_t* r = CommanderRow(commander) + CommanderRecord::kLevelRows + row * CommanderLevelRow::kSize;
+    uint8_t* r =
+        CommanderRow(commander) + CommanderRecord::kLevelRows + row * CommanderLevelRow::kSize;
     r[CommanderLevelRow::kSkill] = static_cast<uint8_t>(skill);
   }
   static void MakeSkill(int id, const char* name, const char* description) {
     uint8_t* s = GetSkillBlock() + SpecialSkillRecord::kSize * static_cast<size_t>(id);
     s[SpecialSkillRecord::kDuration] = static_cast<uint8_t>(SKILL_PERMANENT);
     model::SetText(s, SpecialSkillRecord::kName, SpecialSkillRecord::kNameLen, name);
-    model::SetText(s, SpecialSkillRecord::kDescription, SpecialSkillRecord::kDescriptionLen, description);
+    model::SetText(s, SpecialSkillRecord::kDescription, SpecialSkillRecord::kDescriptionLen,
+                   description);
   }
   // Corps 3 led by commander 7 of face `face` at level 5, with skills at level rows 1 and 3 only.
   void SetUpCorps(int face = 7) {
-    for (int row = 0; row < CommanderLevelRow::kCount; ++row) SetLevelSkill(7, row, Commander::kNoSkill);
+    for (int row = 0; row < CommanderLevelRow::kCount; ++row)
+      SetLevelSkill(7, row, Commander::kNoSkill);
     MakeSkill(20, "Skill A", "first description");
     MakeSkill(21, "Skill B", "second description");
     SetLevelSkill(7, 1, 20);
@@ -60,12 +63,14 @@ TEST_F(CommanderPartsTest, TheMarkedSkillCountsTheDrawnNamesOnly) {
     const char* description;
     int skill;
   };
-  const Case cases[] = {{0, "first description", 20}, {1, "second description", 21}, {2, "", 255}, {-1, "", 255}};
+  const Case cases[] = {
+      {0, "first description", 20}, {1, "second description", 21}, {2, "", 255}, {-1, "", 255}};
   for (const Case& c : cases) {
     std::unique_ptr<DibPicture> picture = Blank();
     ASSERT_NE(picture, nullptr);
     uint8_t skill = 0;
-    const char* d = DrawSkillListWithMark(frame_, picture.get(), 100, 100, 300, 20, 12, 2, 3, c.marked, &skill);
+    const char* d =
+        DrawSkillListWithMark(frame_, picture.get(), 100, 100, 300, 20, 12, 2, 3, c.marked, &skill);
     ASSERT_NE(d, nullptr) << c.marked;
     EXPECT_STREQ(d, c.description) << c.marked;
     EXPECT_EQ(skill, c.skill) << c.marked;
@@ -90,7 +95,8 @@ TEST_F(CommanderPartsTest, TwoColumnsPutTheSecondNameBesideTheFirstUnderItsMark)
 TEST_F(CommanderPartsTest, CorpsNoneDrawsNothingAndAnswersNull) {
   std::unique_ptr<DibPicture> picture = Blank();
   uint8_t skill = 0;
-  EXPECT_EQ(DrawSkillListWithMark(frame_, picture.get(), 100, 100, 300, 20, 12, 2, 255, 0, &skill), nullptr);
+  EXPECT_EQ(DrawSkillListWithMark(frame_, picture.get(), 100, 100, 300, 20, 12, 2, 255, 0, &skill),
+            nullptr);
   EXPECT_EQ(skill, 255);
   for (int y = 80; y < 140; ++y)
     for (int x = 80; x < 420; ++x) ASSERT_EQ(*picture->GetPixelAddress(x, y), 0) << x << "," << y;
@@ -118,7 +124,8 @@ TEST(TalkFaces, FacesFiftyAndFiftySixBorrowTheirPictures) {
   struct Case {
     int face, portrait, mouth, eyes;
   };
-  for (const Case& c : {Case{1, 1, 1, 1}, Case{50, 1, 51, 1}, Case{56, 19, 56, 57}, Case{57, 57, 57, 57}}) {
+  for (const Case& c :
+       {Case{1, 1, 1, 1}, Case{50, 1, 51, 1}, Case{56, 19, 56, 57}, Case{57, 57, 57, 57}}) {
     const FacePictures p = FacePicturesOf(c.face);
     EXPECT_EQ(p.portrait, c.portrait) << c.face;
     EXPECT_EQ(p.mouth, c.mouth) << c.face;

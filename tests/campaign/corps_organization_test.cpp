@@ -76,7 +76,8 @@ class CorpsOrganizationTest : public CampaignScreenWorld {
     std::vector<uint16_t> out;
     Troop t;
     for (int i = 0; i < kTroopCount; ++i)
-      if (t.Attach(i) && t.GetWeaponId() != 0xFFFF && t.GetCorps() == corps) out.push_back(static_cast<uint16_t>(i));
+      if (t.Attach(i) && t.GetWeaponId() != 0xFFFF && t.GetCorps() == corps)
+        out.push_back(static_cast<uint16_t>(i));
     return out;
   }
   // Yes in the organisation's own confirmation.
@@ -125,12 +126,8 @@ TEST_F(CorpsOrganizationTest, MovesAndExchangesFollowTheTwentyTroopLimit) {
     EXPECT_EQ(MoveOrExchangeTroops(nullptr, left, right, 0, 1, &message), c.result);
     EXPECT_EQ(message, c.message);
     const bool moved = c.result == 1;
-    if (c.left) {
-      EXPECT_EQ(CorpsOf(left), moved ? 1 : 0);
-    }
-    if (c.right) {
-      EXPECT_EQ(CorpsOf(right), moved ? 0 : 1);
-    }
+    if (c.left) { EXPECT_EQ(CorpsOf(left), moved ? 1 : 0); }
+    if (c.right) { EXPECT_EQ(CorpsOf(right), moved ? 0 : 1); }
     // An exchange leaves the counts as they were.
     if (c.left && c.right) {
       EXPECT_EQ(CountUndeployedTroops(kStoredArmy, 0), 20);
@@ -145,11 +142,13 @@ struct SearchCase {
 
 TEST_F(CorpsOrganizationTest, FindUserCorpsSearchesOnFromTheStartAndWrapsRound) {
   const SearchCase cases[] = {
-      {0, kNoCorps, 2, 0}, {0, 0, 0, 1}, {0, 1, 2, 0}, {1, 1, 0, 2}, {2, kNoCorps, 0, 0},
-      {2, 0, 0, 1},        {5, kNoCorps, 2, 0}, {5, kNoCorps, 0, 0}, {59, kNoCorps, 0, 0},
+      {0, kNoCorps, 2, 0}, {0, 0, 0, 1},        {0, 1, 2, 0},
+      {1, 1, 0, 2},        {2, kNoCorps, 0, 0}, {2, 0, 0, 1},
+      {5, kNoCorps, 2, 0}, {5, kNoCorps, 0, 0}, {59, kNoCorps, 0, 0},
   };
   for (const SearchCase& c : cases)
-    EXPECT_EQ(FindUserCorps(nullptr, c.start, c.skipped, c.mode), c.found) << c.start << " " << c.skipped << " " << c.mode;
+    EXPECT_EQ(FindUserCorps(nullptr, c.start, c.skipped, c.mode), c.found)
+        << c.start << " " << c.skipped << " " << c.mode;
   // With corps 0 alone the player's, a search past it comes back to the start.
   Corps corps;
   for (int i : {1, 2}) {
@@ -167,13 +166,15 @@ struct HitCase {
 
 TEST_F(CorpsOrganizationTest, ThePickerChoosesOnlyUserRowsThatAreNotExcluded) {
   const HitCase cases[] = {
-      {0, 0, kNoCorps, 0},     {183, 47, kNoCorps, 1}, {10, 48, kNoCorps, 2},   {10, 48, 2, kNoCorps},
-      {10, 30, 1, kNoCorps},   {10, 30, 0, 1},          {10, 80, kNoCorps, kNoCorps},  // corps 3 is not the player's
-      {184, 10, kNoCorps, kNoCorps}, {-1, 10, kNoCorps, kNoCorps}, {10, -1, kNoCorps, kNoCorps},
+      {0, 0, kNoCorps, 0},           {183, 47, kNoCorps, 1},        {10, 48, kNoCorps, 2},
+      {10, 48, 2, kNoCorps},         {10, 30, 1, kNoCorps},         {10, 30, 0, 1},
+      {10, 80, kNoCorps, kNoCorps},  // corps 3 is not the player's
+      {184, 10, kNoCorps, kNoCorps}, {-1, 10, kNoCorps, kNoCorps},  {10, -1, kNoCorps, kNoCorps},
       {10, 216, kNoCorps, kNoCorps}, {10, 215, kNoCorps, kNoCorps},
   };
   for (const HitCase& c : cases)
-    EXPECT_EQ(CorpsPickerHitTest({c.x, c.y}, c.excluded), c.corps) << c.x << "," << c.y << " excluding " << c.excluded;
+    EXPECT_EQ(CorpsPickerHitTest({c.x, c.y}, c.excluded), c.corps)
+        << c.x << "," << c.y << " excluding " << c.excluded;
 }
 
 TEST_F(CorpsOrganizationTest, WithOneUserCorpsItSaysSoAndOpensNothing) {
@@ -185,12 +186,14 @@ TEST_F(CorpsOrganizationTest, WithOneUserCorpsItSaysSoAndOpensNothing) {
   GameImage().Pack();
   ASSERT_EQ(CampaignCarryOver().CountStoredCorps(), 1);
   const auto before = TroopTable();
-  ThenIn(MessageBoxDialogProc, [](win::Hwnd box) { ClickIn(box, kMessageButtonX + 20, kMessageButtonY + 10); });
+  ThenIn(MessageBoxDialogProc,
+         [](win::Hwnd box) { ClickIn(box, kMessageButtonX + 20, kMessageButtonY + 10); });
   EXPECT_EQ(ShowCorpsOrganization(frame_), 0);
   EXPECT_TRUE(StepsDone());
   const auto boxes = dialog_log::Of(MessageBoxDialogProc);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_STREQ(reinterpret_cast<const char*>(boxes[0].param), "ユーザに登録されている軍団長の数が１人以下です。");
+  EXPECT_STREQ(reinterpret_cast<const char*>(boxes[0].param),
+               "ユーザに登録されている軍団長の数が１人以下です。");
   EXPECT_EQ(dialog_log::Count(CorpsOrganizationDlgProc), 0);
   EXPECT_EQ(TroopTable(), before);
 }
@@ -203,9 +206,8 @@ TEST_F(CorpsOrganizationTest, MovesAndAnExchangeAreKeptByExecute) {
   CollectCorpsTroops(0, COLLECT_CLASS_ASCENDING);
   const uint16_t first = static_cast<uint16_t>(CollectedTroopAt(0));
   const uint16_t second = static_cast<uint16_t>(CollectedTroopAt(1));
-  ThenIn(CorpsOrganizationDlgProc, [](win::Hwnd d) {
-    ClickIn(d, kToRight.left + 10, kToRight.top + 30);
-  });
+  ThenIn(CorpsOrganizationDlgProc,
+         [](win::Hwnd d) { ClickIn(d, kToRight.left + 10, kToRight.top + 30); });
   ThenIn(CorpsOrganizationDlgProc, [first](win::Hwnd) { EXPECT_EQ(CorpsOf(first), 1); });
   // Now the moved troop is the right panel's selection and the left one selects its new first
   // troop: an exchange swaps those two.
@@ -284,7 +286,8 @@ TEST_F(CorpsOrganizationTest, TheSwitchOpensThePickerAndTheChosenCorpsFillsThePa
     ClickIn(picker, 20, 10);
   });
   ThenClick(kRightSwitch.left + 20, kRightSwitch.top + 10);
-  ThenIn(CorpsPickerDlgProc, [](win::Hwnd picker) { ClickIn(picker, 20, 2 * kCorpsPickerRowHeight + 10); });
+  ThenIn(CorpsPickerDlgProc,
+         [](win::Hwnd picker) { ClickIn(picker, 20, 2 * kCorpsPickerRowHeight + 10); });
   // The right panel now shows corps 2: its first troop goes left.
   std::vector<uint16_t> corps2;
   ThenIn(CorpsOrganizationDlgProc, [&corps2](win::Hwnd d) {
@@ -368,8 +371,9 @@ TEST_F(CorpsOrganizationTest, WithoutItsBackgroundTheScreenTakesTheFullSizeAndNa
     if (visit == 0)
       ThenIn(MessageBoxDialogProc, [](win::Hwnd box) {
         // The text lives while its box is up.
-        EXPECT_STREQ(reinterpret_cast<const char*>(dialog_log::Of(MessageBoxDialogProc).at(0).param),
-                     "op1_6.mbm が読めません。");
+        EXPECT_STREQ(
+            reinterpret_cast<const char*>(dialog_log::Of(MessageBoxDialogProc).at(0).param),
+            "op1_6.mbm が読めません。");
         ClickIn(box, kMessageButtonX + 20, kMessageButtonY + 10);
       });
     ThenIn(CorpsOrganizationDlgProc, [](win::Hwnd d) {
@@ -437,8 +441,10 @@ TEST_F(CorpsOrganizationTest, TheCampaignWindowRunsTheScreenAndGoesBackToTheHead
   win::Message m;
   bool menu_asked = false;
   for (int i = 0; i < 20 && !menu_asked; ++i) {
-    if (win::PeekMessage(&m, bk, UM_BK_HQ_MENU, UM_BK_HQ_MENU, win::PM_REMOVE)) menu_asked = true;
-    else if (win::PeekMessage(&m, bk, 0, 0, win::PM_REMOVE)) win::DispatchMessage(&m);
+    if (win::PeekMessage(&m, bk, UM_BK_HQ_MENU, UM_BK_HQ_MENU, win::PM_REMOVE))
+      menu_asked = true;
+    else if (win::PeekMessage(&m, bk, 0, 0, win::PM_REMOVE))
+      win::DispatchMessage(&m);
   }
   EXPECT_TRUE(menu_asked);
   EXPECT_TRUE(StepsDone());

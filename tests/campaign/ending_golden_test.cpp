@@ -23,7 +23,8 @@ constexpr int kCreditsGoneTick = 1 + 7 * 169 + 170;
 constexpr gdi::ColorRef kLabelInk = gdi::Rgb(255, 204, 0);  // "end.mbm"'s letters
 constexpr gdi::ColorRef kCreditInk = gdi::Rgb(255, 255, 255);
 
-class EndingGoldenTest : public CampaignScreenWorld, public ::testing::WithParamInterface<win::Size> {
+class EndingGoldenTest : public CampaignScreenWorld,
+                         public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override {
     StartAt(GetParam());
@@ -51,9 +52,11 @@ TEST_P(EndingGoldenTest, TheFirstTickAndTheLabelOverTheWholePicture) {
   win::headless::RunFor(start + kTickMs * kLabelDoneTick + kTickMs / 2 - os::NowMilliseconds());
   ASSERT_TRUE(win::IsWindow(ending));
   shot = win::CaptureDesktop();
-  EXPECT_TRUE(golden::HasInk(shot, {r.left + 200, r.top + 200, r.left + 440, r.top + 236}, kLabelInk, 0, 1000))
+  EXPECT_TRUE(golden::HasInk(shot, {r.left + 200, r.top + 200, r.left + 440, r.top + 236},
+                             kLabelInk, 0, 1000))
       << "the label";
-  EXPECT_TRUE(golden::HasInk(shot, {r.left + 320, r.top + 240, r.right, r.bottom}, kCreditInk, 0, 400))
+  EXPECT_TRUE(
+      golden::HasInk(shot, {r.left + 320, r.top + 240, r.right, r.bottom}, kCreditInk, 0, 400))
       << "the credit lines under the label";
   // Once the last credit line has scrolled away: the label over the whole picture.
   win::headless::RunFor(start + kTickMs * kCreditsGoneTick + kTickMs / 2 - os::NowMilliseconds());
@@ -65,7 +68,8 @@ TEST_P(EndingGoldenTest, TheFirstTickAndTheLabelOverTheWholePicture) {
       << "no credit line left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, EndingGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Desktops, EndingGoldenTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace ending_golden_test_cases
 }  // namespace campaign_test

@@ -34,7 +34,10 @@ TEST(EndingChoice, TheHighestLevelThenMoreKillsThenTheLowerCorps) {
   } cases[] = {
       {"one best level", {1, 2, 9, 3, 0, 0, 0, 0, 0}, {50, 50, 0, 50, 0, 0, 0, 0, 0}, 3},
       {"a tie on level: more kills", {4, 7, 1, 7, 0, 0, 0, 0, 0}, {0, 10, 0, 11, 0, 0, 0, 0, 0}, 4},
-      {"a tie on both: the lower corps", {0, 0, 0, 0, 5, 0, 0, 0, 5}, {0, 0, 0, 0, 8, 0, 0, 0, 8}, 5},
+      {"a tie on both: the lower corps",
+       {0, 0, 0, 0, 5, 0, 0, 0, 5},
+       {0, 0, 0, 0, 8, 0, 0, 0, 8},
+       5},
       {"nothing at all: corps 0", {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
       {"the last corps", {1, 1, 1, 1, 1, 1, 1, 1, 2}, {9, 9, 9, 9, 9, 9, 9, 9, 0}, 9},
   };
@@ -49,8 +52,9 @@ TEST(EndingZoom, EachEndingKeepsItsCornerAndTheWholePictureIsReachedAndKept) {
   struct Case {
     int ending;
     bool right, bottom;
-  } cases[] = {{1, false, false}, {2, true, false}, {3, false, true}, {4, false, true}, {5, true, true},
-               {6, false, true},  {7, true, false}, {8, true, false}, {9, true, true},  {0, true, true}};
+  } cases[] = {{1, false, false}, {2, true, false}, {3, false, true}, {4, false, true},
+               {5, true, true},   {6, false, true}, {7, true, false}, {8, true, false},
+               {9, true, true},   {0, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ending);
     const win::Point start = EndingStart(c.ending >= 1 && c.ending <= 9 ? c.ending : 5);
@@ -64,8 +68,10 @@ TEST(EndingZoom, EachEndingKeepsItsCornerAndTheWholePictureIsReachedAndKept) {
       ASSERT_GE(top, 0);
       ASSERT_LE(left + width, kEndingWidth);
       ASSERT_LE(top + height, kEndingHeight);
-      ASSERT_EQ(c.right ? left + width : left, c.right ? right : 0) << "the fixed left or right edge stays";
-      ASSERT_EQ(c.bottom ? top + height : top, c.bottom ? bottom : 0) << "the fixed top or bottom edge stays";
+      ASSERT_EQ(c.right ? left + width : left, c.right ? right : 0)
+          << "the fixed left or right edge stays";
+      ASSERT_EQ(c.bottom ? top + height : top, c.bottom ? bottom : 0)
+          << "the fixed top or bottom edge stays";
       if (step == 383) {
         EXPECT_EQ(width, kEndingWidth) << "384 steps show the whole width";
         EXPECT_EQ(height, kEndingHeight);

@@ -39,8 +39,9 @@ class FlowStagesTest : public StrengthenWorld {
     // The notices the campaign's events bring up are clicked away as well.
     std::shared_ptr<flow_test::Steps> steps = steps_;
     std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
-    win::headless::SetIdleScript(
-        [steps, answers] { return steps->RunNext() || answers->Step() || dialog_log::ClickAwayANotice(); });
+    win::headless::SetIdleScript([steps, answers] {
+      return steps->RunNext() || answers->Step() || dialog_log::ClickAwayANotice();
+    });
   }
   static int VisibleDialogs() {
     int n = 0;
@@ -57,7 +58,8 @@ class FlowStagesTest : public StrengthenWorld {
     bool posted_taken = false;
     for (int i = 0; i < 200 && win::IsWindow(bk); ++i) {
       if (!win::PeekMessage(&m, bk, 0, 0, win::PM_REMOVE)) continue;
-      const bool stage = (m.message >= UM_BK_HQ_MENU && m.message <= UM_BK_REEQUIP) || m.message == UM_BK_FINAL_MAPS;
+      const bool stage = (m.message >= UM_BK_HQ_MENU && m.message <= UM_BK_REEQUIP) ||
+                         m.message == UM_BK_FINAL_MAPS;
       if (stage && posted_taken) return m.message;
       posted_taken = posted_taken || m.message == message;
       win::DispatchMessage(&m);
@@ -78,7 +80,8 @@ class FlowStagesTest : public StrengthenWorld {
 // Each stage opens its tab; a tab chosen on the bar opens once that tab has ended (one tab on
 // show, none left open beneath), its owner the campaign window; the end, confirmed, ends the
 // visit, and the stage asks for the headquarters menu.
-TEST_F(FlowStagesTest, TheModificationAndReequipmentStagesSwitchTabsOneAtATimeThenAskForTheHeadquartersMenu) {
+TEST_F(FlowStagesTest,
+       TheModificationAndReequipmentStagesSwitchTabsOneAtATimeThenAskForTheHeadquartersMenu) {
   struct Case {
     const char* name;
     win::Msg stage;
@@ -111,7 +114,8 @@ TEST_F(FlowStagesTest, TheModificationAndReequipmentStagesSwitchTabsOneAtATimeTh
     EXPECT_TRUE(RunUntilAsked(bk, UM_BK_HQ_MENU));
     EXPECT_TRUE(StepsDone());
     EXPECT_EQ(shown_with_next, 1);
-    EXPECT_FALSE(first_open) << "the stage's own tab ended before the next opened: the modal depth stays one";
+    EXPECT_FALSE(first_open)
+        << "the stage's own tab ended before the next opened: the modal depth stays one";
     EXPECT_EQ(next_owner, bk);
     EXPECT_EQ(dialog_log::Count(c.first), 1);
     EXPECT_EQ(dialog_log::Count(c.next), 1);
@@ -135,7 +139,9 @@ TEST_F(FlowStagesTest, EachStageMessageAndAnswerGiveTheNextMessage) {
     win::Msg next;
   };
   auto top = [this](int choice) { return [this, choice] { answers_->QueueTopMenu(choice); }; };
-  auto section = [this](int button) { return [this, button] { answers_->QueueSectionMenu(button); }; };
+  auto section = [this](int button) {
+    return [this, button] { answers_->QueueSectionMenu(button); };
+  };
   auto nothing = [] {};
   auto click_in = [this](win::DlgProc proc, int x, int y, std::function<bool(win::Hwnd)> ready) {
     return [this, proc, x, y, ready] {
@@ -148,27 +154,30 @@ TEST_F(FlowStagesTest, EachStageMessageAndAnswerGiveTheNextMessage) {
   };
   auto always = [](win::Hwnd) { return true; };
   const Row rows[] = {
-      {"top menu 1: the selection", UM_BK_TOP_MENU, top(TOP_MENU_OPERATIONS), UM_BK_SELECT_OPERATION},
+      {"top menu 1: the selection", UM_BK_TOP_MENU, top(TOP_MENU_OPERATIONS),
+       UM_BK_SELECT_OPERATION},
       {"top menu 2: the headquarters", UM_BK_TOP_MENU, top(TOP_MENU_HEADQUARTERS), UM_BK_HQ_MENU},
       {"top menu 3: the system menu", UM_BK_TOP_MENU, top(TOP_MENU_SYSTEM), UM_BK_SYSTEM_MENU},
-      {"the system menu closed", UM_BK_SYSTEM_MENU, click_in(SystemMenuDlgProc, 512 + 54, 424 + 18, always),
-       UM_BK_TOP_MENU},
+      {"the system menu closed", UM_BK_SYSTEM_MENU,
+       click_in(SystemMenuDlgProc, 512 + 54, 424 + 18, always), UM_BK_TOP_MENU},
       {"the section menu's return", UM_BK_HQ_MENU, nothing, UM_BK_TOP_MENU},
-      {"the section menu's strengthening", UM_BK_HQ_MENU, section(SECTION_BUTTON_STRENGTHEN), UM_BK_STRENGTHEN},
+      {"the section menu's strengthening", UM_BK_HQ_MENU, section(SECTION_BUTTON_STRENGTHEN),
+       UM_BK_STRENGTHEN},
       {"the strengthening ended", UM_BK_STRENGTHEN, nothing, UM_BK_HQ_MENU},
       {"the section menu's corps", UM_BK_HQ_MENU, section(SECTION_BUTTON_CORPS), UM_BK_CORPS},
       {"the organisation executed", UM_BK_CORPS, nothing, UM_BK_HQ_MENU},
-      {"the selection's return", UM_BK_SELECT_OPERATION, click_in(SelectOperationDlgProc, 560, 430, IsOperationMapLive),
-       UM_BK_TOP_MENU},
+      {"the selection's return", UM_BK_SELECT_OPERATION,
+       click_in(SelectOperationDlgProc, 560, 430, IsOperationMapLive), UM_BK_TOP_MENU},
       {"an operation chosen", UM_BK_SELECT_OPERATION, nothing, UM_BK_BRIEFING},
       {"the briefing's return", UM_BK_BRIEFING, click_in(BriefingDlgProc, 560, 430, IsBriefingIdle),
        UM_BK_SELECT_OPERATION},
       {"chosen again", UM_BK_SELECT_OPERATION, nothing, UM_BK_BRIEFING},
       {"the briefing proceeds", UM_BK_BRIEFING, nothing, UM_BK_APPOINT},
-      {"the appointment's return", UM_BK_APPOINT, click_in(AppointCommandersDlgProc, 560, 430, IsAppointmentReady),
-       UM_BK_BRIEFING},
+      {"the appointment's return", UM_BK_APPOINT,
+       click_in(AppointCommandersDlgProc, 560, 430, IsAppointmentReady), UM_BK_BRIEFING},
       {"the briefing proceeds again", UM_BK_BRIEFING, nothing, UM_BK_APPOINT},
-      {"the three faces refused", UM_BK_APPOINT, [this] { answers_->DeclineNextQuestion(); }, UM_BK_APPOINT},
+      {"the three faces refused", UM_BK_APPOINT, [this] { answers_->DeclineNextQuestion(); },
+       UM_BK_APPOINT},
       {"the three faces confirmed", UM_BK_APPOINT, nothing, UM_BK_START},
   };
   for (const Row& row : rows) {

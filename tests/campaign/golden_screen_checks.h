@@ -25,15 +25,16 @@ inline int LitOutside(const gdi::Surface& shot, const gdi::Rect& inside) {
 
 // A 640 x 480 screen at the centre of the desktop, over BkWindow covering the desktop, with the
 // rest of the desktop black (BkWindow paints its picture at the same offsets as the screen).
-inline ::testing::AssertionResult FullSizeAtBkOffsets(const gdi::Surface& shot, const gdi::Rect& screen) {
+inline ::testing::AssertionResult FullSizeAtBkOffsets(const gdi::Surface& shot,
+                                                      const gdi::Rect& screen) {
   const win::Size desktop = win::GetDesktopSize();
   const int left = desktop.cx > 640 ? (desktop.cx - 640) / 2 : 0;
   const int top = desktop.cy > 480 ? (desktop.cy - 480) / 2 : 0;
   if (screen.left != left || screen.top != top || screen.right - screen.left != 640 ||
       screen.bottom - screen.top != 480)
-    return ::testing::AssertionFailure() << "the screen is at (" << screen.left << ", " << screen.top << ")-("
-                                         << screen.right << ", " << screen.bottom << "), not 640 x 480 at (" << left
-                                         << ", " << top << ")";
+    return ::testing::AssertionFailure()
+           << "the screen is at (" << screen.left << ", " << screen.top << ")-(" << screen.right
+           << ", " << screen.bottom << "), not 640 x 480 at (" << left << ", " << top << ")";
   win::Hwnd bk = GetBkWindow();
   if (bk != nullptr && win::IsWindowVisible(bk)) {
     win::Rect r;

@@ -29,8 +29,8 @@ class ModTechDialogTest : public ModificationWorld {
   void SetUp() override {
     ModificationWorld::SetUp();
     Type(10, "T-8 ｲﾜｵ", 5, 1, {{12, 1}});
-    Tech(1, 5, {9}, 5, 7, "ENGINE", 1, 30);   // move +1, group 7
-    Tech(2, 5, {0}, 5, 7, "ARMOUR", 3, 50);   // defence +10 %, group 7
+    Tech(1, 5, {9}, 5, 7, "ENGINE", 1, 30);    // move +1, group 7
+    Tech(2, 5, {0}, 5, 7, "ARMOUR", 3, 50);    // defence +10 %, group 7
     Tech(3, 5, {21}, 5, 255, "RADAR", 4, 20);  // sight +1
     Acquire({1, 2, 3});
     SetSelectedUnitClass(5);
@@ -43,7 +43,8 @@ class ModTechDialogTest : public ModificationWorld {
     int n = 0;
     Weapon w;
     for (int id = 500; id < 600; ++id)
-      if (w.Attach(id) && w.GetModifiedBase() != WEAPON_NONE && w.GetOwner() == COUNTRY_STORED_ARMY) ++n;
+      if (w.Attach(id) && w.GetModifiedBase() != WEAPON_NONE && w.GetOwner() == COUNTRY_STORED_ARMY)
+        ++n;
     return n;
   }
   int Run(int weapon) {
@@ -100,8 +101,9 @@ TEST_F(ModTechDialogTest, TheTwentiethWeaponIsMadeAndTheTwentyFirstRefusedWithNo
   std::string text;
   ThenMessage(&text);
   EXPECT_EQ(Run(10), 0);
-  EXPECT_EQ(text, "改造ユニットは２０個までしか作ることができません。　　　　　　　　　　　"
-                  "必要の無くなった改造兵器を削除してから行って下さい。");
+  EXPECT_EQ(text,
+            "改造ユニットは２０個までしか作ることができません。　　　　　　　　　　　"
+            "必要の無くなった改造兵器を削除してから行って下さい。");
   EXPECT_EQ(Owned(), 20);
   EXPECT_TRUE(StepsDone());
 }
@@ -137,15 +139,15 @@ TEST_F(ModTechDialogTest, TechnologiesGoIntoTheSlotsInTurnAndOkKeepsTheNewWeapon
   EXPECT_TRUE(StepsDone());
 }
 
-TEST_F(ModTechDialogTest, ASlotPressedOrItsTechnologyRightPressedTakesItOffAndOkWithoutAnyDiscards) {
+TEST_F(ModTechDialogTest,
+       ASlotPressedOrItsTechnologyRightPressedTakesItOffAndOkWithoutAnyDiscards) {
   int fresh = WEAPON_NONE;
   ThenInDialog([&fresh](win::Hwnd) {
     fresh = GetModTechNewWeapon();
     PressPlace(0);
   });
-  ThenInDialog([](win::Hwnd d) {
-    ClickAt(d, kModTechSlotRects[0].left + 5, kModTechSlotRects[0].top + 5);
-  });
+  ThenInDialog(
+      [](win::Hwnd d) { ClickAt(d, kModTechSlotRects[0].left + 5, kModTechSlotRects[0].top + 5); });
   ThenInDialog([&fresh](win::Hwnd) {
     Weapon w;
     w.Attach(fresh);
@@ -186,7 +188,8 @@ TEST_F(ModTechDialogTest, ATechnologyBelowTheWeaponsLevelIsMarkedAndCannotBePres
   EXPECT_TRUE(StepsDone());
 }
 
-TEST_F(ModTechDialogTest, RestingOnAFilledSlotFramesItAndItsTechnologyInTheGridUntilTheMouseLeaves) {
+TEST_F(ModTechDialogTest,
+       RestingOnAFilledSlotFramesItAndItsTechnologyInTheGridUntilTheMouseLeaves) {
   std::unique_ptr<DibPicture> sheet = LoadDataPicture("Op2_bt4.bmp");
   const uint8_t frame = *sheet->GetPixelAddress(228, 60);  // the cursor frame's corner
   const win::Rect& slot = kModTechSlotRects[0];
@@ -198,11 +201,13 @@ TEST_F(ModTechDialogTest, RestingOnAFilledSlotFramesItAndItsTechnologyInTheGridU
   });
   ThenInDialog([&](win::Hwnd d) {
     EXPECT_EQ(*GetTechGridWorking()->GetPixelAddress(slot.left, slot.top), frame);
-    EXPECT_EQ(*GetTechGridWorking()->GetPixelAddress(kTechGridX, kTechGridY), frame) << "its place in the grid";
+    EXPECT_EQ(*GetTechGridWorking()->GetPixelAddress(kTechGridX, kTechGridY), frame)
+        << "its place in the grid";
     MoveTo(d, 300, 300);
   });
   ThenInDialog([&](win::Hwnd) {
-    EXPECT_EQ(*GetTechGridWorking()->GetPixelAddress(slot.left, slot.top), icon) << "the slot's icon again";
+    EXPECT_EQ(*GetTechGridWorking()->GetPixelAddress(slot.left, slot.top), icon)
+        << "the slot's icon again";
     PressButton(kModTechCancel);
   });
   EXPECT_EQ(Run(10), 0);
@@ -212,7 +217,8 @@ TEST_F(ModTechDialogTest, RestingOnAFilledSlotFramesItAndItsTechnologyInTheGridU
 
 TEST_F(ModTechDialogTest, AModifiedWeaponGivenANameOnlyKeepsItsIdAndTechnologies) {
   const int m = Modified(10, {1}, "T-8 ｲﾜｵ改");
-  ThenInDialog([](win::Hwnd d) { ClickAt(d, kModTechNameButton.left + 10, kModTechNameButton.top + 10); });
+  ThenInDialog(
+      [](win::Hwnd d) { ClickAt(d, kModTechNameButton.left + 10, kModTechNameButton.top + 10); });
   ThenWhen([] {
     win::Hwnd entry = ShownWith(NameEntryDialogProc);
     if (entry == nullptr) return false;
@@ -264,7 +270,8 @@ TEST_F(ModTechDialogTest, AModifiedWeaponGivenAFurtherTechnologyStaysAndTheNewOn
 
 TEST_F(ModTechDialogTest, TakingOffAModifiedWeaponsLastTechnologyCountsAsUnchanged) {
   const int m = Modified(10, {1, 3}, "T-8 ｲﾜｵ改");
-  ThenInDialog([](win::Hwnd d) { ClickAt(d, kModTechSlotRects[1].left + 5, kModTechSlotRects[1].top + 5); });
+  ThenInDialog(
+      [](win::Hwnd d) { ClickAt(d, kModTechSlotRects[1].left + 5, kModTechSlotRects[1].top + 5); });
   ThenInDialog([](win::Hwnd) { PressButton(kModTechOk); });
   EXPECT_EQ(Run(m), 0);
   Weapon w;
@@ -280,7 +287,9 @@ TEST_F(ModTechDialogTest, DeletingAWeaponUsedByStoredTroopsAsksTwiceAndRemovesTh
   StoredTroop(1, m);
   StoredTroop(2, 10);
   // The second question declined: nothing changes and the dialog stays.
-  ThenInDialog([](win::Hwnd d) { ClickAt(d, kModTechDeleteButton.left + 10, kModTechDeleteButton.top + 10); });
+  ThenInDialog([](win::Hwnd d) {
+    ClickAt(d, kModTechDeleteButton.left + 10, kModTechDeleteButton.top + 10);
+  });
   ThenConfirm(true);
   ThenConfirm(false);
   ThenInDialog([m](win::Hwnd d) {

@@ -28,14 +28,15 @@ namespace modification_live_test_cases {
 
 constexpr int kTank = 6;  // "T-8 ｲﾜｵ" of the sample set
 
-class ModificationLiveTest : public CampaignScreenWorld, public ::testing::WithParamInterface<win::Size> {
+class ModificationLiveTest : public CampaignScreenWorld,
+                             public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override { StartAt(GetParam()); }
   static bool InsideDesktop(win::Hwnd w) {
     const gdi::Rect r = RectOf(w);
     const win::Size d = win::GetDesktopSize();
-    return r.left >= 0 && r.top >= 0 && r.right <= d.cx && r.bottom <= d.cy && r.right - r.left == 640 &&
-           r.bottom - r.top == 480;
+    return r.left >= 0 && r.top >= 0 && r.right <= d.cx && r.bottom <= d.cy &&
+           r.right - r.left == 640 && r.bottom - r.top == 480;
   }
 };
 
@@ -142,7 +143,8 @@ TEST_P(ModificationLiveTest, AT8ModifiedLikeAKeptOneIsAFurtherWeaponOfTheSameNam
   EXPECT_EQ(std::count(listed.begin(), listed.end(), made), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ModificationLiveTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Sizes, ModificationLiveTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace modification_live_test_cases
 }  // namespace campaign_test

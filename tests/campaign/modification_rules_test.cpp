@@ -36,7 +36,8 @@ class TechGridTest : public ModificationWorld {
     const win::Point o = TechGridCell(i);
     bool changed = false;
     for (int y = o.y; y < o.y + 32; ++y)
-      for (int x = o.x; x < o.x + 32; ++x) changed = changed || *work_->GetPixelAddress(x, y) != kGround;
+      for (int x = o.x; x < o.x + 32; ++x)
+        changed = changed || *work_->GetPixelAddress(x, y) != kGround;
     if (!changed) return kBlank;
     return GetTechGridEntry(i) >= 0 ? kIcon : kEmpty;
   }
@@ -48,15 +49,24 @@ TEST_F(TechGridTest, PlacesOwnedTechnologiesFirstBlanksTheRestOfTheClassAndMarks
   struct Case {
     const char* name;
     bool debug;
-    bool high_level_row;  // id 8 of level 12
+    bool high_level_row;       // id 8 of level 12
     std::vector<int> entries;  // of places 0..5, -1 none
     int count;
-    std::vector<Look> looks;   // of places 0..5
+    std::vector<Look> looks;  // of places 0..5
   };
   // Class 5: ids 1, 3, 4, 7, 9, one "ｄ" (id 5) and a level-12 row (id 8); class 6: id 2.
   const Case cases[] = {
-      {"three of five owned", false, false, {3, 4, 9, -1, -1, -1}, 5, {kIcon, kIcon, kIcon, kBlank, kBlank, kEmpty}},
-      {"the debug list: every row at its own place but level 11 and more", true, true, {1, 3, 4, 7, -1, 9}, 6,
+      {"three of five owned",
+       false,
+       false,
+       {3, 4, 9, -1, -1, -1},
+       5,
+       {kIcon, kIcon, kIcon, kBlank, kBlank, kEmpty}},
+      {"the debug list: every row at its own place but level 11 and more",
+       true,
+       true,
+       {1, 3, 4, 7, -1, 9},
+       6,
        {kIcon, kIcon, kIcon, kIcon, kBlank, kIcon}},
   };
   for (const Case& c : cases) {
@@ -109,7 +119,7 @@ TEST_F(TechGridTest, TheHoverFramesAPlaceThirtyTwoPixelsWideWhileAPressTakesThir
   EXPECT_EQ(TechGridHoverAt(o.x + 31, o.y + 31), 1);
   EXPECT_EQ(TechGridPressAt(o.x + 31, o.y + 31), -1);
   EXPECT_EQ(TechGridPressAt(o.x + 30, o.y + 30), 1);
-  EXPECT_EQ(TechGridHoverAt(o.x + 32, o.y), -1);  // the gap before place 2
+  EXPECT_EQ(TechGridHoverAt(o.x + 32, o.y), -1);           // the gap before place 2
   EXPECT_EQ(TechGridHoverAt(TechGridCell(2).x, o.y), -1);  // below the grid count
   HoverTechGrid(frame_, win::MakeLParam(o.x + 5, o.y + 5));
   EXPECT_EQ(GetTechGridHovered(), 1);
@@ -123,9 +133,9 @@ class EffectLinesTest : public TechGridTest {};
 
 TEST_F(EffectLinesTest, OneLinePerKindWithTheSumOrTheLabelAloneAndAtMostSeven) {
   Type(20, "BASE", 5, 1, {{12, 1}});
-  Tech(1, 5, {6});          // range +1
-  Tech(2, 5, {6, 15});      // range +1, stealth (a granted ability)
-  Tech(3, 5, {29});         // price -10 %
+  Tech(1, 5, {6});      // range +1
+  Tech(2, 5, {6, 15});  // range +1, stealth (a granted ability)
+  Tech(3, 5, {29});     // price -10 %
   const int w = Modified(20, {1, 2, 3});
   EXPECT_EQ(DescribeModificationEffect(frame_, 2, w, 1), 0);
   EXPECT_EQ(DescribeModificationEffect(frame_, 2, w, 0), 0);  // listed already: nothing drawn
@@ -167,16 +177,16 @@ TEST_F(EffectLinesTest, OneLinePerKindWithTheSumOrTheLabelAloneAndAtMostSeven) {
 class TechChecksTest : public ModificationWorld {};
 
 TEST_F(TechChecksTest, TheChecksOfAPressedTechnologyApplyInTheirOrder) {
-  Type(10, "TANK", 5, 2, {{12, 1}});                 // direct fire only
-  Type(11, "GUN", 7, 2, {{13, 3}});                  // an area arm reaching three hexes
-  Type(12, "TRUCK", 10, 2, {}, 0);                   // no arms
-  Type(13, "FOOT", 9, 2, {{14, 1}}, 0x01);           // captures
-  Tech(1, 5, {9}, 5, 7);                             // move +1, group 7
-  Tech(2, 5, {3}, 5, 7);                             // attack +10 %, group 7
-  Tech(3, 5, {41});                                  // target and neighbours
-  Tech(4, 5, {70});                                  // long range
-  Tech(5, 5, {24});                                  // ammunition +1 (the arms)
-  Tech(6, 9, {19});                                  // capture, again
+  Type(10, "TANK", 5, 2, {{12, 1}});        // direct fire only
+  Type(11, "GUN", 7, 2, {{13, 3}});         // an area arm reaching three hexes
+  Type(12, "TRUCK", 10, 2, {}, 0);          // no arms
+  Type(13, "FOOT", 9, 2, {{14, 1}}, 0x01);  // captures
+  Tech(1, 5, {9}, 5, 7);                    // move +1, group 7
+  Tech(2, 5, {3}, 5, 7);                    // attack +10 %, group 7
+  Tech(3, 5, {41});                         // target and neighbours
+  Tech(4, 5, {70});                         // long range
+  Tech(5, 5, {24});                         // ammunition +1 (the arms)
+  Tech(6, 9, {19});                         // capture, again
   Tech(7, 5, {21});
   Tech(8, 5, {22});
   struct Case {
@@ -210,7 +220,8 @@ TEST_F(TechChecksTest, TheChecksOfAPressedTechnologyApplyInTheirOrder) {
     EXPECT_EQ(CheckTechApplication(id, c.tech, c.confirmed), c.check);
     w.FreeModified(id);
   }
-  EXPECT_STREQ(TechCheckMessage(TECH_CHECK_SAME_GROUP), "既にこれと同じ種類の改造技術が施されています");
+  EXPECT_STREQ(TechCheckMessage(TECH_CHECK_SAME_GROUP),
+               "既にこれと同じ種類の改造技術が施されています");
   EXPECT_EQ(TechCheckMessage(TECH_CHECK_IN_SLOT), nullptr);
 }
 
@@ -221,10 +232,10 @@ TEST_F(TechChecksTest, TheDefaultNameFitsItsMarkAndTerminatorIntoTheTwentyFourBy
   };
   const Case cases[] = {
       {"T-8   ", "T-8改"},
-      {"ABCDEFGHIJKLMNOPQRSTUVWX", "ABCDEFGHIJKLMNOPQRSTU改"},       // 21 bytes and the mark
-      {"アイウエオカキクケコサシ", "アイウエオカキクケコ改"},        // a character is not split
-      {"ABCDEFGHIJKLMNOPQRSアイ", "ABCDEFGHIJKLMNOPQRSア改"},        // 21 bytes end at ア
-      {"ABCDEFGHIJKLMNOPQRSTアイ", "ABCDEFGHIJKLMNOPQRST改"},        // ア would end at 22
+      {"ABCDEFGHIJKLMNOPQRSTUVWX", "ABCDEFGHIJKLMNOPQRSTU改"},  // 21 bytes and the mark
+      {"アイウエオカキクケコサシ", "アイウエオカキクケコ改"},   // a character is not split
+      {"ABCDEFGHIJKLMNOPQRSアイ", "ABCDEFGHIJKLMNOPQRSア改"},   // 21 bytes end at ア
+      {"ABCDEFGHIJKLMNOPQRSTアイ", "ABCDEFGHIJKLMNOPQRST改"},   // ア would end at 22
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

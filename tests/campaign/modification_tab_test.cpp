@@ -27,7 +27,8 @@
 namespace campaign_test {
 namespace modification_tab_test_cases {
 
-class ModificationTabTest : public ModificationWorld, public ::testing::WithParamInterface<win::Size> {
+class ModificationTabTest : public ModificationWorld,
+                            public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override {
     StartAt(GetParam());
@@ -50,7 +51,8 @@ class ModificationTabTest : public ModificationWorld, public ::testing::WithPara
     ModificationWorld::TearDown();
   }
   int RunTab() {
-    return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_SCREEN, frame_, ModificationDlgProc, 0));
+    return static_cast<int>(
+        win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_SCREEN, frame_, ModificationDlgProc, 0));
   }
   static win::Hwnd Tab() { return ShownWith(ModificationDlgProc); }
   static win::Hwnd Dialog() { return ShownWith(ModTechDlgProc); }
@@ -123,8 +125,9 @@ TEST_P(ModificationTabTest, AWeaponModifiedByClicksComesBackHighlightedAtTheEndO
       skip.push_back({o.x + 95, o.y + 25, o.x + 149, o.y + 60});
     }
     EXPECT_TRUE(golden::MatchesGolden(Shot(), ShotRect(tab), "modification_tab_hover", skip));
-    EXPECT_TRUE(golden::HasInk(Shot(), {RectOf(tab).left + 46, RectOf(tab).top + 360, RectOf(tab).left + 230,
-                                        RectOf(tab).top + 375},
+    EXPECT_TRUE(golden::HasInk(Shot(),
+                               {RectOf(tab).left + 46, RectOf(tab).top + 360,
+                                RectOf(tab).left + 230, RectOf(tab).top + 375},
                                gdi::Rgb(192, 220, 192), 5))
         << "the hovered technology's name";
     const win::Point o = WeaponCellOrigin(0);
@@ -139,15 +142,17 @@ TEST_P(ModificationTabTest, AWeaponModifiedByClicksComesBackHighlightedAtTheEndO
   ThenWhen([] { return Dialog() != nullptr && GetModTechFlashPhase() == 2; });
   ThenInDialog([](win::Hwnd d) {
     // Two slots filled, the second flashing.
-    std::vector<gdi::Rect> skip = {{22, 350, 260, 470}, {358, 24, 530, 40},  {479, 132, 502, 152},
+    std::vector<gdi::Rect> skip = {{22, 350, 260, 470},  {358, 24, 530, 40},   {479, 132, 502, 152},
                                    {341, 136, 391, 151}, {350, 156, 375, 176}, {476, 156, 496, 176},
                                    {516, 183, 561, 205}, {556, 98, 604, 120},  {374, 431, 461, 462},
                                    {296, 333, 640, 352}, {304, 356, 626, 420}};
     EXPECT_TRUE(golden::MatchesGolden(Shot(), ShotRect(d), "mod_tech_two_slots_flash", skip));
     const win::Rect r = RectOf(d);
-    EXPECT_TRUE(golden::HasInk(Shot(), {r.left + 358, r.top + 24, r.left + 530, r.top + 40}, gdi::Rgb(255, 255, 255), 5))
+    EXPECT_TRUE(golden::HasInk(Shot(), {r.left + 358, r.top + 24, r.left + 530, r.top + 40},
+                               gdi::Rgb(255, 255, 255), 5))
         << "the new weapon's name in white";
-    EXPECT_TRUE(golden::HasInk(Shot(), {r.left + 308, r.top + 362, r.left + 450, r.top + 375}, gdi::Rgb(192, 220, 192), 5))
+    EXPECT_TRUE(golden::HasInk(Shot(), {r.left + 308, r.top + 362, r.left + 450, r.top + 375},
+                               gdi::Rgb(192, 220, 192), 5))
         << "the first effect line";
   });
   ThenWhen([&made] {
@@ -210,7 +215,8 @@ TEST_P(ModificationTabTest, WithoutItsPictureTheTabTakesTheFullScreenAndItsEndBu
   EXPECT_EQ(boxes, 1) << "the missing file named";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ModificationTabTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Sizes, ModificationTabTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace modification_tab_test_cases
 }  // namespace campaign_test

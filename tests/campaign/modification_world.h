@@ -78,8 +78,8 @@ class ModificationWorld : public CampaignWorld {
     int range;
   };
   // A weapon type of the class with arms in its default set 0.
-  static void Type(int id, const char* name, int unit_class, int tech_level, std::initializer_list<Arm> arms = {},
-                   int capture_flags = 0, int price = 50) {
+  static void Type(int id, const char* name, int unit_class, int tech_level,
+                   std::initializer_list<Arm> arms = {}, int capture_flags = 0, int price = 50) {
     uint8_t* row = GetWeaponBlock() + WR::kSize * id;
     model::SetText(row, WR::kName, WR::kNameLen, name);
     row[WR::kUnitClass] = static_cast<uint8_t>(unit_class);
@@ -103,8 +103,8 @@ class ModificationWorld : public CampaignWorld {
     }
   }
   // A technology of the class.
-  static void Tech(int id, int unit_class, std::initializer_list<int> codes, int level = 5, int group = 255,
-                   const char* name = "TECH", int icon = 1, int price = 10) {
+  static void Tech(int id, int unit_class, std::initializer_list<int> codes, int level = 5,
+                   int group = 255, const char* name = "TECH", int icon = 1, int price = 10) {
     uint8_t* row = GetTechnologyBlock() + TR::kSize * id;
     model::SetText(row, TR::kName, TR::kNameLen, name);
     row[TR::kListKind] = static_cast<uint8_t>(unit_class);
@@ -150,7 +150,8 @@ class ModificationWorld : public CampaignWorld {
       }
       fs::create_directories(to / "DATA1");
       for (const fs::directory_entry& f : fs::directory_iterator(e.path()))
-        if (f.path().filename() != picture) fs::create_symlink(f.path(), to / "DATA1" / f.path().filename());
+        if (f.path().filename() != picture)
+          fs::create_symlink(f.path(), to / "DATA1" / f.path().filename());
     }
     UseProgramFolder(without_.Path());
   }

@@ -34,7 +34,8 @@ std::pair<int, int> Compare(DibPicture* work, const char* name, int sx, int sy) 
     for (int x = 0; x < kOpeningBandWidth; ++x) {
       const uint8_t* p = picture->GetPixelAddress(sx + x, sy + y);
       const uint8_t* b = work->GetPixelAddress(kOpeningBandX + x, kOpeningBandY + y);
-      if (p == nullptr || b == nullptr || *p == kOpeningKey || *b == sample_campaign::kOpeningWhite) continue;
+      if (p == nullptr || b == nullptr || *p == kOpeningKey || *b == sample_campaign::kOpeningWhite)
+        continue;
       ++compared;
       differ += *p != *b;
     }
@@ -44,12 +45,12 @@ std::pair<int, int> Compare(DibPicture* work, const char* name, int sx, int sy) 
 
 TEST_F(OpeningDemoTest, EachStepShowsItsPictureAtItsOffset) {
   const BandCase cases[] = {
-      {6, "opn01_00.mbm", 31, 0},    // the slide: 32 - 1 after its first step
-      {36, "opn01_00.mbm", 16, 0},   // and 16 after its sixteenth
-      {39, "opn01_02.mbm", 16, 0},   // the next pictures at the last offset
-      {58, "opn03_00.mbm", 0, 0},    // a figure come in through its slats
-      {70, "opn03_01.mbm", 0, 0},    // the second figure whole over the frames
-      {76, "opn03_00.mbm", 0, 0},    // both over the base
+      {6, "opn01_00.mbm", 31, 0},   // the slide: 32 - 1 after its first step
+      {36, "opn01_00.mbm", 16, 0},  // and 16 after its sixteenth
+      {39, "opn01_02.mbm", 16, 0},  // the next pictures at the last offset
+      {58, "opn03_00.mbm", 0, 0},   // a figure come in through its slats
+      {70, "opn03_01.mbm", 0, 0},   // the second figure whole over the frames
+      {76, "opn03_00.mbm", 0, 0},   // both over the base
       {85, "Opn04_00.mbm", 0, 0},
       {91, "Opn04_01.mbm", 0, 0},
       {102, "Opn06_00.mbm", 0, 0},   // composed: through its slats
@@ -59,7 +60,7 @@ TEST_F(OpeningDemoTest, EachStepShowsItsPictureAtItsOffset) {
       {200, "opn08_00.mbm", 0, 0},   // the frames cycle 0, 1, 2 from step 191
       {236, "Opn09_00.mbm", 10, 0},  // panned left from 60
       {240, "opn09_04.mbm", 10, 0},
-      {292, "opn10_00.mbm", 0, 112}, // panned up from 204
+      {292, "opn10_00.mbm", 0, 112},  // panned up from 204
       {320, "Opn11_01.mbm", 0, 0},
       {359, "Opnbass.mbm", 0, kOpeningBandY},  // the base again, into the band itself
   };
@@ -70,13 +71,16 @@ TEST_F(OpeningDemoTest, EachStepShowsItsPictureAtItsOffset) {
   int step = 0;
   for (const BandCase& c : cases) {
     SCOPED_TRACE(c.step);
-    for (; step <= c.step; ++step) PlayOpeningDemo(nullptr, work.get(), kOpeningBandX, kOpeningBandY, step);
+    for (; step <= c.step; ++step)
+      PlayOpeningDemo(nullptr, work.get(), kOpeningBandX, kOpeningBandY, step);
     const auto [differ, compared] = Compare(work.get(), c.picture, c.sx, c.sy);
-    EXPECT_EQ(differ, 0) << c.picture << " at (" << c.sx << ", " << c.sy << "), " << compared << " compared";
+    EXPECT_EQ(differ, 0) << c.picture << " at (" << c.sx << ", " << c.sy << "), " << compared
+                         << " compared";
     EXPECT_GT(compared, 2000);
   }
   EXPECT_EQ(EffectPlayed(63), 1) << "the opening's sound at step 2";
-  for (; step < kOpeningSteps; ++step) PlayOpeningDemo(nullptr, work.get(), kOpeningBandX, kOpeningBandY, step);
+  for (; step < kOpeningSteps; ++step)
+    PlayOpeningDemo(nullptr, work.get(), kOpeningBandX, kOpeningBandY, step);
   EXPECT_FALSE(IsOpeningOver()) << "the last step is 360";
   PlayOpeningDemo(nullptr, work.get(), kOpeningBandX, kOpeningBandY, kOpeningSteps);
   EXPECT_TRUE(IsOpeningOver());
@@ -93,7 +97,8 @@ TEST_F(OpeningDemoTest, TheComposedStepsCarryTheirSparklesOverTheComposition) {
         n += *work->GetPixelAddress(x, kOpeningBandY + y) == sample_campaign::kOpeningWhite;
     return n;
   };
-  for (int step = 0; step <= 92; ++step) PlayOpeningDemo(nullptr, work.get(), 0, kOpeningBandY, step);
+  for (int step = 0; step <= 92; ++step)
+    PlayOpeningDemo(nullptr, work.get(), 0, kOpeningBandY, step);
   const int before = whites();
   PlayOpeningDemo(nullptr, work.get(), 0, kOpeningBandY, 93);
   const int sparkles = whites() - before;
@@ -123,20 +128,19 @@ TEST(SparklesTest, TheRectangleTurnsBlackUnderAtMostCountSquaresOfWhite) {
       for (int x = 0; x < 64; ++x) {
         const uint8_t v = *picture.GetPixelAddress(x, y);
         const bool inside = x >= 8 && x <= 39 + 3 && y >= 8 && y <= 31 + 3;
-        if (v == kOpeningKey) ++black;
-        else if (v == sample_campaign::kOpeningWhite) ++white;
-        else if (v != 100 || (x >= 8 && x <= 39 && y >= 8 && y <= 31)) ++other;
+        if (v == kOpeningKey)
+          ++black;
+        else if (v == sample_campaign::kOpeningWhite)
+          ++white;
+        else if (v != 100 || (x >= 8 && x <= 39 && y >= 8 && y <= 31))
+          ++other;
         EXPECT_TRUE(inside || v == 100) << x << ", " << y;
       }
     }
     EXPECT_EQ(other, 0) << "inside: black (the key) or white";
     EXPECT_LE(white, c.count * 9);
-    if (c.count == 0) {
-      EXPECT_EQ(black, 32 * 24);
-    }
-    if (c.count == 317) {
-      EXPECT_GT(white, 0);
-    }
+    if (c.count == 0) { EXPECT_EQ(black, 32 * 24); }
+    if (c.count == 317) { EXPECT_GT(white, 0); }
   }
 }
 

@@ -22,8 +22,8 @@ namespace operation_golden_test_cases {
 
 constexpr gdi::ColorRef kPale = gdi::Rgb(192, 220, 192);
 
-
-class OperationGoldenTest : public CampaignScreenWorld, public ::testing::WithParamInterface<win::Size> {
+class OperationGoldenTest : public CampaignScreenWorld,
+                            public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override { StartAt(GetParam()); }
   // The dialog full screen in its centred place, compared with its picture.
@@ -47,7 +47,9 @@ TEST_P(OperationGoldenTest, TheSelectionWithADoneRegionTheCrossHairAndAHoverText
   progress.SetChapter(2);
   progress.SelectEntry(Stage(103));
   progress.SetEntryResult(1);
-  ThenWhen([] { return Shown(SelectOperationDlgProc) && IsOperationMapLive(DialogOf(SelectOperationDlgProc)); });
+  ThenWhen([] {
+    return Shown(SelectOperationDlgProc) && IsOperationMapLive(DialogOf(SelectOperationDlgProc));
+  });
   ThenIn(SelectOperationDlgProc, [](win::Hwnd d) {
     const OperationRow& r = GetOperationRow(Stage(202));
     MoveIn(d, r.mark_x + 18, r.mark_y + 50);
@@ -71,9 +73,14 @@ TEST_P(OperationGoldenTest, TheBriefingAfterItsTyping) {
   ThenWhen([] { return Shown(BriefingDlgProc) && IsBriefingIdle(DialogOf(BriefingDlgProc)); });
   ThenIn(BriefingDlgProc, [this](win::Hwnd d) {
     Check(d, "operation_briefing",
-          {{44, 120, 420, 320}, {108, 48, 470, 84}, {460, 56, 640, 80}, {472, 300, 640, 322}, {120, 356, 500, 428}});
+          {{44, 120, 420, 320},
+           {108, 48, 470, 84},
+           {460, 56, 640, 80},
+           {472, 300, 640, 322},
+           {120, 356, 500, 428}});
     EXPECT_TRUE(golden::HasInk(shot_, {44, 120, 420, 320}, kWhite, 20, 40)) << "the typed comment";
-    EXPECT_TRUE(golden::HasInk(shot_, {124, 380, 500, 400}, kWhite, 20, 40)) << "the advisor's remark";
+    EXPECT_TRUE(golden::HasInk(shot_, {124, 380, 500, 400}, kWhite, 20, 40))
+        << "the advisor's remark";
     ClickIn(d, 560, 430);
   });
   EXPECT_EQ(ShowBriefing(frame_, Stage(102)), -1);
@@ -81,7 +88,10 @@ TEST_P(OperationGoldenTest, TheBriefingAfterItsTyping) {
 }
 
 TEST_P(OperationGoldenTest, TheAppointmentWithTwoAppointed) {
-  ThenWhen([] { return Shown(AppointCommandersDlgProc) && IsAppointmentReady(DialogOf(AppointCommandersDlgProc)); });
+  ThenWhen([] {
+    return Shown(AppointCommandersDlgProc) &&
+           IsAppointmentReady(DialogOf(AppointCommandersDlgProc));
+  });
   ThenIn(AppointCommandersDlgProc, [](win::Hwnd d) { ClickIn(d, 150, 88 + 12); });
   ThenIn(AppointCommandersDlgProc, [](win::Hwnd d) { ClickIn(d, 150, 88 + 24 + 12); });
   ThenIn(AppointCommandersDlgProc, [this](win::Hwnd d) {
@@ -96,7 +106,8 @@ TEST_P(OperationGoldenTest, TheAppointmentWithTwoAppointed) {
   EXPECT_TRUE(StepsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, OperationGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Desktops, OperationGoldenTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace operation_golden_test_cases
 }  // namespace campaign_test

@@ -88,11 +88,13 @@ TEST_F(OperationScreensTest, TheTableFollowsTheChapterTheResultsAndTheBonusFlag)
   // Marks lie on the campaign map apart from each other.
   for (int code : {201, 202, 203, 204, 205, 206}) {
     const OperationRow& r = GetOperationRow(Stage(code));
-    EXPECT_TRUE(r.mark_x >= 0 && r.mark_x <= 590 && r.mark_y + 10 >= 0 && r.mark_y + 10 <= 280) << code;
+    EXPECT_TRUE(r.mark_x >= 0 && r.mark_x <= 590 && r.mark_y + 10 >= 0 && r.mark_y + 10 <= 280)
+        << code;
   }
 }
 
-TEST_F(OperationScreensTest, AMapThatCannotBeReadHidesItsStageAndChapterFiveWithoutChoicesShowsNone) {
+TEST_F(OperationScreensTest,
+       AMapThatCannotBeReadHidesItsStageAndChapterFiveWithoutChoicesShowsNone) {
   CampaignProgress progress;
   progress.SetChapter(1);
   std::filesystem::rename(InSet("map102.map"), InSet("map102.bak"));
@@ -121,7 +123,9 @@ TEST_F(OperationScreensTest, TheFinalChapterOffersItsOperationsByTheGradeAndTake
     win::headless::Click(p.x, p.y, win::input::Button::kRight);
   });
   ThenIn(TopMenuDlgProc, [](win::Hwnd d) { ClickIn(d, 100, 40); });
-  auto live = [] { return Shown(SelectOperationDlgProc) && IsOperationMapLive(DialogOf(SelectOperationDlgProc)); };
+  auto live = [] {
+    return Shown(SelectOperationDlgProc) && IsOperationMapLive(DialogOf(SelectOperationDlgProc));
+  };
   std::vector<int> first, second;
   int state_on_return = -1;
   ThenWhen([&] {
@@ -140,7 +144,10 @@ TEST_F(OperationScreensTest, TheFinalChapterOffersItsOperationsByTheGradeAndTake
   });
   ThenWhen([] { return Shown(BriefingDlgProc) && IsBriefingIdle(DialogOf(BriefingDlgProc)); });
   ThenIn(BriefingDlgProc, [](win::Hwnd d) { ClickIn(d, 560, 370); });
-  ThenWhen([] { return Shown(AppointCommandersDlgProc) && IsAppointmentReady(DialogOf(AppointCommandersDlgProc)); });
+  ThenWhen([] {
+    return Shown(AppointCommandersDlgProc) &&
+           IsAppointmentReady(DialogOf(AppointCommandersDlgProc));
+  });
   ThenIn(AppointCommandersDlgProc, [](win::Hwnd d) { ClickIn(d, 150, 88 + 12); });
   ThenIn(AppointCommandersDlgProc, [](win::Hwnd d) { ClickIn(d, 560, 370); });
   ThenWhen([&] {
@@ -161,7 +168,8 @@ TEST_F(OperationScreensTest, TheFinalChapterOffersItsOperationsByTheGradeAndTake
   EXPECT_EQ(GameImage().GetAppointedStage(0), Stage(501));
 }
 
-TEST_F(OperationScreensTest, AScreenWithoutItsPictureTakesTheFullScreenNamesTheFileOnceAndStillReturns) {
+TEST_F(OperationScreensTest,
+       AScreenWithoutItsPictureTakesTheFullScreenNamesTheFileOnceAndStillReturns) {
   struct Case {
     const char* file;
     win::DlgProc proc;
@@ -216,25 +224,27 @@ TEST_F(OperationScreensTest, TheSampleCampaignHasAMapWithTwoAlliedHumanSidesEach
   int hq[6] = {};
   Building b;
   for (int i = 0; i < kBuildingCount; ++i)
-    if (b.Attach(i) && b.GetKind() == 0 && b.GetOwner() >= 1 && b.GetOwner() <= 5) ++hq[b.GetOwner()];
+    if (b.Attach(i) && b.GetKind() == 0 && b.GetOwner() >= 1 && b.GetOwner() <= 5)
+      ++hq[b.GetOwner()];
   EXPECT_GE(hq[1], 1);
   EXPECT_GE(hq[4], 1);
 }
 
 TEST_F(OperationScreensTest, TheScreensPicturesHaveTheirSizesAndCells) {
-  for (const sample_boxes::PictureSheet& sheet : {sample_boxes::PictureSheet{"Name_bt1.mbm", 220, 144,
-                                                                              sample_boxes::kNameBt1Cells},
-                                                 sample_boxes::PictureSheet{"unit40.mbm", 200, 160,
-                                                                              sample_boxes::kUnit40Cells}}) {
+  for (const sample_boxes::PictureSheet& sheet :
+       {sample_boxes::PictureSheet{"Name_bt1.mbm", 220, 144, sample_boxes::kNameBt1Cells},
+        sample_boxes::PictureSheet{"unit40.mbm", 200, 160, sample_boxes::kUnit40Cells}}) {
     DibPicture picture(InSet(std::string("DATA1/") + sheet.file).string().c_str());
     EXPECT_EQ(picture.GetWidth(), sheet.width) << sheet.file;
     EXPECT_EQ(picture.GetHeight(), sheet.height) << sheet.file;
     for (size_t i = 0; i < sheet.cells.size(); ++i) {
       const sample_boxes::SheetCell& c = sheet.cells[i];
-      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.w <= sheet.width && c.y + c.h <= sheet.height) << sheet.file;
+      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.w <= sheet.width && c.y + c.h <= sheet.height)
+          << sheet.file;
       for (size_t j = i + 1; j < sheet.cells.size(); ++j) {
         const sample_boxes::SheetCell& d = sheet.cells[j];
-        EXPECT_FALSE(c.x < d.x + d.w && d.x < c.x + c.w && c.y < d.y + d.h && d.y < c.y + c.h) << sheet.file;
+        EXPECT_FALSE(c.x < d.x + d.w && d.x < c.x + c.w && c.y < d.y + d.h && d.y < c.y + c.h)
+            << sheet.file;
       }
     }
   }
@@ -285,7 +295,8 @@ TEST(OperationSummary, LinesAreCutAtCharactersAndGoOnWhereTheLastEnded) {
     std::memcpy(slot, c.slot.data(), c.slot.size());
     char out[3][kOperationLineBytes];
     SplitOperationSummary(slot, out);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(std::string(out[k]), c.lines[k]) << c.slot << " line " << k;
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(std::string(out[k]), c.lines[k]) << c.slot << " line " << k;
   }
 }
 
@@ -316,10 +327,12 @@ TEST(BriefingText, TheAreaNameFitsItsFieldAndTheCommentFollowsTheLineBreak) {
 TEST_F(OperationScreensTest, TheTabsStandForTheCountriesInPlay) {
   const int controls[6] = {0, 2, 0, 3, 1, 3};  // countries 1, 3 and 5 in play
   for (int country = 1; country <= 5; ++country)
-    GetCountryBlock()[CountryRecord::kSize * country + CountryRecord::kControl] = static_cast<uint8_t>(controls[country]);
+    GetCountryBlock()[CountryRecord::kSize * country + CountryRecord::kControl] =
+        static_cast<uint8_t>(controls[country]);
   const struct {
     int x, country;
-  } cases[] = {{472, 1}, {494, 1}, {495, 6}, {500, 3}, {528, 5}, {556, 6}, {560, 6}, {584, 6}, {471, 6}};
+  } cases[] = {{472, 1}, {494, 1}, {495, 6}, {500, 3}, {528, 5},
+               {556, 6}, {560, 6}, {584, 6}, {471, 6}};
   for (const auto& t : cases) EXPECT_EQ(BriefingTabHitTest(t.x), t.country) << t.x;
 }
 
@@ -344,7 +357,9 @@ class AppointTest : public OperationScreensTest {
     ASSERT_EQ(placed, 4);
     for (int s = 0; s < 3; ++s) SetSortieCommander(s, 255);
   }
-  static std::vector<int> Slots() { return {GetSortieCommander(0), GetSortieCommander(1), GetSortieCommander(2)}; }
+  static std::vector<int> Slots() {
+    return {GetSortieCommander(0), GetSortieCommander(1), GetSortieCommander(2)};
+  }
 };
 
 TEST_F(AppointTest, SlotsFillInOrderAFreedSlotIsReusedAndAFourthIsRefused) {
@@ -372,7 +387,10 @@ TEST_F(AppointTest, SlotsFillInOrderAFreedSlotIsReusedAndAFourthIsRefused) {
 
 TEST_F(AppointTest, TwoAppointedByClicksAndThePlateReleasedAtY395Proceeds) {
   SetUpArmy();
-  ThenWhen([] { return Shown(AppointCommandersDlgProc) && IsAppointmentReady(DialogOf(AppointCommandersDlgProc)); });
+  ThenWhen([] {
+    return Shown(AppointCommandersDlgProc) &&
+           IsAppointmentReady(DialogOf(AppointCommandersDlgProc));
+  });
   ThenIn(AppointCommandersDlgProc, [](win::Hwnd d) {
     PressIn(d, 560, 370);  // inactive with none appointed
     ReleaseIn(d, 560, 370);
@@ -392,10 +410,16 @@ TEST_F(AppointTest, TwoAppointedByClicksAndThePlateReleasedAtY395Proceeds) {
 
 TEST_F(AppointTest, TheReturnButtonGoesBackAndAFinalAppointmentRecordsItsStage) {
   SetUpArmy();
-  ThenWhen([] { return Shown(AppointCommandersDlgProc) && IsAppointmentReady(DialogOf(AppointCommandersDlgProc)); });
+  ThenWhen([] {
+    return Shown(AppointCommandersDlgProc) &&
+           IsAppointmentReady(DialogOf(AppointCommandersDlgProc));
+  });
   ThenIn(AppointCommandersDlgProc, [](win::Hwnd d) { ClickIn(d, 560, 430); });
   EXPECT_EQ(ShowAppointCommanders(frame_), -1);
-  ThenWhen([] { return Shown(AppointCommandersDlgProc) && IsAppointmentReady(DialogOf(AppointCommandersDlgProc)); });
+  ThenWhen([] {
+    return Shown(AppointCommandersDlgProc) &&
+           IsAppointmentReady(DialogOf(AppointCommandersDlgProc));
+  });
   ThenIn(AppointCommandersDlgProc, [](win::Hwnd d) { ClickIn(d, 150, 88 + 48 + 12); });
   ThenIn(AppointCommandersDlgProc, [](win::Hwnd d) { ClickIn(d, 560, 370); });
   EXPECT_EQ(ShowAppointFinalCommanders(frame_, Stage(502)), 1);
@@ -409,7 +433,9 @@ TEST_F(OperationScreensTest, TheSelectionChoosesAnOpenMarkerOnceTheMapIsLive) {
   CampaignProgress().SetChapter(1);
   SetResult(103, 1);
   const int target = Stage(101);
-  ThenWhen([] { return Shown(SelectOperationDlgProc) && IsOperationMapLive(DialogOf(SelectOperationDlgProc)); });
+  ThenWhen([] {
+    return Shown(SelectOperationDlgProc) && IsOperationMapLive(DialogOf(SelectOperationDlgProc));
+  });
   ThenIn(SelectOperationDlgProc, [](win::Hwnd d) {
     const OperationRow& done = GetOperationRow(Stage(103));
     ClickIn(d, done.mark_x + 18, done.mark_y + 50);  // done: nothing

@@ -77,7 +77,8 @@ TEST_P(AllTroopsTest, TheMatchingTroopsChangeWhileTheMoneyLeavesAtLeastOne) {
   ThenIn(ReequipDlgProc, [c](win::Hwnd) {
     EXPECT_EQ(GetReequipMode(), REEQUIP_ALL_TROOPS);
     // The grid holds the three old troops in cells 0, 2 and 3 (row order within the class).
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetReequipMatch(i) >= 0, i < c.changed) << c.what << " entry " << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(GetReequipMatch(i) >= 0, i < c.changed) << c.what << " entry " << i;
   });
   ThenClickWeapon(ReequipDlgProc, kNew);
   ThenPressReequipButton();
@@ -92,7 +93,8 @@ TEST_P(AllTroopsTest, TheMatchingTroopsChangeWhileTheMoneyLeavesAtLeastOne) {
 
 INSTANTIATE_TEST_SUITE_P(Money, AllTroopsTest,
                          ::testing::Values(AllTroopsCase{"money for two", 2500, 2, 500},
-                                           AllTroopsCase{"the third would leave exactly 0", 3000, 2, 1000},
+                                           AllTroopsCase{"the third would leave exactly 0", 3000, 2,
+                                                         1000},
                                            AllTroopsCase{"the third leaves 1", 3001, 3, 1}));
 
 TEST_F(ReequipTabTest, MarksOfACheaperWeaponDoNotLetTheMoneyReachZero) {
@@ -174,7 +176,8 @@ TEST_P(RefusalTest, TheFaceMessageThenThePlainDetailDialog) {
   ThenHoverWeapon(ReequipDlgProc, c.weapon);
   ThenClickWeapon(ReequipDlgProc, c.weapon);
   ThenReadMessage(&text);
-  ThenIn(WeaponDetailDialogProc, [](win::Hwnd) { EXPECT_EQ(GetWeaponDetailMode(), WEAPON_DETAIL_PLAIN); });
+  ThenIn(WeaponDetailDialogProc,
+         [](win::Hwnd) { EXPECT_EQ(GetWeaponDetailMode(), WEAPON_DETAIL_PLAIN); });
   ThenCloseWeaponDetail();
   ThenEnd(ReequipDlgProc);
   ShowReequip(GetBkWindow());
@@ -186,7 +189,8 @@ TEST_P(RefusalTest, TheFaceMessageThenThePlainDetailDialog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusalTest,
-    ::testing::Values(RefusalCase{"the same weapon", kOld, 99999, "同じ兵器です。乗り換えはできません。"},
+    ::testing::Values(RefusalCase{"the same weapon", kOld, 99999,
+                                  "同じ兵器です。乗り換えはできません。"},
                       RefusalCase{"money exactly the cost", kNew, 1000, "資金が足りません。"},
                       RefusalCase{"money below the cost", kNew, 999, "資金が足りません。"}));
 
@@ -262,7 +266,8 @@ TEST_P(PagingTest, ThePageArrowRecoloursThePricesOnlyBelow12000) {
   AddTroops({kOld});
   SetCampaignMoney(c.money);
   bool red = false, normal = false;
-  ThenIn(ReequipDlgProc, [](win::Hwnd d) { ClickIn(d, weapon_list::kArrowX + 12, weapon_list::kDownArrowY + 24); });
+  ThenIn(ReequipDlgProc,
+         [](win::Hwnd d) { ClickIn(d, weapon_list::kArrowX + 12, weapon_list::kDownArrowY + 24); });
   ThenIn(ReequipDlgProc, [&red, &normal, ninth](win::Hwnd d) {
     ASSERT_EQ(GetWeaponListPageTop(), 8);
     ASSERT_EQ(GetWeaponListEntry(8), ninth);
@@ -280,7 +285,8 @@ TEST_P(PagingTest, ThePageArrowRecoloursThePricesOnlyBelow12000) {
   EXPECT_EQ(normal, !c.red) << c.money;
 }
 
-INSTANTIATE_TEST_SUITE_P(Money, PagingTest, ::testing::Values(PagingCase{11999, false}, PagingCase{12000, true}));
+INSTANTIATE_TEST_SUITE_P(Money, PagingTest,
+                         ::testing::Values(PagingCase{11999, false}, PagingCase{12000, true}));
 
 TEST_F(ReequipTabTest, TheCampaignAnswersLeaveBothTabsByTheEndButton) {
   AddTroops({kOld});
@@ -301,19 +307,22 @@ TEST_F(ReequipTabTest, TheCampaignAnswersLeaveBothTabsByTheEndButton) {
 
 TEST_F(ReequipTabTest, FromTheReequipmentStageTheTabBarLeadsToTheRosterAndTheEnd) {
   AddTroops({kOld});
-  ThenIn(ReequipDlgProc, [](win::Hwnd d) { ClickIn(d, strengthen::kTabX + strengthen::kTabPitch * 3 + 20, 20); });
+  ThenIn(ReequipDlgProc,
+         [](win::Hwnd d) { ClickIn(d, strengthen::kTabX + strengthen::kTabPitch * 3 + 20, 20); });
   // The tab bar opens the section: the strengthening stage's talks come first.
   ThenWhen([] {
     if (Shown(RosterDlgProc)) return true;
     if (Shown(EventDlgProc)) ClickIn(DialogOf(EventDlgProc), 320, 240);
     return false;
   });
-  ThenIn(RosterDlgProc, [](win::Hwnd) { EXPECT_EQ(DialogOf(ReequipDlgProc), nullptr) << "one tab on show"; });
+  ThenIn(RosterDlgProc,
+         [](win::Hwnd) { EXPECT_EQ(DialogOf(ReequipDlgProc), nullptr) << "one tab on show"; });
   ThenEnd(RosterDlgProc);
   ShowReequip(GetBkWindow());
   EXPECT_TRUE(StepsDone());
   EXPECT_EQ(DialogOf(RosterDlgProc), nullptr);
-  EXPECT_EQ(GetStrengthenCorps(nullptr), corps_) << "the next visit starts on the first user corps again";
+  EXPECT_EQ(GetStrengthenCorps(nullptr), corps_)
+      << "the next visit starts on the first user corps again";
 }
 
 // The tab in all-troops mode with the dear weapon hovered, the third troop out of reach, at each
@@ -340,18 +349,21 @@ TEST_P(ReequipPictureTest, AllTroopsModeWithRefusalOverlays) {
     // Texts: the commander's name, the troop line, the advice, the weapons' names and figures,
     // the money.
     auto at_r = [r](int l, int t, int rr, int b) { return gdi::Rect{l, t, rr, b}; };
-    const std::vector<gdi::Rect> text = {at_r(36, 40, 236, 64),   at_r(28, 80, 188, 100),  at_r(128, 104, 248, 200), at_r(92, 204, 108, 220),
-                                         at_r(28, 267, 248, 287), at_r(270, 86, 625, 136),  at_r(280, 148, 590, 420),
-                                         at_r(374, 430, 460, 460)};
+    const std::vector<gdi::Rect> text = {at_r(36, 40, 236, 64),    at_r(28, 80, 188, 100),
+                                         at_r(128, 104, 248, 200), at_r(92, 204, 108, 220),
+                                         at_r(28, 267, 248, 287),  at_r(270, 86, 625, 136),
+                                         at_r(280, 148, 590, 420), at_r(374, 430, 460, 460)};
     EXPECT_TRUE(golden::MatchesGolden(shot, r, "reequip_all_troops", text));
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 374, r.top + 430, r.left + 460, r.top + 460}, gdi::Rgb(192, 220, 192), 10, 24));
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 374, r.top + 430, r.left + 460, r.top + 460},
+                               gdi::Rgb(192, 220, 192), 10, 24));
   });
   ThenEnd(ReequipDlgProc);
   ShowReequip(GetBkWindow());
   EXPECT_TRUE(StepsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReequipPictureTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Sizes, ReequipPictureTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace reequip_tab_test_cases
 }  // namespace campaign_test

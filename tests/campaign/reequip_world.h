@@ -32,9 +32,9 @@ namespace campaign_test {
 
 // The tank class of the sample set and four of its weapons, priced by the tests.
 constexpr int kTankClass = 5;
-constexpr int kOld = W_TANK;           // the troops' weapon, shown at 1000 (trade-in 500)
-constexpr int kNew = W_HEAVY_TANK;     // shown at 1500: a change costs 1000
-constexpr int kCheap = W_ENEMY_TANK;   // shown at 400: a change adds 100
+constexpr int kOld = W_TANK;          // the troops' weapon, shown at 1000 (trade-in 500)
+constexpr int kNew = W_HEAVY_TANK;    // shown at 1500: a change costs 1000
+constexpr int kCheap = W_ENEMY_TANK;  // shown at 400: a change adds 100
 
 class ReequipWorld : public CampaignScreenWorld {
  protected:
@@ -57,8 +57,8 @@ class ReequipWorld : public CampaignScreenWorld {
   }
 
   static void Price(int weapon, int shown) {
-    model::SetU16(GetWeaponBlock() + WeaponRecord::kSize * static_cast<size_t>(weapon), WeaponRecord::kPrice,
-                  static_cast<uint16_t>(shown / 10));
+    model::SetU16(GetWeaponBlock() + WeaponRecord::kSize * static_cast<size_t>(weapon),
+                  WeaponRecord::kPrice, static_cast<uint16_t>(shown / 10));
   }
   // Troops of the stored army in the corps, one per weapon, in free rows (ascending).
   std::vector<int> AddTroops(std::initializer_list<int> weapons) {
@@ -114,12 +114,14 @@ class ReequipWorld : public CampaignScreenWorld {
   // The weapon detail dialog's re-equip button (its first button place).
   void ThenPressReequipButton() {
     ThenIn(WeaponDetailDialogProc, [](win::Hwnd d) {
-      ClickIn(d, weapon_details::kButtonAreas[0].left + 20, weapon_details::kButtonAreas[0].top + 20);
+      ClickIn(d, weapon_details::kButtonAreas[0].left + 20,
+              weapon_details::kButtonAreas[0].top + 20);
     });
   }
   void ThenCloseWeaponDetail() {
     ThenIn(WeaponDetailDialogProc, [](win::Hwnd d) {
-      ClickIn(d, weapon_details::kButtonAreas[1].left + 20, weapon_details::kButtonAreas[1].top + 20);
+      ClickIn(d, weapon_details::kButtonAreas[1].left + 20,
+              weapon_details::kButtonAreas[1].top + 20);
     });
   }
   // The face message over the tab: its text read, then clicked away.

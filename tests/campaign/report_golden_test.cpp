@@ -32,17 +32,19 @@ namespace report_golden_test_cases {
 
 using win::headless::FileDialogAction;
 
-constexpr gdi::ColorRef kGreen = gdi::Rgb(0, 255, 128);   // the figures' style
+constexpr gdi::ColorRef kGreen = gdi::Rgb(0, 255, 128);  // the figures' style
 
 // When the voice was last heard (virtual ms), -1 when it was not.
 int64_t VoiceAt(int voice) {
   int64_t at = -1;
   for (const av::SoundPlayRecord& r : av::SoundPlayLog())
-    if (r.label.find(std::to_string(voice) + ".wav") != std::string::npos) at = static_cast<int64_t>(r.at_ms);
+    if (r.label.find(std::to_string(voice) + ".wav") != std::string::npos)
+      at = static_cast<int64_t>(r.at_ms);
   return at;
 }
 
-class SystemMenuGoldenTest : public CampaignScreenWorld, public ::testing::WithParamInterface<win::Size> {
+class SystemMenuGoldenTest : public CampaignScreenWorld,
+                             public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override { StartAt(GetParam()); }
 };
@@ -55,8 +57,10 @@ TEST_P(SystemMenuGoldenTest, BackInItsMenuAfterASave) {
   });
   // "保存が終了しました。" heard, then the menu state again after the step's 200 ms (the
   // player waits a little on a still screen).
-  ThenWhen(
-      [] { return Shown(SystemMenuDlgProc) && win::headless::PendingFileDialogActions() == 0 && VoiceAt(802) >= 0; });
+  ThenWhen([] {
+    return Shown(SystemMenuDlgProc) && win::headless::PendingFileDialogActions() == 0 &&
+           VoiceAt(802) >= 0;
+  });
   Then([] { os::AdvanceVirtualClock(400); });
   ThenWhen([] {
     if (!Shown(SystemMenuDlgProc)) return false;
@@ -66,7 +70,8 @@ TEST_P(SystemMenuGoldenTest, BackInItsMenuAfterASave) {
     EXPECT_TRUE(FullSizeAtBkOffsets(shot, r));
     // The text area under the buttons: "必要な操作を選択してください。".
     EXPECT_TRUE(golden::MatchesGolden(shot, r, "system_menu_after_save", {{132, 408, 462, 450}}));
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 132, r.top + 408, r.left + 451, r.top + 424}, kWhite, 20, 40))
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 132, r.top + 408, r.left + 451, r.top + 424}, kWhite,
+                               20, 40))
         << "the menu's line";
     ClickIn(menu, 512 + 54, 424 + 18);
     return true;
@@ -76,9 +81,11 @@ TEST_P(SystemMenuGoldenTest, BackInItsMenuAfterASave) {
   EXPECT_NE(GetSavePath()[0], 0) << "the save was written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, SystemMenuGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Desktops, SystemMenuGoldenTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
-class ReportGoldenTest : public CampaignScreenWorld, public ::testing::WithParamInterface<win::Size> {
+class ReportGoldenTest : public CampaignScreenWorld,
+                         public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override {
     StartAt(GetParam());
@@ -115,7 +122,8 @@ class ReportGoldenTest : public CampaignScreenWorld, public ::testing::WithParam
     EXPECT_TRUE(FullSizeAtBkOffsets(shot, r)) << name;
     skip.push_back({136, 366, 600, 450});
     EXPECT_TRUE(golden::MatchesGolden(shot, r, name, skip));
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 136, r.top + 398, r.left + 600, r.top + 420}, kWhite, 20, 40))
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 136, r.top + 398, r.left + 600, r.top + 420}, kWhite,
+                               20, 40))
         << name << ": the operator's line";
   }
 };
@@ -137,11 +145,11 @@ TEST_P(ReportGoldenTest, ResultsRewardCountUpLevelUpAndClosingWords) {
                              {40 + 224, 20 + 38, 40 + 560, 20 + 158},
                              {40 + 64, 20 + 170, 40 + 560, 20 + 310}});
     const gdi::Surface shot = win::CaptureDesktop();
-    EXPECT_TRUE(
-        golden::HasInk(shot, {r.left + 40 + 184, r.top + 20 + 6, r.left + 600, r.top + 20 + 28}, kWhite, 20, 20))
+    EXPECT_TRUE(golden::HasInk(
+        shot, {r.left + 40 + 184, r.top + 20 + 6, r.left + 600, r.top + 20 + 28}, kWhite, 20, 20))
         << "the map's name";
-    EXPECT_TRUE(
-        golden::HasInk(shot, {r.left + 40 + 64, r.top + 20 + 170, r.left + 600, r.top + 20 + 190}, kGreen, 20, 20))
+    EXPECT_TRUE(golden::HasInk(
+        shot, {r.left + 40 + 64, r.top + 20 + 170, r.left + 600, r.top + 20 + 190}, kGreen, 20, 20))
         << "the first corps' kills";
     ClickNext();
     return true;
@@ -154,8 +162,9 @@ TEST_P(ReportGoldenTest, ResultsRewardCountUpLevelUpAndClosingWords) {
     Check("report_reward_counting", {{164 + 160, 56 + 46, 164 + 312, 56 + 140}});
     const gdi::Surface shot = win::CaptureDesktop();
     for (int y : {50, 78, 114})
-      EXPECT_TRUE(golden::HasInk(shot, {r.left + 164 + 170, r.top + 56 + y, r.left + 164 + 312, r.top + 56 + y + 22},
-                                 kWhite, 20, 10))
+      EXPECT_TRUE(golden::HasInk(
+          shot, {r.left + 164 + 170, r.top + 56 + y, r.left + 164 + 312, r.top + 56 + y + 22},
+          kWhite, 20, 10))
           << "the figure at " << y;
     ClickNext();  // completes the count-up
     return true;
@@ -174,12 +183,16 @@ TEST_P(ReportGoldenTest, ResultsRewardCountUpLevelUpAndClosingWords) {
     const gdi::Rect r = RectOf(Report());
     EXPECT_EQ(n.left, r.left + (640 - 512) / 2) << "centred";
     EXPECT_EQ(n.top, r.top + (480 - 260) / 2 - 40) << "40 above the centre";
-    Check("report_level_up", {{n.left - r.left + 136, n.top - r.top + 14, n.left - r.left + 500, n.top - r.top + 80},
-                              {n.left - r.left + 136, n.top - r.top + 88, n.left - r.left + 500, n.top - r.top + 234}});
+    Check(
+        "report_level_up",
+        {{n.left - r.left + 136, n.top - r.top + 14, n.left - r.left + 500, n.top - r.top + 80},
+         {n.left - r.left + 136, n.top - r.top + 88, n.left - r.left + 500, n.top - r.top + 234}});
     const gdi::Surface shot = win::CaptureDesktop();
-    EXPECT_TRUE(golden::HasInk(shot, {n.left + 136, n.top + 14, n.left + 500, n.top + 34}, kWhite, 20, 20))
+    EXPECT_TRUE(
+        golden::HasInk(shot, {n.left + 136, n.top + 14, n.left + 500, n.top + 34}, kWhite, 20, 20))
         << "the commander's name";
-    EXPECT_TRUE(golden::HasInk(shot, {n.left + 160, n.top + 90, n.left + 484, n.top + 108}, kYellow, 20, 20))
+    EXPECT_TRUE(golden::HasInk(shot, {n.left + 160, n.top + 90, n.left + 484, n.top + 108}, kYellow,
+                               20, 20))
         << "the first skill";
     return true;
   });
@@ -199,7 +212,8 @@ TEST_P(ReportGoldenTest, ResultsRewardCountUpLevelUpAndClosingWords) {
   EXPECT_TRUE(StepsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, ReportGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Desktops, ReportGoldenTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace report_golden_test_cases
 }  // namespace campaign_test

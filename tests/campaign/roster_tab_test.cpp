@@ -21,12 +21,14 @@ class RosterTabTest : public ReequipWorld {
     ThenClickCell(RosterDlgProc, cell);
     ThenIn(TroopDetailDialogProc, [](win::Hwnd d) {
       EXPECT_EQ(GetTroopDetailMode(), TROOP_DETAIL_DELETE);
-      ClickIn(d, troop_details::kDeployButtonArea.left + 20, troop_details::kDeployButtonArea.top + 20);
+      ClickIn(d, troop_details::kDeployButtonArea.left + 20,
+              troop_details::kDeployButtonArea.top + 20);
     });
     ThenConfirm(confirm);
     if (!confirm) {
       ThenIn(TroopDetailDialogProc, [](win::Hwnd d) {
-        ClickIn(d, troop_details::kCloseButtonArea.left + 20, troop_details::kCloseButtonArea.top + 20);
+        ClickIn(d, troop_details::kCloseButtonArea.left + 20,
+                troop_details::kCloseButtonArea.top + 20);
       });
     }
   }
@@ -72,7 +74,8 @@ struct WeaponPressCase {
   int mode;
 };
 
-class RosterWeaponPressTest : public RosterTabTest, public ::testing::WithParamInterface<WeaponPressCase> {};
+class RosterWeaponPressTest : public RosterTabTest,
+                              public ::testing::WithParamInterface<WeaponPressCase> {};
 
 TEST_P(RosterWeaponPressTest, TheDetailOpensAfter270MsWithoutARefusal) {
   const WeaponPressCase c = GetParam();
@@ -91,7 +94,8 @@ TEST_P(RosterWeaponPressTest, TheDetailOpensAfter270MsWithoutARefusal) {
   int mode = -1;
   ThenIn(RosterDlgProc, [](win::Hwnd d) {
     // The opening lists the lowest class with weapons; the tanks are chosen by their tab.
-    if (GetSelectedUnitClass() != kTankClass) ClickIn(d, weapon_list::kClassX + 10, weapon_list::kClassY + 24 + 10);
+    if (GetSelectedUnitClass() != kTankClass)
+      ClickIn(d, weapon_list::kClassX + 10, weapon_list::kClassY + 24 + 10);
   });
   ThenHoverWeapon(RosterDlgProc, weapon);
   ThenIn(RosterDlgProc, [&pressed, weapon](win::Hwnd d) {
@@ -112,9 +116,10 @@ TEST_P(RosterWeaponPressTest, TheDetailOpensAfter270MsWithoutARefusal) {
   EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 0) << "no refusal";
 }
 
-INSTANTIATE_TEST_SUITE_P(Weapons, RosterWeaponPressTest,
-                         ::testing::Values(WeaponPressCase{"a weapon type", false, WEAPON_DETAIL_NOT_MODIFIED},
-                                           WeaponPressCase{"a modified weapon", true, WEAPON_DETAIL_DELETE}));
+INSTANTIATE_TEST_SUITE_P(
+    Weapons, RosterWeaponPressTest,
+    ::testing::Values(WeaponPressCase{"a weapon type", false, WEAPON_DETAIL_NOT_MODIFIED},
+                      WeaponPressCase{"a modified weapon", true, WEAPON_DETAIL_DELETE}));
 
 // A tab whose background is missing: the file named once, the tab at the full screen's size, and
 // its end button still there.
@@ -173,19 +178,20 @@ TEST_P(RosterPictureTest, TheRosterOfACorps) {
     EXPECT_EQ(r.left, at.x);
     EXPECT_EQ(r.top, at.y);
     const gdi::Surface shot = win::CaptureDesktop();
-    const std::vector<gdi::Rect> text = {{36, 40, 236, 64},    {28, 80, 188, 100},   {128, 104, 248, 200},
-                                         {92, 208, 108, 224},  {28, 267, 248, 287},  {270, 86, 625, 136},
-                                         {280, 148, 590, 420}, {374, 430, 460, 460}};
+    const std::vector<gdi::Rect> text = {
+        {36, 40, 236, 64},   {28, 80, 188, 100},  {128, 104, 248, 200}, {92, 208, 108, 224},
+        {28, 267, 248, 287}, {270, 86, 625, 136}, {280, 148, 590, 420}, {374, 430, 460, 460}};
     EXPECT_TRUE(golden::MatchesGolden(shot, r, "roster", text));
-    EXPECT_TRUE(golden::HasInk(shot, {r.left + 374, r.top + 430, r.left + 460, r.top + 460}, gdi::Rgb(192, 220, 192),
-                               10, 24));
+    EXPECT_TRUE(golden::HasInk(shot, {r.left + 374, r.top + 430, r.left + 460, r.top + 460},
+                               gdi::Rgb(192, 220, 192), 10, 24));
   });
   ThenEnd(RosterDlgProc);
   ShowRoster(GetBkWindow());
   EXPECT_TRUE(StepsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RosterPictureTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Sizes, RosterPictureTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace roster_tab_test_cases
 }  // namespace campaign_test

@@ -23,8 +23,9 @@ namespace campaign_test {
 namespace settings_dialog_test_cases {
 
 // The option byte behind each position (none for 17 to 24).
-constexpr int kOptionOf[kSettingPositions] = {0,  1,  2,  3,  4,  5,  6,  28, 7,  8,  9,  10, 11, 13,
-                                               14, 29, 12, -1, -1, -1, -1, -1, -1, -1, -1, 25, 26};
+constexpr int kOptionOf[kSettingPositions] = {0,  1,  2,  3,  4,  5,  6,  28, 7,
+                                              8,  9,  10, 11, 13, 14, 29, 12, -1,
+                                              -1, -1, -1, -1, -1, -1, -1, 25, 26};
 
 // Click places in the dialog's picture.
 win::Point SwitchAt(int position) {
@@ -169,7 +170,8 @@ TEST_F(SettingsDialogTest, CancelPutsBackEveryOptionIncludingTheDisplayModeAndTh
   EXPECT_TRUE(Played(10)) << "Cancel's sound";
 }
 
-TEST_F(SettingsDialogTest, TheWallpaperNumberStaysWithinZeroToFourAndItsButtonsAreDeadWhileTheWallpaperIsOff) {
+TEST_F(SettingsDialogTest,
+       TheWallpaperNumberStaysWithinZeroToFourAndItsButtonsAreDeadWhileTheWallpaperIsOff) {
   Options o;
   o.SetWallPaper(1);
   SetSettingByPosition(26, 3);
@@ -220,7 +222,8 @@ TEST_F(SettingsDialogTest, TheArmysNameOpensOnlyOnceAMapWasPlayed) {
   EXPECT_EQ(answers_->NamesEntered(), entries + 1);
 }
 
-class SettingsDialogSizes : public SettingsDialogTest, public ::testing::WithParamInterface<win::Size> {
+class SettingsDialogSizes : public SettingsDialogTest,
+                            public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override { StartAt(GetParam()); }
 };
@@ -236,7 +239,8 @@ TEST_P(SettingsDialogSizes, ItOpensAtTheOwnersCornerInsideTheDesktopWithItsMenuU
     menu = RectOf(m);
     // The switches' labels are letters of the picture itself; the display mode's text and the
     // menu's items are drawn in the machine's fonts and are left out.
-    const std::vector<gdi::Rect> fonts = {{40, 212, 166, 226}, {35, 229, 35 + kPopupMenuWidth, 229 + 60}};
+    const std::vector<gdi::Rect> fonts = {{40, 212, 166, 226},
+                                          {35, 229, 35 + kPopupMenuWidth, 229 + 60}};
     EXPECT_TRUE(golden::MatchesGolden(win::CaptureDesktop(), dialog, "settings_menu_open", fonts));
     ClickAt(m, 10, 10, win::input::Button::kRight);  // closes the menu without a choice
     return true;
@@ -252,7 +256,8 @@ TEST_P(SettingsDialogSizes, ItOpensAtTheOwnersCornerInsideTheDesktopWithItsMenuU
   EXPECT_EQ(menu.top, dialog.top + 229);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SettingsDialogSizes, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Screens, SettingsDialogSizes, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace settings_dialog_test_cases
 }  // namespace campaign_test

@@ -38,7 +38,8 @@ class StartScreenTest : public CampaignWorld {
   std::string Area(int x, int y, int w, int h) const {
     std::string out;
     for (int row = y; row < y + h; ++row)
-      out.append(reinterpret_cast<const char*>(picture_->GetPixelAddress(x, row)), static_cast<size_t>(w));
+      out.append(reinterpret_cast<const char*>(picture_->GetPixelAddress(x, row)),
+                 static_cast<size_t>(w));
     return out;
   }
   std::string Draw(int frame) {
@@ -81,8 +82,10 @@ TEST_F(StartScreenTest, TheThumbnailSitsOnTheHalfAwayFromTheMark) {
   SetMark(420, 90);
   const std::string right_mark_left_half = (Draw(-1), Area(132, 212, 128, 128));
   const std::string right_mark_right_half = Area(400, 212, 128, 128);
-  EXPECT_NE(left_mark_right_half, right_mark_right_half) << "the frame on the right for a mark on the left";
-  EXPECT_NE(right_mark_left_half, left_mark_left_half) << "the frame on the left for a mark on the right";
+  EXPECT_NE(left_mark_right_half, right_mark_right_half)
+      << "the frame on the right for a mark on the left";
+  EXPECT_NE(right_mark_left_half, left_mark_left_half)
+      << "the frame on the left for a mark on the right";
   // The screen reaches the window at its place.
   EXPECT_TRUE(golden::MatchesGolden(win::CaptureDesktop(), {kAt.x, kAt.y, kAt.x + 640, kAt.y + 480},
                                     "start_screen_mark_right"));
@@ -101,7 +104,8 @@ TEST_F(StartScreenTest, TheThumbnailGoesIntoThePictureWithoutItsIndexZero) {
   for (int y = 0; y < kHqThumbnailSize; y += 3) *thumbnail->GetPixelAddress(y, y) = 0;
   std::string expected;
   for (int y = 0; y < kHqThumbnailSize; ++y)
-    expected.append(reinterpret_cast<const char*>(thumbnail->GetPixelAddress(0, y)), kHqThumbnailSize);
+    expected.append(reinterpret_cast<const char*>(thumbnail->GetPixelAddress(0, y)),
+                    kHqThumbnailSize);
   Draw(-1);
   const std::string shown = Area(404, 216, kHqThumbnailSize, kHqThumbnailSize);
   FreeHqThumbnail();

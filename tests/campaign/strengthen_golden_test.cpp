@@ -11,7 +11,8 @@
 namespace campaign_test {
 namespace strengthen_golden_test_cases {
 
-class StrengthenGoldenTest : public StrengthenWorld, public ::testing::WithParamInterface<win::Size> {
+class StrengthenGoldenTest : public StrengthenWorld,
+                             public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override { StartAt(GetParam()); }
   static gdi::Rect Inside(win::Hwnd d, win::Rect r) {
@@ -41,7 +42,9 @@ TEST_P(StrengthenGoldenTest, TheProductionTabWithRedPricesAndTheMoney) {
     EXPECT_FALSE(golden::HasInk(shot, Inside(tab, WeaponPriceRect(0)), TextColorOfCode(2), 1));
     EXPECT_TRUE(golden::HasInk(shot, Inside(tab, WeaponPriceRect(0)), TextColorOfCode(0), 5));
     std::vector<gdi::Rect> skip;
-    auto text = [&skip](win::Rect t) { skip.push_back(gdi::Rect{t.left, t.top, t.right, t.bottom}); };
+    auto text = [&skip](win::Rect t) {
+      skip.push_back(gdi::Rect{t.left, t.top, t.right, t.bottom});
+    };
     text(strengthen::kMoney);
     text(strengthen::kCommanderName);
     text({92, 208, 108, 224});
@@ -81,9 +84,12 @@ TEST_P(StrengthenGoldenTest, TheSectionMenuWithTheStrengtheningButtonUnderTheMou
     EXPECT_EQ(r.bottom - r.top, 480);
     const gdi::Surface shot = win::CaptureDesktop();
     // The strengthening button's line in white: 82 bytes, two rows.
-    EXPECT_TRUE(golden::HasInk(shot, Inside(menu, {48, 380, 600, 398}), gdi::Rgb(255, 255, 255), 20));
-    EXPECT_TRUE(golden::HasInk(shot, Inside(menu, {48, 400, 600, 418}), gdi::Rgb(255, 255, 255), 20));
-    EXPECT_FALSE(golden::HasInk(shot, Inside(menu, {48, 420, 600, 438}), gdi::Rgb(255, 255, 255), 1));
+    EXPECT_TRUE(
+        golden::HasInk(shot, Inside(menu, {48, 380, 600, 398}), gdi::Rgb(255, 255, 255), 20));
+    EXPECT_TRUE(
+        golden::HasInk(shot, Inside(menu, {48, 400, 600, 418}), gdi::Rgb(255, 255, 255), 20));
+    EXPECT_FALSE(
+        golden::HasInk(shot, Inside(menu, {48, 420, 600, 438}), gdi::Rgb(255, 255, 255), 1));
     const std::vector<gdi::Rect> skip = {{48, 352, 640, 440}, {52, 12, 404, 332}};
     EXPECT_TRUE(golden::MatchesGolden(shot, r, "section_menu", skip));
     ClickIn(menu, 364 + 100, 252 + 24);
@@ -92,7 +98,8 @@ TEST_P(StrengthenGoldenTest, TheSectionMenuWithTheStrengtheningButtonUnderTheMou
   EXPECT_TRUE(StepsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StrengthenGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Sizes, StrengthenGoldenTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace strengthen_golden_test_cases
 }  // namespace campaign_test

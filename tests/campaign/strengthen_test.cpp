@@ -147,9 +147,11 @@ TEST_F(StrengthenTest, AWeaponPressRefusesAFullCorpsAndMoneyEqualToThePrice) {
       win::Hwnd d = dialog_log::Open(WeaponDetailDialogProc);
       if (d == nullptr || !win::IsWindowVisible(d)) return false;
       panel = win::GetDlgItem(d, kProductionPanelId) != nullptr;
-      ClickIn(d, panel ? kProductionPanelX + production_panel::kCancelButtonX + 20
-                       : weapon_details::kButtonAreas[1].left + 20,
-              panel ? kProductionPanelY + production_panel::kButtonY + 20 : weapon_details::kButtonAreas[1].top + 20);
+      ClickIn(d,
+              panel ? kProductionPanelX + production_panel::kCancelButtonX + 20
+                    : weapon_details::kButtonAreas[1].left + 20,
+              panel ? kProductionPanelY + production_panel::kButtonY + 20
+                    : weapon_details::kButtonAreas[1].top + 20);
       return true;
     });
     RunVisit();
@@ -316,7 +318,8 @@ TEST_F(StrengthenTest, TheTabBarSwitchesOneTabAtATimeAndTheEndMayBeDeclined) {
   EXPECT_FALSE(production[0].open);
   EXPECT_EQ(production[0].result, 1);
   EXPECT_FALSE(win::IsWindow(production[0].dialog));
-  EXPECT_EQ(dialog_log::Count(ModificationDlgProc), 1) << "the modification tab, ended by its end button";
+  EXPECT_EQ(dialog_log::Count(ModificationDlgProc), 1)
+      << "the modification tab, ended by its end button";
   EXPECT_EQ(GetStrengthenWindow(), nullptr);
   EXPECT_EQ(GetCellBackup() != nullptr, true);
 }
@@ -339,7 +342,8 @@ TEST_F(StrengthenTest, ResetStrengthenStateArmsTheHintsBelowChapterTwo) {
     SetTopMenuIntroFlag(0);
     CampaignProgress().SetChapter(chapter);
     ResetStrengthenState();
-    for (int h = 0; h < kStrengthenHintCount; ++h) EXPECT_EQ(GetStrengthenHint(h), chapter < 2 ? 1 : 0) << h;
+    for (int h = 0; h < kStrengthenHintCount; ++h)
+      EXPECT_EQ(GetStrengthenHint(h), chapter < 2 ? 1 : 0) << h;
     EXPECT_EQ(GetTopMenuIntroFlag(), 1);
   }
 }
@@ -350,7 +354,9 @@ TEST_F(StrengthenTest, TheSectionMenuAnswersItsButtons) {
     int button_y;
     int line;
     int result;
-  } cases[] = {{32, 1, static_cast<int>(UM_BK_STRENGTHEN)}, {84, 4, static_cast<int>(UM_BK_CORPS)}, {252, 5, 0}};
+  } cases[] = {{32, 1, static_cast<int>(UM_BK_STRENGTHEN)},
+               {84, 4, static_cast<int>(UM_BK_CORPS)},
+               {252, 5, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     int line = -1;
@@ -409,8 +415,9 @@ TEST_F(StrengthenTest, ASectionMenuWithoutItsPictureStillAnswers) {
     ClickIn(menu, 464, 252 + 24);
   });
   EnsureScreenTemplates();
-  const intptr_t result = win::DialogBoxParam(GetAppInstance(), IDD_SECTION_MENU, GetBkWindow(), SectionMenuDlgProc,
-                                              reinterpret_cast<win::LParam>("NoSuchMenu.bmp"));
+  const intptr_t result =
+      win::DialogBoxParam(GetAppInstance(), IDD_SECTION_MENU, GetBkWindow(), SectionMenuDlgProc,
+                          reinterpret_cast<win::LParam>("NoSuchMenu.bmp"));
   EXPECT_EQ(result, 0);
   EXPECT_EQ(shown.Width(), 640);
   EXPECT_EQ(shown.Height(), 480);
@@ -438,7 +445,9 @@ TEST_F(StrengthenTest, FromTheSectionMenuAPurchaseThroughTheProductionPanel) {
   ThenPressWeapon(slot);
   ThenWhen([] {
     win::Hwnd d = dialog_log::Open(WeaponDetailDialogProc);
-    if (d == nullptr || !win::IsWindowVisible(d) || win::GetDlgItem(d, kProductionPanelId) == nullptr) return false;
+    if (d == nullptr || !win::IsWindowVisible(d) ||
+        win::GetDlgItem(d, kProductionPanelId) == nullptr)
+      return false;
     ClickIn(d, kProductionPanelX + production_panel::kProduceButtonX + 20,
             kProductionPanelY + production_panel::kButtonY + 20);
     return true;
@@ -448,7 +457,8 @@ TEST_F(StrengthenTest, FromTheSectionMenuAPurchaseThroughTheProductionPanel) {
     troops_seen = CountCorpsTroops(corps);
     const win::Rect p0 = WeaponPriceRect(0);  // 4000, above the 2400 left
     const win::Point at = OnScreen(tab, p0.left, p0.top);
-    red = golden::CountInk(win::CaptureDesktop(), gdi::Rect{at.x, at.y, at.x + p0.Width(), at.y + p0.Height()},
+    red = golden::CountInk(win::CaptureDesktop(),
+                           gdi::Rect{at.x, at.y, at.x + p0.Width(), at.y + p0.Height()},
                            TextColorOfCode(2));
   });
   RunVisit();
@@ -459,7 +469,8 @@ TEST_F(StrengthenTest, FromTheSectionMenuAPurchaseThroughTheProductionPanel) {
   CollectCorpsTroops(corps, 0);
   bool named = false;
   for (int i = 0; i < 20; ++i)
-    if (CollectedTroopAt(i) >= 0 && t.Attach(CollectedTroopAt(i)) && t.GetWeaponId() == Tanks()[slot])
+    if (CollectedTroopAt(i) >= 0 && t.Attach(CollectedTroopAt(i)) &&
+        t.GetWeaponId() == Tanks()[slot])
       named = std::string(t.GetName()).rfind("第", 0) == 0;
   EXPECT_TRUE(named);
   EXPECT_EQ(GetStrengthenCorps(nullptr), corps);

@@ -45,7 +45,8 @@ class StrengthenWorld : public CampaignScreenWorld {
   }
   void SetUp() override { StartAt({1024, 768}); }
 
-  std::shared_ptr<talk_test::CampaignAnswers> answers_ = std::make_shared<talk_test::CampaignAnswers>();
+  std::shared_ptr<talk_test::CampaignAnswers> answers_ =
+      std::make_shared<talk_test::CampaignAnswers>();
   // The corps the production tab opens on after a new campaign (the first user corps).
   static int FirstCorps() {
     Corps c;

@@ -32,7 +32,9 @@ constexpr uint64_t kShownFor = 3000;
 
 // The label row and the three text rows of the panel, in the talk's coordinates.
 const gdi::Rect kLabelRow{kTalkLabelX - 2, kTalkLabelY - 2, 600, kTalkLabelY + kTalkTextSize + 2};
-gdi::Rect TextRow(int row) { return {kTalkLabelX - 2, kTalkTextY[row] - 2, 600, kTalkTextY[row] + kTalkTextSize + 2}; }
+gdi::Rect TextRow(int row) {
+  return {kTalkLabelX - 2, kTalkTextY[row] - 2, 600, kTalkTextY[row] + kTalkTextSize + 2};
+}
 
 // A click that turns the page, at once: what the talk shows next follows from the clock alone
 // (the pages' clicks are seconds apart, never a double click).
@@ -73,10 +75,12 @@ class TalkGoldenTest : public CampaignScreenWorld, public ::testing::WithParamIn
       auto on_desktop = [&r](gdi::Rect a) {
         return gdi::Rect{r.left + a.left, r.top + a.top, r.left + a.right, r.top + a.bottom};
       };
-      EXPECT_TRUE(golden::HasInk(shot, on_desktop(kLabelRow), kWhite, 20, 20)) << name << ": the speaker's label";
+      EXPECT_TRUE(golden::HasInk(shot, on_desktop(kLabelRow), kWhite, 20, 20))
+          << name << ": the speaker's label";
       for (int row = 0; row < text_rows; ++row)
         EXPECT_TRUE(golden::HasInk(shot, on_desktop(TextRow(row)),
-                                   row == 1 && proc == SituationTalkDlgProc ? kYellow : kWhite, 20, 20))
+                                   row == 1 && proc == SituationTalkDlgProc ? kYellow : kWhite, 20,
+                                   20))
             << name << ": text row " << row;
       TurnPage(talk);
       return true;
@@ -108,7 +112,8 @@ TEST_P(TalkGoldenTest, TheSecondPageOfATalkStartsFromTheScreenUnderIt) {
 }
 
 TEST_P(TalkGoldenTest, AnEventTalkInTheMeshedPanel) {
-  AddEventMessage(kSpeaker, TALK_KIND_HEADQUARTERS, 0, 0, 0, 0, "司令部より連絡です。\r\n新しい作戦が届いています。");
+  AddEventMessage(kSpeaker, TALK_KIND_HEADQUARTERS, 0, 0, 0, 0,
+                  "司令部より連絡です。\r\n新しい作戦が届いています。");
   AddEventMessage(kSpeaker, TALK_KIND_HEADQUARTERS, 0, 0, 1, 1, "");
   ThenCheckTalk(EventDlgProc, "talk_meshed", 2);
   EXPECT_EQ(ShowEventTalk(GetBkWindow(), "op0_1.mbm", 1), 0);
@@ -128,7 +133,8 @@ TEST_P(TalkGoldenTest, TheRegistrationsNameEntryOverItsFirstPage) {
   // The registration as the flow fills it after the exercise.
   AddEventMessage(kSpeaker, TALK_KIND_HEADQUARTERS, 0, 2, 0, 0,
                   "あなたがたを、正式に新国連所属の軍として登録させていただきます。");
-  AddEventMessage(kSpeaker, TALK_KIND_HEADQUARTERS, 0, 2, 1, 0, "軍団の名前は環境設定でも変更できます。");
+  AddEventMessage(kSpeaker, TALK_KIND_HEADQUARTERS, 0, 2, 1, 0,
+                  "軍団の名前は環境設定でも変更できます。");
   AddEventMessage(kSpeaker, TALK_KIND_HEADQUARTERS, 0, 2, 2, 1, "");
   ThenCheckTalk(ArmyRegistrationDlgProc, "registration_talk", 2);
   ThenWhen([] {
@@ -143,9 +149,10 @@ TEST_P(TalkGoldenTest, TheRegistrationsNameEntryOverItsFirstPage) {
     std::vector<gdi::Rect> skip = {kLabelRow, TextRow(0), TextRow(1), TextRow(2)};
     // The entry's field with the proposed name and its caret.
     const win::Point field = OnScreen(entry, kNameEditX, kNameEditY);
-    const gdi::Rect on_desktop{field.x, field.y, field.x + kNameEditWideWidth, field.y + kNameEditHeight};
-    skip.push_back({on_desktop.left - talk.left, on_desktop.top - talk.top, on_desktop.right - talk.left,
-                    on_desktop.bottom - talk.top});
+    const gdi::Rect on_desktop{field.x, field.y, field.x + kNameEditWideWidth,
+                               field.y + kNameEditHeight};
+    skip.push_back({on_desktop.left - talk.left, on_desktop.top - talk.top,
+                    on_desktop.right - talk.left, on_desktop.bottom - talk.top});
     EXPECT_TRUE(golden::MatchesGolden(shot, talk, "registration_name_entry", skip));
     EXPECT_TRUE(golden::HasInk(shot, on_desktop, kFieldInk, 40)) << "the proposed name";
     win::headless::PressKey(win::VK_RETURN);
@@ -164,7 +171,8 @@ TEST_P(TalkGoldenTest, TheRegistrationsNameEntryOverItsFirstPage) {
   EXPECT_TRUE(StepsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, TalkGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Desktops, TalkGoldenTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace talk_golden_test_cases
 }  // namespace campaign_test

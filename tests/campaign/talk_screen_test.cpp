@@ -48,7 +48,8 @@ TEST_P(TalkScreenTest, AFaceSpeaksOverTheStagePictureAndAClickEndsTheTalk) {
     const gdi::Surface shot = Shot();
     gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/talk_" + SizeName(GetParam()) + ".png");
     // Ink of the typed text in the panel, below the picture area.
-    const gdi::Rect line{r.left + 48, r.top + kTalkTextY[0], r.left + 400, r.top + kTalkTextY[0] + kTalkTextSize};
+    const gdi::Rect line{r.left + 48, r.top + kTalkTextY[0], r.left + 400,
+                         r.top + kTalkTextY[0] + kTalkTextSize};
     EXPECT_TRUE(golden::HasInk(shot, line, gdi::Rgb(255, 255, 255), 20)) << "the typed line";
     seen = true;
     return true;
@@ -79,7 +80,8 @@ TEST_P(TalkScreenTest, TheTalkOpensInStepsWithTheDisplayPumpedBetweenAndShowsOnl
   bool shown = false;
   win::pump_probe::SetPumpListener([&] {
     const auto& log = win::DialogLog();
-    if (shown || log.empty() || log.back().proc != EventDlgProc || !log.back().open || log.back().dialog == nullptr)
+    if (shown || log.empty() || log.back().proc != EventDlgProc || !log.back().open ||
+        log.back().dialog == nullptr)
       return;
     if (win::IsWindowVisible(log.back().dialog)) {
       shown = true;
@@ -94,13 +96,15 @@ TEST_P(TalkScreenTest, TheTalkOpensInStepsWithTheDisplayPumpedBetweenAndShowsOnl
   EXPECT_EQ(ShowEventTalk(frame_, nullptr, 0), 0);
   win::pump_probe::SetPumpListener(nullptr);
   EXPECT_TRUE(shown);
-  EXPECT_GE(hidden_pumps, 2) << "a pump between the pictures, the copy of the screen and the first page";
+  EXPECT_GE(hidden_pumps, 2)
+      << "a pump between the pictures, the copy of the screen and the first page";
   EXPECT_LE(hidden_with_sound, 1) << "shown at the first pass that finds the queue empty";
   EXPECT_EQ(shown_without_sound, 0) << "the talk showed before its opening was done";
   EXPECT_EQ(answers_->TalksSeen(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, TalkScreenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Desktop, TalkScreenTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace talk_screen_test_cases
 }  // namespace campaign_test

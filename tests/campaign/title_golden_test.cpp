@@ -14,7 +14,8 @@ namespace title_golden_test_cases {
 
 constexpr int kTitleWipeSound = 52;
 
-class TitleGoldenTest : public CampaignScreenWorld, public ::testing::WithParamInterface<win::Size> {
+class TitleGoldenTest : public CampaignScreenWorld,
+                        public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override { StartAt(GetParam()); }
   // The dialog on show compared with its picture, in its centred place.
@@ -33,7 +34,8 @@ class TitleGoldenTest : public CampaignScreenWorld, public ::testing::WithParamI
   void ThenLeaveByExit() {
     ThenWhen([] {
       if (Shown(TitleMenuDlgProc)) return true;
-      if (Shown(TitleDlgProc) && EffectAt(kTitlePictureSound) >= 0) ClickIn(DialogOf(TitleDlgProc), 320, 240);
+      if (Shown(TitleDlgProc) && EffectAt(kTitlePictureSound) >= 0)
+        ClickIn(DialogOf(TitleDlgProc), 320, 240);
       return false;
     });
     ThenIn(TitleMenuDlgProc, [](win::Hwnd menu) { ClickIn(menu, 250, 100); });
@@ -70,7 +72,9 @@ TEST_P(TitleGoldenTest, AnOpeningStepPast93WithItsSparkles) {
 TEST_P(TitleGoldenTest, TheTitleWipeHalfWay) {
   ThenWhen([this] {
     const int64_t wipe = EffectAt(kTitleWipeSound);
-    if (!Shown(TitleWipeDlgProc) || wipe < 0 || static_cast<int64_t>(os::NowMilliseconds()) < wipe + 100) return false;
+    if (!Shown(TitleWipeDlgProc) || wipe < 0 ||
+        static_cast<int64_t>(os::NowMilliseconds()) < wipe + 100)
+      return false;
     Check(TitleWipeDlgProc, 640, 480, "title_wipe_half");
     return true;
   });
@@ -79,7 +83,8 @@ TEST_P(TitleGoldenTest, TheTitleWipeHalfWay) {
   EXPECT_TRUE(StepsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, TitleGoldenTest, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Desktops, TitleGoldenTest, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 }  // namespace title_golden_test_cases
 }  // namespace campaign_test

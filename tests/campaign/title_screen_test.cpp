@@ -34,14 +34,16 @@ class TitleTest : public CampaignScreenWorld {
   void ThenClickTitleUntilMenu() {
     ThenWhen([] {
       if (Shown(TitleMenuDlgProc)) return true;
-      if (Shown(TitleDlgProc) && EffectAt(kTitlePictureSound) >= 0) ClickIn(DialogOf(TitleDlgProc), 320, 240);
+      if (Shown(TitleDlgProc) && EffectAt(kTitlePictureSound) >= 0)
+        ClickIn(DialogOf(TitleDlgProc), 320, 240);
       return false;
     });
   }
   void ThenChoose(int command) {
     ThenIn(TitleMenuDlgProc, [command](win::Hwnd menu) {
       for (const TitleMenuButton& b : kTitleMenuButtons)
-        if (b.result == command) ClickIn(menu, (b.hot.left + b.hot.right) / 2, (b.hot.top + b.hot.bottom) / 2);
+        if (b.result == command)
+          ClickIn(menu, (b.hot.left + b.hot.right) / 2, (b.hot.top + b.hot.bottom) / 2);
     });
   }
   int Run(int mode) { return ShowTitle(GetBkWindow(), mode); }
@@ -74,7 +76,8 @@ TEST_F(TitleTest, AClickDuringTheFirstWipeGoesStraightToTheTitle) {
   EXPECT_EQ(Run(0), IDM_TITLE_START);
   EXPECT_EQ(EffectPlayed(kOpeningSound), 0) << "no demo";
   // The first wipe ends (1.2 s), one tick of the opening, the title wipe and the picture.
-  EXPECT_LT(EffectAt(kTitleWipeSound) - static_cast<int64_t>(start), 1200 + 2000) << "no second wipe, no pause";
+  EXPECT_LT(EffectAt(kTitleWipeSound) - static_cast<int64_t>(start), 1200 + 2000)
+      << "no second wipe, no pause";
   EXPECT_GE(EffectAt(kTitlePictureSound), EffectAt(kTitleWipeSound));
 }
 
@@ -131,7 +134,11 @@ TEST_F(TitleMenuTest, EachButtonAnswersInItsHotAreaAndLoadOnlyAfterACampaign) {
       {"load's far corner", true, {{360, 62}}, {359, 62}, IDM_TITLE_LOAD},
       {"settings", true, {{100, 71}, {100, 123}}, {16, 122}, static_cast<int>(UM_BK_SYSTEM_MENU)},
       {"exit from x 192", true, {{191, 100}}, {192, 72}, IDM_TITLE_EXIT},
-      {"load disabled before a campaign", false, {{250, 30}, {192, 12}}, {250, 100}, IDM_TITLE_EXIT},
+      {"load disabled before a campaign",
+       false,
+       {{250, 30}, {192, 12}},
+       {250, 100},
+       IDM_TITLE_EXIT},
   };
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -164,7 +171,8 @@ TEST_F(TitleMenuTest, ThePressedLookTheLightUnderTheMouseAndAPressReleasedElsewh
     const win::Point p = OnScreen(menu, b.x + 8, b.y + 8);
     return gdi::ReadPixel(win::CaptureDesktop(), p.x, p.y);
   };
-  const gdi::ColorRef normal = FaceOf(51, 102, 153), pressed = FaceOf(0, 51, 102), lit = FaceOf(102, 153, 204);
+  const gdi::ColorRef normal = FaceOf(51, 102, 153), pressed = FaceOf(0, 51, 102),
+                      lit = FaceOf(102, 153, 204);
   std::vector<gdi::ColorRef> seen;
   ThenIn(TitleMenuDlgProc, [&](win::Hwnd menu) {
     seen.push_back(face(menu, 0));
@@ -199,7 +207,8 @@ TEST(TitlePaletteTest, OnlyAnEightBitPictureWithAFullTableGivesTheTitleColours) 
   auto variant = [&](const char* name, auto change) {
     std::string b = bytes;
     change(b);
-    std::ofstream(folder / name, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
+    std::ofstream(folder / name, std::ios::binary)
+        .write(b.data(), static_cast<std::streamsize>(b.size()));
     return (folder / name).string();
   };
   struct Case {

@@ -35,7 +35,8 @@ class TopMenuTest : public CampaignWorld {
     CampaignWorld::TearDown();
   }
   int RunMenu() {
-    return static_cast<int>(win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_SCREEN, frame_, TopMenuDlgProc, 0));
+    return static_cast<int>(
+        win::DialogBoxParam(GetAppInstance(), IDD_PICTURE_SCREEN, frame_, TopMenuDlgProc, 0));
   }
   static std::vector<int> Effects() {
     std::vector<int> out;
@@ -61,7 +62,8 @@ class TopMenuTest : public CampaignWorld {
   // sound heard and no timer left running.
   void ThenIntroDone() {
     ThenWhen([] {
-      return ShownWith(TopMenuDlgProc) != nullptr && Count(21) > 0 && win::GetNextTimerDue() == UINT64_MAX;
+      return ShownWith(TopMenuDlgProc) != nullptr && Count(21) > 0 &&
+             win::GetNextTimerDue() == UINT64_MAX;
     });
   }
 };
@@ -117,7 +119,9 @@ TEST_F(TopMenuTest, DecliningTheReturnToTheTitleLeavesTheMenuAsItWas) {
     answers_->DeclineNextQuestion();
     ClickAt(ShownDialog(), 500, 430);
   });
-  ThenWhen([] { return ShownWith(TopMenuDlgProc) != nullptr && ShownWith(ConfirmDialogProc) == nullptr; });
+  ThenWhen([] {
+    return ShownWith(TopMenuDlgProc) != nullptr && ShownWith(ConfirmDialogProc) == nullptr;
+  });
   Then([] { ClickAt(ShownDialog(), 120, 90); });
   EXPECT_EQ(RunMenu(), TOP_MENU_HEADQUARTERS);
   EXPECT_TRUE(StepsDone());
@@ -161,7 +165,8 @@ TEST_P(TopMenuSizes, TheMenuIsCentredAndTheButtonUnderTheMouseLightsUp) {
   EXPECT_TRUE(StepsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TopMenuSizes, ::testing::ValuesIn(kDesktopSizes), SizeParamName());
+INSTANTIATE_TEST_SUITE_P(Screens, TopMenuSizes, ::testing::ValuesIn(kDesktopSizes),
+                         SizeParamName());
 
 TEST_F(TopMenuTest, ARightClickSkipsTheIntroAndTheFirstButtonChoosesTheOperations) {
   ThenWhen([] { return ShownWith(TopMenuDlgProc) != nullptr; });

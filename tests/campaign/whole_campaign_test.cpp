@@ -95,7 +95,8 @@ int CodeOfStage(int stage_index) {
 }
 
 bool Runs(win::Hwnd dialog, win::DlgProc proc) {
-  return dialog != nullptr && win::GetWindowLong(dialog, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(proc);
+  return dialog != nullptr &&
+         win::GetWindowLong(dialog, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(proc);
 }
 
 void ClickIn(win::Hwnd dialog, int x, int y) {
@@ -129,7 +130,8 @@ class WholeCampaignTest : public FlowWorld {
     }
     operations_.push_back(op);
     win::Message pending;
-    if (!win::PeekMessage(&pending, PeekFrameWindow(), UM_GAME_FLOW, UM_GAME_FLOW, win::PM_NOREMOVE))
+    if (!win::PeekMessage(&pending, PeekFrameWindow(), UM_GAME_FLOW, UM_GAME_FLOW,
+                          win::PM_NOREMOVE))
       win::PostMessage(PeekFrameWindow(), UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
   }
 
@@ -153,7 +155,8 @@ class WholeCampaignTest : public FlowWorld {
       return true;
     }
     // The organisation executed: the corps as they now stand.
-    if (!corps_before_.empty() && corps_after_.empty() && script_.empty() && Runs(shown, SectionMenuDlgProc))
+    if (!corps_before_.empty() && corps_after_.empty() && script_.empty() &&
+        Runs(shown, SectionMenuDlgProc))
       corps_after_ = {CountCorpsTroops(0), CountCorpsTroops(1)};
     if (Runs(shown, TopMenuDlgProc) && shown != last_menu_) {
       // A new top menu: the chapter's first visit goes to the headquarters first.
@@ -175,8 +178,8 @@ class WholeCampaignTest : public FlowWorld {
         if (chapter == 5) {
           // The orders have cost the army most of its troops: a troop bought for the next corps
           // too (through the corps picker), so that each final operation has a corps to appoint.
-          script_.push_back(
-              Click(ProductionDlgProc, strengthen::kPickerHit.left + 20, strengthen::kPickerHit.top + 10));
+          script_.push_back(Click(ProductionDlgProc, strengthen::kPickerHit.left + 20,
+                                  strengthen::kPickerHit.top + 10));
           script_.push_back(Click(CorpsPickerDlgProc, 90, kCorpsPickerRowHeight * 1 + 12));
           ScriptABuy();
         }
@@ -185,12 +188,15 @@ class WholeCampaignTest : public FlowWorld {
       }
       return false;
     }
-    if (Runs(shown, SelectOperationDlgProc) && IsOperationMapLive(shown)) return ChooseOperation(shown);
+    if (Runs(shown, SelectOperationDlgProc) && IsOperationMapLive(shown))
+      return ChooseOperation(shown);
     // A press on the selected troop's cell opens its detail: closed again.
-    if (!script_.empty() && script_.front().proc == ReequipDlgProc && Runs(shown, TroopDetailDialogProc)) {
+    if (!script_.empty() && script_.front().proc == ReequipDlgProc &&
+        Runs(shown, TroopDetailDialogProc)) {
       if (TooSoon(300)) return false;
       last_choice_ = os::NowMilliseconds();
-      ClickIn(shown, troop_details::kCloseButtonArea.left + 20, troop_details::kCloseButtonArea.top + 20);
+      ClickIn(shown, troop_details::kCloseButtonArea.left + 20,
+              troop_details::kCloseButtonArea.top + 20);
       return true;
     }
     if (!script_.empty() && Runs(shown, script_.front().proc)) {
@@ -200,7 +206,8 @@ class WholeCampaignTest : public FlowWorld {
       script_.erase(script_.begin());
       return true;
     }
-    if (Runs(shown, AppointCommandersDlgProc) && IsAppointmentReady(shown) && CampaignProgress().GetChapter() == 5)
+    if (Runs(shown, AppointCommandersDlgProc) && IsAppointmentReady(shown) &&
+        CampaignProgress().GetChapter() == 5)
       return AppointOneCorps(shown);
     if (win::Hwnd end = win::FindWindow("EndWindow", "")) {
       if (ending_seen_at_ == 0) ending_seen_at_ = os::NowMilliseconds();
@@ -292,9 +299,11 @@ class WholeCampaignTest : public FlowWorld {
     script_.push_back({ReequipDlgProc, [this](win::Hwnd d) {
                          Troop t;
                          Weapon w;
-                         if (t.Attach(GetReequipSelectedTroop()) && w.Attach(t.GetWeaponId()) && w.GetUnitClass() == 5)
+                         if (t.Attach(GetReequipSelectedTroop()) && w.Attach(t.GetWeaponId()) &&
+                             w.GetUnitClass() == 5)
                            return true;
-                         if (reequip_cell_ >= strengthen::kGridCells) return true;  // no tank: the test says so
+                         if (reequip_cell_ >= strengthen::kGridCells)
+                           return true;  // no tank: the test says so
                          const win::Point o = TroopCellOrigin(reequip_cell_++);
                          ClickIn(d, o.x + 20, o.y + 20);
                          last_choice_ = os::NowMilliseconds();
@@ -312,7 +321,8 @@ class WholeCampaignTest : public FlowWorld {
                          const int own = t.Attach(GetReequipSelectedTroop()) ? t.GetWeaponId() : -1;
                          const int top = GetWeaponListPageTop();
                          int cheapest = 1 << 30;
-                         for (int slot = 0; slot < kWeaponListPage && top + slot < GetWeaponListCount(); ++slot) {
+                         for (int slot = 0;
+                              slot < kWeaponListPage && top + slot < GetWeaponListCount(); ++slot) {
                            Weapon w;
                            const int id = GetWeaponListEntry(top + slot);
                            if (id == own || !w.Attach(id) || w.GetPrice() >= cheapest) continue;
@@ -330,12 +340,14 @@ class WholeCampaignTest : public FlowWorld {
                          ClickIn(d, o.x + 76, o.y + 30);
                          return true;
                        }});
-    script_.push_back({WeaponDetailDialogProc, [this](win::Hwnd d) {
-                         reequip_detail_mode_ = GetWeaponDetailMode();
-                         const win::Rect& b = weapon_details::kButtonAreas[reequip_detail_mode_ == WEAPON_DETAIL_REEQUIP ? 0 : 1];
-                         ClickIn(d, b.left + 20, b.top + 20);
-                         return true;
-                       }});
+    script_.push_back(
+        {WeaponDetailDialogProc, [this](win::Hwnd d) {
+           reequip_detail_mode_ = GetWeaponDetailMode();
+           const win::Rect& b =
+               weapon_details::kButtonAreas[reequip_detail_mode_ == WEAPON_DETAIL_REEQUIP ? 0 : 1];
+           ClickIn(d, b.left + 20, b.top + 20);
+           return true;
+         }});
     script_.push_back({ReequipDlgProc, [this](win::Hwnd) {
                          money_after_reequip_ = GetCampaignMoney();
                          return true;
@@ -386,14 +398,17 @@ class WholeCampaignTest : public FlowWorld {
       // while the script waits for a dialog that screen opens.
       if (!script_.empty() && Runs(shown, script_.front().proc)) return false;
       if (!script_.empty())
-        for (win::DlgProc opened : {WeaponDetailDialogProc, TroopDetailDialogProc, ModTechDlgProc, ConfirmDialogProc,
-                                    CorpsPickerDlgProc})
+        for (win::DlgProc opened : {WeaponDetailDialogProc, TroopDetailDialogProc, ModTechDlgProc,
+                                    ConfirmDialogProc, CorpsPickerDlgProc})
           if (script_.front().proc == opened)
-            for (win::DlgProc opener : {ProductionDlgProc, ModificationDlgProc, ReequipDlgProc, RosterDlgProc,
-                                        CorpsOrganizationDlgProc, TroopDetailDialogProc})
+            for (win::DlgProc opener :
+                 {ProductionDlgProc, ModificationDlgProc, ReequipDlgProc, RosterDlgProc,
+                  CorpsOrganizationDlgProc, TroopDetailDialogProc})
               if (Runs(shown, opener)) return false;
-      if (Runs(shown, AppointCommandersDlgProc) && CampaignProgress().GetChapter() == 5) return false;
-      return steps->RunNext() || campaign_player::Step() || answers->Step() || dialog_log::ClickAwayANotice();
+      if (Runs(shown, AppointCommandersDlgProc) && CampaignProgress().GetChapter() == 5)
+        return false;
+      return steps->RunNext() || campaign_player::Step() || answers->Step() ||
+             dialog_log::ClickAwayANotice();
     });
   }
 
@@ -431,7 +446,8 @@ class WholeCampaignTest : public FlowWorld {
     const win::Point cell = WeaponCellOrigin(0);
     script_.push_back(Move(ProductionDlgProc, cell.x + 70, cell.y + 30));
     script_.push_back(Click(ProductionDlgProc, cell.x + 70, cell.y + 30));
-    script_.push_back(Click(WeaponDetailDialogProc, kProductionPanelX + production_panel::kProduceButtonX + 20,
+    script_.push_back(Click(WeaponDetailDialogProc,
+                            kProductionPanelX + production_panel::kProduceButtonX + 20,
                             kProductionPanelY + production_panel::kButtonY + 20));
   }
   // A tab of the bar pressed, and the tab it opens seen to be owned by BkWindow alone.
@@ -466,7 +482,8 @@ class WholeCampaignTest : public FlowWorld {
 // then played 501, 502, 503. The ending follows the last, its credits run out on the virtual
 // clock, and a click brings the title back with the full opening.
 // At each of the three desktop sizes.
-class WholeCampaignAtSizeTest : public WholeCampaignTest, public ::testing::WithParamInterface<win::Size> {
+class WholeCampaignAtSizeTest : public WholeCampaignTest,
+                                public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override {
     win::SetDesktopSize(GetParam().cx, GetParam().cy);
@@ -483,14 +500,20 @@ TEST_P(WholeCampaignAtSizeTest, FromTheTitleThroughEveryChapterToTheEndingAndBac
   for (const Operation& op : operations_) played += std::to_string(op.code) + " ";
   std::vector<int> per_chapter(6, 0);
   for (const Operation& op : operations_) ++per_chapter[op.chapter];
-  EXPECT_EQ(played, "0 101 102 103 106 104 201 202 203 206 204 205 301 302 303 306 304 401 402 403 406 501 502 503 ");
+  EXPECT_EQ(played,
+            "0 101 102 103 106 104 201 202 203 206 204 205 301 302 303 306 304 401 402 403 406 501 "
+            "502 503 ");
   EXPECT_EQ(per_chapter, (std::vector<int>{1, 5, 6, 5, 4, 3}));
   EXPECT_TRUE(placed_all_) << "every sortie commander was placed through the site screen";
-  EXPECT_EQ(campaign_player::ReportsSeen(), static_cast<int>(operations_.size())) << "a clear report after each";
-  EXPECT_EQ(dialog_log::Count(DeployCommandersDlgProc), 1) << "the map of two human sides asked for the deployment";
-  EXPECT_EQ(dialog_log::Count(ProductionDlgProc), 6) << "each chapter's first visit, and once more from the bar";
+  EXPECT_EQ(campaign_player::ReportsSeen(), static_cast<int>(operations_.size()))
+      << "a clear report after each";
+  EXPECT_EQ(dialog_log::Count(DeployCommandersDlgProc), 1)
+      << "the map of two human sides asked for the deployment";
+  EXPECT_EQ(dialog_log::Count(ProductionDlgProc), 6)
+      << "each chapter's first visit, and once more from the bar";
   EXPECT_EQ(tabs_seen_, 4);
-  EXPECT_EQ(tabs_owned_by_bk_, 4) << "each tab opened by the bar is owned by BkWindow: the modal depth stays one";
+  EXPECT_EQ(tabs_owned_by_bk_, 4)
+      << "each tab opened by the bar is owned by BkWindow: the modal depth stays one";
   EXPECT_GE(modified_, 500) << "a modified weapon was made";
   EXPECT_EQ(modified_base_, 6) << "on the tanks' first weapon";
   EXPECT_TRUE(script_.empty()) << "the player's own script ran to its end";
@@ -501,18 +524,22 @@ TEST_P(WholeCampaignAtSizeTest, FromTheTitleThroughEveryChapterToTheEndingAndBac
   ASSERT_EQ(corps_before_.size(), 2u);
   EXPECT_EQ(corps_after_, (std::vector<int>{corps_before_[0] - 1, corps_before_[1] + 1}))
       << "the organisation moved one troop and exchanged two";
-  EXPECT_EQ(dialog_log::Count(CorpsOrganizationDlgProc), 5) << "the organisation on each chapter's first visit";
+  EXPECT_EQ(dialog_log::Count(CorpsOrganizationDlgProc), 5)
+      << "the organisation on each chapter's first visit";
   EXPECT_EQ(final_needed_, 3) << "nine corps: three final operations to choose";
   EXPECT_EQ(final_appointed_, 3) << "a corps for each";
   EXPECT_GT(campaign_player::LevelUpsSeen(), 0) << "commanders rose on the reports' third page";
   EXPECT_TRUE(ending_clicked_) << "the ending came and its credits ran out";
-  EXPECT_EQ(campaign_player::TitleModes(), (std::vector<int>{0, 0})) << "the full opening after the ending";
+  EXPECT_EQ(campaign_player::TitleModes(), (std::vector<int>{0, 0}))
+      << "the full opening after the ending";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WholeCampaignAtSizeTest,
-                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768}),
+                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600},
+                                           win::Size{1024, 768}),
                          [](const ::testing::TestParamInfo<win::Size>& info) {
-                           return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
+                           return std::to_string(info.param.cx) + "x" +
+                                  std::to_string(info.param.cy);
                          });
 
 // What a headquarters save carries of the strengthening: the troop table (the stored army's
@@ -531,16 +558,19 @@ struct HeadquartersState {
 // Chapter 1's first visit buys a troop and makes a modified weapon; the system menu of the top
 // menu saves the game. The money and a troop then change, and the system menu's load brings back
 // the saved troops, weapons and money, and the top menu (the save was made at headquarters).
-TEST_F(WholeCampaignTest, AHeadquartersSaveAfterBuyingAndModifyingLoadsBackTheTroopsTheWeaponsAndTheMoney) {
+TEST_F(WholeCampaignTest,
+       AHeadquartersSaveAfterBuyingAndModifyingLoadsBackTheTroopsTheWeaponsAndTheMoney) {
   using win::headless::FileDialogAction;
   QueueTitleAnswer(IDM_TITLE_START);
   menu_plan_ = {TOP_MENU_SYSTEM, TOP_MENU_SYSTEM, TOP_MENU_TITLE};
-  constexpr win::Point kSave{16 + 54, 16 + 18}, kLoad{132 + 54, 16 + 18}, kClose{512 + 54, 424 + 18};
+  constexpr win::Point kSave{16 + 54, 16 + 18}, kLoad{132 + 54, 16 + 18},
+      kClose{512 + 54, 424 + 18};
   HeadquartersState saved, changed, loaded;
   std::string save_name;
   auto menu = [] {
     win::Hwnd d = talk_test::CampaignAnswers::ShownDialog();
-    return Runs(d, SystemMenuDlgProc) && win::headless::PendingFileDialogActions() == 0 ? d : nullptr;
+    return Runs(d, SystemMenuDlgProc) && win::headless::PendingFileDialogActions() == 0 ? d
+                                                                                        : nullptr;
   };
   ThenWhen([&] {
     win::Hwnd m = menu();
@@ -581,7 +611,8 @@ TEST_F(WholeCampaignTest, AHeadquartersSaveAfterBuyingAndModifyingLoadsBackTheTr
     return true;
   });
   ThenWhen([&] {
-    if (!Runs(talk_test::CampaignAnswers::ShownDialog(), TopMenuDlgProc) || !menu_plan_.empty()) return false;
+    if (!Runs(talk_test::CampaignAnswers::ShownDialog(), TopMenuDlgProc) || !menu_plan_.empty())
+      return false;
     loaded = HeadquartersState::Now();
     QueueTitleAnswer(IDM_TITLE_EXIT);
     return true;

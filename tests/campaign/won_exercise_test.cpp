@@ -59,14 +59,16 @@ SampleSave ReadSampleSave() {
 class WonExerciseTest : public FlowWorld {
  protected:
   static bool InTheExercise() {
-    return PeekFrameWindow() && GetMapViewWindow() && GetBkWindow() == nullptr && Scenario().GetStageCode() == 0;
+    return PeekFrameWindow() && GetMapViewWindow() && GetBkWindow() == nullptr &&
+           Scenario().GetStageCode() == 0;
   }
   // The HQ of country 1 whose commander is the corps, or 0xFFFF.
   static uint16_t HqOf(int corps) {
     Building b;
     for (int i = 0; i < kBuildingCount; ++i) {
       b.Attach(i);
-      if (b.GetKind() == BUILDING_HEADQUARTERS && b.GetOwner() == 1 && b.GetCommanderSlot(0) == corps)
+      if (b.GetKind() == BUILDING_HEADQUARTERS && b.GetOwner() == 1 &&
+          b.GetCommanderSlot(0) == corps)
         return b.GetPosition();
     }
     return 0xFFFF;
@@ -77,14 +79,17 @@ class WonExerciseTest : public FlowWorld {
     Troop t;
     for (int i = 0; i < kTroopCount; ++i) {
       t.Attach(i);
-      if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != 1 || !(t.GetStatus() & TROOP_UNDEPLOYED)) continue;
+      if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != 1 ||
+          !(t.GetStatus() & TROOP_UNDEPLOYED))
+        continue;
       const uint16_t hq = HqOf(t.GetCorps());
       if (hq == 0xFFFF) continue;
       HexInfo places[7];
       GetHexInfo(hq & 0xFF, hq >> 8, &places[0]);
       GetHexNeighbours(hq & 0xFF, hq >> 8, places + 1);
       for (const HexInfo& h : places) {
-        if (h.x != 255 && playthrough::Deploy(static_cast<uint16_t>(i), playthrough::Pos(h.x, h.y))) {
+        if (h.x != 255 &&
+            playthrough::Deploy(static_cast<uint16_t>(i), playthrough::Pos(h.x, h.y))) {
           ++deployed;
           break;
         }
@@ -106,7 +111,8 @@ TEST_F(WonExerciseTest, TheCampaignComesToTheHeadquartersWithTheSampleSavesMoney
     playthrough::PlaceCommanders();
     EndTurn();
     deployed = DeployTheArmy();
-    for (int guard = 0; guard < 100 && !(Scenario().GetTurn() >= sample.exercise_turns && GetCurrentCountry() == 1);
+    for (int guard = 0; guard < 100 && !(Scenario().GetTurn() >= sample.exercise_turns &&
+                                         GetCurrentCountry() == 1);
          ++guard)
       EndTurn();
     SetDebugFlag(3, 0);
@@ -119,7 +125,8 @@ TEST_F(WonExerciseTest, TheCampaignComesToTheHeadquartersWithTheSampleSavesMoney
   SampleSave arrived;
   ThenWhen([&] {
     win::Hwnd d = ShownDialog();
-    if (d == nullptr || win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(TopMenuDlgProc))
+    if (d == nullptr ||
+        win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(TopMenuDlgProc))
       return false;
     CampaignProgress progress;
     arrived.money = GetCampaignMoney();

@@ -78,9 +78,16 @@ TEST(CompareFileExtension, LowerCasesThePathsExtensionOnly) {
     const char* extension;
     int answer;
   } cases[] = {
-      {"a.VKG", ".vkg", 0},  {"a.VKG", ".VKG", 1}, {"a", ".vkg", 2},        {"a", ".VKG", 2},
-      {"a.vkg", ".vkg", 0},  {"a.txt", ".vkg", 1}, {"a.txt.vkg", ".vkg", 0}, {"dir.vkg\\a", ".vkg", 2},
-      {"a.", ".vkg", 1},     {"a.v\x83\x41", ".v\x83\x61", 1},  // a double-byte character is no letter
+      {"a.VKG", ".vkg", 0},
+      {"a.VKG", ".VKG", 1},
+      {"a", ".vkg", 2},
+      {"a", ".VKG", 2},
+      {"a.vkg", ".vkg", 0},
+      {"a.txt", ".vkg", 1},
+      {"a.txt.vkg", ".vkg", 0},
+      {"dir.vkg\\a", ".vkg", 2},
+      {"a.", ".vkg", 1},
+      {"a.v\x83\x41", ".v\x83\x61", 1},  // a double-byte character is no letter
   };
   for (const Case& c : cases)
     EXPECT_EQ(CompareFileExtension(c.path, c.extension), c.answer) << c.path << " " << c.extension;

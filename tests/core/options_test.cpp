@@ -13,7 +13,8 @@ TEST(Options, SetLandFormChangesItsByteOnly) {
   std::vector<uint8_t> before(GetOptionsBlock(), GetOptionsBlock() + kOptionCount);
   Options opt;
   opt.SetLandForm(1, 1);
-  for (int i = 0; i < kOptionCount; ++i) EXPECT_EQ(GetOptionsBlock()[i], i == 18 ? 1 : before[i]) << i;
+  for (int i = 0; i < kOptionCount; ++i)
+    EXPECT_EQ(GetOptionsBlock()[i], i == 18 ? 1 : before[i]) << i;
   EXPECT_EQ(Options().GetLandForm(1), 1);
   EXPECT_EQ(Options().GetLandForm(0), 0);
 }
@@ -25,10 +26,13 @@ TEST(Options, AccessorsReachTheirBytes) {
     int byte;
     void (Options::*set)(int);
     int (Options::*get)() const;
-  } cases[] = {{0, &Options::SetBgm, &Options::GetBgm},         {1, &Options::SetSw, &Options::GetSw},
-               {2, &Options::SetVoice, &Options::GetVoice},     {12, &Options::SetEnemy, &Options::GetEnemy},
+  } cases[] = {{0, &Options::SetBgm, &Options::GetBgm},
+               {1, &Options::SetSw, &Options::GetSw},
+               {2, &Options::SetVoice, &Options::GetVoice},
+               {12, &Options::SetEnemy, &Options::GetEnemy},
                {14, &Options::SetDockIngWnd, &Options::GetDockIngWnd},
-               {26, &Options::SetPaperNum, &Options::GetPaperNum}, {28, &Options::SetSysAnm, &Options::GetSysAnm},
+               {26, &Options::SetPaperNum, &Options::GetPaperNum},
+               {28, &Options::SetSysAnm, &Options::GetSysAnm},
                {29, &Options::SetThink, &Options::GetThink}};
   for (const Case& c : cases) {
     std::memset(GetOptionsBlock(), 0, kOptionCount);

@@ -14,9 +14,16 @@ TEST(Random, RangeDrawsStayInsideTheirBounds) {
   struct Case {
     int a, b, lo, hi;
   } cases[] = {
-      {7, 3, 3, 7}, {3, 7, 3, 7}, {0, 0, 0, 0}, {5, 5, 5, 5}, {0, 32767, 0, 32767}, {1, 1, 1, 1},
+      {7, 3, 3, 7},
+      {3, 7, 3, 7},
+      {0, 0, 0, 0},
+      {5, 5, 5, 5},
+      {0, 32767, 0, 32767},
+      {1, 1, 1, 1},
       // Outside the generator's range: clamped, and the draw still ends.
-      {-5, 2, 0, 2}, {40000, 50000, 32767, 32767}, {-9, -3, 0, 0},
+      {-5, 2, 0, 2},
+      {40000, 50000, 32767, 32767},
+      {-9, -3, 0, 0},
   };
   for (const Case& c : cases) {
     SeedRandom(12345);

@@ -25,7 +25,8 @@ class SettingsDamagedFoldersTest : public ProgramFolderTest {
     ASSERT_TRUE(InitProgramFolder(nullptr));
   }
   static std::string Folder(int f) {
-    return std::string(model::GetText(GetAppSettings(), SettingsFolderOffset(f), kSettingsTextBytes));
+    return std::string(
+        model::GetText(GetAppSettings(), SettingsFolderOffset(f), kSettingsTextBytes));
   }
 };
 
@@ -100,13 +101,16 @@ TEST_F(SettingsDamagedFoldersTest, AFolderThatCannotBeUsedIsItsDefault) {
     int folder;
     std::string want;
   } cases[] = {
-      {"saves found again too deep", "Exepath=" + old + "\r\nCGame=" + old + "GData\\" + deep + "\\\r\n",
-       FOLDER_CGAME, p + "GData\\"},
-      {"free maps found again too deep", "Exepath=" + old + "\r\nSolo=" + old + "Samap\\" + deep + "\\\r\n",
-       FOLDER_SOLO, p + "Samap\\"},
-      {"a CD root its folders do not fit under", "CDdrive=" + cd + "\r\n", FOLDER_BDATA, p + "DATA1\\"},
-      {"the same, named in the file", "CDdrive=" + cd + "\r\nTerrain=" + cd + "\r\n", FOLDER_TERRAIN,
-       cd},
+      {"saves found again too deep",
+       "Exepath=" + old + "\r\nCGame=" + old + "GData\\" + deep + "\\\r\n", FOLDER_CGAME,
+       p + "GData\\"},
+      {"free maps found again too deep",
+       "Exepath=" + old + "\r\nSolo=" + old + "Samap\\" + deep + "\\\r\n", FOLDER_SOLO,
+       p + "Samap\\"},
+      {"a CD root its folders do not fit under", "CDdrive=" + cd + "\r\n", FOLDER_BDATA,
+       p + "DATA1\\"},
+      {"the same, named in the file", "CDdrive=" + cd + "\r\nTerrain=" + cd + "\r\n",
+       FOLDER_TERRAIN, cd},
       {"a value too long for its field", "Avi=/" + std::string(300, 'v') + "/\r\n", FOLDER_AVI,
        p + "Avi\\"},
   };

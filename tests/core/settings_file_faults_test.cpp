@@ -28,7 +28,8 @@ class SettingsFileFaultsTest : public ProgramFolderTest {
 // The reader takes one pair of quotes off; what is written back reads as the same value, so a
 // quoted folder keeps its quotes however often the settings are saved.
 TEST_F(SettingsFileFaultsTest, QuotedValuesKeepTheirQuotesAcrossSaves) {
-  dir_.Put("VKTZ2.INI", "[ヴァルコン Terzane2]\r\nBData=\"'/x/'\"\r\nMidi=\" /m/ \"\r\nReal='\"q\"'\r\n");
+  dir_.Put("VKTZ2.INI",
+           "[ヴァルコン Terzane2]\r\nBData=\"'/x/'\"\r\nMidi=\" /m/ \"\r\nReal='\"q\"'\r\n");
   ASSERT_EQ(LoadSettings(), 1);
   for (int save = 0; save < 3; ++save) {
     EXPECT_STREQ(GetBDataFolder(), "'/x/'") << "save " << save;
@@ -78,7 +79,8 @@ TEST_F(SettingsFileFaultsTest, AProgramFolderTooLongForTheRecordsIsRefusedWithAB
     size_t bytes;
     int taken;
   };
-  for (const Case& c : {Case{kMaxProgramFolderBytes, 1}, Case{kMaxProgramFolderBytes + 1, 0}, Case{300, 0}}) {
+  for (const Case& c :
+       {Case{kMaxProgramFolderBytes, 1}, Case{kMaxProgramFolderBytes + 1, 0}, Case{300, 0}}) {
     std::string folder = "/t/" + std::string(c.bytes - 4, 'p') + "/";
     ASSERT_EQ(folder.size(), c.bytes);
     os::SetProgramFolderOverride(folder);

@@ -30,18 +30,23 @@ TEST_F(SettingsLoadTest, FreshStartGivesTheDefaults) {
   EXPECT_EQ(Text(kSettingsVersion, kSettingsVersionBytes), "Version 1.01 R0.1");
   EXPECT_EQ(Text(kSettingsExepath), p);
   EXPECT_EQ(Text(kSettingsCdDrive), p);  // no CD: the program folder
-  const char* subs[SETTINGS_FOLDER_COUNT] = {"DATA1\\", "Midi\\",  "Data2\\", "Data3\\",   "Terrain\\",
-                                             "Data4\\", "Data5\\", "Data6\\", "Data7\\",   "Samap\\",
-                                             "Data7\\", "",        "GData\\", "Wall\\",    "Avi\\"};
-  for (int f = 0; f < SETTINGS_FOLDER_COUNT; ++f) EXPECT_EQ(Folder(f), p + subs[f]) << "folder " << f;
+  const char* subs[SETTINGS_FOLDER_COUNT] = {
+      "DATA1\\", "Midi\\",  "Data2\\", "Data3\\", "Terrain\\", "Data4\\", "Data5\\", "Data6\\",
+      "Data7\\", "Samap\\", "Data7\\", "",        "GData\\",   "Wall\\",  "Avi\\"};
+  for (int f = 0; f < SETTINGS_FOLDER_COUNT; ++f)
+    EXPECT_EQ(Folder(f), p + subs[f]) << "folder " << f;
 
-  const int fw = win::GetSystemMetrics(win::SM_CXFULLSCREEN), fh = win::GetSystemMetrics(win::SM_CYFULLSCREEN);
+  const int fw = win::GetSystemMetrics(win::SM_CXFULLSCREEN),
+            fh = win::GetSystemMetrics(win::SM_CYFULLSCREEN);
   struct Want {
     int n;
     WindowPlacement p;
-  } wants[] = {{18, {1, 0, 0, 0, 0, 1}},     {19, {1, 156, 436, 0, 0, 1}},
-               {20, {1, 0, 124, 0, 0, 1}},   {21, {1, 0, 0, 100, 100, 1}},
-               {28, {1, 0, 436, 0, 0, 1}},   {29, {1, 0, 0, fw, fh, 1}},
+  } wants[] = {{18, {1, 0, 0, 0, 0, 1}},
+               {19, {1, 156, 436, 0, 0, 1}},
+               {20, {1, 0, 124, 0, 0, 1}},
+               {21, {1, 0, 0, 100, 100, 1}},
+               {28, {1, 0, 436, 0, 0, 1}},
+               {29, {1, 0, 0, fw, fh, 1}},
                {31, {1, 256, 0, fw - 256, fh - 50, 1}}};
   for (const Want& w : wants) {
     WindowPlacement got = GetWindowPlacementEntry(w.n);
@@ -79,7 +84,8 @@ TEST_F(SettingsLoadTest, MarkerFilesAndTheCdDecideTheFolders) {
     const char* real;
   } cases[] = {
       {"marker, no CD", false, true, false, "", "PDATA1\\", "PMidi\\", "PData2\\"},
-      {"CD, no marker", true, false, false, "E:\\TZ2\\", "E:\\TZ2\\DATA1\\", "E:\\TZ2\\Midi\\", "E:\\TZ2\\Data2\\"},
+      {"CD, no marker", true, false, false, "E:\\TZ2\\", "E:\\TZ2\\DATA1\\", "E:\\TZ2\\Midi\\",
+       "E:\\TZ2\\Data2\\"},
       {"CD and markers", true, true, true, "E:\\TZ2\\", "PDATA1\\", "PMidi\\", "E:\\TZ2\\Data2\\"},
   };
   for (const Case& c : cases) {
@@ -96,7 +102,8 @@ TEST_F(SettingsLoadTest, MarkerFilesAndTheCdDecideTheFolders) {
     if (c.midi_marker) folder.Put("Midi/Midi.dir", "");
     ASSERT_EQ(LoadSettings(), 1);
     auto expand = [&](std::string s) { return s[0] == 'P' ? folder.Path() + s.substr(1) : s; };
-    EXPECT_EQ(Text(kSettingsCdDrive), c.cd_root[0] ? std::string(c.cd_root) : folder.Path()) << c.what;
+    EXPECT_EQ(Text(kSettingsCdDrive), c.cd_root[0] ? std::string(c.cd_root) : folder.Path())
+        << c.what;
     EXPECT_EQ(std::string(GetBDataFolder()), expand(c.bdata)) << c.what;
     EXPECT_EQ(std::string(GetMidiFolder()), expand(c.midi)) << c.what;
     EXPECT_EQ(std::string(GetRealFolder()), expand(c.real)) << c.what;
@@ -115,19 +122,24 @@ TEST_F(SettingsLoadTest, TheFirstDriveFromBHoldingTheSetupProgramIsTheCd) {
 }
 
 TEST_F(SettingsLoadTest, FileValuesWinAndPlacementsTakeWhatTheyHold) {
-  dir_.Put("VKTZ2.INI", Ini("Version=Version 0.99 beta garbage text that is long\r\n"
-                            "BData=D:\\Mine\\\r\nMap=\r\nCDdrive=Q:\\TZ2\\\r\n"
-                            "Advice=1,10,20\r\nLand=7,-5,6,300,200,2\r\nStatus=garbage\r\n"
-                            "SiteWnd=1,1,2,3,4,3\r\nBgm=0\r\nSw=300\r\nUnitIn=-2\r\nTroopIn=70000\r\n"));
+  dir_.Put("VKTZ2.INI",
+           Ini("Version=Version 0.99 beta garbage text that is long\r\n"
+               "BData=D:\\Mine\\\r\nMap=\r\nCDdrive=Q:\\TZ2\\\r\n"
+               "Advice=1,10,20\r\nLand=7,-5,6,300,200,2\r\nStatus=garbage\r\n"
+               "SiteWnd=1,1,2,3,4,3\r\nBgm=0\r\nSw=300\r\nUnitIn=-2\r\nTroopIn=70000\r\n"));
   ASSERT_EQ(LoadSettings(), 1);
   EXPECT_EQ(Text(kSettingsVersion, kSettingsVersionBytes), "Version 1.01 R0.1");
   EXPECT_EQ(Folder(FOLDER_BDATA), "D:\\Mine\\");
-  EXPECT_EQ(Folder(FOLDER_MAP), "Q:\\TZ2\\Data7\\");  // empty value: the default, on the CD root given
+  EXPECT_EQ(Folder(FOLDER_MAP),
+            "Q:\\TZ2\\Data7\\");  // empty value: the default, on the CD root given
   struct Want {
     int n;
     WindowPlacement p;
-  } wants[] = {{18, {1, 10, 20, 0, 0, 0}},    {21, {7, -5, 6, 300, 200, 2}}, {22, {0, 0, 0, 0, 0, 0}},
-               {23, {1, 1, 2, 3, 4, 3}},      {24, {1, 1, 2, 3, 4, 3}}};
+  } wants[] = {{18, {1, 10, 20, 0, 0, 0}},
+               {21, {7, -5, 6, 300, 200, 2}},
+               {22, {0, 0, 0, 0, 0, 0}},
+               {23, {1, 1, 2, 3, 4, 3}},
+               {24, {1, 1, 2, 3, 4, 3}}};
   for (const Want& w : wants) {
     WindowPlacement got = GetWindowPlacementEntry(w.n);
     EXPECT_EQ(got.flag, w.p.flag) << w.n;
@@ -155,12 +167,17 @@ TEST_F(SettingsLoadTest, FoldersOfAMovedProgramFolderAreFoundInItsNewPlace) {
     const char* marker;  // the marker file below the program folder
     const char* sub;
   } keys[] = {
-      {"BData", FOLDER_BDATA, "Data1/Data1.dir", "DATA1\\"},   {"Midi", FOLDER_MIDI, "Midi/Midi.dir", "Midi\\"},
-      {"Real", FOLDER_REAL, "Data2/Data2.dir", "Data2\\"},      {"ReakBack", FOLDER_REAKBACK, "Data3/Data3.dir", "Data3\\"},
+      {"BData", FOLDER_BDATA, "Data1/Data1.dir", "DATA1\\"},
+      {"Midi", FOLDER_MIDI, "Midi/Midi.dir", "Midi\\"},
+      {"Real", FOLDER_REAL, "Data2/Data2.dir", "Data2\\"},
+      {"ReakBack", FOLDER_REAKBACK, "Data3/Data3.dir", "Data3\\"},
       {"Terrain", FOLDER_TERRAIN, "Terrain/Terrain.dir", "Terrain\\"},
-      {"Unit", FOLDER_UNIT, "Data4/Data4.dir", "Data4\\"},      {"Weapon", FOLDER_WEAPON, "Data5/Data5.dir", "Data5\\"},
-      {"Wave", FOLDER_WAVE, "Data6/Data6.dir", "Data6\\"},      {"Camp", FOLDER_CAMP, "Data7/Data7.dir", "Data7\\"},
-      {"Map", FOLDER_MAP, "Data7/Data7.dir", "Data7\\"},        {"Wall", FOLDER_WALL, "Wall/Wall.dir", "Wall\\"},
+      {"Unit", FOLDER_UNIT, "Data4/Data4.dir", "Data4\\"},
+      {"Weapon", FOLDER_WEAPON, "Data5/Data5.dir", "Data5\\"},
+      {"Wave", FOLDER_WAVE, "Data6/Data6.dir", "Data6\\"},
+      {"Camp", FOLDER_CAMP, "Data7/Data7.dir", "Data7\\"},
+      {"Map", FOLDER_MAP, "Data7/Data7.dir", "Data7\\"},
+      {"Wall", FOLDER_WALL, "Wall/Wall.dir", "Wall\\"},
       {"Avi", FOLDER_AVI, "Avi/AVI.dir", "Avi\\"},
   };
   std::string lines = "Exepath=" + old + "\r\nCDdrive=" + old + "\r\n";
@@ -265,15 +282,18 @@ TEST_F(SettingsLoadTest, AStoredFolderWithoutItsMarkerIsLookedForAgain) {
 TEST_F(SettingsLoadTest, GarbledFileNeverOverrunsAField) {
   std::string long_folder(600, 'x');
   std::string garbage("\xff\xfe\x81\0junk\r\n[", 12);
-  dir_.Put("VKTZ2.INI", garbage + "\r\n" + Ini("BData=" + long_folder + "\r\nMidi=C:\\" + std::string(256, 'm') +
-                                               "\r\nReal=C:\\" + std::string(257, 'r') +
-                                               "\r\nViewWnd=" + std::string(200, '9') + "\r\n"));
+  dir_.Put("VKTZ2.INI", garbage + "\r\n" +
+                            Ini("BData=" + long_folder + "\r\nMidi=C:\\" + std::string(256, 'm') +
+                                "\r\nReal=C:\\" + std::string(257, 'r') +
+                                "\r\nViewWnd=" + std::string(200, '9') + "\r\n"));
   uint8_t* b = Block();
   ASSERT_EQ(LoadSettings(), 1);
   EXPECT_EQ(Folder(FOLDER_BDATA), Program() + "DATA1\\");  // too long: the default
-  EXPECT_EQ(Folder(FOLDER_MIDI), "C:\\" + std::string(256, 'm'));  // 259 bytes and the terminator fit
-  EXPECT_EQ(Folder(FOLDER_REAL), Program() + "Data2\\");              // 260 bytes do not
-  for (int f = 0; f < SETTINGS_FOLDER_COUNT; ++f) EXPECT_EQ(b[SettingsFolderOffset(f) + kSettingsTextBytes - 1], 0);
+  EXPECT_EQ(Folder(FOLDER_MIDI),
+            "C:\\" + std::string(256, 'm'));              // 259 bytes and the terminator fit
+  EXPECT_EQ(Folder(FOLDER_REAL), Program() + "Data2\\");  // 260 bytes do not
+  for (int f = 0; f < SETTINGS_FOLDER_COUNT; ++f)
+    EXPECT_EQ(b[SettingsFolderOffset(f) + kSettingsTextBytes - 1], 0);
   WindowPlacement view = GetWindowPlacementEntry(31);
   EXPECT_EQ(view.x, 0);  // one piece only: the rest is 0
   EXPECT_EQ(view.state, 0);

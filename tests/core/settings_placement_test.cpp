@@ -18,8 +18,9 @@ class SettingsPlacementTest : public ProgramFolderTest {
     win::RegisterClass(wc);
   }
   win::Hwnd Popup(int x, int y, int w, int h, bool visible = true) {
-    return win::CreateWindowEx(0, "PlacementTestWindow", "", win::WS_POPUP | (visible ? win::WS_VISIBLE : 0u), x, y,
-                               w, h, nullptr, nullptr, nullptr, nullptr);
+    return win::CreateWindowEx(0, "PlacementTestWindow", "",
+                               win::WS_POPUP | (visible ? win::WS_VISIBLE : 0u), x, y, w, h,
+                               nullptr, nullptr, nullptr, nullptr);
   }
   win::Rect RectOf(win::Hwnd hwnd) {
     win::Rect r{};
@@ -31,8 +32,9 @@ class SettingsPlacementTest : public ProgramFolderTest {
 TEST_F(SettingsPlacementTest, SaveStoresPlaceInClientCoordinatesSizeAndState) {
   EXPECT_EQ(SaveWindowPlacement(nullptr, 18), 0);
   win::Hwnd frame = Popup(10, 20, 600, 500);
-  win::Hwnd client = win::CreateWindowEx(0, "PlacementTestWindow", "", win::WS_CHILD | win::WS_VISIBLE, 0, 30, 600,
-                                         470, frame, 1, nullptr, nullptr);
+  win::Hwnd client =
+      win::CreateWindowEx(0, "PlacementTestWindow", "", win::WS_CHILD | win::WS_VISIBLE, 0, 30, 600,
+                          470, frame, 1, nullptr, nullptr);
   SetMdiClient(client);
   SetWindowPlacementEntry(18, {5, 0, 0, 0, 0, 0});
   win::Hwnd w = Popup(110, 150, 300, 200);
@@ -84,7 +86,8 @@ TEST_F(SettingsPlacementTest, MapViewEntryReachingPastTheScreenIsCut) {
   win::Hwnd view = Popup(5, 5, 100, 100, false);
   EXPECT_EQ(RestoreWindowPlacement(view, 31, 0), 1);
   win::Rect r = RectOf(view);
-  const int fw = win::GetSystemMetrics(win::SM_CXFULLSCREEN), fh = win::GetSystemMetrics(win::SM_CYFULLSCREEN);
+  const int fw = win::GetSystemMetrics(win::SM_CXFULLSCREEN),
+            fh = win::GetSystemMetrics(win::SM_CYFULLSCREEN);
   EXPECT_EQ(r.left, 0);
   EXPECT_EQ(r.top, 0);
   EXPECT_EQ(r.right - r.left, fw - 32);

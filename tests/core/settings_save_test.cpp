@@ -47,7 +47,8 @@ TEST_F(SettingsSaveTest, WritesTheKeysInIndexOrderWithSiteWndOnce) {
     if (i != 24) want.push_back(GetSettingsKeyName(i));
   want.push_back("WndScreen");  // the screen the placements belong to, after the 72
   EXPECT_EQ(FileKeys(), want);
-  EXPECT_EQ(dir_.Get("VKTZ2.INI").rfind("[ヴァルコン Terzane2]\r\nVersion=Version 1.01 R0.1\r\n", 0), 0u);
+  EXPECT_EQ(
+      dir_.Get("VKTZ2.INI").rfind("[ヴァルコン Terzane2]\r\nVersion=Version 1.01 R0.1\r\n", 0), 0u);
   // Entry 24 is written after entry 23 into the same line; both read back from it.
   EXPECT_EQ(Line("SiteWnd"), "SiteWnd=1,2,2,2,2,3");
   ASSERT_EQ(LoadSettings(), 1);
@@ -68,7 +69,8 @@ TEST_F(SettingsSaveTest, EveryKeyRoundTrips) {
   model::SetText(b, kSettingsExepath, kSettingsTextBytes - 1, Program() + "表示/");
   model::SetText(b, kSettingsCdDrive, kSettingsTextBytes - 1, "K:\\TZ2\\");
   for (int n = kFirstPlacement; n <= kLastPlacement; ++n)
-    if (n != 24) SetWindowPlacementEntry(n, {n, -n, n * 3, n * 5, n * 7, static_cast<uint16_t>(n % 4)});
+    if (n != 24)
+      SetWindowPlacementEntry(n, {n, -n, n * 3, n * 5, n * 7, static_cast<uint16_t>(n % 4)});
   SetWindowPlacementEntry(24, GetWindowPlacementEntry(23));
   Options opt;
   for (int i = 0; i < kOptionCount; ++i) opt.SetByte(i, i == 27 ? 0 : 200 + i);
@@ -102,7 +104,8 @@ TEST_F(SettingsSaveTest, EveryKeyRoundTrips) {
 TEST_F(SettingsSaveTest, AVersionKeyHoldingAnythingIsRewritten) {
   dir_.Put("VKTZ2.INI", "[ヴァルコン Terzane2]\r\nVersion=おかしな版 9.99\r\nBgm=0\r\n");
   ASSERT_EQ(LoadSettings(), 1);
-  EXPECT_STREQ(reinterpret_cast<const char*>(GetAppSettings() + kSettingsVersion), GetVersionText());
+  EXPECT_STREQ(reinterpret_cast<const char*>(GetAppSettings() + kSettingsVersion),
+               GetVersionText());
   ASSERT_EQ(SaveSettings(), 1);
   EXPECT_EQ(Line("Version"), "Version=Version 1.01 R0.1");
   EXPECT_EQ(Line("Bgm"), "Bgm=0");
@@ -118,17 +121,19 @@ TEST_F(SettingsSaveTest, WriteSettingIntWritesOneKey) {
 TEST_F(SettingsSaveTest, PathBuildersJoinTheFolderAndRefuseWhatDoesNotFit) {
   ASSERT_EQ(LoadSettings(), 1);
   char out[kPathBytes];
-  EXPECT_EQ(std::string(MakeMapPath("map101.map", out)), std::string(GetMapFolder()) + "map101.map");
+  EXPECT_EQ(std::string(MakeMapPath("map101.map", out)),
+            std::string(GetMapFolder()) + "map101.map");
   EXPECT_EQ(std::string(MakeProgramPath("VKTZ2.INI", out)), Program() + "VKTZ2.INI");
   EXPECT_EQ(std::string(MakeCGamePath("AUTOSAVE.VKG", out)), Program() + "GData\\AUTOSAVE.VKG");
   std::string long_folder(250, 'f');
   SetCGameFolder(long_folder.c_str());
   EXPECT_EQ(std::string(MakeCGamePath("123456789", out)), long_folder + "123456789");  // 259 bytes
-  EXPECT_STREQ(MakeCGamePath("1234567890", out), "");                                 // 260: refused
+  EXPECT_STREQ(MakeCGamePath("1234567890", out), "");  // 260: refused
   std::string huge(5000, 'n');
   EXPECT_STREQ(MakeDataPath(huge.c_str(), out), "");
   char buf[kPathBytes] = "Pic.mbm";
-  EXPECT_EQ(std::string(MakeWallPath(buf, buf)), std::string(GetWallFolder()) + "Pic.mbm");  // in place
+  EXPECT_EQ(std::string(MakeWallPath(buf, buf)),
+            std::string(GetWallFolder()) + "Pic.mbm");  // in place
   char copy[kPathBytes];
   EXPECT_EQ(GetBDataFolder(copy), copy);
   EXPECT_STREQ(copy, GetBDataFolder());

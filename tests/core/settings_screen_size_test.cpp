@@ -52,7 +52,8 @@ class SettingsScreenSizeTest : public ProgramFolderTest {
 TEST_F(SettingsScreenSizeTest, PlacementsSavedOnAnotherScreenGiveWayToThisScreensDefaults) {
   struct Case {
     int from_w, from_h, to_w, to_h;
-  } cases[] = {{640, 480, 1024, 768}, {1024, 768, 640, 480}, {800, 600, 1024, 768}, {1024, 768, 1024, 600}};
+  } cases[] = {
+      {640, 480, 1024, 768}, {1024, 768, 640, 480}, {800, 600, 1024, 768}, {1024, 768, 1024, 600}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from_w) + "x" + std::to_string(c.from_h) + " then " +
                  std::to_string(c.to_w) + "x" + std::to_string(c.to_h));

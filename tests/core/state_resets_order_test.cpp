@@ -23,7 +23,8 @@ std::vector<std::string>& Ran() {
 // test's choosing, and one named after this file.
 const bool kRegistered = [] {
   RegisterStateResetAs(ResetStage::kCore, "zz_order_test/last", [] { Ran().push_back("core"); });
-  RegisterStateResetAs(ResetStage::kAreas, "zz_order_test/second", [] { Ran().push_back("second"); });
+  RegisterStateResetAs(ResetStage::kAreas, "zz_order_test/second",
+                       [] { Ran().push_back("second"); });
   RegisterStateResetAs(ResetStage::kAreas, "zz_order_test/first", [] { Ran().push_back("first"); });
   return true;
 }();
@@ -52,7 +53,8 @@ TEST(StateResetsOrderTest, EveryRegistrationIsNamedAfterTheFileThatMakesIt) {
   const std::vector<std::string> core = RegisteredStateResets(ResetStage::kCore);
   EXPECT_NE(std::find(core.begin(), core.end(), "tests/core/state_resets_order_test"), core.end());
   int game = 0;
-  for (ResetStage stage : {ResetStage::kShell, ResetStage::kAreas, ResetStage::kMedia, ResetStage::kCore}) {
+  for (ResetStage stage :
+       {ResetStage::kShell, ResetStage::kAreas, ResetStage::kMedia, ResetStage::kCore}) {
     const std::vector<std::string> names = RegisteredStateResets(stage);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "one reset a file";
@@ -60,7 +62,8 @@ TEST(StateResetsOrderTest, EveryRegistrationIsNamedAfterTheFileThatMakesIt) {
       if (name.starts_with("zz_order_test/")) continue;
       SCOPED_TRACE(name);
       EXPECT_FALSE(name.starts_with("/")) << "the name runs from the source folder on";
-      EXPECT_TRUE(std::filesystem::is_regular_file(std::string(TZ2_SOURCE_DIR) + "/" + name + ".cpp"));
+      EXPECT_TRUE(
+          std::filesystem::is_regular_file(std::string(TZ2_SOURCE_DIR) + "/" + name + ".cpp"));
       if (!name.starts_with("tests/")) ++game;
     }
   }

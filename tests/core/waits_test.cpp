@@ -32,7 +32,8 @@ TEST_F(WaitTest, WaitTicksRestartsARunWhenTheFrameHearsFromOthers) {
   win::SetTimer(frame, 77, 10, [](win::Hwnd h, win::Msg, uintptr_t, uint32_t) {
     win::PostMessage(h, win::WM_USER + 9, 0, 0);
   });
-  win::SetTimer(frame, 78, 100, [](win::Hwnd h, win::Msg, uintptr_t, uint32_t) { win::KillTimer(h, 77); });
+  win::SetTimer(frame, 78, 100,
+                [](win::Hwnd h, win::Msg, uintptr_t, uint32_t) { win::KillTimer(h, 77); });
   uint64_t start = os::NowMilliseconds();
   WaitTicks(0);
   uint64_t took = os::NowMilliseconds() - start;

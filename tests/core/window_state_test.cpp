@@ -38,8 +38,8 @@ std::vector<Seen> g_seen;
 constexpr win::Msg kAsk = win::WM_USER + 1;
 
 bool Watched(win::Msg msg) {
-  return msg == win::WM_NCCREATE || msg == win::WM_CREATE || msg == win::WM_INITDIALOG || msg == kAsk ||
-         msg == win::WM_DESTROY || msg == win::WM_NCDESTROY;
+  return msg == win::WM_NCCREATE || msg == win::WM_CREATE || msg == win::WM_INITDIALOG ||
+         msg == kAsk || msg == win::WM_DESTROY || msg == win::WM_NCDESTROY;
 }
 
 constexpr win::Msg kDestroyYourself = win::WM_USER + 2;
@@ -79,8 +79,8 @@ class WindowStateTest : public ShellTest {
     ASSERT_NE(win::RegisterClass(wc), 0);
   }
   static win::Hwnd Make(const int* number) {
-    return win::CreateWindowEx(0, "CountedWindow", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                               const_cast<int*>(number));
+    return win::CreateWindowEx(0, "CountedWindow", "", win::WS_POPUP, 0, 0, 10, 10, nullptr,
+                               nullptr, nullptr, const_cast<int*>(number));
   }
 };
 
@@ -105,8 +105,11 @@ TEST_F(WindowStateTest, MadeFromTheCreationRecordAndFreedAfterTheLastMessage) {
   EXPECT_TRUE(win::DestroyWindow(w));
   EXPECT_EQ(Counted::live, 0);
   // Made as WM_NCCREATE comes, and still there while WM_NCDESTROY is handled.
-  const std::vector<Seen> expected{{win::WM_NCCREATE, 7}, {win::WM_CREATE, 7}, {kAsk, 7},
-                                   {win::WM_DESTROY, 7},  {win::WM_NCDESTROY, 7}};
+  const std::vector<Seen> expected{{win::WM_NCCREATE, 7},
+                                   {win::WM_CREATE, 7},
+                                   {kAsk, 7},
+                                   {win::WM_DESTROY, 7},
+                                   {win::WM_NCDESTROY, 7}};
   EXPECT_EQ(g_seen, expected);
 }
 
@@ -148,8 +151,9 @@ TEST_F(WindowStateTest, DialogStateIsMadeFromTheDialogsParameterAndFreedWithTheD
   win::DestroyWindow(dialog);
   EXPECT_EQ(Counted::live, 0);
   // Nothing before WM_INITDIALOG; the dialog's parameter from then on, to the last message.
-  const std::vector<Seen> expected{{win::WM_NCCREATE, -1}, {win::WM_CREATE, -1}, {win::WM_INITDIALOG, 42},
-                                   {kAsk, 42},            {win::WM_DESTROY, 42}, {win::WM_NCDESTROY, 42}};
+  const std::vector<Seen> expected{{win::WM_NCCREATE, -1},   {win::WM_CREATE, -1},
+                                   {win::WM_INITDIALOG, 42}, {kAsk, 42},
+                                   {win::WM_DESTROY, 42},    {win::WM_NCDESTROY, 42}};
   EXPECT_EQ(g_seen, expected);
 }
 

@@ -117,8 +117,9 @@ win::Rect ViewOnDesktop() {
 bool IsHq(int x, int y) {
   MapHex hex;
   Building b;
-  return x >= 0 && hex.AttachPos(static_cast<uint16_t>(x | (y << 8))) && hex.GetBuildingIndex() != 0xFF &&
-         b.Attach(hex.GetBuildingIndex()) && b.GetKind() == BUILDING_HEADQUARTERS;
+  return x >= 0 && hex.AttachPos(static_cast<uint16_t>(x | (y << 8))) &&
+         hex.GetBuildingIndex() != 0xFF && b.Attach(hex.GetBuildingIndex()) &&
+         b.GetKind() == BUILDING_HEADQUARTERS;
 }
 
 // A press there only grabs the map: no building, no troop and no HQ beside it (whose
@@ -130,7 +131,8 @@ bool OnlyGrabsTheMap(win::Point p) {
   if (at == kNoHexAtPixel) return false;
   const int x = at & 0xFF, y = at >> 8;
   MapHex hex;
-  if (!hex.AttachPos(at) || hex.GetBuildingIndex() != 0xFF || hex.GetTroop() != 0xFFFF) return false;
+  if (!hex.AttachPos(at) || hex.GetBuildingIndex() != 0xFF || hex.GetTroop() != 0xFFFF)
+    return false;
   for (int d = 0; d < 6; ++d) {
     int nx = 0, ny = 0;
     HexNeighbour(x, y, d, &nx, &ny);
@@ -150,10 +152,12 @@ int DragHexToMiddle(int x, int y) {
     if (std::abs(dx) < 64 && std::abs(dy) < 32) break;
     const auto origin = SendViewCommand(VIEWCMD_GET_ORIGIN, 1);
     // From one side of the view towards the other, as far as the view reaches.
-    win::Point from{dx > 0 ? v.left + inset : v.right - inset, dy > 0 ? v.top + inset : v.bottom - inset};
+    win::Point from{dx > 0 ? v.left + inset : v.right - inset,
+                    dy > 0 ? v.top + inset : v.bottom - inset};
     bool found = false;
     for (int k = 0; k < 40 && !found; ++k) {
-      const win::Point p{from.x + (dx > 0 ? 1 : -1) * 16 * (k % 5), from.y + (dy > 0 ? 1 : -1) * 16 * (k / 5)};
+      const win::Point p{from.x + (dx > 0 ? 1 : -1) * 16 * (k % 5),
+                         from.y + (dy > 0 ? 1 : -1) * 16 * (k / 5)};
       if (OnlyGrabsTheMap(p)) {
         from = p;
         found = true;
@@ -185,19 +189,21 @@ void PrintTroops() {
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() == TROOP_NONE || (t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD))) continue;
+    if (t.GetWeaponId() == TROOP_NONE || (t.GetStatus() & (TROOP_UNDEPLOYED | TROOP_ABOARD)))
+      continue;
     const int x = t.GetPosition() & 0xFF, y = t.GetPosition() >> 8;
     MapHex hex;
     if (!hex.AttachPos(t.GetPosition()) || hex.GetTroop() != i) continue;
-    if (t.GetCountry() != 1 &&
-        ((hex.GetSightBits() & seen_mask) == 0 || (hex.GetSightBits() & (SIGHT_STEALTH | SIGHT_SUBMERGED)) != 0))
+    if (t.GetCountry() != 1 && ((hex.GetSightBits() & seen_mask) == 0 ||
+                                (hex.GetSightBits() & (SIGHT_STEALTH | SIGHT_SUBMERGED)) != 0))
       continue;
     Weapon w;
     const bool capture = w.Attach(t.GetWeaponId()) && w.CanCapture();
     const win::Point p = HexCentre(x, y);
     ++n;
-    std::printf("TROOP_%d=\"%d %d %d %d %d %d %d %d %d\"\n", n, t.GetCountry(), x, y, p.x, p.y, t.GetWeaponId(),
-                capture ? 1 : 0, t.HasStealth() ? 1 : 0, t.HasMultiAttack() ? 1 : 0);
+    std::printf("TROOP_%d=\"%d %d %d %d %d %d %d %d %d\"\n", n, t.GetCountry(), x, y, p.x, p.y,
+                t.GetWeaponId(), capture ? 1 : 0, t.HasStealth() ? 1 : 0,
+                t.HasMultiAttack() ? 1 : 0);
   }
   std::printf("TROOPS=%d\n", n);
 }
@@ -233,7 +239,8 @@ std::vector<Spot> Reached(uint16_t troop) {
       const RouteCell* cell = RouteCellAt(grid, x, y);
       if (cell->mark != ROUTE_MARK_REACH && cell->mark != ROUTE_MARK_ZOC) continue;
       MapHex hex;
-      if ((x == tx && y == ty) || !hex.AttachPos(static_cast<uint16_t>(x | (y << 8))) || hex.GetTroop() != 0xFFFF)
+      if ((x == tx && y == ty) || !hex.AttachPos(static_cast<uint16_t>(x | (y << 8))) ||
+          hex.GetTroop() != 0xFFFF)
         continue;
       out.push_back({x, y});
     }
@@ -242,7 +249,8 @@ std::vector<Spot> Reached(uint16_t troop) {
 
 bool SeenEnemy(int x, int y) {
   MapHex hex;
-  if (!hex.AttachPos(static_cast<uint16_t>(x | (y << 8))) || hex.GetTroop() == 0xFFFF || hex.GetTroopCountry() == 1)
+  if (!hex.AttachPos(static_cast<uint16_t>(x | (y << 8))) || hex.GetTroop() == 0xFFFF ||
+      hex.GetTroopCountry() == 1)
     return false;
   return (hex.GetSightBits() & GetDisplaySightMask(1)) != 0 &&
          (hex.GetSightBits() & (SIGHT_STEALTH | SIGHT_SUBMERGED)) == 0;
@@ -316,7 +324,8 @@ void PrintCapture() {
     const std::vector<Spot> places = Reached(troop);
     for (const Spot& c : cities) {
       MapHex hex;
-      if (hex.AttachPos(static_cast<uint16_t>(c.x | (c.y << 8))) && hex.GetTroop() != 0xFFFF) continue;
+      if (hex.AttachPos(static_cast<uint16_t>(c.x | (c.y << 8))) && hex.GetTroop() != 0xFFFF)
+        continue;
       for (const Spot& place : places) {
         const int d = HexDistance(place.x, place.y, c.x, c.y);
         if (d >= best) continue;
@@ -345,7 +354,8 @@ void PrintCapture() {
     std::printf("CAPTURE=\"\"\n");
     return;
   }
-  std::printf("CAPTURE=\"%d %d %d %d %d %d %d\"\n", from.x, from.y, to.x, to.y, city.x, city.y, reached ? 1 : 0);
+  std::printf("CAPTURE=\"%d %d %d %d %d %d %d\"\n", from.x, from.y, to.x, to.y, city.x, city.y,
+              reached ? 1 : 0);
   PrintPoint("CAPTURE_FROM", from);
   PrintPoint("CAPTURE_TO", to);
 }
@@ -355,15 +365,15 @@ void ListTheMap() {
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     if (!t.Attach(i) || t.GetWeaponId() == TROOP_NONE) continue;
-    std::printf("# troop %d country %d corps %d weapon %d at %d,%d status %#x strength %d\n", i, t.GetCountry(),
-                t.GetCorps(), t.GetWeaponId(), t.GetPosition() & 0xFF, t.GetPosition() >> 8,
-                static_cast<unsigned>(t.GetStatus()), t.GetStrength());
+    std::printf("# troop %d country %d corps %d weapon %d at %d,%d status %#x strength %d\n", i,
+                t.GetCountry(), t.GetCorps(), t.GetWeaponId(), t.GetPosition() & 0xFF,
+                t.GetPosition() >> 8, static_cast<unsigned>(t.GetStatus()), t.GetStrength());
   }
   Building b;
   for (int i = 0; i < kBuildingCount; ++i) {
     if (!b.Attach(i) || b.GetKind() == BUILDING_NONE) continue;
-    std::printf("# building %d kind %d owner %d at %d,%d\n", i, b.GetKind(), b.GetOwner(), b.GetPosition() & 0xFF,
-                b.GetPosition() >> 8);
+    std::printf("# building %d kind %d owner %d at %d,%d\n", i, b.GetKind(), b.GetOwner(),
+                b.GetPosition() & 0xFF, b.GetPosition() >> 8);
   }
 }
 
@@ -371,7 +381,9 @@ void ListTheMap() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: exercise_points [@X,Y | = | H | ~X,Y | X,Y | ^X,Y | <FILE | N | T | A | C] ...\n");
+    std::fprintf(
+        stderr,
+        "usage: exercise_points [@X,Y | = | H | ~X,Y | X,Y | ^X,Y | <FILE | N | T | A | C] ...\n");
     return 2;
   }
   // The scripted headless start, as the tests have it: a wait that nothing ends stops loudly.
@@ -388,8 +400,7 @@ int main(int argc, char** argv) {
   // The frame starts with the title: that step of the flow is dropped, the exercise is opened
   // straight away instead, as START opens it.
   win::Message flow;
-  while (win::PeekMessage(&flow, frame, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
-  }
+  while (win::PeekMessage(&flow, frame, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {}
   int first_step = 1;
   if (argv[1][0] == '+') {
     // The title's load: the save chosen in GData, read, its windows opened and its turn resumed.
@@ -407,8 +418,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   win::headless::RunUntilIdle();
-  if (GetMapViewWindow() == nullptr || GetHqWindow() == nullptr || GetMapViewState()->graphics == nullptr ||
-      MapPictureWindow() == nullptr)
+  if (GetMapViewWindow() == nullptr || GetHqWindow() == nullptr ||
+      GetMapViewState()->graphics == nullptr || MapPictureWindow() == nullptr)
     return 1;
 
   win::Rect rc;
@@ -424,15 +435,17 @@ int main(int argc, char** argv) {
     if (std::strcmp(arg, "S") == 0) {
       kept_origin = static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1));
     } else if (std::strcmp(arg, "R") == 0) {
-      SendViewCommand(VIEWCMD_SET_ORIGIN,
-                      static_cast<win::LParam>((kept_origin & 0xFF) | (((kept_origin >> 16) & 0xFF) << 16)));
+      SendViewCommand(
+          VIEWCMD_SET_ORIGIN,
+          static_cast<win::LParam>((kept_origin & 0xFF) | (((kept_origin >> 16) & 0xFF) << 16)));
     } else if (std::strcmp(arg, "?") == 0) {
       ListTheMap();
     } else if (std::strcmp(arg, "H") == 0) {
       ScrollToPlayerHq(0);
     } else if (std::strcmp(arg, "=") == 0) {
       const auto origin = static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1));
-      SendViewCommand(VIEWCMD_SET_ORIGIN, static_cast<win::LParam>((origin & 0xFF) | (((origin >> 16) & 0xFF) << 16)));
+      SendViewCommand(VIEWCMD_SET_ORIGIN,
+                      static_cast<win::LParam>((origin & 0xFF) | (((origin >> 16) & 0xFF) << 16)));
     } else if (arg[0] == '@' && ParseHex(arg + 1, &x, &y)) {
       // The HQ overview shows the size-32 picture scaled down 14 times from its map corner.
       int bx = 0, by = 0;
@@ -442,7 +455,8 @@ int main(int argc, char** argv) {
       // At 640 x 480 the overview starts hidden (and would lie below the screen): no click.
       const win::Size desk = win::GetDesktopSize();
       if (!win::IsWindowVisible(GetHqWindow()) || click.x >= desk.cx || click.y >= desk.cy) {
-        std::fprintf(stderr, "exercise_points: the HQ overview is not on the %dx%d screen\n", desk.cx, desk.cy);
+        std::fprintf(stderr, "exercise_points: the HQ overview is not on the %dx%d screen\n",
+                     desk.cx, desk.cy);
         return 3;
       }
       std::printf("HQ_CLICK=\"%d %d\"\n", click.x, click.y);

@@ -25,7 +25,9 @@
 
 namespace {
 
-win::LResult FrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) { return win::DefWindowProc(h, m, wp, lp); }
+win::LResult FrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
+  return win::DefWindowProc(h, m, wp, lp);
+}
 
 }  // namespace
 
@@ -43,12 +45,14 @@ int main() {
   wc.lpszClassName = "MapShowcaseFrame";
   if (!win::RegisterClass(wc)) return 1;
   const win::Size screen = win::GetDesktopSize();
-  win::Hwnd frame = win::CreateWindowEx(0, "MapShowcaseFrame", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, screen.cx,
-                                        screen.cy, nullptr, nullptr, nullptr, nullptr);
+  win::Hwnd frame =
+      win::CreateWindowEx(0, "MapShowcaseFrame", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                          screen.cx, screen.cy, nullptr, nullptr, nullptr, nullptr);
   SetFrameWindow(frame);
   char path[kPathBytes];
   LoadGamePalette(frame, MakeProgramPath("palette.mbm", path));
-  if (!LoadScenarioDataFiles() || !ReadDataFile(DATA_KIND_MAP, MakeProgramPath("map000.map", path))) return 1;
+  if (!LoadScenarioDataFiles() || !ReadDataFile(DATA_KIND_MAP, MakeProgramPath("map000.map", path)))
+    return 1;
   Scenario scenario;
   scenario.SetCurrentCountry(1);
   scenario.SetTurn(1);
@@ -56,9 +60,10 @@ int main() {
   RebuildSight();
   win::ClientCreateStruct ccs;
   ccs.idFirstChild = 6100;
-  win::Hwnd client = win::CreateWindowEx(0, "MDICLIENT", "",
-                                         win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES,
-                                         0, 0, screen.cx, screen.cy, frame, 6000, nullptr, &ccs);
+  win::Hwnd client = win::CreateWindowEx(
+      0, "MDICLIENT", "",
+      win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0, 0,
+      screen.cx, screen.cy, frame, 6000, nullptr, &ccs);
   SetMdiClient(client);
   win::Hwnd view = CreateMapViewWindow(client);
   if (view == nullptr) return 1;

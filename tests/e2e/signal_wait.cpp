@@ -24,14 +24,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::atomic<int> g_try{-1};    // the try whose wait has begun
-std::atomic<int> g_seen{-1};   // the last try whose signal ended its wait
+std::atomic<int> g_try{-1};   // the try whose wait has begun
+std::atomic<int> g_seen{-1};  // the last try whose signal ended its wait
 
 // Spins, not sleeps: a sleep's own delay would be longer than the gap the signal must hit.
 void SpinFor(std::chrono::nanoseconds d) {
   const auto until = Clock::now() + d;
-  while (Clock::now() < until) {
-  }
+  while (Clock::now() < until) {}
 }
 
 std::chrono::nanoseconds DelayOf(int t) { return std::chrono::nanoseconds((t % 400) * 100); }
@@ -66,14 +65,17 @@ int main(int argc, char** argv) {
   std::thread sender([&] {
     for (int t = 0; t < tries; ++t) {
       while (g_try.load() != t) std::this_thread::yield();
-      // From the moment the wait is about to begin, in steps of 100 ns up to 40 us, five times over.
+      // From the moment the wait is about to begin, in steps of 100 ns up to 40 us, five times
+      // over.
       SpinFor(DelayOf(t));
       pthread_kill(main_thread, SIGTERM);
       const auto sent = Clock::now();
-      while (g_seen.load() != t && Clock::now() - sent < std::chrono::seconds(2)) std::this_thread::yield();
+      while (g_seen.load() != t && Clock::now() - sent < std::chrono::seconds(2))
+        std::this_thread::yield();
       if (g_seen.load() != t) {
         ++lost;
-        std::fprintf(stderr, "try %d: SIGTERM %lld ns after the wait began was not seen within 2 s\n", t,
+        std::fprintf(stderr,
+                     "try %d: SIGTERM %lld ns after the wait began was not seen within 2 s\n", t,
                      static_cast<long long>(DelayOf(t).count()));
         SDL_Event wake = {};
         wake.type = SDL_USEREVENT;

@@ -73,14 +73,14 @@ int main() {
   wc.lpszClassName = "StyledTextWindow";
   if (!win::RegisterClass(wc)) return 1;
   // The game colours come from the sample set's palette.mbm, as the frame loads them.
-  win::Hwnd hidden = win::CreateWindowEx(0, "StyledTextWindow", "", win::WS_POPUP, 0, 0, 1, 1, nullptr,
-                                         nullptr, nullptr, nullptr);
+  win::Hwnd hidden = win::CreateWindowEx(0, "StyledTextWindow", "", win::WS_POPUP, 0, 0, 1, 1,
+                                         nullptr, nullptr, nullptr, nullptr);
   char path[kPathBytes];
   LoadGamePalette(hidden, MakeProgramPath("palette.mbm", path));
   win::Size screen = win::GetDesktopSize();
   win::Hwnd w = win::CreateWindowEx(0, "StyledTextWindow", "", win::WS_POPUP | win::WS_VISIBLE,
-                                    (screen.cx - kWidth) / 2, (screen.cy - kHeight) / 2, kWidth, kHeight,
-                                    hidden, nullptr, nullptr, nullptr);
+                                    (screen.cx - kWidth) / 2, (screen.cy - kHeight) / 2, kWidth,
+                                    kHeight, hidden, nullptr, nullptr, nullptr);
   if (w == nullptr) return 1;
   win::Message m;
   while (win::GetMessage(&m, nullptr, 0, 0)) {

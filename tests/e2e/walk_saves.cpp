@@ -115,8 +115,8 @@ void DestroyEnemies() {
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() < 1 || t.GetCountry() > 5 || t.GetCountry() == 1 ||
-        AreAllied(1, t.GetCountry()))
+    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() < 1 || t.GetCountry() > 5 ||
+        t.GetCountry() == 1 || AreAllied(1, t.GetCountry()))
       continue;
     if (!(t.GetStatus() & TROOP_UNDEPLOYED)) RemoveTroopFromMap(static_cast<uint16_t>(i));
     t.Clear(i);
@@ -142,7 +142,8 @@ int LastMap(const std::string& folder, int code, const std::string& save) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 2 ? argv[2] : "";
   if (!((argc == 4 && mode == "headquarters") || (argc == 5 && mode == "last_map"))) {
-    std::fprintf(stderr, "usage: walk_saves FOLDER headquarters MONEY | FOLDER last_map STAGE_CODE NAME\n");
+    std::fprintf(stderr,
+                 "usage: walk_saves FOLDER headquarters MONEY | FOLDER last_map STAGE_CODE NAME\n");
     return 2;
   }
   std::string folder = argv[1];

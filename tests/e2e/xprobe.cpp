@@ -120,10 +120,12 @@ class ScreenReader {
  private:
   void OpenSharedImage() {
     if (!XShmQueryExtension(display_)) return;
-    shared_ = XShmCreateImage(display_, visual_, depth_, ZPixmap, nullptr, &segment_, width_, height_);
+    shared_ =
+        XShmCreateImage(display_, visual_, depth_, ZPixmap, nullptr, &segment_, width_, height_);
     if (!shared_) return;
-    segment_.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(shared_->bytes_per_line) * shared_->height,
-                            IPC_CREAT | 0600);
+    segment_.shmid =
+        shmget(IPC_PRIVATE, static_cast<size_t>(shared_->bytes_per_line) * shared_->height,
+               IPC_CREAT | 0600);
     if (segment_.shmid < 0) {
       XDestroyImage(shared_);
       shared_ = nullptr;
@@ -188,13 +190,15 @@ class ScreenReader {
     for (int y = 0; y < height_; ++y) {
       uint32_t* out = &into.rgb[static_cast<size_t>(y) * width_];
       if (plain) {
-        const auto* row = reinterpret_cast<const uint32_t*>(image.data + static_cast<size_t>(y) * image.bytes_per_line);
+        const auto* row = reinterpret_cast<const uint32_t*>(image.data + static_cast<size_t>(y) *
+                                                                             image.bytes_per_line);
         for (int x = 0; x < width_; ++x) out[x] = row[x] & 0xffffff;
         continue;
       }
       for (int x = 0; x < width_; ++x) {
         const unsigned long p = XGetPixel(&image, x, y);
-        out[x] = Channel(p, image.red_mask) << 16 | Channel(p, image.green_mask) << 8 | Channel(p, image.blue_mask);
+        out[x] = Channel(p, image.red_mask) << 16 | Channel(p, image.green_mask) << 8 |
+                 Channel(p, image.blue_mask);
       }
     }
   }
@@ -287,7 +291,9 @@ class Hands {
  public:
   explicit Hands(Display* d) : d_(d) {}
   void Move(int x, int y) { XTestFakeMotionEvent(d_, DefaultScreen(d_), x, y, CurrentTime); }
-  void Button(int button, bool down) { XTestFakeButtonEvent(d_, button, down ? True : False, CurrentTime); }
+  void Button(int button, bool down) {
+    XTestFakeButtonEvent(d_, button, down ? True : False, CurrentTime);
+  }
   bool Key(KeySym sym, bool down) {
     const KeyCode code = XKeysymToKeycode(d_, sym);
     if (!code) return false;
@@ -299,7 +305,8 @@ class Hands {
     const KeySym sym = static_cast<unsigned char>(c);
     const KeyCode code = XKeysymToKeycode(d_, sym);
     if (!code) return false;
-    const bool shifted = XkbKeycodeToKeysym(d_, code, 0, 0) != sym && XkbKeycodeToKeysym(d_, code, 0, 1) == sym;
+    const bool shifted =
+        XkbKeycodeToKeysym(d_, code, 0, 0) != sym && XkbKeycodeToKeysym(d_, code, 0, 1) == sym;
     if (shifted) Key(XK_Shift_L, true);
     XTestFakeKeyEvent(d_, code, True, CurrentTime);
     XTestFakeKeyEvent(d_, code, False, CurrentTime);
@@ -339,7 +346,8 @@ class Session {
     std::istringstream in(line);
     std::string verb;
     in >> verb;
-    if (verb == "size") return std::to_string(screen_.Width()) + " " + std::to_string(screen_.Height());
+    if (verb == "size")
+      return std::to_string(screen_.Width()) + " " + std::to_string(screen_.Height());
     if (verb == "grab") return screen_.Grab(shot_) ? "ok" : "error: the screen could not be read";
     if (verb == "mark") {
       if (shot_.rgb.empty()) return "error: no shot to mark";
@@ -347,7 +355,8 @@ class Session {
       return "ok";
     }
     if (verb == "pixel" || verb == "hex") return Pixels(in, verb == "hex");
-    if (verb == "hash" || verb == "count" || verb == "box" || verb == "colours") return AreaQuery(verb, in);
+    if (verb == "hash" || verb == "count" || verb == "box" || verb == "colours")
+      return AreaQuery(verb, in);
     if (verb == "diff") return Diff(in);
     if (verb == "save" || verb == "load") {
       std::string which, path;
@@ -410,7 +419,8 @@ class Session {
     std::string out;
     int x, y, n = 0;
     while (in >> x >> y) {
-      if (x < 0 || y < 0 || x >= shot_.width || y >= shot_.height) return "error: point off the screen";
+      if (x < 0 || y < 0 || x >= shot_.width || y >= shot_.height)
+        return "error: point off the screen";
       if (n++) out += ' ';
       out += hex ? Hex(shot_.At(x, y)) : Srgb(shot_.At(x, y));
     }
@@ -436,7 +446,8 @@ class Session {
       return std::to_string(seen.size());
     }
     in >> colour_text;
-    const std::optional<uint32_t> colour = colour_text.empty() ? std::nullopt : ParseColour(colour_text);
+    const std::optional<uint32_t> colour =
+        colour_text.empty() ? std::nullopt : ParseColour(colour_text);
     if (!colour) return "error: " + verb + " needs a colour RRGGBB";
     long count = 0;
     int left = c.x + c.w, top = c.y + c.h, right = -1, bottom = -1;
@@ -456,7 +467,8 @@ class Session {
   std::string Diff(std::istringstream& in) {
     Area a;
     if (!(in >> a.x >> a.y >> a.w >> a.h)) return "error: diff X Y W H";
-    if (shot_.rgb.empty() || marked_.rgb.empty() || shot_.width != marked_.width || shot_.height != marked_.height)
+    if (shot_.rgb.empty() || marked_.rgb.empty() || shot_.width != marked_.width ||
+        shot_.height != marked_.height)
       return "error: diff needs a shot and a marked look of one size";
     const Area c = Clip(shot_, a);
     long count = 0;
@@ -477,14 +489,16 @@ class Session {
     const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
     for (unsigned i = 0; i < count; ++i) {
       XWindowAttributes attributes;
-      if (!XGetWindowAttributes(d, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+      if (!XGetWindowAttributes(d, children[i], &attributes) || attributes.map_state != IsViewable)
+        continue;
       std::string name;
       Atom type = 0;
       int format = 0;
       unsigned long items = 0, after = 0;
       unsigned char* value = nullptr;
-      if (XGetWindowProperty(d, children[i], net_name, 0, 4096, False, utf8, &type, &format, &items, &after,
-                             &value) == Success && value != nullptr) {
+      if (XGetWindowProperty(d, children[i], net_name, 0, 4096, False, utf8, &type, &format, &items,
+                             &after, &value) == Success &&
+          value != nullptr) {
         if (type == utf8 && format == 8) name.assign(reinterpret_cast<char*>(value), items);
         XFree(value);
       }
@@ -509,7 +523,8 @@ class Session {
 
   std::string Close() {
     const auto named = NamedWindows();
-    if (named.size() != 1) return "error: " + std::to_string(named.size()) + " shown windows have a name, not one";
+    if (named.size() != 1)
+      return "error: " + std::to_string(named.size()) + " shown windows have a name, not one";
     Display* d = screen_.Dpy();
     XEvent event = {};
     event.xclient.type = ClientMessage;
@@ -518,7 +533,8 @@ class Session {
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    if (!XSendEvent(d, named[0].first, False, NoEventMask, &event)) return "error: the close was not sent";
+    if (!XSendEvent(d, named[0].first, False, NoEventMask, &event))
+      return "error: the close was not sent";
     XSync(d, False);
     return "ok";
   }
@@ -567,7 +583,8 @@ int Watch(ScreenReader& screen, int argc, char** argv) {
   const std::string dir = argv[4];
   const Area area{std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8])};
   std::vector<std::pair<int, int>> sentinels;
-  for (int i = 9; i + 1 < argc; i += 2) sentinels.emplace_back(std::atoi(argv[i]), std::atoi(argv[i + 1]));
+  for (int i = 9; i + 1 < argc; i += 2)
+    sentinels.emplace_back(std::atoi(argv[i]), std::atoi(argv[i + 1]));
   std::set<uint64_t> seen;
   std::vector<uint32_t> last;
   Picture frame;
@@ -596,14 +613,13 @@ int Watch(ScreenReader& screen, int argc, char** argv) {
 int main(int argc, char** argv) {
   ScreenReader screen;
   if (!screen.Open()) {
-    std::fprintf(stderr, "xprobe: cannot open the display '%s'\n", getenv("DISPLAY") ? getenv("DISPLAY") : "");
+    std::fprintf(stderr, "xprobe: cannot open the display '%s'\n",
+                 getenv("DISPLAY") ? getenv("DISPLAY") : "");
     return 1;
   }
   if (argc > 1 && std::string(argv[1]) == "watch") return Watch(screen, argc, argv);
   Session session(screen);
   std::string line;
-  while (std::getline(std::cin, line)) {
-    std::cout << session.Run(line) << std::endl;
-  }
+  while (std::getline(std::cin, line)) { std::cout << session.Run(line) << std::endl; }
   return 0;
 }

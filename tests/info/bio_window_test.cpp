@@ -14,7 +14,8 @@
 
 namespace bio_window_test_cases {
 
-constexpr gdi::ColorRef kCycleColor[3] = {gdi::Rgb(255, 0, 0), gdi::Rgb(255, 255, 0), gdi::Rgb(0, 0, 255)};
+constexpr gdi::ColorRef kCycleColor[3] = {gdi::Rgb(255, 0, 0), gdi::Rgb(255, 255, 0),
+                                          gdi::Rgb(0, 0, 255)};
 constexpr int kOwnerX = 100, kOwnerY = 60;
 
 class BioWindowTest : public screen_test::ScreenWorld {
@@ -22,8 +23,8 @@ class BioWindowTest : public screen_test::ScreenWorld {
   void SetUp() override {
     ScreenWorld::SetUp();
     ASSERT_NE(RegisterBioClass(), 0);
-    owner_ = win::CreateWindow("ScreenTestFrame", "detail", win::WS_POPUP | win::WS_VISIBLE, kOwnerX,
-                               kOwnerY, 640, 480, frame_, nullptr, nullptr, nullptr);
+    owner_ = win::CreateWindow("ScreenTestFrame", "detail", win::WS_POPUP | win::WS_VISIBLE,
+                               kOwnerX, kOwnerY, 640, 480, frame_, nullptr, nullptr, nullptr);
   }
   static void SetBirth(int commander, int year, int month, int day) {
     uint8_t* row = GetCommanderBlock() + commander * CommanderRecord::kSize;
@@ -35,7 +36,8 @@ class BioWindowTest : public screen_test::ScreenWorld {
   static win::Point GraphPoint(int day_count, int j, int i) {
     double theta = kBiorhythmStep[j] * (day_count % 21252);
     for (int k = 0; k < i; ++k) theta += kBiorhythmStep[j];
-    const int y = 5 - static_cast<int>(std::trunc(42.0 * std::sin(theta * kBiorhythmRadiansPerDegree) - 42.0));
+    const int y = 5 - static_cast<int>(
+                          std::trunc(42.0 * std::sin(theta * kBiorhythmRadiansPerDegree) - 42.0));
     return {16 + 4 * i, y};
   }
   // Shows the window and keeps what the desktop shows.

@@ -68,14 +68,16 @@ TEST_F(CarriedWindowsTest, TheRowsAreTheTransportAndOnlyTheTroopsFoundAboard) {
   t.SetCarriedCount(1);
   EXPECT_EQ(Rows(info_save::kTransport).size(), 2u) << "no more than the count";
   t.SetCarriedCount(200);
-  for (int slot = 0; slot < 8; ++slot) t.SetCarried(slot, static_cast<uint16_t>(info_save::kCargo[0]));
+  for (int slot = 0; slot < 8; ++slot)
+    t.SetCarried(slot, static_cast<uint16_t>(info_save::kCargo[0]));
   EXPECT_EQ(Rows(info_save::kTransport).size(), 9u) << "eight carried rows at most";
   EXPECT_EQ(Rows(-5), std::vector<int>{});
 }
 
 TEST_F(CarriedWindowsTest, BoardingClassesFollowTheTransportsClass) {
   const std::vector<int> heli = load_list::LoadableClasses(W_HELI_CARRIER);
-  for (int c : heli) EXPECT_TRUE(c != 0 && c != 1) << "no fighters or attackers on a helicopter carrier";
+  for (int c : heli)
+    EXPECT_TRUE(c != 0 && c != 1) << "no fighters or attackers on a helicopter carrier";
   for (int id : {W_LANDING_SHIP, W_AIR_TRANSPORT, W_CARRIER, W_TRANSPORT_SHIP}) {
     const std::vector<int> classes = load_list::LoadableClasses(id);
     for (size_t i = 1; i < classes.size(); ++i) EXPECT_LT(classes[i - 1], classes[i]) << id;
@@ -101,7 +103,8 @@ TEST_F(CarriedWindowsTest, TheLoadListPlaysItsSoundOnEveryPaintAndClosesByItsStr
     win::UpdateWindow(w);
   }
   EXPECT_EQ(SoundsPlayed(), (std::vector<int>{49, 49, 49})) << "every paint";
-  EXPECT_EQ(GetWavePlayer().CountFileReads(), reads) << "the sound's file, unchanged, is not read again";
+  EXPECT_EQ(GetWavePlayer().CountFileReads(), reads)
+      << "the sound's file, unchanged, is not read again";
   av::ClearSoundPlayLog();
   ClickIn(w, 560, 200);
   win::headless::RunUntilIdle();
@@ -193,7 +196,8 @@ TEST_F(CarriedWindowsTest, BrowsingNeverChangesTheTroopsSetAndOnlyCloseIsOffered
   EXPECT_EQ(win::GetDlgItem(w, arm_details::kApplyButton), nullptr);
   ClickTab(w, 2);
   EXPECT_EQ(arm_details::GetShownSet(), 2);
-  EXPECT_EQ(TroopAt(troop).GetArmamentSet(), 0) << "the browsed set is not the troop's between messages";
+  EXPECT_EQ(TroopAt(troop).GetArmamentSet(), 0)
+      << "the browsed set is not the troop's between messages";
   EXPECT_EQ(arm_details::GetWipeState(), 1);
   ClickTab(w, 3);
   EXPECT_EQ(arm_details::GetShownSet(), 2) << "no tab during a wipe";

@@ -46,7 +46,8 @@ class CountryWindowTest : public InfoWorld {
     return nullptr;
   }
   static void SetControl(int country, int control) {
-    GetCountryBlock()[CountryRecord::kSize * country + CountryRecord::kControl] = static_cast<uint8_t>(control);
+    GetCountryBlock()[CountryRecord::kSize * country + CountryRecord::kControl] =
+        static_cast<uint8_t>(control);
   }
   win::Hwnd ShowCountries() {
     ShowCountryInfo(GetMdiClient());
@@ -91,7 +92,8 @@ TEST_F(CountryWindowTest, AnAllyOfEveryCountryShowsFourFlagsNeverItsOwn) {
   std::vector<uint32_t> own;
   for (int row = 0; row < 5; ++row) own.push_back(PixelAt(w, 12, 44 + 24 * row + 8));
   const int y = 44 + 8;
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(PixelAt(w, 376 + 16 * i + 8, y), own[i + 1]) << "ally flag " << i;
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(PixelAt(w, 376 + 16 * i + 8, y), own[i + 1]) << "ally flag " << i;
   EXPECT_NE(PixelAt(w, 376 + 16 * 4 + 8, y), own[0]) << "its own flag is not repeated";
 }
 
@@ -141,7 +143,8 @@ TEST_F(CountryWindowTest, TheOperationWindowPlacesItselfOnceAndItsButtonOpensThe
   EXPECT_EQ(after.top, before.top);
   // The button: sound 5 and the briefing of the map in play, once; the map stays as it was.
   av::ClearSoundPlayLog();
-  const std::vector<uint8_t> scenario(GetScenarioBlock(), GetScenarioBlock() + GetGameBlockSize(BLOCK_SCENARIO));
+  const std::vector<uint8_t> scenario(GetScenarioBlock(),
+                                      GetScenarioBlock() + GetGameBlockSize(BLOCK_SCENARIO));
   int briefings = 0;
   ThenWhen([&] {
     win::Hwnd d = ShownBriefing();
@@ -155,12 +158,14 @@ TEST_F(CountryWindowTest, TheOperationWindowPlacesItselfOnceAndItsButtonOpensThe
   EXPECT_EQ(briefings, 1);
   EXPECT_TRUE(StepsDone());
   EXPECT_EQ(SoundsPlayed().front(), 5);
-  EXPECT_TRUE(std::equal(scenario.begin(), scenario.end(), GetScenarioBlock())) << "the map in play is kept";
+  EXPECT_TRUE(std::equal(scenario.begin(), scenario.end(), GetScenarioBlock()))
+      << "the map in play is kept";
   ClickIn(w, 20, 60);
   win::headless::RunUntilIdle();
   EXPECT_EQ(ShownBriefing(), nullptr);
   const win::Point corner = OnScreen(w, 20, 60);
-  EXPECT_EQ(win::SendMessage(w, win::WM_NCHITTEST, 0, win::MakeLParam(corner.x, corner.y)), win::HTCAPTION);
+  EXPECT_EQ(win::SendMessage(w, win::WM_NCHITTEST, 0, win::MakeLParam(corner.x, corner.y)),
+            win::HTCAPTION);
 }
 
 }  // namespace country_windows_test_cases

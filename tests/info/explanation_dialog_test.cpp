@@ -125,8 +125,11 @@ TEST_F(ExplanationDialogTest, CommandsEndItWithTheirResults) {
     intptr_t result;
   } kCases[] = {{1, 6}, {2, 6}, {306, 6}, {300, 0}, {301, 1}, {302, 2}, {304, 4}};
   for (const auto& c : kCases) {
-    Then([c] { win::SendMessage(Dialog(), win::WM_COMMAND, static_cast<win::WParam>(c.command), 0); });
-    EXPECT_EQ(ShowWeaponExplanation(frame_, sample_explanations::kFiveLineWeapon), c.result) << c.command;
+    Then([c] {
+      win::SendMessage(Dialog(), win::WM_COMMAND, static_cast<win::WParam>(c.command), 0);
+    });
+    EXPECT_EQ(ShowWeaponExplanation(frame_, sample_explanations::kFiveLineWeapon), c.result)
+        << c.command;
   }
 }
 
@@ -144,7 +147,8 @@ TEST_F(ExplanationDialogTest, TheNameIsPlacedByItsLength) {
   const struct {
     const char* name;
     int x;
-  } kCases[] = {{"ABCDEFGHIJKLMNOPQRSTUVWX", 168}, {"T-8 ｲﾜｵ", 168 + 6 * (24 - 7)}, {"X", 168 + 6 * 23}};
+  } kCases[] = {
+      {"ABCDEFGHIJKLMNOPQRSTUVWX", 168}, {"T-8 ｲﾜｵ", 168 + 6 * (24 - 7)}, {"X", 168 + 6 * 23}};
   for (const auto& c : kCases) {
     uint8_t* row = GetWeaponBlock() + WeaponRecord::kSize * 13;
     model::SetText(row, WeaponRecord::kName, WeaponRecord::kNameLen, c.name);
@@ -164,7 +168,8 @@ TEST_F(ExplanationDialogTest, AMissingExplanationFileGetsTheDiskBoxThenCloses) {
   fs::remove(data);
   fs::create_directory(data);
   for (const auto& entry : fs::directory_iterator(set))
-    if (entry.path().filename() != "unitpara.dat") fs::create_symlink(entry.path(), data / entry.path().filename());
+    if (entry.path().filename() != "unitpara.dat")
+      fs::create_symlink(entry.path(), data / entry.path().filename());
   win::SetMessageBoxPolicy(win::AnswerAlways(win::IDIGNORE));
   EXPECT_EQ(ShowWeaponExplanation(frame_, 0), kExplanationClosed);
   ASSERT_FALSE(win::MessageBoxLog().empty());

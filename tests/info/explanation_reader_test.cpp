@@ -68,7 +68,8 @@ TEST_F(ExplanationFiles, LinesAreCountedAtEveryCrLf) {
   const struct {
     const char* text;
     int lines;
-  } kCases[] = {{"A", 1}, {"A\r\nB", 2}, {"A\r\n", 2}, {"", 1}, {"A\rB\nC", 1}, {"1\r\n2\r\n3\r\n4", 4}};
+  } kCases[] = {{"A", 1}, {"A\r\nB", 2},  {"A\r\n", 2},
+                {"", 1},  {"A\rB\nC", 1}, {"1\r\n2\r\n3\r\n4", 4}};
   for (const auto& c : kCases) {
     PutMessages(BuildFile({{8, c.text}}));
     EXPECT_EQ(LoadWeaponExplanation(7), c.lines) << c.text;
@@ -98,14 +99,15 @@ TEST_F(ExplanationFiles, TheThreeLinesOfAShortMessage) {
 
 // Records laid out by hand: (kind, length field, key, text offset) each, then the texts. A record
 // takes as many bytes as its length says when that is 42 to 100, else 42.
-std::vector<uint8_t> HandMade(const std::vector<std::array<uint32_t, 4>>& records, const std::string& texts,
-                              int count = -1) {
+std::vector<uint8_t> HandMade(const std::vector<std::array<uint32_t, 4>>& records,
+                              const std::string& texts, int count = -1) {
   auto bytes_of = [](uint32_t length) { return length >= 42 && length <= 100 ? length : 42u; };
   std::vector<uint8_t> file(20, 0);
   std::memcpy(file.data(), explanation::kSignature, 16);
   size_t area = 20;
   for (const auto& r : records) area += bytes_of(r[1]);
-  model::SetU16(file.data(), 16, static_cast<uint16_t>(count >= 0 ? count : static_cast<int>(records.size())));
+  model::SetU16(file.data(), 16,
+                static_cast<uint16_t>(count >= 0 ? count : static_cast<int>(records.size())));
   model::SetU16(file.data(), 18, static_cast<uint16_t>(area));
   for (const auto& r : records) {
     std::vector<uint8_t> rec(bytes_of(r[1]), 0);
@@ -138,7 +140,8 @@ TEST_F(ExplanationFiles, DamagedRecordsCountAsMissing) {
       {"a record of 44 bytes", HandMade({{1, 44, 3, 0}}, texts), 1},
       {"a record of 60 bytes", HandMade({{1, 60, 3, 0}}, texts), 1},
       {"a record after one of 60 bytes", HandMade({{1, 60, 9, 0}, {1, 42, 3, 0}}, texts), 1},
-      {"length 0 (every record would be the first)", HandMade({{1, 0, 9, 0}, {1, 42, 3, 0}}, texts), 0},
+      {"length 0 (every record would be the first)", HandMade({{1, 0, 9, 0}, {1, 42, 3, 0}}, texts),
+       0},
       {"length 41", HandMade({{1, 41, 3, 0}}, texts), 0},
       {"length past the file", HandMade({{1, 42, 9, 0}, {1, 4000, 3, 0}}, texts), 0},
       {"text offset past the end", HandMade({{1, 42, 3, 99}}, texts), 0},
@@ -221,9 +224,11 @@ TEST(SampleExplanations, FitTheScreensThatShowThem) {
     ASSERT_EQ(LoadExplanationFile((data + name).c_str()), 1) << name;
     for (int weapon = 0; weapon < SAMPLE_WEAPON_COUNT; ++weapon) {
       const int lines = FindExplanation(static_cast<uint16_t>(weapon + 1));
-      EXPECT_EQ(lines, short_messages ? ShortLineCount(weapon) : LongLineCount(weapon)) << name << " " << weapon;
+      EXPECT_EQ(lines, short_messages ? ShortLineCount(weapon) : LongLineCount(weapon))
+          << name << " " << weapon;
       for (int n = 0; n < lines; ++n)
-        EXPECT_LE(std::strlen(ExplanationTextLine(n)), size_t(short_messages ? kShortLineBytes : kLongLineBytes))
+        EXPECT_LE(std::strlen(ExplanationTextLine(n)),
+                  size_t(short_messages ? kShortLineBytes : kLongLineBytes))
             << name << " " << weapon << " " << n;
     }
     FreeExplanationReader();
@@ -239,7 +244,8 @@ TEST(SampleExplanations, FitTheScreensThatShowThem) {
 // outside the file.
 TEST_F(ExplanationFiles, TenThousandMutationsAreReadInsideTheFile) {
   const std::string data = std::string(TZ2_BINARY_DIR) + "/bin/DATA1/";
-  const std::vector<uint8_t> samples[2] = {ReadBytes(data + "unitmsg.dat"), ReadBytes(data + "unitpara.dat")};
+  const std::vector<uint8_t> samples[2] = {ReadBytes(data + "unitmsg.dat"),
+                                           ReadBytes(data + "unitpara.dat")};
   ASSERT_GT(samples[0].size(), 100u);
   ASSERT_GT(samples[1].size(), 100u);
   std::mt19937 random(20240601);
@@ -249,7 +255,9 @@ TEST_F(ExplanationFiles, TenThousandMutationsAreReadInsideTheFile) {
     const size_t records = model::GetU16(file.data(), 16);
     const size_t record = 20 + 42 * (random() % records);
     switch (random() % 6) {
-      case 0: file.resize(random() % file.size()); break;
+      case 0:
+        file.resize(random() % file.size());
+        break;
       case 1: {
         const size_t offsets[] = {16, 18, record, record + 2, record + 4};
         const uint16_t values[] = {0, 1, 0xFFFF};
@@ -262,9 +270,12 @@ TEST_F(ExplanationFiles, TenThousandMutationsAreReadInsideTheFile) {
         break;
       }
       case 3:
-        while (!file.empty() && file.back() == 0) file.pop_back();  // the last text loses its zero byte
+        while (!file.empty() && file.back() == 0)
+          file.pop_back();  // the last text loses its zero byte
         break;
-      case 4: file[random() % file.size()] = static_cast<uint8_t>(random()); break;
+      case 4:
+        file[random() % file.size()] = static_cast<uint8_t>(random());
+        break;
       default:
         model::SetU16(file.data(), record + 2, static_cast<uint16_t>(random() % 64));
         break;

@@ -74,7 +74,8 @@ TEST_F(FacadeTest, TheMinimisedFrameAndDebugSwitchThreeShowNothing) {
   ASSERT_EQ(win::FlashWindowLog().size(), 1u);
   EXPECT_EQ(win::FlashWindowLog()[0].hwnd, frame_);
   ASSERT_EQ(dialog_log::Count(TurnStartDialogProc), 1);
-  const auto* notice = reinterpret_cast<const TurnStartNotice*>(dialog_log::Of(TurnStartDialogProc)[0].param);
+  const auto* notice =
+      reinterpret_cast<const TurnStartNotice*>(dialog_log::Of(TurnStartDialogProc)[0].param);
   EXPECT_EQ(notice->country, 1);
   EXPECT_EQ(notice->turn, info_save::kTurn);
   EXPECT_STREQ(notice->name, "新国連軍");
@@ -89,12 +90,14 @@ TEST_F(FacadeTest, ASecondDetailDialogIsRefused) {
       ClickIn(box, kMessageButtonX + 20, kMessageButtonY + 10);
       return true;
     }
-    if (win::Hwnd open = dialog_log::Open(TroopDetailDialogProc); open != nullptr && inner_troop == -1) {
+    if (win::Hwnd open = dialog_log::Open(TroopDetailDialogProc);
+        open != nullptr && inner_troop == -1) {
       inner_troop = -2;
       inner_troop = ShowTroopDetails(open, info_save::kTransport);
       return true;
     }
-    if (win::Hwnd open = dialog_log::Open(WeaponDetailDialogProc); open != nullptr && inner_weapon == -1) {
+    if (win::Hwnd open = dialog_log::Open(WeaponDetailDialogProc);
+        open != nullptr && inner_weapon == -1) {
       inner_weapon = -2;
       inner_weapon = ShowWeaponDetails(open, 0);
       return true;
@@ -127,7 +130,8 @@ TEST_F(FacadeTest, TheFaceMessageKeepsAtMost199BytesBetweenWholeCharacters) {
   for (const Case& c : cases) {
     ShowGameMessage(frame_, 1, c.text.c_str());
     EXPECT_EQ(std::strlen(GetGameMessageText()), c.kept);
-    EXPECT_EQ(plat::Cp932CutLength(GetGameMessageText(), 199), c.kept) << "ends between two characters";
+    EXPECT_EQ(plat::Cp932CutLength(GetGameMessageText(), 199), c.kept)
+        << "ends between two characters";
   }
   // The deferred message: the later one on the same window wins, and shows 100 ms later.
   win::ClearDialogLog();
@@ -196,7 +200,8 @@ TEST_F(FacadeTest, TheTerrainWindowIsToldTheClassTheMarkAndTheName) {
   // Two buildings' names held at once: each keeps its own.
   int other = -1;
   for (int i = 0; i < kBuildingCount && other < 0; ++i)
-    if (i != enemy_hq && b.Attach(i) && b.GetKind() != BUILDING_NONE && std::memcmp(b.GetRecord(), building_name, 24) != 0)
+    if (i != enemy_hq && b.Attach(i) && b.GetKind() != BUILDING_NONE &&
+        std::memcmp(b.GetRecord(), building_name, 24) != 0)
       other = i;
   ASSERT_GE(other, 0);
   const auto hq_name = TerrainOrBuildingName(21, enemy_hq);

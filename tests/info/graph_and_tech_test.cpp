@@ -31,7 +31,9 @@ namespace graph_and_tech_test_cases {
 
 using namespace situation_window;
 
-void SetTurnLimit(int limit) { GetScenarioBlock()[ScenarioHeader::kTurnLimit] = static_cast<uint8_t>(limit); }
+void SetTurnLimit(int limit) {
+  GetScenarioBlock()[ScenarioHeader::kTurnLimit] = static_cast<uint8_t>(limit);
+}
 
 class GraphTest : public InfoWorld {
  protected:
@@ -111,7 +113,8 @@ TEST_F(GraphTest, AValueAboveTheMaximumIsDrawnAtTheTop) {
   win::headless::RunUntilIdle();
   const win::Point top = OnScreen(w, 16, 69);
   const gdi::Surface shot = win::CaptureDesktop();
-  EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{top.x - 1, top.y - 1, top.x + 4, top.y + 3}, gdi::Rgb(0, 0, 255)));
+  EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{top.x - 1, top.y - 1, top.x + 4, top.y + 3},
+                             gdi::Rgb(0, 0, 255)));
 }
 
 TEST_F(GraphTest, ACountryLeavingPlayLosesItsButton) {
@@ -190,14 +193,15 @@ TEST_F(TechListTest, ACellFillsThePanelPagingDropsItAndTheIconOpensTheDetails) {
   EXPECT_TRUE(win::IsWindowVisible(details));
   EXPECT_EQ(tech_windows::GetDetailsTechnology(), first);
   win::SendMessage(details, win::WM_CLOSE, 0, 0);  // it lies over the page buttons
-  ClickIn(w, 460, 250);  // page down
+  ClickIn(w, 460, 250);                            // page down
   win::headless::RunUntilIdle();
   EXPECT_EQ(tech_windows::GetCurrentPage(), 1);
   EXPECT_EQ(tech_windows::GetSelectedTechnology(), -1);
   const int updates = tech_windows::GetDetailsUpdates();
   ClickIn(w, 30, 30);
   win::headless::RunUntilIdle();
-  EXPECT_EQ(tech_windows::GetDetailsUpdates(), updates) << "nothing selected: the icon opens nothing";
+  EXPECT_EQ(tech_windows::GetDetailsUpdates(), updates)
+      << "nothing selected: the icon opens nothing";
   ClickIn(w, 460, 200);  // page up
   win::headless::RunUntilIdle();
   EXPECT_EQ(tech_windows::GetCurrentPage(), 0);
@@ -232,7 +236,8 @@ TEST_F(TechListTest, EveryIdAcquiredKeepsAPageForEachSixty) {
   EXPECT_EQ(tech_windows::GetCurrentPage(), tech_windows::GetLastPage());
   ClickIn(w, 20, 112);
   win::headless::RunUntilIdle();
-  EXPECT_EQ(tech_windows::GetSelectedTechnology(), tech_windows::ListedId(tech_windows::GetLastPage() * 60));
+  EXPECT_EQ(tech_windows::GetSelectedTechnology(),
+            tech_windows::ListedId(tech_windows::GetLastPage() * 60));
 }
 
 }  // namespace graph_and_tech_test_cases

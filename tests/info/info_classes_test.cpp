@@ -32,7 +32,8 @@ std::vector<std::string> Added(const std::vector<std::string>& before) {
 
 TEST(InfoClassesTest, TheFifteenClassesAreRegisteredInTheirOrderWithTheirLooks) {
   win::headless::Init();
-  SetAppInstance(reinterpret_cast<win::Hinstance>(uintptr_t{0x400000}));  // as the program's entry gives it
+  SetAppInstance(
+      reinterpret_cast<win::Hinstance>(uintptr_t{0x400000}));  // as the program's entry gives it
   win::ClearResources();
   RegisterGameResources();
   const std::vector<std::string> before = win::headless::ClassNames();
@@ -86,7 +87,8 @@ TEST(InfoClassesTest, TheMenuAndTemplatesAreInTheStore) {
   ASSERT_EQ(menu->items.size(), 2u);
   EXPECT_EQ(menu->items[0].text, "情報表");
   EXPECT_EQ(menu->items[1].text, "その他");
-  const std::vector<int> tables = {45081, 45080, 45054, 45061, 45062, 45063, 45064, 45065, 45066, 45071, 45072, 45073};
+  const std::vector<int> tables = {45081, 45080, 45054, 45061, 45062, 45063,
+                                   45064, 45065, 45066, 45071, 45072, 45073};
   const std::vector<int> others = {45058, 45059, 45079, 45056, 45060, 45067, 45068,
                                    45069, 45070, 45075, 45076, 45074, 45077, 45078};
   std::vector<int> got;
@@ -127,15 +129,11 @@ TEST_F(CreatorTest, EachCreatorMakesItsKindOfWindowSizedToItsPicture) {
     EXPECT_EQ(win::GetClassName(w), c.cls);
     const uint32_t style = static_cast<uint32_t>(win::GetWindowLong(w, win::GWL_STYLE));
     // Made hidden; the troop window then takes the visibility of its stored placement.
-    if (std::string(c.cls) != "TroopWindow") {
-      EXPECT_FALSE(win::IsWindowVisible(w));
-    }
+    if (std::string(c.cls) != "TroopWindow") { EXPECT_FALSE(win::IsWindowVisible(w)); }
     EXPECT_EQ((style & win::WS_CAPTION) == win::WS_CAPTION, false);
     EXPECT_EQ((style & win::WS_POPUP) != 0, c.popup);
     EXPECT_EQ((style & win::WS_BORDER) != 0, c.border);
-    if (c.popup) {
-      EXPECT_NE(win::GetWindowLong(w, win::GWL_EXSTYLE) & win::WS_EX_WINDOWEDGE, 0);
-    }
+    if (c.popup) { EXPECT_NE(win::GetWindowLong(w, win::GWL_EXSTYLE) & win::WS_EX_WINDOWEDGE, 0); }
     if (c.width > 0) {
       win::Rect r;
       win::GetWindowRect(w, &r);
@@ -158,7 +156,8 @@ TEST_F(CreatorTest, EachCreatorMakesItsKindOfWindowSizedToItsPicture) {
 }
 
 TEST_F(CreatorTest, AMissingBackgroundRefusesTheCreationUntilThePictureIsBack) {
-  const std::filesystem::path picture = InSet("DATA1/Shikou.bmp"), away = InSet("DATA1/Shikou.away");
+  const std::filesystem::path picture = InSet("DATA1/Shikou.bmp"),
+                              away = InSet("DATA1/Shikou.away");
   std::filesystem::rename(picture, away);
   EXPECT_EQ(CreateThinkingTimeWindow(GetMdiClient()), nullptr);
   std::filesystem::rename(away, picture);

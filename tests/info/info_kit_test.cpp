@@ -22,7 +22,7 @@ TEST(InfoKitTexts, CutsFallBetweenWholeCharacters) {
     std::string cut;
   } cases[] = {
       {"abcdef", 4, "abcd"},
-      {"abc" ARMY "d", 4, "abc"},           // the character would be split at 4: left out
+      {"abc" ARMY "d", 4, "abc"},  // the character would be split at 4: left out
       {"abc" ARMY "d", 5, "abc" ARMY},
       {ARMY ARMY ARMY, 5, ARMY ARMY},
       {"ab", 40, "ab"},

@@ -31,7 +31,8 @@ const Background* FindBackground(const std::string& file) {
 }
 
 TEST(InfoSheets, EveryCellFitsItsSheetAndOverlapsNoOther) {
-  for (const PictureSheet& sheet : sample_info::kSheets) sheet_cells::ExpectCellsInsideAndApart(sheet);
+  for (const PictureSheet& sheet : sample_info::kSheets)
+    sheet_cells::ExpectCellsInsideAndApart(sheet);
 }
 
 TEST(InfoSheets, TheFilesHaveTheirSizes) {
@@ -89,7 +90,8 @@ TEST(InfoSheets, TheOkStripsLabelIsWholeInsideTheStripInBothLooks) {
   for (int look = 0; look < 2; ++look) {
     SCOPED_TRACE(look == 0 ? "normal" : "pressed");
     const int top = look * sample_info::kOkStripHeight;
-    int first = sample_info::kOkStripHeight, last = -1, left = sample_info::kOkStripWidth, right = -1;
+    int first = sample_info::kOkStripHeight, last = -1, left = sample_info::kOkStripWidth,
+        right = -1;
     for (int y = 0; y < sample_info::kOkStripHeight; ++y)
       for (int x = 0; x < sample_info::kOkStripWidth; ++x)
         if (*sheet.GetPixelAddress(x, top + y) == inks[look]) {

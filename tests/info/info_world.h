@@ -39,7 +39,8 @@ class InfoWorld : public flow_test::FlowWorld {
     win::headless::SetIdleScript([steps, this] {
       return steps->RunNext() || (click_notices_away_ && dialog_log::ClickAwayANotice());
     });
-    std::filesystem::copy_file(std::string(TZ2_BINARY_DIR) + "/bin/GData/INFO.VKG", InSet("GData/INFO.VKG"),
+    std::filesystem::copy_file(std::string(TZ2_BINARY_DIR) + "/bin/GData/INFO.VKG",
+                               InSet("GData/INFO.VKG"),
                                std::filesystem::copy_options::overwrite_existing);
     StartFrameWithoutTitle();
     if (HasFatalFailure()) return;

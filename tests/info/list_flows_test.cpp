@@ -35,7 +35,9 @@ class ListFlows : public ListWorld {
       const win::Rect r = DesktopRectOf(win::GetDlgItem(Box(), win::IDCANCEL));
       win::headless::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     });
-    EXPECT_EQ(win::DialogBoxParam(GetAppInstance(), IDD_LIST_LAUNCHER, frame_, ListLauncherDialogProc, 0), win::IDCANCEL);
+    EXPECT_EQ(
+        win::DialogBoxParam(GetAppInstance(), IDD_LIST_LAUNCHER, frame_, ListLauncherDialogProc, 0),
+        win::IDCANCEL);
     win::headless::RunUntilIdle();
   }
 };

@@ -37,7 +37,8 @@ win::LResult OwnerProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) 
     case win::WM_DRAWITEM: {
       const auto* dis = reinterpret_cast<const win::DrawItemStruct*>(lp);
       g_drawn.push_back(*dis);
-      gdi::Hbrush b = gdi::CreateSolidBrush((dis->itemState & win::ODS_SELECTED) ? kSelectedColor : kItemColor);
+      gdi::Hbrush b =
+          gdi::CreateSolidBrush((dis->itemState & win::ODS_SELECTED) ? kSelectedColor : kItemColor);
       gdi::FillRect(dis->hDC, &dis->rcItem, b);
       gdi::DeleteObject(b);
       return 1;
@@ -64,10 +65,12 @@ class OwnerDrawnList : public ::testing::Test {
     wc.lpfnWndProc = OwnerProc;
     wc.lpszClassName = "OwnerOfList";
     win::RegisterClass(wc);
-    owner_ = win::CreateWindow("OwnerOfList", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
-                               nullptr, nullptr);
-    list_ = win::CreateWindowEx(0, "LISTBOX", "", win::WS_CHILD | win::WS_VISIBLE | win::LBS_OWNERDRAWFIXED | win::LBS_NOTIFY,
-                                10, 10, 200, 96 + 12, owner_, kListId, nullptr, nullptr);
+    owner_ = win::CreateWindow("OwnerOfList", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 400, 300,
+                               nullptr, nullptr, nullptr, nullptr);
+    list_ = win::CreateWindowEx(
+        0, "LISTBOX", "",
+        win::WS_CHILD | win::WS_VISIBLE | win::LBS_OWNERDRAWFIXED | win::LBS_NOTIFY, 10, 10, 200,
+        96 + 12, owner_, kListId, nullptr, nullptr);
     for (int i = 0; i < 3; ++i) win::SendMessage(list_, win::LB_ADDSTRING, 0, 100 + i);
     win::headless::RunUntilIdle();
   }
@@ -129,11 +132,10 @@ TEST_F(OwnerDrawnList, ASelectionRedrawsTheOldAndTheNewRow) {
 TEST_F(OwnerDrawnList, TheTopIndexStopsAtTheLastFullPage) {
   for (int i = 3; i < 10; ++i) win::SendMessage(list_, win::LB_ADDSTRING, 0, 100 + i);
   // 108 pixels high: four whole rows of 24.
-  const struct {
-    int asked, top;
-  } kCases[] = {{3, 3}, {6, 6}, {7, 6}, {9, 6}, {0, 0}};
+  const struct { int asked, top; } kCases[] = {{3, 3}, {6, 6}, {7, 6}, {9, 6}, {0, 0}};
   for (const auto& c : kCases) {
-    EXPECT_EQ(win::SendMessage(list_, win::LB_SETTOPINDEX, static_cast<win::WParam>(c.asked), 0), 0);
+    EXPECT_EQ(win::SendMessage(list_, win::LB_SETTOPINDEX, static_cast<win::WParam>(c.asked), 0),
+              0);
     EXPECT_EQ(win::SendMessage(list_, win::LB_GETTOPINDEX, 0, 0), c.top) << c.asked;
   }
   EXPECT_EQ(win::SendMessage(list_, win::LB_SETTOPINDEX, 10, 0), win::LB_ERR);
@@ -186,12 +188,14 @@ class ResizeLoop : public ::testing::Test {
     wc.lpfnWndProc = SnappingProc;
     wc.lpszClassName = "SnappingChild";
     win::RegisterClass(wc);
-    frame_ = win::CreateWindow("STATIC", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr,
-                               nullptr, nullptr);
+    frame_ = win::CreateWindow("STATIC", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 1024, 768,
+                               nullptr, nullptr, nullptr, nullptr);
     win::ClientCreateStruct ccs;
-    client_ = win::CreateWindowEx(0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE | win::MDIS_ALLCHILDSTYLES, 0, 0,
+    client_ = win::CreateWindowEx(0, "MDICLIENT", "",
+                                  win::WS_CHILD | win::WS_VISIBLE | win::MDIS_ALLCHILDSTYLES, 0, 0,
                                   1024, 768, frame_, 6000, nullptr, &ccs);
-    child_ = win::CreateMDIWindow("SnappingChild", "", win::WS_VISIBLE, 100, 100, 600, 380, client_, nullptr, 0);
+    child_ = win::CreateMDIWindow("SnappingChild", "", win::WS_VISIBLE, 100, 100, 600, 380, client_,
+                                  nullptr, 0);
     win::headless::RunUntilIdle();
     g_sizes = 0;
   }
@@ -213,7 +217,8 @@ TEST_F(ResizeLoop, DragsOfTheEdgesSettleOnWholeRowsWithinTheLimits) {
   const struct {
     bool top;
     int by, height;
-  } kCases[] = {{false, 37, 404}, {false, 5, 404}, {false, -500, 260}, {true, -30, 284}, {true, 600, 260}};
+  } kCases[] = {
+      {false, 37, 404}, {false, 5, 404}, {false, -500, 260}, {true, -30, 284}, {true, 600, 260}};
   for (const auto& c : kCases) {
     win::Rect r;
     win::GetWindowRect(child_, &r);
@@ -244,10 +249,10 @@ win::LResult SubclassProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam l
 TEST(SubclassedButton, GetsTheTimersOfItsOwnWindow) {
   win::headless::Init();
   g_ticks.clear();
-  win::Hwnd parent = win::CreateWindow("STATIC", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
-                                       nullptr, nullptr);
-  win::Hwnd button = win::CreateWindowEx(0, "BUTTON", "B", win::WS_CHILD | win::WS_VISIBLE, 0, 0, 50, 20, parent, 7,
-                                         nullptr, nullptr);
+  win::Hwnd parent = win::CreateWindow("STATIC", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 200,
+                                       100, nullptr, nullptr, nullptr, nullptr);
+  win::Hwnd button = win::CreateWindowEx(0, "BUTTON", "B", win::WS_CHILD | win::WS_VISIBLE, 0, 0,
+                                         50, 20, parent, 7, nullptr, nullptr);
   g_button_proc = reinterpret_cast<win::WndProc>(
       win::SetWindowLong(button, win::GWL_WNDPROC, reinterpret_cast<intptr_t>(&SubclassProc)));
   ASSERT_NE(g_button_proc, nullptr);
@@ -258,7 +263,8 @@ TEST(SubclassedButton, GetsTheTimersOfItsOwnWindow) {
   win::KillTimer(button, 2);
   EXPECT_EQ(std::count(g_ticks.begin(), g_ticks.end(), 1u), 2);
   EXPECT_EQ(std::count(g_ticks.begin(), g_ticks.end(), 2u), 3);
-  EXPECT_EQ(win::GetWindowLong(button, win::GWL_WNDPROC), reinterpret_cast<intptr_t>(&SubclassProc));
+  EXPECT_EQ(win::GetWindowLong(button, win::GWL_WNDPROC),
+            reinterpret_cast<intptr_t>(&SubclassProc));
   win::SetWindowLong(button, win::GWL_WNDPROC, reinterpret_cast<intptr_t>(g_button_proc));
   win::headless::Init();
 }

@@ -52,11 +52,13 @@ class ListScreens : public ListWorld, public ::testing::WithParamInterface<win::
     return {p.x, p.y, p.x + r.Width(), p.y + r.Height()};
   }
   // The text places of each shown row of a list: its cells' texts from their offsets on.
-  static std::vector<gdi::Rect> RowTexts(win::Hwnd window, win::Hwnd list, const std::vector<std::pair<int, int>>& cells) {
+  static std::vector<gdi::Rect> RowTexts(win::Hwnd window, win::Hwnd list,
+                                         const std::vector<std::pair<int, int>>& cells) {
     std::vector<gdi::Rect> skip;
     const win::Rect l = InWindow(window, list);
     for (int y = l.top; y + 24 <= l.bottom; y += 24)
-      for (const auto& [from, to] : cells) skip.push_back({l.left + from - 1, y + 2, l.left + to - 1, y + 22});
+      for (const auto& [from, to] : cells)
+        skip.push_back({l.left + from - 1, y + 2, l.left + to - 1, y + 22});
     return skip;
   }
 };
@@ -87,15 +89,18 @@ TEST_P(ListScreens, TheUnitListScrolledHalfWayWithARowSelectedAndAHeaderHeld) {
   }
   std::vector<gdi::Rect> skip = RowTexts(window, list, cells);
   skip.push_back({363, 60, 512, 114});
-  EXPECT_TRUE(golden::MatchesGolden(shot, area, Narrow() ? "unit_list_narrow" : "unit_list_wide", skip));
+  EXPECT_TRUE(
+      golden::MatchesGolden(shot, area, Narrow() ? "unit_list_narrow" : "unit_list_wide", skip));
   // Ink: names and values in green, the selected row lighter, red and yellow counts and fuel.
   const win::Point top_left = OnDesktop(list, 0, 0);
   const gdi::Rect rows{top_left.x, top_left.y, top_left.x + 620, top_left.y + 9 * 24};
   EXPECT_TRUE(golden::HasInk(shot, rows, kGreen, 200));
-  EXPECT_TRUE(golden::HasInk(shot, {rows.left, rows.top + 4 * 24, rows.right, rows.top + 5 * 24}, kSelectedText, 40));
+  EXPECT_TRUE(golden::HasInk(shot, {rows.left, rows.top + 4 * 24, rows.right, rows.top + 5 * 24},
+                             kSelectedText, 40));
   EXPECT_TRUE(golden::HasInk(shot, rows, kRed, 10));
   EXPECT_TRUE(golden::HasInk(shot, rows, kYellow, 10));
-  EXPECT_TRUE(golden::HasInk(shot, {area.left + 364, area.top + 62, area.left + 510, area.top + 112}, kGreen, 30));
+  EXPECT_TRUE(golden::HasInk(
+      shot, {area.left + 364, area.top + 62, area.left + 510, area.top + 112}, kGreen, 30));
   win::headless::MouseUp(header.left + 20, header.top + 10);
   win::headless::RunUntilIdle();
   EXPECT_TRUE(win::MessageBoxLog().empty());
@@ -119,11 +124,14 @@ TEST_P(ListScreens, TheWeaponListWithARowSelected) {
     cells.push_back({x + 7, x + width[group] - 1});
     x += width[group];
   }
-  EXPECT_TRUE(golden::MatchesGolden(shot, area, Narrow() ? "weapon_list_narrow" : "weapon_list_wide",
+  EXPECT_TRUE(golden::MatchesGolden(shot, area,
+                                    Narrow() ? "weapon_list_narrow" : "weapon_list_wide",
                                     RowTexts(window, list, cells)));
   const win::Point top_left = OnDesktop(list, 0, 0);
-  EXPECT_TRUE(golden::HasInk(shot, {top_left.x, top_left.y, top_left.x + 600, top_left.y + 24}, kGreen, 100));
-  EXPECT_TRUE(golden::HasInk(shot, {top_left.x, top_left.y + 24, top_left.x + 600, top_left.y + 48}, kSelectedText, 100));
+  EXPECT_TRUE(golden::HasInk(shot, {top_left.x, top_left.y, top_left.x + 600, top_left.y + 24},
+                             kGreen, 100));
+  EXPECT_TRUE(golden::HasInk(shot, {top_left.x, top_left.y + 24, top_left.x + 600, top_left.y + 48},
+                             kSelectedText, 100));
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
@@ -134,13 +142,17 @@ TEST_P(ListScreens, TheLauncher) {
     const win::Hwnd box = win::FindWindow("#32770", "");
     area = DesktopRectOf(box);
     shot = Shot();
-    win::headless::Screenshot(ShotPath(std::string("list_launcher_") + SizeName()({GetParam(), 0})));
+    win::headless::Screenshot(
+        ShotPath(std::string("list_launcher_") + SizeName()({GetParam(), 0})));
     win::SendMessage(box, win::WM_COMMAND, win::IDCANCEL, 0);
   });
-  EXPECT_EQ(win::DialogBoxParam(GetAppInstance(), IDD_LIST_LAUNCHER, frame_, ListLauncherDialogProc, 0), win::IDCANCEL);
+  EXPECT_EQ(
+      win::DialogBoxParam(GetAppInstance(), IDD_LIST_LAUNCHER, frame_, ListLauncherDialogProc, 0),
+      win::IDCANCEL);
   const std::vector<gdi::Rect> labels = {{24, 4, 104, 21}, {24, 28, 104, 45}, {24, 52, 104, 69}};
   EXPECT_TRUE(golden::MatchesGolden(shot, area, "list_launcher", labels));
-  EXPECT_TRUE(golden::HasInk(shot, {area.left + 24, area.top + 4, area.left + 104, area.top + 69}, gdi::Rgb(0, 0, 0), 60));
+  EXPECT_TRUE(golden::HasInk(shot, {area.left + 24, area.top + 4, area.left + 104, area.top + 69},
+                             gdi::Rgb(0, 0, 0), 60));
 }
 
 TEST_P(ListScreens, TheExplanationDialog) {
@@ -151,7 +163,8 @@ TEST_P(ListScreens, TheExplanationDialog) {
     area = DesktopRectOf(box);
     win::headless::RunFor(500);  // the model view's first frames
     shot = Shot();
-    win::headless::Screenshot(ShotPath(std::string("weapon_explanation_") + SizeName()({GetParam(), 0})));
+    win::headless::Screenshot(
+        ShotPath(std::string("weapon_explanation_") + SizeName()({GetParam(), 0})));
     win::SendMessage(box, win::WM_COMMAND, 1, 0);
   });
   ShowWeaponExplanation(frame_, sample_explanations::kFiveLineWeapon);
@@ -160,8 +173,10 @@ TEST_P(ListScreens, TheExplanationDialog) {
   const std::vector<gdi::Rect> texts = {{160, 252, 504, 276}, {20, 280, 500, 362}};
   EXPECT_TRUE(golden::MatchesGolden(shot, area, "weapon_explanation", texts));
   const gdi::ColorRef white = gdi::Rgb(255, 255, 255);
-  EXPECT_TRUE(golden::HasInk(shot, {area.left + 168, area.top + 254, area.left + 504, area.top + 276}, white, 30));
-  EXPECT_TRUE(golden::HasInk(shot, {area.left + 26, area.top + 280, area.left + 500, area.top + 360}, white, 200));
+  EXPECT_TRUE(golden::HasInk(
+      shot, {area.left + 168, area.top + 254, area.left + 504, area.top + 276}, white, 30));
+  EXPECT_TRUE(golden::HasInk(
+      shot, {area.left + 26, area.top + 280, area.left + 500, area.top + 360}, white, 200));
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 

@@ -68,11 +68,11 @@ TEST_F(ScrollBarOnTheUnitList, TheThumbStandsForTheTopRow) {
   const struct {
     int items, top, y;
   } kCases[] = {
-      {5, 0, 20},                               // fewer rows than shown: at the top
-      {9, 0, 20},                               // as many: the range is 0, at the top
-      {64, 0, 20},                              // more: the first row at the top
-      {64, 27, 20 + 27 * (216 - 60) / 55},      // half-way
-      {64, 55, 20 + 216 - 60},                  // the last full page at the bottom of the track
+      {5, 0, 20},                           // fewer rows than shown: at the top
+      {9, 0, 20},                           // as many: the range is 0, at the top
+      {64, 0, 20},                          // more: the first row at the top
+      {64, 27, 20 + 27 * (216 - 60) / 55},  // half-way
+      {64, 55, 20 + 216 - 60},              // the last full page at the bottom of the track
   };
   for (const auto& c : kCases) {
     SetScrollItemCount(SCROLL_SET_UNIT_LIST, c.items);

@@ -31,7 +31,8 @@ TEST(ListSheets, RegionsFitTheirPicturesAndOverlapNoOther) {
   for (const ListSheet& sheet : sample_lists::kSheets) {
     for (size_t i = 0; i < sheet.regions.size(); ++i) {
       const SheetCell& c = sheet.regions[i];
-      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.w > 0 && c.h > 0 && c.x + c.w <= sheet.width && c.y + c.h <= sheet.height)
+      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.w > 0 && c.h > 0 && c.x + c.w <= sheet.width &&
+                  c.y + c.h <= sheet.height)
           << sheet.file << " " << c.what;
       for (size_t j = i + 1; j < sheet.regions.size(); ++j) {
         const SheetCell& d = sheet.regions[j];
@@ -65,7 +66,8 @@ TEST(ListSheets, ThePicturesHaveTheirSizesAndLoad) {
     EXPECT_EQ(height, sheet.height);
   }
   std::ifstream in(SetPath("butai/sbparts.bmp"), std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>()};
   ASSERT_GT(bytes.size(), 26u);
   EXPECT_EQ(model::GetU32(bytes.data(), 14), 12u);  // the old core header
   EXPECT_EQ(bytes.size(), 14u + 12 + 256 * 3 + 60 * 60);

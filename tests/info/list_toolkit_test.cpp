@@ -56,16 +56,20 @@ std::vector<uint8_t> MakeBmp(const Bmp& b) {
     model::SetU32(h, 32, b.colors_used);
   }
   file.resize(14 + b.header);
-  const int entries = b.colors_used != 0 ? static_cast<int>(b.colors_used) : (b.bits <= 8 ? 1 << b.bits : 0);
+  const int entries =
+      b.colors_used != 0 ? static_cast<int>(b.colors_used) : (b.bits <= 8 ? 1 << b.bits : 0);
   for (int i = 0; i < entries; ++i) {
-    const uint8_t entry[4] = {static_cast<uint8_t>(30 * i), static_cast<uint8_t>(20 * i), static_cast<uint8_t>(10 * i), 0};
+    const uint8_t entry[4] = {static_cast<uint8_t>(30 * i), static_cast<uint8_t>(20 * i),
+                              static_cast<uint8_t>(10 * i), 0};
     file.insert(file.end(), entry, entry + (b.header == 12 ? 3 : 4));
   }
-  model::SetU32(file.data(), 10, b.bits_offset == 0xFFFFFFFF ? static_cast<uint32_t>(file.size()) : b.bits_offset);
+  model::SetU32(file.data(), 10,
+                b.bits_offset == 0xFFFFFFFF ? static_cast<uint32_t>(file.size()) : b.bits_offset);
   const int stride = (b.width * b.bits + 31) / 32 * 4;
   for (int row = b.height - 1; row >= 0; --row) {  // bottom-up
     std::vector<uint8_t> line(static_cast<size_t>(std::max(stride, 0)), 0);
-    for (int x = 0; x < b.width && b.bits == 8; ++x) line[static_cast<size_t>(x)] = static_cast<uint8_t>(1 + x + 2 * row);
+    for (int x = 0; x < b.width && b.bits == 8; ++x)
+      line[static_cast<size_t>(x)] = static_cast<uint8_t>(1 + x + 2 * row);
     if (b.bits == 24)
       for (int x = 0; x < b.width; ++x) line[static_cast<size_t>(3 * x)] = 200;  // blue
     file.insert(file.end(), line.begin(), line.end());
@@ -97,7 +101,9 @@ TEST_F(TableBitmapFiles, ReadsBothHeaderKindsAndEveryDepth) {
     gdi::ColorRef top_right;
   } kCases[] = {
       {"8 bits, 40-byte header", {}, gdi::Rgb(20, 40, 60)},
-      {"8 bits, old 12-byte core header, 256 three-byte colours", {.header = 12}, gdi::Rgb(20, 40, 60)},
+      {"8 bits, old 12-byte core header, 256 three-byte colours",
+       {.header = 12},
+       gdi::Rgb(20, 40, 60)},
       {"8 bits, 4 colours used", {.colors_used = 4}, gdi::Rgb(20, 40, 60)},
       {"24 bits", {.bits = 24}, gdi::Rgb(0, 0, 200)},
       {"1 bit", {.bits = 1}, gdi::Rgb(0, 0, 0)},
@@ -194,7 +200,8 @@ TEST(TableIniFile, ReadsWriteTheDefaultBackAndOnlyThen) {
   EXPECT_NE(folder.Get("blist.ini").find("width=688"), std::string::npos);
   folder.Put("blist.ini", "[Window]\r\nwidth=600\r\nheight=380\r\n");
   EXPECT_EQ(ini.ReadInt("window", "WIDTH", 688), 600);  // names match without regard to case
-  EXPECT_EQ(folder.Get("blist.ini"), "[Window]\r\nwidth=600\r\nheight=380\r\n");  // not the default: untouched
+  EXPECT_EQ(folder.Get("blist.ini"),
+            "[Window]\r\nwidth=600\r\nheight=380\r\n");  // not the default: untouched
   EXPECT_EQ(ini.ReadInt("Window", "height", 380), 380);
   ini.WriteInt("Disp", "Jyoutai", 0);
   EXPECT_EQ(ini.ReadInt("Disp", "jyoutai", 1), 0);
@@ -249,15 +256,16 @@ TEST(SortedRows, TiesStayWhereTheExchangesLeaveThem) {
 }
 
 // The plain exchange sort of the description, on whole entries.
-std::vector<std::pair<std::string, int32_t>> PlainExchangeSort(std::vector<std::pair<std::string, int32_t>> e,
-                                                               bool descending) {
+std::vector<std::pair<std::string, int32_t>> PlainExchangeSort(
+    std::vector<std::pair<std::string, int32_t>> e, bool descending) {
   auto less = [](const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return uint8_t(x) < uint8_t(y); });
   };
   for (size_t i = 0; i < e.size(); ++i)
     for (size_t j = i + 1; j < e.size(); ++j)
-      if (descending ? less(e[i].first, e[j].first) : less(e[j].first, e[i].first)) std::swap(e[i], e[j]);
+      if (descending ? less(e[i].first, e[j].first) : less(e[j].first, e[i].first))
+        std::swap(e[i], e[j]);
   return e;
 }
 
@@ -276,9 +284,15 @@ TEST(SortedRows, MatchThePlainExchangeSortOnRandomRows) {
       rows.Add(i, text.c_str());
     }
     const bool descending = run % 2 == 1;
-    if (descending) rows.SortDescending(); else rows.SortAscending();
+    if (descending)
+      rows.SortDescending();
+    else
+      rows.SortAscending();
     if (run % 5 == 0) {  // sorting a sorted list again, the other way round
-      if (descending) rows.SortAscending(); else rows.SortDescending();
+      if (descending)
+        rows.SortAscending();
+      else
+        rows.SortDescending();
       entries = PlainExchangeSort(entries, descending);
     }
     const auto expected = PlainExchangeSort(entries, run % 5 == 0 ? !descending : descending);
@@ -286,7 +300,8 @@ TEST(SortedRows, MatchThePlainExchangeSortOnRandomRows) {
       char text[SortedTextList::kTextBytes];
       int32_t value = 0;
       rows.GetEntry(i, text, &value);
-      ASSERT_EQ(value, expected[static_cast<size_t>(i)].second) << "run " << run << " position " << i;
+      ASSERT_EQ(value, expected[static_cast<size_t>(i)].second)
+          << "run " << run << " position " << i;
       ASSERT_EQ(text, expected[static_cast<size_t>(i)].first);
     }
   }
@@ -315,8 +330,8 @@ class ImageButtons : public ::testing::Test {
     folder_.Put("strip.bmp", std::string(file.begin(), file.end()));
     strip_ = std::make_unique<TableBitmap>((folder_.Path() + "strip.bmp").c_str());
     ASSERT_TRUE(strip_->IsOk());
-    parent_ = win::CreateWindow("STATIC", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
-                                nullptr, nullptr);
+    parent_ = win::CreateWindow("STATIC", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 100, 100,
+                                nullptr, nullptr, nullptr, nullptr);
     ASSERT_EQ(button_.Create(nullptr, parent_, 77, 0, 0, 4, 4, strip_.get(), 0, 0), 1);
     canvas_.Reset(gdi::CreateCompatibleBitmap(nullptr, 4, 4));
   }
@@ -351,7 +366,8 @@ TEST_F(ImageButtons, TheImageFollowsTheActionAndTheState) {
       {win::ODA_DRAWENTIRE, 0, 0},
       {win::ODA_DRAWENTIRE, win::ODS_SELECTED, 1},
       {win::ODA_DRAWENTIRE, win::ODS_DISABLED, 2},
-      {win::ODA_DRAWENTIRE, win::ODS_SELECTED | win::ODS_FOCUS, 0},  // exactly the selected state only
+      {win::ODA_DRAWENTIRE, win::ODS_SELECTED | win::ODS_FOCUS,
+       0},  // exactly the selected state only
       {win::ODA_SELECT, win::ODS_SELECTED | win::ODS_FOCUS, 1},
       {win::ODA_SELECT, win::ODS_FOCUS, 0},
       {win::ODA_FOCUS, win::ODS_SELECTED, -1},
@@ -359,7 +375,8 @@ TEST_F(ImageButtons, TheImageFollowsTheActionAndTheState) {
   for (const auto& c : kCases) {
     for (bool across : {false, true}) {
       int answer = 0;
-      EXPECT_EQ(Drawn(c.action, c.state, across, 77, &answer), c.image) << c.action << " " << c.state;
+      EXPECT_EQ(Drawn(c.action, c.state, across, 77, &answer), c.image)
+          << c.action << " " << c.state;
       EXPECT_EQ(answer, 1);
     }
   }

@@ -57,7 +57,8 @@ inline win::LResult ListFrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::
 }
 
 // The statuses the troops take in turn.
-inline constexpr int kStatuses[6] = {0, TROOP_UNDEPLOYED, TROOP_DONE, TROOP_ABOARD, TROOP_CARRYING, TROOP_TRANSPORTING};
+inline constexpr int kStatuses[6] = {
+    0, TROOP_UNDEPLOYED, TROOP_DONE, TROOP_ABOARD, TROOP_CARRYING, TROOP_TRANSPORTING};
 inline constexpr int kStrengths[3] = {2, 4, 10};
 // The sample weapon types the player's troops use, in turn.
 inline constexpr int kPlayerWeapons[10] = {0, 2, 4, 5, 6, 8, 9, 11, 13, 18};
@@ -110,14 +111,16 @@ class ListWorld : public scripted_desktop::ScriptedDesktop {
     StartDesktop(kVirtualTimeLimitMs, folder_.Path());
     ASSERT_EQ(RegisterListWindowClasses(), 1);
     ASSERT_NE(RegisterRealFightClasses(GetAppInstance()), 0);  // the explanation's model view
-    frame_ = CreateDesktopWindow("ListTestFrame", "frame", ListFrameProc, gdi::GetStockObject(gdi::BLACK_BRUSH));
+    frame_ = CreateDesktopWindow("ListTestFrame", "frame", ListFrameProc,
+                                 gdi::GetStockObject(gdi::BLACK_BRUSH));
     SetFrameWindow(frame_);
     const win::Size desktop = win::GetDesktopSize();
     win::ClientCreateStruct ccs;
     ccs.idFirstChild = 6100;
-    client_ = win::CreateWindowEx(0, "MDICLIENT", "",
-                                  win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0,
-                                  kMenuBarHeight, desktop.cx, desktop.cy - kMenuBarHeight, frame_, 6000, nullptr, &ccs);
+    client_ = win::CreateWindowEx(
+        0, "MDICLIENT", "",
+        win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0,
+        kMenuBarHeight, desktop.cx, desktop.cy - kMenuBarHeight, frame_, 6000, nullptr, &ccs);
     SetMdiClient(client_);
     LoadProgramPalette(frame_);
     if (!content_ready_) BuildContent();
@@ -132,8 +135,8 @@ class ListWorld : public scripted_desktop::ScriptedDesktop {
     for (const auto& entry : fs::directory_iterator(set)) {
       const std::string name = entry.path().filename().string();
       const std::string ext = entry.path().extension().string();
-      const bool data = entry.is_directory() || ext == ".prm" || ext == ".PRM" || ext == ".frc" || ext == ".prt" ||
-                        ext == ".civ" || ext == ".map" || ext == ".mbm";
+      const bool data = entry.is_directory() || ext == ".prm" || ext == ".PRM" || ext == ".frc" ||
+                        ext == ".prt" || ext == ".civ" || ext == ".map" || ext == ".mbm";
       if (!data) continue;
       std::error_code ec;
       fs::create_symlink(entry.path(), fs::path(folder_.Path()) / name, ec);
@@ -174,7 +177,8 @@ class ListWorld : public scripted_desktop::ScriptedDesktop {
       t.ClearStatus();
       t.AddStatus(kStatuses[i % 6]);
     }
-    for (int i = 0; i < kEnemyTroops; ++i) ASSERT_EQ(t.Create(kFirstEnemyTroop + i, 2, 20, 20 + i), 1);
+    for (int i = 0; i < kEnemyTroops; ++i)
+      ASSERT_EQ(t.Create(kFirstEnemyTroop + i, 2, 20, 20 + i), 1);
     uint8_t* price_zero = GetWeaponBlock() + WeaponRecord::kSize * kPriceZeroWeapon;
     std::memcpy(price_zero, GetWeaponBlock() + WeaponRecord::kSize * 6, WeaponRecord::kSize);
     price_zero[WeaponRecord::kPrice] = price_zero[WeaponRecord::kPrice + 1] = 0;
@@ -197,7 +201,9 @@ class ListWorld : public scripted_desktop::ScriptedDesktop {
     win::headless::RunUntilIdle();
   }
   std::string SettingsText(const std::string& file) const { return folder_.Get(file); }
-  void PutSettings(const std::string& file, const std::string& text) const { folder_.Put(file, text); }
+  void PutSettings(const std::string& file, const std::string& text) const {
+    folder_.Put(file, text);
+  }
 
   os_test::TempFolder folder_;
   bool folder_ready_ = false;

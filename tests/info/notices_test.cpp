@@ -103,7 +103,8 @@ TEST_F(NoticesTest, TheThreeFacesConfirmOrCancel) {
     win::Hwnd box = dialog_log::Open(ThreeFaceDialogProc);
     if (box == nullptr || !win::IsWindowVisible(box)) return false;
     const gdi::Surface shot = win::CaptureDesktop();
-    const win::Point face = OnScreen(box, 144 + 42, 92 + 40), empty = OnScreen(box, 144 + 3, 92 + 3);
+    const win::Point face = OnScreen(box, 144 + 42, 92 + 40),
+                     empty = OnScreen(box, 144 + 3, 92 + 3);
     a = gdi::ReadPixel(shot, face.x, face.y);
     b = gdi::ReadPixel(shot, empty.x, empty.y);
     return dialog_log::CloseTheOpenDialog();
@@ -195,7 +196,8 @@ TEST_F(NoticesTest, TheTurnBannerGoesAfterThreeSecondsWithItsSoundOrAtAClick) {
 
 TEST_F(NoticesTest, TheBannersRowsAndTheFundsColours) {
   const int rows[] = {1, 1, 0, 3, 2, 4, 1, 1};  // countries 0 to 7
-  for (int country = 0; country <= 7; ++country) EXPECT_EQ(TurnStartBannerRow(country), rows[country]) << country;
+  for (int country = 0; country <= 7; ++country)
+    EXPECT_EQ(TurnStartBannerRow(country), rows[country]) << country;
   struct Case {
     int32_t funds;
     int color;
@@ -229,15 +231,23 @@ TEST_F(NoticesTest, WithoutItsPictureEachNoticeEndsAtOnce) {
   } cases[] = {
       {"Partget.bmp", [this] { return ShowTechAcquiredDialog(frame_, 5); }, TechAcquiredDialogProc},
       {"diarog4.bmp", [this] { return ShowGameMessage(frame_, 1, "x"); }, GameMessageDialogProc},
-      {"Diarog3.bmp", [this] { return ShowThreeFaceDialog(frame_, 0, 1, 2, "  "); }, ThreeFaceDialogProc},
-      {"Evt_win2.bmp", [this] { return ShowSmallEventNotice(frame_, 703, 2); }, SmallEventDialogProc},
+      {"Diarog3.bmp", [this] { return ShowThreeFaceDialog(frame_, 0, 1, 2, "  "); },
+       ThreeFaceDialogProc},
+      {"Evt_win2.bmp", [this] { return ShowSmallEventNotice(frame_, 703, 2); },
+       SmallEventDialogProc},
       {"levelup.bmp", [this] { return ShowLevelUpDialog(frame_, 703); }, LevelUpDialogProc},
-      {"Start.bmp", [] { NotifyTurnStart(1); return 1; }, TurnStartDialogProc},
+      {"Start.bmp",
+       [] {
+         NotifyTurnStart(1);
+         return 1;
+       },
+       TurnStartDialogProc},
   };
   win::headless::SetIdleScript(nullptr);  // nothing may wait
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
-    const std::filesystem::path picture = InSet(std::string("DATA1/") + c.picture), away = picture.string() + ".away";
+    const std::filesystem::path picture = InSet(std::string("DATA1/") + c.picture),
+                                away = picture.string() + ".away";
     std::filesystem::rename(picture, away);
     win::ClearDialogLog();
     c.show();

@@ -48,17 +48,19 @@ class TableScreensTest : public InfoWorld, public ::testing::WithParamInterface<
     win::GetClientRect(w, &client);
     const win::Point at = OnScreen(w, 0, 0);
     const gdi::Rect area{at.x, at.y, at.x + client.right, at.y + client.bottom};
-    EXPECT_TRUE(area.left >= 0 && area.top >= 0 && area.right <= GetParam().cx && area.bottom <= GetParam().cy)
-        << "at (" << area.left << ", " << area.top << ")-(" << area.right << ", " << area.bottom << ")";
+    EXPECT_TRUE(area.left >= 0 && area.top >= 0 && area.right <= GetParam().cx &&
+                area.bottom <= GetParam().cy)
+        << "at (" << area.left << ", " << area.top << ")-(" << area.right << ", " << area.bottom
+        << ")";
     std::vector<gdi::Rect> skip;
     for (const win::Rect& r : texts) skip.push_back(gdi::Rect{r.left, r.top, r.right, r.bottom});
     const gdi::Surface shot = win::CaptureDesktop();
     EXPECT_TRUE(golden::MatchesGolden(shot, area, name, skip));
     for (const Probe& p : probes)
-      EXPECT_TRUE(golden::HasInk(
-          shot, gdi::Rect{area.left + p.area.left, area.top + p.area.top, area.left + p.area.right,
-                          area.top + p.area.bottom},
-          p.ink));
+      EXPECT_TRUE(golden::HasInk(shot,
+                                 gdi::Rect{area.left + p.area.left, area.top + p.area.top,
+                                           area.left + p.area.right, area.top + p.area.bottom},
+                                 p.ink));
   }
 };
 
@@ -76,7 +78,8 @@ TEST_P(TableScreensTest, TheTerrainWindowInBothBlinkPhases) {
   const std::vector<win::Rect> texts = {{20, 64, 82, 76}, {20, 112, 80, 132}};
   // Step until the window shows phase 0 drawn, then the next two.
   while (terrain_windows::GetLandFormBlinkPhase() != 1) win::headless::RunFor(300);
-  Check(land, "info_terrain_phase0", texts, {{{20, 64, 82, 76}, kPale}, {{20, 112, 80, 132}, kPale}});
+  Check(land, "info_terrain_phase0", texts,
+        {{{20, 64, 82, 76}, kPale}, {{20, 112, 80, 132}, kPale}});
   win::headless::RunFor(300);
   win::headless::RunFor(300);
   Check(land, "info_terrain_phase2", texts, {{{20, 112, 80, 132}, kPale}});
@@ -102,11 +105,13 @@ TEST_P(TableScreensTest, TheCountryAndOperationWindows) {
     texts.push_back({310, y, 367, y + 16});
     texts.push_back({24, y, 168, y + 16});
   }
-  Check(GetCountryInfoWindow(), "info_country", texts, {{{24, 44, 168, 60}, kPale}, {{310, 44, 367, 60}, kPale}});
+  Check(GetCountryInfoWindow(), "info_country", texts,
+        {{{24, 44, 168, 60}, kPale}, {{310, 44, 367, 60}, kPale}});
   win::SendMessage(GetCountryInfoWindow(), win::WM_CLOSE, 0, 0);
   ToggleStrategyInfo(GetMdiClient(), 0);
-  const std::vector<win::Rect> operation = {{10, 8, 30, 24},   {190, 52, 210, 68}, {190, 28, 210, 44},
-                                            {222, 28, 242, 44}, {72, 28, 120, 44},  {100, 8, 236, 22}};
+  const std::vector<win::Rect> operation = {{10, 8, 30, 24},    {190, 52, 210, 68},
+                                            {190, 28, 210, 44}, {222, 28, 242, 44},
+                                            {72, 28, 120, 44},  {100, 8, 236, 22}};
   Check(GetStrategyInfoWindow(), "info_operation", operation,
         {{{10, 8, 30, 24}, kPale}, {{222, 28, 242, 44}, kPale}, {{100, 8, 236, 22}, kWhite}});
 }
@@ -121,7 +126,8 @@ TEST_P(TableScreensTest, TheLoadListFormationAndArmDetails) {
   win::SendMessage(list, win::WM_CLOSE, 0, 0);
   ShowFormationWindow(frame_, 0, info_save::kModifiedTroop);
   win::Hwnd formation = win::FindWindow("FormationWindow", "");
-  std::vector<win::Rect> texts = {{132, 16, 181, 30}, {196, 16, 336, 30}, {24, 96, 444, 110}, {24, 112, 444, 126}};
+  std::vector<win::Rect> texts = {
+      {132, 16, 181, 30}, {196, 16, 336, 30}, {24, 96, 444, 110}, {24, 112, 444, 126}};
   for (int p = 0; p < 2; ++p) {
     for (int t = 0; t < 5; ++t) {
       const int x = 120 + 68 * t + 34 * p;
@@ -130,11 +136,13 @@ TEST_P(TableScreensTest, TheLoadListFormationAndArmDetails) {
     }
     texts.push_back({396 + 32 * p, 204, 415 + 32 * p, 220});
   }
-  Check(formation, "info_formation", texts, {{{196, 16, 336, 30}, kPale}, {{120, 180, 148, 196}, kWhite}});
+  Check(formation, "info_formation", texts,
+        {{{196, 16, 336, 30}, kPale}, {{120, 180, 148, 196}, kWhite}});
   win::SendMessage(formation, win::WM_CLOSE, 0, 0);
   ShowArmDetails(frame_, 0, info_save::kFourSetTroop);
   std::vector<win::Rect> arms;
-  for (win::Point o : {win::Point{0, 0}, win::Point{272, 0}, win::Point{0, 180}, win::Point{272, 180}}) {
+  for (win::Point o :
+       {win::Point{0, 0}, win::Point{272, 0}, win::Point{0, 180}, win::Point{272, 180}}) {
     arms.push_back({o.x + 40, o.y + 121, o.x + 240, o.y + 137});
     arms.push_back({o.x + 52, o.y + 144, o.x + 228, o.y + 160});
     arms.push_back({o.x + 76, o.y + 184, o.x + 248, o.y + 200});
@@ -159,19 +167,26 @@ TEST_P(TableScreensTest, TheSituationGraphAndTheTechnologyWindows) {
   win::SetWindowPos(list, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOSIZE);
   ClickIn(list, 20, 112);
   win::headless::RunUntilIdle();
-  const std::vector<win::Rect> panel = {{448, 108, 464, 124}, {75, 24, 228, 40}, {246, 34, 475, 124}, {84, 72, 230, 88}};
+  const std::vector<win::Rect> panel = {
+      {448, 108, 464, 124}, {75, 24, 228, 40}, {246, 34, 475, 124}, {84, 72, 230, 88}};
   Check(list, "info_tech_list", panel, {{{75, 24, 228, 40}, kPale}});
   ClickIn(list, 30, 30);
   win::headless::RunUntilIdle();
   Check(GetTechDetailsWindow(), "info_tech_details",
-        {{76, 16, 229, 32}, {111, 144, 165, 160}, {64, 203, 125, 224}, {144, 168, 168, 192}, {20, 68, 240, 164}},
+        {{76, 16, 229, 32},
+         {111, 144, 165, 160},
+         {64, 203, 125, 224},
+         {144, 168, 168, 192},
+         {20, 68, 240, 164}},
         {{{76, 16, 229, 32}, kWhite}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TableScreensTest,
-                         ::testing::Values(win::Size{1024, 768}, win::Size{800, 600}, win::Size{640, 480}),
+                         ::testing::Values(win::Size{1024, 768}, win::Size{800, 600},
+                                           win::Size{640, 480}),
                          [](const ::testing::TestParamInfo<win::Size>& info) {
-                           return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
+                           return std::to_string(info.param.cx) + "x" +
+                                  std::to_string(info.param.cy);
                          });
 
 }  // namespace table_screens_test_cases

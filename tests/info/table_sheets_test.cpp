@@ -20,7 +20,8 @@ using sheet_cells::Inside;
 std::string SetPath(const char* file) { return std::string(TZ2_BINARY_DIR) + "/bin/DATA1/" + file; }
 
 TEST(TableSheets, EveryCellFitsItsSheetAndOverlapsNoOther) {
-  for (const PictureSheet& sheet : sample_tables::kSheets) sheet_cells::ExpectCellsInsideAndApart(sheet);
+  for (const PictureSheet& sheet : sample_tables::kSheets)
+    sheet_cells::ExpectCellsInsideAndApart(sheet);
 }
 
 TEST(TableSheets, TheFilesHaveTheirSizesAndKeys) {

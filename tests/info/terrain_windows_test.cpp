@@ -38,7 +38,8 @@ class TerrainWindowTest : public InfoWorld {
   }
   // The update, and the blink step that brings its chip to the window.
   void Update(int terrain_class, int mark, const char* name) {
-    win::SendMessage(land_, UM_LANDFORM_UPDATE, static_cast<win::WParam>(terrain_class) << 16 | mark,
+    win::SendMessage(land_, UM_LANDFORM_UPDATE,
+                     static_cast<win::WParam>(terrain_class) << 16 | mark,
                      reinterpret_cast<win::LParam>(name));
     win::headless::RunFor(310);
   }
@@ -46,8 +47,8 @@ class TerrainWindowTest : public InfoWorld {
   gdi::Surface Shot(win::Rect area) {
     win::headless::RunUntilIdle();
     const win::Point p = OnScreen(land_, area.left, area.top);
-    return golden::Crop(win::CaptureDesktop(),
-                        gdi::Rect{p.x, p.y, p.x + area.right - area.left, p.y + area.bottom - area.top});
+    return golden::Crop(win::CaptureDesktop(), gdi::Rect{p.x, p.y, p.x + area.right - area.left,
+                                                         p.y + area.bottom - area.top});
   }
   static bool Same(const gdi::Surface& a, const gdi::Surface& b) {
     if (a.width() != b.width() || a.height() != b.height()) return false;
@@ -61,8 +62,8 @@ class TerrainWindowTest : public InfoWorld {
 TEST(TerrainTables, KindsAndIconsOfEveryClassAndOfAVictoryMark) {
   struct Case {
     int terrain_class, mark, kind, icon;
-  } cases[] = {{1, 0, 0, 0},   {2, 0, 1, 2},   {20, 0, 19, 29}, {21, 0, 20, 20}, {25, 0, 24, 24},
-               {12, 1, 25, 25}, {21, 7, 20, 20}, {0, 0, -1, 0},  {26, 0, -1, 0},  {255, 0, -1, 0}};
+  } cases[] = {{1, 0, 0, 0},    {2, 0, 1, 2},    {20, 0, 19, 29}, {21, 0, 20, 20}, {25, 0, 24, 24},
+               {12, 1, 25, 25}, {21, 7, 20, 20}, {0, 0, -1, 0},   {26, 0, -1, 0},  {255, 0, -1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.terrain_class);
     EXPECT_EQ(KindIndex(c.terrain_class, c.mark), c.kind);
@@ -87,8 +88,8 @@ TEST_F(TerrainWindowTest, TheFrameBlinksInThreePhasesOnlyWithSysAnmWhileTheFrame
   }
   EXPECT_EQ(phases, (std::vector<int>{(first + 1) % 3, (first + 2) % 3, first}));
   // Another window active: the steps do nothing.
-  win::Hwnd other = win::CreateWindowEx(0, "STATIC", "other", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 10, 10, nullptr,
-                                        nullptr, nullptr, nullptr);
+  win::Hwnd other = win::CreateWindowEx(0, "STATIC", "other", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                                        10, 10, nullptr, nullptr, nullptr, nullptr);
   win::SetActiveWindow(other);
   const int held = GetLandFormBlinkPhase();
   win::headless::RunFor(900);
@@ -178,8 +179,9 @@ TEST_F(TerrainWindowTest, TheDetailsPlayTheirSoundCentreAndCloseByTheirStrip) {
   win::headless::RunUntilIdle();
   EXPECT_FALSE(win::IsWindowVisible(details));
   // A click beside the strip drags the window instead.
-  EXPECT_EQ(win::SendMessage(details, win::WM_NCHITTEST, 0, win::MakeLParam(r.left + 100, r.top + 100)),
-            win::HTCAPTION);
+  EXPECT_EQ(
+      win::SendMessage(details, win::WM_NCHITTEST, 0, win::MakeLParam(r.left + 100, r.top + 100)),
+      win::HTCAPTION);
 }
 
 TEST_F(TerrainWindowTest, ShownPastTheClientAreaItComesBackInside) {

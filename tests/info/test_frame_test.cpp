@@ -82,8 +82,9 @@ class TestFrameTest : public InfoWorld {
 };
 
 TEST_F(TestFrameTest, TheItemsThatOpenNothingChangeNothing) {
-  for (int id : {IDM_TEST_WEAPON_TABLE, IDM_TEST_TECH_LIST, IDM_TEST_TROOP_INFO, IDM_TEST_TURN_START,
-                 IDM_TEST_SORTIE_CHECK, IDM_TEST_FACTORY, IDM_TEST_SIMPLE_COMMENT}) {
+  for (int id :
+       {IDM_TEST_WEAPON_TABLE, IDM_TEST_TECH_LIST, IDM_TEST_TROOP_INFO, IDM_TEST_TURN_START,
+        IDM_TEST_SORTIE_CHECK, IDM_TEST_FACTORY, IDM_TEST_SIMPLE_COMMENT}) {
     SCOPED_TRACE(id);
     const std::vector<uint8_t> before = AllBlocks();
     win::ClearDialogLog();
@@ -146,12 +147,8 @@ TEST_F(TestFrameTest, TheDialogItemsOpenTheirDialogs) {
     ASSERT_TRUE(Choose(c.id));
     win::headless::RunUntilIdle();
     ASSERT_FALSE(win::DialogLog().empty());
-    if (c.proc) {
-      EXPECT_EQ(win::DialogLog()[0].proc, c.proc);
-    }
-    if (c.template_id) {
-      EXPECT_EQ(win::DialogLog()[0].template_id, c.template_id);
-    }
+    if (c.proc) { EXPECT_EQ(win::DialogLog()[0].proc, c.proc); }
+    if (c.template_id) { EXPECT_EQ(win::DialogLog()[0].template_id, c.template_id); }
   }
   t.Attach(1);
   EXPECT_EQ(t.GetLevel(), 3) << "部隊LvUp sets troop 1's level first";

@@ -115,9 +115,11 @@ TEST_F(ThinkingWindowTest, ANineteenByteNameIsDrawnSmallerAndAFacelessCommanderS
   const win::Point face = OnScreen(window_, 16 + 42, 100 + 48);
   const win::Point panel = OnScreen(window_, 16 + 2, 100 + 2);
   const gdi::Surface shot = win::CaptureDesktop();
-  EXPECT_EQ(gdi::ReadPixel(shot, face.x, face.y), gdi::ReadPixel(shot, panel.x, panel.y)) << "no face drawn";
-  EXPECT_TRUE(golden::HasInk(shot, {OnScreen(window_, 12, 20).x, OnScreen(window_, 12, 20).y,
-                                    OnScreen(window_, 235, 43).x, OnScreen(window_, 235, 43).y},
+  EXPECT_EQ(gdi::ReadPixel(shot, face.x, face.y), gdi::ReadPixel(shot, panel.x, panel.y))
+      << "no face drawn";
+  EXPECT_TRUE(golden::HasInk(shot,
+                             {OnScreen(window_, 12, 20).x, OnScreen(window_, 12, 20).y,
+                              OnScreen(window_, 235, 43).x, OnScreen(window_, 235, 43).y},
                              gdi::Rgb(192, 220, 192)))
       << "the rest is drawn";
 }
@@ -142,13 +144,15 @@ TEST_F(ThinkingWindowTest, AClosedWindowStaysClosedWhenTheFrameComesBack) {
   win::ShowWindow(frame_, win::SW_SHOWMAXIMIZED);
   EXPECT_FALSE(win::IsWindowVisible(window_));
   EXPECT_EQ(win::SendMessage(window_, win::WM_SHOWWINDOW, 1, win::SW_PARENTOPENING), 0);
-  EXPECT_FALSE(win::IsWindowVisible(window_)) << "told its owner opens, a closed window stays closed";
+  EXPECT_FALSE(win::IsWindowVisible(window_))
+      << "told its owner opens, a closed window stays closed";
   UpdateThinkingWindow(1, 1);
   win::headless::RunUntilIdle();
   // The whole window drags it.
   const win::Rect r = ScreenRect(window_);
-  EXPECT_EQ(win::SendMessage(window_, win::WM_NCHITTEST, 0, win::MakeLParam(r.left + 100, r.top + 100)),
-            win::HTCAPTION);
+  EXPECT_EQ(
+      win::SendMessage(window_, win::WM_NCHITTEST, 0, win::MakeLParam(r.left + 100, r.top + 100)),
+      win::HTCAPTION);
 }
 
 }  // namespace thinking_window_test_cases

@@ -71,7 +71,8 @@ TEST_F(TroopDetailsTest, TheButtonsOfEachModeAndTheirResults) {
     int mode;
     bool deploy, remove;
     int result;
-  } cases[] = {{TROOP_DETAIL_CLOSE_ONLY, false, false, 0}, {TROOP_DETAIL_DEPLOY, true, false, 1},
+  } cases[] = {{TROOP_DETAIL_CLOSE_ONLY, false, false, 0},
+               {TROOP_DETAIL_DEPLOY, true, false, 1},
                {TROOP_DETAIL_DELETE, false, true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -114,7 +115,8 @@ TEST_F(TroopDetailsTest, ADeletionAsksAndRefundsHalfThePriceOnlyWhenConfirmed) {
   std::string lines[3];
   ThenClickSheet(kDeployButtonArea.left + 20, kDeployButtonArea.top + 20);
   ThenWhen([&lines] {
-    if (dialog_log::Open(ConfirmDialogProc) == nullptr || GetConfirmation() == nullptr) return false;
+    if (dialog_log::Open(ConfirmDialogProc) == nullptr || GetConfirmation() == nullptr)
+      return false;
     for (int i = 0; i < 3; ++i) lines[i] = GetConfirmation()->lines[i];
     return true;
   });
@@ -209,7 +211,8 @@ TEST_F(TroopDetailsTest, OnlyTheFirstThreeTechnologiesAndSixAbilitiesAreShown) {
     win::Hwnd sheet = Sheet();
     if (sheet == nullptr || !win::IsWindowVisible(sheet)) return false;
     const gdi::Surface shot = win::CaptureDesktop();
-    const win::Point cell = OnScreen(sheet, 324 + 5, 48 + 2 * 20 + 5);  // where a seventh icon would go
+    const win::Point cell =
+        OnScreen(sheet, 324 + 5, 48 + 2 * 20 + 5);  // where a seventh icon would go
     const win::Point sixth = OnScreen(sheet, 364 + 5, 68 + 5);
     seventh = gdi::ReadPixel(shot, cell.x, cell.y);
     background = gdi::ReadPixel(shot, sixth.x, sixth.y);
@@ -226,7 +229,8 @@ TEST_F(TroopDetailsTest, OnlyTheFirstThreeTechnologiesAndSixAbilitiesAreShown) {
 }
 
 TEST_F(TroopDetailsTest, WithoutItsPictureTheSheetEndsAtOnce) {
-  const std::filesystem::path picture = InSet("DATA1/Detail3.bmp"), away = InSet("DATA1/Detail3.away");
+  const std::filesystem::path picture = InSet("DATA1/Detail3.bmp"),
+                              away = InSet("DATA1/Detail3.away");
   std::filesystem::rename(picture, away);
   EXPECT_EQ(Open(info_save::kModifiedTroop, TROOP_DETAIL_DEPLOY), 0);
   std::filesystem::rename(away, picture);
@@ -240,8 +244,10 @@ TEST_F(TroopDetailsTest, TheBarsStayWithinTheirEightyStamps) {
   struct Case {
     int value, maximum;
     int stamps;
-  } cases[] = {{0, 100, 0}, {50, 100, 40}, {100, 100, 80}, {150, 100, 80}, {5, 0, 80}, {-4, 100, 0}, {1, 3, 26}};
-  for (const Case& c : cases) EXPECT_EQ(BarStamps(c.value, c.maximum), c.stamps) << c.value << " of " << c.maximum;
+  } cases[] = {{0, 100, 0}, {50, 100, 40}, {100, 100, 80}, {150, 100, 80},
+               {5, 0, 80},  {-4, 100, 0},  {1, 3, 26}};
+  for (const Case& c : cases)
+    EXPECT_EQ(BarStamps(c.value, c.maximum), c.stamps) << c.value << " of " << c.maximum;
 }
 
 }  // namespace troop_details_test_cases
@@ -259,8 +265,8 @@ class TroopDetailsOnASmallDesktop : public TroopDetailsTest {
 };
 
 TEST_F(TroopDetailsOnASmallDesktop, TheSheetLiesInsideTheDesktopAndClosesByItsButton) {
-  win::Hwnd owner = win::CreateWindow("STATIC", "dialog", win::WS_POPUP | win::WS_VISIBLE, 100, 300, 318, 186, frame_,
-                                      nullptr, nullptr, nullptr);
+  win::Hwnd owner = win::CreateWindow("STATIC", "dialog", win::WS_POPUP | win::WS_VISIBLE, 100, 300,
+                                      318, 186, frame_, nullptr, nullptr, nullptr);
   win::Rect shown{};
   ThenWhen([&shown] {
     win::Hwnd sheet = Sheet();

@@ -31,7 +31,8 @@ std::string& LastComment() {
   return text;
 }
 win::LResult CommentRecorderProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  if (msg == UM_COMMENT_TEXT && wp == COMMENT_TYPE_TEXT) LastComment() = lp != 0 ? reinterpret_cast<const char*>(lp) : "";
+  if (msg == UM_COMMENT_TEXT && wp == COMMENT_TYPE_TEXT)
+    LastComment() = lp != 0 ? reinterpret_cast<const char*>(lp) : "";
   return win::DefWindowProc(hwnd, msg, wp, lp);
 }
 const std::string& GetLastCommentText() { return LastComment(); }
@@ -45,8 +46,8 @@ class TroopWindowTest : public InfoWorld {
     wc.lpszClassName = "CommentRecorder";
     win::RegisterClass(wc);
     LastComment().clear();
-    SetCommentWindow(win::CreateWindow("CommentRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                       nullptr));
+    SetCommentWindow(win::CreateWindow("CommentRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr,
+                                       nullptr, nullptr, nullptr));
     window_ = GetTroopWindow();
     ASSERT_NE(window_, nullptr);
     if (!win::IsWindowVisible(window_)) ToggleTroopWindow();
@@ -58,7 +59,8 @@ class TroopWindowTest : public InfoWorld {
   }
   ::testing::AssertionResult Ink(win::Rect r, gdi::ColorRef ink) const {
     const win::Point p = OnScreen(window_, r.left, r.top);
-    return golden::HasInk(win::CaptureDesktop(), {p.x, p.y, p.x + r.Width(), p.y + r.Height()}, ink);
+    return golden::HasInk(win::CaptureDesktop(), {p.x, p.y, p.x + r.Width(), p.y + r.Height()},
+                          ink);
   }
   void Hover(const win::Rect& spot) {
     MoveIn(window_, spot.left + 5, spot.top + 5);
@@ -140,14 +142,16 @@ TEST_F(TroopWindowTest, EachHotSpotShowsItsHintAndLeavingClearsIt) {
 TEST_F(TroopWindowTest, TheArmamentHints) {
   EXPECT_STREQ(ArmamentHint(1, 1), "この兵器には武装交換できる装備がありません");
   EXPECT_STREQ(ArmamentHint(2, 1), "左クリックで、装備を変更できます");
-  EXPECT_STREQ(ArmamentHint(4, 0), "補充のできる建物（空母）の上でしか武装交換を行うことはできません");
+  EXPECT_STREQ(ArmamentHint(4, 0),
+               "補充のできる建物（空母）の上でしか武装交換を行うことはできません");
   SelectOnMap(info_save::kModifiedTroop);  // one armed set
   Hover(kArmamentButton);
   EXPECT_EQ(GetLastCommentText(), "この兵器には武装交換できる装備がありません");
-  MoveIn(window_, 120, 200);  // off the hot spots, so that the button is entered again
+  MoveIn(window_, 120, 200);              // off the hot spots, so that the button is entered again
   SelectOnMap(info_save::kFourSetTroop);  // at sea, far from any base
   Hover(kArmamentButton);
-  EXPECT_EQ(GetLastCommentText(), "補充のできる建物（空母）の上でしか武装交換を行うことはできません");
+  EXPECT_EQ(GetLastCommentText(),
+            "補充のできる建物（空母）の上でしか武装交換を行うことはできません");
 }
 
 TEST_F(TroopWindowTest, ClicksCycleThroughTheArmedSets) {
@@ -171,7 +175,8 @@ TEST_F(TroopWindowTest, ClicksCycleThroughTheArmedSets) {
       EXPECT_EQ(TroopAt(c.troop).GetArmamentSet(), want);
     }
     const bool allowed = c.anywhere || c.troop == info_save::kTwoSetTroop;
-    EXPECT_EQ(IsTroopWindowButtonPressed(), allowed ? 1 : 0) << "the pressed look stays until the next redraw";
+    EXPECT_EQ(IsTroopWindowButtonPressed(), allowed ? 1 : 0)
+        << "the pressed look stays until the next redraw";
     RefreshTroopWindow();
     win::headless::RunUntilIdle();
     EXPECT_EQ(IsTroopWindowButtonPressed(), 0);
@@ -199,7 +204,8 @@ TEST_F(TroopWindowTest, FuelAtThirtyPercentIsYellowAndBelowItRedWithTheLowStamp)
     SCOPED_TRACE(c.troop);
     SelectOnMap(c.troop);
     EXPECT_TRUE(Ink({122, 96, 146, 109}, c.ink));
-    EXPECT_FALSE(Ink({122, 96, 146, 109}, c.ink == gdi::Rgb(255, 0, 0) ? gdi::Rgb(255, 255, 0) : gdi::Rgb(255, 0, 0)));
+    EXPECT_FALSE(Ink({122, 96, 146, 109},
+                     c.ink == gdi::Rgb(255, 0, 0) ? gdi::Rgb(255, 255, 0) : gdi::Rgb(255, 0, 0)));
     EXPECT_EQ(Pixel(kBarX, kFuelBarY), c.stamp);
   }
   EXPECT_EQ(FuelColor(50, 100), 0);
@@ -212,23 +218,24 @@ TEST_F(TroopWindowTest, TheBarsOfDamagedRecordsStayInsideTheirPlace) {
   struct FuelCase {
     int fuel, max;
     int stamps;
-  } fuel[] = {{0, 100, 0}, {50, 100, 72}, {100, 100, 144}, {300, 100, 144}, {40, 0, 0}, {-5, 100, 0}};
-  for (const FuelCase& c : fuel) EXPECT_EQ(FuelBarStamps(c.fuel, c.max), c.stamps) << c.fuel << " of " << c.max;
+  } fuel[] = {{0, 100, 0},     {50, 100, 72}, {100, 100, 144},
+              {300, 100, 144}, {40, 0, 0},    {-5, 100, 0}};
+  for (const FuelCase& c : fuel)
+    EXPECT_EQ(FuelBarStamps(c.fuel, c.max), c.stamps) << c.fuel << " of " << c.max;
   const int t1 = GetNextLevelThreshold(1), t2 = GetNextLevelThreshold(2);
   struct ExperienceCase {
     int experience, level;
     int stamps;
   } experience[] = {
-      {0, 1, 0},
-      {t1 / 2, 1, 72},
-      {t1 + (t2 - t1) / 2, 2, 72},
-      {t1, 2, 0},           // nothing gained within the level
-      {65535, 10, 0},       // the top level has no next threshold
-      {65535, 3, 144},      // a record far past its level's width
+      {0, 1, 0},       {t1 / 2, 1, 72}, {t1 + (t2 - t1) / 2, 2, 72},
+      {t1, 2, 0},       // nothing gained within the level
+      {65535, 10, 0},   // the top level has no next threshold
+      {65535, 3, 144},  // a record far past its level's width
       {500, 0, 0},
   };
   for (const ExperienceCase& c : experience)
-    EXPECT_EQ(ExperienceBarStamps(c.experience, c.level), c.stamps) << c.experience << " at " << c.level;
+    EXPECT_EQ(ExperienceBarStamps(c.experience, c.level), c.stamps)
+        << c.experience << " at " << c.level;
   for (int machines : {-3, 0, 10, 12}) EXPECT_GE(StrengthShown(machines), 0);
   EXPECT_EQ(StrengthShown(12), 10);
   EXPECT_EQ(StrengthShown(-3), 0);
@@ -236,14 +243,17 @@ TEST_F(TroopWindowTest, TheBarsOfDamagedRecordsStayInsideTheirPlace) {
   TroopAt(info_save::kModifiedTroop).SetStrength(12);
   TroopAt(info_save::kModifiedTroop).SetFuel(9999);
   SelectOnMap(info_save::kModifiedTroop);
-  EXPECT_NE(Pixel(kBarX + kBarMaxStamps - 1, kFuelBarY), Pixel(kBarX + kBarMaxStamps + 2, kFuelBarY));
+  EXPECT_NE(Pixel(kBarX + kBarMaxStamps - 1, kFuelBarY),
+            Pixel(kBarX + kBarMaxStamps + 2, kFuelBarY));
 }
 
 TEST_F(TroopWindowTest, TheArmListStopsAtTheFirstEmptySlot) {
   SelectOnMap(info_save::kFourSetTroop);
-  EXPECT_TRUE(Ink({12, kArmRowY + kArmRowStep, 242, kArmRowY + kArmRowStep + 13}, gdi::Rgb(192, 220, 192)));
+  EXPECT_TRUE(
+      Ink({12, kArmRowY + kArmRowStep, 242, kArmRowY + kArmRowStep + 13}, gdi::Rgb(192, 220, 192)));
   // Slot 1 of its set 0 emptied: slot 2 is no longer listed.
-  uint8_t* arm = GetWeaponBlock() + WeaponRecord::kSize * TroopAt(info_save::kFourSetTroop).GetWeaponId() +
+  uint8_t* arm = GetWeaponBlock() +
+                 WeaponRecord::kSize * TroopAt(info_save::kFourSetTroop).GetWeaponId() +
                  WeaponRecord::ArmOffset(0, 1);
   arm[WeaponRecord::kArmPicture] = 0xFF;
   SelectOnMap(info_save::kFourSetTroop);
@@ -260,7 +270,8 @@ TEST_F(TroopWindowTest, WhileTheComputerPlaysTheWindowDragsAnywhereAndGivesNoHin
   const win::LParam at = win::MakeLParam(inside.x, inside.y);
   EXPECT_EQ(win::SendMessage(window_, win::WM_NCHITTEST, 0, at), win::HTCLIENT);
   const win::Point outside = OnScreen(window_, 100, 250);
-  EXPECT_EQ(win::SendMessage(window_, win::WM_NCHITTEST, 0, win::MakeLParam(outside.x, outside.y)), win::HTCAPTION);
+  EXPECT_EQ(win::SendMessage(window_, win::WM_NCHITTEST, 0, win::MakeLParam(outside.x, outside.y)),
+            win::HTCAPTION);
   SetComputerTurn(1);
   EXPECT_EQ(win::SendMessage(window_, win::WM_NCHITTEST, 0, at), win::HTCAPTION);
   ShowCommentText("before");
@@ -281,7 +292,8 @@ TEST_F(TroopWindowTest, WhileTheComputerPlaysTheWindowDragsAnywhereAndGivesNoHin
   SetComputerTurn(0);
   // Without a troop the same.
   SelectOnMap(0xFFFF);
-  EXPECT_EQ(win::SendMessage(window_, win::WM_NCHITTEST, 0, win::MakeLParam(inside.x + 40, inside.y + 30)),
+  EXPECT_EQ(win::SendMessage(window_, win::WM_NCHITTEST, 0,
+                             win::MakeLParam(inside.x + 40, inside.y + 30)),
             win::HTCAPTION);
 }
 

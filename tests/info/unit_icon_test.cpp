@@ -29,7 +29,8 @@ class UnitIconTest : public screen_test::ScreenWorld {
   }
   void Clear() {
     for (int y = 0; y < canvas_->GetHeight(); ++y)
-      std::memset(canvas_->GetPixelAddress(0, y), kMarker, static_cast<size_t>(canvas_->GetWidth()));
+      std::memset(canvas_->GetPixelAddress(0, y), kMarker,
+                  static_cast<size_t>(canvas_->GetWidth()));
   }
   // True when (x, y) of the canvas shows the sheet's cell (sx, sy) with black left out.
   bool ShowsCell(int x, int y, int sx, int sy) {
@@ -57,13 +58,15 @@ TEST_F(UnitIconTest, CellByUnitClassAndCountryRow) {
   struct Case {
     int unit_class, country, sx, sy;
   } cases[] = {
-      {0, 1, 0, 0},    {5, 1, 100, 0},  {5, 7, 100, 0},  {9, 2, 180, 20},
+      {0, 1, 0, 0},     {5, 1, 100, 0}, {5, 7, 100, 0},   {9, 2, 180, 20},
       {11, 4, 220, 40}, {3, 3, 60, 60}, {16, 5, 320, 80}, {12, 3, 240, 60},
   };
   for (const auto& c : cases) {
     Clear();
-    EXPECT_EQ(DrawUnitIcon(canvas_, 7, 9, c.unit_class, c.country), 1) << c.unit_class << "/" << c.country;
-    EXPECT_TRUE(ShowsCell(7, 9, c.sx, c.sy)) << "class " << c.unit_class << " country " << c.country;
+    EXPECT_EQ(DrawUnitIcon(canvas_, 7, 9, c.unit_class, c.country), 1)
+        << c.unit_class << "/" << c.country;
+    EXPECT_TRUE(ShowsCell(7, 9, c.sx, c.sy))
+        << "class " << c.unit_class << " country " << c.country;
   }
   // The cells differ from one another, so the checks above tell the rows apart.
   Clear();

@@ -79,12 +79,14 @@ class UnitListTest : public ListWorld {
 
 TEST_F(UnitListTest, ListsTheTroopsOfTheCountrysThreeCorps) {
   Open();
-  EXPECT_EQ(Rows().size(), size_t{kPlayerTroops});  // every player troop; enemies are another country's
+  EXPECT_EQ(Rows().size(),
+            size_t{kPlayerTroops});  // every player troop; enemies are another country's
   std::vector<int> sorted = Rows();
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, Rows());  // the default key: the troop number, ascending
   EXPECT_EQ(win::SendMessage(list_, win::LB_GETCOUNT, 0, 0), 64);  // 64 rows whatever is listed
-  for (int i = 0; i < 64; ++i) EXPECT_EQ(win::SendMessage(list_, win::LB_GETITEMDATA, static_cast<win::WParam>(i), 0), i);
+  for (int i = 0; i < 64; ++i)
+    EXPECT_EQ(win::SendMessage(list_, win::LB_GETITEMDATA, static_cast<win::WParam>(i), 0), i);
   // Country 1 pressed; the buttons of countries 1 and its ally 3 on, the others off.
   EXPECT_TRUE(Pressed(kCountryButtons + 0));
   const bool on[5] = {true, false, false, true, false};  // buttons of countries 1, 2, 4, 3, 5
@@ -93,7 +95,8 @@ TEST_F(UnitListTest, ListsTheTroopsOfTheCountrysThreeCorps) {
     EXPECT_TRUE(Enabled(kFirstFilter + slot));
     EXPECT_TRUE(Pressed(kFilterButtons + slot));
   }
-  for (int id = kDetails; id <= kSelectOnMap; ++id) EXPECT_FALSE(Enabled(id));  // nothing selected yet
+  for (int id = kDetails; id <= kSelectOnMap; ++id)
+    EXPECT_FALSE(Enabled(id));  // nothing selected yet
   EXPECT_EQ(WindowSize(), (win::Size{688, 380}));
   EXPECT_EQ(ListWidth(), 620);
 }
@@ -104,7 +107,8 @@ TEST_F(UnitListTest, CommanderFiltersNarrowTheRowsAndEmptySlotsTurnThemOff) {
   EXPECT_FALSE(Pressed(kFilterButtons + 1));
   std::vector<int> rows = Rows();
   EXPECT_EQ(rows.size(), 2u * kTroopsPerCorps);
-  EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](int t) { return t / kTroopsPerCorps == 1; }));
+  EXPECT_TRUE(
+      std::none_of(rows.begin(), rows.end(), [](int t) { return t / kTroopsPerCorps == 1; }));
   ClickControl(window_, kFirstFilter + 0);
   EXPECT_EQ(Rows().size(), size_t{kTroopsPerCorps});
   ClickControl(window_, kFirstFilter + 1);
@@ -156,7 +160,8 @@ TEST_F(UnitListTest, ColumnTogglesSetTheWidthsOfTheListAndTheWindow) {
   const struct {
     int column;  // toggled
     int list, window;
-  } kSteps[] = {{3, 508, 576}, {2, 508, 576}, {3, 560, 628}, {2, 620, 688}, {7, 568, 636}, {7, 620, 688}};
+  } kSteps[] = {{3, 508, 576}, {2, 508, 576}, {3, 560, 628},
+                {2, 620, 688}, {7, 568, 636}, {7, 620, 688}};
   for (const auto& s : kSteps) {
     ClickControl(window_, kFirstToggle + s.column - kFirstOptional);
     EXPECT_EQ(ListWidth(), s.list) << "column " << s.column;
@@ -215,7 +220,8 @@ TEST_F(UnitListTest, EveryKeySortsBothWays) {
                                             [](char x, char y) { return uint8_t(x) < uint8_t(y); });
       };
       for (size_t i = 1; i < texts.size(); ++i)
-        EXPECT_FALSE(direction == 0 ? bytes_less(texts[i], texts[i - 1]) : bytes_less(texts[i - 1], texts[i]))
+        EXPECT_FALSE(direction == 0 ? bytes_less(texts[i], texts[i - 1])
+                                    : bytes_less(texts[i - 1], texts[i]))
             << "key " << key << " row " << i;
       if (key == 0 || key == 2 || key == 4 || key == 6 || key == 7) {
         for (const std::string& t : texts) EXPECT_EQ(t.size(), 4u) << key;
@@ -298,10 +304,15 @@ TEST_F(UnitListTest, RefreshShowsMovesAndLossesWithoutRebuildingTheRows) {
   // Row 0's count is drawn in the row's colour now, no longer red; row 1 shows no text.
   const win::Point count = OnDesktop(list_, 204 + 60 + 172 + 32 + 60, 0);
   const gdi::Surface shot = Shot();
-  EXPECT_EQ(golden::CountInk(shot, {count.x, count.y, count.x + 40, count.y + 24}, gdi::Rgb(0xD2, 0x2D, 0x0C)), 0);
-  EXPECT_GT(golden::CountInk(shot, {count.x, count.y, count.x + 40, count.y + 24}, gdi::Rgb(0, 255, 0)), 0);
+  EXPECT_EQ(golden::CountInk(shot, {count.x, count.y, count.x + 40, count.y + 24},
+                             gdi::Rgb(0xD2, 0x2D, 0x0C)),
+            0);
+  EXPECT_GT(
+      golden::CountInk(shot, {count.x, count.y, count.x + 40, count.y + 24}, gdi::Rgb(0, 255, 0)),
+      0);
   const win::Point row1 = OnDesktop(list_, 0, 24);
-  EXPECT_EQ(golden::CountInk(shot, {row1.x, row1.y, row1.x + 620, row1.y + 24}, gdi::Rgb(0, 255, 0)), 0);
+  EXPECT_EQ(
+      golden::CountInk(shot, {row1.x, row1.y, row1.x + 620, row1.y + 24}, gdi::Rgb(0, 255, 0)), 0);
   ClickRow(list_, 1);
   EXPECT_FALSE(Enabled(kDetails));
   const uint16_t selected = GetSelectedTroop();
@@ -339,10 +350,12 @@ TEST_F(UnitListTest, ASecondOpeningBringsTheOpenListForward) {
   ASSERT_EQ(OpenUnitListWindow(GetAppInstance()), 1);
   EXPECT_EQ(GetUnitListWindow(), window_);
   int lists = 0;
-  for (win::Hwnd w = win::GetTopWindow(client_); w != nullptr; w = win::GetWindow(w, win::GW_HWNDNEXT))
+  for (win::Hwnd w = win::GetTopWindow(client_); w != nullptr;
+       w = win::GetWindow(w, win::GW_HWNDNEXT))
     lists += win::GetClassName(w) == kUnitListClass;
   EXPECT_EQ(lists, 1);
-  EXPECT_EQ(reinterpret_cast<win::Hwnd>(win::SendMessage(client_, win::WM_MDIGETACTIVE, 0, 0)), window_);
+  EXPECT_EQ(reinterpret_cast<win::Hwnd>(win::SendMessage(client_, win::WM_MDIGETACTIVE, 0, 0)),
+            window_);
 }
 
 // Settings files are outside input: whatever "blist.ini" holds, the list opens with sound
@@ -359,7 +372,8 @@ TEST_F(UnitListTest, GarbledSettingsOpenWithSoundValues) {
       {"negative keys", "[SORT]\r\nby=-3\r\nkind=-1\r\n", 0, 0, 380},
       {"a valid key", "[SORT]\r\nby=5\r\nkind=1\r\n", 5, 1, 380},
       {"no size", "[Window]\r\nwidth=0\r\nheight=0\r\nleft=-50\r\ntop=-9\r\n", 0, 0, 260},
-      {"a huge size", "[Window]\r\nwidth=100000\r\nheight=100000\r\nleft=5000\r\ntop=99999\r\n", 0, 0, 740},
+      {"a huge size", "[Window]\r\nwidth=100000\r\nheight=100000\r\nleft=5000\r\ntop=99999\r\n", 0,
+       0, 740},
       {"words for numbers", "[Window]\r\nheight=tall\r\n[SORT]\r\nby=name\r\n", 0, 0, 260},
       {"no line breaks", std::string(5000, 'x'), 0, 0, 380},
       {"larger than a settings file", "[SORT]\r\nby=3\r\n" + std::string(2u << 20, ';'), 0, 0, 380},
@@ -377,7 +391,8 @@ TEST_F(UnitListTest, GarbledSettingsOpenWithSoundValues) {
     EXPECT_TRUE(Toggle(*Current(), 2).IsPressed());  // a column missing or garbled is shown
     Close();
     if (c.file.size() < (1u << 20)) {
-      const int kind = Setting("SORT", "kind"), by = Setting("SORT", "by"), height = Setting("Window", "height");
+      const int kind = Setting("SORT", "kind"), by = Setting("SORT", "by"),
+                height = Setting("Window", "height");
       EXPECT_TRUE(kind == 0 || kind == 1);
       EXPECT_TRUE(by >= 0 && by < 8);
       EXPECT_EQ((height - 68) % 24, 0);

@@ -105,8 +105,8 @@ TEST_F(WeaponDetailsTest, TheUpArrowStopsAtTheRoomInTheCorpsAndAtTheMoney) {
     int32_t money;
     int most;
   } cases[] = {
-      {PriceTimesTen(kWarship) * 3 + 1, 3},                     // the money covers three
-      {PriceTimesTen(kWarship) * 100, 20 - in_corps},           // the corps has room for this many
+      {PriceTimesTen(kWarship) * 3 + 1, 3},            // the money covers three
+      {PriceTimesTen(kWarship) * 100, 20 - in_corps},  // the corps has room for this many
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.most);
@@ -223,8 +223,8 @@ TEST_F(WeaponDetailsTest, ADeletionPressesTheRosterUnderItOutsideItsControls) {
   wc.lpfnWndProc = RosterProc;
   wc.lpszClassName = "RosterUnderTheDialog";
   win::RegisterClass(wc);
-  win::Hwnd roster = win::CreateWindow("RosterUnderTheDialog", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 640, 480,
-                                       frame_, nullptr, nullptr, nullptr);
+  win::Hwnd roster = win::CreateWindow("RosterUnderTheDialog", "", win::WS_POPUP | win::WS_VISIBLE,
+                                       0, 0, 640, 480, frame_, nullptr, nullptr, nullptr);
   ASSERT_NE(roster, nullptr);
   RosterPresses().clear();
   const int weapon = TroopAt(info_save::kModifiedTroop).GetWeaponId();
@@ -248,13 +248,16 @@ TEST_F(WeaponDetailsTest, ADeletionPressesTheRosterUnderItOutsideItsControls) {
 }
 
 TEST_F(WeaponDetailsTest, ModeFiveSaysAMomentLaterThatOnlyModifiedWeaponsGo) {
-  ThenWhen([] { return dialog_log::Count(GameMessageDialogProc) == 1 && dialog_log::CloseTheOpenDialog(); });
+  ThenWhen([] {
+    return dialog_log::Count(GameMessageDialogProc) == 1 && dialog_log::CloseTheOpenDialog();
+  });
   ThenClose();
   Show(kWarship, WEAPON_DETAIL_NOT_MODIFIED);
   ASSERT_EQ(dialog_log::Count(GameMessageDialogProc), 1);
   EXPECT_STREQ(GetGameMessageText(), "削除することができるのは、改造兵器のみです");
   EXPECT_EQ(GetGameMessageFace(), -1);
-  EXPECT_EQ(dialog_log::Of(GameMessageDialogProc)[0].owner, dialog_log::Of(WeaponDetailDialogProc)[0].dialog);
+  EXPECT_EQ(dialog_log::Of(GameMessageDialogProc)[0].owner,
+            dialog_log::Of(WeaponDetailDialogProc)[0].dialog);
   EXPECT_EQ(GetWeaponDetailMode(), WEAPON_DETAIL_PLAIN);
 }
 
@@ -308,7 +311,8 @@ TEST_F(WeaponDetailsTest, WeaponsPastTheModifiedOnesAndFreeRowsEndTheDialog) {
 }
 
 TEST_F(WeaponDetailsTest, WithoutItsPictureTheDialogEndsAtOnce) {
-  const std::filesystem::path picture = InSet("DATA1/Detail2.bmp"), away = InSet("DATA1/Detail2.away");
+  const std::filesystem::path picture = InSet("DATA1/Detail2.bmp"),
+                              away = InSet("DATA1/Detail2.away");
   std::filesystem::rename(picture, away);
   Show(kWarship, WEAPON_DETAIL_PRODUCE);
   std::filesystem::rename(away, picture);
@@ -327,12 +331,13 @@ TEST_F(WeaponDetailsTest, AWeaponWithoutArmsHasTheGreyedButtonThatDoesNothing) {
   Weapon w;
   int unarmed = -1;
   for (int id = 0; id < 26 && unarmed < 0; ++id)
-    if (w.Attach(id) && !w.HasArms(0) && !w.HasArms(1) && !w.HasArms(2) && !w.HasArms(3)) unarmed = id;
+    if (w.Attach(id) && !w.HasArms(0) && !w.HasArms(1) && !w.HasArms(2) && !w.HasArms(3))
+      unarmed = id;
   if (unarmed < 0) {
     unarmed = 16;
     for (int slot = 0; slot < 4; ++slot)
-      (GetWeaponBlock() + WeaponRecord::kSize * unarmed + WeaponRecord::ArmOffset(0, slot))[WeaponRecord::kArmPicture] =
-          0xFF;
+      (GetWeaponBlock() + WeaponRecord::kSize * unarmed +
+       WeaponRecord::ArmOffset(0, slot))[WeaponRecord::kArmPicture] = 0xFF;
   }
   ThenClickDialog(kArmsButton.left + 10, kArmsButton.top + 10);
   ThenClose();

@@ -46,7 +46,8 @@ int Differing(const gdi::Surface& now, const gdi::Surface& before, const win::Re
   for (int y = area.top; y < area.bottom; ++y)
     for (int x = area.left; x < area.right; ++x) {
       bool out = false;
-      for (const win::Rect& r : keep_out) out = out || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+      for (const win::Rect& r : keep_out)
+        out = out || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
       if (!out && gdi::ReadPixel(now, x, y) != gdi::ReadPixel(before, x, y)) ++n;
     }
   return n;
@@ -78,7 +79,8 @@ class WeaponListColumns : public ListWorld, public ::testing::WithParamInterface
     const win::Rect w = DesktopRectOf(window_), l = DesktopRectOf(list_);
     std::vector<gdi::Rect> skip;
     for (int y = l.top - w.top; y + 24 <= l.bottom - w.top; y += 24)
-      for (const auto& [from, to] : cells) skip.push_back({16 + from - 1, y + 2, 16 + to - 1, y + 22});
+      for (const auto& [from, to] : cells)
+        skip.push_back({16 + from - 1, y + 2, 16 + to - 1, y + 22});
     return skip;
   }
   win::Hwnd window_ = nullptr, list_ = nullptr;
@@ -100,7 +102,8 @@ TEST_P(WeaponListColumns, EachGroupOffShowsTheCloseButtonClearsWhatItLeftAndOnAg
     const win::Rect area = DesktopRectOf(window_);
     EXPECT_LT(area.Width(), opened_area.Width());
     // The close button at the new right edge, the frame, headers and toggles as reviewed.
-    const std::string name = std::string("weapon_list_without_") + kGroups[g].name + (Narrow() ? "_narrow" : "_wide");
+    const std::string name =
+        std::string("weapon_list_without_") + kGroups[g].name + (Narrow() ? "_narrow" : "_wide");
     EXPECT_TRUE(golden::MatchesGolden(off, area, name, RowTexts(shown)));
     const win::Rect close = DesktopRectOf(win::GetDlgItem(window_, 2));
     EXPECT_EQ(close.right, area.right);
@@ -110,15 +113,18 @@ TEST_P(WeaponListColumns, EachGroupOffShowsTheCloseButtonClearsWhatItLeftAndOnAg
     ClickControl(window_, kGroups[g].toggle);
     shown[g] = true;
     EXPECT_EQ(DesktopRectOf(window_), opened_area);
-    EXPECT_EQ(Differing(Shot(), opened, desktop, {}), 0) << "the window differs from the one that opened";
+    EXPECT_EQ(Differing(Shot(), opened, desktop, {}), 0)
+        << "the window differs from the one that opened";
   }
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, WeaponListColumns,
-                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768}),
+                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600},
+                                           win::Size{1024, 768}),
                          [](const ::testing::TestParamInfo<win::Size>& info) {
-                           return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
+                           return std::to_string(info.param.cx) + "x" +
+                                  std::to_string(info.param.cy);
                          });
 
 // On the narrow screen the defence columns are refused while all the other groups are shown
@@ -162,7 +168,9 @@ TEST_P(NarrowWeaponListColumns, AGroupThatWouldNotFitTheScreenIsRefusedWithItsSo
 }
 
 INSTANTIATE_TEST_SUITE_P(Narrow, NarrowWeaponListColumns, ::testing::Values(win::Size{640, 480}),
-                         [](const ::testing::TestParamInfo<win::Size>&) { return std::string("640x480"); });
+                         [](const ::testing::TestParamInfo<win::Size>&) {
+                           return std::string("640x480");
+                         });
 
 }  // namespace weapon_list_columns_test_cases
 }  // namespace list_test

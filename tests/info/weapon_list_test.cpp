@@ -43,7 +43,8 @@ class WeaponListTest : public ListWorld {
     const int count = static_cast<int>(win::SendMessage(list_, win::LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
       win::SendMessage(list_, win::LB_SETCURSEL, static_cast<win::WParam>(i), 0);
-      win::SendMessage(window_, win::WM_COMMAND, win::MakeWParam(kListControlId, win::LBN_SELCHANGE), 0);
+      win::SendMessage(window_, win::WM_COMMAND,
+                       win::MakeWParam(kListControlId, win::LBN_SELCHANGE), 0);
       ClearWeaponDetails();
       win::SendMessage(window_, win::WM_COMMAND, kDetails, 0);
       out.push_back(GetWeaponDetailCount() == 1 ? GetWeaponDetail(0) : -1);
@@ -65,7 +66,9 @@ TEST_F(WeaponListTest, ListsEveryProducibleWeaponTypeByCategory) {
   Open();
   EXPECT_FALSE(win::IsWindowEnabled(win::GetDlgItem(window_, kDetails)));  // nothing selected yet
   const std::vector<int> shown = Shown();
-  ASSERT_EQ(shown.size(), static_cast<size_t>(SAMPLE_WEAPON_COUNT));  // the sample weapons; none at price 0, none without a class
+  ASSERT_EQ(shown.size(),
+            static_cast<size_t>(
+                SAMPLE_WEAPON_COUNT));  // the sample weapons; none at price 0, none without a class
   EXPECT_EQ(std::count(shown.begin(), shown.end(), kPriceZeroWeapon), 0);
   EXPECT_EQ(std::count(shown.begin(), shown.end(), kNoClassWeapon), 0);
   Weapon w;
@@ -107,8 +110,8 @@ TEST_F(WeaponListTest, GroupTogglesSetTheWidthsAndDragsSnapTheHeights) {
   Open();
   const struct {
     int toggle, list, window;
-  } kSteps[] = {{kDefenceToggle, 504, 572}, {kAttackToggle, 328, 396}, {kPriceToggle, 328, 396},
-                {kAttackToggle, 452, 520}, {kDefenceToggle, 632, 700}, {kPriceToggle, 684, 752}};
+  } kSteps[] = {{kDefenceToggle, 504, 572}, {kAttackToggle, 328, 396},  {kPriceToggle, 328, 396},
+                {kAttackToggle, 452, 520},  {kDefenceToggle, 632, 700}, {kPriceToggle, 684, 752}};
   for (const auto& s : kSteps) {
     ClickControl(window_, s.toggle);
     EXPECT_EQ(DesktopRectOf(list_).Width(), s.list) << s.toggle;
@@ -190,12 +193,14 @@ TEST_F(NarrowScreenTest, TheWideColumnsStartHiddenAndAreWrittenOff) {
   win::headless::RunUntilIdle();
   const win::Hwnd units = GetUnitListWindow();
   EXPECT_EQ(DesktopRectOf(units).Width(), 576);
-  EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(units, unit_list::kFirstHeader + 3))) << "the weapon column";
+  EXPECT_FALSE(win::IsWindowVisible(win::GetDlgItem(units, unit_list::kFirstHeader + 3)))
+      << "the weapon column";
   // Both default layouts lie inside the MDI client.
   win::Rect client = DesktopRectOf(client_);
   for (win::Hwnd w : {weapons, units}) {
     const win::Rect r = DesktopRectOf(w);
-    EXPECT_TRUE(r.left >= client.left && r.top >= client.top && r.right <= client.right && r.bottom <= client.bottom);
+    EXPECT_TRUE(r.left >= client.left && r.top >= client.top && r.right <= client.right &&
+                r.bottom <= client.bottom);
   }
   // A column that makes the list wider than the client moves it left, its close button inside.
   ClickControl(units, unit_list::kFirstToggle + 1);

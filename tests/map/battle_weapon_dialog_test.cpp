@@ -28,7 +28,8 @@ namespace battle_weapon_dialog_test_cases {
 
 using namespace battle_layout;
 
-class BattleDialogTest : public map_test::MapWorld, public ::testing::WithParamInterface<win::Size> {
+class BattleDialogTest : public map_test::MapWorld,
+                         public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override {
     Start(GetParam());
@@ -120,7 +121,8 @@ TEST_P(BattleDialogTest, RefusedRowsKeepTheSlotAndAPressReleasedOnAnotherButtonT
         gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/battle_weapon_" + size + ".png");
         win::Rect r;
         win::GetWindowRect(d, &r);
-        EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom}, "battle_weapon"));
+        EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom},
+                                          "battle_weapon"));
       },
       [](win::Hwnd d) {
         // Button 3 (quick) pressed, dragged onto button 2 (map) and released there.
@@ -177,7 +179,8 @@ TEST_P(BattleDialogTest, WithNoUsableWeaponOnlyCancelCloses) {
   EXPECT_EQ(Strength(d_), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, BattleDialogTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
+INSTANTIATE_TEST_SUITE_P(Desktops, BattleDialogTest,
+                         ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
 TEST(BattlePreviewTables, FormationPlacesFormatsAndShownMachines) {
@@ -197,7 +200,10 @@ TEST(BattlePreviewTables, FormationPlacesFormatsAndShownMachines) {
     const char* text;
     int style;
   };
-  const Case cases[] = {{0, false, "---", 8}, {0, true, "---", 8}, {12, false, " 12", 0}, {5, true, " +5", 0},
+  const Case cases[] = {{0, false, "---", 8},
+                        {0, true, "---", 8},
+                        {12, false, " 12", 0},
+                        {5, true, " +5", 0},
                         {-4, true, " -4", 11}};
   for (const Case& c : cases) {
     int style = -1;

@@ -76,7 +76,9 @@ class CombatResultBoxTest : public screen_test::ScreenWorld {
     if (shown_) gdi::WritePng(shot_, screen_test::ShotPath("combat_result_box.png"));
     return result;
   }
-  gdi::ColorRef Shot(int x, int y) const { return gdi::ReadPixel(shot_, box_rect_.left + x, box_rect_.top + y); }
+  gdi::ColorRef Shot(int x, int y) const {
+    return gdi::ReadPixel(shot_, box_rect_.left + x, box_rect_.top + y);
+  }
   // True when the box shows the machine icon cell at (x, y), columns 4 to 27 (the neighbours
   // overlap the outer columns), the sheet's black left out.
   bool ShowsIcon(int x, int y, int country, int side, int alive) const {
@@ -84,7 +86,8 @@ class CombatResultBoxTest : public screen_test::ScreenWorld {
     CombatIconCell(5, country, side, alive, &sx, &sy);
     for (int dy = 0; dy < 32; ++dy)
       for (int dx = 4; dx < 28; ++dx)
-        if (!icons_.IsBlack(sx + dx, sy + dy) && Shot(x + dx, y + dy) != icons_.At(sx + dx, sy + dy))
+        if (!icons_.IsBlack(sx + dx, sy + dy) &&
+            Shot(x + dx, y + dy) != icons_.At(sx + dx, sy + dy))
           return false;
     return true;
   }
@@ -99,10 +102,14 @@ class CombatResultBoxTest : public screen_test::ScreenWorld {
     std::vector<int> row;
     for (int i = 0; i < 10; ++i) {
       const int x = x0 + 28 * i;
-      if (ShowsIcon(x, 72, country, side, 0)) row.push_back(0);
-      else if (ShowsIcon(x, 72, country, side, 1)) row.push_back(1);
-      else if (ShowsBackground(x + 4, 72, 24, 32)) row.push_back(-1);
-      else row.push_back(9);
+      if (ShowsIcon(x, 72, country, side, 0))
+        row.push_back(0);
+      else if (ShowsIcon(x, 72, country, side, 1))
+        row.push_back(1);
+      else if (ShowsBackground(x + 4, 72, 24, 32))
+        row.push_back(-1);
+      else
+        row.push_back(9);
     }
     return row;
   }
@@ -137,7 +144,7 @@ TEST_F(CombatResultBoxTest, BothSidesWithTheirMachinesAndTheLostOnesMarked) {
   EXPECT_FALSE(ShowsBackground(104, 40, 50, 14));   // unit class
   EXPECT_FALSE(ShowsBackground(12, 8, 80, 60));     // unit pictures
   EXPECT_FALSE(ShowsBackground(548, 8, 80, 60));
-  EXPECT_TRUE(ShowsBackground(200, 30, 100, 8));    // between the texts
+  EXPECT_TRUE(ShowsBackground(200, 30, 100, 8));  // between the texts
 }
 
 TEST_F(CombatResultBoxTest, AttackerLossesAreThoseOfTheFirstDefenderThatDestroyedAny) {
@@ -227,9 +234,8 @@ TEST(CombatIconCellTest, ColumnByMapIconRowByCountrySideAndLoss) {
   struct Case {
     int icon, country, side, alive, sx, sy;
   } cases[] = {
-      {5, 1, 1, 1, 160, 192}, {0, 2, 0, 0, 0, 320},   {19, 5, 1, 0, 608, 608},
-      {3, 3, 0, 1, 96, 96},   {7, 4, 0, 1, 224, 64},  {2, 0, 0, 1, 64, 32},
-      {2, 6, 1, 1, 64, 192},  {2, 7, 0, 0, 64, 352},
+      {5, 1, 1, 1, 160, 192}, {0, 2, 0, 0, 0, 320}, {19, 5, 1, 0, 608, 608}, {3, 3, 0, 1, 96, 96},
+      {7, 4, 0, 1, 224, 64},  {2, 0, 0, 1, 64, 32}, {2, 6, 1, 1, 64, 192},   {2, 7, 0, 0, 64, 352},
   };
   for (const auto& c : cases) {
     int sx = -1, sy = -1;

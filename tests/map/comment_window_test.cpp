@@ -41,18 +41,24 @@ class CommentWindowTest : public map_test::MapWorld {
     win::headless::RunUntilIdle();
   }
   void Text(const std::string& text) {
-    win::SendMessage(comment_, UM_COMMENT_TEXT, COMMENT_TYPE_TEXT, reinterpret_cast<win::LParam>(text.c_str()));
+    win::SendMessage(comment_, UM_COMMENT_TEXT, COMMENT_TYPE_TEXT,
+                     reinterpret_cast<win::LParam>(text.c_str()));
     win::headless::RunUntilIdle();
   }
   // Ink of the text colour in a rectangle of the window's client area.
   bool InkAt(int left, int top, int right, int bottom) {
     win::Point p{0, 0};
     win::ClientToScreen(comment_, &p);
-    return golden::HasInk(win::CaptureDesktop(), gdi::Rect{p.x + left, p.y + top, p.x + right, p.y + bottom}, kTextInk);
+    return golden::HasInk(win::CaptureDesktop(),
+                          gdi::Rect{p.x + left, p.y + top, p.x + right, p.y + bottom}, kTextInk);
   }
-  bool RowHasInk(int row) { return InkAt(kTextX, kTextY + kRowHeight * row, kTextX + kCellWidth * kColumns, kTextY + kRowHeight * (row + 1)); }
+  bool RowHasInk(int row) {
+    return InkAt(kTextX, kTextY + kRowHeight * row, kTextX + kCellWidth * kColumns,
+                 kTextY + kRowHeight * (row + 1));
+  }
   bool FirstCellHasInk(int row) {
-    return InkAt(kTextX, kTextY + kRowHeight * row, kTextX + 2 * kCellWidth, kTextY + kRowHeight * (row + 1));
+    return InkAt(kTextX, kTextY + kRowHeight * row, kTextX + 2 * kCellWidth,
+                 kTextY + kRowHeight * (row + 1));
   }
   win::Hwnd comment_ = nullptr;
 };
@@ -83,17 +89,21 @@ TEST_F(CommentWindowTest, LegendBitsSurviveNewTextsAndSeveralAreSetInOneMessage)
   gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/comment_window.png");
   win::Rect r;
   win::GetWindowRect(comment_, &r);
-  EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom}, "comment_window"));
+  EXPECT_TRUE(
+      golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom}, "comment_window"));
   // Six items, the deployable hexes' last, at (168, 32); every place has its label's ink.
   for (int n = 0; n < 6; ++n) {
     const win::Point at = LegendItemPlace(n);
-    EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{r.left + at.x + kLabelDx, r.top + at.y, r.left + at.x + 60, r.top + at.y + 16},
-                               gdi::Rgb(192, 220, 192)))
+    EXPECT_TRUE(golden::HasInk(
+        shot,
+        gdi::Rect{r.left + at.x + kLabelDx, r.top + at.y, r.left + at.x + 60, r.top + at.y + 16},
+        gdi::Rgb(192, 220, 192)))
         << n;
   }
   win::SendMessage(comment_, UM_COMMENT_LEGEND, COMMENT_LEGEND_CLEAR, 0x7F);
   Text("");
-  EXPECT_FALSE(golden::HasInk(win::CaptureDesktop(), gdi::Rect{r.left + 32, r.top + 12, r.left + 260, r.top + 48},
+  EXPECT_FALSE(golden::HasInk(win::CaptureDesktop(),
+                              gdi::Rect{r.left + 32, r.top + 12, r.left + 260, r.top + 48},
                               gdi::Rgb(192, 220, 192)));
 }
 
@@ -123,7 +133,8 @@ TEST(CommentTextsTest, TheTroopAdviceStaysInItsBufferAndCutsAtACharacter) {
   const std::string text = ComposeTroopAdvice("戦車", 3, lines);
   EXPECT_LE(text.size(), kCommentTextBytes - 1);
   EXPECT_GE(text.size(), kCommentTextBytes - 2);
-  EXPECT_EQ(plat::Cp932CutLength(text, text.size()), text.size()) << "no lead byte left alone at the end";
+  EXPECT_EQ(plat::Cp932CutLength(text, text.size()), text.size())
+      << "no lead byte left alone at the end";
   char buffer[8] = "ab";
   AppendWithin(buffer, sizeof buffer, "あいう");
   EXPECT_STREQ(buffer, "abあい");
@@ -181,7 +192,8 @@ TEST_F(CommentTextsWorld, TheForecastCutsKillsAndLossesToTheMachinesThere) {
   cell.SetLosses(7);
   const std::string text = ComposeAttackForecast(hex);
   EXPECT_NE(text.find("が 4機です。"), std::string::npos) << text;
-  EXPECT_NE(text.find("予想される戦果は 4機破壊、こちらの損害予測は 3機です"), std::string::npos) << text;
+  EXPECT_NE(text.find("予想される戦果は 4機破壊、こちらの損害予測は 3機です"), std::string::npos)
+      << text;
   EXPECT_EQ(ComposeAttackForecast(0xFFFF), "");
 }
 
@@ -198,9 +210,12 @@ void ExpectHeldApart(const char* what, Text text, int a, int b) {
 
 TEST_F(CommentTextsWorld, TextsHeldTogetherKeepTheirOwnBytes) {
   int style = 0;
-  ExpectHeldApart("battle value", [&](int v) { return FormatBattleValue(v, true, &style); }, 12, -4);
+  ExpectHeldApart(
+      "battle value", [&](int v) { return FormatBattleValue(v, true, &style); }, 12, -4);
   const char* lines[2][3] = {{"一", "二", "三"}, {"四", "五", "六"}};
-  ExpectHeldApart("troop advice", [&](int i) { return ComposeTroopAdvice(i ? "自走砲" : "戦車", 3, lines[i]); }, 0, 1);
+  ExpectHeldApart(
+      "troop advice", [&](int i) { return ComposeTroopAdvice(i ? "自走砲" : "戦車", 3, lines[i]); },
+      0, 1);
   for (int i = 0; i < 2; ++i) {
     PlaceBuilding(40 + i, 1, 0, 30 + i, 30);
     uint8_t* name = GetBuildingBlock() + (40 + i) * BuildingRecord::kSize + BuildingRecord::kName;
@@ -208,7 +223,8 @@ TEST_F(CommentTextsWorld, TextsHeldTogetherKeepTheirOwnBytes) {
     std::memcpy(name, i ? "港町" : "山村", std::strlen("港町"));
   }
   const char* second = nullptr;
-  ExpectHeldApart("occupation headline", [&](int b) { return OccupationHeadline(b, &second); }, 40, 41);
+  ExpectHeldApart(
+      "occupation headline", [&](int b) { return OccupationHeadline(b, &second); }, 40, 41);
   for (int skill = 150; skill < 152; ++skill) {
     uint8_t* row = GetSkillBlock() + SpecialSkillRecord::kSize * skill;
     row[SpecialSkillRecord::kCategoryMasks] = skill == 150 ? 0x04 : 0x1F;
@@ -216,11 +232,13 @@ TEST_F(CommentTextsWorld, TextsHeldTogetherKeepTheirOwnBytes) {
     row[SpecialSkillRecord::kScope] = 0;
     row[SpecialSkillRecord::kDuration] = SKILL_ONE_TURN;
   }
-  ExpectHeldApart("special order line", [](int skill) { return FormatSpecialOrderLine(skill); }, 150, 151);
+  ExpectHeldApart(
+      "special order line", [](int skill) { return FormatSpecialOrderLine(skill); }, 150, 151);
   const uint16_t own = Place(kFirstTroop, 1, W_TANK, 20, 20);
   const uint16_t enemy = Place(kFirstTroop + 1, 2, W_ENEMY_TANK, 21, 20);
   Place(kFirstTroop + 2, 2, W_TANK, 22, 20);
-  ExpectHeldApart("troop hint", [](int t) { return TroopTipText(static_cast<uint16_t>(t)); }, own, enemy);
+  ExpectHeldApart(
+      "troop hint", [](int t) { return TroopTipText(static_cast<uint16_t>(t)); }, own, enemy);
   AttackForecast::ClearAll();
   AttackForecast cell;
   for (int x = 21; x <= 22; ++x) {
@@ -229,8 +247,9 @@ TEST_F(CommentTextsWorld, TextsHeldTogetherKeepTheirOwnBytes) {
     cell.SetKills(x - 20);
     cell.SetLosses(0);
   }
-  ExpectHeldApart("attack forecast", [](int x) { return ComposeAttackForecast(static_cast<uint16_t>(x | 20 << 8)); },
-                  21, 22);
+  ExpectHeldApart(
+      "attack forecast",
+      [](int x) { return ComposeAttackForecast(static_cast<uint16_t>(x | 20 << 8)); }, 21, 22);
 }
 
 }  // namespace comment_window_test_cases

@@ -45,7 +45,8 @@ using dialog_script::PointAt;
 using dialog_script::Step;
 
 constexpr int kHqX = 14, kHqY = 9, kHqIndex = 190;
-constexpr int kCorps = 44;  // corps no country of the exercise uses; their commanders change no cost
+constexpr int kCorps =
+    44;  // corps no country of the exercise uses; their commanders change no cost
 
 class DeploymentWorld : public map_test::MapWorld {
  protected:
@@ -104,7 +105,9 @@ class DeploymentWorld : public map_test::MapWorld {
     return {kGridX + kCell * (i % kCellsPerRow) + 20, kGridY + kCell * (i / kCellsPerRow) + 20};
   }
 
-  static Step OnGrid(std::function<void(win::Hwnd)> act) { return On(DeploymentDialogProc, std::move(act)); }
+  static Step OnGrid(std::function<void(win::Hwnd)> act) {
+    return On(DeploymentDialogProc, std::move(act));
+  }
   static Step OnDialog(win::DlgProc proc, int x, int y) {
     return On(proc, [x, y](win::Hwnd d) { ClickIn(d, x, y); });
   }
@@ -115,7 +118,8 @@ class DeploymentWorld : public map_test::MapWorld {
   uint16_t target_ = 0xFFFF;
 };
 
-class DeploymentDialogTest : public DeploymentWorld, public ::testing::WithParamInterface<win::Size> {
+class DeploymentDialogTest : public DeploymentWorld,
+                             public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override { Begin(GetParam()); }
 };
@@ -159,17 +163,23 @@ TEST_P(DeploymentDialogTest, AHoveredTroopShowsItsDetailsInTheStyleOfItsCost) {
       const std::string name = "deployment_style" + std::to_string(look.style);
       gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/" + name + "_" + size + ".png");
       // The country's, the commander's and the troop's texts are skipped.
-      const std::vector<gdi::Rect> text = {
-          {56, 12, 300, 36}, {310, 12, 488, 36}, {120, 56, 424, 76}, {424, 56, 488, 80}, {288, 92, 488, 156}};
-      EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom}, name, text));
+      const std::vector<gdi::Rect> text = {{56, 12, 300, 36},
+                                           {310, 12, 488, 36},
+                                           {120, 56, 424, 76},
+                                           {424, 56, 488, 80},
+                                           {288, 92, 488, 156}};
+      EXPECT_TRUE(
+          golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom}, name, text));
       // The troop's texts in the colour of the style.
       const gdi::ColorRef ink = look.style == 2    ? gdi::Rgb(255, 255, 255)
                                 : look.style == 13 ? gdi::Rgb(255, 255, 0)
                                                    : gdi::Rgb(255, 0, 0);
-      EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{r.left + 288, r.top + 92, r.left + 488, r.top + 156}, ink, 40, 40));
+      EXPECT_TRUE(golden::HasInk(
+          shot, gdi::Rect{r.left + 288, r.top + 92, r.left + 488, r.top + 156}, ink, 40, 40));
     }));
   }
-  steps.push_back(OnGrid([](win::Hwnd d) { ClickIn(d, kCloseButton.left + 20, kCloseButton.top + 20); }));
+  steps.push_back(
+      OnGrid([](win::Hwnd d) { ClickIn(d, kCloseButton.left + 20, kCloseButton.top + 20); }));
   uint16_t result = 0;
   Play(steps, [&] { result = Show(); });
   EXPECT_EQ(result, DEPLOY_RESULT_NONE);
@@ -208,7 +218,8 @@ TEST_F(DeploymentFlowTest, ATroopChosenFromTheGridStandsBesideTheHqWithItsCostPa
   EXPECT_NE(t.GetStatus() & TROOP_DONE, 0u) << "done for the turn";
   EXPECT_EQ(Hex(target_x_, target_y_).GetTroop(), tank);
   EXPECT_EQ(Funds(), -9000);
-  EXPECT_EQ(dialog_log::Count(CommanderSelectDialogProc), 1) << "two corps wait: the choice came first";
+  EXPECT_EQ(dialog_log::Count(CommanderSelectDialogProc), 1)
+      << "two corps wait: the choice came first";
 }
 
 TEST_F(DeploymentFlowTest, TroopsTheFundsOrTheHexDoNotAllowAreRefusedWithTheirReasons) {
@@ -228,9 +239,11 @@ TEST_F(DeploymentFlowTest, TroopsTheFundsOrTheHexDoNotAllowAreRefusedWithTheirRe
           ASSERT_EQ(DeploymentListHitTest(d, Cell(0)), 1150) << "the tank's class comes first";
           ClickIn(d, Cell(0).x, Cell(0).y);
         }),
-        refused("資金が足りないため、配備できません。"), OnGrid([](win::Hwnd d) { ClickIn(d, Cell(1).x, Cell(1).y); }),
+        refused("資金が足りないため、配備できません。"),
+        OnGrid([](win::Hwnd d) { ClickIn(d, Cell(1).x, Cell(1).y); }),
         refused("選択された部隊は、この位置に配備できません。"), OnGrid([](win::Hwnd d) {
-          EXPECT_EQ(dialog_log::Count(TroopDetailDialogProc), 0) << "no detail dialog for a refused troop";
+          EXPECT_EQ(dialog_log::Count(TroopDetailDialogProc), 0)
+              << "no detail dialog for a refused troop";
           ClickIn(d, kCloseButton.left + 20, kCloseButton.top + 20);
         })},
        [&] { result = Show(); });
@@ -253,7 +266,8 @@ TEST_F(DeploymentFlowTest, ThePortraitAndTheShownTroopsPictureAreMarkedWhilePoin
           PointAt(d, kPortrait.left + 20, kPortrait.top + 20);
           EXPECT_GT(ChangedPixels(d, shown, kPortrait), 100) << "the commander's portrait";
           PointAt(d, Cell(0).x, Cell(0).y);
-          EXPECT_EQ(ChangedPixels(d, shown, win::Rect{0, 0, 496, 344}), 0) << "the marks go when the mouse leaves";
+          EXPECT_EQ(ChangedPixels(d, shown, win::Rect{0, 0, 496, 344}), 0)
+              << "the marks go when the mouse leaves";
         }),
         OnGrid([](win::Hwnd d) { ClickIn(d, kCloseButton.left + 20, kCloseButton.top + 20); })},
        [&] { result = Show(); });
@@ -290,14 +304,16 @@ TEST_F(DeploymentFlowTest, OnceTheMouseIsFreeTheDialogDragsByItsBorderButNotByIt
   EXPECT_EQ(after_border.top, start.top + 20);
 }
 
-TEST_F(DeploymentFlowTest, TheShownTroopsPictureOpensItsDetailsWithTheDeployButtonWhenItMayStandThere) {
+TEST_F(DeploymentFlowTest,
+       TheShownTroopsPictureOpensItsDetailsWithTheDeployButtonWhenItMayStandThere) {
   const uint16_t tank = Waiting(1150, kCorps, W_TANK);
   SetFunds(-7000);  // 4000 is more than the credit leaves
   int mode_refused = -1, mode_allowed = -1;
   auto details = [](int* mode, bool deploy) -> Step {
     return On(TroopDetailDialogProc, [mode, deploy](win::Hwnd d) {
       *mode = GetTroopDetailMode();
-      const win::Rect& b = deploy ? troop_details::kDeployButtonArea : troop_details::kCloseButtonArea;
+      const win::Rect& b =
+          deploy ? troop_details::kDeployButtonArea : troop_details::kCloseButtonArea;
       ClickIn(d, b.left + 20, b.top + 20);
     });
   };
@@ -328,7 +344,8 @@ TEST_F(DeploymentFlowTest, ARightClickAnywhereCancelsWhileTheDialogHoldsTheMouse
   Waiting(1150, kCorps, W_TANK);
   SetFunds(50000);
   uint16_t result = 0;
-  Play({OnGrid([](win::Hwnd) { win::headless::Click(2, 2, win::input::Button::kRight); })}, [&] { result = Show(); });
+  Play({OnGrid([](win::Hwnd) { win::headless::Click(2, 2, win::input::Button::kRight); })},
+       [&] { result = Show(); });
   EXPECT_EQ(result, DEPLOY_RESULT_NONE);
   EXPECT_EQ(Funds(), 50000);
 }
@@ -367,7 +384,8 @@ TEST_F(DeploymentFlowTest, TheAutomaticDeploymentIsAskedOfTheComputerPlayer) {
   EXPECT_TRUE(IsAutoDeploying());
   // Cancelled at once: the dialog only stops the deployment.
   asked.clear();
-  Play({OnGrid([](win::Hwnd) { win::headless::Click(2, 2, win::input::Button::kRight); })}, [&] { Show(); });
+  Play({OnGrid([](win::Hwnd) { win::headless::Click(2, 2, win::input::Button::kRight); })},
+       [&] { Show(); });
   EXPECT_EQ(asked, (std::vector<int>{0}));
   EXPECT_FALSE(IsAutoDeploying());
 }
@@ -382,7 +400,8 @@ TEST_F(DeploymentFlowTest, WithoutItsPicturesTheDialogEndsAtOnceDeployingNothing
   EXPECT_EQ(dialog_log::Count(DeploymentDialogProc), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, DeploymentDialogTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
+INSTANTIATE_TEST_SUITE_P(Desktops, DeploymentDialogTest,
+                         ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
 // The style of a troop's texts: affordable, on credit down to -10000, beyond.
@@ -392,7 +411,8 @@ TEST(DeploymentCost, TheStyleFollowsTheFundsAndTheCredit) {
     int style;
   } cases[] = {{5000, 4000, 2}, {4000, 4000, 2}, {-5000, 4000, 13}, {0, 10000, 13},
                {0, 10001, 5},   {-10000, 0, 13}, {-10000, 1, 5}};
-  for (const Case& c : cases) EXPECT_EQ(DeploymentCostStyle(c.funds, c.cost), c.style) << c.funds << " " << c.cost;
+  for (const Case& c : cases)
+    EXPECT_EQ(DeploymentCostStyle(c.funds, c.cost), c.style) << c.funds << " " << c.cost;
 }
 
 class DeploymentAnnounceTest : public map_test::MapWorld {};

@@ -34,7 +34,8 @@ inline void Play(std::vector<Step> steps, const std::function<void()>& run) {
   EXPECT_EQ(next, steps.size()) << "every step ran";
 }
 
-inline void ClickIn(win::Hwnd w, int x, int y, win::input::Button button = win::input::Button::kLeft) {
+inline void ClickIn(win::Hwnd w, int x, int y,
+                    win::input::Button button = win::input::Button::kLeft) {
   win::Point p{x, y};
   win::ClientToScreen(w, &p);
   win::headless::Click(p.x, p.y, button);

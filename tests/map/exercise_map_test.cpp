@@ -38,12 +38,15 @@ class ExerciseMapTest : public map_test::MapWorld {
     Building b;
     for (int i = 0; i < kBuildingCount; ++i) {
       b.Attach(i);
-      if (b.GetKind() == kind && b.GetOwner() == owner) out.push_back({b.GetPosition() & 0xFF, b.GetPosition() >> 8});
+      if (b.GetKind() == kind && b.GetOwner() == owner)
+        out.push_back({b.GetPosition() & 0xFF, b.GetPosition() >> 8});
     }
     return out;
   }
   static bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x < 40 && y < 40; }
-  static std::vector<Spot> Hqs(int country = 1) { return BuildingsOf(country, BUILDING_HEADQUARTERS); }
+  static std::vector<Spot> Hqs(int country = 1) {
+    return BuildingsOf(country, BUILDING_HEADQUARTERS);
+  }
   static int Move(const Troop& t) {
     Weapon w;
     return w.Attach(t.GetWeaponId()) ? w.GetMove() : 0;
@@ -51,7 +54,8 @@ class ExerciseMapTest : public map_test::MapWorld {
   // The fewest hexes from any of the country's HQs.
   static int FromHqs(Spot p, int country = 1) {
     int best = 1000;
-    for (const Spot& hq : Hqs(country)) best = std::min<int>(best, HexDistance(hq.x, hq.y, p.x, p.y));
+    for (const Spot& hq : Hqs(country))
+      best = std::min<int>(best, HexDistance(hq.x, hq.y, p.x, p.y));
     return best;
   }
   // The army's troops: the country's, in the corps of its slots.
@@ -104,18 +108,21 @@ TEST_F(ExerciseMapTest, ATroopThatCapturesHasANeutralCityWithinReach) {
   for (uint16_t troop : Army()) {
     Troop t;
     t.Attach(troop);
-    if (!t.Weapon::Attach(t.GetWeaponId()) || !t.Weapon::CanCapture() || !ReadyAtAnHq(troop)) continue;
+    if (!t.Weapon::Attach(t.GetWeaponId()) || !t.Weapon::CanCapture() || !ReadyAtAnHq(troop))
+      continue;
     for (const Spot& city : cities) pairs += FromHqs(city) <= kTurns * Move(t);
   }
   EXPECT_GE(pairs, 1);
 }
 
-TEST_F(ExerciseMapTest, CountryTwoHasTroopsAStealthyOneBesideTheRoadAndOneOfTheMultiAttackWithinReach) {
+TEST_F(ExerciseMapTest,
+       CountryTwoHasTroopsAStealthyOneBesideTheRoadAndOneOfTheMultiAttackWithinReach) {
   int near = 0, hidden_by_road = 0, multi_attack = 0;
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != 2 || (t.GetStatus() & TROOP_UNDEPLOYED)) continue;
+    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != 2 || (t.GetStatus() & TROOP_UNDEPLOYED))
+      continue;
     const Spot at{t.GetPosition() & 0xFF, t.GetPosition() >> 8};
     if (FromHqs(at) > kTurns * Move(t)) continue;
     ++near;
@@ -176,11 +183,13 @@ TEST_F(HotSeatMapTest, TwoHumanCountriesEachWithItsCorpsRoundItsHqAndTheOthersHq
                               FromHqs(at, other) <= kTurns * Move(t);
     }
     EXPECT_GE(deployed, 6) << "the corps stand round their HQ";
-    EXPECT_GE(in_reach_of_other_hq, 1) << "a troop that captures is a few turns from the other's HQ";
+    EXPECT_GE(in_reach_of_other_hq, 1)
+        << "a troop that captures is a few turns from the other's HQ";
   }
   int country_two = 0;
   Troop t;
-  for (int i = 0; i < kTroopCount; ++i) country_two += t.Attach(i) && t.GetWeaponId() != TROOP_NONE && t.GetCountry() == 2;
+  for (int i = 0; i < kTroopCount; ++i)
+    country_two += t.Attach(i) && t.GetWeaponId() != TROOP_NONE && t.GetCountry() == 2;
   EXPECT_EQ(country_two, 0);
 }
 
@@ -189,7 +198,8 @@ TEST_F(HotSeatMapTest, ACarrierTakesInfantryAboardAndLetsItOutAtAnOwnAirportOrPo
   for (uint16_t carrier : Army()) {
     Troop c;
     c.Attach(carrier);
-    if (!c.Weapon::Attach(c.GetWeaponId()) || !c.Weapon::IsTransport() || !ReadyAtAnHq(carrier)) continue;
+    if (!c.Weapon::Attach(c.GetWeaponId()) || !c.Weapon::IsTransport() || !ReadyAtAnHq(carrier))
+      continue;
     const int kind = GetCarrierKind(carrier);
     const int base = kind == CARRIER_TRANSPORT_AIRCRAFT ? BUILDING_AIRPORT : BUILDING_PORT;
     for (const Spot& at : BuildingsOf(1, base)) {
@@ -199,7 +209,8 @@ TEST_F(HotSeatMapTest, ACarrierTakesInfantryAboardAndLetsItOutAtAnOwnAirportOrPo
         r.Attach(rider);
         if (rider == carrier || !CanLoadUnit(rider, carrier) || !ReadyAtAnHq(rider)) continue;
         if (FromHqs(at) > kTurns * Move(r)) continue;
-        SCOPED_TRACE(testing::Message() << "carrier " << carrier << " rider " << rider << " at " << at.x << "," << at.y);
+        SCOPED_TRACE(testing::Message() << "carrier " << carrier << " rider " << rider << " at "
+                                        << at.x << "," << at.y);
         PutOnHex(carrier, at);
         const uint16_t place = static_cast<uint16_t>(at.x | (at.y << 8));
         EXPECT_EQ(CanUnloadAt(place, TROOP_NONE, 0), 1) << "the rider may board there";

@@ -22,20 +22,20 @@ enum SheetTag : int {
   kTagMap = 1,
   kTagSymbols,
   kTagBuildings,
-  kTagTroops0,  // ... kTagTroops0 + 3
+  kTagTroops0,                    // ... kTagTroops0 + 3
   kTagTrails0 = kTagTroops0 + 4,  // ... + 3
   kTagBadges = kTagTrails0 + 4,
   kTagOverlays,
   kTagMarks,
   kTagFrames,
-  kTagDamage0,  // ... + 3
+  kTagDamage0,                     // ... + 3
   kTagEffects0 = kTagDamage0 + 4,  // ... + 17
 };
 
 struct Grid {
-  int width, height;  // the sheet
-  int cw, ch;         // its cells
-  int ox = 0, oy = 0; // where the cells start
+  int width, height;   // the sheet
+  int cw, ch;          // its cells
+  int ox = 0, oy = 0;  // where the cells start
 };
 
 inline DibPicture* MakeSheet(const Grid& g, int tag) {
@@ -44,7 +44,8 @@ inline DibPicture* MakeSheet(const Grid& g, int tag) {
   for (int y = 0; y < g.height; ++y)
     for (int x = 0; x < g.width; ++x) {
       int v = tag;
-      if (x >= g.ox && y >= g.oy && (y - g.oy) % g.ch != 0) v = 1 + ((y - g.oy) / g.ch) * columns + (x - g.ox) / g.cw;
+      if (x >= g.ox && y >= g.oy && (y - g.oy) % g.ch != 0)
+        v = 1 + ((y - g.oy) / g.ch) * columns + (x - g.ox) / g.cw;
       *p->GetPixelAddress(x, y) = static_cast<uint8_t>(v);
     }
   return p;
@@ -101,10 +102,14 @@ struct FixtureSet {
   FixtureSet& operator=(const FixtureSet&) = delete;
 
   static void SetHexSizeForTest(int s) {
-    if (s == 16) SetHexSize(16);
-    else ResetHexSize();
+    if (s == 16)
+      SetHexSize(16);
+    else
+      ResetHexSize();
   }
-  void ClearBack() { std::memset(g.back->GetBits(), 0, static_cast<size_t>(g.back->GetStride()) * 256); }
+  void ClearBack() {
+    std::memset(g.back->GetBits(), 0, static_cast<size_t>(g.back->GetStride()) * 256);
+  }
   // The piece at (x, y, w, h) of the back picture.
   Drawn Probe(int x, int y, int w, int h) {
     return {*g.back->GetPixelAddress(x + w / 2, y), *g.back->GetPixelAddress(x + w / 2, y + h / 2)};

@@ -15,10 +15,10 @@ class HexGeometryTest : public ::testing::Test {};
 
 TEST_F(HexGeometryTest, HexToPixelAtSize32MatchesTheStoredMapPositions) {
   const PixelCase cases[] = {
-      {0, 0, 0, 0},         {1, 0, 48, 16},       {2, 0, 96, 32},      {3, 0, 128, 0},
-      {0, 1, 16, 48},       {0, 2, 32, 96},       {0, 3, 0, 128},      {4, 1, 192, 64},
-      {5, 4, 240, 208},     {10, 20, 512, 896},   {39, 0, 1664, 0},    {0, 39, 0, 1664},
-      {39, 39, 1904, 1744}, {-1, 0, -48, -16},    {0, -1, -16, -48},   {5, -1, 208, -16},
+      {0, 0, 0, 0},         {1, 0, 48, 16},     {2, 0, 96, 32},    {3, 0, 128, 0},
+      {0, 1, 16, 48},       {0, 2, 32, 96},     {0, 3, 0, 128},    {4, 1, 192, 64},
+      {5, 4, 240, 208},     {10, 20, 512, 896}, {39, 0, 1664, 0},  {0, 39, 0, 1664},
+      {39, 39, 1904, 1744}, {-1, 0, -48, -16},  {0, -1, -16, -48}, {5, -1, 208, -16},
       {-1, 5, -16, 208},
   };
   for (const auto& c : cases) {
@@ -82,7 +82,7 @@ TEST_F(HexGeometryTest, FindHexAtPixel) {
   struct Case {
     int X, Y, hx, hy;
   } cases[] = {
-      {0, 0, 48, 48}, {31, 0, 48, 48}, {32, 0, 0, 0}, {32, 32, 0, 0},
+      {0, 0, 48, 48}, {31, 0, 48, 48},  {32, 0, 0, 0},    {32, 32, 0, 0},
       {64, 32, 0, 0}, {100, 100, 1, 1}, {500, 300, 9, 5},
   };
   for (const auto& c : cases) {
@@ -96,7 +96,7 @@ TEST_F(HexGeometryTest, ViewCells) {
   struct Case {
     int X, Y, c, cx, cy;
   } cases[] = {
-      {0, 0, 32, 0, 0},     {5, 3, 32, 0, 0},         {5, 10, 32, 0, 1},   {600, 400, 32, 19, 25},
+      {0, 0, 32, 0, 0},          {5, 3, 32, 0, 0},       {5, 10, 32, 0, 1}, {600, 400, 32, 19, 25},
       {1680, 1680, 32, 53, 105}, {840, 840, 32, 26, 52}, {20, 5, 16, 1, 1}, {840, 840, 16, 53, 105},
   };
   for (const auto& c : cases) {
@@ -192,9 +192,11 @@ TEST_P(HexSearchTest, TheSearchFindsWhatAFullScanFindsEdgesAndMissesIncluded) {
   // Every pixel of the top-left corner of the map (shared edges, corners, the miss along the
   // top), then every eleventh pixel over the whole grid and past its far edges.
   for (int Y = -2 * s; Y < 8 * s; ++Y)
-    for (int X = -2 * s; X < 8 * s; ++X) ASSERT_EQ(FindHexAtPixel(X, Y), ScanForHex(X, Y)) << X << "," << Y;
+    for (int X = -2 * s; X < 8 * s; ++X)
+      ASSERT_EQ(FindHexAtPixel(X, Y), ScanForHex(X, Y)) << X << "," << Y;
   for (int Y = -s; Y < 62 * s; Y += 11)
-    for (int X = -s; X < 62 * s; X += 11) ASSERT_EQ(FindHexAtPixel(X, Y), ScanForHex(X, Y)) << X << "," << Y;
+    for (int X = -s; X < 62 * s; X += 11)
+      ASSERT_EQ(FindHexAtPixel(X, Y), ScanForHex(X, Y)) << X << "," << Y;
   // The edge shared by hexes (0, 0) and (1, 0) belongs to the one scanned first.
   int bx = 0, by = 0;
   HexToPixel(1, 0, &bx, &by);

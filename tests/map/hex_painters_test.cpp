@@ -73,18 +73,22 @@ class HexPaintersTest : public rules_test::RulesWorld {
   }
   void Paint(FixtureSet& f, int mode = PAINT_VIEW) {
     f.ClearBack();
-    if (f.size == 32) PaintHex(kBox, kBox, kPlace, &f.g, mode, 0, 0);
-    else PaintHexSmall(kBox, kBox, kPlace, &f.g, mode, 0, 0);
+    if (f.size == 32)
+      PaintHex(kBox, kBox, kPlace, &f.g, mode, 0, 0);
+    else
+      PaintHexSmall(kBox, kBox, kPlace, &f.g, mode, 0, 0);
   }
   static Drawn Centre(FixtureSet& f) { return f.Probe(kBox, kBox, 2 * f.size, 2 * f.size); }
   static Drawn StrengthBadge(FixtureSet& f) {
-    return f.size == 32 ? f.Probe(kBox + 24, kBox + 44, 12, 16) : f.Probe(kBox + 12, kBox + 22, 8, 12);
+    return f.size == 32 ? f.Probe(kBox + 24, kBox + 44, 12, 16)
+                        : f.Probe(kBox + 12, kBox + 22, 8, 12);
   }
   // A badge's top row carries the badge sheet's tag; under a sprite both probes read the
   // sprite's cell.
   static bool IsBadge(const Drawn& d) { return d.tag == kTagBadges && d.cell != d.tag; }
   static Drawn CargoBadge(FixtureSet& f) {
-    return f.size == 32 ? f.Probe(kBox + 28, kBox + 4, 12, 16) : f.Probe(kBox + 14, kBox + 2, 8, 12);
+    return f.size == 32 ? f.Probe(kBox + 28, kBox + 4, 12, 16)
+                        : f.Probe(kBox + 14, kBox + 2, 8, 12);
   }
 };
 
@@ -99,7 +103,8 @@ TEST_F(HexPaintersTest, AnUnseenEnemyHeadquartersLooksLikeACityWithoutItsTargetM
     FixtureSet f(size);
     const int b2 = 2 * size;
     Paint(f);
-    EXPECT_EQ(Centre(f), CellOf(kTagBuildings, f.buildings, 2 * b2, 1 * b2)) << size;  // kind 1, owner 2
+    EXPECT_EQ(Centre(f), CellOf(kTagBuildings, f.buildings, 2 * b2, 1 * b2))
+        << size;  // kind 1, owner 2
     // Seen, it is the headquarters with its target mark over it.
     See(1);
     Paint(f);
@@ -161,7 +166,8 @@ TEST_F(HexPaintersTest, SpriteColumnsFollowFacingAtSize32AndCountryAtSize16) {
   struct Case {
     int country, facing, large_x, small_x;
   };
-  const Case cases[] = {{1, 0, 0, 32}, {2, 1, 64, 0}, {3, 2, 128, 96}, {4, 3, 192, 64}, {5, 0, 0, 128}};
+  const Case cases[] = {
+      {1, 0, 0, 32}, {2, 1, 64, 0}, {3, 2, 128, 96}, {4, 3, 192, 64}, {5, 0, 0, 128}};
   for (const Case& c : cases) {
     PutTroop(c.country, kShip, c.facing);  // icon 14: the second sheet, row 4
     FixtureSet large(32);
@@ -173,7 +179,8 @@ TEST_F(HexPaintersTest, SpriteColumnsFollowFacingAtSize32AndCountryAtSize16) {
     EXPECT_EQ(Centre(small), CellOf(kTagTroops0 + 1, small.troops, c.small_x, 4 * 32)) << c.country;
     Hex().SetIdleCounter(1);  // drawn as 2: the phase comes at size 16 whatever UnitAnime says
     Paint(small);
-    EXPECT_EQ(Centre(small), CellOf(kTagTroops0 + 1, small.troops, c.small_x + 160, 4 * 32)) << c.country;
+    EXPECT_EQ(Centre(small), CellOf(kTagTroops0 + 1, small.troops, c.small_x + 160, 4 * 32))
+        << c.country;
   }
 }
 
@@ -189,12 +196,14 @@ TEST_F(HexPaintersTest, MarksBlinkOnlyWithBlinkEfWhileTheIdleCounterIsFiveToSeve
     bool blinking;
   };
   // The counter advances before the marks are drawn: 4 is drawn as 5.
-  const Case cases[] = {{0, 4, false}, {0, 6, false}, {1, 3, false}, {1, 4, true}, {1, 6, true}, {1, 7, false}};
+  const Case cases[] = {{0, 4, false}, {0, 6, false}, {1, 3, false},
+                        {1, 4, true},  {1, 6, true},  {1, 7, false}};
   for (const Case& c : cases) {
     Options().SetBlinkEf(c.blink_ef);
     hex.SetIdleCounter(c.idle_before);
     Paint(f);
-    EXPECT_EQ(Centre(f), CellOf(kTagMarks, f.marks, 128, c.blinking ? 64 : 0)) << c.blink_ef << " " << c.idle_before;
+    EXPECT_EQ(Centre(f), CellOf(kTagMarks, f.marks, 128, c.blinking ? 64 : 0))
+        << c.blink_ef << " " << c.idle_before;
   }
 }
 
@@ -208,7 +217,8 @@ TEST_F(HexPaintersTest, AKindTwoFlashRunsFourFramesThenClears) {
     for (int frame = 0; frame < 4; ++frame) {
       Paint(f);
       const bool shown = size == 32 || frame % 2 == 0;
-      const Drawn flash = size == 32 ? CellOf(kTagMarks, f.marks, 256, (frame + 2) * 64) : CellOf(kTagMarks, f.marks, 128, 64);
+      const Drawn flash = size == 32 ? CellOf(kTagMarks, f.marks, 256, (frame + 2) * 64)
+                                     : CellOf(kTagMarks, f.marks, 128, 64);
       EXPECT_EQ(Centre(f), shown ? flash : kNothing) << size << " frame " << frame;
     }
     EXPECT_EQ(hex.GetFlashKind(), 0);
@@ -285,7 +295,8 @@ TEST_F(HexPaintersTest, AttackMarksTakeTheirColumnFromTheTargetCode) {
   struct Case {
     int code, large_x, small_x;
   };
-  const Case cases[] = {{0x80, 192, 96}, {0x40, 256, 128}, {0xC0, 256, 128}, {0x20, 320, 160}, {0x00, 320, 160}};
+  const Case cases[] = {
+      {0x80, 192, 96}, {0x40, 256, 128}, {0xC0, 256, 128}, {0x20, 320, 160}, {0x00, 320, 160}};
   for (const Case& c : cases) {
     hex.ClearTargetCode();
     hex.SetTargetCode(c.code);
@@ -385,7 +396,7 @@ TEST(DisplaySightMaskTest, FollowsTheHumanSideOrTheWatchFlag) {
     uint8_t mask;
   };
   // A country outside 1 to 5 (a damaged saved game) counts as country 0.
-  const Case cases[] = {{1, 0, 0x01}, {3, 0, 0x01}, {3, 1, 0x04}, {0, 0, 0x01}, {0, 1, 0x00},
+  const Case cases[] = {{1, 0, 0x01},  {3, 0, 0x01}, {3, 1, 0x04}, {0, 0, 0x01},   {0, 1, 0x00},
                         {-3, 0, 0x01}, {9, 0, 0x01}, {9, 1, 0x00}, {200, 1, 0x00}, {5, 1, 0x10}};
   for (const Case& k : cases) {
     DebugFlags::SetWatchAi(k.watch);

@@ -90,12 +90,15 @@ TEST_F(HqCellTest, TroopNeedsServiceBySupplyAndStrength) {
     const uint16_t t = Place(kFirstTroop, 1, W_TANK, 20, 20);
     Troop troop;
     troop.Attach(t);
-    troop.SetFuel(static_cast<uint16_t>(c.fuel_less ? troop.GetMaxFuel() / 2 - 1 : troop.GetMaxFuel()));
+    troop.SetFuel(
+        static_cast<uint16_t>(c.fuel_less ? troop.GetMaxFuel() / 2 - 1 : troop.GetMaxFuel()));
     const int set = troop.GetArmamentSet();
     for (int slot = 0; slot < 4; ++slot)
-      troop.SetAmmo(slot, slot == c.ammo_slot ? troop.GetMaxAmmo(set, slot) / 2 - 1 : troop.GetMaxAmmo(set, slot));
+      troop.SetAmmo(slot, slot == c.ammo_slot ? troop.GetMaxAmmo(set, slot) / 2 - 1
+                                              : troop.GetMaxAmmo(set, slot));
     if (c.ammo_slot >= 0) {
-      ASSERT_GT(troop.GetMaxAmmo(set, c.ammo_slot), 1) << "the tank has ammunition in its first slot";
+      ASSERT_GT(troop.GetMaxAmmo(set, c.ammo_slot), 1)
+          << "the tank has ammunition in its first slot";
     }
     troop.SetStrength(c.strength);
     EXPECT_EQ(TroopNeedsService(t), c.bits);
@@ -190,7 +193,8 @@ TEST_F(HqCellTest, ThumbnailsShowWhatTheCurrentCountrySeesAndNothingForABadCount
   // The headquarters thumbnail needs no map: a copy of "op_hq.mbm".
   MakeHqThumbnail(frame_, kHeadquartersThumbnailFlag);
   std::unique_ptr<DibPicture> hq = LoadMapPicture("op_hq.mbm");
-  for (int p : {0, 37, 60, 119}) EXPECT_EQ(*GetHqThumbnail()->GetPixelAddress(p, p), *hq->GetPixelAddress(p, p));
+  for (int p : {0, 37, 60, 119})
+    EXPECT_EQ(*GetHqThumbnail()->GetPixelAddress(p, p), *hq->GetPixelAddress(p, p));
 }
 
 TEST_F(HqCellTest, TheBackgroundStretchesTheMapFrom32By32AndNeverReadsOutsideThePicture) {
@@ -199,13 +203,12 @@ TEST_F(HqCellTest, TheBackgroundStretchesTheMapFrom32By32AndNeverReadsOutsideThe
   // picture does not reach shows it still.
   constexpr uint8_t kUntouched = 0xEE;
   struct Case {
-    int size;     // hex size: picture side 1680 at 32, 840 at 16
-    int at;       // u (a column) or v (a row) of the background
-    int source;   // the picture column or row it shows, -1 beyond the picture
+    int size;    // hex size: picture side 1680 at 32, 840 at 16
+    int at;      // u (a column) or v (a row) of the background
+    int source;  // the picture column or row it shows, -1 beyond the picture
   } cases[] = {
-      {32, 0, 32},     {32, 1, 47},     {32, 60, 960},  {32, 106, 1671},
-      {32, 107, -1},   {32, 119, -1},   {16, 0, 16},    {16, 1, 23},
-      {16, 60, 480},   {16, 106, 835},  {16, 107, -1},
+      {32, 0, 32}, {32, 1, 47}, {32, 60, 960}, {32, 106, 1671}, {32, 107, -1}, {32, 119, -1},
+      {16, 0, 16}, {16, 1, 23}, {16, 60, 480}, {16, 106, 835},  {16, 107, -1},
   };
   for (bool by_row : {false, true}) {
     for (int size : {32, 16}) {
@@ -213,14 +216,16 @@ TEST_F(HqCellTest, TheBackgroundStretchesTheMapFrom32By32AndNeverReadsOutsideThe
       auto map = MakeBlankMapPicture(frame_, side, side);
       ASSERT_NE(map, nullptr);
       for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) *map->GetPixelAddress(x, y) = static_cast<uint8_t>(by_row ? y : x);
+        for (int x = 0; x < side; ++x)
+          *map->GetPixelAddress(x, y) = static_cast<uint8_t>(by_row ? y : x);
       auto background = MakeBlankMapPicture(frame_, kHqMapSize, kHqMapSize);
       for (int v = 0; v < kHqMapSize; ++v)
         for (int u = 0; u < kHqMapSize; ++u) *background->GetPixelAddress(u, v) = kUntouched;
       ScaleHqBackground(map.get(), background.get(), size);
       for (const Case& c : cases) {
         if (c.size != size) continue;
-        SCOPED_TRACE(testing::Message() << "size " << size << (by_row ? " row " : " column ") << c.at);
+        SCOPED_TRACE(testing::Message()
+                     << "size " << size << (by_row ? " row " : " column ") << c.at);
         // Along the other axis a place the picture reaches (10).
         const uint8_t got = *background->GetPixelAddress(by_row ? 10 : c.at, by_row ? c.at : 10);
         EXPECT_EQ(got, c.source < 0 ? kUntouched : static_cast<uint8_t>(c.source));
@@ -248,9 +253,7 @@ class HqWindowTest : public HqCellTest, public ::testing::WithParamInterface<win
     win::headless::RunUntilIdle();
   }
   win::Point At(int x, int y) const { return OnScreen(window_, x, y); }
-  uint8_t MapPixel(int u, int v) const {
-    return *GetHqMapImage(window_)->GetPixelAddress(u, v);
-  }
+  uint8_t MapPixel(int u, int v) const { return *GetHqMapImage(window_)->GetPixelAddress(u, v); }
   gdi::Rect Area() const {
     win::Rect r;
     win::GetWindowRect(window_, &r);
@@ -287,8 +290,10 @@ TEST_P(HqWindowTest, ItBlinksEverySecondSteersTheViewAndFollowsIt) {
     EXPECT_EQ(GetHqTroopBlinkPhase(), phase == 0 ? 1 : 0);
     EXPECT_EQ(MapPixel(u + 1, v + 1) == Country(1), phase == 0);
     const gdi::Surface shot = win::CaptureDesktop();
-    gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/hq_window_" + std::to_string(phase) + "_" + size + ".png");
-    EXPECT_TRUE(golden::MatchesGolden(shot, Area(), "hq_window_" + std::to_string(phase) + "_" + size));
+    gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/hq_window_" + std::to_string(phase) + "_" +
+                            size + ".png");
+    EXPECT_TRUE(
+        golden::MatchesGolden(shot, Area(), "hq_window_" + std::to_string(phase) + "_" + size));
   }
   // A click on the map image centres the view there; the view's scroll moves the outline.
   const win::Rect before = GetHqViewRect(window_);
@@ -353,7 +358,8 @@ TEST_P(HqWindowTest, TheSettingsDialogWritesTheChoiceOnOkOnly) {
       win::GetWindowRect(dialog, &r);
       EXPECT_GE(r.left, 0);
       EXPECT_LE(r.right, GetParam().cx) << "beside the HQ window, on the desktop";
-      EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{r.left + 108, r.top + 36, r.left + 200, r.top + 50},
+      EXPECT_TRUE(golden::HasInk(shot,
+                                 gdi::Rect{r.left + 108, r.top + 36, r.left + 200, r.top + 50},
                                  gdi::Rgb(0, 255, 0), 10))
           << "the terrain choice's text";
       // OK pressed and released on cancel: nothing ends.
@@ -416,7 +422,8 @@ TEST(HqDisplayMenuTest, TheItemsInMenuOrderAndTheirIdentifiers) {
     int row;
     std::vector<int> ids;
   };
-  const Case cases[] = {{0, {0, 2, 1}}, {1, {5, 6, 7}}, {2, {10, 11, 12}}, {3, {15, 18, 16, 17}}, {4, {}}};
+  const Case cases[] = {
+      {0, {0, 2, 1}}, {1, {5, 6, 7}}, {2, {10, 11, 12}}, {3, {15, 18, 16, 17}}, {4, {}}};
   for (const Case& c : cases) {
     int count = -1;
     const HqMenuItem* items = HqDisplayMenuItems(c.row, &count);

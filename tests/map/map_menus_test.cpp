@@ -32,7 +32,8 @@ class MapMenusTest : public map_test::MapWorld {
     std::map<int, int> states;
     const PopupMenuList& list = ThePopupMenu();
     for (int i = 0; i < list.added; ++i)
-      if (list.items[i].command != IDM_SEPARATOR) states[list.items[i].command] = list.items[i].state;
+      if (list.items[i].command != IDM_SEPARATOR)
+        states[list.items[i].command] = list.items[i].state;
     return states;
   }
 };
@@ -46,8 +47,8 @@ TEST_F(MapMenusTest, ItemStatesFollowTheTurnTheComputersTurnAndTheOrder) {
     int end_turn, save, special, next;
   };
   const Case cases[] = {
-      {1, false, ORDER_IDLE, N, N, N, N},     {0, false, ORDER_IDLE, N, G, G, N},
-      {1, true, ORDER_IDLE, G, G, G, G},      {1, false, ORDER_SELECTED, N, N, G, N},
+      {1, false, ORDER_IDLE, N, N, N, N},    {0, false, ORDER_IDLE, N, G, G, N},
+      {1, true, ORDER_IDLE, G, G, G, G},     {1, false, ORDER_SELECTED, N, N, G, N},
       {3, true, ORDER_SELECTED, G, G, G, G},
   };
   for (const Case& c : cases) {
@@ -93,8 +94,8 @@ TEST_F(MapMenusTest, ShiftOnTheDeveloperSpotOpensTheTestMenuAndJustOutsideItTheP
     bool shift;
     bool test_menu;
   };
-  const Case cases[] = {{32, 52, true, true},  {34, 54, true, true},   {33, 53, false, false},
-                        {31, 53, true, false}, {35, 53, true, false},  {33, 55, true, false}};
+  const Case cases[] = {{32, 52, true, true},  {34, 54, true, true},  {33, 53, false, false},
+                        {31, 53, true, false}, {35, 53, true, false}, {33, 55, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " shift " << c.shift);
     win::ClearPopupMenuLog();

@@ -113,17 +113,18 @@ TEST_F(MapMouseTest, EveryZoneShowsItsCursorAndAMoveOverTheMapBringsTheArrowBack
   struct Case {
     int x, y, cursor;
   };
-  const Case cases[] = {{300, 30, kCursorScrollUp},  {300, rc.bottom - 10, kCursorScrollDown},
-                        {16, 300, kCursorScrollLeft}, {rc.right - 10, 300, kCursorScrollRight},
-                        {16, 30, 0},                  {rc.right - 10, rc.bottom - 10, 0}};
+  const Case cases[] = {{300, 30, kCursorScrollUp},
+                        {300, rc.bottom - 10, kCursorScrollDown},
+                        {16, 300, kCursorScrollLeft},
+                        {rc.right - 10, 300, kCursorScrollRight},
+                        {16, 30, 0},
+                        {rc.right - 10, rc.bottom - 10, 0}};
   for (const Case& c : cases) {
     const win::Point p = InFrame(c.x, c.y);
     win::headless::MoveMouse(p.x, p.y);
     win::headless::RunUntilIdle();
     EXPECT_EQ(CursorId(), c.cursor) << c.x << "," << c.y;
-    if (c.cursor == 0) {
-      EXPECT_EQ(win::GetCursor(), win::LoadCursor(nullptr, win::IDC_ARROW));
-    }
+    if (c.cursor == 0) { EXPECT_EQ(win::GetCursor(), win::LoadCursor(nullptr, win::IDC_ARROW)); }
     EXPECT_EQ(win::GetCapture(), view_);
   }
   const win::Point map = InMap(300, 300);
@@ -149,8 +150,8 @@ TEST_F(MapMouseTest, HoveringAsksForTheTroopTipAndAnotherHexHidesItFirst) {
   wc.lpfnWndProc = CommentRecorderProc;
   wc.lpszClassName = "CommentRecorder";
   win::RegisterClass(wc);
-  SetCommentWindow(win::CreateWindow("CommentRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                     nullptr));
+  SetCommentWindow(win::CreateWindow("CommentRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr,
+                                     nullptr, nullptr, nullptr));
   const uint16_t a = HexUnderPoint(300, 300), b = HexUnderPoint(420, 300);
   ASSERT_NE(a, b);
   const win::Point pa = InMap(300, 300), pb = InMap(420, 300);
@@ -197,7 +198,8 @@ TEST_F(MapMouseTest, ARightClickCancelsAPendingOrderAndOtherwiseOpensTheCommandM
   EXPECT_EQ(GetOrderState(), ORDER_IDLE);
   EXPECT_EQ(menus, 0);
   // Taken back in the exercise's first turn with no hex to deploy on: the advisor says so.
-  EXPECT_STREQ(GetGameMessageText(), "配置した部隊は、そのターンの行動はできません。ターンを更新してください");
+  EXPECT_STREQ(GetGameMessageText(),
+               "配置した部隊は、そのターンの行動はできません。ターンを更新してください");
   // During the computer's turn the menu opens even with an order in progress.
   GetOrderContext()->orderState = ORDER_SELECTED;
   SetComputerTurn(1);

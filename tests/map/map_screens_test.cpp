@@ -37,8 +37,11 @@ class MapScreensTest : public map_test::MapWorld {
     win::Rect rc;
     win::GetClientRect(view_, &rc);
     const int W = rc.right, H = rc.bottom;
-    std::vector<gdi::Rect> fields = {{104, 24, 364, 48}, {368, 24, 408, 48}, {412, 24, 452, 48},
-                                     {W - 236, H - 28, W - 160, H - 4}, {W - 108, H - 28, W - 74, H - 4},
+    std::vector<gdi::Rect> fields = {{104, 24, 364, 48},
+                                     {368, 24, 408, 48},
+                                     {412, 24, 452, 48},
+                                     {W - 236, H - 28, W - 160, H - 4},
+                                     {W - 108, H - 28, W - 74, H - 4},
                                      {W - 64, H - 28, W - 30, H - 4}};
     if (W > 500) fields.push_back({W - 496, H - 27, W - 364, H - 7});
     return fields;
@@ -47,7 +50,8 @@ class MapScreensTest : public map_test::MapWorld {
     const gdi::Surface shot = win::CaptureDesktop();
     const gdi::Rect area = ViewArea();
     for (const gdi::Rect& f : TextFields()) {
-      const gdi::Rect on{area.left + f.left, area.top + f.top, area.left + f.right, area.top + f.bottom};
+      const gdi::Rect on{area.left + f.left, area.top + f.top, area.left + f.right,
+                         area.top + f.bottom};
       if (on.left >= 0 && on.right <= shot.width()) {
         EXPECT_TRUE(golden::HasInk(shot, on, kWhiteInk));
       }
@@ -74,7 +78,8 @@ TEST_P(MapScreensAtSize, TheExerciseMapAtSize32WithFogTroopsMarksAndATrail) {
   ExpectGolden("map_view_32_" + screens_test::SizeName(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, MapScreensAtSize, ::testing::ValuesIn(screens_test::kDesktopSizes),
+INSTANTIATE_TEST_SUITE_P(Desktops, MapScreensAtSize,
+                         ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
 TEST_F(MapScreensTest, TheExerciseMapAtSize16) {

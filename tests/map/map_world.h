@@ -50,7 +50,6 @@ inline win::LResult HqRecorderProc(win::Hwnd h, win::Msg m, win::WParam wp, win:
   return win::DefWindowProc(h, m, wp, lp);
 }
 
-
 class MapWorld : public screens_test::SizedScreenWorld {
  protected:
   void SetUp() override { Start({1024, 768}); }
@@ -61,7 +60,8 @@ class MapWorld : public screens_test::SizedScreenWorld {
     if (HasFatalFailure()) return;
     SetAppInstance(reinterpret_cast<win::Hinstance>(uintptr_t{0x400000}));
     ASSERT_EQ(RegisterMainWindowClasses(), 1);
-    ASSERT_NE(RegisterRealFightClasses(GetAppInstance()), 0);  // as WinMain does: attacks may show a battle
+    ASSERT_NE(RegisterRealFightClasses(GetAppInstance()),
+              0);  // as WinMain does: attacks may show a battle
     ASSERT_EQ(LoadScenarioDataFiles(), 1);
     char path[kPathBytes];
     ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, MakeProgramPath("map000.map", path)), 1);
@@ -77,9 +77,10 @@ class MapWorld : public screens_test::SizedScreenWorld {
     ccs.idFirstChild = 6100;
     win::Rect rc;
     win::GetClientRect(frame_, &rc);
-    client_ = win::CreateWindowEx(0, "MDICLIENT", "",
-                                  win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0,
-                                  0, rc.Width(), rc.Height(), frame_, 6000, nullptr, &ccs);
+    client_ = win::CreateWindowEx(
+        0, "MDICLIENT", "",
+        win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0, 0,
+        rc.Width(), rc.Height(), frame_, 6000, nullptr, &ccs);
     ASSERT_NE(client_, nullptr);
     SetMdiClient(client_);
   }
@@ -93,7 +94,8 @@ class MapWorld : public screens_test::SizedScreenWorld {
     if (win::Hwnd hq = CreateHqWindow(client_)) win::ShowWindow(hq, win::SW_HIDE);
     SetMapViewWindow(view_);
     SetCommentWindow(comment);
-    hq_ = win::CreateWindow("HqRecorder", "", win::WS_POPUP, 0, 0, 10, 10, frame_, nullptr, nullptr, nullptr);
+    hq_ = win::CreateWindow("HqRecorder", "", win::WS_POPUP, 0, 0, 10, 10, frame_, nullptr, nullptr,
+                            nullptr);
     SetHqWindow(hq_);
     win::SetActiveWindow(frame_);
     win::headless::RunUntilIdle();
@@ -123,10 +125,10 @@ class MapWorld : public screens_test::SizedScreenWorld {
       int country, weapon, x, y, facing;
     };
     const Piece pieces[] = {
-        {1, W_TANK, 14, 9, 0},         {1, W_TANK, 15, 10, 1},      {1, W_INFANTRY, 13, 11, 0},
-        {1, W_ATTACK_HELI, 17, 9, 2},  {1, W_FIGHTER, 12, 7, 3},    {1, W_SUPPLY, 16, 12, 0},
-        {3, W_ENEMY_TANK, 19, 12, 2},  {3, W_ENEMY_GUN, 18, 13, 3}, {2, W_ENEMY_TANK, 18, 10, 2},
-        {2, W_ENEMY_INFANTRY, 19, 9, 3}, {1, W_CARRIER, 27, 9, 1},  {1, W_WARSHIP, 27, 7, 2},
+        {1, W_TANK, 14, 9, 0},           {1, W_TANK, 15, 10, 1},      {1, W_INFANTRY, 13, 11, 0},
+        {1, W_ATTACK_HELI, 17, 9, 2},    {1, W_FIGHTER, 12, 7, 3},    {1, W_SUPPLY, 16, 12, 0},
+        {3, W_ENEMY_TANK, 19, 12, 2},    {3, W_ENEMY_GUN, 18, 13, 3}, {2, W_ENEMY_TANK, 18, 10, 2},
+        {2, W_ENEMY_INFANTRY, 19, 9, 3}, {1, W_CARRIER, 27, 9, 1},    {1, W_WARSHIP, 27, 7, 2},
     };
     for (int i = 0; i < static_cast<int>(std::size(pieces)); ++i) {
       const Piece& p = pieces[i];
@@ -206,7 +208,8 @@ class MapWorld : public screens_test::SizedScreenWorld {
     const uint16_t want = static_cast<uint16_t>(x | (y << 8));
     for (int py = 2; py < rc.bottom; py += 4)
       for (int px = 2; px < rc.right; px += 4)
-        if (HexUnderPoint(px, py) == want && HexUnderPoint(px + 4, py) == want && HexUnderPoint(px, py + 4) == want)
+        if (HexUnderPoint(px, py) == want && HexUnderPoint(px + 4, py) == want &&
+            HexUnderPoint(px, py + 4) == want)
           return {px + 2, py + 2};
     return {-1, -1};
   }

@@ -52,9 +52,7 @@ class OccupationTest : public map_test::MapWorld, public ::testing::WithParamInt
     const uint32_t start = os::GetTickCount();
     EXPECT_EQ(ShowOccupation(frame_, country, building), 1);
     win::headless::SetIdleScript(nullptr);
-    if (step) {
-      EXPECT_TRUE(done) << "the box came up";
-    }
+    if (step) { EXPECT_TRUE(done) << "the box came up"; }
     return os::GetTickCount() - start;
   }
 };
@@ -73,8 +71,10 @@ TEST_P(OccupationTest, AStillPictureClosesAfterTwoSecondsOrSoonerByAClick) {
     const gdi::Surface shot = win::CaptureDesktop();
     gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/occupation_" + size + ".png");
     // Two headline lines in the screen text colour.
-    EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{r.left + 44, r.top + 216, r.left + 323, r.top + 229}, gdi::Rgb(192, 220, 192)));
-    EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{r.left + 44, r.top + 232, r.left + 323, r.top + 245}, gdi::Rgb(192, 220, 192)));
+    EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{r.left + 44, r.top + 216, r.left + 323, r.top + 229},
+                               gdi::Rgb(192, 220, 192)));
+    EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{r.left + 44, r.top + 232, r.left + 323, r.top + 245},
+                               gdi::Rgb(192, 220, 192)));
   });
   EXPECT_GE(stayed, 2000u);
   EXPECT_LT(stayed, 2500u);
@@ -102,7 +102,8 @@ TEST_P(OccupationTest, TheMovieIsSeenInThePictureAreaWhileItPlays) {
     on_top = win::WindowFromPoint(win::Point{r.left + 36 + 150, r.top + 16 + 90});
     const gdi::Surface shot = win::CaptureDesktop();
     for (int y = r.top + 24; y < r.top + 190; y += 4)
-      for (int x = r.left + 44; x < r.left + 330; x += 4) colours.insert(gdi::ReadPixel(shot, x, y));
+      for (int x = r.left + 44; x < r.left + 330; x += 4)
+        colours.insert(gdi::ReadPixel(shot, x, y));
     win::PostMessage(box, win::WM_CLOSE, 0, 0);
   });
   ASSERT_NE(movie, nullptr);
@@ -140,19 +141,23 @@ TEST_P(OccupationTest, TheDisplayIsPumpedBetweenThePreparationsSteps) {
     int shown_unprepared = 0;
     win::pump_probe::SetPumpListener([&] {
       const auto& log = win::DialogLog();
-      if (log.empty() || log.back().proc != OccupationDialogProc || !log.back().open || log.back().dialog == nullptr)
+      if (log.empty() || log.back().proc != OccupationDialogProc || !log.back().open ||
+          log.back().dialog == nullptr)
         return;
       const int done = OccupationPreparationStepsDone();
       seen.insert(done);
-      if (done < OCCUPATION_STEP_COUNT && win::IsWindowVisible(log.back().dialog)) ++shown_unprepared;
+      if (done < OCCUPATION_STEP_COUNT && win::IsWindowVisible(log.back().dialog))
+        ++shown_unprepared;
     });
     bool complete = false;
     Run([&](win::Hwnd box) {
-      complete = OccupationPreparationStepsDone() == OCCUPATION_STEP_COUNT && win::IsWindowVisible(box);
+      complete =
+          OccupationPreparationStepsDone() == OCCUPATION_STEP_COUNT && win::IsWindowVisible(box);
       win::PostMessage(box, win::WM_CLOSE, 0, 0);
     });
     win::pump_probe::SetPumpListener(nullptr);
-    for (int step = 0; step < OCCUPATION_STEP_COUNT; ++step) EXPECT_EQ(seen.count(step), 1u) << "a pump after step " << step;
+    for (int step = 0; step < OCCUPATION_STEP_COUNT; ++step)
+      EXPECT_EQ(seen.count(step), 1u) << "a pump after step " << step;
     EXPECT_EQ(shown_unprepared, 0) << "the box showed before it was complete";
     EXPECT_TRUE(complete) << "the box is shown once every step is done";
   }
@@ -181,7 +186,8 @@ TEST_F(OccupationTexts, HeadlinesAndMediaByKind) {
   const std::string long_line = OccupationHeadline(40, &second);
   EXPECT_EQ(long_line, std::string(two.GetName()) + "の第一工業都市区画北");
   EXPECT_STREQ(second, "を占領") << "past 27 bytes the last words go to a second line";
-  const char* movies[] = {"Headq.avi", "City.avi", "Radar.avi", "Airport.avi", "Port.avi", "Port.avi", "Port.avi", "Port.avi"};
+  const char* movies[] = {"Headq.avi", "City.avi", "Radar.avi", "Airport.avi",
+                          "Port.avi",  "Port.avi", "Port.avi",  "Port.avi"};
   for (int kind = 0; kind < 8; ++kind) {
     EXPECT_STREQ(OccupationMovieName(kind), movies[kind]);
     EXPECT_EQ(OccupationPictureNumber(kind), kind < 4 ? kind + 1 : 5);
@@ -199,8 +205,8 @@ TEST_F(OccupationTexts, TheCaptureCannotBounceForEverAgainstAnotherGrabber) {
   wc.lpfnWndProc = GrabberProc;
   wc.lpszClassName = "Grabber";
   win::RegisterClass(wc);
-  win::Hwnd grabber = win::CreateWindow("Grabber", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 10, 10, frame_, nullptr,
-                                        nullptr, nullptr);
+  win::Hwnd grabber = win::CreateWindow("Grabber", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 10,
+                                        10, frame_, nullptr, nullptr, nullptr);
   PlaceBuilding(40, 1, 2, 30, 30);
   Options().SetOccupatMovie(0);
   bool done = false;

@@ -49,7 +49,8 @@ class OrderFlowTest : public map_test::MapWorld {
     // The exercise's first turn tells the player, in the face message box, that deployed
     // troops wait for the next turn whenever no hex is left to deploy on; a player clicks it
     // away, and clicks through the talks a capture or a loss opens.
-    win::headless::SetIdleScript([this] { return answers_.Step() || dialog_log::ClickAwayANotice(); });
+    win::headless::SetIdleScript(
+        [this] { return answers_.Step() || dialog_log::ClickAwayANotice(); });
     OpenMap();
     FillClient();
     SetFog(0);
@@ -85,7 +86,8 @@ class OrderFlowTest : public map_test::MapWorld {
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 40; ++x) {
         MapHex hex = Hex(x, y);
-        if (hex.HasReachMark() && hex.GetTroop() == 0xFFFF && HexDistance(kTankX, kTankY, x, y) == distance)
+        if (hex.HasReachMark() && hex.GetTroop() == 0xFFFF &&
+            HexDistance(kTankX, kTankY, x, y) == distance)
           return {x, y};
       }
     return {-1, -1};
@@ -122,7 +124,8 @@ TEST_F(OrderFlowTest, AClickSelectsTheNextMovesHexByHexAndAThirdOnTheNewHexCompl
   ClickHex(tx, ty);
   EXPECT_EQ(GetOrderState(), ORDER_IDLE);
   // No hex is left to deploy on in the exercise's first turn: the advisor says so.
-  EXPECT_STREQ(GetGameMessageText(), "配置した部隊は、そのターンの行動はできません。ターンを更新してください");
+  EXPECT_STREQ(GetGameMessageText(),
+               "配置した部隊は、そのターンの行動はできません。ターンを更新してください");
   EXPECT_FALSE(dialog_log::Open(GameMessageDialogProc)) << "clicked away";
   const Troop t = TankRow();
   EXPECT_NE(t.GetStatus() & TROOP_DONE, 0);
@@ -157,7 +160,8 @@ TEST_F(OrderFlowTest, ATakeBackAtEveryStageLeavesTheMapAsItWas) {
       PlayMove(steps);
       // The take-back: back to the selection at the start, targets marked.
       ClickHex(kTankX, kTankY, win::input::Button::kRight);
-      if (GetOrderState() == ORDER_MOVING) PlayMove(1);  // a cancel given while moving ends on the next tick
+      if (GetOrderState() == ORDER_MOVING)
+        PlayMove(1);  // a cancel given while moving ends on the next tick
       EXPECT_EQ(GetOrderState(), ORDER_SELECTED);
       EXPECT_EQ(GetOrderContext()->currentPlace, GetOrderContext()->startPlace);
       EXPECT_EQ(GetMoveState().steps, nullptr) << "the step list is given back";
@@ -189,9 +193,10 @@ TEST_F(OrderFlowTest, AClickOnAHexTheTroopCannotReachSoundsTheSelectionAndLeaves
   for (int y = 0; y < 40 && fx < 0; ++y)
     for (int x = 0; x < 40 && fx < 0; ++x) {
       MapHex hex = Hex(x, y);
-      const bool marked = hex.HasReachMark() || hex.HasCaptureMark() || hex.HasSupplyMark() || hex.HasAttackMark() ||
-                          hex.HasBoardMark();
-      if (!marked && hex.GetTroop() == 0xFFFF && HexDistance(kTankX, kTankY, x, y) > 6 && PointOfHex(x, y).x >= 0) {
+      const bool marked = hex.HasReachMark() || hex.HasCaptureMark() || hex.HasSupplyMark() ||
+                          hex.HasAttackMark() || hex.HasBoardMark();
+      if (!marked && hex.GetTroop() == 0xFFFF && HexDistance(kTankX, kTankY, x, y) > 6 &&
+          PointOfHex(x, y).x >= 0) {
         fx = x;
         fy = y;
       }
@@ -251,11 +256,12 @@ TEST_F(OrderFlowTest, TheForecastCodeOfKillsAndLosses) {
     int kills, losses, code;
   };
   const Case cases[] = {
-      {3, 1, FORECAST_FAVOURABLE}, {4, 2, FORECAST_FAVOURABLE}, {3, 2, FORECAST_EVEN},
-      {2, 0, FORECAST_EVEN},       {1, 1, FORECAST_EVEN},       {0, 0, FORECAST_UNFAVOURABLE},
+      {3, 1, FORECAST_FAVOURABLE},   {4, 2, FORECAST_FAVOURABLE},   {3, 2, FORECAST_EVEN},
+      {2, 0, FORECAST_EVEN},         {1, 1, FORECAST_EVEN},         {0, 0, FORECAST_UNFAVOURABLE},
       {0, 5, FORECAST_UNFAVOURABLE}, {1, 3, FORECAST_UNFAVOURABLE}, {2, 3, FORECAST_EVEN},
   };
-  for (const Case& c : cases) EXPECT_EQ(EvaluateForecast(c.kills, c.losses), c.code) << c.kills << "," << c.losses;
+  for (const Case& c : cases)
+    EXPECT_EQ(EvaluateForecast(c.kills, c.losses), c.code) << c.kills << "," << c.losses;
 }
 
 TEST_F(OrderFlowTest, AnEnemyNextToTheTankCarriesItsForecastMark) {
@@ -330,8 +336,8 @@ TEST_P(MidMoveShot, TheTankHalfWayWithItsTrail) {
   EXPECT_NE(Hex(kTankX, kTankY).GetMoveTrail() & TRAIL_START, 0);
   EXPECT_NE(Hex(at.x, at.y).GetSightBits() & SIGHT_MOVE_SEEN, 0);
   win::headless::RunFor(20);
-  EXPECT_TRUE(win::WriteDesktopPng(std::string(TZ2_BINARY_DIR) + "/mid_move_" + screens_test::SizeName(GetParam()) +
-                                   ".png"));
+  EXPECT_TRUE(win::WriteDesktopPng(std::string(TZ2_BINARY_DIR) + "/mid_move_" +
+                                   screens_test::SizeName(GetParam()) + ".png"));
   // The rest of the way, then the take-back.
   PlayMove();
   EXPECT_EQ(GetOrderState(), ORDER_TARGETED);
@@ -347,11 +353,13 @@ TEST_F(OrderFlowTest, CompletingOnACaptureMarkedCityTakesIt) {
     Building b;
     if (!b.Attach(i) || b.GetKind() != BUILDING_CITY || b.GetOwner() == 1) continue;
     const uint16_t at = b.GetPosition();
-    if ((at & 0xFF) >= 40 || (at >> 8) >= 40 || Hex(at & 0xFF, at >> 8).GetTroop() != 0xFFFF) continue;
+    if ((at & 0xFF) >= 40 || (at >> 8) >= 40 || Hex(at & 0xFF, at >> 8).GetTroop() != 0xFFFF)
+      continue;
     for (int d = 0; d < 6 && ix < 0; ++d) {
       int nx = 0, ny = 0;
       HexNeighbour(at & 0xFF, at >> 8, d, &nx, &ny);
-      if (Hex(nx, ny).GetTroop() == 0xFFFF && Hex(nx, ny).GetBuildingKind() == 255 && Hex(nx, ny).GetTerrain() != T_SEA) {
+      if (Hex(nx, ny).GetTroop() == 0xFFFF && Hex(nx, ny).GetBuildingKind() == 255 &&
+          Hex(nx, ny).GetTerrain() != T_SEA) {
         bx = at & 0xFF;
         by = at >> 8;
         ix = nx;
@@ -392,7 +400,9 @@ class MultiAttackTest : public OrderFlowTest {
       if (talks_.Step() || dialog_log::ClickAwayANotice()) return true;
       win::Hwnd box = win::FindWindow("#32770", "");
       // The question on show is the one box with a confirmation text set.
-      if (box == nullptr || !win::IsWindowVisible(box) || GetConfirmation() == nullptr || asked_ >= 8) return false;
+      if (box == nullptr || !win::IsWindowVisible(box) || GetConfirmation() == nullptr ||
+          asked_ >= 8)
+        return false;
       ++asked_;
       win::PostMessage(box, win::WM_COMMAND, answer_yes_ ? 1 : 2, 0);
       return true;
@@ -485,8 +495,8 @@ TEST_F(OrderFlowTest, TheForecastStaysAfterTheBattleUntilTheMouseMovesOverTheMap
   wc.lpfnWndProc = CommentRecorderProc;
   wc.lpszClassName = "CommentRecorder";
   win::RegisterClass(wc);
-  SetCommentWindow(win::CreateWindow("CommentRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                     nullptr));
+  SetCommentWindow(win::CreateWindow("CommentRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr,
+                                     nullptr, nullptr, nullptr));
   int ex = 0, ey = 0;
   HexNeighbour(kTankX, kTankY, 0, &ex, &ey);
   ClearHexTroop(ex, ey);
@@ -510,7 +520,8 @@ TEST_F(OrderFlowTest, TheForecastStaysAfterTheBattleUntilTheMouseMovesOverTheMap
   win::headless::MoveMouse(over_enemy.x + 1, over_enemy.y);
   win::headless::RunUntilIdle();
   ASSERT_FALSE(CommentTexts().empty());
-  EXPECT_EQ(CommentTexts().back().find("相手は［"), std::string::npos) << "no forecast without an order";
+  EXPECT_EQ(CommentTexts().back().find("相手は［"), std::string::npos)
+      << "no forecast without an order";
   SetCommentWindow(nullptr);
 }
 
@@ -596,7 +607,8 @@ TEST_F(AmbushTest, AHiddenEnemyBesideTheWayStopsTheMoveOnlyWithFogOfWar) {
     for (int d = 0; d < 6 && bx < 0; ++d) {
       int nx = 0, ny = 0;
       HexNeighbour(sx, sy, d, &nx, &ny);
-      if (HexDistance(nx, ny, kTankX, kTankY) < 2 || (nx == target_.first && ny == target_.second)) continue;
+      if (HexDistance(nx, ny, kTankX, kTankY) < 2 || (nx == target_.first && ny == target_.second))
+        continue;
       if (Hex(nx, ny).GetTroop() != 0xFFFF) continue;
       bx = nx;
       by = ny;
@@ -611,10 +623,12 @@ TEST_F(AmbushTest, AHiddenEnemyBesideTheWayStopsTheMoveOnlyWithFogOfWar) {
       EXPECT_EQ(Hex(bx, by).GetSightBits() & SIGHT_STEALTH, 0);
     } else {
       EXPECT_EQ(GetOrderState(), ORDER_TARGETED);
-      EXPECT_EQ(GetOrderContext()->currentPlace, (OrderPlace{static_cast<uint8_t>(target_.first),
-                                                            static_cast<uint8_t>(target_.second)}));
+      EXPECT_EQ(
+          GetOrderContext()->currentPlace,
+          (OrderPlace{static_cast<uint8_t>(target_.first), static_cast<uint8_t>(target_.second)}));
     }
-    for (int i = 0; i < 2 && GetOrderState() != ORDER_IDLE; ++i) ClickHex(kTankX, kTankY, win::input::Button::kRight);
+    for (int i = 0; i < 2 && GetOrderState() != ORDER_IDLE; ++i)
+      ClickHex(kTankX, kTankY, win::input::Button::kRight);
     ClearHexTroop(bx, by);
     Troop enemy;
     enemy.Attach(kEnemy);

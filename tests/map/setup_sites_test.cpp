@@ -23,7 +23,8 @@ class SetUpSitesTest : public map_test::MapWorld {
  protected:
   void SetUp() override {
     MapWorld::SetUp();
-    win::headless::SetIdleScript([this] { return answers_.Step() || dialog_log::ClickAwayANotice(); });
+    win::headless::SetIdleScript(
+        [this] { return answers_.Step() || dialog_log::ClickAwayANotice(); });
     OpenMap();
     FillClient();
     SetFog(0);

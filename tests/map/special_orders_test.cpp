@@ -65,7 +65,9 @@ class SpecialOrdersWorld : public map_test::MapWorld {
     Play(std::move(steps), [&] { result = ShowSpecialOrders(view_, corps, 1); });
     return result;
   }
-  static Step OnOrders(std::function<void(win::Hwnd)> act) { return On(SpecialOrderDialogProc, std::move(act)); }
+  static Step OnOrders(std::function<void(win::Hwnd)> act) {
+    return On(SpecialOrderDialogProc, std::move(act));
+  }
   static Step ClickSkill(int column, int row) {
     return OnOrders([column, row](win::Hwnd d) {
       const win::Point p = SkillRow(column, row);
@@ -78,14 +80,16 @@ class SpecialOrdersWorld : public map_test::MapWorld {
   static Step AnswerConfirmation(bool ok) {
     return [ok] {
       win::Hwnd box = dialog_log::Open(ConfirmDialogProc);
-      if (box == nullptr || !win::IsWindowVisible(box) || win::GetActiveWindow() != box) return false;
+      if (box == nullptr || !win::IsWindowVisible(box) || win::GetActiveWindow() != box)
+        return false;
       win::headless::PressKey(ok ? win::VK_RETURN : win::VK_ESCAPE);
       return true;
     };
   }
 };
 
-class SpecialOrdersTest : public SpecialOrdersWorld, public ::testing::WithParamInterface<win::Size> {
+class SpecialOrdersTest : public SpecialOrdersWorld,
+                          public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override { Begin(GetParam()); }
 };
@@ -116,20 +120,23 @@ TEST_P(SpecialOrdersTest, ThreeColumnsShowTheCommandersAndAPointedSkillItsLine) 
            text.push_back(gdi::Rect{x, kRowsTop, x + 110, kRowsBottom});
          }
          text.push_back(gdi::Rect{kLineX, kLineY, 356, 392});
-         EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom}, "special_orders", text));
+         EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom},
+                                           "special_orders", text));
          // The pointed skill's line in yellow (style 13) and its
          // description in pale green (style 8); the skills in yellow, the
          // permanent ability of column 2 in green (style 9).
          auto area = [&](int left, int top, int right, int bottom) {
            return gdi::Rect{r.left + left, r.top + top, r.left + right, r.top + bottom};
          };
-         EXPECT_TRUE(golden::HasInk(shot, area(kLineX, kLineY, 356, kDescriptionY), gdi::Rgb(255, 255, 0), 20, 40));
-         EXPECT_TRUE(golden::HasInk(shot, area(kLineX, kDescriptionY, 356, 392), gdi::Rgb(192, 220, 192), 20, 40));
+         EXPECT_TRUE(golden::HasInk(shot, area(kLineX, kLineY, 356, kDescriptionY),
+                                    gdi::Rgb(255, 255, 0), 20, 40));
+         EXPECT_TRUE(golden::HasInk(shot, area(kLineX, kDescriptionY, 356, 392),
+                                    gdi::Rgb(192, 220, 192), 20, 40));
          EXPECT_TRUE(golden::HasInk(shot, area(kColumnX, kRowsTop, kColumnX + 110, kRowsTop + 14),
                                     gdi::Rgb(255, 255, 0), 10, 40));
          const int third = kColumnX + 2 * kColumnStep;
-         EXPECT_TRUE(
-             golden::HasInk(shot, area(third, kRowsTop, third + 110, kRowsTop + 14), gdi::Rgb(0, 255, 0), 10, 40));
+         EXPECT_TRUE(golden::HasInk(shot, area(third, kRowsTop, third + 110, kRowsTop + 14),
+                                    gdi::Rgb(0, 255, 0), 10, 40));
        }),
        Close()});
   EXPECT_EQ(result, 0);
@@ -145,38 +152,41 @@ TEST_F(SpecialOrdersFlowTest, AOneTroopOrderIsLeftPendingWithItsTargetsMarked) {
 }
 
 TEST_F(SpecialOrdersFlowTest, APermanentAbilityShowsItsMessageAndADeclinedOrderReopensTheDialog) {
-  const int result = Run({ClickSkill(2, 0),
-                          [] {
-                            if (dialog_log::Count(GameMessageDialogProc) != 1) return false;
-                            EXPECT_STREQ(GetGameMessageText(), "この能力は部隊に既に付加されています");
-                            return dialog_log::ClickAwayANotice();
-                          },
-                          ClickSkill(0, 0), AnswerConfirmation(false),
-                          // Declined, the map shows where troops may still be deployed; in the
-                          // exercise's first turn with none left it says why nothing is marked.
-                          [] { return dialog_log::ClickAwayANotice(); }, OnOrders([](win::Hwnd) {
-                            EXPECT_EQ(dialog_log::Count(SpecialOrderDialogProc), 2) << "opened again";
-                            EXPECT_EQ(GetSelectedSkill(), 255) << "the declined order is forgotten";
-                          }),
-                          Close()});
+  const int result =
+      Run({ClickSkill(2, 0),
+           [] {
+             if (dialog_log::Count(GameMessageDialogProc) != 1) return false;
+             EXPECT_STREQ(GetGameMessageText(), "この能力は部隊に既に付加されています");
+             return dialog_log::ClickAwayANotice();
+           },
+           ClickSkill(0, 0), AnswerConfirmation(false),
+           // Declined, the map shows where troops may still be deployed; in the
+           // exercise's first turn with none left it says why nothing is marked.
+           [] { return dialog_log::ClickAwayANotice(); }, OnOrders([](win::Hwnd) {
+             EXPECT_EQ(dialog_log::Count(SpecialOrderDialogProc), 2) << "opened again";
+             EXPECT_EQ(GetSelectedSkill(), 255) << "the declined order is forgotten";
+           }),
+           Close()});
   EXPECT_EQ(result, 0);
 }
 
-TEST_F(SpecialOrdersFlowTest, TheCloseButtonReleasedElsewhereAndAClickBelowTheSkillsKeepTheDialogOpen) {
-  const int result = Run({OnOrders([](win::Hwnd d) {
-                            win::Point down{kCloseX + 30, kCloseY + 20}, up{kCloseX - 40, kCloseY + 20};
-                            win::ClientToScreen(d, &down);
-                            win::ClientToScreen(d, &up);
-                            win::headless::MouseDown(down.x, down.y);
-                            win::headless::MoveMouse(up.x, up.y);
-                            win::headless::MouseUp(up.x, up.y);
-                          }),
-                          ClickSkill(0, 5),  // corps 0's commander knows one skill only
-                          OnOrders([](win::Hwnd) {
-                            EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 0);
-                            EXPECT_EQ(dialog_log::Count(SpecialOrderDialogProc), 1) << "still the first";
-                          }),
-                          Close()});
+TEST_F(SpecialOrdersFlowTest,
+       TheCloseButtonReleasedElsewhereAndAClickBelowTheSkillsKeepTheDialogOpen) {
+  const int result =
+      Run({OnOrders([](win::Hwnd d) {
+             win::Point down{kCloseX + 30, kCloseY + 20}, up{kCloseX - 40, kCloseY + 20};
+             win::ClientToScreen(d, &down);
+             win::ClientToScreen(d, &up);
+             win::headless::MouseDown(down.x, down.y);
+             win::headless::MoveMouse(up.x, up.y);
+             win::headless::MouseUp(up.x, up.y);
+           }),
+           ClickSkill(0, 5),  // corps 0's commander knows one skill only
+           OnOrders([](win::Hwnd) {
+             EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 0);
+             EXPECT_EQ(dialog_log::Count(SpecialOrderDialogProc), 1) << "still the first";
+           }),
+           Close()});
   EXPECT_EQ(result, 0);
   EXPECT_EQ(GetSelectedSkill(), 255);
 }
@@ -190,7 +200,8 @@ TEST_F(SpecialOrdersFlowTest, APortraitOpensTheCommandersDetailsAndLeavesTheDial
            [&] {
              if (win::Hwnd details = dialog_log::Open(CommanderDetailDlgProc); details != nullptr) {
                if (details_closed) return false;
-               details_corps = static_cast<int>(dialog_log::Of(CommanderDetailDlgProc).back().param);
+               details_corps =
+                   static_cast<int>(dialog_log::Of(CommanderDetailDlgProc).back().param);
                ClickIn(details, kDetailCloseX + 10, kDetailCloseY + 10);
                details_closed = true;
                return false;
@@ -206,15 +217,16 @@ TEST_F(SpecialOrdersFlowTest, APortraitOpensTheCommandersDetailsAndLeavesTheDial
 
 TEST_F(SpecialOrdersFlowTest, APointedPortraitShowsTheDetailMarkUntilTheMouseLeaves) {
   const int x = kColumnX + 2 * kColumnStep;
-  const int result =
-      Run({OnOrders([&](win::Hwnd d) {
-             const gdi::Surface plain = win::CaptureDesktop();
-             PointAt(d, x + 40, kPortraitY + 40);
-             EXPECT_GT(ChangedPixels(d, plain, win::Rect{x, kPortraitY, x + 84, kPortraitBottom}), 100);
-             PointAt(d, 200, 20);
-             EXPECT_EQ(ChangedPixels(d, plain, win::Rect{0, 0, 432, 392}), 0) << "the plain picture again";
-           }),
-           Close()});
+  const int result = Run(
+      {OnOrders([&](win::Hwnd d) {
+         const gdi::Surface plain = win::CaptureDesktop();
+         PointAt(d, x + 40, kPortraitY + 40);
+         EXPECT_GT(ChangedPixels(d, plain, win::Rect{x, kPortraitY, x + 84, kPortraitBottom}), 100);
+         PointAt(d, 200, 20);
+         EXPECT_EQ(ChangedPixels(d, plain, win::Rect{0, 0, 432, 392}), 0)
+             << "the plain picture again";
+       }),
+       Close()});
   EXPECT_EQ(result, 0);
 }
 
@@ -232,7 +244,8 @@ TEST_F(SpecialOrdersFlowTest, WithoutItsPictureTheDialogEndsAtOnceAsClosed) {
   EXPECT_EQ(dialog_log::Count(SpecialOrderDialogProc), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, SpecialOrdersTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
+INSTANTIATE_TEST_SUITE_P(Desktops, SpecialOrdersTest,
+                         ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
 // The skill line: categories (all five as "全兵器"), kind by scope and duration, duration.
@@ -245,7 +258,8 @@ TEST(SpecialOrderLine, NamesTheCategoriesTheKindAndTheDuration) {
       {0x1F, 1, SKILL_ONE_TURN, "全兵器／全体命令･１ターン"},
       {0x04, 0, SKILL_ONE_TURN, "地上／部隊命令･１ターン"},
       {0x03, 0, SKILL_CONTINUOUS, "航空･ヘリ／部隊命令･継続"},
-      {0x18 | 0x20, 1, SKILL_PERMANENT, "戦闘艦･潜水／特殊能力･継続"},  // bits past the fifth are not categories
+      {0x18 | 0x20, 1, SKILL_PERMANENT,
+       "戦闘艦･潜水／特殊能力･継続"},  // bits past the fifth are not categories
       {0x1F | (0x04 << 11), 0, SKILL_PERMANENT, "全兵器／部隊命令･継続"},
       {0x00, 2, 3, "／･"},
   };

@@ -46,9 +46,12 @@ TEST_F(TrailsEffectsTest, PassagePiecesComeFromEveryPairOfSidesPresent) {
   };
   const Grid& g = f.trails;
   const Case cases[] = {
-      {0x09, CellOf(kTagTrails0 + 1, g, 192, 64)}, {0x14, CellOf(kTagTrails0 + 1, g, 0, 0)},
-      {0x12, CellOf(kTagTrails0 + 1, g, 0, 64)},   {0x22, CellOf(kTagTrails0 + 1, g, 256, 0)},
-      {0x03, kNothing},                            {0x30, kNothing},
+      {0x09, CellOf(kTagTrails0 + 1, g, 192, 64)},
+      {0x14, CellOf(kTagTrails0 + 1, g, 0, 0)},
+      {0x12, CellOf(kTagTrails0 + 1, g, 0, 64)},
+      {0x22, CellOf(kTagTrails0 + 1, g, 256, 0)},
+      {0x03, kNothing},
+      {0x30, kNothing},
       {0x00, kNothing},
   };
   for (const Case& c : cases) {
@@ -66,21 +69,27 @@ TEST_F(TrailsEffectsTest, StartAndEndPiecesTakeTheLastSidePresentAndNoneWithoutA
     int sx, sy;  // -1: nothing
   };
   const Case cases[] = {
-      {true, 0x41, TRAIL_LAND, 64, 128},   {true, 0x41, TRAIL_SEA, 64, 256},   {true, 0x42, TRAIL_AIR, 0, 192},
-      {true, 0x60, TRAIL_UNDERSEA, 128, 128}, {true, 0x43, TRAIL_LAND, 0, 192}, {true, 0x48, TRAIL_SEA, 64, 320},
+      {true, 0x41, TRAIL_LAND, 64, 128},   {true, 0x41, TRAIL_SEA, 64, 256},
+      {true, 0x42, TRAIL_AIR, 0, 192},     {true, 0x60, TRAIL_UNDERSEA, 128, 128},
+      {true, 0x43, TRAIL_LAND, 0, 192},    {true, 0x48, TRAIL_SEA, 64, 320},
       {true, 0x40, TRAIL_LAND, -1, -1},    {true, 0x40, TRAIL_SEA, -1, -1},
-      {false, 0x81, TRAIL_LAND, 64, 128},  {false, 0x81, TRAIL_SEA, 192, 192}, {false, 0x82, TRAIL_LAND, 0, 192},
-      {false, 0x82, TRAIL_SEA, 0, 128},    {false, 0x84, TRAIL_LAND, 128, 192}, {false, 0x84, TRAIL_SEA, 0, 192},
-      {false, 0x88, TRAIL_LAND, 64, 192},  {false, 0x88, TRAIL_SEA, 64, 192},  {false, 0x90, TRAIL_LAND, 0, 128},
-      {false, 0x90, TRAIL_SEA, 64, 128},   {false, 0xA0, TRAIL_LAND, 128, 128}, {false, 0xA0, TRAIL_SEA, 128, 192},
+      {false, 0x81, TRAIL_LAND, 64, 128},  {false, 0x81, TRAIL_SEA, 192, 192},
+      {false, 0x82, TRAIL_LAND, 0, 192},   {false, 0x82, TRAIL_SEA, 0, 128},
+      {false, 0x84, TRAIL_LAND, 128, 192}, {false, 0x84, TRAIL_SEA, 0, 192},
+      {false, 0x88, TRAIL_LAND, 64, 192},  {false, 0x88, TRAIL_SEA, 64, 192},
+      {false, 0x90, TRAIL_LAND, 0, 128},   {false, 0x90, TRAIL_SEA, 64, 128},
+      {false, 0xA0, TRAIL_LAND, 128, 128}, {false, 0xA0, TRAIL_SEA, 128, 192},
       {false, 0x83, TRAIL_SEA, 0, 128},    {false, 0x80, TRAIL_AIR, -1, -1},
   };
   for (const Case& c : cases) {
     f.ClearBack();
-    if (c.start) PaintTrailStart(&f.g, kBox, kBox, 64, 64, c.trail, c.sheet);
-    else PaintTrailEnd(&f.g, kBox, kBox, 64, 64, c.trail, c.sheet);
+    if (c.start)
+      PaintTrailStart(&f.g, kBox, kBox, 64, 64, c.trail, c.sheet);
+    else
+      PaintTrailEnd(&f.g, kBox, kBox, 64, 64, c.trail, c.sheet);
     const Drawn want = c.sx < 0 ? kNothing : CellOf(kTagTrails0 + c.sheet, f.trails, c.sx, c.sy);
-    EXPECT_EQ(Centre(f), want) << (c.start ? "start " : "end ") << std::hex << c.trail << " sheet " << c.sheet;
+    EXPECT_EQ(Centre(f), want) << (c.start ? "start " : "end ") << std::hex << c.trail << " sheet "
+                               << c.sheet;
   }
 }
 
@@ -88,7 +97,8 @@ TEST_F(TrailsEffectsTest, TheMoveInProgressTakesTheSheetOfTheMovingTroopsCategor
   struct Case {
     int weapon, sheet;
   };
-  const Case cases[] = {{kTank, TRAIL_LAND}, {kShip, TRAIL_SEA}, {kJet, TRAIL_AIR}, {kSub, TRAIL_UNDERSEA}};
+  const Case cases[] = {
+      {kTank, TRAIL_LAND}, {kShip, TRAIL_SEA}, {kJet, TRAIL_AIR}, {kSub, TRAIL_UNDERSEA}};
   FixtureSet f(32);
   Hex().AddMoveTrail(0x41);
   for (const Case& c : cases) {
@@ -126,10 +136,11 @@ TEST_F(TrailsEffectsTest, EffectIdsTakeTheirSheetAndColumnOffset) {
   struct Case {
     int effect, sheet, offset;
   };
-  const Case cases[] = {{1, 0, 0},    {2, 0, 256},  {3, 1, 0},    {4, 1, 256},  {5, 2, 0},    {6, 2, 256},
-                        {7, 3, 0},    {8, 4, 256},  {9, 4, 0},    {10, 5, 0},   {11, 5, 256}, {12, 9, 0},
-                        {13, 10, 0},  {14, 7, 256}, {15, 7, 0},   {16, 8, 0},   {17, 12, 0},  {18, 13, 256},
-                        {19, 13, 0},  {20, 14, 0},  {21, 15, 0},  {22, 16, 0},  {23, 17, 0},  {24, 6, 0}};
+  const Case cases[] = {{1, 0, 0},    {2, 0, 256}, {3, 1, 0},     {4, 1, 256},  {5, 2, 0},
+                        {6, 2, 256},  {7, 3, 0},   {8, 4, 256},   {9, 4, 0},    {10, 5, 0},
+                        {11, 5, 256}, {12, 9, 0},  {13, 10, 0},   {14, 7, 256}, {15, 7, 0},
+                        {16, 8, 0},   {17, 12, 0}, {18, 13, 256}, {19, 13, 0},  {20, 14, 0},
+                        {21, 15, 0},  {22, 16, 0}, {23, 17, 0},   {24, 6, 0}};
   FixtureSet f(32);
   MapHex hex = Hex();
   hex.SetTroopFacing(2);
@@ -138,7 +149,8 @@ TEST_F(TrailsEffectsTest, EffectIdsTakeTheirSheetAndColumnOffset) {
     hex.SetEffect(c.effect);
     f.ClearBack();
     PaintHexEffect(&f.g, kBox, kBox, 64, 64, kPlace);
-    EXPECT_EQ(Centre(f), CellOf(kTagEffects0 + c.sheet, f.effects, 2 * 64 + c.offset, 2 * 64)) << c.effect;
+    EXPECT_EQ(Centre(f), CellOf(kTagEffects0 + c.sheet, f.effects, 2 * 64 + c.offset, 2 * 64))
+        << c.effect;
   }
   for (int bad : {0, 25, 200}) {
     hex.SetEffect(bad);
@@ -158,9 +170,9 @@ TEST_F(TrailsEffectsTest, DamageFramesComeFromTheMarksSheetAndAlwaysDeathSAtSize
   struct Case {
     int size, mark, destroyed, sheet, sx, sy;
   };
-  const Case cases[] = {{32, 3, 5, 2, 0, 64},   {32, 1, 1, 0, 0, 0},   {32, 2, 8, 1, 192, 64},
-                        {16, 1, 3, 3, 64, 0},   {16, 3, 5, 3, 0, 32},  {32, 0, 3, -1, 0, 0},
-                        {32, 4, 3, -1, 0, 0},   {32, 1, 0, -1, 0, 0},  {32, 1, 9, -1, 0, 0}};
+  const Case cases[] = {{32, 3, 5, 2, 0, 64}, {32, 1, 1, 0, 0, 0},  {32, 2, 8, 1, 192, 64},
+                        {16, 1, 3, 3, 64, 0}, {16, 3, 5, 3, 0, 32}, {32, 0, 3, -1, 0, 0},
+                        {32, 4, 3, -1, 0, 0}, {32, 1, 0, -1, 0, 0}, {32, 1, 9, -1, 0, 0}};
   for (const Case& c : cases) {
     FixtureSet f(c.size);
     hex.SetDamageMark(c.mark);
@@ -169,7 +181,8 @@ TEST_F(TrailsEffectsTest, DamageFramesComeFromTheMarksSheetAndAlwaysDeathSAtSize
     f.ClearBack();
     PaintHexDamage(&f.g, kBox, kBox, b, b, kPlace);
     const Drawn want = c.sheet < 0 ? kNothing : CellOf(kTagDamage0 + c.sheet, f.damage, c.sx, c.sy);
-    EXPECT_EQ(f.Probe(kBox, kBox, b, b), want) << c.size << " mark " << c.mark << " destroyed " << c.destroyed;
+    EXPECT_EQ(f.Probe(kBox, kBox, b, b), want)
+        << c.size << " mark " << c.mark << " destroyed " << c.destroyed;
   }
 }
 
@@ -195,7 +208,8 @@ class SelectionFrameTest : public TrailsEffectsTest {
  protected:
   void SetUp() override {
     TrailsEffectsTest::SetUp();
-    window_ = win::CreateWindow("STATIC", "", win::WS_POPUP, 0, 0, 240, 240, nullptr, nullptr, nullptr, nullptr);
+    window_ = win::CreateWindow("STATIC", "", win::WS_POPUP, 0, 0, 240, 240, nullptr, nullptr,
+                                nullptr, nullptr);
     SetMapViewWindow(window_);
   }
   win::Hwnd window_ = nullptr;
@@ -221,7 +235,8 @@ TEST_F(SelectionFrameTest, TheBattleModeFrameComesFromRow84AndCyclesItsColumns) 
     const int idle = (k + 8) % 8;  // advanced by the first pass: 0, 1, ... 7
     ASSERT_EQ(hex.GetIdleCounter(), idle);
     // The frame is 108 x 84 at (px - 4, py - 4): its top row and middle show its cell.
-    EXPECT_EQ(f.Probe(px - 4, py - 4, 108, 84), CellOf(kTagFrames, f.frames, (idle / 2) * 108, 84)) << idle;
+    EXPECT_EQ(f.Probe(px - 4, py - 4, 108, 84), CellOf(kTagFrames, f.frames, (idle / 2) * 108, 84))
+        << idle;
   }
   // The hover mark of a skill target shows the hover row when no troop is selected there.
   GetOrderContext()->orderState = ORDER_TARGETED;

@@ -137,7 +137,8 @@ TEST_F(ViewCommandsTest, TheSmallSizeRemembersTheLargeWindowAndGoingBackRestores
 TEST_F(ViewCommandsTest, ARememberedSizeOutOfRangeFallsBackToThePlacement) {
   OpenMap();
   SetWindowPlacementEntry(31, {1, 40, 30, 700, 500, 0});
-  for (uint32_t remembered : {uint32_t{100 | (100 << 16)}, uint32_t{3000 | (500 << 16)}, uint32_t{0}}) {
+  for (uint32_t remembered :
+       {uint32_t{100 | (100 << 16)}, uint32_t{3000 | (500 << 16)}, uint32_t{0}}) {
     Command(VIEWCMD_SET_HEX_SIZE, 16);
     SetBigSize(static_cast<int>(remembered & 0xFFFF), static_cast<int>(remembered >> 16));
     Command(VIEWCMD_SET_HEX_SIZE, 32);
@@ -175,7 +176,8 @@ TEST_F(ViewCommandsTest, TheOverviewPointCentresTheSameHexAtBothSizes) {
   EXPECT_EQ(answer, 0);
   win::MoveWindow(view_, 0, 0, 700, 600, true);
   for (size_t i = 0; i < std::size(points); ++i) {
-    EXPECT_EQ(OverviewHex(points[i].x, points[i].y, &answer), large[i]) << points[i].x << "," << points[i].y;
+    EXPECT_EQ(OverviewHex(points[i].x, points[i].y, &answer), large[i])
+        << points[i].x << "," << points[i].y;
     EXPECT_EQ(answer, 1);
   }
 }
@@ -183,16 +185,19 @@ TEST_F(ViewCommandsTest, TheOverviewPointCentresTheSameHexAtBothSizes) {
 TEST_F(ViewCommandsTest, PaletteFramesCycleEveryPictureOnlyWithBlinkEf) {
   OpenMap();
   gdi::PaletteEntry colors[8];
-  for (int i = 0; i < 8; ++i) colors[i] = {static_cast<uint8_t>(10 + i), static_cast<uint8_t>(20 + i), 30, 0};
+  for (int i = 0; i < 8; ++i)
+    colors[i] = {static_cast<uint8_t>(10 + i), static_cast<uint8_t>(20 + i), 30, 0};
   auto entries_are = [&](DibPicture* p, bool cycled) {
     if (p == nullptr) return;
     gdi::RgbQuad q[8];
     ASSERT_EQ(p->GetColors(64, 8, q), 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(q[i].red == 10 + i && q[i].green == 20 + i, cycled) << p->GetFileName();
+    for (int i = 0; i < 8; ++i)
+      EXPECT_EQ(q[i].red == 10 + i && q[i].green == 20 + i, cycled) << p->GetFileName();
   };
   auto every_picture = [&](bool cycled) {
     MapGraphics* g = Graphics();
-    for (DibPicture* p : {g->back, g->mapPicture, g->symbols, g->buildings, g->badges, g->overlays, g->marks, g->frames})
+    for (DibPicture* p : {g->back, g->mapPicture, g->symbols, g->buildings, g->badges, g->overlays,
+                          g->marks, g->frames})
       entries_are(p, cycled);
     for (DibPicture* p : g->troops) entries_are(p, cycled);
     for (DibPicture* p : g->trails) entries_are(p, cycled);
@@ -286,7 +291,8 @@ TEST_F(ViewCommandsTest, TheMapPicturesNameFollowsTheHexSize) {
 TEST_F(ViewCommandsTest, CargoMenuCommandsAskForTheChosenTroopAndOtherCommandsAreIgnored) {
   OpenMap();
   // Before any cargo menu, no command selects anything.
-  for (int id : {2999, 3000, 3009, 3010, 40065}) win::SendMessage(view_, win::WM_COMMAND, static_cast<win::WParam>(id), 0);
+  for (int id : {2999, 3000, 3009, 3010, 40065})
+    win::SendMessage(view_, win::WM_COMMAND, static_cast<win::WParam>(id), 0);
   EXPECT_EQ(GetOrderState(), ORDER_IDLE);
   // A carrier at sea with one troop aboard: entry 0 is the carrier, entry 1 its cargo.
   ClearHexTroop(27, 9);
@@ -303,7 +309,8 @@ TEST_F(ViewCommandsTest, CargoMenuCommandsAskForTheChosenTroopAndOtherCommandsAr
     int id;
     uint16_t troop;
   };
-  const Case cases[] = {{2999, 0xFFFF}, {3000, 1010}, {3001, 1004}, {3002, 0xFFFF}, {3008, 0xFFFF}, {3009, 0xFFFF}};
+  const Case cases[] = {{2999, 0xFFFF}, {3000, 1010},   {3001, 1004},
+                        {3002, 0xFFFF}, {3008, 0xFFFF}, {3009, 0xFFFF}};
   for (const Case& c : cases) EXPECT_EQ(TakeCargoMenuChoice(c.id), c.troop) << c.id;
 }
 

@@ -46,20 +46,25 @@ TEST_F(ViewFrameTest, TheHitTestZones) {
     win::LResult zone;
   };
   const Case cases[] = {
-      {L + 5, T + 30, win::HTTOPLEFT},      {R - 5, T + 30, win::HTTOPRIGHT},    {R - 5, B - 5, win::HTBOTTOMRIGHT},
-      {L + 5, B - 5, win::HTBOTTOMLEFT},    {L + 31, T + 51, win::HTTOPLEFT},    {L + 4, T + 100, win::HTLEFT},
-      {L + 8, T + 100, win::HTLEFT},        {L + 9, T + 100, win::HTCLIENT},     {L + 4, T + 4, win::HTTOPLEFT},
-      {R - 4, T + 100, win::HTRIGHT},       {R - 4, T + 4, win::HTTOPRIGHT},     {L + 100, T + 4, win::HTTOP},
-      {L + 100, B - 4, win::HTBOTTOM},      {L + 100, T + 15, win::HTCAPTION},   {R - 20, T + 15, win::HTCLIENT},
-      {R - 50, T + 15, win::HTCLIENT},      {R - 73, T + 15, win::HTCAPTION},    {L + 100, T + 100, win::HTCLIENT},
-      {L, T + 100, win::HTCLIENT},          {L + 100, T, win::HTCLIENT},         {L + 100, T + 21, win::HTCLIENT},
+      {L + 5, T + 30, win::HTTOPLEFT},    {R - 5, T + 30, win::HTTOPRIGHT},
+      {R - 5, B - 5, win::HTBOTTOMRIGHT}, {L + 5, B - 5, win::HTBOTTOMLEFT},
+      {L + 31, T + 51, win::HTTOPLEFT},   {L + 4, T + 100, win::HTLEFT},
+      {L + 8, T + 100, win::HTLEFT},      {L + 9, T + 100, win::HTCLIENT},
+      {L + 4, T + 4, win::HTTOPLEFT},     {R - 4, T + 100, win::HTRIGHT},
+      {R - 4, T + 4, win::HTTOPRIGHT},    {L + 100, T + 4, win::HTTOP},
+      {L + 100, B - 4, win::HTBOTTOM},    {L + 100, T + 15, win::HTCAPTION},
+      {R - 20, T + 15, win::HTCLIENT},    {R - 50, T + 15, win::HTCLIENT},
+      {R - 73, T + 15, win::HTCAPTION},   {L + 100, T + 100, win::HTCLIENT},
+      {L, T + 100, win::HTCLIENT},        {L + 100, T, win::HTCLIENT},
+      {L + 100, T + 21, win::HTCLIENT},
   };
   for (const Case& c : cases)
     EXPECT_EQ(win::SendMessage(view_, win::WM_NCHITTEST, 0, win::MakeLParam(c.x, c.y)), c.zone)
         << c.x - L << "," << c.y - T;
   // While the map is being dragged the frame answers as any window: its client area.
   GetMapViewState()->dragging = 1;
-  EXPECT_EQ(win::SendMessage(view_, win::WM_NCHITTEST, 0, win::MakeLParam(L + 100, T + 15)), win::HTCLIENT);
+  EXPECT_EQ(win::SendMessage(view_, win::WM_NCHITTEST, 0, win::MakeLParam(L + 100, T + 15)),
+            win::HTCLIENT);
   GetMapViewState()->dragging = 0;
 }
 
@@ -119,13 +124,19 @@ TEST_F(ViewFrameTest, TheBarsShowTheirTextsFromTheirWidthsOn) {
     Resize(c.width, 400);
     const gdi::Surface shot = win::CaptureDesktop();
     const int H = 400, W = c.width;
-    EXPECT_EQ(golden::CountInk(shot, OnDesktop(108, 28, 60, 16), kWhiteInk) > 0, c.name) << W << " name";
-    EXPECT_EQ(golden::CountInk(shot, OnDesktop(372, 28, 24, 16), kWhiteInk) > 0, c.turn) << W << " turn";
-    EXPECT_EQ(golden::CountInk(shot, OnDesktop(416, 28, 24, 16), kWhiteInk) > 0, c.limit) << W << " limit";
-    EXPECT_EQ(golden::CountInk(shot, OnDesktop(W - 492, H - 24, 60, 14), kWhiteInk) > 0, c.panel) << W << " country";
+    EXPECT_EQ(golden::CountInk(shot, OnDesktop(108, 28, 60, 16), kWhiteInk) > 0, c.name)
+        << W << " name";
+    EXPECT_EQ(golden::CountInk(shot, OnDesktop(372, 28, 24, 16), kWhiteInk) > 0, c.turn)
+        << W << " turn";
+    EXPECT_EQ(golden::CountInk(shot, OnDesktop(416, 28, 24, 16), kWhiteInk) > 0, c.limit)
+        << W << " limit";
+    EXPECT_EQ(golden::CountInk(shot, OnDesktop(W - 492, H - 24, 60, 14), kWhiteInk) > 0, c.panel)
+        << W << " country";
     // Funds and troop counts are drawn at every width.
-    EXPECT_GT(golden::CountInk(shot, OnDesktop(W - 232, H - 24, 60, 16), kWhiteInk), 0) << W << " funds";
-    EXPECT_GT(golden::CountInk(shot, OnDesktop(W - 60, H - 24, 20, 16), kWhiteInk), 0) << W << " troops";
+    EXPECT_GT(golden::CountInk(shot, OnDesktop(W - 232, H - 24, 60, 16), kWhiteInk), 0)
+        << W << " funds";
+    EXPECT_GT(golden::CountInk(shot, OnDesktop(W - 60, H - 24, 20, 16), kWhiteInk), 0)
+        << W << " troops";
   }
 }
 
@@ -135,7 +146,10 @@ TEST_F(ViewFrameTest, FundsBelowZeroAndBelowMinusTenThousandChangeColour) {
     int style;
     gdi::ColorRef ink;
   };
-  const Case cases[] = {{-10001, 5, kRedInk}, {-10000, 13, kYellowInk}, {-1, 13, kYellowInk}, {0, 7, kWhiteInk},
+  const Case cases[] = {{-10001, 5, kRedInk},
+                        {-10000, 13, kYellowInk},
+                        {-1, 13, kYellowInk},
+                        {0, 7, kWhiteInk},
                         {99999, 7, kWhiteInk}};
   Open();
   Resize(700, 400);
@@ -146,7 +160,9 @@ TEST_F(ViewFrameTest, FundsBelowZeroAndBelowMinusTenThousandChangeColour) {
     country.SetFunds(c.funds);
     win::SendMessage(view_, UM_VIEW_REPAINT, 0, 0);
     win::headless::RunUntilIdle();
-    EXPECT_TRUE(golden::HasInk(win::CaptureDesktop(), OnDesktop(700 - 232, 400 - 24, 60, 16), c.ink)) << c.funds;
+    EXPECT_TRUE(
+        golden::HasInk(win::CaptureDesktop(), OnDesktop(700 - 232, 400 - 24, 60, 16), c.ink))
+        << c.funds;
   }
 }
 
@@ -198,7 +214,8 @@ TEST_F(ViewFrameTest, BeforeTheFirstTurnTheBottomBarShowsCountryOne) {
   // The panel's colour square at its right end: country 1's blue.
   const win::Point p = OnScreen(view_, 700 - 500 + 140, 400 - 28 + 10);
   EXPECT_EQ(DesktopPixel(p.x, p.y), gdi::Rgb(0, 102, 255));
-  EXPECT_TRUE(golden::HasInk(win::CaptureDesktop(), OnDesktop(700 - 492, 400 - 24, 80, 14), kWhiteInk));
+  EXPECT_TRUE(
+      golden::HasInk(win::CaptureDesktop(), OnDesktop(700 - 492, 400 - 24, 80, 14), kWhiteInk));
 }
 
 class LargeDesktopFrameTest : public ViewFrameTest {

@@ -77,4 +77,4 @@ class MediaTest : public ::testing::Test {
   GameBlocks blocks_;
 };
 
-}  // namespace av_test
+}  // namespace media_test

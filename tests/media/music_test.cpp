@@ -29,7 +29,8 @@ bool g_forward = true;
 
 win::LResult FrameProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
   if (msg == win::MM_MCINOTIFY) {
-    g_notices.push_back({static_cast<uint32_t>(wp), static_cast<uint32_t>(lp), os::NowMilliseconds()});
+    g_notices.push_back(
+        {static_cast<uint32_t>(wp), static_cast<uint32_t>(lp), os::NowMilliseconds()});
     if (g_forward) OnMusicNotify(hwnd, static_cast<uint32_t>(wp));
     return 0;
   }
@@ -61,7 +62,8 @@ TEST(MidiFileTest, MeasuresTheFilesOwnDuration) {
   std::string cut = four.substr(0, four.size() - 6);
   EXPECT_FALSE(av::MeasureMidiFile(reinterpret_cast<const uint8_t*>(cut.data()), cut.size(), &ms));
   std::string not_midi = "RIFF" + four.substr(4);
-  EXPECT_FALSE(av::MeasureMidiFile(reinterpret_cast<const uint8_t*>(not_midi.data()), not_midi.size(), &ms));
+  EXPECT_FALSE(
+      av::MeasureMidiFile(reinterpret_cast<const uint8_t*>(not_midi.data()), not_midi.size(), &ms));
 }
 
 TEST_F(MusicTest, TrackLoopsOnItsEndNotification) {

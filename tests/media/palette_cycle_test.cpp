@@ -61,7 +61,8 @@ TEST_F(PaletteCycleTest, Entries70And71MoveHalfAPeriodApart) {
 TEST_F(PaletteCycleTest, ResetPaletteCyclePutsTheBlueGroupsBack) {
   GetAnimatedPaletteEntries()[6] = {1, 2, 3, 0};
   ResetPaletteCycle();
-  EXPECT_EQ(GetAnimatedPaletteEntries()[6], (gdi::PaletteEntry{18, 44, 110, GetAnimatedPaletteEntries()[6].flags}));
+  EXPECT_EQ(GetAnimatedPaletteEntries()[6],
+            (gdi::PaletteEntry{18, 44, 110, GetAnimatedPaletteEntries()[6].flags}));
   EXPECT_EQ(GetGameColorTable()[71].red, 58);
   EXPECT_EQ(GetGameColorTable()[71].green, 84);
   EXPECT_EQ(GetGameColorTable()[71].blue, 150);

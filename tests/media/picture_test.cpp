@@ -73,7 +73,8 @@ TEST_F(PictureTest, LoadsBothHeaderKindsAndSwapsTheExtension) {
   DibPicture* c = new DibPicture((Program() + "c.bmp").c_str());
   ASSERT_TRUE(c->HasPixels());
   EXPECT_EQ(c->GetInfo()->bmiHeader.biSize, 40u);
-  EXPECT_EQ(c->GetPixelColor(1, 1), 0x021E140Au);  // bytes from the top: 2, blue 30, green 20, red 10
+  EXPECT_EQ(c->GetPixelColor(1, 1),
+            0x021E140Au);  // bytes from the top: 2, blue 30, green 20, red 10
   c->Destroy(1);
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
@@ -89,9 +90,9 @@ TEST_F(PictureTest, MissingFileIsEmptyButFlaggedAsTheCallersExpect) {
 
 struct Damage {
   const char* name;
-  size_t offset;    // where to write
-  uint32_t value;   // a 32-bit little-endian value (or, for size 2, 16 bits)
-  int size;         // 0: truncate the file at `offset`
+  size_t offset;   // where to write
+  uint32_t value;  // a 32-bit little-endian value (or, for size 2, 16 bits)
+  int size;        // 0: truncate the file at `offset`
 };
 
 class DamagedBmpTest : public PictureTest, public ::testing::WithParamInterface<Damage> {};
@@ -109,7 +110,8 @@ TEST_P(DamagedBmpTest, IsRefusedWithTheReadBox) {
   EXPECT_FALSE(p->HasPixels());
   ASSERT_EQ(win::MessageBoxLog().size(), 1u);
   EXPECT_EQ(win::MessageBoxLog()[0].caption, "OpenDIB");
-  EXPECT_EQ(win::MessageBoxLog()[0].text, "リード失敗：\r\n" + Program() + "bad.bmp") << "the box names the file";
+  EXPECT_EQ(win::MessageBoxLog()[0].text, "リード失敗：\r\n" + Program() + "bad.bmp")
+      << "the box names the file";
   // A picture without pixels copies nothing, in either direction.
   DibPicture canvas(nullptr, 8, 8, DesignedGameColors());
   EXPECT_EQ(BlitKeyed(&canvas, 0, 0, 8, 8, p, 0, 0, 0), 0);
@@ -120,13 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedBmpTest,
     ::testing::Values(Damage{"truncated_pixels", 14 + 40 + 1024 + 100, 0, 0},
                       Damage{"truncated_table", 14 + 40 + 300, 0, 0},
-                      Damage{"truncated_header", 30, 0, 0},
-                      Damage{"huge_width", 18, 0x7FFFFFFF, 4},
+                      Damage{"truncated_header", 30, 0, 0}, Damage{"huge_width", 18, 0x7FFFFFFF, 4},
                       Damage{"huge_height", 22, 100000, 4},
-                      Damage{"negative_width", 18, 0xFFFFFFF0u, 4},
-                      Damage{"bits_24", 28, 24, 2},
-                      Damage{"compressed_rle8", 30, 1, 4},
-                      Damage{"bad_header_size", 14, 64, 4},
+                      Damage{"negative_width", 18, 0xFFFFFFF0u, 4}, Damage{"bits_24", 28, 24, 2},
+                      Damage{"compressed_rle8", 30, 1, 4}, Damage{"bad_header_size", 14, 64, 4},
                       Damage{"bad_signature", 0, 0x5858, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -134,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
 // file manager shows it): every loader's box names the folder in the CP932 of the game's texts,
 // never as the raw UTF-8 bytes, which the box would show garbled.
 TEST_F(PictureTest, LoadingBoxesShowAJapaneseFolderAsThePlayerReadsIt) {
-  const std::string folder_utf8 = "\xE4\xBD\x9C\xE6\x88\xA6\xE8\xA8\x98\xE9\x8C\xB2/";  // 作戦記録 in UTF-8
+  const std::string folder_utf8 =
+      "\xE4\xBD\x9C\xE6\x88\xA6\xE8\xA8\x98\xE9\x8C\xB2/";  // 作戦記録 in UTF-8
   const std::string shown = os::PathForDisplay(Program()) + "作戦記録/";
   std::string damaged = ArtFile(16, 16, 3);
   damaged.resize(30);
@@ -147,13 +147,14 @@ TEST_F(PictureTest, LoadingBoxesShowAJapaneseFolderAsThePlayerReadsIt) {
     std::string text;
   };
   const Case cases[] = {
-      {"a damaged picture", [](std::string path) { (new DibPicture(path.c_str()))->Destroy(1); }, "bad.bmp",
-       "リード失敗：\r\n" + shown + "bad.bmp"},
-      {"a missing bitmap", [](std::string path) { LoadBitmapFile(nullptr, path.data()); }, "none.bmp",
-       shown + "none.mbm ファイルがない"},
-      {"a damaged bitmap", [](std::string path) { LoadBitmapFile(nullptr, path.data()); }, "bad.bmp",
-       shown + "bad.bmpファイル読み込みエラー"},
-      {"a missing palette", [](std::string path) { LoadGamePalette(win::GetDesktopWindow(), path.c_str()); },
+      {"a damaged picture", [](std::string path) { (new DibPicture(path.c_str()))->Destroy(1); },
+       "bad.bmp", "リード失敗：\r\n" + shown + "bad.bmp"},
+      {"a missing bitmap", [](std::string path) { LoadBitmapFile(nullptr, path.data()); },
+       "none.bmp", shown + "none.mbm ファイルがない"},
+      {"a damaged bitmap", [](std::string path) { LoadBitmapFile(nullptr, path.data()); },
+       "bad.bmp", shown + "bad.bmpファイル読み込みエラー"},
+      {"a missing palette",
+       [](std::string path) { LoadGamePalette(win::GetDesktopWindow(), path.c_str()); },
        "palette.mbm", shown + "palette.mbm が読めません。画面の色が出ません。"},
   };
   for (const Case& c : cases) {
@@ -235,7 +236,8 @@ TEST_P(BlitKeyedTest, ClipsToBothPictures) {
     DibPicture src(nullptr, 12, 8, DesignedGameColors());
     ASSERT_TRUE(dst.HasPixels() && src.HasPixels());
     for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 12; ++x) *src.GetPixelAddress(x, y) = static_cast<uint8_t>((x + y) % 3 == 0 ? key : 77);
+      for (int x = 0; x < 12; ++x)
+        *src.GetPixelAddress(x, y) = static_cast<uint8_t>((x + y) % 3 == 0 ? key : 77);
     std::memset(dst.GetBits(), 5, static_cast<size_t>(dst.GetStride()) * 10);
     EXPECT_EQ(BlitKeyed(&dst, c.dx, c.dy, c.w, c.h, &src, c.sx, c.sy, key), c.result) << key;
     int copied = 0;
@@ -249,12 +251,12 @@ TEST_P(BlitKeyedTest, ClipsToBothPictures) {
 INSTANTIATE_TEST_SUITE_P(
     Edges, BlitKeyedTest,
     ::testing::Values(BlitCase{"inside", 2, 1, 3, 3, 0, 0, 1, 6},
-                      BlitCase{"left_edge", -5, 0, 8, 1, 0, 0, 1, 2},     // columns 5..7 of row 0
-                      BlitCase{"top_edge", 0, -7, 1, 8, 0, 0, 1, 1},      // row 7 only: (0+7)%3 != 0
+                      BlitCase{"left_edge", -5, 0, 8, 1, 0, 0, 1, 2},  // columns 5..7 of row 0
+                      BlitCase{"top_edge", 0, -7, 1, 8, 0, 0, 1, 1},   // row 7 only: (0+7)%3 != 0
                       BlitCase{"right_edge_exact", 17, 0, 3, 1, 0, 0, 1, 2},
                       BlitCase{"right_edge_past", 18, 0, 5, 1, 0, 0, 1, 1},
                       BlitCase{"bottom_edge", 0, 9, 1, 5, 1, 0, 1, 1},
-                      BlitCase{"source_right_past", 0, 0, 10, 1, 8, 0, 1, 3},  // 8..11 only
+                      BlitCase{"source_right_past", 0, 0, 10, 1, 8, 0, 1, 3},   // 8..11 only
                       BlitCase{"source_bottom_past", 0, 0, 1, 10, 1, 6, 1, 2},  // rows 6, 7
                       BlitCase{"source_x_at_width", 0, 0, 4, 4, 12, 0, 0, 0},
                       BlitCase{"source_y_negative", 0, 0, 4, 4, 0, -1, 0, 0},
@@ -313,8 +315,8 @@ TEST(CopyBytesKeyedTest, MatchesTheByteLoopApartAndWithinOnePicture) {
           // One picture, the destination shifted from the source. (The byte loop reads four
           // bytes before writing them, so a copy one to three bytes to the right within the
           // same rows is not the plain loop's and is left out.)
-          const int shifts[][2] = {{0, 0}, {-5, 0}, {-1, 0}, {4, 0}, {9, 0}, {23, 0},
-                                   {0, 1}, {3, -2}, {-7, 2}, {1, 1}};
+          const int shifts[][2] = {{0, 0},  {-5, 0}, {-1, 0}, {4, 0},  {9, 0},
+                                   {23, 0}, {0, 1},  {3, -2}, {-7, 2}, {1, 1}};
           for (const auto& shift : shifts) {
             std::vector<uint8_t> one = KeyedRows(key, 24, w, 3);
             std::vector<uint8_t> expect = one;

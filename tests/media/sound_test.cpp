@@ -19,9 +19,9 @@ class SoundTest : public MediaTest {
  protected:
   void SetUp() override {
     MediaTest::SetUp();
-    dir_.Put("Data6/CLEAR.WAV", Wave(11025, 11025));       // one second
-    dir_.Put("Data6/CLICK01.WAV", Wave(11025, 1103));      // a tenth
-    dir_.Put("Data6/MENU.mwv", Wave(22050, 2205));         // only under the other extension
+    dir_.Put("Data6/CLEAR.WAV", Wave(11025, 11025));   // one second
+    dir_.Put("Data6/CLICK01.WAV", Wave(11025, 1103));  // a tenth
+    dir_.Put("Data6/MENU.mwv", Wave(22050, 2205));     // only under the other extension
     dir_.Put("Data6/001.wav", Wave(11025, 5513));
     InitDirectSound(nullptr);
     ASSERT_TRUE(IsDirectSoundActive());
@@ -142,7 +142,7 @@ TEST_F(SoundTest, AFileTheMixerRefusesKeepsTheSlotsSound) {
 TEST_F(SoundTest, TheSlotReadsAnUnchangedFileOnceAndPlaysItEveryTime) {
   const int before = GetWavePlayer().CountFileReads();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(PlaySoundEffect(12), 1) << i;  // CLEAR.WAV, one second
-  PlaySoundEffect(0);  // the slot is released
+  PlaySoundEffect(0);                                                  // the slot is released
   EXPECT_EQ(PlaySoundEffect(12), 1);
   // A hard link to the file (a copied program folder) changes its status time, not the sound.
   const std::filesystem::path file = std::filesystem::path(Program()) / "Data6/CLEAR.WAV";
@@ -159,7 +159,8 @@ TEST_F(SoundTest, TheSlotReadsAnUnchangedFileOnceAndPlaysItEveryTime) {
 
   // The same size at another rate, told apart by its write time alone.
   dir_.Put("Data6/CLEAR.WAV", Wave(22050, 2205));
-  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+  std::filesystem::last_write_time(
+      file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
   EXPECT_EQ(PlaySoundEffect(12), 1);
   EXPECT_EQ(GetWavePlayer().CountFileReads() - before, 3);
   EXPECT_EQ(av::SoundPlayLog().back().duration_ms, 100u);
@@ -205,7 +206,8 @@ struct WaveCase {
 std::string WithJunkBeforeFmt() {
   std::string w = Wave(8000, 100);
   // A LIST chunk of 10 bytes before "fmt ": the format is no longer at offset 20.
-  return w.substr(0, 12) + std::string("LIST\x0a\x00\x00\x00", 8) + std::string(10, 'x') + w.substr(12);
+  return w.substr(0, 12) + std::string("LIST\x0a\x00\x00\x00", 8) + std::string(10, 'x') +
+         w.substr(12);
 }
 
 TEST(WaveDataTest, FormatWhereItIsAndDataClampedToTheFile) {

@@ -49,7 +49,7 @@ TEST_F(TextTest, StylesDrawTheirColourShadowAndDoubling) {
     int style, main, shadow;
     bool doubled;
   };
-  const Case cases[] = {{0, 10, -1, false}, {1, 10, -1, true},  {2, 11, 12, true},
+  const Case cases[] = {{0, 10, -1, false}, {1, 10, -1, true},   {2, 11, 12, true},
                         {8, 8, -1, true},   {11, 14, -1, false}, {12, 8, -1, false},
                         {14, 19, 12, true}, {15, 21, 20, false}, {16, 10, -1, true},
                         {-1, 10, -1, true}};
@@ -62,9 +62,7 @@ TEST_F(TextTest, StylesDrawTheirColourShadowAndDoubling) {
   for (const Case& c : cases) {
     DibPicture* p = Draw(c.style);
     EXPECT_GT(Count(p, c.main), 20) << "style " << c.style;
-    if (c.shadow >= 0) {
-      EXPECT_GT(Count(p, c.shadow), 0) << "style " << c.style;
-    }
+    if (c.shadow >= 0) { EXPECT_GT(Count(p, c.shadow), 0) << "style " << c.style; }
     // Doubling draws again one pixel to the right.
     if (c.main == 10) {
       EXPECT_EQ(RightmostOf(p, 10), single_width + (c.doubled ? 1 : 0)) << c.style;
@@ -123,9 +121,7 @@ TEST_F(TextTest, WritesAPictureWithJapaneseText) {
   gdi::SelectObject(dc, old);
   gdi::DeleteDC(dc);
   const char* out = std::getenv("TZ2_MEDIA_PNG");
-  if (out != nullptr) {
-    EXPECT_TRUE(gdi::WritePng(*gdi::SurfaceOfBitmap(p.GetBitmap()), out));
-  }
+  if (out != nullptr) { EXPECT_TRUE(gdi::WritePng(*gdi::SurfaceOfBitmap(p.GetBitmap()), out)); }
   EXPECT_GT(Count(&p, 11, 0, 320), 50);
 }
 

@@ -16,13 +16,22 @@ win::LResult HostProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam 
   switch (wp) {
     case TYPEWRITER_CHAR: {
       auto* c = reinterpret_cast<TypewriterChar*>(lp);
-      g_log.push_back(std::string(c->text) + "@" + std::to_string(c->row) + "," + std::to_string(c->column));
+      g_log.push_back(std::string(c->text) + "@" + std::to_string(c->row) + "," +
+                      std::to_string(c->column));
       break;
     }
-    case TYPEWRITER_PAGE_FULL: g_log.push_back("page"); break;
-    case TYPEWRITER_NEW_LINE: g_log.push_back("line" + std::to_string(lp)); break;
-    case TYPEWRITER_SKIP: g_log.push_back("skip"); break;
-    case TYPEWRITER_DONE: g_log.push_back("done"); break;
+    case TYPEWRITER_PAGE_FULL:
+      g_log.push_back("page");
+      break;
+    case TYPEWRITER_NEW_LINE:
+      g_log.push_back("line" + std::to_string(lp));
+      break;
+    case TYPEWRITER_SKIP:
+      g_log.push_back("skip");
+      break;
+    case TYPEWRITER_DONE:
+      g_log.push_back("done");
+      break;
   }
   return 0;
 }
@@ -67,7 +76,10 @@ TEST_F(TypewriterTest, LineBreaksPagesAndClosingMarks) {
       {"empty", "", 3, 26, "done "},
       {"half_width", "ab", 3, 26, "a@0,0 b@0,1 done "},
       {"crlf_breaks_and_draws_nothing", "a\r\nb", 3, 26, "a@0,0 line1 b@1,0 done "},
-      {"lone_control_skipped", "a\x01" "b", 3, 26, "a@0,0 b@0,1 done "},
+      {"lone_control_skipped",
+       "a\x01"
+       "b",
+       3, 26, "a@0,0 b@0,1 done "},
       // Line length 6: four cells; the third full-width character starts a new line...
       {"full_width_wraps", "あいう", 3, 6, "あ@0,0 い@0,2 line1 う@1,0 done "},
       // ...unless it is a closing mark, which hangs into the last two cells.

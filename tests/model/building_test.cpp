@@ -110,7 +110,8 @@ TEST_F(BuildingTest, KindParametersAndServedCategories) {
   for (const Case& c : cases) {
     b.SetKind(c.kind);
     EXPECT_EQ(b.GetSightRange(), c.sight) << "kind " << c.kind;
-    for (int cat = 0; cat < 5; ++cat) EXPECT_EQ(b.ServesCategory(cat), c.serves[cat]) << c.kind << "/" << cat;
+    for (int cat = 0; cat < 5; ++cat)
+      EXPECT_EQ(b.ServesCategory(cat), c.serves[cat]) << c.kind << "/" << cat;
   }
   b.SetKind(BUILDING_PORT);
   EXPECT_EQ(b.ServesCategory(0x18), 1);  // an argument above 4 is the mask itself
@@ -127,7 +128,8 @@ TEST_F(BuildingTest, KindParametersAndServedCategories) {
 TEST_F(BuildingTest, KindAttachAndDefaults) {
   std::memset(GetBuildingKindBlock(), 0x77, K::kSize * K::kRows);
   BuildingKind::SetDefaults();
-  const uint8_t expect[5][4] = {{3, 3, 0x04, 1}, {2, 3, 0x04, 1}, {5, 0, 0x00, 1}, {2, 3, 0x03, 1}, {2, 3, 0x18, 1}};
+  const uint8_t expect[5][4] = {
+      {3, 3, 0x04, 1}, {2, 3, 0x04, 1}, {5, 0, 0x00, 1}, {2, 3, 0x03, 1}, {2, 3, 0x18, 1}};
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(std::memcmp(KindRow(k), expect[k], 4), 0) << k;
     EXPECT_EQ(KindRow(k)[4], 0x77) << k;  // the reserved bytes stay

@@ -12,7 +12,9 @@ class CampaignProgressTest : public ::testing::Test {
  protected:
   uint8_t* Record() { return GetCampaignProgressBlock(); }
   uint8_t* Entry(int e) { return Record() + 8 + e * 8; }
-  std::vector<uint8_t> Snapshot() { return {Record(), Record() + GetGameBlockSize(BLOCK_CAMPAIGN_PROGRESS)}; }
+  std::vector<uint8_t> Snapshot() {
+    return {Record(), Record() + GetGameBlockSize(BLOCK_CAMPAIGN_PROGRESS)};
+  }
   GameBlocks blocks_;
 };
 

@@ -204,8 +204,10 @@ TEST_F(CarryOverTest, CountStoredCorpsCountsPlayerCorpsWithACommander) {
   CampaignCarryOver store;
   uint8_t* table = GetCampaignCarryOverBlock() + R::kCorpsTable;
   auto set = [&](int corps, int commander, int state) {
-    model::SetU16(table + CorpsRecord::kSize * corps, CorpsRecord::kCommander, static_cast<uint16_t>(commander));
-    model::SetU16(table + CorpsRecord::kSize * corps, CorpsRecord::kState, static_cast<uint16_t>(state));
+    model::SetU16(table + CorpsRecord::kSize * corps, CorpsRecord::kCommander,
+                  static_cast<uint16_t>(commander));
+    model::SetU16(table + CorpsRecord::kSize * corps, CorpsRecord::kState,
+                  static_cast<uint16_t>(state));
   };
   for (int c = 0; c < 60; ++c) set(c, 255, 0);
   set(0, 0, CORPS_USER);
@@ -224,8 +226,9 @@ TEST_F(CarryOverTest, TechnologyAndWeaponIdsOutsideTheTablesAreNotWritten) {
   store.SetTechAcquired(-1, 1);
   store.SetWeaponState(600, 1);
   store.SetWeaponState(0xFFFF, 1);
-  EXPECT_EQ(std::vector<uint8_t>(GetCampaignCarryOverBlock(), GetCampaignCarryOverBlock() + R::kSize),
-            before);
+  EXPECT_EQ(
+      std::vector<uint8_t>(GetCampaignCarryOverBlock(), GetCampaignCarryOverBlock() + R::kSize),
+      before);
   EXPECT_EQ(store.IsTechAcquired(1024), 0);
   EXPECT_EQ(store.GetWeaponState(600), 0);
   store.SetTechAcquired(1023, 1);

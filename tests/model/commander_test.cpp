@@ -11,7 +11,9 @@ namespace commander_test_cases {
 class CommanderTest : public ::testing::Test {
  protected:
   uint8_t* Row(int n) { return GetCommanderBlock() + n * CommanderRecord::kSize; }
-  uint8_t* LevelRow(int n, int k) { return Row(n) + CommanderRecord::kLevelRows + k * CommanderLevelRow::kSize; }
+  uint8_t* LevelRow(int n, int k) {
+    return Row(n) + CommanderRecord::kLevelRows + k * CommanderLevelRow::kSize;
+  }
   GameBlocks blocks_;
 };
 
@@ -21,9 +23,9 @@ TEST_F(CommanderTest, FieldsAreReadAtTheirOffsets) {
     uint16_t value;
     int (Commander::*get)() const;
   } cases[] = {
-      {24, 1987, &Commander::GetBirthYear},  {26, 0xA55A, &Commander::GetCorpsWord},
-      {28, 12, &Commander::GetBirthMonth},   {30, 31, &Commander::GetBirthDay},
-      {36, 0x0203, &Commander::GetFace},     {38, 10, &Commander::GetLevel},
+      {24, 1987, &Commander::GetBirthYear}, {26, 0xA55A, &Commander::GetCorpsWord},
+      {28, 12, &Commander::GetBirthMonth},  {30, 31, &Commander::GetBirthDay},
+      {36, 0x0203, &Commander::GetFace},    {38, 10, &Commander::GetLevel},
       {40, 2, &Commander::GetTroopMode},
   };
   for (const Case& c : cases) model::SetU16(Row(59), c.offset, c.value);
@@ -35,9 +37,13 @@ TEST_F(CommanderTest, FieldsAreReadAtTheirOffsets) {
 // An ability of a level row read as the game reads it: an attack or a defence by its category,
 // or an ability of its own.
 template <int8_t (Commander::*kGet)(int, int) const, int kCategory>
-int8_t ByCategory(const Commander& h, int row) { return (h.*kGet)(kCategory, row); }
+int8_t ByCategory(const Commander& h, int row) {
+  return (h.*kGet)(kCategory, row);
+}
 template <int8_t (Commander::*kGet)(int) const>
-int8_t Own(const Commander& h, int row) { return (h.*kGet)(row); }
+int8_t Own(const Commander& h, int row) {
+  return (h.*kGet)(row);
+}
 
 TEST_F(CommanderTest, AbilitiesAreSignedBytesOfTheLevelRow) {
   constexpr auto kAttack = &Commander::GetAttack;
@@ -46,13 +52,23 @@ TEST_F(CommanderTest, AbilitiesAreSignedBytesOfTheLevelRow) {
     size_t offset;
     int8_t (*get)(const Commander&, int);
   } cases[] = {
-      {0, &ByCategory<kAttack, 0>},  {1, &ByCategory<kAttack, 1>},  {2, &ByCategory<kAttack, 2>},
-      {3, &ByCategory<kAttack, 3>},  {4, &ByCategory<kAttack, 4>},  {8, &ByCategory<kDefence, 0>},
-      {9, &ByCategory<kDefence, 1>}, {10, &ByCategory<kDefence, 2>}, {11, &ByCategory<kDefence, 3>},
-      {12, &ByCategory<kDefence, 4>}, {17, &Own<&Commander::GetSightAbility>},
-      {18, &Own<&Commander::GetFuelAbility>}, {19, &Own<&Commander::GetRepairAbility>},
-      {20, &Own<&Commander::GetDeployCostAbility>}, {21, &Own<&Commander::GetRangeAbility>},
-      {22, &Own<&Commander::GetExperienceAbility>}, {23, &Own<&Commander::GetCriticalAbility>},
+      {0, &ByCategory<kAttack, 0>},
+      {1, &ByCategory<kAttack, 1>},
+      {2, &ByCategory<kAttack, 2>},
+      {3, &ByCategory<kAttack, 3>},
+      {4, &ByCategory<kAttack, 4>},
+      {8, &ByCategory<kDefence, 0>},
+      {9, &ByCategory<kDefence, 1>},
+      {10, &ByCategory<kDefence, 2>},
+      {11, &ByCategory<kDefence, 3>},
+      {12, &ByCategory<kDefence, 4>},
+      {17, &Own<&Commander::GetSightAbility>},
+      {18, &Own<&Commander::GetFuelAbility>},
+      {19, &Own<&Commander::GetRepairAbility>},
+      {20, &Own<&Commander::GetDeployCostAbility>},
+      {21, &Own<&Commander::GetRangeAbility>},
+      {22, &Own<&Commander::GetExperienceAbility>},
+      {23, &Own<&Commander::GetCriticalAbility>},
   };
   Commander h;
   h.Attach(3);
@@ -92,7 +108,8 @@ TEST_F(CommanderTest, AttachAcceptsOnlyCommanderRows) {
     int number;
     int result;
     int level;
-  } cases[] = {{0, 1, 0}, {59, 1, 9}, {60, 0, 4}, {254, 0, 4}, {255, 0, 4}, {0xFFFF, 0, 4}, {-1, 0, 4}};
+  } cases[] = {{0, 1, 0},   {59, 1, 9},     {60, 0, 4}, {254, 0, 4},
+               {255, 0, 4}, {0xFFFF, 0, 4}, {-1, 0, 4}};
   for (const Case& c : cases) {
     Commander h;
     h.Attach(8);

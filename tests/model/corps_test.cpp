@@ -19,10 +19,13 @@ class CorpsTest : public ::testing::Test {
   }
   uint8_t* Row(int n) { return GetCorpsBlock() + n * CorpsRecord::kSize; }
   uint8_t* CommanderRow(int n) { return GetCommanderBlock() + n * CommanderRecord::kSize; }
-  uint8_t* LevelRow(int n, int k) { return CommanderRow(n) + CommanderRecord::kLevelRows + k * CommanderLevelRow::kSize; }
+  uint8_t* LevelRow(int n, int k) {
+    return CommanderRow(n) + CommanderRecord::kLevelRows + k * CommanderLevelRow::kSize;
+  }
   uint8_t* Troop(int i) { return GetTroopBlock() + i * kTroopSize; }
   // A troop row with a weapon in the corps, on the map unless `undeployed`.
-  void PutTroop(int i, int corps, bool undeployed = false, uint16_t weapon = 12, uint8_t country = 2) {
+  void PutTroop(int i, int corps, bool undeployed = false, uint16_t weapon = 12,
+                uint8_t country = 2) {
     model::SetU16(Troop(i), 16, weapon);
     model::SetU8(Troop(i), 22, static_cast<uint8_t>(corps));
     model::SetU8(Troop(i), 23, country);
@@ -84,7 +87,8 @@ TEST_F(CorpsTest, CategoriesOutsideTheFiveAreNotWritten) {
   c.SetKills(5, 9);
   c.SetLosses(-1, 9);
   EXPECT_EQ(c.GetKills(5), 0);
-  EXPECT_EQ(std::vector<uint8_t>(GetCorpsBlock(), GetCorpsBlock() + GetGameBlockSize(BLOCK_CORPS)), before);
+  EXPECT_EQ(std::vector<uint8_t>(GetCorpsBlock(), GetCorpsBlock() + GetGameBlockSize(BLOCK_CORPS)),
+            before);
 }
 
 TEST_F(CorpsTest, LevelReadsWithinOneToTen) {
@@ -106,7 +110,8 @@ TEST_F(CorpsTest, AttachTakesCorpsRowsAndNoneAsCorpsZero) {
     int corps;
     int result;
     int number;
-  } cases[] = {{0, 1, 0}, {59, 1, 59}, {255, 1, 0}, {60, 0, 4}, {254, 0, 4}, {0xFFFE, 0, 4}, {-1, 0, 4}};
+  } cases[] = {{0, 1, 0},   {59, 1, 59},    {255, 1, 0}, {60, 0, 4},
+               {254, 0, 4}, {0xFFFE, 0, 4}, {-1, 0, 4}};
   for (const Case& k : cases) {
     Corps c;
     c.Attach(4);
@@ -182,7 +187,8 @@ TEST_F(CorpsTest, AssignCommanderRefusesRowsOutsideTheTables) {
   EXPECT_EQ(c.AssignCommander(60, 1), 0);
   EXPECT_EQ(c.AssignCommander(0, 60), 0);
   EXPECT_EQ(c.AssignCommander(0, 254), 0);
-  EXPECT_EQ(std::vector<uint8_t>(GetCorpsBlock(), GetCorpsBlock() + GetGameBlockSize(BLOCK_CORPS)), before);
+  EXPECT_EQ(std::vector<uint8_t>(GetCorpsBlock(), GetCorpsBlock() + GetGameBlockSize(BLOCK_CORPS)),
+            before);
   EXPECT_EQ(c.AssignCommander(255, 1), 1);  // no corps counts as corps 0
   EXPECT_EQ(model::GetU16(Row(0), CorpsRecord::kCommander), 1);
 }
@@ -207,9 +213,13 @@ TEST_F(CorpsTest, SmallCorpsRaiseTheCommandersAbilities) {
 // An ability of the corps read as the game reads it: an attack or a defence by its category, or
 // an ability of its own.
 template <int8_t (Corps::*kGet)(int, int) const, int kCategory>
-int8_t ByCategory(const Corps& c, int row) { return (c.*kGet)(kCategory, row); }
+int8_t ByCategory(const Corps& c, int row) {
+  return (c.*kGet)(kCategory, row);
+}
 template <int8_t (Corps::*kGet)(int) const>
-int8_t Own(const Corps& c, int row) { return (c.*kGet)(row); }
+int8_t Own(const Corps& c, int row) {
+  return (c.*kGet)(row);
+}
 
 TEST_F(CorpsTest, EveryAbilityGetsItsOwnBonus) {
   constexpr auto kAttack = &Corps::GetAttack;
@@ -219,13 +229,13 @@ TEST_F(CorpsTest, EveryAbilityGetsItsOwnBonus) {
     int8_t (*get)(const Corps&, int);
     int bonus;  // for a corps of up to five troops
   } cases[] = {
-      {1, &ByCategory<kAttack, 1>, 15},  {2, &ByCategory<kAttack, 2>, 15},
-      {4, &ByCategory<kAttack, 4>, 15},  {8, &ByCategory<kDefence, 0>, 15},
-      {9, &ByCategory<kDefence, 1>, 15}, {10, &ByCategory<kDefence, 2>, 15},
-      {11, &ByCategory<kDefence, 3>, 15}, {12, &ByCategory<kDefence, 4>, 15},
-      {17, &Own<&Corps::GetSightAbility>, 3}, {18, &Own<&Corps::GetFuelAbility>, 15},
-      {19, &Own<&Corps::GetRepairAbility>, 3}, {20, &Own<&Corps::GetDeployCostAbility>, -30},
-      {21, &Own<&Corps::GetRangeAbility>, 3}, {22, &Own<&Corps::GetExperienceAbility>, 15},
+      {1, &ByCategory<kAttack, 1>, 15},           {2, &ByCategory<kAttack, 2>, 15},
+      {4, &ByCategory<kAttack, 4>, 15},           {8, &ByCategory<kDefence, 0>, 15},
+      {9, &ByCategory<kDefence, 1>, 15},          {10, &ByCategory<kDefence, 2>, 15},
+      {11, &ByCategory<kDefence, 3>, 15},         {12, &ByCategory<kDefence, 4>, 15},
+      {17, &Own<&Corps::GetSightAbility>, 3},     {18, &Own<&Corps::GetFuelAbility>, 15},
+      {19, &Own<&Corps::GetRepairAbility>, 3},    {20, &Own<&Corps::GetDeployCostAbility>, -30},
+      {21, &Own<&Corps::GetRangeAbility>, 3},     {22, &Own<&Corps::GetExperienceAbility>, 15},
       {23, &Own<&Corps::GetCriticalAbility>, 15},
   };
   MakeCorps(0, 9, 3);
@@ -241,10 +251,10 @@ TEST_F(CorpsTest, EveryAbilityGetsItsOwnBonus) {
 TEST_F(CorpsTest, OnlyDeployedTroopsWithAWeaponCount) {
   LevelRow(0, 0)[2] = 5;
   model::SetU16(Row(4), CorpsRecord::kCommander, 0);
-  for (int i = 0; i < 5; ++i) PutTroop(i, 4);                 // five on the map
-  PutTroop(5, 4, /*undeployed=*/true);                        // not on the map
-  PutTroop(6, 4, false, 0xFFFF);                              // an empty row
-  PutTroop(7, 5);                                             // another corps
+  for (int i = 0; i < 5; ++i) PutTroop(i, 4);  // five on the map
+  PutTroop(5, 4, /*undeployed=*/true);         // not on the map
+  PutTroop(6, 4, false, 0xFFFF);               // an empty row
+  PutTroop(7, 5);                              // another corps
   Corps c;
   c.Attach(4);
   EXPECT_EQ(c.GetAttack(2, 0), 20);

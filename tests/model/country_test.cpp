@@ -70,7 +70,8 @@ TEST_F(CountryTest, FundsAreCappedAbove) {
   struct Case {
     int32_t in, stored;
   };
-  const Case cases[] = {{1500000, 999999}, {999999, 999999}, {1000000, 999999}, {-3000, -3000}, {0, 0}, {12345, 12345}};
+  const Case cases[] = {{1500000, 999999}, {999999, 999999}, {1000000, 999999},
+                        {-3000, -3000},    {0, 0},           {12345, 12345}};
   Country c;
   c.Attach(2);
   for (const Case& k : cases) {
@@ -97,7 +98,9 @@ TEST_F(CountryTest, FieldsReadAndWriteTheirBytes) {
   EXPECT_EQ(Row(5)[C::kAirportCount], 3);
   EXPECT_EQ(Row(5)[C::kPortCount], 2);
   EXPECT_EQ(Row(5)[C::kRadarCount], 1);
-  EXPECT_EQ(c.GetCityCount() * 1000 + c.GetAirportCount() * 100 + c.GetPortCount() * 10 + c.GetRadarCount(), 4321);
+  EXPECT_EQ(c.GetCityCount() * 1000 + c.GetAirportCount() * 100 + c.GetPortCount() * 10 +
+                c.GetRadarCount(),
+            4321);
   c.SetState(COUNTRY_HQ_LOST);
   EXPECT_EQ(Row(5)[C::kState], COUNTRY_HQ_LOST);
   EXPECT_EQ(c.GetState(), COUNTRY_HQ_LOST);
@@ -120,8 +123,14 @@ TEST_F(CountryTest, AddBuildingCountByKind) {
     int kind;
     size_t field;  // 0 = none
   };
-  const Case cases[] = {{0, C::kCityCount}, {1, C::kCityCount}, {2, C::kRadarCount}, {3, C::kAirportCount},
-                        {4, C::kPortCount}, {7, C::kPortCount}, {8, 0},              {255, 0}};
+  const Case cases[] = {{0, C::kCityCount},
+                        {1, C::kCityCount},
+                        {2, C::kRadarCount},
+                        {3, C::kAirportCount},
+                        {4, C::kPortCount},
+                        {7, C::kPortCount},
+                        {8, 0},
+                        {255, 0}};
   for (const Case& k : cases) {
     std::memset(Row(1) + C::kCityCount, 0, 4);
     Country c;
@@ -174,8 +183,8 @@ TEST_F(CountryTest, FindHeadquarters) {
   place(5, BUILDING_HEADQUARTERS, 2, 0, 0x0505);
   EXPECT_EQ(c.FindHeadquarters(), 0x0303);  // the first headquarters
   place(9, BUILDING_CITY, 2, 1, 0x0909);
-  place(7, BUILDING_CITY, 1, 1, 0x0707);       // another owner's target
-  place(8, BUILDING_NONE, 2, 1, 0x0808);       // an unused row
+  place(7, BUILDING_CITY, 1, 1, 0x0707);    // another owner's target
+  place(8, BUILDING_NONE, 2, 1, 0x0808);    // an unused row
   EXPECT_EQ(c.FindHeadquarters(), 0x0909);  // a victory target comes first
 }
 

@@ -22,9 +22,9 @@ class DataFileFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tz2_data_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" +
-               info->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("tz2_data_" + std::to_string(getpid()) + "_" +
+                                                  info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     os::SetProgramFolderOverride(folder_.string() + "/");
@@ -32,15 +32,14 @@ class DataFileFixture : public ::testing::Test {
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
   }
 
-  void TearDown() override {
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   std::string Path(const std::string& name) const { return folder_.string() + "/" + name; }
 
   static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   static std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

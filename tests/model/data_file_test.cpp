@@ -99,10 +99,8 @@ TEST_P(SwapMediaExtensionTest, GivesTheOtherName) {
 INSTANTIATE_TEST_SUITE_P(
     Names, SwapMediaExtensionTest,
     ::testing::Values(SwapCase{0, "pic\\title.BMP", "pic\\title.mbm"},
-                      SwapCase{0, "title.bmp", "title.mbm"},
-                      SwapCase{1, "voice.wav", "voice.mwv"},
-                      SwapCase{1, "voice.WAV", "voice.mwv"},
-                      SwapCase{0, "title.mbm", "title.bmp"},
+                      SwapCase{0, "title.bmp", "title.mbm"}, SwapCase{1, "voice.wav", "voice.mwv"},
+                      SwapCase{1, "voice.WAV", "voice.mwv"}, SwapCase{0, "title.mbm", "title.bmp"},
                       SwapCase{1, "voice.ogg", "voice.wav"},
                       SwapCase{0, "title.bmpx", "title.mbm"},  // cut after the old four
                       SwapCase{0, "", nullptr}, SwapCase{0, "noext", nullptr},
@@ -143,7 +141,8 @@ TEST_F(TaggedFileTest, WrittenFileReadsBackIntoItsBlock) {
     EXPECT_EQ(std::memcmp(file.data(), c.tag, 8), 0);
     EXPECT_EQ(file[8], c.kind);
     EXPECT_EQ(file[9], 1);
-    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 10, file.begin() + 16), std::vector<uint8_t>(6, 0));
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 10, file.begin() + 16),
+              std::vector<uint8_t>(6, 0));
     FillBlock(c.block, 8);
     EXPECT_EQ(ReadCurrentDataFile(), 1);
     EXPECT_EQ(BlockBytes(c.block), written);
@@ -155,7 +154,8 @@ TEST_F(TaggedFileTest, HeaderOfAnotherKindFillsTheBlockAskedFor) {
   std::string path = Path("forces.frc");
   WriteBytes(path, TaggedFile("PARTFILE", 3, 1, kGameBlockSize[BLOCK_COMMANDER], 0x5A));
   EXPECT_EQ(ReadDataFile(DATA_KIND_FORCES, path.c_str()), 1);
-  EXPECT_EQ(BlockBytes(BLOCK_COMMANDER), std::vector<uint8_t>(kGameBlockSize[BLOCK_COMMANDER], 0x5A));
+  EXPECT_EQ(BlockBytes(BLOCK_COMMANDER),
+            std::vector<uint8_t>(kGameBlockSize[BLOCK_COMMANDER], 0x5A));
 }
 
 TEST_F(TaggedFileTest, WeaponTableIsReadWhateverItsHeaderHolds) {
@@ -202,15 +202,16 @@ TEST_F(TaggedFileTest, BadFilesAreRefusedWithAMessageAndLeaveTheBlock) {
 // A bad file in a folder the player named in Japanese (UTF-8 on disk): the box names the folder
 // as the file manager shows it, in the CP932 of the game's texts, not as raw UTF-8 bytes.
 TEST_F(TaggedFileTest, TheBadFileBoxShowsAJapaneseFolderAsThePlayerReadsIt) {
-  const std::string folder = Path("\xE4\xBD\x9C\xE6\x88\xA6\xE8\xA8\x98\xE9\x8C\xB2");  // 作戦記録 in UTF-8
+  const std::string folder =
+      Path("\xE4\xBD\x9C\xE6\x88\xA6\xE8\xA8\x98\xE9\x8C\xB2");  // 作戦記録 in UTF-8
   std::filesystem::create_directories(folder);
   const std::string path = folder + "/forces.frc";
   WriteBytes(path, TaggedFile("PARTFILE", 2, 1, kGameBlockSize[BLOCK_COMMANDER], 1));
   win::ClearMessageBoxLog();
   EXPECT_EQ(ReadDataFile(DATA_KIND_FORCES, path.c_str()), 0);
   ASSERT_EQ(BoxCount(), 1u);
-  EXPECT_EQ(win::MessageBoxLog()[0].text,
-            "ファイルの内容が正しくないため読み込めません。\n" + os::PathForDisplay(Path("")) + "作戦記録/forces.frc");
+  EXPECT_EQ(win::MessageBoxLog()[0].text, "ファイルの内容が正しくないため読み込めません。\n" +
+                                              os::PathForDisplay(Path("")) + "作戦記録/forces.frc");
 }
 
 TEST_F(TaggedFileTest, MissingFileShowsTheDiskErrorBoxAndFails) {
@@ -235,13 +236,18 @@ TEST_F(TaggedFileTest, UnknownKindsReadAndWriteNothing) {
 class ScenarioDataFilesTest : public DataFileFixture {
  protected:
   void WriteBaseSet() {
-    WriteBytes(Path("forces.frc"), TaggedFile("FORCFILE", 2, 1, kGameBlockSize[BLOCK_COMMANDER], 2));
-    WriteBytes(Path("getpart.prt"), TaggedFile("PARTFILE", 3, 1, kGameBlockSize[BLOCK_TECHNOLOGY], 3));
+    WriteBytes(Path("forces.frc"),
+               TaggedFile("FORCFILE", 2, 1, kGameBlockSize[BLOCK_COMMANDER], 2));
+    WriteBytes(Path("getpart.prt"),
+               TaggedFile("PARTFILE", 3, 1, kGameBlockSize[BLOCK_TECHNOLOGY], 3));
     WriteBytes(Path("unit.prm"), TaggedFile("UNITFILE", 5, 1, kGameBlockSize[BLOCK_WEAPON], 5));
-    WriteBytes(Path("camp.civ"), TaggedFile("CAMPFILE", 4, 1, kGameBlockSize[BLOCK_CAMPAIGN_EVENT], 4));
-    WriteBytes(Path("end.civ"), TaggedFile("CAMPFILE", 4, 1, kGameBlockSize[BLOCK_CAMPAIGN_EVENT], 9));
+    WriteBytes(Path("camp.civ"),
+               TaggedFile("CAMPFILE", 4, 1, kGameBlockSize[BLOCK_CAMPAIGN_EVENT], 4));
+    WriteBytes(Path("end.civ"),
+               TaggedFile("CAMPFILE", 4, 1, kGameBlockSize[BLOCK_CAMPAIGN_EVENT], 9));
     WriteBytes(Path("FSPCLSKL.PRM"), TaggedFile("SPCIFILE", 7, 1, kGameBlockSize[BLOCK_SKILL], 7));
-    WriteBytes(Path("SPCIVT.PRM"), TaggedFile("SPCIFILE", 7, 1, kGameBlockSize[BLOCK_SITUATION_TALK], 8));
+    WriteBytes(Path("SPCIVT.PRM"),
+               TaggedFile("SPCIFILE", 7, 1, kGameBlockSize[BLOCK_SITUATION_TALK], 8));
   }
   static bool BlockIs(GameBlockId id, uint8_t value) {
     return BlockBytes(id) == std::vector<uint8_t>(GetGameBlockSize(id), value);

@@ -22,7 +22,8 @@ TEST(GameBlocks, AllBlocksExistZeroedWhileTheHolderLives) {
 
 TEST(GameBlocks, GettersAnswerNullAfterTheHolderIsGone) {
   { GameBlocks holder; }
-  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) EXPECT_EQ(GetGameBlock(static_cast<GameBlockId>(i)), nullptr);
+  for (int i = 0; i < GAME_BLOCK_COUNT; ++i)
+    EXPECT_EQ(GetGameBlock(static_cast<GameBlockId>(i)), nullptr);
   EXPECT_EQ(GetTroopBlock(), nullptr);
 }
 
@@ -41,13 +42,15 @@ TEST(GameBlocks, ClearKeepsOptionsAndSettings) {
 // that rounded the wrong way.
 TEST(GameBlocks, ClearZerosEveryByteUpToThePageEdgesAndTheEnds) {
   GameBlocks holder;
-  for (GameBlockId id : {BLOCK_GAME_IMAGE, BLOCK_WEAPON, BLOCK_TROOP, BLOCK_BUILDING, BLOCK_COUNTRY}) {
+  for (GameBlockId id :
+       {BLOCK_GAME_IMAGE, BLOCK_WEAPON, BLOCK_TROOP, BLOCK_BUILDING, BLOCK_COUNTRY}) {
     uint8_t* b = GetGameBlock(id);
     const size_t size = GetGameBlockSize(id);
     std::fill(b, b + size, uint8_t{0xA5});
   }
   ClearGameBlocks();
-  for (GameBlockId id : {BLOCK_GAME_IMAGE, BLOCK_WEAPON, BLOCK_TROOP, BLOCK_BUILDING, BLOCK_COUNTRY})
+  for (GameBlockId id :
+       {BLOCK_GAME_IMAGE, BLOCK_WEAPON, BLOCK_TROOP, BLOCK_BUILDING, BLOCK_COUNTRY})
     EXPECT_TRUE(AllZero(id)) << "block " << id;
   // Written again after the clear, the block keeps what is written.
   GetGameBlock(BLOCK_GAME_IMAGE)[5000] = 7;

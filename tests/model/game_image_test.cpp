@@ -25,9 +25,17 @@ namespace game_image_test_cases {
 using L = GameImageLayout;
 
 constexpr GameBlockId kImageBlocks[] = {
-    BLOCK_CAMPAIGN_CARRY_OVER, BLOCK_SCENARIO, BLOCK_BUILDING,        BLOCK_COUNTRY,
-    BLOCK_MAP_HEX,             BLOCK_TROOP,    BLOCK_TURN_STATS,      BLOCK_MODIFIED_WEAPON,
-    BLOCK_CAMPAIGN_EVENT,      BLOCK_CORPS,    BLOCK_CAMPAIGN_PROGRESS,
+    BLOCK_CAMPAIGN_CARRY_OVER,
+    BLOCK_SCENARIO,
+    BLOCK_BUILDING,
+    BLOCK_COUNTRY,
+    BLOCK_MAP_HEX,
+    BLOCK_TROOP,
+    BLOCK_TURN_STATS,
+    BLOCK_MODIFIED_WEAPON,
+    BLOCK_CAMPAIGN_EVENT,
+    BLOCK_CORPS,
+    BLOCK_CAMPAIGN_PROGRESS,
 };
 
 struct GameSnapshot {
@@ -188,8 +196,9 @@ TEST_F(GameImageTest, OperationMapTakesItsBlocksButLeavesStatisticsEventsAndDire
                {BLOCK_TROOP, L::kTroops},
                {BLOCK_MODIFIED_WEAPON, L::kModifiedWeapons}};
   for (const Place& p : taken) {
-    EXPECT_EQ(BlockBytes(p.id), std::vector<uint8_t>(file.begin() + p.offset,
-                                                      file.begin() + p.offset + GetGameBlockSize(p.id)))
+    EXPECT_EQ(BlockBytes(p.id),
+              std::vector<uint8_t>(file.begin() + p.offset,
+                                   file.begin() + p.offset + GetGameBlockSize(p.id)))
         << "block " << p.id;
   }
   EXPECT_EQ(BlockBytes(BLOCK_TURN_STATS), before.blocks[6]);
@@ -203,8 +212,9 @@ TEST_F(GameImageTest, OperationMapTakesItsBlocksButLeavesStatisticsEventsAndDire
   // The scenario keeps the map file's name without folder and extension.
   const uint8_t* scenario = GetScenarioBlock();
   EXPECT_EQ(model::GetText(scenario, 24, 260), "map102");
-  EXPECT_EQ(std::vector<uint8_t>(scenario + 284, scenario + 464),
-            std::vector<uint8_t>(file.begin() + L::kScenario + 284, file.begin() + L::kScenario + 464));
+  EXPECT_EQ(
+      std::vector<uint8_t>(scenario + 284, scenario + 464),
+      std::vector<uint8_t>(file.begin() + L::kScenario + 284, file.begin() + L::kScenario + 464));
 }
 
 TEST_F(GameImageTest, OverviewTakesOnlyScenarioBuildingsAndCountries) {
@@ -406,16 +416,17 @@ TEST_F(GameImageFieldsTest, AdvisorFollowsChapterModeAndStage) {
   struct Case {
     int chapter, mode, stage, advisor;
   } cases[] = {
-      {0, 1, 0, 0},   {1, 1, 0, 17},  {2, 1, 0, 17},   {3, 1, 0, 19},   {5, 1, 502, 19},
-      {2, 2, 0, 0},   {4, 2, 501, 19}, {4, 2, 502, 18}, {4, 2, 503, 17}, {0, 2, 7, 17},
-      {3, 2, 301, 19}, {2, 2, 201, 17},
+      {0, 1, 0, 0},    {1, 1, 0, 17}, {2, 1, 0, 17},   {3, 1, 0, 19},
+      {5, 1, 502, 19}, {2, 2, 0, 0},  {4, 2, 501, 19}, {4, 2, 502, 18},
+      {4, 2, 503, 17}, {0, 2, 7, 17}, {3, 2, 301, 19}, {2, 2, 201, 17},
   };
   GameImage image;
   for (const Case& c : cases) {
     GetCampaignProgressBlock()[0] = static_cast<uint8_t>(c.chapter);
     GetCampaignProgressBlock()[3] = static_cast<uint8_t>(c.mode);
     model::SetU16(GetScenarioBlock(), 300, static_cast<uint16_t>(c.stage));
-    EXPECT_EQ(image.UpdateAdvisorCorps(0), c.advisor) << c.chapter << " " << c.mode << " " << c.stage;
+    EXPECT_EQ(image.UpdateAdvisorCorps(0), c.advisor)
+        << c.chapter << " " << c.mode << " " << c.stage;
     EXPECT_EQ(image.GetAdvisorCorps(), c.advisor);
   }
 }

@@ -16,7 +16,9 @@ using C = MapHexRecord;
 using D = MapHexDisplayRecord;
 
 uint8_t* Cell(int index) { return GetMapHexBlock() + C::kSize * static_cast<size_t>(index); }
-uint8_t* DisplayCell(int index) { return GetMapHexDisplayBlock() + D::kSize * static_cast<size_t>(index); }
+uint8_t* DisplayCell(int index) {
+  return GetMapHexDisplayBlock() + D::kSize * static_cast<size_t>(index);
+}
 
 class MapHexTest : public ::testing::Test {
  protected:
@@ -50,13 +52,11 @@ TEST_F(MapHexTest, AttachPosRefusesCoordinatesOffTheGrid) {
     int index;
   };
   const Case cases[] = {
-      {0x0000, 1, 0},
-      {0x0A05, 1, 10 * 48 + 5},
-      {0x2F2F, 1, 2303},
-      {0x0030, 0, -1},  // x 48, y 0 would otherwise be hex (0, 1)
-      {0x01FF, 0, -1},  // x 255, y 1
-      {0x3000, 0, -1},  // y 48
-      {0xFFFF, 0, -1},  // no position
+      {0x0000, 1, 0},    {0x0A05, 1, 10 * 48 + 5},
+      {0x2F2F, 1, 2303}, {0x0030, 0, -1},  // x 48, y 0 would otherwise be hex (0, 1)
+      {0x01FF, 0, -1},                     // x 255, y 1
+      {0x3000, 0, -1},                     // y 48
+      {0xFFFF, 0, -1},                     // no position
   };
   for (const Case& c : cases) {
     MapHex h;
@@ -82,18 +82,24 @@ TEST_F(MapHexTest, ContentFieldsRoundTripAtTheirOffsets) {
   const Case cases[] = {
       {"terrain", C::kTerrain, 1, 20, [](MapHex& h, int v) { return h.SetTerrain(v); },
        [](MapHex& h) { return h.GetTerrain(); }},
-      {"building kind", C::kBuildingKind, 1, 3, [](MapHex& h, int v) { return h.SetBuildingKind(v); },
+      {"building kind", C::kBuildingKind, 1, 3,
+       [](MapHex& h, int v) { return h.SetBuildingKind(v); },
        [](MapHex& h) { return h.GetBuildingKind(); }},
-      {"owner", C::kOwner, 1, 5, [](MapHex& h, int v) { return h.SetOwner(v); }, [](MapHex& h) { return h.GetOwner(); }},
-      {"building index", C::kBuildingIndex, 1, 199, [](MapHex& h, int v) { return h.SetBuildingIndex(v); },
+      {"owner", C::kOwner, 1, 5, [](MapHex& h, int v) { return h.SetOwner(v); },
+       [](MapHex& h) { return h.GetOwner(); }},
+      {"building index", C::kBuildingIndex, 1, 199,
+       [](MapHex& h, int v) { return h.SetBuildingIndex(v); },
        [](MapHex& h) { return h.GetBuildingIndex(); }},
       {"troop", C::kTroop, 2, 1199, [](MapHex& h, int v) { return h.SetTroop(uint16_t(v)); },
        [](MapHex& h) { return int{h.GetTroop()}; }},
-      {"troop weapon", C::kTroopWeapon, 2, 0x0257, [](MapHex& h, int v) { return h.SetTroopWeapon(uint16_t(v)); },
+      {"troop weapon", C::kTroopWeapon, 2, 0x0257,
+       [](MapHex& h, int v) { return h.SetTroopWeapon(uint16_t(v)); },
        [](MapHex& h) { return int{h.GetTroopWeapon()}; }},
-      {"troop status", C::kTroopStatus, 2, 0x0015, [](MapHex& h, int v) { return h.AddTroopStatus(v); },
+      {"troop status", C::kTroopStatus, 2, 0x0015,
+       [](MapHex& h, int v) { return h.AddTroopStatus(v); },
        [](MapHex& h) { return int{h.GetTroopStatus()}; }},
-      {"troop country", C::kTroopCountry, 1, 4, [](MapHex& h, int v) { return h.SetTroopCountry(v); },
+      {"troop country", C::kTroopCountry, 1, 4,
+       [](MapHex& h, int v) { return h.SetTroopCountry(v); },
        [](MapHex& h) { return h.GetTroopCountry(); }},
       {"sight", C::kSightBits, 1, 0x61, [](MapHex& h, int v) { return h.AddSightBits(v); },
        [](MapHex& h) { return h.GetSightBits(); }},
@@ -135,7 +141,8 @@ TEST_F(MapHexTest, DisplayFieldsRoundTripAtTheirOffsets) {
        [](MapHex& h) { return h.GetMoveTrail(); }},
       {"combat marks", D::kCombatMarks, 0x06, [](MapHex& h, int v) { h.AddCombatMarks(v); },
        [](MapHex& h) { return h.GetCombatMarks(); }},
-      {"effect", D::kEffect, 12, [](MapHex& h, int v) { h.SetEffect(v); }, [](MapHex& h) { return h.GetEffect(); }},
+      {"effect", D::kEffect, 12, [](MapHex& h, int v) { h.SetEffect(v); },
+       [](MapHex& h) { return h.GetEffect(); }},
       {"effect frame", D::kEffectFrame, 3, [](MapHex& h, int v) { h.SetEffectFrame(v); },
        [](MapHex& h) { return h.GetEffectFrame(); }},
       {"damage", D::kDamageMark, 1, [](MapHex& h, int v) { h.SetDamageMark(v); },
@@ -178,11 +185,14 @@ TEST_F(MapHexTest, MarkBitsAreAnsweredAsTheBitsThemselves) {
        [](const MapHex& h) { return h.HasSupplyMark(); }},
       {MARK_BLOCKED, [](MapHex& h) { h.SetBlockedMark(); }, [](MapHex& h) { h.ClearBlockedMark(); },
        [](const MapHex& h) { return h.HasBlockedMark(); }},
-      {MARK_SKILL_TARGET, [](MapHex& h) { h.SetSkillTargetMark(); }, [](MapHex& h) { h.ClearSkillTargetMark(); },
+      {MARK_SKILL_TARGET, [](MapHex& h) { h.SetSkillTargetMark(); },
+       [](MapHex& h) { h.ClearSkillTargetMark(); },
        [](const MapHex& h) { return h.HasSkillTargetMark(); }},
-      {MARK_MULTI_TARGET, [](MapHex& h) { h.SetMultiTargetMark(); }, [](MapHex& h) { h.ClearMultiTargetMark(); },
+      {MARK_MULTI_TARGET, [](MapHex& h) { h.SetMultiTargetMark(); },
+       [](MapHex& h) { h.ClearMultiTargetMark(); },
        [](const MapHex& h) { return h.HasMultiTargetMark(); }},
-      {MARK_HIGHLIGHT, [](MapHex& h) { h.SetHighlightMark(); }, [](MapHex& h) { h.ClearHighlightMark(); },
+      {MARK_HIGHLIGHT, [](MapHex& h) { h.SetHighlightMark(); },
+       [](MapHex& h) { h.ClearHighlightMark(); },
        [](const MapHex& h) { return h.HasHighlightMark(); }},
       {MARK_HOVER, [](MapHex& h) { h.SetHoverMark(); }, [](MapHex& h) { h.ClearHoverMark(); },
        [](const MapHex& h) { return h.HasHoverMark(); }},
@@ -220,7 +230,8 @@ TEST_F(MapHexTest, TerrainClass) {
     int terrain, kind, cls;
   };
   const Case cases[] = {
-      {7, 255, 7}, {20, 255, 20}, {7, 0, 21}, {7, 1, 22}, {7, 2, 23}, {7, 3, 24}, {7, 4, 25}, {7, 7, 25},
+      {7, 255, 7}, {20, 255, 20}, {7, 0, 21}, {7, 1, 22},
+      {7, 2, 23},  {7, 3, 24},    {7, 4, 25}, {7, 7, 25},
   };
   for (const Case& c : cases) {
     MapHex h(30);
@@ -247,15 +258,23 @@ TEST_F(MapHexTest, TrailsByTroopCategory) {
     size_t trail;  // 0 = none
   };
   const Case cases[] = {
-      {1, D::kAirTrail}, {2, D::kAirTrail}, {3, D::kLandTrail}, {4, D::kSeaTrail}, {5, D::kUnderseaTrail},
-      {6, 0},            {0, 0} /* empty row */, {0xFFFF, 0},  {1500, 0},
+      {1, D::kAirTrail},
+      {2, D::kAirTrail},
+      {3, D::kLandTrail},
+      {4, D::kSeaTrail},
+      {5, D::kUnderseaTrail},
+      {6, 0},
+      {0, 0} /* empty row */,
+      {0xFFFF, 0},
+      {1500, 0},
   };
   for (const Case& c : cases) {
     std::memset(DisplayCell(9), 0, D::kSize);
     MapHex h(9);
     h.AddTrail(c.troop, 0x44);
     for (size_t off : {D::kAirTrail, D::kLandTrail, D::kSeaTrail, D::kUnderseaTrail}) {
-      EXPECT_EQ(DisplayCell(9)[off], off == c.trail ? 0x44 : 0) << "troop " << c.troop << " trail " << off;
+      EXPECT_EQ(DisplayCell(9)[off], off == c.trail ? 0x44 : 0)
+          << "troop " << c.troop << " trail " << off;
     }
   }
   MapHex h(9);
@@ -286,8 +305,9 @@ TEST_F(MapHexTest, ClearAllResetsTheGridButKeepsIdleCountersMoveTrailsAndEffectF
     EXPECT_EQ(c[C::kIdleCounter], 0x11);
     const uint8_t* d = DisplayCell(i);
     EXPECT_EQ(model::GetU16(d, D::kMarks), 0);
-    for (size_t off : {D::kAirTrail, D::kLandTrail, D::kSeaTrail, D::kUnderseaTrail, D::kCombatMarks,
-                       D::kEffect, D::kDamageMark, D::kDestroyedMark, D::kFlashKind, D::kFlashFrame}) {
+    for (size_t off :
+         {D::kAirTrail, D::kLandTrail, D::kSeaTrail, D::kUnderseaTrail, D::kCombatMarks, D::kEffect,
+          D::kDamageMark, D::kDestroyedMark, D::kFlashKind, D::kFlashFrame}) {
       EXPECT_EQ(d[off], 0) << off;
     }
     EXPECT_EQ(d[D::kMoveTrail], 0x22);

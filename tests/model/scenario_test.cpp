@@ -87,27 +87,29 @@ TEST_F(ScenarioTest, EventFieldsAtTheirOffsets) {
     size_t offset;
     int (Scenario::*get)() const;
   } cases[] = {
-      {0, &Scenario::GetEventTurn},        {1, &Scenario::GetEventTiming},
-      {2, &Scenario::GetEventCountryA},    {3, &Scenario::GetEventCorpsA},
-      {4, &Scenario::GetEventCountryB},    {5, &Scenario::GetEventCorpsB},
-      {6, &Scenario::GetEventTrigger},     {12, &Scenario::GetEventFlag},
-      {13, &Scenario::IsEventDone},        {14, &Scenario::GetDismissEffect},
-      {15, &Scenario::GetDismissCountry},  {16, &Scenario::GetDismissCorps},
-      {17, &Scenario::GetMessageEffect},   {18, &Scenario::GetMessageSpeaker},
-      {536, &Scenario::GetWeaponEffect},   {537, &Scenario::GetEffectWeapon1},
-      {538, &Scenario::GetEffectWeapon2},  {539, &Scenario::GetEffectWeapon3},
-      {540, &Scenario::GetEffectWeapon4},  {541, &Scenario::GetJoinEffect},
-      {542, &Scenario::GetJoinCorps},      {543, &Scenario::GetJoinKind},
-      {544, &Scenario::GetTechEffect},     {563, &Scenario::GetNextEvent},
-      {565, &Scenario::GetFlagToSet},      {566, &Scenario::GetFlagValue},
+      {0, &Scenario::GetEventTurn},       {1, &Scenario::GetEventTiming},
+      {2, &Scenario::GetEventCountryA},   {3, &Scenario::GetEventCorpsA},
+      {4, &Scenario::GetEventCountryB},   {5, &Scenario::GetEventCorpsB},
+      {6, &Scenario::GetEventTrigger},    {12, &Scenario::GetEventFlag},
+      {13, &Scenario::IsEventDone},       {14, &Scenario::GetDismissEffect},
+      {15, &Scenario::GetDismissCountry}, {16, &Scenario::GetDismissCorps},
+      {17, &Scenario::GetMessageEffect},  {18, &Scenario::GetMessageSpeaker},
+      {536, &Scenario::GetWeaponEffect},  {537, &Scenario::GetEffectWeapon1},
+      {538, &Scenario::GetEffectWeapon2}, {539, &Scenario::GetEffectWeapon3},
+      {540, &Scenario::GetEffectWeapon4}, {541, &Scenario::GetJoinEffect},
+      {542, &Scenario::GetJoinCorps},     {543, &Scenario::GetJoinKind},
+      {544, &Scenario::GetTechEffect},    {563, &Scenario::GetNextEvent},
+      {565, &Scenario::GetFlagToSet},     {566, &Scenario::GetFlagValue},
   };
-  for (size_t i = 0; i < std::size(cases); ++i) Event(99)[cases[i].offset] = static_cast<uint8_t>(100 + i);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    Event(99)[cases[i].offset] = static_cast<uint8_t>(100 + i);
   model::SetU16(Event(99), 10, 0x1F2E);
   model::SetU16(Event(99), 545, 0x0304);
   for (int p = 0; p < 6; ++p) model::SetU16(Event(99), 551 + 2 * p, static_cast<uint16_t>(900 + p));
   Scenario s;
   ASSERT_EQ(s.SelectEvent(99), 1);
-  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ((s.*cases[i].get)(), 100 + int(i)) << cases[i].offset;
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ((s.*cases[i].get)(), 100 + int(i)) << cases[i].offset;
   EXPECT_EQ(s.GetEventHex(), 0x1F2E);
   EXPECT_EQ(s.GetEventPicture(), 0x0304);
   for (int p = 0; p < 6; ++p) EXPECT_EQ(s.GetEffectTech(p), 900 + p);

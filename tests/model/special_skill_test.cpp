@@ -23,33 +23,51 @@ struct DecodeCase {
 
 // Stored code, request code, the bonus value and the penalty value the pair gives.
 constexpr DecodeCase kDecodeCases[] = {
-    {0, SKILL_REQ_MOVE, 1, -1},          {4, SKILL_REQ_MOVE, 5, -5},
-    {5, SKILL_REQ_ATTACK, 10, -10},      {7, SKILL_REQ_ATTACK, 30, -30},
-    {9, SKILL_REQ_ATTACK, 50, -50},      {10, SKILL_REQ_DEFENCE, 10, -10},
-    {14, SKILL_REQ_DEFENCE, 50, -50},    {15, SKILL_REQ_RANGE, 1, -1},
-    {19, SKILL_REQ_RANGE, 5, -5},        {22, SKILL_REQ_FUEL, 30, -30},
-    {26, SKILL_REQ_CRITICAL, 20, -20},   {33, SKILL_REQ_REPAIR, 4, -4},
-    {39, SKILL_REQ_EXPERIENCE, 50, -50}, {40, SKILL_REQ_TECH_CHANCE, 10, -10},
-    {45, SKILL_REQ_SIGHT, 1, 1},         {47, SKILL_REQ_SIGHT, 3, 3},
-    {49, SKILL_REQ_SIGHT, 5, 5},         {50, SKILL_REQ_IGNORE_ZOC, 1, 0},
-    {51, SKILL_REQ_SPECIAL_ATTACK, 1, 0}, {52, SKILL_REQ_FIRST_STRIKE, 1, 0},
-    {50, SKILL_REQ_FIRING_PENALTY, 0, 1}, {53, SKILL_REQ_DEPLOY_COST, -10, 30},
-    {57, SKILL_REQ_DEPLOY_COST, -50, 0}, {51, SKILL_REQ_DEPLOY_COST, 0, 10},
-    {55, SKILL_REQ_DEPLOY_COST, -30, 50}, {56, SKILL_REQ_DEPLOY_COST, -40, 0},
-    {58, SKILL_REQ_DEPLOY_COST, 0, 0},   {7, SKILL_REQ_DEFENCE, 0, 0},
-    {7, 15, 0, 0},                       {7, -1, 0, 0},
+    {0, SKILL_REQ_MOVE, 1, -1},
+    {4, SKILL_REQ_MOVE, 5, -5},
+    {5, SKILL_REQ_ATTACK, 10, -10},
+    {7, SKILL_REQ_ATTACK, 30, -30},
+    {9, SKILL_REQ_ATTACK, 50, -50},
+    {10, SKILL_REQ_DEFENCE, 10, -10},
+    {14, SKILL_REQ_DEFENCE, 50, -50},
+    {15, SKILL_REQ_RANGE, 1, -1},
+    {19, SKILL_REQ_RANGE, 5, -5},
+    {22, SKILL_REQ_FUEL, 30, -30},
+    {26, SKILL_REQ_CRITICAL, 20, -20},
+    {33, SKILL_REQ_REPAIR, 4, -4},
+    {39, SKILL_REQ_EXPERIENCE, 50, -50},
+    {40, SKILL_REQ_TECH_CHANCE, 10, -10},
+    {45, SKILL_REQ_SIGHT, 1, 1},
+    {47, SKILL_REQ_SIGHT, 3, 3},
+    {49, SKILL_REQ_SIGHT, 5, 5},
+    {50, SKILL_REQ_IGNORE_ZOC, 1, 0},
+    {51, SKILL_REQ_SPECIAL_ATTACK, 1, 0},
+    {52, SKILL_REQ_FIRST_STRIKE, 1, 0},
+    {50, SKILL_REQ_FIRING_PENALTY, 0, 1},
+    {53, SKILL_REQ_DEPLOY_COST, -10, 30},
+    {57, SKILL_REQ_DEPLOY_COST, -50, 0},
+    {51, SKILL_REQ_DEPLOY_COST, 0, 10},
+    {55, SKILL_REQ_DEPLOY_COST, -30, 50},
+    {56, SKILL_REQ_DEPLOY_COST, -40, 0},
+    {58, SKILL_REQ_DEPLOY_COST, 0, 0},
+    {7, SKILL_REQ_DEFENCE, 0, 0},
+    {7, 15, 0, 0},
+    {7, -1, 0, 0},
 };
 
 TEST(SkillDecoder, CodesGiveTheValuesOfTheirRequest) {
   for (const DecodeCase& c : kDecodeCases) {
-    EXPECT_EQ(DecodeSkillBonus(c.request, c.code), c.bonus) << "code " << c.code << " request " << c.request;
-    EXPECT_EQ(DecodeSkillPenalty(c.request, c.code), c.penalty) << "code " << c.code << " request " << c.request;
+    EXPECT_EQ(DecodeSkillBonus(c.request, c.code), c.bonus)
+        << "code " << c.code << " request " << c.request;
+    EXPECT_EQ(DecodeSkillPenalty(c.request, c.code), c.penalty)
+        << "code " << c.code << " request " << c.request;
   }
 }
 
 // The sight penalty codes raise the sight like the bonus codes do; the game keeps that on purpose.
 TEST(SkillDecoder, SightPenaltyCodesRaiseTheSightAsTheGameDoes) {
-  for (int code = 45; code <= 49; ++code) EXPECT_EQ(DecodeSkillPenalty(SKILL_REQ_SIGHT, code), code - 44);
+  for (int code = 45; code <= 49; ++code)
+    EXPECT_EQ(DecodeSkillPenalty(SKILL_REQ_SIGHT, code), code - 44);
 }
 
 TEST(SkillDecoder, EveryStoredCodeAnswersOneRequestAtMost) {

@@ -15,7 +15,8 @@ class TechnologyTest : public ::testing::Test {
   uint8_t* Row(int id) { return GetTechnologyBlock() + id * TechnologyRecord::kSize; }
   void SetEffects(int id, std::vector<uint8_t> codes) {
     std::memset(Row(id) + TechnologyRecord::kEffectCodes, 255, 6);
-    if (!codes.empty()) std::memcpy(Row(id) + TechnologyRecord::kEffectCodes, codes.data(), codes.size());
+    if (!codes.empty())
+      std::memcpy(Row(id) + TechnologyRecord::kEffectCodes, codes.data(), codes.size());
   }
   GameBlocks blocks_;
 };
@@ -84,8 +85,15 @@ TEST_F(TechnologyTest, EffectsAndTheirKinds) {
     int long_range;
     int arms;
   } cases[] = {
-      {{70}, 1, 1},   {{9, 21}, 0, 0},  {{3}, 0, 1},  {{74}, 0, 1},  {{255, 255, 255, 255, 255, 43}, 0, 1},
-      {{47}, 0, 0},   {{}, 0, 0},       {{40}, 0, 0}, {{100}, 0, 0},
+      {{70}, 1, 1},
+      {{9, 21}, 0, 0},
+      {{3}, 0, 1},
+      {{74}, 0, 1},
+      {{255, 255, 255, 255, 255, 43}, 0, 1},
+      {{47}, 0, 0},
+      {{}, 0, 0},
+      {{40}, 0, 0},
+      {{100}, 0, 0},
   };
   for (const Case& c : cases) {
     SetEffects(9, c.codes);
@@ -116,9 +124,7 @@ TEST_F(TechnologyTest, TheEffectTableKnowsEveryCodeOnce) {
 }
 
 TEST_F(TechnologyTest, ClearAllEmptiesEveryRowButKeepsTheGroups) {
-  for (int id : {0, 1023}) {
-    std::memset(Row(id), 0x11, TechnologyRecord::kSize);
-  }
+  for (int id : {0, 1023}) { std::memset(Row(id), 0x11, TechnologyRecord::kSize); }
   EXPECT_EQ(Technology::ClearAll(), 1);
   for (int id : {0, 1023}) {
     Technology t;

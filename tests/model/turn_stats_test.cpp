@@ -11,7 +11,9 @@ namespace turn_stats_test_cases {
 class TurnStatsTest : public ::testing::Test {
  protected:
   uint8_t* Row(int index) { return GetTurnStatsBlock() + index * TurnStatsRecord::kSize; }
-  std::vector<uint8_t> Snapshot() { return {GetTurnStatsBlock(), GetTurnStatsBlock() + GetGameBlockSize(BLOCK_TURN_STATS)}; }
+  std::vector<uint8_t> Snapshot() {
+    return {GetTurnStatsBlock(), GetTurnStatsBlock() + GetGameBlockSize(BLOCK_TURN_STATS)};
+  }
   GameBlocks blocks_;
 };
 
@@ -69,8 +71,10 @@ TEST_F(TurnStatsTest, CountsRoundTripAtTheirOffsets) {
     Set add;
     Sum sum;
   } cases[] = {
-      {4, &TurnStats::SetMachinesDestroyed, &TurnStats::AddMachinesDestroyed, &TurnStats::SumMachinesDestroyed},
-      {14, &TurnStats::SetTroopsDestroyed, &TurnStats::AddTroopsDestroyed, &TurnStats::SumTroopsDestroyed},
+      {4, &TurnStats::SetMachinesDestroyed, &TurnStats::AddMachinesDestroyed,
+       &TurnStats::SumMachinesDestroyed},
+      {14, &TurnStats::SetTroopsDestroyed, &TurnStats::AddTroopsDestroyed,
+       &TurnStats::SumTroopsDestroyed},
       {24, &TurnStats::SetMachinesLost, &TurnStats::AddMachinesLost, &TurnStats::SumMachinesLost},
       {34, &TurnStats::SetTroopsLost, &TurnStats::AddTroopsLost, &TurnStats::SumTroopsLost},
   };
@@ -79,7 +83,8 @@ TEST_F(TurnStatsTest, CountsRoundTripAtTheirOffsets) {
   uint8_t* row = Row(312);
   for (const Case& k : cases) {
     for (int c = 0; c < 5; ++c) EXPECT_EQ((t.*k.set)(c, 60000 + c), 1);
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(model::GetU16(row, k.offset + 2 * c), 60000 + c) << k.offset;
+    for (int c = 0; c < 5; ++c)
+      EXPECT_EQ(model::GetU16(row, k.offset + 2 * c), 60000 + c) << k.offset;
     EXPECT_EQ((t.*k.sum)(), 300010u) << k.offset;  // the sum does not wrap
     (t.*k.set)(2, 0xFFFF);
     (t.*k.add)(2, 3);

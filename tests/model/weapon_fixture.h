@@ -14,14 +14,18 @@
 
 namespace weapon_fixture {
 
-inline uint8_t* TypeRow(int id) { return GetWeaponBlock() + WeaponRecord::kSize * static_cast<size_t>(id); }
+inline uint8_t* TypeRow(int id) {
+  return GetWeaponBlock() + WeaponRecord::kSize * static_cast<size_t>(id);
+}
 inline uint8_t* ModRow(int id) {
   return GetModifiedWeaponBlock() + ModifiedWeaponRecord::kSize * static_cast<size_t>(id - 500);
 }
 inline uint8_t* TechRow(int id) {
   return GetTechnologyBlock() + TechnologyRecord::kSize * static_cast<size_t>(id);
 }
-inline uint8_t* ArmBytes(int id, int set, int slot) { return TypeRow(id) + WeaponRecord::ArmOffset(set, slot); }
+inline uint8_t* ArmBytes(int id, int set, int slot) {
+  return TypeRow(id) + WeaponRecord::ArmOffset(set, slot);
+}
 
 // A weapon type with a name, a category and unit class, and no arms in any slot.
 inline void MakeType(int id, const char* name, int category, int unit_class) {
@@ -40,7 +44,8 @@ inline void MakeType(int id, const char* name, int category, int unit_class) {
 }
 
 // Puts an arm into a slot and marks its set used.
-inline void MakeArm(int id, int set, int slot, int arm_type, int range, int max_ammo, int attack = 0) {
+inline void MakeArm(int id, int set, int slot, int arm_type, int range, int max_ammo,
+                    int attack = 0) {
   uint8_t* a = ArmBytes(id, set, slot);
   a[WeaponRecord::kArmType] = static_cast<uint8_t>(arm_type);
   a[WeaponRecord::kArmRange] = static_cast<uint8_t>(range);

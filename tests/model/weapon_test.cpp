@@ -61,10 +61,14 @@ TEST_F(WeaponTest, TypeFieldsReadTheirBytes) {
       {R::kTerrainDefence + 0, 30, [](const Weapon& w) { return w.GetTerrainDefence(1); }, 30},
       {R::kTerrainDefence + 24, 45, [](const Weapon& w) { return w.GetTerrainDefence(25); }, 45},
       {R::kDefence + 4, 77, [](const Weapon& w) { return w.GetBaseDefenceVs(4); }, 77},
-      {R::ArmOffset(3, 3) + R::kArmAttack + 2, 66, [](const Weapon& w) { return w.GetBaseAttackVs(3, 3, 2); }, 66},
-      {R::ArmOffset(1, 2) + R::kArmType, 28, [](const Weapon& w) { return w.GetArmType(1, 2); }, 28},
-      {R::ArmOffset(2, 1) + R::kArmRange, 4, [](const Weapon& w) { return w.GetBaseArmRange(2, 1); }, 4},
-      {R::ArmOffset(0, 3) + R::kArmPicture, 12, [](const Weapon& w) { return w.GetArmPicture(0, 3); }, 12},
+      {R::ArmOffset(3, 3) + R::kArmAttack + 2, 66,
+       [](const Weapon& w) { return w.GetBaseAttackVs(3, 3, 2); }, 66},
+      {R::ArmOffset(1, 2) + R::kArmType, 28, [](const Weapon& w) { return w.GetArmType(1, 2); },
+       28},
+      {R::ArmOffset(2, 1) + R::kArmRange, 4,
+       [](const Weapon& w) { return w.GetBaseArmRange(2, 1); }, 4},
+      {R::ArmOffset(0, 3) + R::kArmPicture, 12,
+       [](const Weapon& w) { return w.GetArmPicture(0, 3); }, 12},
       {R::ArmOffset(0, 3) + R::kArmPicture, 12, [](const Weapon& w) { return w.HasArm(0, 3); }, 1},
       {R::ArmOffset(0, 3) + R::kArmPicture, 12, [](const Weapon& w) { return w.HasArms(0); }, 1},
   };
@@ -124,7 +128,7 @@ TEST_F(WeaponTest, AttachBounds) {
 TEST_F(WeaponTest, FullNameIsCopiedTerminated) {
   uint8_t* r = TypeRow(7);
   std::memset(r + R::kName, 'A', R::kNameLen);  // 24 bytes, no terminator in the record
-  r[R::kTerrainDefence - 25] = 'Z';              // the byte after the name is not part of it
+  r[R::kTerrainDefence - 25] = 'Z';             // the byte after the name is not part of it
   Weapon w;
   w.Attach(7);
   EXPECT_EQ(std::string(w.GetName()), std::string(24, 'A'));
@@ -212,7 +216,7 @@ TEST_F(WeaponTest, RollRepairCountFollowsTheGeneratorAndRepairModifications) {
   Weapon w;
   w.Attach(7);
   EXPECT_EQ(w.RollRepairCount(), base);
-  MakeTech(10, {20});  // repair 1000
+  MakeTech(10, {20});   // repair 1000
   MakeTech(11, {116});  // repair -1000
   Weapon up;
   up.Attach(MakeModified(7, {10}));
@@ -255,8 +259,8 @@ TEST_F(WeaponTest, TransportAbilityNeedsATransportClass) {
     int expect;
   };
   const Case cases[] = {
-      {0x02, 2, 1}, {0x02, 12, 1}, {0x02, 15, 1}, {0x02, 16, 0}, {0x02, 5, 0},
-      {0x06, 5, 1},  // the carrier-loading bit counts as a carrier
+      {0x02, 2, 1},  {0x02, 12, 1}, {0x02, 15, 1},
+      {0x02, 16, 0}, {0x02, 5, 0},  {0x06, 5, 1},  // the carrier-loading bit counts as a carrier
       {0x04, 12, 0},
   };
   for (const Case& c : cases) {

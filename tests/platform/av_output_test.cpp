@@ -67,12 +67,13 @@ constexpr int kRate = 22050;
 // A standard MIDI file of one track: a piano note held for a quarter note at 120 beats a minute
 // (half a second), then the end of the track.
 std::vector<uint8_t> OneNote() {
-  std::vector<uint8_t> track = {0x00, 0xC0, 0x00,        // program change: piano
-                                0x00, 0x90, 60, 100,     // note on, middle C
-                                0x60, 0x80, 60, 0,       // 96 ticks later, note off
+  std::vector<uint8_t> track = {0x00, 0xC0, 0x00,         // program change: piano
+                                0x00, 0x90, 60,   100,    // note on, middle C
+                                0x60, 0x80, 60,   0,      // 96 ticks later, note off
                                 0x00, 0xFF, 0x2F, 0x00};  // end of track
-  std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                               'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(track.size())};
+  std::vector<uint8_t> file = {
+      'M', 'T', 'h', 'd', 0,   0,   0,   6, 0, 0, 0,
+      1,   0,   96,  'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(track.size())};
   file.insert(file.end(), track.begin(), track.end());
   return file;
 }

@@ -34,12 +34,16 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -174,7 +178,8 @@ DialogTemplate PlainBox() {
 TEST_F(BackendRegistryTest, StartedByNameAWaitOnlyTimersFeedEndsAsOneNothingCanArriveFor) {
   ASSERT_TRUE(Init("headless"));
   headless::SetVirtualTimeLimit(10'000);
-  Hwnd w = CreateWindow("MDICLIENT", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  Hwnd w =
+      CreateWindow("MDICLIENT", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(w, nullptr);
   SetTimer(w, 1, 1000, nullptr);
   int ticks = 0;
@@ -230,7 +235,8 @@ TEST_F(BackendRegistryTest, OnlyTheStartAScriptDrivesKeepsTheLogsOfWhatWasShown)
     ClearFlashWindowLog();
     SetMessageBoxPolicy(AnswerAlways(IDOK));
     SetPopupMenuPolicy([](const PopupMenuCall&) { return 0; });
-    Hwnd w = CreateWindow("MDICLIENT", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    Hwnd w =
+        CreateWindow("MDICLIENT", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     Hmenu menu = CreatePopupMenu();
     AppendMenu(menu, MF_STRING, 100, "item");
     for (int i = 0; i < 3; ++i) {
@@ -270,7 +276,8 @@ struct Refusal {
   const char* message;
 };
 
-class BackendRefusalTest : public BackendRegistryTest, public ::testing::WithParamInterface<Refusal> {};
+class BackendRefusalTest : public BackendRegistryTest,
+                           public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(BackendRefusalTest, AStartThatCannotBeMadeAnswersFalseWithItsMessage) {
   const Refusal& r = GetParam();
@@ -283,13 +290,19 @@ INSTANTIATE_TEST_SUITE_P(
     Starts, BackendRefusalTest,
     ::testing::Values(
         Refusal{"ScreenNotASize", "headless", "abc", "TZ2_SCREEN='abc' is not a screen size"},
-        Refusal{"ScreenTooLarge", "headless", "5000x5000", "TZ2_SCREEN='5000x5000' is not a screen size"},
-        Refusal{"ScreenTooSmall", "headless", "300x200", "TZ2_SCREEN='300x200' is not a screen size"},
-        Refusal{"ScreenOfAQuarterVga", "headless", "320x240", "TZ2_SCREEN='320x240' is not a screen size"},
-        Refusal{"ScreenOnePixelTooNarrow", "headless", "639x480", "TZ2_SCREEN='639x480' is not a screen size"},
+        Refusal{"ScreenTooLarge", "headless", "5000x5000",
+                "TZ2_SCREEN='5000x5000' is not a screen size"},
+        Refusal{"ScreenTooSmall", "headless", "300x200",
+                "TZ2_SCREEN='300x200' is not a screen size"},
+        Refusal{"ScreenOfAQuarterVga", "headless", "320x240",
+                "TZ2_SCREEN='320x240' is not a screen size"},
+        Refusal{"ScreenOnePixelTooNarrow", "headless", "639x480",
+                "TZ2_SCREEN='639x480' is not a screen size"},
         Refusal{"ScreenOnePixelTooLow", "headless", "640x479", "(640x480 to 4096x4096)"},
-        Refusal{"ScreenWithATail", "headless", "800x600x", "TZ2_SCREEN='800x600x' is not a screen size"},
-        Refusal{"UnknownBackend", "none", nullptr, "backend 'none' is not available (this program has: broken, headless, loud"},
+        Refusal{"ScreenWithATail", "headless", "800x600x",
+                "TZ2_SCREEN='800x600x' is not a screen size"},
+        Refusal{"UnknownBackend", "none", nullptr,
+                "backend 'none' is not available (this program has: broken, headless, loud"},
         Refusal{"BackendThatCannotStart", "broken", nullptr, "backend 'broken' could not start"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -13,11 +13,12 @@ using gdi::Rgb;
 using gdi_test::Picture;
 using gdi_test::Quad;
 
-const std::vector<gdi::RgbQuad> kTableA = {Quad(0, 0, 0), Quad(255, 0, 0), Quad(0, 255, 0), Quad(0, 0, 255),
+const std::vector<gdi::RgbQuad> kTableA = {Quad(0, 0, 0),       Quad(255, 0, 0),
+                                           Quad(0, 255, 0),     Quad(0, 0, 255),
                                            Quad(255, 255, 255), Quad(200, 100, 50)};
 // The same colours in another order, and one colour (200, 100, 50) missing.
 const std::vector<gdi::RgbQuad> kTableB = {Quad(255, 255, 255), Quad(0, 0, 255), Quad(0, 255, 0),
-                                           Quad(255, 0, 0), Quad(0, 0, 0), Quad(190, 110, 40),
+                                           Quad(255, 0, 0),     Quad(0, 0, 0),   Quad(190, 110, 40),
                                            Quad(10, 10, 10)};
 
 TEST(GdiBlit, IndexedToTrueColourShowsEachPicturesOwnColours) {
@@ -127,7 +128,7 @@ TEST(GdiBlit, RasterOperationsOnIndicesOfAnIndexedPicture) {
     uint32_t rop;
     uint8_t expected;
   };
-  const Case cases[] = {{gdi::SRCCOPY, 0x0C}, {gdi::SRCAND, 0x08}, {gdi::SRCINVERT, 0x06},
+  const Case cases[] = {{gdi::SRCCOPY, 0x0C},  {gdi::SRCAND, 0x08},    {gdi::SRCINVERT, 0x06},
                         {gdi::SRCPAINT, 0x0E}, {gdi::BLACKNESS, 0x00}, {gdi::WHITENESS, 0xFF},
                         {gdi::DSTINVERT, 0xF5}};
   for (const Case& c : cases) {
@@ -218,7 +219,8 @@ TEST(GdiBlit, SurfaceDcDrawsOnlyInsideItsClipAtItsOrigin) {
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 20; ++x) {
       bool inside = (x >= 5 && x < 9 && y >= 2 && y < 6) || (x >= 7 && x < 12 && y >= 4 && y < 8);
-      EXPECT_EQ(gdi::ReadPixel(desktop, x, y), inside ? Rgb(255, 255, 255) : Rgb(0, 0, 0)) << x << "," << y;
+      EXPECT_EQ(gdi::ReadPixel(desktop, x, y), inside ? Rgb(255, 255, 255) : Rgb(0, 0, 0))
+          << x << "," << y;
     }
   }
   EXPECT_EQ(gdi::GetPixel(dc, 0, 0), Rgb(255, 255, 255));
@@ -271,8 +273,9 @@ TEST(GdiBlit, CreateDibitmapConvertsToTrueColour) {
   packed.colors[0] = Quad(9, 8, 7);
   packed.colors[1] = Quad(100, 150, 200);
   const uint8_t bits[8] = {1, 0, 0, 0, 0, 1, 1, 0};  // bottom row first, padded to 4
-  gdi::Hbitmap ddb = gdi::CreateDIBitmap(nullptr, &packed.header, gdi::CBM_INIT, bits,
-                                         reinterpret_cast<const gdi::BitmapInfo*>(&packed), gdi::DIB_RGB_COLORS);
+  gdi::Hbitmap ddb =
+      gdi::CreateDIBitmap(nullptr, &packed.header, gdi::CBM_INIT, bits,
+                          reinterpret_cast<const gdi::BitmapInfo*>(&packed), gdi::DIB_RGB_COLORS);
   Picture p(ddb);
   EXPECT_EQ(p.surface().format(), gdi::PixelFormat::kXrgb32);
   EXPECT_EQ(p.Colour(0, 0), Rgb(9, 8, 7));
@@ -290,7 +293,8 @@ TEST(GdiBlit, DeviceHasNoPaletteAndPalettesKeepTheirEntries) {
   EXPECT_EQ(gdi::GetDeviceCaps(nullptr, gdi::RASTERCAPS) & gdi::RC_PALETTE, 0);
   gdi::LogPalette log{};
   log.palNumEntries = 8;
-  for (int i = 0; i < 8; ++i) log.palPalEntry[i] = {static_cast<uint8_t>(i), 0, 0, gdi::PC_RESERVED};
+  for (int i = 0; i < 8; ++i)
+    log.palPalEntry[i] = {static_cast<uint8_t>(i), 0, 0, gdi::PC_RESERVED};
   gdi::Hpalette pal = gdi::CreatePalette(&log);
   ASSERT_NE(pal, nullptr);
   gdi::PaletteEntry moved[2] = {{50, 60, 70, 0}, {80, 90, 100, 0}};
@@ -361,7 +365,8 @@ TEST(GdiBlit, UnsupportedRequestsStopTheProgramNamingTheCall) {
                "not supported: StretchBlt with a negative size");
   EXPECT_DEATH(gdi::StretchBlt(a.dc(), 0, 0, 4, 4, b.dc(), 0, 0, 4, -4, gdi::SRCCOPY),
                "not supported: StretchBlt with a negative size");
-  EXPECT_DEATH(gdi::CreateBitmap(4, 4, 1, 8, nullptr), "not supported: CreateBitmap of 1 planes, 8 bits");
+  EXPECT_DEATH(gdi::CreateBitmap(4, 4, 1, 8, nullptr),
+               "not supported: CreateBitmap of 1 planes, 8 bits");
   EXPECT_DEATH(gdi::GetDeviceCaps(a.dc(), 90), "not supported: GetDeviceCaps index 90");
   info.bmiHeader.biBitCount = 24;
   EXPECT_DEATH(gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, nullptr),
@@ -370,7 +375,8 @@ TEST(GdiBlit, UnsupportedRequestsStopTheProgramNamingTheCall) {
   EXPECT_DEATH(gdi::CreateDIBSection(nullptr, &info, 1 /* palette indices */, nullptr),
                "not supported: CreateDIBSection usage 1");
   info.bmiHeader.biCompression = 1;  // run-length encoded
-  EXPECT_DEATH(gdi::CreateDIBitmap(nullptr, &info.bmiHeader, gdi::CBM_INIT, bits, &info, gdi::DIB_RGB_COLORS),
+  EXPECT_DEATH(gdi::CreateDIBitmap(nullptr, &info.bmiHeader, gdi::CBM_INIT, bits, &info,
+                                   gdi::DIB_RGB_COLORS),
                "not supported: CreateDIBitmap of a picture of 8 bits, compression 1");
 }
 
@@ -407,16 +413,18 @@ TEST(GdiSurfaceMemory, EverySurfaceStartsZeroAlsoInMemoryUsedBefore) {
     gdi::PixelFormat format;
     int32_t width, height;
   };
-  const Size sizes[] = {{gdi::PixelFormat::kIndexed8, 1, 1},      {gdi::PixelFormat::kIndexed8, 257, 255},
-                        {gdi::PixelFormat::kXrgb32, 127, 129},    {gdi::PixelFormat::kXrgb32, 640, 480},
-                        {gdi::PixelFormat::kIndexed8, 1680, 1680}, {gdi::PixelFormat::kXrgb32, 1024, 768}};
+  const Size sizes[] = {
+      {gdi::PixelFormat::kIndexed8, 1, 1},       {gdi::PixelFormat::kIndexed8, 257, 255},
+      {gdi::PixelFormat::kXrgb32, 127, 129},     {gdi::PixelFormat::kXrgb32, 640, 480},
+      {gdi::PixelFormat::kIndexed8, 1680, 1680}, {gdi::PixelFormat::kXrgb32, 1024, 768}};
   for (const Size& size : sizes) {
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
     for (int round = 0; round < 2; ++round) {
       gdi::Surface s(size.format, size.width, size.height);
       ASSERT_EQ(s.size_bytes(), static_cast<size_t>(s.stride()) * static_cast<size_t>(size.height));
       const uint8_t* bits = s.bits();
-      EXPECT_TRUE(std::all_of(bits, bits + s.size_bytes(), [](uint8_t b) { return b == 0; })) << "round " << round;
+      EXPECT_TRUE(std::all_of(bits, bits + s.size_bytes(), [](uint8_t b) { return b == 0; }))
+          << "round " << round;
       std::fill(s.bits(), s.bits() + s.size_bytes(), uint8_t{0xA5});
     }
   }

@@ -42,7 +42,9 @@ TEST(DisplaySurfaceTest, LocksGiveBasePitchDepthAndMasksOfEachFormat) {
     int depth;
     uint32_t r, g, b;
     int32_t pitch_of_width_7;
-  } cases[] = {{8, 0, 0, 0, 8}, {16, 0xF800, 0x07E0, 0x1F, 16}, {24, 0xFF0000, 0xFF00, 0xFF, 24},
+  } cases[] = {{8, 0, 0, 0, 8},
+               {16, 0xF800, 0x07E0, 0x1F, 16},
+               {24, 0xFF0000, 0xFF00, 0xFF, 24},
                {32, 0xFF0000, 0xFF00, 0xFF, 28}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depth);
@@ -197,7 +199,7 @@ TEST_F(PresentTest, APresentShowsInTheClientAreaClippedToWhatIsVisible) {
     ASSERT_EQ(s->ColorFill(nullptr, value), gdi::kSurfaceOk);
     ASSERT_EQ(win::PresentToWindow(view, *s, s->bounds(), {0, 0}), gdi::kSurfaceOk);
     const gdi::Surface& desk = win::ComposeDesktop();
-    EXPECT_EQ(gdi::ReadPixel(desk, 170, 70), Rgb(255, 255, 255));  // the view's corner
+    EXPECT_EQ(gdi::ReadPixel(desk, 170, 70), Rgb(255, 255, 255));   // the view's corner
     EXPECT_EQ(gdi::ReadPixel(desk, 199, 109), Rgb(255, 255, 255));  // the host's last column
     EXPECT_NE(gdi::ReadPixel(desk, 200, 70), Rgb(255, 255, 255));   // past the host's edge
     EXPECT_NE(gdi::ReadPixel(desk, 169, 70), Rgb(255, 255, 255));   // outside the view

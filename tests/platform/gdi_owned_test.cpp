@@ -80,8 +80,8 @@ TEST(GdiOwnedTest, WindowDcGoesBackToTheWindowSystem) {
   wc.lpfnWndProc = PlainProc;
   wc.lpszClassName = "OwnedTestWindow";
   ASSERT_NE(win::RegisterClass(wc), 0);
-  win::Hwnd w = win::CreateWindow("OwnedTestWindow", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 20, 20, nullptr,
-                                  nullptr, nullptr, nullptr);
+  win::Hwnd w = win::CreateWindow("OwnedTestWindow", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 20,
+                                  20, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(w, nullptr);
   const int dcs = gdi::CountLiveDcs();
   {

@@ -22,8 +22,9 @@ using gdi_test::Picture;
 using gdi_test::Quad;
 
 // A table with a dark background (1), the ink colour (2) and colours close to the ink.
-const std::vector<gdi::RgbQuad> kTable = {Quad(0, 0, 0), Quad(20, 20, 40), Quad(255, 255, 0),
-                                          Quad(200, 200, 0), Quad(128, 128, 128), Quad(255, 255, 255)};
+const std::vector<gdi::RgbQuad> kTable = {Quad(0, 0, 0),       Quad(20, 20, 40),
+                                          Quad(255, 255, 0),   Quad(200, 200, 0),
+                                          Quad(128, 128, 128), Quad(255, 255, 255)};
 
 gdi::Hfont MakeFont(int height, const char* face, int weight = gdi::FW_NORMAL) {
   gdi::LogFont lf;
@@ -62,8 +63,12 @@ TEST_F(GdiText, FaceNamesMapToTheIpaFonts) {
     const char* face;
     const char* file_part;
   };
-  const Case cases[] = {{"ＭＳ ゴシック", "gothic"}, {"ＭＳ Ｐゴシック", "ipagp"}, {"ＭＳ 明朝", "mincho"},
-                        {"ＭＳ Ｐ明朝", "ipamp"}, {"", "gothic"}, {"Arial", "gothic"}};
+  const Case cases[] = {{"ＭＳ ゴシック", "gothic"},
+                        {"ＭＳ Ｐゴシック", "ipagp"},
+                        {"ＭＳ 明朝", "mincho"},
+                        {"ＭＳ Ｐ明朝", "ipamp"},
+                        {"", "gothic"},
+                        {"Arial", "gothic"}};
   for (const Case& c : cases) {
     std::string file = gdi::FontFileForFace(c.face);
     EXPECT_NE(file.find(c.file_part), std::string::npos) << file;
@@ -105,7 +110,8 @@ TEST_F(GdiText, TextAt12And16PixelsLandsInItsBoxInOneColour) {
     EXPECT_EQ(tm.tmHeight, size);
     EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
     gdi::Size extent;
-    ASSERT_EQ(gdi::GetTextExtentPoint32(p.dc(), text, static_cast<int>(std::strlen(text)), &extent), 1);
+    ASSERT_EQ(gdi::GetTextExtentPoint32(p.dc(), text, static_cast<int>(std::strlen(text)), &extent),
+              1);
     // Six full-width characters, a space and four half-width letters in a fixed-pitch face.
     EXPECT_EQ(extent.cx, 6 * size + 5 * (size / 2));
     ASSERT_EQ(gdi::TextOut(p.dc(), 10, 8, text, static_cast<int>(std::strlen(text))), 1);
@@ -174,7 +180,9 @@ TEST_F(GdiText, DrawTextCentresAndMeasures) {
   EXPECT_EQ(InkBox(p, 2), gdi::Rect{}) << "measuring draws nothing";
 
   gdi::Rect box{0, 0, 120, 40};
-  EXPECT_EQ(gdi::DrawText(p.dc(), "総司令部", -1, &box, gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE), 28);
+  EXPECT_EQ(gdi::DrawText(p.dc(), "総司令部", -1, &box,
+                          gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE),
+            28);
   gdi::Rect ink = InkBox(p, 2);
   EXPECT_GE(ink.left, 28);
   EXPECT_LE(ink.right, 92);
@@ -199,11 +207,13 @@ TEST_F(GdiText, WordBreakNeverCutsADoubleByteCharacter) {
   gdi::Hgdiobj old = gdi::SelectObject(p.dc(), font);
   // 30 pixels hold two full-width characters (24) but not three: five characters make three lines.
   gdi::Rect box{0, 0, 30, 100};
-  EXPECT_EQ(gdi::DrawText(p.dc(), "砲兵大隊長", -1, &box, gdi::DT_WORDBREAK | gdi::DT_CALCRECT), 36);
+  EXPECT_EQ(gdi::DrawText(p.dc(), "砲兵大隊長", -1, &box, gdi::DT_WORDBREAK | gdi::DT_CALCRECT),
+            36);
   EXPECT_EQ(box.right, 24);
   // Words with spaces break at the spaces; explicit newlines always break.
   gdi::Rect words{0, 0, 40, 100};
-  EXPECT_EQ(gdi::DrawText(p.dc(), "ab cd ef", -1, &words, gdi::DT_WORDBREAK | gdi::DT_CALCRECT), 24);
+  EXPECT_EQ(gdi::DrawText(p.dc(), "ab cd ef", -1, &words, gdi::DT_WORDBREAK | gdi::DT_CALCRECT),
+            24);
   EXPECT_EQ(words.right, 30);
   gdi::Rect lines{0, 0, 100, 100};
   EXPECT_EQ(gdi::DrawText(p.dc(), "一\r\n二\n三", -1, &lines, gdi::DT_CALCRECT), 36);
@@ -256,8 +266,9 @@ TEST_F(GdiText, EveryFaceOfAFontFileReadsOneMappingOfIt) {
     bool italic;
   };
   // Sizes no other case draws in, so that each face is made here.
-  const Face faces[] = {{-11, 0, gdi::FW_NORMAL, false}, {-13, 0, gdi::FW_BOLD, false}, {19, 0, gdi::FW_NORMAL, false},
-                        {-17, 5, gdi::FW_NORMAL, false}, {-23, 0, gdi::FW_NORMAL, true},  {-23, 0, gdi::FW_BOLD, true}};
+  const Face faces[] = {{-11, 0, gdi::FW_NORMAL, false}, {-13, 0, gdi::FW_BOLD, false},
+                        {19, 0, gdi::FW_NORMAL, false},  {-17, 5, gdi::FW_NORMAL, false},
+                        {-23, 0, gdi::FW_NORMAL, true},  {-23, 0, gdi::FW_BOLD, true}};
   for (const char* face : {"ＭＳ ゴシック", "ＭＳ 明朝"}) {
     const std::string file = std::filesystem::canonical(gdi::FontFileForFace(face)).string();
     Picture p = Picture::Indexed(200, 40, kTable);
@@ -338,7 +349,9 @@ TEST(GdiCp932, ConvertsBothWays) {
   EXPECT_EQ(wide.size(), 12u);
   // Characters CP932 lacks and broken bytes are replaced, never dropped silently or overrun.
   EXPECT_EQ(plat::Utf8ToCp932(reinterpret_cast<const char*>(u8"a\U0001F600b")), "a?b");
-  EXPECT_EQ(plat::Utf8ToCp932("a\xFF" "b"), "a?b");
+  EXPECT_EQ(plat::Utf8ToCp932("a\xFF"
+                              "b"),
+            "a?b");
   char32_t code = 0;
   EXPECT_EQ(plat::DecodeCp932Char("\x82", &code), 1u);
   EXPECT_EQ(code, U'\uFFFD');

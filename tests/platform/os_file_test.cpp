@@ -41,7 +41,8 @@ TEST(OsFile, ReadSeekAndSizeFollowTheSystemRules) {
 TEST(OsFile, MissingFilesFoldersAndBadHandlesFail) {
   TempFolder dir;
   dir.Put("sub/a.txt", "a");
-  EXPECT_EQ(os::CreateFile(dir.Path() + "nothing.txt", os::FileOpen::kReadExisting), os::kInvalidFile);
+  EXPECT_EQ(os::CreateFile(dir.Path() + "nothing.txt", os::FileOpen::kReadExisting),
+            os::kInvalidFile);
   EXPECT_EQ(os::CreateFile(dir.Path() + "SUB", os::FileOpen::kReadExisting), os::kInvalidFile);
   char c;
   uint32_t done = 7;
@@ -59,7 +60,8 @@ TEST(OsFile, FifosAndDevicesAreRefusedWithoutWaiting) {
   ASSERT_EQ(mkfifo((dir.Path() + "VKTZ2.INI").c_str(), 0644), 0);
   for (os::FileOpen how : {os::FileOpen::kReadExisting, os::FileOpen::kReadWriteExisting,
                            os::FileOpen::kCreateTruncate}) {
-    EXPECT_EQ(os::CreateFile(dir.Path() + "VKTZ2.INI", how), os::kInvalidFile) << static_cast<int>(how);
+    EXPECT_EQ(os::CreateFile(dir.Path() + "VKTZ2.INI", how), os::kInvalidFile)
+        << static_cast<int>(how);
     EXPECT_EQ(os::CreateFile("/dev/null", how), os::kInvalidFile) << static_cast<int>(how);
   }
   dir.Put("plain.dat", "abc");
@@ -124,7 +126,8 @@ TEST(OsFileMove, ReplacesTheTargetAndDeletes) {
   std::filesystem::create_directories(dir);
   { std::ofstream(dir + "new.tmp") << "new"; }
   { std::ofstream(dir + "SAVE.VKG") << "old"; }
-  EXPECT_TRUE(os::MoveFileReplacing(dir + "new.tmp", dir + "save.vkg")) << "found in any letter case";
+  EXPECT_TRUE(os::MoveFileReplacing(dir + "new.tmp", dir + "save.vkg"))
+      << "found in any letter case";
   std::ifstream in(dir + "SAVE.VKG");
   std::string text;
   in >> text;
@@ -149,10 +152,8 @@ TEST(OsFileWriteProtection, AFileMarkedReadOnlyIsNotWrittenOver) {
     bool protected_file;
   };
   const Row rows[] = {
-      {"MarkedReadOnly", 0444, true},
-      {"NoWriteBitAtAll", 0400, true},
-      {"Writable", 0644, false},
-      {"OwnerWritableOnly", 0200 | 0400, false},
+      {"MarkedReadOnly", 0444, true}, {"NoWriteBitAtAll", 0400, true},
+      {"Writable", 0644, false},      {"OwnerWritableOnly", 0200 | 0400, false},
       {"Missing", 0, false},
   };
   for (const Row& row : rows) {
@@ -163,13 +164,15 @@ TEST(OsFileWriteProtection, AFileMarkedReadOnlyIsNotWrittenOver) {
       dir.Put("HOTSEAT.VKG", "the player's game");
       ASSERT_EQ(chmod(save.c_str(), row.mode), 0);
     }
-    EXPECT_EQ(os::IsWriteProtected(dir.Path() + "hotseat.vkg"), row.protected_file) << "in any letter case";
+    EXPECT_EQ(os::IsWriteProtected(dir.Path() + "hotseat.vkg"), row.protected_file)
+        << "in any letter case";
 
     dir.Put("HOTSEAT.VKG.tmp", "a new game");
     const bool moved = os::MoveFileReplacing(save + ".tmp", save);
     EXPECT_EQ(moved, !row.protected_file);
     EXPECT_EQ(dir.Get("HOTSEAT.VKG"), row.protected_file ? "the player's game" : "a new game");
-    EXPECT_EQ(dir.Has("HOTSEAT.VKG.tmp"), row.protected_file) << "the twin left for its writer to remove";
+    EXPECT_EQ(dir.Has("HOTSEAT.VKG.tmp"), row.protected_file)
+        << "the twin left for its writer to remove";
 
     if (row.protected_file) {
       EXPECT_EQ(os::CreateFile(save, os::FileOpen::kCreateTruncate), os::kInvalidFile);

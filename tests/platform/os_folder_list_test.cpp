@@ -108,9 +108,9 @@ TEST_F(OsFolderListTest, NamesStoredInCp932AndFoldersTheSystemNamedStayReadable)
 
 TEST_F(OsFolderListTest, ListsFilesAndFoldersWithTheirGameNames) {
   dir_.Put("GData/" + kSaveOnDisk, "a");
-  dir_.Put("GData/\x96\x6B.vkg", "b");           // CP932 on disk
+  dir_.Put("GData/\x96\x6B.vkg", "b");     // CP932 on disk
   dir_.Put("GData/caf\xC3\xA9.vkg", "c");  // UTF-8 with no CP932 name
-  dir_.Put("GData/\xFF\xFE.vkg", "d");           // neither UTF-8 nor CP932
+  dir_.Put("GData/\xFF\xFE.vkg", "d");     // neither UTF-8 nor CP932
   dir_.Put("GData/Old/inside.vkg", "e");
   dir_.Put("GData/b.vkg", "f");
   ASSERT_EQ(mkfifo((dir_.Path() + "GData/pipe.vkg").c_str(), 0600), 0);

@@ -88,10 +88,13 @@ constexpr int kNoLargePages = 77;
 TEST(HeapLargePages, LargeBlocksComeFromTheLargePagesAndStayWhenFreed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh program, not a copy of this one's heap
   int code = -1;
-  EXPECT_EXIT(StoreOnTheLargePages(), [&](int status) {
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return true;
-  }, "");
+  EXPECT_EXIT(
+      StoreOnTheLargePages(),
+      [&](int status) {
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+      },
+      "");
   if (code == kNoLargePages) GTEST_SKIP() << "this system gives no large pages on request";
   EXPECT_NE(code, 11) << "a block of 3 MB was given a mapping of its own";
   EXPECT_NE(code, 12) << "no part of the block lies where large pages were asked for";

@@ -19,7 +19,8 @@ TEST_F(OsPathTest, BackslashesAndOtherCaseFindTheFileOnDisk) {
   dir_.Put("Data1/Map101.MAP", "abc");
   struct Case {
     const char* game_path;
-  } cases[] = {{"Data1\\Map101.MAP"}, {"DATA1\\map101.map"}, {"data1/MAP101.map"}, {"DaTa1\\\\Map101.mAp"}};
+  } cases[] = {
+      {"Data1\\Map101.MAP"}, {"DATA1\\map101.map"}, {"data1/MAP101.map"}, {"DaTa1\\\\Map101.mAp"}};
   for (const Case& c : cases) {
     std::string path = dir_.Path() + c.game_path;
     std::optional<std::string> host = os::ResolvePath(path);
@@ -34,7 +35,9 @@ TEST_F(OsPathTest, BackslashesAndOtherCaseFindTheFileOnDisk) {
 
 TEST_F(OsPathTest, DoubleByteCharacterEndingInBackslashIsNotASeparator) {
   // "ソ" is 0x83 0x5C in CP932: its second byte is the backslash.
-  std::string name = "\x83\x5C" "file.txt";
+  std::string name =
+      "\x83\x5C"
+      "file.txt";
   dir_.Put(name, "x");
   std::optional<std::string> mapped = os::MapPath(dir_.Path() + name);
   ASSERT_TRUE(mapped);
@@ -42,7 +45,11 @@ TEST_F(OsPathTest, DoubleByteCharacterEndingInBackslashIsNotASeparator) {
   EXPECT_NE(os::CreateFile(dir_.Path() + name, os::FileOpen::kReadExisting), os::kInvalidFile);
   // Letters inside double-byte characters are not folded: 0x82 0x61 and 0x82 0x41 differ.
   EXPECT_FALSE(os::NamesEqualIgnoreCase("\x82\x61", "\x82\x41"));
-  EXPECT_TRUE(os::NamesEqualIgnoreCase("\x82\x61" "a", "\x82\x61" "A"));
+  EXPECT_TRUE(
+      os::NamesEqualIgnoreCase("\x82\x61"
+                               "a",
+                               "\x82\x61"
+                               "A"));
 }
 
 TEST_F(OsPathTest, CreateKeepsTheGivenCaseOrReusesAnExistingName) {
@@ -59,7 +66,8 @@ TEST_F(OsPathTest, CreateKeepsTheGivenCaseOrReusesAnExistingName) {
   os::CloseHandle(h);
   EXPECT_TRUE(dir_.Has("GData/AutoSave.VKG"));
   // A missing folder is not made.
-  EXPECT_EQ(os::CreateFile(dir_.Path() + "NoSuch\\x.vkg", os::FileOpen::kCreateTruncate), os::kInvalidFile);
+  EXPECT_EQ(os::CreateFile(dir_.Path() + "NoSuch\\x.vkg", os::FileOpen::kCreateTruncate),
+            os::kInvalidFile);
 }
 
 TEST_F(OsPathTest, DriveTableMapsLettersAndUnmappedDrivesDoNotExist) {
@@ -121,15 +129,19 @@ TEST(PathForDisplayTest, EachNameShowsAsThePlayerReadsIt) {
     std::string path;
     std::string shown;
   };
-  const std::string folder_utf8 = "/home/player/\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0/";  // ゲーム in UTF-8
+  const std::string folder_utf8 =
+      "/home/player/\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0/";  // ゲーム in UTF-8
   const std::string folder_cp932 = "/home/player/ゲーム/";
   const Case cases[] = {
       {"ascii", "/home/player/tz2/GData\\save1.vkg", "/home/player/tz2/GData\\save1.vkg"},
       {"a Japanese program folder", folder_utf8, folder_cp932},
-      {"the game's CP932 name after it", folder_utf8 + "GData\\北部戦線.vkg", folder_cp932 + "GData\\北部戦線.vkg"},
+      {"the game's CP932 name after it", folder_utf8 + "GData\\北部戦線.vkg",
+       folder_cp932 + "GData\\北部戦線.vkg"},
       {"a CP932 name ending in 0x5C", folder_utf8 + "表", folder_cp932 + "表"},
       {"a character CP932 lacks", "/home/\xC3\xA9t\xC3\xA9/", "/home/?t?/"},
-      {"bytes that are neither", "/home/\xFF\xFE/x", "/home/?" "?/x"},
+      {"bytes that are neither", "/home/\xFF\xFE/x",
+       "/home/?"
+       "?/x"},
   };
   for (const Case& c : cases) EXPECT_EQ(os::PathForDisplay(c.path), c.shown) << c.name;
 }

@@ -14,7 +14,8 @@ using os_test::TempFolder;
 class OsProfileTest : public ::testing::Test {
  protected:
   std::string File() const { return dir_.Path() + "TEST.INI"; }
-  std::string Read(std::string_view section, std::string_view key, std::string_view def = "<none>") {
+  std::string Read(std::string_view section, std::string_view key,
+                   std::string_view def = "<none>") {
     char buf[300];
     os::GetPrivateProfileString(section, key, def, buf, sizeof buf, File());
     return buf;
@@ -25,7 +26,8 @@ class OsProfileTest : public ::testing::Test {
 TEST_F(OsProfileTest, RoundTripOfCp932KeysAndValuesKeepsFileOrder) {
   const char* section = "ヴァルコン Terzane2";
   ASSERT_TRUE(os::WritePrivateProfileString(section, "Version", "Version 1.01 R0.1", File()));
-  ASSERT_TRUE(os::WritePrivateProfileString(section, "部隊", "戦車ソ表", File()));  // 0x5C trail bytes
+  ASSERT_TRUE(
+      os::WritePrivateProfileString(section, "部隊", "戦車ソ表", File()));  // 0x5C trail bytes
   ASSERT_TRUE(os::WritePrivateProfileString(section, "Bgm", "1", File()));
   ASSERT_TRUE(os::WritePrivateProfileString("Other", "Bgm", "7", File()));
   ASSERT_TRUE(os::WritePrivateProfileString(section, "Version", "v2", File()));  // in place
@@ -35,7 +37,8 @@ TEST_F(OsProfileTest, RoundTripOfCp932KeysAndValuesKeepsFileOrder) {
   EXPECT_EQ(Read(section, "BGM"), "1");
   EXPECT_EQ(Read("OTHER", "bgm"), "7");
   EXPECT_EQ(dir_.Get("TEST.INI"),
-            std::string("[") + section + "]\r\nVersion=v2\r\n部隊=戦車ソ表\r\nBgm=1\r\n\r\n[Other]\r\nBgm=7\r\n");
+            std::string("[") + section +
+                "]\r\nVersion=v2\r\n部隊=戦車ソ表\r\nBgm=1\r\n\r\n[Other]\r\nBgm=7\r\n");
 }
 
 TEST_F(OsProfileTest, MissingFileSectionOrKeyGivesTheDefault) {
@@ -50,19 +53,22 @@ TEST_F(OsProfileTest, MissingFileSectionOrKeyGivesTheDefault) {
 
 TEST_F(OsProfileTest, IntegersAreReadLikeTheSystemReader) {
   dir_.Put("TEST.INI",
-           "[S]\r\na=12\r\nb=-7\r\nc=+3\r\nd=  15abc\r\ne=abc\r\nf=\"25\"\r\ng=  4 5 \r\nh=4294967297\r\n");
+           "[S]\r\na=12\r\nb=-7\r\nc=+3\r\nd=  15abc\r\ne=abc\r\nf=\"25\"\r\ng=  4 5 "
+           "\r\nh=4294967297\r\n");
   struct Case {
     const char* key;
     int32_t want;
   } cases[] = {{"a", 12}, {"b", -7}, {"c", 3}, {"d", 15}, {"e", 0}, {"f", 25}, {"g", 4}, {"h", 1}};
-  for (const Case& c : cases) EXPECT_EQ(os::GetPrivateProfileInt("S", c.key, -99, File()), c.want) << c.key;
+  for (const Case& c : cases)
+    EXPECT_EQ(os::GetPrivateProfileInt("S", c.key, -99, File()), c.want) << c.key;
 }
 
 TEST_F(OsProfileTest, ValuesAreTrimmedUnquotedAndCutAtCharacterBoundaries) {
   dir_.Put("TEST.INI", "  [ S ]  \n  Key  =  'quoted value'  \nJ=あいう\n");
   EXPECT_EQ(Read("S", "key"), "quoted value");
   char buf[4];
-  EXPECT_EQ(os::GetPrivateProfileString("S", "J", "", buf, sizeof buf, File()), 2u);  // not half of い
+  EXPECT_EQ(os::GetPrivateProfileString("S", "J", "", buf, sizeof buf, File()),
+            2u);  // not half of い
   EXPECT_EQ(std::string(buf), "あ");
 }
 
@@ -72,10 +78,12 @@ TEST_F(OsProfileTest, GarbledAndOversizedFilesAreSafe) {
   garbled += std::string("\0\xff\x81=\n[", 7) + "\nB=2\n";
   dir_.Put("TEST.INI", garbled);
   EXPECT_EQ(Read("S", "A"), "1");
-  EXPECT_EQ(Read("S", std::string(os::kMaxProfileLineBytes + 10, 'x')), "<none>");  // the long line is ignored
+  EXPECT_EQ(Read("S", std::string(os::kMaxProfileLineBytes + 10, 'x')),
+            "<none>");  // the long line is ignored
   EXPECT_TRUE(os::WritePrivateProfileString("S", "A", "3", File()));
   std::string after = dir_.Get("TEST.INI");
-  EXPECT_NE(after.find(std::string(os::kMaxProfileLineBytes + 10, 'x') + "=long"), std::string::npos);  // kept
+  EXPECT_NE(after.find(std::string(os::kMaxProfileLineBytes + 10, 'x') + "=long"),
+            std::string::npos);  // kept
 
   std::string huge = "[S]\nA=1\n" + std::string(os::kMaxProfileFileBytes, ';');
   dir_.Put("TEST.INI", huge);
@@ -95,8 +103,8 @@ TEST_F(OsProfileTest, LineBreaksCannotInjectKeys) {
 // What the reader would trim (enclosing quotes, enclosing blanks) is written inside a pair of
 // double quotes: every value reads back as written, however often it is written again.
 TEST_F(OsProfileTest, ValuesTheReaderWouldTrimReadBackAsWritten) {
-  const char* const values[] = {"'/x/'", "\"/x/\"", "\"\"", "''", " lead", "trail\t", "\"a'",
-                                "'", "plain", "", "a \"b\" c", "\"'/x/'\""};
+  const char* const values[] = {"'/x/'", "\"/x/\"", "\"\"",  "''", " lead",     "trail\t",
+                                "\"a'",  "'",       "plain", "",   "a \"b\" c", "\"'/x/'\""};
   for (const char* v : values) {
     std::string current = v;  // each round writes back what the last one read
     for (int round = 0; round < 3; ++round) {
@@ -192,9 +200,15 @@ TEST_F(OsProfileTest, KeysWrittenTogetherAreAllWrittenOrNone) {
 TEST_F(OsProfileTest, StaleTwinsOfAFileAreRemovedAndNothingElse) {
   dir_.Put("TEST.INI", "[S]\r\nA=1\r\n");
   const char* twins[] = {"TEST.INI.a1B2c3.tmp", "test.ini.ZZZZZZ.TMP", "Test.Ini.000000.tmp"};
-  const char* kept[] = {"TEST.INI",           "TEST.INI.bak",        "TEST.INI.backup",
-                        "TEST.INI.1234567.tmp", "TEST.INI.12345.tmp", "TEST.INI.ab-def.tmp",
-                        "TEST.INIxabcdef.tmp", "OTHER.INI.abcdef.tmp", "TEST.INI.abcdef.tmpx",
+  const char* kept[] = {"TEST.INI",
+                        "TEST.INI.bak",
+                        "TEST.INI.backup",
+                        "TEST.INI.1234567.tmp",
+                        "TEST.INI.12345.tmp",
+                        "TEST.INI.ab-def.tmp",
+                        "TEST.INIxabcdef.tmp",
+                        "OTHER.INI.abcdef.tmp",
+                        "TEST.INI.abcdef.tmpx",
                         "TEST.INI.abcdef"};
   for (const char* name : twins) dir_.Put(name, "cut short");
   for (const char* name : kept) dir_.Put(name, "keep");

@@ -109,7 +109,8 @@ TEST(SdlSoundConversion, SamplesThatMakeNoSoundOrTooLongAOneAreRefused) {
   for (const Refused& c : cases) {
     const std::vector<uint8_t> in(c.bytes, 0x80);
     std::vector<int16_t> out(7, 1);  // left over from an earlier sound
-    EXPECT_FALSE(av::ConvertSoundForOutput(c.format, in.data(), in.size(), c.rate, kOutRate, 2, &out))
+    EXPECT_FALSE(
+        av::ConvertSoundForOutput(c.format, in.data(), in.size(), c.rate, kOutRate, 2, &out))
         << c.name;
     EXPECT_TRUE(out.empty()) << c.name;
   }
@@ -127,7 +128,8 @@ size_t StatusBytes(const char* key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind(key, 0) == 0) return std::strtoull(line.c_str() + std::strlen(key), nullptr, 10) * 1024;
+    if (line.rfind(key, 0) == 0)
+      return std::strtoull(line.c_str() + std::strlen(key), nullptr, 10) * 1024;
   return 0;
 }
 // Makes the process's peak its present size (the kernel's "5" of clear_refs).

@@ -77,8 +77,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> out(1);
   for (char c : text) {
     if (c == '\r') continue;
-    if (c == '\n') out.emplace_back();
-    else out.back().push_back(c);
+    if (c == '\n')
+      out.emplace_back();
+    else
+      out.back().push_back(c);
   }
   return out;
 }
@@ -113,7 +115,7 @@ TEST_P(BoxLayoutTest, TheBoxFitsTheDesktopAndItsLongLinesWrap) {
     std::error_code ec;
     std::filesystem::create_directories(golden::OutputPath(""), ec);
     win::WriteDesktopPng(golden::OutputPath("box_layout_" + std::string(c.text.name) + "_" +
-                                              test_sizes::SizeName(c.desktop) + ".png"));
+                                            test_sizes::SizeName(c.desktop) + ".png"));
     win::PostMessage(box, win::WM_COMMAND, static_cast<win::WParam>(win::IDOK), 0);
     win::PostMessage(box, win::WM_COMMAND, static_cast<win::WParam>(win::IDABORT), 0);
     return true;
@@ -147,9 +149,7 @@ TEST_P(BoxLayoutTest, TheBoxFitsTheDesktopAndItsLongLinesWrap) {
     for (size_t i = text_lines.size() - 1; i + 1 < shown_lines.size(); ++i)
       EXPECT_EQ(shown_lines[i].back(), c.text.separator) << shown_lines[i];
   }
-  if (std::string(c.text.name) == "Short") {
-    EXPECT_EQ(shown, c.text.text);
-  }
+  if (std::string(c.text.name) == "Short") { EXPECT_EQ(shown, c.text.text); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxLayoutTest, ::testing::ValuesIn(Cases()), [](const auto& info) {

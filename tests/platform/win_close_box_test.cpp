@@ -43,8 +43,10 @@ class CloseBoxTest : public wintest::WinTest {
   BoxLook Look(const std::string& shot_name) const {
     gdi::Surface shot = CaptureDesktop();
     gdi::WritePng(shot, std::string(TZ2_BINARY_DIR) + "/" + shot_name + ".png");
-    return {gdi::ReadPixel(shot, box_.left, box_.top), gdi::ReadPixel(shot, box_.right - 1, box_.bottom - 1),
-            gdi::ReadPixel(shot, box_.left + 4, box_.top + 3), gdi::ReadPixel(shot, box_.left + 5, box_.top + 4)};
+    return {gdi::ReadPixel(shot, box_.left, box_.top),
+            gdi::ReadPixel(shot, box_.right - 1, box_.bottom - 1),
+            gdi::ReadPixel(shot, box_.left + 4, box_.top + 3),
+            gdi::ReadPixel(shot, box_.left + 5, box_.top + 4)};
   }
 
   static void ExpectHeld(const BoxLook& look) {
@@ -102,8 +104,10 @@ TEST_P(CloseBoxGestureTest, TheBoxShowsWhereThePointerIsAndClosesOnlyWhenLetGoOv
   ExpectHeld(looks[0]);  // just pressed
   for (size_t i = 0; i < g.path.size(); ++i) {
     SCOPED_TRACE(i);
-    if (g.path[i]) ExpectHeld(looks[i + 1]);
-    else ExpectRaised(looks[i + 1]);
+    if (g.path[i])
+      ExpectHeld(looks[i + 1]);
+    else
+      ExpectRaised(looks[i + 1]);
   }
   EXPECT_EQ(IsWindow(window_), !g.closes);
   EXPECT_EQ(Count(window_, WM_CLOSE), g.closes ? 1 : 0);

@@ -10,7 +10,9 @@ namespace win_cursor_test_cases {
 
 using win::CursorImage;
 
-bool Opaque(const CursorImage& c, int x, int y) { return (c.argb[static_cast<size_t>(y) * c.width + x] >> 24) != 0; }
+bool Opaque(const CursorImage& c, int x, int y) {
+  return (c.argb[static_cast<size_t>(y) * c.width + x] >> 24) != 0;
+}
 
 // The widest row and the tallest column of the ink inside the frame: an arrow is widest across
 // its head, on the side it points to.
@@ -33,8 +35,10 @@ TEST(CursorTest, TheFiveCursorsReadBackWithTheirHotSpotsAndShapes) {
     int id, hot_x, hot_y;
     int dx, dy;  // which way the arrow points
   };
-  const Case cases[] = {{kCursorScrollDown, 15, 15, 0, 1}, {kCursorScrollLeft, 15, 15, -1, 0},
-                        {kCursorScrollRight, 15, 15, 1, 0}, {kCursorScrollUp, 15, 15, 0, -1},
+  const Case cases[] = {{kCursorScrollDown, 15, 15, 0, 1},
+                        {kCursorScrollLeft, 15, 15, -1, 0},
+                        {kCursorScrollRight, 15, 15, 1, 0},
+                        {kCursorScrollUp, 15, 15, 0, -1},
                         {kCursorGrab, 7, 6, 0, 0}};
   for (const Case& c : cases) {
     CursorImage image;
@@ -58,7 +62,8 @@ TEST(CursorTest, BytesThatAreNoCursorAreRefused) {
   std::vector<uint8_t> good = MakeCursorResource(kCursorGrab);
   CursorImage image;
   EXPECT_FALSE(win::DecodeCursorResource({}, &image));
-  EXPECT_FALSE(win::DecodeCursorResource(std::vector<uint8_t>(good.begin(), good.end() - 1), &image));
+  EXPECT_FALSE(
+      win::DecodeCursorResource(std::vector<uint8_t>(good.begin(), good.end() - 1), &image));
   std::vector<uint8_t> four_bits = good;
   four_bits[4 + 14] = 4;
   EXPECT_FALSE(win::DecodeCursorResource(four_bits, &image));

@@ -41,7 +41,8 @@ intptr_t EndsOnCommand(Hwnd dlg, Msg m, WParam wp, LParam lp) {
     case WM_NCHITTEST:
       SetWindowLong(dlg, DWL_MSGRESULT, HTCAPTION);
       return 1;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -127,9 +128,14 @@ TEST_F(DialogTest, TheOwnerGetsNoClicksWhileTheDialogRuns) {
   int step = 0;
   headless::SetIdleScript([&] {
     switch (step++) {
-      case 0: headless::Click(390, 290); return true;  // on the owner, away from the box
-      case 1: PostMessage(g_seen.dialog, WM_COMMAND, IDCANCEL, 0); return true;
-      default: return false;
+      case 0:
+        headless::Click(390, 290);
+        return true;  // on the owner, away from the box
+      case 1:
+        PostMessage(g_seen.dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+      default:
+        return false;
     }
   });
   EXPECT_EQ(DialogBoxParam(nullptr, kEmptyBox, owner_, EndsOnCommand, 0), 7);
@@ -145,12 +151,15 @@ TEST_F(DialogTest, OwnerDrawnButtonIsDrawnPressedAndClicksOnRelease) {
     GetWindowRect(b, &r);
     at = {r.left + 5, r.top + 5};
     switch (step++) {
-      case 0: headless::MouseDown(at.x, at.y); return true;
+      case 0:
+        headless::MouseDown(at.x, at.y);
+        return true;
       case 1:
         EXPECT_TRUE(g_seen.commands.empty());  // nothing until the release
         headless::MouseUp(at.x, at.y);
         return true;
-      default: return false;
+      default:
+        return false;
     }
   });
   EXPECT_EQ(DialogBoxParam(nullptr, kForm, owner_, EndsOnCommand, 0), 42);
@@ -263,7 +272,8 @@ TEST_F(DialogTest, TheDialogsUpAreKnownOutermostFirstAndTheLogKeepsEachAnswer) {
         if (open.empty()) return false;
         PostMessage(open[0].dialog, WM_COMMAND, IDOK, 0);
         return true;
-      default: return false;
+      default:
+        return false;
     }
   });
   EXPECT_EQ(DialogBoxParam(nullptr, kForm, owner_, OpensABoxOnCommand, 9), 42);

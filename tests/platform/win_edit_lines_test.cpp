@@ -49,7 +49,8 @@ class EditLinesTest : public wintest::WinTest {
   }
 
   // The bands of rows that hold ink (anything but the background) inside the edit at (10, 10).
-  std::vector<std::pair<int, int>> InkBands(uint32_t style, const char* text, int width, uint32_t ground) {
+  std::vector<std::pair<int, int>> InkBands(uint32_t style, const char* text, int width,
+                                            uint32_t ground) {
     Hwnd edit = CreateWindowEx(0, "EDIT", text, WS_CHILD | WS_VISIBLE | style, 10, 10, width, 150,
                                parent_, 1059, nullptr, nullptr);
     EXPECT_NE(edit, nullptr);
@@ -95,8 +96,9 @@ TEST_F(EditLinesTest, ReadOnlyTextShowsOneLinePerCrLfOnTheStaticColours) {
 }
 
 TEST_F(EditLinesTest, TheReadOnlyBoxKeepsItsTextAgainstTyping) {
-  Hwnd edit = CreateWindowEx(0, "EDIT", "one\r\ntwo", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY,
-                             10, 10, 100, 60, parent_, 1059, nullptr, nullptr);
+  Hwnd edit =
+      CreateWindowEx(0, "EDIT", "one\r\ntwo", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY,
+                     10, 10, 100, 60, parent_, 1059, nullptr, nullptr);
   SetFocus(edit);
   SendMessage(edit, WM_CHAR, 'x', 0);
   SendMessage(edit, WM_CHAR, 8, 0);

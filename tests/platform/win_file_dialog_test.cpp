@@ -30,10 +30,10 @@ struct HookSeen {
   Hwnd init_parent = nullptr;
   LParam init_param = 0;
   std::vector<uint32_t> codes;
-  std::vector<std::string> folders;  // CDM_GETFOLDERPATH at each CDN_FOLDERCHANGE
-  std::vector<std::string> specs;    // CDM_GETSPEC at each CDN_SELCHANGE and CDN_FILEOK
+  std::vector<std::string> folders;        // CDM_GETFOLDERPATH at each CDN_FOLDERCHANGE
+  std::vector<std::string> specs;          // CDM_GETSPEC at each CDN_SELCHANGE and CDN_FILEOK
   std::vector<std::string> file_ok_paths;  // lpstrFile at CDN_FILEOK
-  int refuse_file_ok = 0;  // how many CDN_FILEOK to refuse
+  int refuse_file_ok = 0;                  // how many CDN_FILEOK to refuse
   bool resize_on_init = false;
   Rect parent_at_init;
   std::vector<Msg> other_messages;
@@ -42,7 +42,8 @@ HookSeen g_hook;
 
 std::string Ask(Hwnd panel, Msg request) {
   char buffer[260];
-  LResult n = SendMessage(GetParent(panel), request, sizeof buffer, reinterpret_cast<LParam>(buffer));
+  LResult n =
+      SendMessage(GetParent(panel), request, sizeof buffer, reinterpret_cast<LParam>(buffer));
   EXPECT_GT(n, 0);
   return buffer;
 }
@@ -170,7 +171,8 @@ TEST_F(FileDialogTest, ListsFoldersThenFilesOfTheFilterWithoutRegardToCase) {
   ofn.nFilterIndex = 2;
   seen = false;
   EXPECT_FALSE(GetOpenFileName(&ofn));
-  EXPECT_EQ(rows_, (std::vector<std::string>{"[..]", "[Old]", "notes.txt", "save1.vkg", "Save2.VKG"}));
+  EXPECT_EQ(rows_,
+            (std::vector<std::string>{"[..]", "[Old]", "notes.txt", "save1.vkg", "Save2.VKG"}));
 }
 
 TEST_F(FileDialogTest, SelectingTypingAndTheKeysChooseAFile) {
@@ -186,10 +188,22 @@ TEST_F(FileDialogTest, SelectingTypingAndTheKeysChooseAFile) {
       {"typed in another case", {Act::Type("SAVE1.VKG"), Act::Ok()}, true, "SAVE1.VKG"},
       {"Escape", {Act::Select("save1.vkg"), Act::Key(VK_ESCAPE)}, false, ""},
       {"Cancel", {Act::Type("save1.vkg"), Act::Cancel()}, false, ""},
-      {"a missing file is refused, then Cancel", {Act::Type("none.vkg"), Act::Ok(), Act::Cancel()}, false, ""},
-      {"into a folder and back out", {Act::OpenFolder("Old"), Act::OpenFolder(".."), Act::Select("save1.vkg"), Act::Ok()}, true, "save1.vkg"},
-      {"a typed folder opens", {Act::Type("Old"), Act::Ok(), Act::Select("save0.vkg"), Act::Ok()}, true, "Old/save0.vkg"},
-      {"a typed relative path", {Act::Type("Old\\save0.vkg"), Act::Key(VK_RETURN)}, true, "Old/save0.vkg"},
+      {"a missing file is refused, then Cancel",
+       {Act::Type("none.vkg"), Act::Ok(), Act::Cancel()},
+       false,
+       ""},
+      {"into a folder and back out",
+       {Act::OpenFolder("Old"), Act::OpenFolder(".."), Act::Select("save1.vkg"), Act::Ok()},
+       true,
+       "save1.vkg"},
+      {"a typed folder opens",
+       {Act::Type("Old"), Act::Ok(), Act::Select("save0.vkg"), Act::Ok()},
+       true,
+       "Old/save0.vkg"},
+      {"a typed relative path",
+       {Act::Type("Old\\save0.vkg"), Act::Key(VK_RETURN)},
+       true,
+       "Old/save0.vkg"},
   };
   for (const Case& c : cases) {
     OpenFileName ofn = Record("", OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
@@ -206,7 +220,8 @@ TEST_F(FileDialogTest, SelectingTypingAndTheKeysChooseAFile) {
 }
 
 TEST_F(FileDialogTest, TheSaveDialogTakesANewNameButNotAMissingFolder) {
-  OpenFileName ofn = Record("proposed.vkg", OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE);
+  OpenFileName ofn =
+      Record("proposed.vkg", OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE);
   // A name in a missing folder is refused by OK and by Enter; the dialog stays for a new name.
   headless::PlayFileDialog({Act::Type("nosuch\\x.vkg"), Act::Ok(), Act::Key(VK_RETURN),
                             Act::Type("「北部戦線」7ﾀｰﾝ.vkg"), Act::Ok()});
@@ -231,8 +246,8 @@ TEST_F(FileDialogTest, TheHookSeesARealRunThroughItsPanel) {
     GetWindowRect(g_hook.init_panel, &panel_rect);
     return false;
   });
-  headless::PlayFileDialog({Act::Select("save1.vkg"), Act::OpenFolder("Old"), Act::Select("save0.vkg"),
-                            Act::Ok(), Act::Ok()});
+  headless::PlayFileDialog({Act::Select("save1.vkg"), Act::OpenFolder("Old"),
+                            Act::Select("save0.vkg"), Act::Ok(), Act::Ok()});
   ASSERT_TRUE(GetOpenFileName(&ofn));
   EXPECT_EQ(std::string(file_), GData() + "/Old/save0.vkg");
   // WM_INITDIALOG goes to the panel, a child of the dialog, with the record.
@@ -245,10 +260,12 @@ TEST_F(FileDialogTest, TheHookSeesARealRunThroughItsPanel) {
   EXPECT_EQ(panel_rect.Width(), DialogUnitsToPixelsX(280));
   // The notifications of the run, in order; the first OK was refused by the hook.
   // Selecting a folder's row leaves the name line as it was.
-  EXPECT_EQ(g_hook.codes, (std::vector<uint32_t>{CDN_FOLDERCHANGE, CDN_SELCHANGE, CDN_SELCHANGE,
-                                                 CDN_FOLDERCHANGE, CDN_SELCHANGE, CDN_FILEOK, CDN_FILEOK}));
+  EXPECT_EQ(g_hook.codes,
+            (std::vector<uint32_t>{CDN_FOLDERCHANGE, CDN_SELCHANGE, CDN_SELCHANGE, CDN_FOLDERCHANGE,
+                                   CDN_SELCHANGE, CDN_FILEOK, CDN_FILEOK}));
   EXPECT_EQ(g_hook.folders, (std::vector<std::string>{GData(), GData() + "/Old"}));
-  EXPECT_EQ(g_hook.specs, (std::vector<std::string>{"save1.vkg", "save1.vkg", "save0.vkg", "save0.vkg", "save0.vkg"}));
+  EXPECT_EQ(g_hook.specs, (std::vector<std::string>{"save1.vkg", "save1.vkg", "save0.vkg",
+                                                    "save0.vkg", "save0.vkg"}));
   EXPECT_EQ(g_hook.file_ok_paths.front(), GData() + "/Old/save0.vkg");
   // A template set: the hook also gets the panel's own messages.
   EXPECT_FALSE(g_hook.other_messages.empty());
@@ -366,7 +383,11 @@ TEST(FileDialogPaths, NormaliseJoinAndMatch) {
       {"E:\\GData\\", "/", "E:\\GData"},
       {"E:/a/./b/..", "/", "E:\\a"},
       {"sub", "E:\\GData", "E:\\GData\\sub"},
-      {"\x83\x5C" "x", "/f", "/f/\x83\x5C" "x"},  // "ソ" ends in the backslash byte
+      {"\x83\x5C"
+       "x",
+       "/f",
+       "/f/\x83\x5C"
+       "x"},  // "ソ" ends in the backslash byte
   };
   for (const Case& c : cases) EXPECT_EQ(NormalisePath(c.path, c.base), c.want) << c.path;
   EXPECT_TRUE(detail::IsRootPath("/"));
@@ -390,7 +411,9 @@ TEST(FileDialogPaths, NormaliseJoinAndMatch) {
       {"x.txt", {"*.vkg", "*.txt"}, true},
       {"x.bmp", {"*.vkg", "*.txt"}, false},
       {"any", {}, true},
-      {"\x82\x61.vkg", {"\x82\x41.vkg"}, false},  // letters inside double-byte characters are not folded
+      {"\x82\x61.vkg",
+       {"\x82\x41.vkg"},
+       false},  // letters inside double-byte characters are not folded
   };
   for (const Match& m : matches)
     EXPECT_EQ(detail::MatchesFilter(m.name, {"", m.patterns}), m.match) << m.name;

@@ -38,8 +38,10 @@ class InfoNeedsTest : public WinTest {
 // A bar of two titles, each with a pull-down of two commands.
 win::MenuTemplate TwoTitleBar() {
   win::MenuTemplate bar;
-  win::MenuItemTemplate first{"FIRST", 0, win::MF_POPUP, {{"one", 101, 0, {}}, {"two", 102, 0, {}}}};
-  win::MenuItemTemplate second{"SECOND", 0, win::MF_POPUP, {{"three", 201, 0, {}}, {"four", 202, 0, {}}}};
+  win::MenuItemTemplate first{
+      "FIRST", 0, win::MF_POPUP, {{"one", 101, 0, {}}, {"two", 102, 0, {}}}};
+  win::MenuItemTemplate second{
+      "SECOND", 0, win::MF_POPUP, {{"three", 201, 0, {}}, {"four", 202, 0, {}}}};
   bar.items = {first, second};
   return bar;
 }
@@ -48,8 +50,8 @@ TEST_F(InfoNeedsTest, AClickOnAMenuTitleOpensItsPullDownAndSendsTheChosenCommand
   win::RegisterMenuTemplate(531, TwoTitleBar());
   win::Hmenu menu = win::LoadMenu(nullptr, 531);
   ASSERT_NE(menu, nullptr);
-  win::Hwnd w = win::CreateWindowEx(0, "Probe", "bar", win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE, 100, 100, 400,
-                                    300, nullptr, menu, nullptr, nullptr);
+  win::Hwnd w = win::CreateWindowEx(0, "Probe", "bar", win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE,
+                                    100, 100, 400, 300, nullptr, menu, nullptr, nullptr);
   ASSERT_NE(w, nullptr);
   Pump();
   std::vector<int> offered;
@@ -100,7 +102,8 @@ TEST_F(InfoNeedsTest, OwnedPopupsGoWithTheMinimisedOwnerAndComeBackUnlessTheyRef
   win::Hwnd refuses = MakeTop(70, 10, 50, 50, win::WS_POPUP | win::WS_VISIBLE, "Probe", owner);
   win::Hwnd hidden = MakeTop(130, 10, 50, 50, win::WS_POPUP, "Probe", owner);
   // Like the thinking window: it does not come back when it is told its owner opens.
-  Handlers()[refuses] = [](win::Hwnd, win::Msg m, win::WParam, win::LParam lp) -> std::optional<win::LResult> {
+  Handlers()[refuses] = [](win::Hwnd, win::Msg m, win::WParam,
+                           win::LParam lp) -> std::optional<win::LResult> {
     if (m == win::WM_SHOWWINDOW && lp == win::SW_PARENTOPENING) return 0;
     return std::nullopt;
   };
@@ -115,7 +118,8 @@ TEST_F(InfoNeedsTest, OwnedPopupsGoWithTheMinimisedOwnerAndComeBackUnlessTheyRef
   EXPECT_TRUE(win::IsWindowVisible(follows));
   EXPECT_FALSE(win::IsWindowVisible(refuses));
   EXPECT_FALSE(win::IsWindowVisible(hidden));
-  EXPECT_EQ(ShowWindowParams(follows), (std::vector<win::LParam>{win::SW_PARENTCLOSING, win::SW_PARENTOPENING}));
+  EXPECT_EQ(ShowWindowParams(follows),
+            (std::vector<win::LParam>{win::SW_PARENTCLOSING, win::SW_PARENTOPENING}));
   EXPECT_TRUE(ShowWindowParams(hidden).empty());
   // A pop-up the program hides itself while its owner is minimised stays hidden.
   win::ShowWindow(owner, win::SW_MINIMIZE);
@@ -140,10 +144,12 @@ TEST_F(InfoNeedsTest, MdiChildrenGetExactlyTheirStylesUnderAllChildStyles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.client_style + c.child_style);
     win::ClientCreateStruct ccs;
-    win::Hwnd client = win::CreateWindowEx(0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE | c.client_style, 0,
-                                           0, 640, 480, frame, 6000, nullptr, &ccs);
+    win::Hwnd client =
+        win::CreateWindowEx(0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE | c.client_style, 0,
+                            0, 640, 480, frame, 6000, nullptr, &ccs);
     ASSERT_NE(client, nullptr);
-    win::Hwnd child = win::CreateMDIWindow("Probe", "info", c.child_style, 10, 10, 248, 312, client, nullptr, 0);
+    win::Hwnd child =
+        win::CreateMDIWindow("Probe", "info", c.child_style, 10, 10, 248, 312, client, nullptr, 0);
     ASSERT_NE(child, nullptr);
     const uint32_t style = static_cast<uint32_t>(win::GetWindowLong(child, win::GWL_STYLE));
     EXPECT_EQ((style & win::WS_CAPTION) == win::WS_CAPTION, c.captioned);

@@ -69,7 +69,8 @@ TEST_F(InputTest, CaptureRoutesEverythingToTheCapturingWindowWithNegativeCoordin
   SetCapture(b);
   bool changed = false;
   for (auto& r : Received())
-    if (r.hwnd == a && r.msg == WM_CAPTURECHANGED && r.lp == reinterpret_cast<LParam>(b)) changed = true;
+    if (r.hwnd == a && r.msg == WM_CAPTURECHANGED && r.lp == reinterpret_cast<LParam>(b))
+      changed = true;
   EXPECT_TRUE(changed);
   ReleaseCapture();
   EXPECT_EQ(GetCapture(), nullptr);

@@ -25,12 +25,14 @@ class MdiTest : public wintest::WinTest {
  protected:
   void SetUp() override {
     WinTest::SetUp();
-    frame_ = CreateWindowEx(WS_EX_WINDOWEDGE, "Probe", "frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                            nullptr, nullptr, nullptr);
+    frame_ = CreateWindowEx(WS_EX_WINDOWEDGE, "Probe", "frame",
+                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
     ClientCreateStruct ccs{nullptr, 6100};
-    client_ = CreateWindowEx(0, "MDICLIENT", "", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
-                             WS_VISIBLE | MDIS_ALLCHILDSTYLES, 0, 0, 0, 0, frame_, 6000, nullptr, &ccs);
+    client_ = CreateWindowEx(
+        0, "MDICLIENT", "",
+        WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VISIBLE | MDIS_ALLCHILDSTYLES, 0, 0, 0, 0,
+        frame_, 6000, nullptr, &ccs);
     Handlers()[frame_] = [this](Hwnd h, Msg m, WParam wp, LParam lp) -> std::optional<LResult> {
       return DefFrameProc(h, client_, m, wp, lp);
     };
@@ -119,7 +121,8 @@ TEST_F(MdiTest, ControlF4ClosesTheActiveChild) {
 class AccelTest : public wintest::WinTest {};
 
 TEST_F(AccelTest, TheFramesTwoAcceleratorsReachItAsCommands) {
-  RegisterAcceleratorTable(139, {{FVIRTKEY | FCONTROL, 'C', 40056}, {FVIRTKEY | FSHIFT, 'R', 40081}});
+  RegisterAcceleratorTable(139,
+                           {{FVIRTKEY | FCONTROL, 'C', 40056}, {FVIRTKEY | FSHIFT, 'R', 40081}});
   Haccel table = LoadAccelerators(nullptr, 139);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(LoadAccelerators(nullptr, 4711), nullptr);
@@ -145,8 +148,11 @@ TEST_F(AccelTest, TheFramesTwoAcceleratorsReachItAsCommands) {
 }
 
 TEST_F(AccelTest, MenusFromTheStore) {
-  RegisterMenuTemplate(140, {{{"test", 0, MF_POPUP, {{"one", 100, 0, {}}, {"", 0, MF_SEPARATOR, {}},
-                                                       {"two", 101, MF_GRAYED, {}}}}}});
+  RegisterMenuTemplate(
+      140, {{{"test",
+              0,
+              MF_POPUP,
+              {{"one", 100, 0, {}}, {"", 0, MF_SEPARATOR, {}}, {"two", 101, MF_GRAYED, {}}}}}});
   Hmenu menu = LoadMenu(nullptr, 140);
   ASSERT_NE(menu, nullptr);
   Hmenu sub = GetSubMenu(menu, 0);

@@ -46,8 +46,8 @@ class MenuBarTest : public WinTest {
     win::AppendMenu(bar, win::MF_POPUP, reinterpret_cast<uintptr_t>(pick), "&Pick");
     win::AppendMenu(bar, win::MF_POPUP, reinterpret_cast<uintptr_t>(other), "Other");
     win::AppendMenu(bar, win::MF_STRING, kPlainTitle, "Help");
-    window_ = win::CreateWindowEx(0, "Probe", "bar", win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE, 60, 40, 400, 300,
-                                  nullptr, bar, nullptr, nullptr);
+    window_ = win::CreateWindowEx(0, "Probe", "bar", win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE, 60,
+                                  40, 400, 300, nullptr, bar, nullptr, nullptr);
     ASSERT_NE(window_, nullptr);
     Pump();
     win::Point origin{0, 0};
@@ -146,13 +146,15 @@ TEST_F(MenuBarTest, TheShownPullDownHasThreeColumnsAMarkAGreyItemAndAPressedTitl
     const int mid = seen.menu.top + seen.menu.Height() / 2;
     // Dividers: a grey line beside a white one, down the middle of the menu's height.
     for (int x = seen.menu.left + 1; x < seen.menu.right - 1; ++x)
-      if (gdi::ReadPixel(d, x, mid) == gdi::Rgb(128, 128, 128) && gdi::ReadPixel(d, x + 1, mid) == gdi::Rgb(255, 255, 255))
+      if (gdi::ReadPixel(d, x, mid) == gdi::Rgb(128, 128, 128) &&
+          gdi::ReadPixel(d, x + 1, mid) == gdi::Rgb(255, 255, 255))
         ++seen.dividers;
     // Row 3 of column 1 ("charlie", checked) has ink left of its text; row 2 of column 2
     // ("echo", greyed) is written in grey.
     const int row3 = seen.menu.top + 2 + 36;
     for (int y = row3; y < row3 + 18; ++y)
-      for (int x = seen.menu.left + 3; x < seen.menu.left + 14; ++x) seen.mark |= gdi::ReadPixel(d, x, y) == 0;
+      for (int x = seen.menu.left + 3; x < seen.menu.left + 14; ++x)
+        seen.mark |= gdi::ReadPixel(d, x, y) == 0;
     for (int y = seen.menu.top + 2 + 18; y < seen.menu.top + 2 + 36; ++y)
       for (int x = seen.menu.left + 164 + 16; x < seen.menu.left + 164 + 80; ++x)
         seen.grey |= gdi::ReadPixel(d, x, y) == gdi::Rgb(128, 128, 128);
@@ -173,7 +175,8 @@ TEST_F(MenuBarTest, TheShownPullDownHasThreeColumnsAMarkAGreyItemAndAPressedTitl
   EXPECT_TRUE(seen.pressed);
   EXPECT_EQ(Commands(), (std::vector<int>{kThirdColumn})) << "row 2 of column 3: golf";
   EXPECT_EQ(win::FindWindow("Tz2PopupMenu", ""), nullptr) << "the pull-down is gone";
-  EXPECT_NE(gdi::ReadPixel(win::ComposeDesktop(), left_ + 3, client_top_ - win::GetSystemMetrics(win::SM_CYMENU)),
+  EXPECT_NE(gdi::ReadPixel(win::ComposeDesktop(), left_ + 3,
+                           client_top_ - win::GetSystemMetrics(win::SM_CYMENU)),
             gdi::Rgb(128, 128, 128))
       << "the title stands up again";
 
@@ -185,9 +188,12 @@ TEST_F(MenuBarTest, TheShownPullDownHasThreeColumnsAMarkAGreyItemAndAPressedTitl
     if (menu == nullptr) return false;
     win::Rect r;
     win::GetWindowRect(menu, &r);
-    if (clicks == 0) win::headless::Click(r.left + 164 + 30, r.top + 2 + 18 + 9);
-    else if (clicks == 1) win::headless::Click(r.right + 40, r.bottom + 40);
-    else return false;
+    if (clicks == 0)
+      win::headless::Click(r.left + 164 + 30, r.top + 2 + 18 + 9);
+    else if (clicks == 1)
+      win::headless::Click(r.right + 40, r.bottom + 40);
+    else
+      return false;
     ++clicks;
     return true;
   });

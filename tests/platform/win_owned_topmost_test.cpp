@@ -14,9 +14,11 @@ TEST_F(OwnedTopmostTest, AWindowOwnedByATopmostOneComesInFrontOfIt) {
   win::Hwnd box = MakeTop(150, 150, 100, 50, win::WS_POPUP | win::WS_VISIBLE, "Probe", dialog);
   EXPECT_TRUE(win::GetWindowLong(box, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST);
   EXPECT_FALSE(win::GetWindowLong(plain, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST);
-  EXPECT_EQ(win::WindowFromPoint(win::Point{200, 170}), box) << "the owned box, not the dialog under it";
+  EXPECT_EQ(win::WindowFromPoint(win::Point{200, 170}), box)
+      << "the owned box, not the dialog under it";
   win::Hwnd other = MakeTop(150, 150, 100, 50, win::WS_POPUP | win::WS_VISIBLE, "Probe", plain);
-  EXPECT_FALSE(win::GetWindowLong(other, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) << "an ordinary owner";
+  EXPECT_FALSE(win::GetWindowLong(other, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST)
+      << "an ordinary owner";
 }
 
 }  // namespace win_owned_topmost_test_cases

@@ -15,16 +15,17 @@ class SpinBarTest : public wintest::WinTest {};
 std::vector<int> ScrollCodes(Hwnd parent, Msg message, Hwnd bar) {
   std::vector<int> codes;
   for (const auto& r : Received())
-    if (r.hwnd == parent && r.msg == message && reinterpret_cast<Hwnd>(r.lp) == bar) codes.push_back(r.wp & 0xFFFF);
+    if (r.hwnd == parent && r.msg == message && reinterpret_cast<Hwnd>(r.lp) == bar)
+      codes.push_back(r.wp & 0xFFFF);
   return codes;
 }
 
 TEST_F(SpinBarTest, ArrowsSendLineUpAndLineDownThenTheEndOfTheScroll) {
   Hwnd parent = MakeTop(0, 0, 300, 200);
-  Hwnd vertical = CreateWindowEx(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 100, 20, 16, 40, parent,
-                                 1907, nullptr, nullptr);
-  Hwnd horizontal = CreateWindowEx(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_HORZ, 10, 100, 40, 16, parent,
-                                   1908, nullptr, nullptr);
+  Hwnd vertical = CreateWindowEx(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 100, 20, 16,
+                                 40, parent, 1907, nullptr, nullptr);
+  Hwnd horizontal = CreateWindowEx(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_HORZ, 10, 100,
+                                   40, 16, parent, 1908, nullptr, nullptr);
   ASSERT_NE(vertical, nullptr);
   ASSERT_NE(horizontal, nullptr);
   Pump();
@@ -34,7 +35,8 @@ TEST_F(SpinBarTest, ArrowsSendLineUpAndLineDownThenTheEndOfTheScroll) {
   headless::Click(108, 55);
   Pump();
   EXPECT_EQ(ScrollCodes(parent, WM_VSCROLL, vertical),
-            (std::vector<int>{SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL}));
+            (std::vector<int>{SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL, SB_LINEDOWN,
+                              SB_ENDSCROLL}));
   headless::Click(15, 108);  // left arrow
   headless::Click(45, 108);  // right arrow
   Pump();

@@ -16,7 +16,8 @@
 
 namespace wintest {
 
-using Handler = std::function<std::optional<win::LResult>(win::Hwnd, win::Msg, win::WParam, win::LParam)>;
+using Handler =
+    std::function<std::optional<win::LResult>(win::Hwnd, win::Msg, win::WParam, win::LParam)>;
 
 struct Record {
   win::Hwnd hwnd;
@@ -62,13 +63,15 @@ inline void RegisterProbe(const char* name = "Probe", uint32_t style = 0,
   ASSERT_NE(win::RegisterClass(wc), 0);
 }
 
-inline win::Hwnd MakeTop(int x, int y, int w, int h, uint32_t style = win::WS_POPUP | win::WS_VISIBLE,
+inline win::Hwnd MakeTop(int x, int y, int w, int h,
+                         uint32_t style = win::WS_POPUP | win::WS_VISIBLE,
                          const char* cls = "Probe", win::Hwnd owner = nullptr) {
   return win::CreateWindowEx(0, cls, "top", style, x, y, w, h, owner, nullptr, nullptr, nullptr);
 }
 
 inline win::Hwnd MakeChild(win::Hwnd parent, int x, int y, int w, int h, int id,
-                           uint32_t style = win::WS_CHILD | win::WS_VISIBLE, const char* cls = "Probe") {
+                           uint32_t style = win::WS_CHILD | win::WS_VISIBLE,
+                           const char* cls = "Probe") {
   return win::CreateWindowEx(0, cls, "", style, x, y, w, h, parent, id, nullptr, nullptr);
 }
 

@@ -16,7 +16,9 @@ std::vector<std::pair<uintptr_t, uint64_t>>& Ticks() {
   return t;
 }
 
-void RecordTick(Hwnd, Msg, uintptr_t id, uint32_t) { Ticks().push_back({id, os::NowMilliseconds()}); }
+void RecordTick(Hwnd, Msg, uintptr_t id, uint32_t) {
+  Ticks().push_back({id, os::NowMilliseconds()});
+}
 
 void KillSelfOnThirdTick(Hwnd h, Msg, uintptr_t id, uint32_t) {
   Ticks().push_back({id, os::NowMilliseconds()});

@@ -35,7 +35,9 @@ namespace battle_flow_test_cases {
 
 using namespace combat_test;
 
-win::LResult FrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) { return win::DefWindowProc(h, m, wp, lp); }
+win::LResult FrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
+  return win::DefWindowProc(h, m, wp, lp);
+}
 
 class BattleFlowTest : public CombatWorld {
  protected:
@@ -50,17 +52,18 @@ class BattleFlowTest : public CombatWorld {
     wc.hbrBackground = gdi::GetStockObject(gdi::BLACK_BRUSH);
     wc.lpszClassName = "FlowFrame";
     win::RegisterClass(wc);
-    frame_ = win::CreateWindow("FlowFrame", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0, win::GetDesktopSize().cx,
-                               win::GetDesktopSize().cy, nullptr, nullptr, nullptr, nullptr);
+    frame_ = win::CreateWindow("FlowFrame", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                               win::GetDesktopSize().cx, win::GetDesktopSize().cy, nullptr, nullptr,
+                               nullptr, nullptr);
     SetFrameWindow(frame_);
     a_hex_ = Pos(10, 10);
     d_hex_ = Next(a_hex_, 0);
     a_ = PlaceAt(0, 1, kTank, a_hex_, 0);
     d_ = PlaceAt(1, 2, kTank, d_hex_, 1);
     for (int c = 0; c < 5; ++c) SetWeaponByte(kTank, WeaponRecord::kDefence + c, 100);
-    Options().SetEnemy(0);  // the battle display on
+    Options().SetEnemy(0);      // the battle display on
     Options().SetSelWeapon(0);  // the best weapon fires without its dialog (tested with the map)
-    spy_.emplace();  // the result box written down as the attack shows it
+    spy_.emplace();             // the result box written down as the attack shows it
   }
   void TearDown() override {
     win::headless::SetIdleScript(nullptr);
@@ -103,7 +106,8 @@ TEST_F(BattleFlowTest, AnAttackPlaysBothHalvesAndTheResultFollows) {
   EXPECT_FALSE(result_during_battle);
   EXPECT_TRUE(Called("ShowCombatResult"));
   EXPECT_EQ(GetViewerState(), kViewerClosed);
-  EXPECT_GT(os::NowMilliseconds() - start, 10000u) << "two halves of 100 ms frames on the virtual clock";
+  EXPECT_GT(os::NowMilliseconds() - start, 10000u)
+      << "two halves of 100 ms frames on the virtual clock";
   EXPECT_TRUE(win::MessageBoxLog().empty());
   // Then the battle is applied: 3 machines each side (as without the display).
   EXPECT_EQ(Strength(a_), 7);

@@ -18,7 +18,8 @@ namespace battle_report_test_cases {
 using namespace realfight_test;
 
 // The report's text lines, in report coordinates: left out of the comparison, probed for ink.
-constexpr gdi::Rect kTextLines[] = {{100, 8, 328, 32}, {100, 36, 328, 60}, {328, 8, 546, 32}, {328, 36, 546, 60}};
+constexpr gdi::Rect kTextLines[] = {
+    {100, 8, 328, 32}, {100, 36, 328, 60}, {328, 8, 546, 32}, {328, 36, 546, 60}};
 
 class BattleReportTest : public ViewerWorld {
  protected:
@@ -75,7 +76,8 @@ TEST_F(BattleReportTest, TheSideNotActingIsShadedTheAttackersFirstInAnAmbush) {
     win::Rect r;
     win::GetWindowRect(GetBattleReportWindow(), &r);
     const gdi::Surface shot = win::CaptureDesktop();
-    const win::Rect left{r.left, r.top, r.left + 320, r.bottom}, right{r.left + 320, r.top, r.right, r.bottom};
+    const win::Rect left{r.left, r.top, r.left + 320, r.bottom},
+        right{r.left + 320, r.top, r.right, r.bottom};
     if (mode == kOpenNormal)
       EXPECT_LT(Brightness(shot, right), Brightness(shot, left) * 3 / 4);
     else
@@ -98,7 +100,8 @@ TEST_F(BattleReportTest, ABattleWithoutACombatRecordHasNoReport) {
   CloseRealFight();
 }
 
-class BattleReportGoldenTest : public BattleReportTest, public ::testing::WithParamInterface<win::Size> {
+class BattleReportGoldenTest : public BattleReportTest,
+                               public ::testing::WithParamInterface<win::Size> {
  protected:
   void SetUp() override {
     win::SetDesktopSize(GetParam().cx, GetParam().cy);
@@ -117,10 +120,13 @@ TEST_P(BattleReportGoldenTest, ShowsItsReviewedPictureAboveTheViewer) {
   EXPECT_EQ(r.top, std::max(0, (d.cy - 400) / 2 - 108));
   const gdi::Surface shot = win::CaptureDesktop();
   EXPECT_EQ(GetBattleReportLosses(0), 3);
-  EXPECT_TRUE(golden::MatchesGolden(shot, r, "realfight_report",
-                                    std::vector<gdi::Rect>(std::begin(kTextLines), std::end(kTextLines))));
+  EXPECT_TRUE(
+      golden::MatchesGolden(shot, r, "realfight_report",
+                            std::vector<gdi::Rect>(std::begin(kTextLines), std::end(kTextLines))));
   for (int line : {0, 2})
-    EXPECT_TRUE(golden::HasInk(shot, kTextLines[line].Offset(r.left, r.top), gdi::Rgb(255, 255, 255), 20)) << line;
+    EXPECT_TRUE(
+        golden::HasInk(shot, kTextLines[line].Offset(r.left, r.top), gdi::Rgb(255, 255, 255), 20))
+        << line;
   CloseRealFight();
 }
 
@@ -142,7 +148,8 @@ TEST_P(BattleReportGoldenTest, TheSceneOfAnAttackKeepsItsReportAboveInBothHalves
     h.seen = true;
     win::Rect r;
     win::GetWindowRect(GetBattleReportWindow(), &r);
-    h.report_on_top = win::WindowFromPoint(win::Point{r.left + 320, r.bottom - 1}) == GetBattleReportWindow();
+    h.report_on_top =
+        win::WindowFromPoint(win::Point{r.left + 320, r.bottom - 1}) == GetBattleReportWindow();
     const gdi::Surface shot = win::CaptureDesktop();
     h.left = Brightness(shot, win::Rect{r.left, r.top, r.left + 320, r.bottom});
     h.right = Brightness(shot, win::Rect{r.left + 320, r.top, r.right, r.bottom});
@@ -161,7 +168,8 @@ TEST_P(BattleReportGoldenTest, TheSceneOfAnAttackKeepsItsReportAboveInBothHalves
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, BattleReportGoldenTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
+INSTANTIATE_TEST_SUITE_P(Desktops, BattleReportGoldenTest,
+                         ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
 }  // namespace battle_report_test_cases

@@ -108,11 +108,21 @@ TEST_F(BattleTablesTest, CommandNamesAreExactAndTheLongerOnesComeFirst) {
   struct Case {
     const char* name;
     int code;
-  } cases[] = {{"RF_SETPOS", RF_SETPOS},     {"RF_MOVE", RF_MOVE},       {"RF_WAIT", RF_WAIT},
-               {"RF_SHOOT", RF_SHOOT},       {"RF_SHOOTEND", RF_SHOOTEND}, {"RF_EXPENABLE", RF_EXPENABLE},
-               {"RF_EXP", RF_EXP},           {"RF_ERASE", RF_ERASE},     {"RF_ROTON", RF_ROTON},
-               {"RF_ROTOFF", RF_ROTOFF},     {"RF_END", RF_END},         {"rf_move", -1},
-               {"RF_Move", -1},              {"RF_SHOOTEN", -1},         {"RF_EXPENABLED", -1},
+  } cases[] = {{"RF_SETPOS", RF_SETPOS},
+               {"RF_MOVE", RF_MOVE},
+               {"RF_WAIT", RF_WAIT},
+               {"RF_SHOOT", RF_SHOOT},
+               {"RF_SHOOTEND", RF_SHOOTEND},
+               {"RF_EXPENABLE", RF_EXPENABLE},
+               {"RF_EXP", RF_EXP},
+               {"RF_ERASE", RF_ERASE},
+               {"RF_ROTON", RF_ROTON},
+               {"RF_ROTOFF", RF_ROTOFF},
+               {"RF_END", RF_END},
+               {"rf_move", -1},
+               {"RF_Move", -1},
+               {"RF_SHOOTEN", -1},
+               {"RF_EXPENABLED", -1},
                {"", -1}};
   for (const Case& c : cases) EXPECT_EQ(LookupRfCommand(c.name), c.code) << c.name;
   EXPECT_EQ(LookupRfCommand(nullptr), -1);
@@ -131,7 +141,7 @@ TEST_F(BattleTablesTest, RouteScriptsSkipWhatTheyDoNotKnowAndConvertTheirAngles)
   ASSERT_EQ(ReadTroopRoute(4, commands), 4);
   EXPECT_EQ(commands[0].code, RF_SETPOS);
   EXPECT_EQ(commands[0].z, 300);
-  EXPECT_EQ(commands[0].a1, 0x4000);           // 90 degrees
+  EXPECT_EQ(commands[0].a1, 0x4000);               // 90 degrees
   EXPECT_EQ(commands[0].a2, 2700 * 65536 / 3600);  // -90 degrees, brought into 0..3599
   EXPECT_EQ(commands[0].a3, 100 * 65536 / 3600);   // 370 degrees
   EXPECT_EQ(commands[1].code, RF_SHOOTEND);
@@ -155,8 +165,9 @@ TEST_F(BattleTablesTest, RouteScriptsSkipWhatTheyDoNotKnowAndConvertTheirAngles)
 TEST_F(BattleTablesTest, RouteClassesAndTheTargetsAltitudeChooseTheRoute) {
   struct Class {
     int type, route_class;
-  } classes[] = {{-1, -1}, {0, 1},  {1, 1},  {5, 0},  {7, 0},  {8, 0},  {14, 0}, {19, 0}, {6, 4},
-                 {10, 2},  {15, 2}, {16, 2}, {24, 2}, {12, 3}, {13, 3}, {18, 3}, {25, 5}, {27, 5}, {36, 1}};
+  } classes[] = {{-1, -1}, {0, 1},  {1, 1},  {5, 0},  {7, 0},  {8, 0},  {14, 0},
+                 {19, 0},  {6, 4},  {10, 2}, {15, 2}, {16, 2}, {24, 2}, {12, 3},
+                 {13, 3},  {18, 3}, {25, 5}, {27, 5}, {36, 1}};
   for (const Class& c : classes) EXPECT_EQ(WeaponTypeRouteClass(c.type), c.route_class) << c.type;
   // Model 3 (record 4): the default 9, then route 100 x class + column.
   std::string line = "4 9";
@@ -166,14 +177,14 @@ TEST_F(BattleTablesTest, RouteClassesAndTheTargetsAltitudeChooseTheRoute) {
   struct Case {
     int type, target, route;
   } cases[] = {
-      {6, 2, 401},  // route class 4, ground: column 1
-      {6, 4, 403},  // a submarine target: column 3
-      {6, 1, 400},  // a helicopter: column 0, as aircraft
-      {6, 0, 400},  {6, 3, 402}, {6, 9, 403},
-      {0, 2, 9},    // type 0 always the default
-      {-1, 2, 9},   {12, 2, 301},
+      {6, 2, 401},                                        // route class 4, ground: column 1
+      {6, 4, 403},                                        // a submarine target: column 3
+      {6, 1, 400},                                        // a helicopter: column 0, as aircraft
+      {6, 0, 400}, {6, 3, 402},  {6, 9, 403}, {0, 2, 9},  // type 0 always the default
+      {-1, 2, 9},  {12, 2, 301},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadRootIndex(3, 2, c.type, c.target), c.route) << c.type << " " << c.target;
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadRootIndex(3, 2, c.type, c.target), c.route) << c.type << " " << c.target;
   // Twenty-five numbers after the record number: those a short line lacks are 0.
   EXPECT_EQ(ReadRootIndex(4, 2, 12, 2), 0);
   EXPECT_EQ(ReadRootIndex(4, 2, 0, 2), 7);
@@ -199,7 +210,8 @@ TEST_F(BattleTablesTest, ShotOffsetsTakeTenConsecutiveLinesOfTheirRouteClass) {
   std::string text = "/ offsets\n3 1 1 1 2 2 2 3 3 3 4 4 4 5 5 5 6 6 6\n";
   for (int j = 0; j < 12; ++j) {
     text += "7";
-    for (int c = 0; c < kRouteClasses; ++c) text += " " + std::to_string(j) + " " + std::to_string(c) + " -5";
+    for (int c = 0; c < kRouteClasses; ++c)
+      text += " " + std::to_string(j) + " " + std::to_string(c) + " -5";
     text += "\n";
   }
   text += "7 99 99 99\n";
@@ -279,8 +291,22 @@ TEST_F(BattleTablesTest, CameraPlacementsAndCameraFilesRoundTrip) {
 
 // The fields of the tables whose values the viewer adds and multiplies.
 enum class Field {
-  kScriptFrames, kScriptX, kScriptZ, kShotOffset, kModelViewX, kModelViewZ, kCameraX, kCameraAngle,
-  kCameraFileY, kSpacing, kCells, kCellWidth, kCellHeight, kColumns, kScale, kModelNumber,
+  kScriptFrames,
+  kScriptX,
+  kScriptZ,
+  kShotOffset,
+  kModelViewX,
+  kModelViewZ,
+  kCameraX,
+  kCameraAngle,
+  kCameraFileY,
+  kSpacing,
+  kCells,
+  kCellWidth,
+  kCellHeight,
+  kColumns,
+  kScale,
+  kModelNumber,
 };
 
 class TableRangesTest : public BattleTablesTest {
@@ -305,11 +331,13 @@ class TableRangesTest : public BattleTablesTest {
       case Field::kScriptFrames:
       case Field::kScriptX:
       case Field::kScriptZ:
-        dir_.Put("Data3/unitroot/root006.xxt",
-                 "RF_MOVE " + (f == Field::kScriptFrames ? v : "10") + " " + (f == Field::kScriptX ? v : "5") +
-                     " 0 " + (f == Field::kScriptZ ? v : "7") + "\n");
+        dir_.Put("Data3/unitroot/root006.xxt", "RF_MOVE " + (f == Field::kScriptFrames ? v : "10") +
+                                                   " " + (f == Field::kScriptX ? v : "5") + " 0 " +
+                                                   (f == Field::kScriptZ ? v : "7") + "\n");
         EXPECT_EQ(ReadTroopRoute(6, commands), 1);
-        return f == Field::kScriptFrames ? commands[0].frames : f == Field::kScriptX ? commands[0].x : commands[0].z;
+        return f == Field::kScriptFrames ? commands[0].frames
+               : f == Field::kScriptX    ? commands[0].x
+                                         : commands[0].z;
       case Field::kShotOffset:
         dir_.Put("Data3/shootofs.xxt", "4 9 9 9 " + v + " 1 2\n");
         EXPECT_EQ(ReadShotOffsets(4, 1, &offsets), 1);
@@ -317,13 +345,15 @@ class TableRangesTest : public BattleTablesTest {
       case Field::kModelViewX:
       case Field::kModelViewZ:
         dir_.Put("Data3/unitcom.xxt", "3 " + (f == Field::kModelViewX ? v : "0") + " 10 " +
-                                          (f == Field::kModelViewZ ? v : "120") + " 0 30 0 0 1 0\n");
+                                          (f == Field::kModelViewZ ? v : "120") +
+                                          " 0 30 0 0 1 0\n");
         EXPECT_EQ(ReadUnitComRecord(2, block1, block2), 1);
         return f == Field::kModelViewX ? block1[0] : block1[2];
       case Field::kCameraX:
       case Field::kCameraAngle:
-        dir_.Put("Data3/unitroot/cam020.xxt",
-                 (f == Field::kCameraX ? v : "1") + ", 2, 3, " + (f == Field::kCameraAngle ? v : "4") + ", 5, 6, 7,\n");
+        dir_.Put("Data3/unitroot/cam020.xxt", (f == Field::kCameraX ? v : "1") + ", 2, 3, " +
+                                                  (f == Field::kCameraAngle ? v : "4") +
+                                                  ", 5, 6, 7,\n");
         EXPECT_EQ(ReadCameraPlacement(20, 0, placement, &row), 0);
         return f == Field::kCameraX ? placement[0] : placement[3];
       case Field::kCameraFileY:
@@ -334,11 +364,21 @@ class TableRangesTest : public BattleTablesTest {
         dir_.Put("Data3/spacing.xxt", "1 m.ppp " + v + " 0 0 0 4\n");
         EXPECT_EQ(ReadIndexRecord(0, Path("spacing.xxt").c_str(), &model), 1);
         return model.spacing;
-      case Field::kCells: anime_field(2); return anime.cells;
-      case Field::kCellWidth: anime_field(3); return anime.cell_width;
-      case Field::kCellHeight: anime_field(4); return anime.cell_height;
-      case Field::kColumns: anime_field(5); return anime.columns;
-      case Field::kScale: anime_field(7); return anime.scale;
+      case Field::kCells:
+        anime_field(2);
+        return anime.cells;
+      case Field::kCellWidth:
+        anime_field(3);
+        return anime.cell_width;
+      case Field::kCellHeight:
+        anime_field(4);
+        return anime.cell_height;
+      case Field::kColumns:
+        anime_field(5);
+        return anime.columns;
+      case Field::kScale:
+        anime_field(7);
+        return anime.scale;
       case Field::kModelNumber:
         dir_.Put("Data3/weponnum.xxt", "6 " + v + "\n");
         EXPECT_EQ(ReadWeaponModelNumber(6, &listed), 1);
@@ -355,34 +395,53 @@ TEST_F(TableRangesTest, ValuesOutsideTheirRangesAreKeptAtTheNearerEnd) {
     int32_t kept;
   } cases[] = {
       // Frames of a script command: 0 to 32767.
-      {Field::kScriptFrames, "2147483647", 32767}, {Field::kScriptFrames, "32767", 32767},
-      {Field::kScriptFrames, "179", 179},          {Field::kScriptFrames, "-5", 0},
+      {Field::kScriptFrames, "2147483647", 32767},
+      {Field::kScriptFrames, "32767", 32767},
+      {Field::kScriptFrames, "179", 179},
+      {Field::kScriptFrames, "-5", 0},
       // Positions, offsets and spacings: signed 16-bit.
-      {Field::kScriptX, "2147483647", 32767},      {Field::kScriptX, "-2147483648", -32768},
-      {Field::kScriptX, "-30000", -30000},         {Field::kScriptZ, "99999999999", 32767},
-      {Field::kScriptZ, "32768", 32767},           {Field::kShotOffset, "2147483647", 32767},
-      {Field::kShotOffset, "-40000", -32768},      {Field::kShotOffset, "-12", -12},
-      {Field::kModelViewX, "2147483647", 32767},   {Field::kModelViewZ, "-2000000000", -32768},
-      {Field::kModelViewZ, "120", 120},            {Field::kCameraX, "2000000000", 32767},
-      {Field::kCameraX, "-32768", -32768},         {Field::kCameraFileY, "-2147483648", -32768},
-      {Field::kCameraFileY, "-20", -20},           {Field::kSpacing, "2147483647", 32767},
+      {Field::kScriptX, "2147483647", 32767},
+      {Field::kScriptX, "-2147483648", -32768},
+      {Field::kScriptX, "-30000", -30000},
+      {Field::kScriptZ, "99999999999", 32767},
+      {Field::kScriptZ, "32768", 32767},
+      {Field::kShotOffset, "2147483647", 32767},
+      {Field::kShotOffset, "-40000", -32768},
+      {Field::kShotOffset, "-12", -12},
+      {Field::kModelViewX, "2147483647", 32767},
+      {Field::kModelViewZ, "-2000000000", -32768},
+      {Field::kModelViewZ, "120", 120},
+      {Field::kCameraX, "2000000000", 32767},
+      {Field::kCameraX, "-32768", -32768},
+      {Field::kCameraFileY, "-2147483648", -32768},
+      {Field::kCameraFileY, "-20", -20},
+      {Field::kSpacing, "2147483647", 32767},
       {Field::kSpacing, "-90", -90},
       // Camera angles in degrees turn whatever their value.
       {Field::kCameraAngle, "40000", 40000},
       // Cells, cell sizes, columns and scale: none below 0; sizes and columns at most 8192.
-      {Field::kCells, "-2147483648", 0},           {Field::kCells, "40000", 32767},
-      {Field::kCells, "12", 12},                   {Field::kCellWidth, "2147483647", 8192},
-      {Field::kCellWidth, "1073741824", 8192},     {Field::kCellWidth, "8192", 8192},
-      {Field::kCellWidth, "-3", 0},                {Field::kCellHeight, "9000", 8192},
-      {Field::kCellHeight, "48", 48},              {Field::kColumns, "50", 50},
-      {Field::kColumns, "2147483647", 8192},       {Field::kColumns, "-1", 0},
-      {Field::kScale, "2147483647", 32767},        {Field::kScale, "-50", 0},
+      {Field::kCells, "-2147483648", 0},
+      {Field::kCells, "40000", 32767},
+      {Field::kCells, "12", 12},
+      {Field::kCellWidth, "2147483647", 8192},
+      {Field::kCellWidth, "1073741824", 8192},
+      {Field::kCellWidth, "8192", 8192},
+      {Field::kCellWidth, "-3", 0},
+      {Field::kCellHeight, "9000", 8192},
+      {Field::kCellHeight, "48", 48},
+      {Field::kColumns, "50", 50},
+      {Field::kColumns, "2147483647", 8192},
+      {Field::kColumns, "-1", 0},
+      {Field::kScale, "2147483647", 32767},
+      {Field::kScale, "-50", 0},
       {Field::kScale, "55", 55},
       // A projectile's model number plus 1: a 16-bit record number.
-      {Field::kModelNumber, "-2147483648", -32768}, {Field::kModelNumber, "2147483647", 32767},
+      {Field::kModelNumber, "-2147483648", -32768},
+      {Field::kModelNumber, "2147483647", 32767},
       {Field::kModelNumber, "7", 7},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadField(c.field, c.value), c.kept) << static_cast<int>(c.field) << " " << c.value;
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadField(c.field, c.value), c.kept) << static_cast<int>(c.field) << " " << c.value;
 }
 
 // What the viewer makes of the values kept at the ends of their ranges: sizes, places in a sheet,
@@ -398,7 +457,8 @@ TEST_F(BattleTablesTest, TheViewerDrawsValuesKeptAtTheEndsOfTheirRanges) {
   ASSERT_EQ(ReadAnimeRecord(0, &anime, "anime.xxt"), 1);
   anime.bitmap = gdi::CreateCompatibleBitmap(nullptr, 8, 8);
   const int32_t nearest[3] = {0, 0, 1};
-  for (int cell : {0, 49, 99}) EXPECT_EQ(DrawAnimeCell(nearest, cell, anime, -1, -1), cell + 1) << cell;
+  for (int cell : {0, 49, 99})
+    EXPECT_EQ(DrawAnimeCell(nearest, cell, anime, -1, -1), cell + 1) << cell;
   gdi::DeleteObject(anime.bitmap);
 
   // A box whose body hangs off the object's origin on every axis.
@@ -440,7 +500,9 @@ TEST_F(BattleTablesTest, TheViewerDrawsValuesKeptAtTheEndsOfTheirRanges) {
   SetCamera(0, 0, 0, 0, 0, 0);
   SetScreenCentre(300, 200);
   const RfCommand& c = commands[0];
-  EXPECT_EQ(polygons_at(c.x + offsets.xyz[0][0], c.y + offsets.xyz[0][1], c.z + offsets.xyz[0][2], 0, 0, 0), 0);
+  EXPECT_EQ(polygons_at(c.x + offsets.xyz[0][0], c.y + offsets.xyz[0][1], c.z + offsets.xyz[0][2],
+                        0, 0, 0),
+            0);
 }
 
 TEST_F(BattleTablesTest, AFifoInPlaceOfATableIsRefusedAtOnce) {

@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 // played game leaves there, whose absolute folders would lead the saves back to the set.
 class OwnFolder {
  public:
-  explicit OwnFolder(const fs::path& bin = fs::path(TZ2_BINARY_DIR) / "bin", const std::string& name = "own") {
+  explicit OwnFolder(const fs::path& bin = fs::path(TZ2_BINARY_DIR) / "bin",
+                     const std::string& name = "own") {
     path_ = fs::temp_directory_path() / ("tz2_rf_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(path_);
     fs::create_directories(path_);
@@ -78,7 +79,9 @@ class DevToolsTest : public ViewerWorld {
                      reinterpret_cast<win::LParam>(win::GetDlgItem(d, id)));
     return true;
   }
-  static std::string Text(win::Hwnd d, int id) { return win::GetWindowTextString(win::GetDlgItem(d, id)); }
+  static std::string Text(win::Hwnd d, int id) {
+    return win::GetWindowTextString(win::GetDlgItem(d, id));
+  }
   // The camera test from a program folder of its own made from `bin`: the saved camera is the next
   // battle's, and it lies in the test's own folder.
   void CameraSaveFromOwnFolder(const fs::path& bin) {
@@ -88,14 +91,18 @@ class DevToolsTest : public ViewerWorld {
     LoadSettings();
     RunDialog({
         // The ground route 1: its camera file comes up in the fields.
-        [](win::Hwnd d) { return Set(d, IDC_RF_WEAPON_A, "6") && Set(d, IDC_RF_WEAPON_B, "20") && Set(d, IDC_RF_ROUTE_A, "1"); },
+        [](win::Hwnd d) {
+          return Set(d, IDC_RF_WEAPON_A, "6") && Set(d, IDC_RF_WEAPON_B, "20") &&
+                 Set(d, IDC_RF_ROUTE_A, "1");
+        },
         [](win::Hwnd d) {
           CameraTable file;
           char path[260];
           BuildCameraPath(1, path);
           EXPECT_EQ(ReadCameraFile(path, &file), 1);
           EXPECT_EQ(Text(d, IDC_RF_CAM_X_A), std::to_string(file.rows[0].x));
-          return Set(d, IDC_RF_CAM_X_A, "123") && Set(d, IDC_RF_CAM_Z_A, "-45") && Press(d, IDC_RF_SAVE_CAMERA);
+          return Set(d, IDC_RF_CAM_X_A, "123") && Set(d, IDC_RF_CAM_Z_A, "-45") &&
+                 Press(d, IDC_RF_SAVE_CAMERA);
         },
         // The next battle chooses its route itself: route 1 for tanks, and the saved camera.
         [](win::Hwnd d) { return Set(d, IDC_RF_ROUTE_A, "-1") && Press(d, win::IDOK); },
@@ -169,9 +176,16 @@ TEST_F(DevToolsTest, TheDialogFillsItsWeaponsAndRunsABattle) {
 
 TEST_F(DevToolsTest, AViewerOfSevenHundredPixelsOrAWeaponWithoutClassIsADataError) {
   RunDialog({
-      [](win::Hwnd d) { return Set(d, IDC_RF_WEAPON_A, "6") && Set(d, IDC_RF_WIDTH, "700") && Press(d, win::IDOK); },
-      [](win::Hwnd d) { return Set(d, IDC_RF_WIDTH, "600") && Set(d, IDC_RF_HEIGHT, "500") && Press(d, win::IDOK); },
-      [](win::Hwnd d) { return Set(d, IDC_RF_HEIGHT, "400") && Set(d, IDC_RF_WEAPON_A, "147") && Press(d, win::IDOK); },
+      [](win::Hwnd d) {
+        return Set(d, IDC_RF_WEAPON_A, "6") && Set(d, IDC_RF_WIDTH, "700") && Press(d, win::IDOK);
+      },
+      [](win::Hwnd d) {
+        return Set(d, IDC_RF_WIDTH, "600") && Set(d, IDC_RF_HEIGHT, "500") && Press(d, win::IDOK);
+      },
+      [](win::Hwnd d) {
+        return Set(d, IDC_RF_HEIGHT, "400") && Set(d, IDC_RF_WEAPON_A, "147") &&
+               Press(d, win::IDOK);
+      },
       [](win::Hwnd d) { return Press(d, win::IDCANCEL); },
   });
   ASSERT_EQ(win::MessageBoxLog().size(), 3u);
@@ -198,16 +212,21 @@ TEST_F(DevToolsTest, ACameraSaveKeepsToTheTestsFolderWhereAGameWasPlayed) {
   ASSERT_TRUE(fs::exists(played.Path() + "VKTZ2.INI"));
   char path[260];
   BuildCameraPath(1, path);
-  ASSERT_NE(std::string(path).find(played.Path()), std::string::npos) << "the settings name the played folder";
+  ASSERT_NE(std::string(path).find(played.Path()), std::string::npos)
+      << "the settings name the played folder";
   CameraSaveFromOwnFolder(played.Path());
 }
 
 TEST_F(DevToolsTest, TheRunThroughGoesToWeapon189PassingTheGapsQuietly) {
   std::vector<int> weapons;
   RunDialog({
-      [](win::Hwnd d) { return Set(d, IDC_RF_WEAPON_A, "21") && Set(d, IDC_RF_WEAPON_B, "6") && Press(d, IDC_RF_RUN_THROUGH); },
+      [](win::Hwnd d) {
+        return Set(d, IDC_RF_WEAPON_A, "21") && Set(d, IDC_RF_WEAPON_B, "6") &&
+               Press(d, IDC_RF_RUN_THROUGH);
+      },
       [&weapons](win::Hwnd d) {
-        if (GetViewerState() == kViewerBattle && (weapons.empty() || weapons.back() != GetTestSideA()->model_number))
+        if (GetViewerState() == kViewerBattle &&
+            (weapons.empty() || weapons.back() != GetTestSideA()->model_number))
           weapons.push_back(GetTestSideA()->model_number);
         if (IsRunThroughActive()) return false;
         return Press(d, win::IDCANCEL);
@@ -271,7 +290,8 @@ TEST_F(DevToolsTest, TheModelViewKeepsItsModelNumberWithinTheWeaponTypesAndSpins
   RunViewerTimers(1);
   win::headless::RunFor(500);
   RunViewerTimers(0);
-  EXPECT_EQ(GetModelPose()[5], (before + 5 * 90) & 0xFFFF);  // 90 units a frame about the third axis
+  EXPECT_EQ(GetModelPose()[5],
+            (before + 5 * 90) & 0xFFFF);  // 90 units a frame about the third axis
   EXPECT_EQ(OpenModelView(host_), 0);
   EXPECT_EQ(CloseViewer(), 1);
   EXPECT_EQ(GetViewerState(), kViewerClosed);

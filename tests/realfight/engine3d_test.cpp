@@ -32,7 +32,8 @@ std::vector<uint32_t>& Buffer() {
 }
 
 // Renders the model at (x, y, z) with the object angles; answers the polygons bucketed.
-int Render(const BoundModel& m, int32_t x, int32_t y, int32_t z, int a1 = 0, int a2 = 0, int a3 = 0) {
+int Render(const BoundModel& m, int32_t x, int32_t y, int32_t z, int a1 = 0, int a2 = 0,
+           int a3 = 0) {
   static EngineParts parts;
   parts = EngineParts{};
   std::fill(Buffer().begin(), Buffer().end(), 0xFFFFFFFFu);
@@ -191,14 +192,16 @@ struct Target {
   int bpp;
   int pitch;
   std::vector<uint8_t> bits;
-  Target(int depth, int w, int h) : bpp(depth), pitch(w * depth / 8 + 1), bits(static_cast<size_t>(pitch * h)) {
+  Target(int depth, int w, int h)
+      : bpp(depth), pitch(w * depth / 8 + 1), bits(static_cast<size_t>(pitch * h)) {
     SetFillSurface(bits.data(), pitch);
     SetFillLimitRect(0, 0, w, h);
     SetFillClipRect(0, 0, w, h);
   }
   uint32_t Pixel(int x, int y) const {
     uint32_t v = 0;
-    std::memcpy(&v, bits.data() + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * (bpp / 8),
+    std::memcpy(&v,
+                bits.data() + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * (bpp / 8),
                 static_cast<size_t>(bpp / 8));
     return v;
   }
@@ -207,9 +210,11 @@ struct Target {
 TEST_F(EngineTest, TheSameFrameInEveryFormatShowsThePixelsOfItsEightBitIndices) {
   std::array<gdi::RgbQuad, 256> colors{};
   for (int i = 0; i < 256; ++i)
-    colors[i] = gdi::RgbQuad{static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 3), static_cast<uint8_t>(i), 0};
+    colors[i] = gdi::RgbQuad{static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 3),
+                             static_cast<uint8_t>(i), 0};
   std::vector<uint8_t> texture8(kTextureSize * kTextureSize);
-  for (size_t i = 0; i < texture8.size(); ++i) texture8[i] = static_cast<uint8_t>((i / 256) ^ (i % 256));
+  for (size_t i = 0; i < texture8.size(); ++i)
+    texture8[i] = static_cast<uint8_t>((i / 256) ^ (i % 256));
   BoundModel cube(Cube(60, 1));
   ASSERT_TRUE(cube.bound);
   constexpr int kW = 120, kH = 90;
@@ -232,7 +237,8 @@ TEST_F(EngineTest, TheSameFrameInEveryFormatShowsThePixelsOfItsEightBitIndices) 
   struct Format {
     int bpp;
     uint32_t r, g, b;
-  } formats[] = {{16, 0xF800, 0x07E0, 0x001F}, {24, 0xFF0000, 0xFF00, 0xFF}, {32, 0xFF0000, 0xFF00, 0xFF}};
+  } formats[] = {
+      {16, 0xF800, 0x07E0, 0x001F}, {24, 0xFF0000, 0xFF00, 0xFF}, {32, 0xFF0000, 0xFF00, 0xFF}};
   for (const Format& f : formats) {
     SCOPED_TRACE(f.bpp);
     const Target t = frame(f.bpp, f.r, f.g, f.b);
@@ -268,7 +274,8 @@ TEST_F(EngineTest, DamagedModelImagesAreRefusedAtBinding) {
     int texture_count;
   } cases[] = {
       {"shorter than its header", std::vector<uint8_t>(good.begin(), good.begin() + 10), 1},
-      {"cut inside its polygons", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(data) + 6), 1},
+      {"cut inside its polygons",
+       std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(data) + 6), 1},
       {"vertex table past the end", with(ppp::kVertexCount, 0x7000), 1},
       {"part table past the end", with(ppp::kPartTable, 0xFFF0), 1},
       {"a part whose parent comes after it", with(body + ppp::kPartParent, 1), 1},

@@ -113,7 +113,8 @@ TEST_F(FrameStepTest, CellZeroPlaysItsSoundSlot) {
   ASSERT_TRUE(RunToFrame(60));
   int shots = 0, explosions = 0;
   for (const av::SoundPlayRecord& r : av::SoundPlayLog()) {
-    shots += r.label.find("RFS04.WAV") != std::string::npos || r.label.find("RFS05.WAV") != std::string::npos;
+    shots += r.label.find("RFS04.WAV") != std::string::npos ||
+             r.label.find("RFS05.WAV") != std::string::npos;
     explosions += r.label.find("RFS08.WAV") != std::string::npos;
   }
   EXPECT_GE(shots, 4);  // each machine's first shot
@@ -249,7 +250,8 @@ TEST_P(FormatTest, AWholeBattleRunsInTheFormat) {
     if (GetFrameCounter() == 30 && lit == 0 && GetViewerState() == kViewerBattle) {
       const gdi::Surface shot = ViewerShot();
       for (int y = viewer_rect_.top; y < viewer_rect_.bottom; y += 7)
-        for (int x = viewer_rect_.left; x < viewer_rect_.right; x += 7) lit += gdi::ReadPixel(shot, x, y) != 0;
+        for (int x = viewer_rect_.left; x < viewer_rect_.right; x += 7)
+          lit += gdi::ReadPixel(shot, x, y) != 0;
     }
   }
   EXPECT_GE(most_drawn, 4);
@@ -265,14 +267,15 @@ TEST_F(FrameStepTest, TheViewerBitsSettingPicksTheFormatAtStartUp) {
     bool message;
   };
   // Each case starts from 24 bits; refused values leave it there.
-  const Case cases[] = {{"8", 8, false}, {"16", 16, false}, {"32", 32, false}, {"24", 24, false},
+  const Case cases[] = {{"8", 8, false},  {"16", 16, false}, {"32", 32, false}, {"24", 24, false},
                         {"12", 24, true}, {"16x", 24, true}, {"", 24, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     SetViewerSurfaceDepth(24);
     setenv("TZ2_VIEWER_BITS", c.value, 1);
     ::testing::internal::CaptureStderr();
-    RegisterRealFightClasses(GetAppInstance());  // the classes are there already: 0, the setting taken
+    RegisterRealFightClasses(
+        GetAppInstance());  // the classes are there already: 0, the setting taken
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(GetViewerSurfaceDepth(), c.depth);
     EXPECT_EQ(err.find("TZ2_VIEWER_BITS") != std::string::npos, c.message) << err;

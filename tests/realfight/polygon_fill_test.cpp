@@ -21,7 +21,8 @@ constexpr int kGuardBytes = 64;
 std::array<gdi::RgbQuad, 256> Colors() {
   std::array<gdi::RgbQuad, 256> c{};
   for (int i = 0; i < 256; ++i)
-    c[i] = gdi::RgbQuad{static_cast<uint8_t>(i * 151), static_cast<uint8_t>(i * 67), static_cast<uint8_t>(i), 0};
+    c[i] = gdi::RgbQuad{static_cast<uint8_t>(i * 151), static_cast<uint8_t>(i * 67),
+                        static_cast<uint8_t>(i), 0};
   return c;
 }
 
@@ -42,9 +43,13 @@ int PixelBytes(int bpp) { return bpp / 8; }
 class Buffer {
  public:
   Buffer(int bpp, int width, int height)
-      : bpp_(bpp), width_(width), height_(height), pitch_(width * PixelBytes(bpp) + 3),
+      : bpp_(bpp),
+        width_(width),
+        height_(height),
+        pitch_(width * PixelBytes(bpp) + 3),
         memory_(static_cast<size_t>(kGuardBytes * 2 + pitch_ * height), kGuard) {
-    for (int y = 0; y < height; ++y) std::memset(Row(y), 0, static_cast<size_t>(width * PixelBytes(bpp)));
+    for (int y = 0; y < height; ++y)
+      std::memset(Row(y), 0, static_cast<size_t>(width * PixelBytes(bpp)));
     SetFillSurface(Row(0), pitch_);
     SetFillLimitRect(0, 0, width, height);
     SetFillClipRect(0, 0, width, height);
@@ -52,7 +57,8 @@ class Buffer {
   uint8_t* Row(int y) { return memory_.data() + kGuardBytes + static_cast<size_t>(y) * pitch_; }
   uint32_t Pixel(int x, int y) {
     uint32_t v = 0;
-    std::memcpy(&v, Row(y) + static_cast<size_t>(x) * PixelBytes(bpp_), static_cast<size_t>(PixelBytes(bpp_)));
+    std::memcpy(&v, Row(y) + static_cast<size_t>(x) * PixelBytes(bpp_),
+                static_cast<size_t>(PixelBytes(bpp_)));
     return v;
   }
   int Count(uint32_t value) {
@@ -64,7 +70,8 @@ class Buffer {
   // Every byte outside the pixels still holds the guard.
   bool GuardsIntact() {
     for (int i = 0; i < kGuardBytes; ++i)
-      if (memory_[static_cast<size_t>(i)] != kGuard || memory_[memory_.size() - 1 - static_cast<size_t>(i)] != kGuard)
+      if (memory_[static_cast<size_t>(i)] != kGuard ||
+          memory_[memory_.size() - 1 - static_cast<size_t>(i)] != kGuard)
         return false;
     for (int y = 0; y < height_; ++y)
       for (int i = width_ * PixelBytes(bpp_); i < pitch_; ++i)
@@ -83,14 +90,15 @@ struct Texture {
   std::vector<uint8_t> converted = std::vector<uint8_t>(kTextureBytes);
   Texture() {
     for (int v = 0; v < kTextureSize; ++v)
-      for (int u = 0; u < kTextureSize; ++u) indices[static_cast<size_t>(v * kTextureSize + u)] = static_cast<uint8_t>(u + 3 * v);
+      for (int u = 0; u < kTextureSize; ++u)
+        indices[static_cast<size_t>(v * kTextureSize + u)] = static_cast<uint8_t>(u + 3 * v);
     ConvertTexture(indices.data(), converted.data());
   }
 };
 
 void Quad(int x0, int y0, int x1, int y1, uint32_t uv0, uint32_t uv1, uint32_t uv2, uint32_t uv3) {
-  const uint32_t points[4] = {PackScreenPoint(x0, y0), PackScreenPoint(x1, y0), PackScreenPoint(x1, y1),
-                              PackScreenPoint(x0, y1)};
+  const uint32_t points[4] = {PackScreenPoint(x0, y0), PackScreenPoint(x1, y0),
+                              PackScreenPoint(x1, y1), PackScreenPoint(x0, y1)};
   const uint32_t uvs[4] = {uv0, uv1, uv2, uv3};
   FillPolygon(4, points, uvs);
 }
@@ -150,7 +158,8 @@ TEST(PixelFormatTest, TexturesConvertToTexelsOfOneTwoAndFourBytes) {
     EXPECT_EQ(texel, bpp == 8 ? 1 : bpp == 16 ? 2 : 4);
     for (int i : {0, 1, 77, 255, 256 * 255 + 255}) {
       uint32_t v = 0;
-      std::memcpy(&v, t.converted.data() + static_cast<size_t>(i) * texel, static_cast<size_t>(texel));
+      std::memcpy(&v, t.converted.data() + static_cast<size_t>(i) * texel,
+                  static_cast<size_t>(texel));
       EXPECT_EQ(v, GetPixelTableValue(t.indices[static_cast<size_t>(i)]));
     }
     if (bpp == 24) {
@@ -203,7 +212,8 @@ TEST(PolygonFillTest, OneRowGivesOneSpanAndTrianglesFillBetweenTheirEdges) {
     EXPECT_EQ(b.Pixel(3, 7), GetPixelTableValue(5));
     EXPECT_EQ(b.Pixel(20, 7), GetPixelTableValue(5));
     // A right triangle with its corner at (0, 10): row 10 + k holds k + 1 pixels.
-    const uint32_t tri[3] = {PackScreenPoint(0, 10), PackScreenPoint(10, 20), PackScreenPoint(0, 20)};
+    const uint32_t tri[3] = {PackScreenPoint(0, 10), PackScreenPoint(10, 20),
+                             PackScreenPoint(0, 20)};
     const uint32_t six[3] = {6, 6, 6};
     FillPolygon(3, tri, six);
     EXPECT_EQ(b.Count(GetPixelTableValue(6)), 66);

@@ -54,7 +54,8 @@ class PppModelTest : public media_test::MediaTest {
   }
   void TearDown() override { FreeAllModelSlots(); }
   // A model with its list and textures under Data2/ppp/<name>/.
-  std::string PutModel(const std::string& name, const std::vector<uint8_t>& model, const std::string& list,
+  std::string PutModel(const std::string& name, const std::vector<uint8_t>& model,
+                       const std::string& list,
                        const std::vector<std::pair<std::string, std::string>>& textures) {
     const std::string dir = "Data2/ppp/" + name + "/";
     dir_.Put(dir + "model.ppp", Str(model));
@@ -65,7 +66,8 @@ class PppModelTest : public media_test::MediaTest {
   static std::string Bmp(const IndexedArt& art) { return Str(art.BmpFile(DesignedGameColors())); }
   static int FallbackBoxes() {
     int n = 0;
-    for (const auto& b : win::MessageBoxLog()) n += b.text.find("PPPﾌｧｲﾙ Error!!") != std::string::npos;
+    for (const auto& b : win::MessageBoxLog())
+      n += b.text.find("PPPﾌｧｲﾙ Error!!") != std::string::npos;
     return n;
   }
 };
@@ -81,9 +83,10 @@ TEST_F(PppModelTest, ATextureNamedBmpIsFoundAsMbmAndRowsOf200PixelsStayAligned) 
   // Texture rows from the top of the picture, 200 pixels a row read with the padded stride.
   const uint8_t* t = slot.textures[0].get();
   for (int y : {0, 1, 17, 29})
-    for (int x : {0, 1, 199}) EXPECT_EQ(t[y * 256 + x], static_cast<uint8_t>(x + 2 * y)) << x << " " << y;
-  EXPECT_EQ(t[200], 0);         // past the picture's width
-  EXPECT_EQ(t[30 * 256], 0);    // past its height
+    for (int x : {0, 1, 199})
+      EXPECT_EQ(t[y * 256 + x], static_cast<uint8_t>(x + 2 * y)) << x << " " << y;
+  EXPECT_EQ(t[200], 0);       // past the picture's width
+  EXPECT_EQ(t[30 * 256], 0);  // past its height
   EXPECT_EQ(GetMaterialTexture(5), slot.textures[0].get());
   EXPECT_EQ(GetMaterialTexture(6), slot.textures[1].get());
   EXPECT_EQ(FreePPPObject(&slot), 0);
@@ -95,7 +98,8 @@ TEST_F(PppModelTest, ATextureNamedBmpIsFoundAsMbmAndRowsOf200PixelsStayAligned) 
 }
 
 TEST_F(PppModelTest, APicture512SquareKeepsItsBottomLeftQuarter) {
-  const std::string path = PutModel("b", BoxModel(), "1\r\nbig.bmp\r\n", {{"big.bmp", Bmp(Ramp(512, 512))}});
+  const std::string path =
+      PutModel("b", BoxModel(), "1\r\nbig.bmp\r\n", {{"big.bmp", Bmp(Ramp(512, 512))}});
   PPPModel& slot = GetModelSlot(1);
   ASSERT_EQ(CreatePPPObject(1, path.c_str(), &slot, 0), 1);
   const uint8_t* t = slot.textures[0].get();
@@ -125,14 +129,17 @@ TEST_F(PppModelTest, DamagedModelsListsAndTexturesFallBackWithTheirBox) {
     std::string texture_name;
     std::string texture;
   } cases[] = {
-      {"a model cut short", std::vector<uint8_t>(good.begin(), good.begin() + 40), "1\r\nt.bmp\r\n", "t.bmp", texture},
+      {"a model cut short", std::vector<uint8_t>(good.begin(), good.begin() + 40), "1\r\nt.bmp\r\n",
+       "t.bmp", texture},
       {"a part whose parent comes later", forward_parent, "1\r\nt.bmp\r\n", "t.bmp", texture},
       {"a vertex index past the model", bad_index, "1\r\nt.bmp\r\n", "t.bmp", texture},
       {"no texture list", good, "", "t.bmp", texture},
       {"a list without textures", good, "0\r\n", "t.bmp", texture},
       {"more than 40 textures", good, forty_one, "t.bmp", texture},
-      {"a name past 15 characters", good, "1\r\nsixteen_chars_x.bmp\r\n", "sixteen_chars_x.bmp", texture},
-      {"a line past 79 characters", good, "1\r\n" + std::string(70, 'd') + "\\folder\\t.bmp\r\n", "t.bmp", texture},
+      {"a name past 15 characters", good, "1\r\nsixteen_chars_x.bmp\r\n", "sixteen_chars_x.bmp",
+       texture},
+      {"a line past 79 characters", good, "1\r\n" + std::string(70, 'd') + "\\folder\\t.bmp\r\n",
+       "t.bmp", texture},
       {"a missing texture", good, "1\r\nnone.bmp\r\n", "t.bmp", texture},
       {"a texture that is no picture", good, "1\r\nt.bmp\r\n", "t.bmp", "not a picture"},
       {"a texture cut short", good, "1\r\nt.bmp\r\n", "t.bmp", truncated_texture},

@@ -87,7 +87,7 @@ TEST_F(ReportsTest, TheModeChoosesLogOrBoxAndForcedBoxesRestoreIt) {
 TEST_F(ReportsTest, TextsAreCutAt511AndLogLinesAt128AtCharacterBoundaries) {
   std::string wide;
   for (int i = 0; i < 300; ++i) wide += "あ";  // 600 bytes of double-byte characters
-  ShowRealFightErrorBox("x", wide.c_str());  // 1 + 600 bytes: cut to 511, ending on a character
+  ShowRealFightErrorBox("x", wide.c_str());    // 1 + 600 bytes: cut to 511, ending on a character
   ASSERT_EQ(win::MessageBoxLog().size(), 1u);
   EXPECT_EQ(win::MessageBoxLog()[0].text.size(), 511u);
   ShowRealFightMessageBox(wide.c_str());
@@ -103,17 +103,20 @@ TEST_F(ReportsTest, AFileThatCannotBeReadIsGivenUpWithoutEndingTheProgram) {
     win::SetMessageBoxPolicy(win::AnswerAlways(answer));
     win::ClearMessageBoxLog();
     std::vector<uint8_t> bytes{1, 2, 3};
-    EXPECT_FALSE(ReadWholeFile((std::string(TZ2_BINARY_DIR) + "/bin/no_such_file.wav").c_str(), &bytes));
+    EXPECT_FALSE(
+        ReadWholeFile((std::string(TZ2_BINARY_DIR) + "/bin/no_such_file.wav").c_str(), &bytes));
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(win::MessageBoxLog().empty());
     EXPECT_EQ(win::MessageBoxLog()[0].caption, "デイスクエラー");
     win::Message m;
     bool quit = false;
-    while (win::PeekMessage(&m, nullptr, 0, 0, win::PM_REMOVE)) quit = quit || m.message == win::WM_QUIT;
+    while (win::PeekMessage(&m, nullptr, 0, 0, win::PM_REMOVE))
+      quit = quit || m.message == win::WM_QUIT;
     EXPECT_FALSE(quit);
   }
   std::vector<uint8_t> bytes;
-  EXPECT_TRUE(ReadWholeFile((std::string(TZ2_BINARY_DIR) + "/bin/Data3/tikei.xxv").c_str(), &bytes));
+  EXPECT_TRUE(
+      ReadWholeFile((std::string(TZ2_BINARY_DIR) + "/bin/Data3/tikei.xxv").c_str(), &bytes));
   EXPECT_GT(bytes.size(), 100u);
 }
 

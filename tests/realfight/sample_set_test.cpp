@@ -40,7 +40,8 @@ TEST_F(SampleSetTest, EveryWeaponAndProjectileHasAModelThatLoads) {
     ASSERT_EQ(LoadUnitModel(c, id, 0, 0, &record), 1);
     EXPECT_EQ(record.number, id + 1);
     EXPECT_GT(record.spacing, 0);
-    EXPECT_GE(GetModelSlot(0).header.part_count, 3) << "a root, a body and a part that can be thrown";
+    EXPECT_GE(GetModelSlot(0).header.part_count, 3)
+        << "a root, a body and a part that can be thrown";
     ShotOffsets shots;
     Weapon w;
     w.Attach(id);

@@ -37,7 +37,8 @@ class SceneBuildingTest : public media_test::MediaTest {
     dir_.Put(name, text);
   }
   // Builds the half of a side with `machines` of which `destroyed` are destroyed.
-  int Build(int route, int machines, int destroyed, int group = 0, int formation = 0, int type = 12) {
+  int Build(int route, int machines, int destroyed, int group = 0, int formation = 0,
+            int type = 12) {
     side_ = BattleSide{};
     side_.route_number = route;
     side_.machines = machines;
@@ -64,7 +65,8 @@ class SceneBuildingTest : public media_test::MediaTest {
   static bool AlwaysHidden(int object) {
     const KeyFrame* keys = GetObjectKeys(object);
     for (int k = 0; k < kKeyTableSize && keys[k].code != RF_END; ++k)
-      if (keys[k].x != kHiddenCoordinate && keys[k].y != kHiddenCoordinate && keys[k].z != kHiddenCoordinate)
+      if (keys[k].x != kHiddenCoordinate && keys[k].y != kHiddenCoordinate &&
+          keys[k].z != kHiddenCoordinate)
         return false;
     return true;
   }
@@ -138,12 +140,14 @@ TEST_F(SceneBuildingTest, AMissingRouteFallsBackToRouteZeroAndThenToNothing) {
   std::remove((Program() + "Data3/unitroot/root000.xxt").c_str());
   EXPECT_EQ(Build(42, 3, 0), 0);
   bool reported = false;
-  for (const char* line : GetDebugLogLines()) reported = reported || std::string(line) == "MakeButaiRoot Error";
+  for (const char* line : GetDebugLogLines())
+    reported = reported || std::string(line) == "MakeButaiRoot Error";
   EXPECT_TRUE(reported);
   EXPECT_EQ(GetSceneObjects()[0].state, RF_END);  // the half ends at once
 }
 
-TEST_F(SceneBuildingTest, ExactlyTheDestroyedMachinesGetTheDestroyedListAndNeverMachineZeroOfAGroup) {
+TEST_F(SceneBuildingTest,
+       ExactlyTheDestroyedMachinesGetTheDestroyedListAndNeverMachineZeroOfAGroup) {
   Route(1, kAdvance);
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     SeedRandom(seed);
@@ -269,7 +273,8 @@ TEST_F(SceneBuildingTest, TheTimelineOfHugeFrameCountsSumsTheCountsKept) {
       {1, 1, 0, kDestroyed + 18 + 8 + 7},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.machines) + " machines, " + std::to_string(c.destroyed) + " destroyed");
+    SCOPED_TRACE(std::to_string(c.machines) + " machines, " + std::to_string(c.destroyed) +
+                 " destroyed");
     EXPECT_EQ(Build(1, c.machines, c.destroyed, c.group), c.total);
     EXPECT_EQ(GetFirstExplosionFrame(), kDestroyed);
     EXPECT_EQ(GetExplosionCentre()[0], 32767);
@@ -297,7 +302,7 @@ TEST_F(SceneBuildingTest, FormationsPlaceMembersFromThePlacesAndSpacingsKept) {
     const char* x;        // the script's x
     const char* spacing;  // the spacing of the model's index record
     int formation, group, member;
-    int32_t x_kept, z_kept;    // the member's first place
+    int32_t x_kept, z_kept;      // the member's first place
     int32_t jitter_x, jitter_z;  // the widths of its random jitter
   } cases[] = {
       // The wedge: 32767 x sin 40 x rank beside, x cos 40 x rank behind.
@@ -316,19 +321,19 @@ TEST_F(SceneBuildingTest, FormationsPlaceMembersFromThePlacesAndSpacingsKept) {
       {"-2147483648", "100", 2, 1, 9, -32768 + 32767, 500, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("x ") + c.x + ", spacing " + c.spacing + ", formation " + std::to_string(c.formation) +
-                 (c.group ? ", a group" : "") + ", member " + std::to_string(c.member));
+    SCOPED_TRACE(std::string("x ") + c.x + ", spacing " + c.spacing + ", formation " +
+                 std::to_string(c.formation) + (c.group ? ", a group" : "") + ", member " +
+                 std::to_string(c.member));
     dir_.Put("Data3/spacing.xxt", std::string("1 m.ppp ") + c.spacing + " 0 0 0 4\n");
-    ASSERT_EQ(ReadIndexRecord(0, (Program() + "Data3/spacing.xxt").c_str(), &GetSlotIndexRecord(0)), 1);
+    ASSERT_EQ(ReadIndexRecord(0, (Program() + "Data3/spacing.xxt").c_str(), &GetSlotIndexRecord(0)),
+              1);
     ASSERT_EQ(ReadShotOffsets(1, 1, &GetRoleShotOffsets(0)), 1);
     Route(2, std::string("RF_SETPOS 1 ") + c.x + " 0 500\nRF_MOVE 20 " + c.x + " 0 300\nRF_END\n");
     Build(2, 10, 0, c.group, c.formation);
     const KeyFrame& k = GetObjectKeys(c.member)[0];
     EXPECT_LE(std::abs(k.x - c.x_kept), c.jitter_x / 2) << k.x;
     EXPECT_LE(std::abs(k.z - c.z_kept), c.jitter_z / 2) << k.z;
-    if (c.group && c.member > 0) {
-      EXPECT_EQ(k.y, -32768);
-    }
+    if (c.group && c.member > 0) { EXPECT_EQ(k.y, -32768); }
   }
   GetSlotIndexRecord(0) = kept;
 }

@@ -22,9 +22,10 @@ namespace viewer_golden_test_cases {
 using namespace realfight_test;
 
 // Where the control panel's 18 buttons of 24 x 24 lie.
-constexpr std::pair<int, int> kPanelButtons[] = {{0, 0},    {0, 28},    {56, 28},  {112, 28}, {84, 28},   {56, 56},
-                                                 {112, 56}, {84, 84},   {56, 88},  {112, 88}, {168, 28},  {224, 28},
-                                                 {196, 28}, {168, 56},  {224, 56}, {196, 84}, {168, 88},  {224, 88}};
+constexpr std::pair<int, int> kPanelButtons[] = {
+    {0, 0},    {0, 28},   {56, 28},  {112, 28}, {84, 28},  {56, 56},
+    {112, 56}, {84, 84},  {56, 88},  {112, 88}, {168, 28}, {224, 28},
+    {196, 28}, {168, 56}, {224, 56}, {196, 84}, {168, 88}, {224, 88}};
 
 class ViewerGoldenTest : public ViewerWorld, public ::testing::WithParamInterface<win::Size> {
  protected:
@@ -52,15 +53,16 @@ TEST_P(ViewerGoldenTest, ABattleFrameShowsMachinesFiringAndExplodingAlikeAt32And
     SCOPED_TRACE(depth);
     const gdi::Surface shot = BattleFrame(depth);
     const win::Size d = GetParam();
-    EXPECT_EQ(viewer_rect_, (win::Rect{(d.cx - 600) / 2, (d.cy - 400) / 2, (d.cx + 600) / 2, (d.cy + 400) / 2}));
+    EXPECT_EQ(viewer_rect_,
+              (win::Rect{(d.cx - 600) / 2, (d.cy - 400) / 2, (d.cx + 600) / 2, (d.cy + 400) / 2}));
     EXPECT_TRUE(golden::MatchesGolden(shot, viewer_rect_, "realfight_battle_frame"));
     EXPECT_TRUE(win::MessageBoxLog().empty());
   }
 }
 
 TEST_P(ViewerGoldenTest, TheModelViewTurnsATank) {
-  win::Hwnd host = win::CreateWindow("ViewerTestHost", "weapon", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 640, 480,
-                                     frame_, nullptr, nullptr, nullptr);
+  win::Hwnd host = win::CreateWindow("ViewerTestHost", "weapon", win::WS_POPUP | win::WS_VISIBLE, 0,
+                                     0, 640, 480, frame_, nullptr, nullptr, nullptr);
   ASSERT_EQ(OpenModelView(host), 1);
   ASSERT_EQ(ShowModelNumber(kTank), 1);
   int32_t pose[6], spin[6], camera[6], unused[6];
@@ -90,7 +92,8 @@ TEST_P(ViewerGoldenTest, LeftCtrlOpensTheDeveloperWindows) {
   win::headless::KeyUp(win::VK_LCONTROL);
   ASSERT_TRUE(RunToFrame(12));
   const win::Hwnd windows[3] = {GetStatusWindow(), GetLogWindow(), GetControlPanel()};
-  const char* names[3] = {"realfight_status_window", "realfight_log_window", "realfight_control_panel"};
+  const char* names[3] = {"realfight_status_window", "realfight_log_window",
+                          "realfight_control_panel"};
   const gdi::Surface shot = win::CaptureDesktop();
   for (int i = 0; i < 3; ++i) {
     ASSERT_NE(windows[i], nullptr) << names[i];
@@ -103,14 +106,17 @@ TEST_P(ViewerGoldenTest, LeftCtrlOpensTheDeveloperWindows) {
     win::GetClientRect(windows[i], &client);
     win::Point origin{0, 0};
     win::ClientToScreen(windows[i], &origin);
-    const win::Rect area{origin.x, origin.y, origin.x + client.Width(), origin.y + (i < 2 ? std::min(client.Height(), 100) : client.Height())};
+    const win::Rect area{origin.x, origin.y, origin.x + client.Width(),
+                         origin.y + (i < 2 ? std::min(client.Height(), 100) : client.Height())};
     if (i < 2) {
       EXPECT_TRUE(golden::HasInk(shot, area, gdi::Rgb(0, 0, 0), 40)) << names[i];
-      EXPECT_TRUE(golden::MatchesGolden(shot, area, names[i], {gdi::Rect{0, 0, area.Width(), area.Height()}}));
+      EXPECT_TRUE(golden::MatchesGolden(shot, area, names[i],
+                                        {gdi::Rect{0, 0, area.Width(), area.Height()}}));
     } else {
       // The buttons' captions are text too: their faces are left out, their bevels compared.
       std::vector<gdi::Rect> faces;
-      for (const auto& [x, y] : kPanelButtons) faces.push_back(gdi::Rect{x + 3, y + 3, x + 21, y + 21});
+      for (const auto& [x, y] : kPanelButtons)
+        faces.push_back(gdi::Rect{x + 3, y + 3, x + 21, y + 21});
       EXPECT_TRUE(golden::MatchesGolden(shot, area, names[i], faces));
     }
   }
@@ -127,7 +133,8 @@ TEST_P(ViewerGoldenTest, LeftCtrlOpensTheDeveloperWindows) {
   CloseRealFight();
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, ViewerGoldenTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
+INSTANTIATE_TEST_SUITE_P(Desktops, ViewerGoldenTest,
+                         ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
 }  // namespace viewer_golden_test_cases

@@ -56,7 +56,8 @@ TEST_F(ViewerLifecycleTest, ASideIsCorrectedWithItsBoxesBeforeAnythingIsLoaded) 
   EXPECT_EQ(boxes[1].text, "機数が不正です 1 にします        0 ");
   EXPECT_EQ(boxes[2].text, "高度が不正です 高空にします        9 ");
   bool logged = false;
-  for (const char* l : GetDebugLogLines()) logged = logged || std::string(l).find("爆発数が不正です") == 0;
+  for (const char* l : GetDebugLogLines())
+    logged = logged || std::string(l).find("爆発数が不正です") == 0;
   EXPECT_TRUE(logged);
   BattleSide good = Side(kTank, 4, 2, kTankGun, 2);
   EXPECT_EQ(ValidateBattleSide(&good), 1);
@@ -78,12 +79,13 @@ TEST_F(ViewerLifecycleTest, TheCountsOfAHalf) {
       {6, 2, 0, kTankGun, kTankGun, 6, 6, 0, 2},
       {6, 2, 0, -1, kTankGun, 6, 0, 0, 2},  // no projectile type: no projectiles
       {4, 1, 1, kTankGun, kTankGun, 4, 3, 5, 1},
-      {2, 0, 1, kTankGun, 0, 2, 2, 0, 0},   // type 0 of the other side fires nothing here,
-      {6, 0, 0, 0, kTankGun, 6, 6, 0, 0},   // but an acting side of type 0 has projectiles
+      {2, 0, 1, kTankGun, 0, 2, 2, 0, 0},           // type 0 of the other side fires nothing here,
+      {6, 0, 0, 0, kTankGun, 6, 6, 0, 0},           // but an acting side of type 0 has projectiles
       {4, 4, 1, kTankGun, kTankGun, 10, 3, 5, 10},  // a wiped-out group shows ten explosions
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.machines) + " " + std::to_string(c.group) + " " + std::to_string(c.type));
+    SCOPED_TRACE(std::to_string(c.machines) + " " + std::to_string(c.group) + " " +
+                 std::to_string(c.type));
     BattleSide a = Side(kTank, c.machines, c.destroyed, c.type, 2);
     a.group_flag = c.group;
     BattleSide b = Side(kEnemyTank, 3, 0, c.other_type, 2);
@@ -103,7 +105,8 @@ TEST_F(ViewerLifecycleTest, TheCountsOfAHalf) {
   for (int i = 0; i < 10; ++i) {
     const KeyFrame* keys = GetObjectKeys(i);
     bool explodes = false;
-    for (int k = 0; k < kKeyTableSize && keys[k].code != RF_END; ++k) explodes = explodes || keys[k].code == RF_EXP;
+    for (int k = 0; k < kKeyTableSize && keys[k].code != RF_END; ++k)
+      explodes = explodes || keys[k].code == RF_EXP;
     exploding += explodes;
   }
   EXPECT_EQ(exploding, 10);

@@ -65,7 +65,8 @@ inline win::LResult NoticeProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LPa
 }
 
 // A side of a battle as the battle scene fills it from a troop.
-inline BattleSide Side(int weapon, int machines, int destroyed, int type, int altitude, int terrain = 1) {
+inline BattleSide Side(int weapon, int machines, int destroyed, int type, int altitude,
+                       int terrain = 1) {
   BattleSide s;
   s.model_number = weapon;
   s.machines = machines;
@@ -96,13 +97,14 @@ class ViewerWorld : public ::testing::Test {
     wc.lpszClassName = "ViewerTestHost";
     win::RegisterClass(wc);
     const win::Size desktop = win::GetDesktopSize();
-    frame_ = win::CreateWindow("ViewerTestHost", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0, desktop.cx,
-                               desktop.cy, nullptr, nullptr, nullptr, nullptr);
+    frame_ = win::CreateWindow("ViewerTestHost", "frame", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                               desktop.cx, desktop.cy, nullptr, nullptr, nullptr, nullptr);
     SetFrameWindow(frame_);
     char palette[kPathBytes];
     LoadGamePalette(frame_, MakeProgramPath("palette.mbm", palette));
-    host_ = win::CreateWindow("ViewerTestHost", "host", win::WS_POPUP | win::WS_VISIBLE, (desktop.cx - 600) / 2,
-                              (desktop.cy - 400) / 2, 600, 400, frame_, nullptr, nullptr, nullptr);
+    host_ = win::CreateWindow("ViewerTestHost", "host", win::WS_POPUP | win::WS_VISIBLE,
+                              (desktop.cx - 600) / 2, (desktop.cy - 400) / 2, 600, 400, frame_,
+                              nullptr, nullptr, nullptr);
     ClosedNotices().clear();
     win::ClearMessageBoxLog();
     win::headless::RunUntilIdle();
@@ -143,7 +145,8 @@ class ViewerWorld : public ::testing::Test {
     return win::CaptureDesktop();
   }
   // A troop of the sample weapon on hex (x, y) with `strength` machines, its first set armed.
-  static uint16_t PlaceTroop(int index, int country, int weapon, int x, int y, int strength, int terrain = 1) {
+  static uint16_t PlaceTroop(int index, int country, int weapon, int x, int y, int strength,
+                             int terrain = 1) {
     Troop t;
     EXPECT_EQ(t.Create(index, country, 255, weapon), 1);
     t.SelectArmamentSet(0);
@@ -167,7 +170,8 @@ class ViewerWorld : public ::testing::Test {
   }
   static int BoxCount(const std::string& text) {
     int n = 0;
-    for (const win::MessageBoxCall& b : win::MessageBoxLog()) n += b.text.find(text) != std::string::npos;
+    for (const win::MessageBoxCall& b : win::MessageBoxLog())
+      n += b.text.find(text) != std::string::npos;
     return n;
   }
 

@@ -85,7 +85,8 @@ TEST_F(AutoSaveTest, WrittenOncePerNewTurnFromTurnTwoAtTheFirstCountrysStart) {
   const TurnStart expected[] = {{1, 1, false}, {1, 2, false}, {2, 1, true}, {2, 2, false},
                                 {3, 1, true},  {3, 2, false}, {4, 1, true}};
   for (size_t i = 0; i < starts.size(); ++i) {
-    SCOPED_TRACE("turn " + std::to_string(expected[i].turn) + " country " + std::to_string(expected[i].country));
+    SCOPED_TRACE("turn " + std::to_string(expected[i].turn) + " country " +
+                 std::to_string(expected[i].country));
     EXPECT_EQ(starts[i].turn, expected[i].turn);
     EXPECT_EQ(starts[i].country, expected[i].country);
     EXPECT_EQ(starts[i].saved, expected[i].saved);
@@ -100,7 +101,8 @@ TEST_F(AutoSaveTest, WrittenOncePerNewTurnFromTurnTwoAtTheFirstCountrysStart) {
 
 TEST_F(AutoSaveTest, NothingIsWrittenWithTheOptionOff) {
   Options().SetAutoSave(0);
-  for (const TurnStart& start : PlayUntilTurn(3)) EXPECT_FALSE(start.saved) << "turn " << start.turn;
+  for (const TurnStart& start : PlayUntilTurn(3))
+    EXPECT_FALSE(start.saved) << "turn " << start.turn;
 }
 
 TEST_F(AutoSaveTest, TheAutosaveReadsBackWithTheWholeReader) {

@@ -22,12 +22,9 @@ struct DateCase {
 
 TEST(BiorhythmDateTest, AddsYearsMonthsAndDaysAcrossMonthAndYearEnds) {
   const DateCase cases[] = {
-      {{1999, 12, 31}, 0, 0, 1, {2000, 1, 1}},
-      {{2000, 2, 28}, 0, 0, 1, {2000, 2, 29}},
-      {{2001, 2, 28}, 0, 0, 1, {2001, 3, 1}},
-      {{1998, 11, 15}, 0, 14, 0, {2000, 1, 15}},
-      {{2000, 1, 1}, 0, 0, 366, {2001, 1, 1}},
-      {{1999, 1, 31}, 1, 0, 0, {2000, 1, 31}},
+      {{1999, 12, 31}, 0, 0, 1, {2000, 1, 1}}, {{2000, 2, 28}, 0, 0, 1, {2000, 2, 29}},
+      {{2001, 2, 28}, 0, 0, 1, {2001, 3, 1}},  {{1998, 11, 15}, 0, 14, 0, {2000, 1, 15}},
+      {{2000, 1, 1}, 0, 0, 366, {2001, 1, 1}}, {{1999, 1, 31}, 1, 0, 0, {2000, 1, 31}},
       {{2000, 1, 20}, 0, 0, 45, {2000, 3, 5}},
   };
   for (const auto& c : cases) {
@@ -132,9 +129,9 @@ TEST_F(RhythmBonusTest, ThresholdsOfTheThreeBonuses) {
     int value;
     int bonus;
   } cases[] = {
-      {9, BIO_PHYSICAL, 6, 30},    {2, BIO_PHYSICAL, 5, -10},     {21, BIO_PHYSICAL, -5, -10},
-      {14, BIO_PHYSICAL, -6, 0},   {3, BIO_EMOTIONAL, 6, 3},      {2, BIO_EMOTIONAL, 4, -1},
-      {17, BIO_EMOTIONAL, -6, 0},  {4, BIO_INTELLECTUAL, 6, 30},  {3, BIO_INTELLECTUAL, 5, -10},
+      {9, BIO_PHYSICAL, 6, 30},        {2, BIO_PHYSICAL, 5, -10},     {21, BIO_PHYSICAL, -5, -10},
+      {14, BIO_PHYSICAL, -6, 0},       {3, BIO_EMOTIONAL, 6, 3},      {2, BIO_EMOTIONAL, 4, -1},
+      {17, BIO_EMOTIONAL, -6, 0},      {4, BIO_INTELLECTUAL, 6, 30},  {3, BIO_INTELLECTUAL, 5, -10},
       {30, BIO_INTELLECTUAL, -5, -10}, {20, BIO_INTELLECTUAL, -6, 0},
   };
   Corps corps;

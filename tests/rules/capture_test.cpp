@@ -94,9 +94,17 @@ TEST_F(CaptureTest, TheCaptureIsHeardThenAnnouncedThroughThePresentation) {
     int kind, owner, taker;
     std::vector<std::string> heard;
   } cases[] = {
-      {"an HQ", BUILDING_HEADQUARTERS, 2, 1, {"Sound 0", "PauseMusic", "Sound 7", "Occupation 1 3"}},
+      {"an HQ",
+       BUILDING_HEADQUARTERS,
+       2,
+       1,
+       {"Sound 0", "PauseMusic", "Sound 7", "Occupation 1 3"}},
       {"a city taken by the player", BUILDING_CITY, 2, 1, {"Sound 0", "Sound 8", "Occupation 1 3"}},
-      {"a city taken by the computer", BUILDING_CITY, 1, 2, {"Sound 0", "Sound 9", "Occupation 2 3"}},
+      {"a city taken by the computer",
+       BUILDING_CITY,
+       1,
+       2,
+       {"Sound 0", "Sound 9", "Occupation 2 3"}},
   };
   recording_presentation::RecordingPresentation shown;
   for (const Case& c : cases) {
@@ -108,7 +116,8 @@ TEST_F(CaptureTest, TheCaptureIsHeardThenAnnouncedThroughThePresentation) {
     // What is heard up to the announcement (the experience the capture earns comes after it).
     std::vector<std::string> heard;
     for (const std::string& call : recording_presentation::Log()) {
-      if (call.rfind("Sound", 0) == 0 || call == "PauseMusic" || call.rfind("Occupation", 0) == 0) heard.push_back(call);
+      if (call.rfind("Sound", 0) == 0 || call == "PauseMusic" || call.rfind("Occupation", 0) == 0)
+        heard.push_back(call);
       if (call.rfind("Occupation", 0) == 0) break;
     }
     EXPECT_EQ(heard, c.heard);
@@ -133,7 +142,8 @@ class CaptureTechTest : public CaptureTest {
     Place(12, 2, kInfantry, 13, 12, 1);
   }
   static void SetBuildingTech(int place, int tech) {
-    model::SetU16(BuildingAt(3).GetRecord(), BuildingRecord::kTechs + 2 * place, static_cast<uint16_t>(tech));
+    model::SetU16(BuildingAt(3).GetRecord(), BuildingRecord::kTechs + 2 * place,
+                  static_cast<uint16_t>(tech));
   }
   static bool Owned(int tech) { return CampaignCarryOver().IsTechAcquired(tech) != 0; }
 };

@@ -60,7 +60,8 @@ win::LResult FrameRecorderProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LPa
   if (m == UM_VIEW_COMMAND && wp == VIEWCMD_REDRAW) {
     MapHex hex;
     hex.AttachPos(g_watched_hex);
-    ShownFrames().push_back({hex.GetEffectFrame(), hex.GetDestroyedMark(), hex.GetFlashKind(), hex.GetFlashFrame()});
+    ShownFrames().push_back(
+        {hex.GetEffectFrame(), hex.GetDestroyedMark(), hex.GetFlashKind(), hex.GetFlashFrame()});
   }
   return win::DefWindowProc(h, m, wp, lp);
 }
@@ -97,8 +98,8 @@ class AttackTest : public CombatWorld {
     wc.lpfnWndProc = AnimationRecorderProc;
     wc.lpszClassName = "AnimationRecorder";
     win::RegisterClass(wc);
-    SetMapViewWindow(win::CreateWindow("AnimationRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                       nullptr, nullptr));
+    SetMapViewWindow(win::CreateWindow("AnimationRecorder", "", win::WS_POPUP, 0, 0, 10, 10,
+                                       nullptr, nullptr, nullptr, nullptr));
   }
   static std::vector<std::string> Names() {
     std::vector<std::string> names;
@@ -144,7 +145,8 @@ TEST_F(AttackTest, PresentationSeesTheTroopsBeforeTheBattle) {
     std::vector<std::string> shown;
     std::vector<int> values;
     for (const auto& call : presentation_spy::Calls()) {
-      if (call.name != "ShowBattleScene" && call.name != "ShowCombatResult" && call.name != "MapAnimation") {
+      if (call.name != "ShowBattleScene" && call.name != "ShowCombatResult" &&
+          call.name != "MapAnimation") {
         continue;
       }
       shown.push_back(call.name);
@@ -232,7 +234,8 @@ TEST_F(AttackTest, LossesKillsExperienceStatisticsAndTalkInOrder) {
   EXPECT_EQ(image.IsTalkShown(1), 1);
   EXPECT_EQ(image.IsTalkShown(2), 0);
   // The level-up notice comes after the presentation.
-  EXPECT_NE(std::find(before_notice.begin(), before_notice.end(), "MapAnimation"), before_notice.end());
+  EXPECT_NE(std::find(before_notice.begin(), before_notice.end(), "MapAnimation"),
+            before_notice.end());
   win::headless::SetIdleScript(nullptr);
   EXPECT_EQ(CurrentCombat, nullptr);
   EXPECT_EQ(AreCriticalHitsAllowed(), 0);
@@ -243,8 +246,8 @@ TEST_F(AttackTest, TheMapAnimationShowsEveryFrameOnceAndClearsThemAfter) {
   wc.lpfnWndProc = FrameRecorderProc;
   wc.lpszClassName = "FrameRecorder";
   win::RegisterClass(wc);
-  SetMapViewWindow(win::CreateWindow("FrameRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                     nullptr));
+  SetMapViewWindow(win::CreateWindow("FrameRecorder", "", win::WS_POPUP, 0, 0, 10, 10, nullptr,
+                                     nullptr, nullptr, nullptr));
   g_watched_hex = a_hex_;
   ShownFrames().clear();
   Options options;
@@ -344,8 +347,10 @@ TEST_F(AttackTest, AreaHitsApplyAfterTheDefendersAndDestroy) {
 TEST_F(AttackTest, TriggerByTargetCategorySubmarineCountsAsShip) {
   struct Case {
     int weapon, trigger;
-  } cases[] = {{kJet, TRIGGER_ANTI_AIR_ATTACK}, {kHeli, TRIGGER_ANTI_HELI_ATTACK},
-               {kTank, TRIGGER_GROUND_ATTACK},  {kShip, TRIGGER_NAVAL_ATTACK},
+  } cases[] = {{kJet, TRIGGER_ANTI_AIR_ATTACK},
+               {kHeli, TRIGGER_ANTI_HELI_ATTACK},
+               {kTank, TRIGGER_GROUND_ATTACK},
+               {kShip, TRIGGER_NAVAL_ATTACK},
                {kSubmarine, TRIGGER_NAVAL_ATTACK}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.weapon);
@@ -421,7 +426,8 @@ TEST_F(AttackPresentationTest, ThePlayersWeaponAnswerDecidesTheShowingOrCallsThe
     int defender_strength;
   } cases[] = {
       {BATTLE_SHOW_VIEWER,
-       {"ChooseWeapon", "BattleScene " + std::to_string(ORDER_ATTACK), "CombatResult", "RefreshWindows", "Animation 0"},
+       {"ChooseWeapon", "BattleScene " + std::to_string(ORDER_ATTACK), "CombatResult",
+        "RefreshWindows", "Animation 0"},
        7},
       {BATTLE_SHOW_QUICK, {"ChooseWeapon", "Animation 1"}, 7},
       {BATTLE_SHOW_CANCEL, {"ChooseWeapon"}, 10},
@@ -440,9 +446,7 @@ TEST_F(AttackPresentationTest, ThePlayersWeaponAnswerDecidesTheShowingOrCallsThe
     EXPECT_EQ(shown_.suggested.show, BATTLE_SHOW_MAP);
     const Calls battle(Log().begin(), Log().begin() + std::min(Log().size(), c.battle.size()));
     EXPECT_EQ(battle, c.battle);
-    if (c.show == BATTLE_SHOW_CANCEL) {
-      EXPECT_EQ(Log().size(), 1u);
-    }
+    if (c.show == BATTLE_SHOW_CANCEL) { EXPECT_EQ(Log().size(), 1u); }
     EXPECT_EQ(Strength(d_), c.defender_strength);
   }
 }

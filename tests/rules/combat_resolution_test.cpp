@@ -67,10 +67,10 @@ TEST_F(CombatResolutionTest, SimultaneousFireQuotientsCappedByStrength) {
       {50, 10, 20, 10, 10, 10, kMiddle, 5, 2, 5, 2},
       {50, 10, 20, 10, 10, 10, kLow, 5, 2, 4, 1},
       {50, 10, 20, 10, 10, 10, kHigh, 5, 2, 6, 3},
-      {300, 10, 20, 10, 10, 4, kMiddle, 30, 2, 4, 2},   // capped by the defender's machines
-      {50, 0, 20, 0, 10, 10, kMiddle, 0, 0, 0, 0},      // divisor 0 gives 0
-      {50, 0, 20, 0, 10, 10, kHigh, 0, 0, 1, 1},        // ... and the step may still add one
-      {0, 10, 0, 10, 10, 10, kHigh, 0, 0, 0, 0},        // nothing fired: no step
+      {300, 10, 20, 10, 10, 4, kMiddle, 30, 2, 4, 2},     // capped by the defender's machines
+      {50, 0, 20, 0, 10, 10, kMiddle, 0, 0, 0, 0},        // divisor 0 gives 0
+      {50, 0, 20, 0, 10, 10, kHigh, 0, 0, 1, 1},          // ... and the step may still add one
+      {0, 10, 0, 10, 10, 10, kHigh, 0, 0, 0, 0},          // nothing fired: no step
       {2560, 10, 0, 10, 10, 10, kMiddle, 255, 0, 10, 0},  // an overwhelming attack saturates
   };
   for (const auto& c : cases) {
@@ -159,7 +159,7 @@ TEST_F(CombatResolutionTest, FireOrderFromFirstStrikeAndYieldedShot) {
       if (yields) YieldFirstShot(troop, skill);
     }
     const CombatRecord r = Exchange(30, 10, 30, 10);
-    const Order got = r.GetAttackerSurvivors() != 0   ? kDefenderFirst
+    const Order got = r.GetAttackerSurvivors() != 0    ? kDefenderFirst
                       : r.GetDefenderSurvivors(0) != 0 ? kAttackerFirst
                                                        : kSimultaneous;
     EXPECT_EQ(got, c.order);
@@ -359,7 +359,8 @@ TEST_F(CombatResolutionTest, TheAttackIsSharedByTheFirstTwoDefenderSlotsOnly) {
     }
     ResolveCombat(&r, 0);
     const uint16_t last = troops[std::min(c.filled, 2) - 1];
-    EXPECT_EQ(r.GetAttackerAttackValue(), ComputeAttackValue(a_, last, 0, kFullStrength) / c.divisor);
+    EXPECT_EQ(r.GetAttackerAttackValue(),
+              ComputeAttackValue(a_, last, 0, kFullStrength) / c.divisor);
   }
 }
 
@@ -438,7 +439,12 @@ TEST_F(CombatResolutionTest, TheOrderedTroopsMoveSteersTheArmOfATroopThatCannotF
       {"long range, another moved: both at range 1", true, {other, true}, near_hex, 0, 0x3},
       {"long range, another moved, two away: nothing", true, {other, true}, two, 0xFF, 0},
       {"long range, the gun moved: both at range 1", true, {gun, true}, near_hex, 0, 0x3},
-      {"long range, nothing moved, two away: both, the gun at range 2", true, {other, false}, two, 0, 0x3},
+      {"long range, nothing moved, two away: both, the gun at range 2",
+       true,
+       {other, false},
+       two,
+       0,
+       0x3},
   };
   Troop t;
   t.Attach(gun);
@@ -533,38 +539,38 @@ constexpr int kNone = 0xFFFF;
 const ExchangeCase kExchanges[] = {
     // Both at once: attacker raw Aa / Dd = 84 / 12 = 7, capped by the defender's 6 machines;
     // defender raw Ad / Da = 18 / 4 = 4, under the attacker's 8.
-    {"simultaneous, the attacker capped by the defender's machines", kBothAtOnce, 84, 4, 18, 12, 8, 6, kMiddle,
-     7, 4, 6, 4, 6, 4, 0, 0},
+    {"simultaneous, the attacker capped by the defender's machines", kBothAtOnce, 84, 4, 18, 12, 8,
+     6, kMiddle, 7, 4, 6, 4, 6, 4, 0, 0},
     // Attacker raw 30 / 6 = 5, stepped up to 6 of the defender's 9; defender raw 36 / 5 = 7,
     // capped by the attacker's 3 before and after the step (7 + 1 = 8 > 3).
-    {"simultaneous, the defender capped by the attacker's machines", kBothAtOnce, 30, 5, 36, 6, 3, 9, kHigh,
-     5, 7, 5, 3, 6, 3, 0, 0},
+    {"simultaneous, the defender capped by the attacker's machines", kBothAtOnce, 30, 5, 36, 6, 3,
+     9, kHigh, 5, 7, 5, 3, 6, 3, 0, 0},
     // The defender first: raw Ad / Da = 20 / 3 = 6 (forecast min(6, 9) = 6), stepped down to 5
     // kills; the attacker answers with 9 - 5 = 4 machines: (54 / 9 x 4) / 7 = 24 / 7 = 3,
     // forecast min(3, 10) = 3, stepped down to 2.
-    {"the defender first, the attacker answering with its survivors", kDefenderFirst, 54, 3, 20, 7, 9, 10, kLow,
-     3, 6, 3, 6, 2, 5, 4, 0},
+    {"the defender first, the attacker answering with its survivors", kDefenderFirst, 54, 3, 20, 7,
+     9, 10, kLow, 3, 6, 3, 6, 2, 5, 4, 0},
     // The defender first: 15 / 6 = 2 kills of the attacker's 8; its 6 survivors answer with
     // (80 / 8 x 6) / 4 = 60 / 4 = 15, capped by the defender's 5 machines.
-    {"the defender first, the answer capped by the defender's machines", kDefenderFirst, 80, 6, 15, 4, 8, 5, kMiddle,
-     15, 2, 5, 2, 5, 2, 6, 0},
+    {"the defender first, the answer capped by the defender's machines", kDefenderFirst, 80, 6, 15,
+     4, 8, 5, kMiddle, 15, 2, 5, 2, 5, 2, 6, 0},
     // The defender first: 60 / 5 = 12 takes all 4 of the attacker's machines, which answer nothing.
-    {"the defender first, the attacker wiped out before it fires", kDefenderFirst, 40, 5, 60, 8, 4, 7, kMiddle,
-     0, 12, 0, 4, 0, 4, kNone, 0},
+    {"the defender first, the attacker wiped out before it fires", kDefenderFirst, 40, 5, 60, 8, 4,
+     7, kMiddle, 0, 12, 0, 4, 0, 4, kNone, 0},
     // The attacker first: raw Aa / Dd = 33 / 5 = 6 of the defender's 9 (the attacker has 5);
     // the defender answers with 9 - 6 = 3: (72 / 9 x 3) / 4 = 24 / 4 = 6, forecast and raw
     // alike, the kills capped by the attacker's 5 machines.
-    {"the attacker first, the answer capped by the attacker's machines", kAttackerFirst, 33, 4, 72, 5, 5, 9, kMiddle,
-     6, 6, 6, 6, 6, 5, 0, 3},
+    {"the attacker first, the answer capped by the attacker's machines", kAttackerFirst, 33, 4, 72,
+     5, 5, 9, kMiddle, 6, 6, 6, 6, 6, 5, 0, 3},
     // The attacker first: 50 / 9 = 5 forecast, leaving 8 - 5 = 3 to answer: (56 / 8 x 3) / 4 =
     // 21 / 4 = 5 forecast. The step adds one: 6 kills, so 2 answer: (56 / 8 x 2) / 4 = 14 / 4 = 3,
     // stepped up to 4 of the attacker's 7.
-    {"the attacker first, the answer from the survivors after the step", kAttackerFirst, 50, 4, 56, 9, 7, 8, kHigh,
-     5, 3, 5, 5, 6, 4, 0, 2},
+    {"the attacker first, the answer from the survivors after the step", kAttackerFirst, 50, 4, 56,
+     9, 7, 8, kHigh, 5, 3, 5, 5, 6, 4, 0, 2},
     // The attacker first: 40 / 5 = 8 takes all 3 of the defender's machines; nothing answers and
     // the defender's forecast stays as the record began.
-    {"the attacker first, the defender wiped out before it answers", kAttackerFirst, 40, 2, 30, 5, 6, 3, kMiddle,
-     8, 0, 3, 0, 3, 0, 0, kNone},
+    {"the attacker first, the defender wiped out before it answers", kAttackerFirst, 40, 2, 30, 5,
+     6, 3, kMiddle, 8, 0, 3, 0, 3, 0, 0, kNone},
 };
 
 TEST_F(UnevenExchangeTest, UnevenSidesMeetAsTheFormulasWriteThemInEachOrderOfFire) {

@@ -36,9 +36,9 @@ TEST_F(CanAttackUnitTest, AmmunitionAttackAndRangeOfTheCurrentSet) {
     int distance;
     int expect;
   } cases[] = {
-      {tank, 4, 1}, {tank, 5, 0}, {tank, 0, 1},  // 0: measured, 4 hexes
-      {jet, 2, 0},                               // set 0 has nothing against aircraft
-      {friend_tank, 1, 0},                       // same country
+      {tank, 4, 1},        {tank, 5, 0}, {tank, 0, 1},  // 0: measured, 4 hexes
+      {jet, 2, 0},                                      // set 0 has nothing against aircraft
+      {friend_tank, 1, 0},                              // same country
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CanAttackUnit(gun, 255, 255, c.target, 255, 255, c.distance), c.expect)

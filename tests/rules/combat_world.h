@@ -26,13 +26,13 @@
 
 namespace combat_test {
 
-constexpr int kTank = 1;       // ground; slot 0 gun 30 against everything, range 1
-constexpr int kGun = 2;        // ground; slot 0 area shell (type 13) 40, range 3; slot 1 gun 10
+constexpr int kTank = 1;  // ground; slot 0 gun 30 against everything, range 1
+constexpr int kGun = 2;   // ground; slot 0 area shell (type 13) 40, range 3; slot 1 gun 10
 constexpr int kShip = 3;
 constexpr int kSubmarine = 4;
 constexpr int kHeli = 5;
 constexpr int kJet = 6;
-constexpr int kLongGun = 7;    // ground; slot 0 plain arm 30, range 3
+constexpr int kLongGun = 7;  // ground; slot 0 plain arm 30, range 3
 
 // Draw classes of the random step.
 enum Draw { kLow, kMiddle, kHigh };

@@ -63,18 +63,26 @@ TEST_F(EventsTest, ACorpsCountsAsPresentByItsCountryAndTrigger) {
     bool slotted;  // in one of the country's commander slots
     bool present;
   } cases[] = {
-      {1, 12, 1, false, true},  {1, 12, 0, false, false}, {1, 12, CORPS_USER, false, false},
-      {1, 12, 0, true, true},   {1, 13, CORPS_USER, false, true}, {1, 13, 1, false, false},
-      {2, 12, 1, false, false}, {2, 12, 0, true, true},   {6, 12, CORPS_ASSIGNED, false, false},
-      {6, 12, 1, false, true},  {0, 12, 1, true, false},
+      {1, 12, 1, false, true},
+      {1, 12, 0, false, false},
+      {1, 12, CORPS_USER, false, false},
+      {1, 12, 0, true, true},
+      {1, 13, CORPS_USER, false, true},
+      {1, 13, 1, false, false},
+      {2, 12, 1, false, false},
+      {2, 12, 0, true, true},
+      {6, 12, CORPS_ASSIGNED, false, false},
+      {6, 12, 1, false, true},
+      {0, 12, 1, true, false},
   };
   constexpr int kCorps = 40;
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "country " << c.country << ", kind " << c.kind << ", state " << c.state
-                                    << (c.slotted ? ", in a slot" : ""));
+    SCOPED_TRACE(testing::Message() << "country " << c.country << ", kind " << c.kind << ", state "
+                                    << c.state << (c.slotted ? ", in a slot" : ""));
     for (int country = 1; country <= 5; ++country) {
       for (int slot = 0; slot < 3; ++slot) {
-        if (CountryOf(country).GetCorpsSlot(slot) == kCorps) CountryOf(country).SetCorpsSlot(slot, 255);
+        if (CountryOf(country).GetCorpsSlot(slot) == kCorps)
+          CountryOf(country).SetCorpsSlot(slot, 255);
       }
     }
     if (c.slotted && c.country >= 1 && c.country <= 5) CountryOf(c.country).SetCorpsSlot(2, kCorps);
@@ -190,13 +198,15 @@ TEST_F(EventsTest, SituationTalkQueueIsBounded) {
 class CampaignEventsTest : public TalkWorld {
  protected:
   static uint8_t* Condition(int e) {
-    return GetCampaignEventBlock() + CampaignEventCondition::kTableStart + e * CampaignEventCondition::kSize;
+    return GetCampaignEventBlock() + CampaignEventCondition::kTableStart +
+           e * CampaignEventCondition::kSize;
   }
   static uint8_t* Record(int e) { return GetCampaignEventBlock() + e * CampaignEventRecord::kSize; }
   void SetUp() override {
     TalkWorld::SetUp();
     CampaignEvent::ClearAll();
-    for (int e = 0; e < CampaignEventRecord::kCount; ++e) model::SetU16(Record(e), CampaignEventRecord::kNext, 0xFFFF);
+    for (int e = 0; e < CampaignEventRecord::kCount; ++e)
+      model::SetU16(Record(e), CampaignEventRecord::kNext, 0xFFFF);
   }
 };
 

@@ -36,15 +36,16 @@ class ExperienceTest : public RulesWorld {
   // The commander's experience ability that gives the troop the modifier (the small-corps
   // bonus comes on top of it).
   void SetExperienceModifier(int m) {
-    auto set = [](int v) { CommanderLevel(3, 0)[CommanderLevelRow::kExperience] = static_cast<uint8_t>(static_cast<int8_t>(v)); };
+    auto set = [](int v) {
+      CommanderLevel(3, 0)[CommanderLevelRow::kExperience] =
+          static_cast<uint8_t>(static_cast<int8_t>(v));
+    };
     set(m);
     const int bonus = Get().GetModifier(16) - m;
     set(m - bonus);
     ASSERT_EQ(Get().GetModifier(16), m);
   }
-  int LevelUps() {
-    return dialog_log::Count(LevelUpDialogProc);
-  }
+  int LevelUps() { return dialog_log::Count(LevelUpDialogProc); }
   uint16_t troop_ = 0, opponent_ = 0;
 };
 
@@ -53,9 +54,7 @@ TEST(LevelTable, ThresholdsAndNextStep) {
   for (int l = 1; l <= 10; ++l) {
     EXPECT_EQ(LEVEL_THRESHOLDS[l - 1], thresholds[l - 1]);
     EXPECT_EQ(LevelForExperience(thresholds[l - 1]), l);
-    if (l > 1) {
-      EXPECT_EQ(LevelForExperience(thresholds[l - 1] - 1), l - 1);
-    }
+    if (l > 1) { EXPECT_EQ(LevelForExperience(thresholds[l - 1] - 1), l - 1); }
     EXPECT_EQ(GetNextLevelThreshold(l), l < 10 ? thresholds[l] : 0);
   }
   EXPECT_EQ(LevelForExperience(65535), 10);
@@ -68,7 +67,7 @@ TEST_F(ExperienceTest, GainsAndLevels) {
   } cases[] = {
       {95, 1, 5, 100, 2, 1},
       {94, 1, 5, 99, 1, 0},
-      {780, 4, 900, 1680, 6, 1},       // two levels in one step, one notice
+      {780, 4, 900, 1680, 6, 1},        // two levels in one step, one notice
       {65000, 10, 1000, 65535, 10, 0},  // the top of the field holds instead of wrapping
   };
   for (const auto& c : cases) {
@@ -101,15 +100,13 @@ TEST_F(ExperienceTest, PointsForAttacksAndCaptures) {
     int weapon, action, result, modifier;
     int points;
   } cases[] = {
-      {kTank, 4, 3, 0, 130},           // 400 x 10 x 3 / 100 + 10
-      {kTank, 6, 0x100 | 3, 0, 330},   // wiped out: + 400 x 10 / 20
-      {kTank, 5, 0, 0, 10},
-      {kTank, 13, 0, 0, 50},           // a capture
-      {kTank, 4, 3, 50, 195},
-      {kTank, 4, 3, -30, 91},          // 130 - 39
-      {kTank, 4, 3, -100, 0},          // nothing credited
-      {kTank, 7, 3, 0, 0},             // not an action that earns anything
-      {kDear, 4, 1, 0, 710},           // 70,000 / 100 + 10: the value is not cut to 16 bits
+      {kTank, 4, 3, 0, 130},                                  // 400 x 10 x 3 / 100 + 10
+      {kTank, 6, 0x100 | 3, 0, 330},                          // wiped out: + 400 x 10 / 20
+      {kTank, 5, 0, 0, 10},          {kTank, 13, 0, 0, 50},   // a capture
+      {kTank, 4, 3, 50, 195},        {kTank, 4, 3, -30, 91},  // 130 - 39
+      {kTank, 4, 3, -100, 0},                                 // nothing credited
+      {kTank, 7, 3, 0, 0},                                    // not an action that earns anything
+      {kDear, 4, 1, 0, 710},  // 70,000 / 100 + 10: the value is not cut to 16 bits
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "action " << c.action << " modifier " << c.modifier);

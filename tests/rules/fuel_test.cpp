@@ -42,12 +42,10 @@ TEST_F(FuelTest, AircraftBurnAtLeastHalfTheirMovePointsEachTurn) {
     int extra_used;
     int charge;
   } cases[] = {
-      {0, 0, 0, 5},  // no move: turn end
-      {2, 0, 0, 5},
-      {7, 0, 0, 7},
-      {2, 1, 0, 2},  // under the extra-move allowance
-      {1, 0, 2, 3},  // after 2 hexes of extra move
-      {1, 0, 7, 1},  // extra move beyond the minimum: no wrapped charge
+      {0, 0, 0, 5},                              // no move: turn end
+      {2, 0, 0, 5}, {7, 0, 0, 7}, {2, 1, 0, 2},  // under the extra-move allowance
+      {1, 0, 2, 3},                              // after 2 hexes of extra move
+      {1, 0, 7, 1},                              // extra move beyond the minimum: no wrapped charge
       {0, 0, 9, 0},
   };
   for (const auto& c : cases) {

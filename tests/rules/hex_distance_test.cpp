@@ -46,8 +46,10 @@ TEST(HexNeighbourTest, FacingAndDirectionBitTowardsEachNeighbour) {
       int ny = 0;
       HexNeighbour(c[0], c[1], d, &nx, &ny);
       if (nx < 0) continue;
-      EXPECT_EQ(NeighbourFacing(c[0], c[1], nx, ny), kFacing[d]) << c[0] << "," << c[1] << " direction " << d;
-      EXPECT_EQ(NeighbourDirectionBit(c[0], c[1], nx, ny), 1 << d) << c[0] << "," << c[1] << " direction " << d;
+      EXPECT_EQ(NeighbourFacing(c[0], c[1], nx, ny), kFacing[d])
+          << c[0] << "," << c[1] << " direction " << d;
+      EXPECT_EQ(NeighbourDirectionBit(c[0], c[1], nx, ny), 1 << d)
+          << c[0] << "," << c[1] << " direction " << d;
     }
     for (const auto& far : {std::array<int, 2>{c[0], c[1] + 5}, {c[0] + 5, c[1]}}) {
       EXPECT_EQ(NeighbourFacing(c[0], c[1], far[0], far[1]), 0) << c[0] << "," << c[1];

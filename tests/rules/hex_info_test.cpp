@@ -126,9 +126,7 @@ TEST_F(HexInfoTest, PlacesWithinTwoStepsFollowThePlainWalkOnEveryHex) {
       EXPECT_EQ(infos[i].x, expect[i].x) << x << "," << y << " entry " << i;
       EXPECT_EQ(infos[i].troop, at.troop) << x << "," << y << " entry " << i;
     }
-    if (expect.size() < 18) {
-      EXPECT_EQ(infos[expect.size()].x, 77) << x << "," << y;
-    }
+    if (expect.size() < 18) { EXPECT_EQ(infos[expect.size()].x, 77) << x << "," << y; }
   }
 }
 

@@ -77,7 +77,9 @@ class KeptRangesTest : public RulesWorld {
     ComputeMoveRangeFrom(Row(t).GetPosition() & 0xFF, Row(t).GetPosition() >> 8, t, 6);
     return Copy();
   }
-  static bool Controls(const Grid& g, int x, int y) { return g[y * kRouteGridSide + x].mark == ROUTE_MARK_ZOC; }
+  static bool Controls(const Grid& g, int x, int y) {
+    return g[y * kRouteGridSide + x].mark == ROUTE_MARK_ZOC;
+  }
 };
 
 TEST_F(KeptRangesTest, ARangeAskedAgainOnTheSameMapIsCopiedDoneMarksAside) {
@@ -115,8 +117,7 @@ TEST_F(KeptRangesTest, EveryChangeOfTheMapGivesTheNextStepTheRangeWorkedOutAfres
        }},
       {"the enemy fires its last round", [] {}, [] { Ammo(kEnemy, 0); }},
       {"the enemy is supplied", [] { Ammo(kEnemy, 0); }, [] { RefillTroop(kEnemy); }},
-      {"the enemy goes out of sight",
-       [] {},
+      {"the enemy goes out of sight", [] {},
        [] {
          MapHex hex;
          hex.Attach(10 * 48 + 13);
@@ -125,8 +126,8 @@ TEST_F(KeptRangesTest, EveryChangeOfTheMapGivesTheNextStepTheRangeWorkedOutAfres
       {"another enemy comes into the way", [] {}, [] { Place(2, 2, kTank, 11, 12); }},
       {"the enemy is taken back to its start after a move", [] { MoveOnMap(kEnemy, 12, 13); },
        [] { MoveOnMap(kEnemy, 13, 10); }},
-      {"the enemy leaves its carrier's hex for the map", [] { Row(kEnemy).AddStatus(TROOP_ABOARD); },
-       [] { Row(kEnemy).RemoveStatus(TROOP_ABOARD); }},
+      {"the enemy leaves its carrier's hex for the map",
+       [] { Row(kEnemy).AddStatus(TROOP_ABOARD); }, [] { Row(kEnemy).RemoveStatus(TROOP_ABOARD); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -195,7 +196,10 @@ TEST_F(KeptRangesTest, AKeptAttackReachFollowsWhatItComesFrom) {
       {"another armament set, without arms", [] { Row(kEnemy).SetArmamentSet(1); }, false},
       {"another weapon", [] { Row(kEnemy).SetWeaponId(kGun); }, true},
       {"its weapon's attack on the ground gone",
-       [] { SetWeaponByte(kTank, WeaponRecord::ArmOffset(0, 0) + WeaponRecord::kArmAttack + CATEGORY_GROUND, 0); },
+       [] {
+         SetWeaponByte(
+             kTank, WeaponRecord::ArmOffset(0, 0) + WeaponRecord::kArmAttack + CATEGORY_GROUND, 0);
+       },
        false},
   };
   for (const Case& c : cases) {
@@ -227,7 +231,8 @@ TEST_F(KeptRangesTest, EnemiesOfOneWeaponEachControlAsTheirOwnRowSays) {
   const Enemy enemies[] = {
       {"as the first", 10, 6, [](uint16_t) {}, true},
       {"without ammunition", 10, 14, [](uint16_t t) { Ammo(t, 0); }, false},
-      {"another armament set, without arms", 7, 10, [](uint16_t t) { Row(t).SetArmamentSet(1); }, false},
+      {"another armament set, without arms", 7, 10, [](uint16_t t) { Row(t).SetArmamentSet(1); },
+       false},
       {"another level", 6, 6, [](uint16_t t) { Row(t).SetLevel(3); }, true},
   };
   // The neighbours of a hex the mover reaches, and those of them its enemy controls.
@@ -265,7 +270,8 @@ TEST_F(KeptRangesTest, EnemiesOfOneWeaponEachControlAsTheirOwnRowSays) {
 // (its hex left open to the range, the mover's country not held by it) loses the range's mark
 // out of reach as within it.
 TEST_F(KeptRangesTest, AStepsRangeMarksTheEnemiesAsTheRangeWorkedOutAfresh) {
-  GetCountryBlock()[1 * CountryRecord::kSize + CountryRecord::kAllianceMask] |= static_cast<uint8_t>(AllianceBit(3));
+  GetCountryBlock()[1 * CountryRecord::kSize + CountryRecord::kAllianceMask] |=
+      static_cast<uint8_t>(AllianceBit(3));
   struct Target {
     const char* what;
     int country, x, y;
@@ -275,8 +281,10 @@ TEST_F(KeptRangesTest, AStepsRangeMarksTheEnemiesAsTheRangeWorkedOutAfresh) {
       {"the first enemy, out of reach", 2, 13, 10, ROUTE_MARK_NONE},
       {"an enemy next to the mover", 2, 11, 10, ROUTE_MARK_ENEMY},
       {"an enemy the mover's country holds as an ally, next to it", 3, 9, 10, ROUTE_MARK_ENEMY},
-      {"an enemy the mover's country holds as an ally, two columns away", 3, 12, 12, ROUTE_MARK_NONE},
-      {"an enemy the mover's country holds as an ally, five columns away", 3, 5, 11, ROUTE_MARK_NONE},
+      {"an enemy the mover's country holds as an ally, two columns away", 3, 12, 12,
+       ROUTE_MARK_NONE},
+      {"an enemy the mover's country holds as an ally, five columns away", 3, 5, 11,
+       ROUTE_MARK_NONE},
   };
   for (int i = 1; i < static_cast<int>(std::size(targets)); ++i)
     Ammo(Place(1 + i, targets[i].country, kTank, targets[i].x, targets[i].y), 9);

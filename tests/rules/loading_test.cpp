@@ -7,17 +7,17 @@
 
 namespace loading_test_cases {
 
-using rules_test::RulesWorld;
 using rules_test::kPlain;
+using rules_test::RulesWorld;
 
-constexpr int kAirlifter = 1;  // class 2
-constexpr int kCarrier = 2;    // class 12
-constexpr int kFerry = 3;      // class 14
-constexpr int kLander = 4;     // class 15
-constexpr int kInfantry = 5;   // boards ships and transport aircraft
-constexpr int kHeliLift = 6;   // class 4, the infantry helicopter
+constexpr int kAirlifter = 1;    // class 2
+constexpr int kCarrier = 2;      // class 12
+constexpr int kFerry = 3;        // class 14
+constexpr int kLander = 4;       // class 15
+constexpr int kInfantry = 5;     // boards ships and transport aircraft
+constexpr int kHeliLift = 6;     // class 4, the infantry helicopter
 constexpr int kHeliCarrier = 7;  // class 13
-constexpr int kJet = 8;        // lands on carriers
+constexpr int kJet = 8;          // lands on carriers
 
 uint16_t Pos(int x, int y) { return static_cast<uint16_t>(x | (y << 8)); }
 
@@ -54,7 +54,8 @@ TEST_F(LoadingTest, BoardLeaveAndRefillTheLowestPlace) {
   for (int i = 0; i < 8; ++i) LoadUnitIntoCarrier(riders[i], ship);
   Troop c = Get(ship);
   EXPECT_EQ(c.GetCarriedCount(), 8);
-  EXPECT_EQ(c.GetStatus() & (TROOP_TRANSPORTING | TROOP_CARRYING), TROOP_TRANSPORTING | TROOP_CARRYING);
+  EXPECT_EQ(c.GetStatus() & (TROOP_TRANSPORTING | TROOP_CARRYING),
+            TROOP_TRANSPORTING | TROOP_CARRYING);
   EXPECT_NE(Get(riders[0]).GetStatus() & TROOP_ABOARD, 0);
   EXPECT_EQ(Get(riders[0]).GetPosition(), Pos(10, 10));
   // A full carrier takes nothing more, whatever its capacity says.
@@ -120,14 +121,15 @@ TEST_F(LoadingTest, GettingOutByCarrierKindAndOwner) {
   };
   Ally(1, 3);
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "carrier " << c.carrier << " building " << c.building
-                                    << " owner " << c.owner);
+    SCOPED_TRACE(testing::Message()
+                 << "carrier " << c.carrier << " building " << c.building << " owner " << c.owner);
     SetUp();
     Ally(1, 3);
     SetTerrain(10, 10, c.terrain);
     if (c.building != 255) PlaceBuilding(0, c.building, c.owner, 10, 10);
     const uint16_t carrier = Place(0, 1, c.carrier, 10, 10);
-    const uint16_t rider = Place(1, 1, c.carrier == kCarrier || c.carrier == kHeliCarrier ? kJet : kInfantry, 11, 11);
+    const uint16_t rider =
+        Place(1, 1, c.carrier == kCarrier || c.carrier == kHeliCarrier ? kJet : kInfantry, 11, 11);
     LoadUnitIntoCarrier(rider, carrier);
     EXPECT_EQ(CanUnloadAt(Pos(10, 10), rider, 1), c.out);
     // With room, the same place decides whether the carrier takes one more aboard there.

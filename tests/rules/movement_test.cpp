@@ -246,7 +246,7 @@ TEST_F(MovementTest, StepCostsFollowTerrainAndBuildingClassesOnThePlayableMap) {
   SetStepCosts();
   const struct {
     int x, y, step;
-  } cases[] = {{5, 5, 2}, {6, 5, 3}, {7, 5, 255}, {8, 5, 255}, {9, 5, 255}, {10, 5, 1},
+  } cases[] = {{5, 5, 2},   {6, 5, 3},    {7, 5, 255},  {8, 5, 255},  {9, 5, 255},  {10, 5, 1},
                {39, 39, 1}, {44, 5, 255}, {40, 0, 255}, {0, 47, 255}, {20, 20, 255}};
   for (const auto& c : cases) {
     EXPECT_EQ(Cell(c.x, c.y).step_cost, c.step) << c.x << "," << c.y;
@@ -368,7 +368,7 @@ TEST_F(MovementTest, TargetMarksTouchOnlyEnemyCells) {
 // must give the same grid, cell for cell, on maps of every kind: terrain of mixed costs,
 // buildings, water, enemies seen and unseen, allies, carriers, troops aboard and off the map,
 // zones of control and a start inside one, movers that ignore them, starts away from the mover.
-constexpr int kGun = 5;        // reaches three hexes
+constexpr int kGun = 5;  // reaches three hexes
 constexpr int kFighter = 6;
 constexpr int kShip = 7;
 constexpr int kWeapons = 7;
@@ -406,7 +406,8 @@ Grid TextbookRange(uint16_t mover, int sx, int sy, int points, int country) {
     r.Attach(e);
     if (r.GetWeaponId() == WEAPON_NONE || t.GetWeaponId() == WEAPON_NONE) return true;
     if (IsTroopUndeployed(e) || IsTroopUndeployed(mover)) return true;
-    if (zones ? AreAllied(mover_country, r.GetCountry()) : AreAllied(r.GetCountry(), mover_country)) return true;
+    if (zones ? AreAllied(mover_country, r.GetCountry()) : AreAllied(r.GetCountry(), mover_country))
+      return true;
     if (IsTroopAboard(e)) return true;
     return IsTroopVisibleTo(e, country) == 0;
   };
@@ -417,7 +418,8 @@ Grid TextbookRange(uint16_t mover, int sx, int sy, int points, int country) {
     int ey = 0;
     place_of(e, &ex, &ey);
     at(ex, ey).step_cost = 255;
-    if (!CanAttackUnit(static_cast<uint16_t>(e), 255, 255, mover, sx, sy, 1) || t.IgnoresZoc()) continue;
+    if (!CanAttackUnit(static_cast<uint16_t>(e), 255, 255, mover, sx, sy, 1) || t.IgnoresZoc())
+      continue;
     for (int d = 0; d < 6; ++d) {
       int nx = 0;
       int ny = 0;
@@ -464,8 +466,9 @@ Grid TextbookRange(uint16_t mover, int sx, int sy, int points, int country) {
     place_of(e, &ex, &ey);
     if (ex == 255 || ey == 255) continue;
     const int d = HexDistance(ex, ey, sx, sy);
-    at(ex, ey).mark = CanAttackUnit(mover, sx, sy, static_cast<uint16_t>(e), ex, ey, d) ? ROUTE_MARK_ENEMY
-                                                                                        : ROUTE_MARK_NONE;
+    at(ex, ey).mark = CanAttackUnit(mover, sx, sy, static_cast<uint16_t>(e), ex, ey, d)
+                          ? ROUTE_MARK_ENEMY
+                          : ROUTE_MARK_NONE;
   }
   // The carriers.
   for (int c = 0; c < kTroopCount; ++c) {
@@ -475,7 +478,8 @@ Grid TextbookRange(uint16_t mover, int sx, int sy, int points, int country) {
     place_of(c, &cx, &cy);
     if (cx == 255 || cy == 255) continue;
     RouteCell& cell = at(cx, cy);
-    if (cell.mark == ROUTE_MARK_REACH || cell.mark == ROUTE_MARK_ZOC) cell.mark = ROUTE_MARK_CARRIER;
+    if (cell.mark == ROUTE_MARK_REACH || cell.mark == ROUTE_MARK_ZOC)
+      cell.mark = ROUTE_MARK_CARRIER;
   }
   return g;
 }
@@ -484,10 +488,11 @@ Grid TextbookRange(uint16_t mover, int sx, int sy, int points, int country) {
 std::string FirstDifference(const Grid& game, const Grid& book) {
   for (int i = 0; i < kRouteGridCells; ++i) {
     if (std::memcmp(&game[i], &book[i], sizeof(RouteCell)) == 0) continue;
-    return "cell " + std::to_string(i % kRouteGridSide) + "," + std::to_string(i / kRouteGridSide) + ": step " +
-           std::to_string(game[i].step_cost) + "/" + std::to_string(book[i].step_cost) + ", mark " +
-           std::to_string(game[i].mark) + "/" + std::to_string(book[i].mark) + ", cost " +
-           std::to_string(game[i].cost) + "/" + std::to_string(book[i].cost) + " (game/rules)";
+    return "cell " + std::to_string(i % kRouteGridSide) + "," + std::to_string(i / kRouteGridSide) +
+           ": step " + std::to_string(game[i].step_cost) + "/" + std::to_string(book[i].step_cost) +
+           ", mark " + std::to_string(game[i].mark) + "/" + std::to_string(book[i].mark) +
+           ", cost " + std::to_string(game[i].cost) + "/" + std::to_string(book[i].cost) +
+           " (game/rules)";
   }
   return "";
 }
@@ -535,10 +540,11 @@ class MovementTextbookTest : public MovementTest {
       if (w == kShip) continue;
       for (int c : {3, 4, 5}) SetWeaponByte(w, WeaponRecord::kMoveCost + c - 1, Below(4));
       SetWeaponByte(w, WeaponRecord::kMoveCost + 20, 1 + Below(3));  // headquarters
-      SetWeaponByte(w, WeaponRecord::kMoveCost + 21, Below(3));       // cities
+      SetWeaponByte(w, WeaponRecord::kMoveCost + 21, Below(3));      // cities
     }
     constexpr int kKinds[] = {BUILDING_HEADQUARTERS, BUILDING_CITY, BUILDING_PORT, 9};
-    for (int b = 0; b < 8; ++b) PlaceBuilding(b, kKinds[Below(4)], 1 + Below(4), Below(40), Below(40));
+    for (int b = 0; b < 8; ++b)
+      PlaceBuilding(b, kKinds[Below(4)], 1 + Below(4), Below(40), Below(40));
     // The troops, each on a hex of its own; country 1 sees most of the map, the others part.
     SeeAll(0x1F);
     std::vector<bool> taken(kRouteGridCells, false);
@@ -599,7 +605,8 @@ TEST_F(MovementTextbookTest, EveryRangeIsTheOneTheRulesState) {
       const Grid game(GetRouteGrid(), GetRouteGrid() + kRouteGridCells);
       const Grid book = TextbookRange(mover, x, y, r.move_points, r.country);
       ASSERT_EQ(FirstDifference(game, book), "")
-          << "world " << world << ", troop " << mover << " from " << x << "," << y << " with " << r.move_points;
+          << "world " << world << ", troop " << mover << " from " << x << "," << y << " with "
+          << r.move_points;
       ++ranges;
     }
   }
@@ -623,7 +630,8 @@ TEST_F(MovementTextbookTest, RangesInAThinkingStepAreTheOnesTheRulesState) {
         const Grid game(GetRouteGrid(), GetRouteGrid() + kRouteGridCells);
         const Grid book = TextbookRange(mover, x, y, points, CountryOfTroop(mover));
         ASSERT_EQ(FirstDifference(game, book), "")
-            << "world " << world << ", troop " << mover << " from " << x << "," << y << " with " << points;
+            << "world " << world << ", troop " << mover << " from " << x << "," << y << " with "
+            << points;
       }
     }
   }

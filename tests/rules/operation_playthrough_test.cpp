@@ -38,7 +38,8 @@ ArmyCount LiveArmy(int country) {
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == country) ++army[{t.GetCorps(), t.GetWeaponId()}];
+    if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == country)
+      ++army[{t.GetCorps(), t.GetWeaponId()}];
   }
   return army;
 }
@@ -153,7 +154,7 @@ TEST_F(OperationPlaythroughTest, TheExerciseIsWonAndItsArmyGoesOnIntoChapterOne)
   EXPECT_EQ(CampaignProgress().GetMode(), 1);
 
   // The first stage of chapter 1 with the same three corps: the army is restored into the map.
-  const int stage = 1;  // map101
+  const int stage = 1;                 // map101
   const int32_t reward_on_map = 2500;  // country 1's funds as the chapter 1 maps give them
   ASSERT_EQ(StartOperationFromStage(stage, exercise_sortie), 1);
   EXPECT_EQ(scenario.GetStageCode(), 101);

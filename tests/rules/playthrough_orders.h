@@ -91,7 +91,8 @@ inline void PutTroopOnHex(uint16_t troop, uint16_t pos) {
 inline bool CommandsFrom(int country, int corps, uint16_t hq_pos) {
   MapHex hex;
   Building b;
-  if (!hex.AttachPos(hq_pos) || hex.GetBuildingIndex() == 255 || !b.Attach(hex.GetBuildingIndex())) return false;
+  if (!hex.AttachPos(hq_pos) || hex.GetBuildingIndex() == 255 || !b.Attach(hex.GetBuildingIndex()))
+    return false;
   if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != country) return false;
   for (int s = 0; s < 3; ++s) {
     if (b.GetCommanderSlot(s) == corps) return true;
@@ -112,7 +113,8 @@ inline bool Deploy(uint16_t troop, uint16_t pos) {
   bool near_hq = CommandsFrom(t.GetCountry(), t.GetCorps(), pos);
   HexInfo around[6];
   GetHexNeighbours(X(pos), Y(pos), around);
-  for (const HexInfo& n : around) near_hq = near_hq || (n.x != 255 && CommandsFrom(t.GetCountry(), t.GetCorps(), Pos(n.x, n.y)));
+  for (const HexInfo& n : around)
+    near_hq = near_hq || (n.x != 255 && CommandsFrom(t.GetCountry(), t.GetCorps(), Pos(n.x, n.y)));
   if (!near_hq) return false;
   Country country;
   country.Attach(t.GetCountry());
@@ -137,7 +139,9 @@ inline int DeployAll(int country) {
     GetHexNeighbours(X(hq), Y(hq), around);
     for (int t = 0; t < kTroopCount; ++t) {
       Troop row = TroopRow(static_cast<uint16_t>(t));
-      if (row.GetWeaponId() == TROOP_NONE || row.GetCountry() != country || !(row.GetStatus() & TROOP_UNDEPLOYED)) continue;
+      if (row.GetWeaponId() == TROOP_NONE || row.GetCountry() != country ||
+          !(row.GetStatus() & TROOP_UNDEPLOYED))
+        continue;
       for (const HexInfo& n : around) {
         if (n.x != 255 && Deploy(static_cast<uint16_t>(t), Pos(n.x, n.y))) {
           ++deployed;
@@ -208,7 +212,8 @@ inline int Attack(uint16_t attacker, uint16_t target) {
   Troop d = TroopRow(target);
   if (!OnMap(a) || !OnMap(d)) return 0;
   if (!CanAttackUnit(attacker, 255, 0, target, 255, 0, 0)) return 0;
-  const uint8_t slot = ChooseBestWeapon(attacker, a.GetPosition(), target, d.GetPosition(), GetOrderedTroop());
+  const uint8_t slot =
+      ChooseBestWeapon(attacker, a.GetPosition(), target, d.GetPosition(), GetOrderedTroop());
   if (slot == 0xFF) return 0;
   // The weapon choice is left to the rules (the option off) and the battle shown quickly; in the
   // computer's turn its weapon is handed over as the turn driver does.
@@ -240,7 +245,8 @@ inline uint16_t WeakestTarget(uint16_t troop) {
   int best_strength = 1 << 20;
   for (int i = 0; i < kTroopCount; ++i) {
     Troop e = TroopRow(static_cast<uint16_t>(i));
-    if (!OnMap(e) || e.GetCountry() == t.GetCountry() || AreAllied(e.GetCountry(), t.GetCountry())) continue;
+    if (!OnMap(e) || e.GetCountry() == t.GetCountry() || AreAllied(e.GetCountry(), t.GetCountry()))
+      continue;
     if (!CanAttackUnit(troop, 255, 0, static_cast<uint16_t>(i), 255, 0, 0)) continue;
     if (e.GetStrength() < best_strength) {
       best = static_cast<uint16_t>(i);
@@ -257,8 +263,8 @@ inline std::vector<uint16_t> EnemyHqs(int country) {
   for (int i = 0; i < kBuildingCount; ++i) {
     b.Attach(i);
     const int owner = b.GetOwner();
-    if (b.GetKind() != BUILDING_HEADQUARTERS || owner < 1 || owner > kCountryCount || owner == country ||
-        AreAllied(owner, country))
+    if (b.GetKind() != BUILDING_HEADQUARTERS || owner < 1 || owner > kCountryCount ||
+        owner == country || AreAllied(owner, country))
       continue;
     Country c;
     c.Attach(owner);

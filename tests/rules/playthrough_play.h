@@ -25,7 +25,8 @@ inline void PlaceCommanders() {
   Building b;
   for (int i = 0; i < kBuildingCount; ++i) {
     b.Attach(i);
-    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1 || b.GetCommanderSlot(0) != 255) continue;
+    if (b.GetKind() != BUILDING_HEADQUARTERS || b.GetOwner() != 1 || b.GetCommanderSlot(0) != 255)
+      continue;
     HexInfo hex;
     GetHexInfo(b.GetPosition() & 0xFF, b.GetPosition() >> 8, &hex);
     if (PlaceCommanderAtSite(PeekFrameWindow(), hex) != 1) break;

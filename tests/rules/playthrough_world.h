@@ -32,7 +32,8 @@ namespace playthrough {
 class SampleSetWorld : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    root_ = std::filesystem::temp_directory_path() / ("tz2_playthrough_" + std::to_string(getpid()));
+    root_ =
+        std::filesystem::temp_directory_path() / ("tz2_playthrough_" + std::to_string(getpid()));
     std::filesystem::remove_all(root_);
     const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
     const std::string command = generator + " " + root_.string() + " > /dev/null";
@@ -54,14 +55,16 @@ class SampleSetWorld : public ::testing::Test {
     // The talks of the campaign and the map are answered by clicks, as a player would; the
     // notices come up with the set's pictures and the player clicks each away.
     std::shared_ptr<talk_test::CampaignAnswers> answers = talks_;
-    win::headless::SetIdleScript([answers] { return answers->Step() || dialog_log::ClickAwayANotice(); });
+    win::headless::SetIdleScript(
+        [answers] { return answers->Step() || dialog_log::ClickAwayANotice(); });
   }
   void TearDown() override { win::headless::SetIdleScript(nullptr); }
 
   static inline std::filesystem::path root_;
   static inline bool generated_ = false;
   GameBlocks blocks_;
-  std::shared_ptr<talk_test::CampaignAnswers> talks_ = std::make_shared<talk_test::CampaignAnswers>();
+  std::shared_ptr<talk_test::CampaignAnswers> talks_ =
+      std::make_shared<talk_test::CampaignAnswers>();
 };
 
 }  // namespace playthrough

@@ -45,7 +45,9 @@ inline RulesPresentation RecordingCalls() {
     return 0;
   };
   p.ShowCriticalHit = [](uint16_t troop) { Note("CriticalHit " + N(troop)); };
-  p.ShowOccupation = [](win::Hwnd, int country, int building) { Note("Occupation " + N(country) + " " + N(building)); };
+  p.ShowOccupation = [](win::Hwnd, int country, int building) {
+    Note("Occupation " + N(country) + " " + N(building));
+  };
   p.ShowTurnStart = [] { Note("TurnStart"); };
   p.ShowLevelUp = [](uint16_t troop) {
     Note("LevelUp " + N(troop));

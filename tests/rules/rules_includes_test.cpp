@@ -70,7 +70,8 @@ TEST(RulesIncludesTest, NoRulesFileIncludesAScreenOrAnAreaAboveTheRules) {
     ++files;
     for (const std::string& header : IncludesOf(entry.path())) {
       ++includes;
-      EXPECT_FALSE(IsScreenHeader(header)) << entry.path().filename().string() << " includes " << header;
+      EXPECT_FALSE(IsScreenHeader(header))
+          << entry.path().filename().string() << " includes " << header;
     }
   }
   // A wrong folder finds nothing and would pass everything.
@@ -90,8 +91,8 @@ TEST(RulesIncludesTest, TheReadingSeesEveryFormOfAnInclude) {
   }
   const std::vector<std::string> found = IncludesOf(file);
   fs::remove(file);
-  const std::vector<std::string> expected = {"map/hex_marks.h", "info/game_message.h", "../ai/computer_player.h",
-                                             "rules/presentation.h"};
+  const std::vector<std::string> expected = {"map/hex_marks.h", "info/game_message.h",
+                                             "../ai/computer_player.h", "rules/presentation.h"};
   ASSERT_EQ(found, expected);
   EXPECT_TRUE(IsScreenHeader(found[0]));
   EXPECT_TRUE(IsScreenHeader(found[1]));

@@ -44,7 +44,8 @@ class RulesWorld : public ::testing::Test {
     // The talks the rules open are answered by clicks, and their notices clicked away, as a
     // player would.
     std::shared_ptr<talk_test::CampaignAnswers> answers = talks_;
-    win::headless::SetIdleScript([answers] { return answers->Step() || dialog_log::ClickAwayANotice(); });
+    win::headless::SetIdleScript(
+        [answers] { return answers->Step() || dialog_log::ClickAwayANotice(); });
     Building::ClearAll();
     BuildingKind::SetDefaults();
     Weapon::ClearAll();
@@ -62,7 +63,8 @@ class RulesWorld : public ::testing::Test {
   void TearDown() override { win::headless::SetIdleScript(nullptr); }
   // The talk dialogs shown so far.
   int TalksShown() const { return talks_->TalksSeen(); }
-  std::shared_ptr<talk_test::CampaignAnswers> talks_ = std::make_shared<talk_test::CampaignAnswers>();
+  std::shared_ptr<talk_test::CampaignAnswers> talks_ =
+      std::make_shared<talk_test::CampaignAnswers>();
 
   static uint8_t* WeaponRow(int id) { return GetWeaponBlock() + id * WeaponRecord::kSize; }
 
@@ -95,7 +97,8 @@ class RulesWorld : public ::testing::Test {
   }
   static void SetArm(int id, int set, int slot, const ArmSpec& arm) {
     uint8_t* a = WeaponRow(id) + WeaponRecord::ArmOffset(set, slot);
-    for (int c = 0; c < 5; ++c) a[WeaponRecord::kArmAttack + c] = static_cast<uint8_t>(arm.attack[c]);
+    for (int c = 0; c < 5; ++c)
+      a[WeaponRecord::kArmAttack + c] = static_cast<uint8_t>(arm.attack[c]);
     a[WeaponRecord::kArmType] = static_cast<uint8_t>(arm.type);
     a[WeaponRecord::kArmRange] = static_cast<uint8_t>(arm.range);
     a[WeaponRecord::kArmMaxAmmo] = static_cast<uint8_t>(arm.ammo);
@@ -178,7 +181,9 @@ class RulesWorld : public ::testing::Test {
     c.Attach(b);
     c.AddAllies(1 << (a - 1));
   }
-  static void SetFog(int on) { GetScenarioBlock()[ScenarioHeader::kFogOfWar] = static_cast<uint8_t>(on); }
+  static void SetFog(int on) {
+    GetScenarioBlock()[ScenarioHeader::kFogOfWar] = static_cast<uint8_t>(on);
+  }
   static void SeeAll(int bits) {
     MapHex hex;
     for (int i = 0; i < 2304; ++i) {

@@ -55,13 +55,16 @@ class ScreenWorld : public rules_test::RulesWorld {
     win::headless::RunUntilIdle();
   }
   void TearDown() override {
-    EXPECT_TRUE(win::MessageBoxLog().empty()) << "a box was shown: " << win::MessageBoxLog()[0].text;
+    EXPECT_TRUE(win::MessageBoxLog().empty())
+        << "a box was shown: " << win::MessageBoxLog()[0].text;
     // The windows close while the game blocks they show still exist.
     win::headless::Init();
   }
 
   // The colour of a desktop pixel as (r, g, b).
-  static gdi::ColorRef DesktopPixel(int x, int y) { return gdi::ReadPixel(win::ComposeDesktop(), x, y); }
+  static gdi::ColorRef DesktopPixel(int x, int y) {
+    return gdi::ReadPixel(win::ComposeDesktop(), x, y);
+  }
 
   win::Hwnd frame_ = nullptr;
 };

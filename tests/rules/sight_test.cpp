@@ -11,10 +11,10 @@ namespace sight_test_cases {
 
 using rules_test::RulesWorld;
 
-constexpr int kScout = 1;    // ground, sight 3
-constexpr int kGhost = 2;    // ground, stealth
-constexpr int kSeeker = 3;   // ground, detects stealth, sight 3
-constexpr int kDiver = 4;    // submarine that submerges
+constexpr int kScout = 1;   // ground, sight 3
+constexpr int kGhost = 2;   // ground, stealth
+constexpr int kSeeker = 3;  // ground, detects stealth, sight 3
+constexpr int kDiver = 4;   // submarine that submerges
 
 class SightTest : public RulesWorld {
  protected:
@@ -38,8 +38,10 @@ TEST_F(SightTest, AreaEndsExactlyAtTheRangeAndAtTheMapEdge) {
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 48; ++x) {
       const bool on_map = x < 40 && y < 40;
-      EXPECT_EQ((SightAt(x, y) & 0x01) != 0, on_map && HexDistance(10, 10, x, y) <= 3) << x << "," << y;
-      EXPECT_EQ((SightAt(x, y) & 0x02) != 0, on_map && HexDistance(38, 20, x, y) <= 5) << x << "," << y;
+      EXPECT_EQ((SightAt(x, y) & 0x01) != 0, on_map && HexDistance(10, 10, x, y) <= 3)
+          << x << "," << y;
+      EXPECT_EQ((SightAt(x, y) & 0x02) != 0, on_map && HexDistance(38, 20, x, y) <= 5)
+          << x << "," << y;
     }
   }
 }

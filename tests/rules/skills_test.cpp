@@ -42,9 +42,9 @@ class SkillsTest : public TurnWorld {
   void SetUp() override {
     TurnWorld::SetUp();
     GiveCorps(1, 0, 0);
-    MakeSkill(10, 0x04, 1, 0, SKILL_ONE_TURN);    // ground troops
-    MakeSkill(11, 0x04, 51, 0, SKILL_ONE_TURN);   // special attack
-    MakeSkill(12, 0x04, 16, 0, SKILL_ONE_TURN);   // range +2
+    MakeSkill(10, 0x04, 1, 0, SKILL_ONE_TURN);   // ground troops
+    MakeSkill(11, 0x04, 51, 0, SKILL_ONE_TURN);  // special attack
+    MakeSkill(12, 0x04, 16, 0, SKILL_ONE_TURN);  // range +2
     Place(0, 1, kTank, 5, 5, 0);
     Place(1, 1, kArtillery, 6, 5, 0);
     SetTurn(4);
@@ -64,7 +64,8 @@ TEST_F(SkillsTest, OncePerOperationAndOncePerCorpsAndTurn) {
 
 TEST_F(SkillsTest, SetUpTurnRefusesEverySkill) {
   SetTurn(0);
-  for (int skill : {10, 11, 12, 0, 199}) EXPECT_EQ(CheckSpecialSkillUse(nullptr, 0, skill, 1), 0) << skill;
+  for (int skill : {10, 11, 12, 0, 199})
+    EXPECT_EQ(CheckSpecialSkillUse(nullptr, 0, skill, 1), 0) << skill;
   EXPECT_EQ(dialog_log::Count(GameMessageDialogProc), 5);
 }
 
@@ -121,7 +122,8 @@ TEST_F(SkillsTest, AcceptingAnAllTroopsSkillGivesItToTheCorps) {
 TEST_F(SkillsTest, ComputerUsesNoSkillBeforeTurnThreeAndRollsAfterwards) {
   SetControl(2, CONTROL_COMPUTER);
   GiveCorps(2, 0, 1);
-  GetCommanderBlock()[1 * CommanderRecord::kSize + CommanderRecord::kLevelRows + CommanderLevelRow::kSkill] = 10;
+  GetCommanderBlock()[1 * CommanderRecord::kSize + CommanderRecord::kLevelRows +
+                      CommanderLevelRow::kSkill] = 10;
   Place(3, 2, kTank, 30, 30, 1);
   Reserve(4, 2, kTank, 1);
   Scenario().SetCurrentCountry(2);

@@ -54,7 +54,8 @@ TEST_F(TextsTest, VictoryTextOfKindElevenNamesYellowAndItsTargets) {
   AddBuilding(0, BUILDING_HEADQUARTERS, 3, 1, 1);
   NameBuilding(0, "A");
   const std::string text = BuildVictoryText();
-  EXPECT_NE(text.find("－－－－－－  勝利条件  －－－－－－黄勢力「Gamma」の司令部「A」を占領"), std::string::npos);
+  EXPECT_NE(text.find("－－－－－－  勝利条件  －－－－－－黄勢力「Gamma」の司令部「A」を占領"),
+            std::string::npos);
   EXPECT_NE(text.find("制限ﾀｰﾝ 10"), std::string::npos);
   SetKind(1, 1);
   EXPECT_NE(BuildVictoryText().find("１０ﾀｰﾝの間 敵の進撃を食い止める"), std::string::npos);

@@ -52,12 +52,13 @@ TEST_F(TransportTest, BoardingRuleByCarrierKind) {
     uint16_t rider, carrier;
     int expect;
   } cases[] = {
-      {inf, air, 1},     {jet, air, 0},   {jet, carrier, 1}, {inf, carrier, 0},
-      {inf, ferry, 1},   {inf, lander, 1}, {jet, ferry, 0},  {jet, truck, 1},  // truck counts as 12
-      {inf, enemy_ferry, 0}, {inf, jet, 0}, {ferry, ferry, 0},
+      {inf, air, 1},         {jet, air, 0},   {jet, carrier, 1}, {inf, carrier, 0}, {inf, ferry, 1},
+      {inf, lander, 1},      {jet, ferry, 0}, {jet, truck, 1},  // truck counts as 12
+      {inf, enemy_ferry, 0}, {inf, jet, 0},   {ferry, ferry, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CanLoadUnit(c.rider, c.carrier) != 0, c.expect != 0) << c.rider << " -> " << c.carrier;
+    EXPECT_EQ(CanLoadUnit(c.rider, c.carrier) != 0, c.expect != 0)
+        << c.rider << " -> " << c.carrier;
   }
   EXPECT_EQ(GetCarrierKind(truck), CARRIER_CARRIER);
 }

@@ -14,8 +14,8 @@ using rules_test::ArmSpec;
 using rules_test::RulesWorld;
 
 constexpr int kTank = 1;
-constexpr int kSkillAttack10 = 10;   // permanent, +10 % attack for ground troops
-constexpr int kSkillAttack20 = 11;   // ordered, +20 % attack for ground troops
+constexpr int kSkillAttack10 = 10;  // permanent, +10 % attack for ground troops
+constexpr int kSkillAttack20 = 11;  // ordered, +20 % attack for ground troops
 constexpr int kGround = 1 << CATEGORY_GROUND;
 constexpr int kGroundPenalty = 1 << (CATEGORY_GROUND + 11);
 
@@ -33,7 +33,9 @@ class TroopValuesTest : public RulesWorld {
     Lead(3, 3);
   }
   // The skill learned at the commander's first level row.
-  void LearnSkill(int skill) { CommanderLevel(3, 0)[CommanderLevelRow::kSkill] = static_cast<uint8_t>(skill); }
+  void LearnSkill(int skill) {
+    CommanderLevel(3, 0)[CommanderLevelRow::kSkill] = static_cast<uint8_t>(skill);
+  }
 
   Troop troop_;
 };
@@ -41,8 +43,8 @@ class TroopValuesTest : public RulesWorld {
 TEST(TroopLevelRules, LevelBonusAndMoveStep) {
   struct Case {
     int level, bonus, step;
-  } cases[] = {{0, 0, 0}, {1, 0, 0}, {3, 20, 0}, {4, 30, 0}, {5, 40, 1}, {9, 80, 1}, {10, 90, 2},
-               {11, 100, 2}, {12, 0, 2}};
+  } cases[] = {{0, 0, 0},  {1, 0, 0},   {3, 20, 0},   {4, 30, 0}, {5, 40, 1},
+               {9, 80, 1}, {10, 90, 2}, {11, 100, 2}, {12, 0, 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(TroopLevelBonus(c.level), c.bonus) << "level " << c.level;
     EXPECT_EQ(TroopLevelMoveStep(c.level), c.step) << "level " << c.level;
@@ -72,10 +74,11 @@ TEST_F(TroopValuesTest, AttackWithModifierLevelAndBattleMode) {
     int part, value;
   } parts[] = {{0, 25}, {1, 2}, {2, 5}, {3, 16}, {4, 0}, {5, 0}, {6, 48}, {7, 0}};
   for (const auto& p : parts) {
-    EXPECT_EQ(troop_.GetAttackBreakdown(CATEGORY_GROUND, 0, 0, p.part), p.value) << "part " << p.part;
+    EXPECT_EQ(troop_.GetAttackBreakdown(CATEGORY_GROUND, 0, 0, p.part), p.value)
+        << "part " << p.part;
   }
   // An ordered skill on the troop is the skill part, not the commander's.
-  troop_.SetSkillEffect(0, kSkillAttack20);  // m = 130
+  troop_.SetSkillEffect(0, kSkillAttack20);       // m = 130
   EXPECT_EQ(troop_.GetAttackVsGround(0, 0), 57);  // 32, + 6 = 38, + 19
   EXPECT_EQ(troop_.GetAttackBreakdown(CATEGORY_GROUND, 0, 0, 1), 2);
   EXPECT_EQ(troop_.GetAttackBreakdown(CATEGORY_GROUND, 0, 0, 4), 6);
@@ -88,7 +91,7 @@ TEST_F(TroopValuesTest, AttackWithModifierLevelAndBattleMode) {
 
 TEST_F(TroopValuesTest, DefenceBreakdownWithLevelSkillAndTerrain) {
   SetWeaponByte(kTank, WeaponRecord::kTerrainDefence + rules_test::kPlain - 1, 20);
-  troop_.SetLevel(6);  // +50 %
+  troop_.SetLevel(6);                               // +50 %
   MakeSkill(23, kGround, 11, 255, SKILL_ONE_TURN);  // +20 % defence
   troop_.SetSkillEffect(0, 23);
   struct Part {
@@ -202,7 +205,8 @@ TEST_F(TroopValuesTest, SkillOnSlotZeroThatMissesTheCategoryHidesSlotOne) {
 TEST_F(TroopValuesTest, NeutralModifiersAndAbilities) {
   struct Case {
     int type, value;
-  } cases[] = {{MODIFIER_MOVE, 0}, {MODIFIER_SIGHT, 0}, {18, 1}, {19, 100}, {20, 100}, {21, 0}, {255, 0}};
+  } cases[] = {
+      {MODIFIER_MOVE, 0}, {MODIFIER_SIGHT, 0}, {18, 1}, {19, 100}, {20, 100}, {21, 0}, {255, 0}};
   for (const auto& c : cases) EXPECT_EQ(troop_.GetModifier(c.type), c.value) << "type " << c.type;
   EXPECT_EQ(troop_.GetCriticalBonus(), 0);
   EXPECT_EQ(troop_.HasAbility(6), 0);

@@ -76,7 +76,7 @@ TEST_F(TurnSequenceTest, IncomeAndResupplyStartInTurnTwoAndAreCapped) {
   EXPECT_EQ(TroopAt(1).GetStrength(), 5);
   ASSERT_EQ(EndTurn(), 1);  // country 1, turn 2
   SetFunds(3, 7000);
-  ASSERT_EQ(EndTurn(), 1);  // country 3, turn 2
+  ASSERT_EQ(EndTurn(), 1);    // country 3, turn 2
   EXPECT_EQ(Funds(3), 9000);  // 1000 x (1 HQ + 1 city)
   SetFunds(3, 999000);
   ASSERT_EQ(EndTurn(), 1);
@@ -190,8 +190,11 @@ class TurnPresentationTest : public TurnSequenceTest {
     EXPECT_EQ(EndTurn(), 1);
     const Calls ending = {"UpdateTroopWindow 65535", "ResetOrderContext", "ClearTalk"};
     const Calls& log = Log();
-    EXPECT_TRUE(log.size() >= ending.size() && std::equal(ending.begin(), ending.end(), log.begin()));
-    return log.size() >= ending.size() ? Calls(log.begin() + static_cast<long>(ending.size()), log.end()) : log;
+    EXPECT_TRUE(log.size() >= ending.size() &&
+                std::equal(ending.begin(), ending.end(), log.begin()));
+    return log.size() >= ending.size()
+               ? Calls(log.begin() + static_cast<long>(ending.size()), log.end())
+               : log;
   }
   recording_presentation::RecordingPresentation shown_;
 };
@@ -203,9 +206,8 @@ TEST_F(TurnPresentationTest, TheTurnPassesToTheComputerOnceTheMapIsReadyForIt) {
       // The computer's turn starts: the headquarters map and the troop window, the computer
       // player's reset, the view on the player's headquarters and the map window with it, the
       // country's music, the marks and the strategy information.
-      "RedrawHqMap", "UpdateTroopWindow 65535", "ResetComputerPlayer 3", "CenterHex 5,5", "RedrawMapWindow",
-      "MusicTrack 6", "ClearMarks 0",
-      "ShowStrategyInfo", "MarkDeployableHexes",
+      "RedrawHqMap", "UpdateTroopWindow 65535", "ResetComputerPlayer 3", "CenterHex 5,5",
+      "RedrawMapWindow", "MusicTrack 6", "ClearMarks 0", "ShowStrategyInfo", "MarkDeployableHexes",
       // The windows, the turn-start events, the situation; then the computer takes over.
       "RefreshWindows", "ClearTalk", "UpdateSituation", "SetComputerTurn 1"};
   EXPECT_EQ(shown, expected);
@@ -221,11 +223,12 @@ TEST_F(TurnPresentationTest, ASecondPersonsTurnOpensOnItsOwnHeadquarters) {
   const Calls expected = {
       // Country 3's turn starts on its own headquarters, the map window naming it before its
       // music and the first box of the turn (the advisor's victory conditions) come up.
-      "RedrawHqMap", "UpdateTroopWindow 65535", "CenterHex 30,30", "RedrawMapWindow", "MusicTrack 6", "ClearMarks 0",
-      "ShowStrategyInfo", "MarkDeployableHexes", "Message -1",
+      "RedrawHqMap", "UpdateTroopWindow 65535", "CenterHex 30,30", "RedrawMapWindow",
+      "MusicTrack 6", "ClearMarks 0", "ShowStrategyInfo", "MarkDeployableHexes", "Message -1",
       // The windows, the turn-start events, the situation, the advisor's call to deploy; a
       // person plays.
-      "RefreshWindows", "RefreshWindows", "ClearTalk", "UpdateSituation", "Message -1", "SetComputerTurn 0"};
+      "RefreshWindows", "RefreshWindows", "ClearTalk", "UpdateSituation", "Message -1",
+      "SetComputerTurn 0"};
   EXPECT_EQ(shown, expected);
 }
 
@@ -239,8 +242,9 @@ TEST_F(TurnPresentationTest, TheFirstTurnWaitsWithAMessageWhileCommandersAreUnpl
   EXPECT_EQ(Turn(), 0);
   // The legend of the deployable hexes is taken away, and comes back only for headquarters still
   // waiting for their commander (none here).
-  const Calls expected = {"UpdateTroopWindow 65535", "ResetOrderContext", "ClearMarks 0", "DeployLegend 0",
-                          "RefreshWindows", "Message -1", "CenterHex 5,5"};
+  const Calls expected = {
+      "UpdateTroopWindow 65535", "ResetOrderContext", "ClearMarks 0", "DeployLegend 0",
+      "RefreshWindows",          "Message -1",        "CenterHex 5,5"};
   EXPECT_EQ(Log(), expected);
 }
 
@@ -252,8 +256,9 @@ TEST_F(TurnPresentationTest, TheFirstTurnShowsTheLegendOfTheHeadquartersStillWai
   SetTurn(0);
   recording_presentation::RecordingScope scope(shown_);
   ASSERT_EQ(EndTurn(), 0);
-  const Calls expected = {"UpdateTroopWindow 65535", "ResetOrderContext", "ClearMarks 0", "DeployLegend 0",
-                          "RefreshWindows", "DeployLegend 1", "Message -1", "CenterHex 5,5"};
+  const Calls expected = {
+      "UpdateTroopWindow 65535", "ResetOrderContext", "ClearMarks 0", "DeployLegend 0",
+      "RefreshWindows",          "DeployLegend 1",    "Message -1",   "CenterHex 5,5"};
   EXPECT_EQ(Log(), expected);
 }
 
@@ -272,7 +277,8 @@ TEST_F(TurnPresentationTest, TheRulesSendTheWindowsNoMessageOfTheirOwn) {
   wc.lpszClassName = "RulesWatchWindow";
   ASSERT_TRUE(win::RegisterClass(wc));
   auto watch = [] {
-    return win::CreateWindow("RulesWatchWindow", "", win::WS_POPUP, 0, 0, 16, 16, nullptr, nullptr, nullptr, nullptr);
+    return win::CreateWindow("RulesWatchWindow", "", win::WS_POPUP, 0, 0, 16, 16, nullptr, nullptr,
+                             nullptr, nullptr);
   };
   SetFrameWindow(watch());
   SetCommentWindow(watch());
@@ -295,7 +301,8 @@ TEST_F(TurnPresentationTest, TheRulesSendTheWindowsNoMessageOfTheirOwn) {
   }
   win::headless::RunUntilIdle();
   EXPECT_TRUE(received.empty()) << "a window got message " << (received.empty() ? 0 : received[0]);
-  for (const char* call : {"DeployLegend 0", "DeployLegend 1", "RedrawHqMap", "MusicTrack 6", "EndOperation"})
+  for (const char* call :
+       {"DeployLegend 0", "DeployLegend 1", "RedrawHqMap", "MusicTrack 6", "EndOperation"})
     EXPECT_NE(std::find(log.begin(), log.end(), call), log.end()) << call;
 }
 

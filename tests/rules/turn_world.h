@@ -40,18 +40,29 @@ class TurnWorld : public RulesWorld {
     Price(kArtillery, 1200);
     MakeWeapon(kSupplyTruck, 2, 10, 3);
     Price(kSupplyTruck, 500);
-    for (int id : {kInfantry, kTank, kArtillery, kSupplyTruck}) WeaponRow(id)[WeaponRecord::kTechLevel] = 1;
+    for (int id : {kInfantry, kTank, kArtillery, kSupplyTruck})
+      WeaponRow(id)[WeaponRecord::kTechLevel] = 1;
     // Only countries 1 and 2 take part unless a test says otherwise.
     Scenario scenario;
     SetHeaderByte(ScenarioHeader::kTurnLimit, 10);
     scenario.SetCurrentCountry(1);
   }
 
-  static void Price(int id, int price) { model::SetU16(WeaponRow(id), WeaponRecord::kPrice, static_cast<uint16_t>(price)); }
-  static void SetHeaderByte(size_t off, int value) { GetScenarioBlock()[off] = static_cast<uint8_t>(value); }
-  static void SetStageCode(int code) { model::SetU16(GetScenarioBlock(), ScenarioHeader::kStageCode, static_cast<uint16_t>(code)); }
-  static void SetControl(int country, int control) { SetCountryByte(country, CountryRecord::kControl, control); }
-  static void SetKind(int country, int kind) { SetCountryByte(country, CountryRecord::kVictoryKind, kind); }
+  static void Price(int id, int price) {
+    model::SetU16(WeaponRow(id), WeaponRecord::kPrice, static_cast<uint16_t>(price));
+  }
+  static void SetHeaderByte(size_t off, int value) {
+    GetScenarioBlock()[off] = static_cast<uint8_t>(value);
+  }
+  static void SetStageCode(int code) {
+    model::SetU16(GetScenarioBlock(), ScenarioHeader::kStageCode, static_cast<uint16_t>(code));
+  }
+  static void SetControl(int country, int control) {
+    SetCountryByte(country, CountryRecord::kControl, control);
+  }
+  static void SetKind(int country, int kind) {
+    SetCountryByte(country, CountryRecord::kVictoryKind, kind);
+  }
   static Country CountryOf(int c) {
     Country country;
     country.Attach(c);
@@ -105,7 +116,8 @@ class TurnWorld : public RulesWorld {
   static uint16_t Pos(int x, int y) { return static_cast<uint16_t>(x | (y << 8)); }
   static void ClearScenarioEvents() {
     Scenario::Reset();
-    std::memset(GetScenarioBlock() + ScenarioHeader::kSize, 0, ScenarioEventRecord::kSize * ScenarioEventRecord::kCount);
+    std::memset(GetScenarioBlock() + ScenarioHeader::kSize, 0,
+                ScenarioEventRecord::kSize * ScenarioEventRecord::kCount);
     for (int e = 0; e < ScenarioEventRecord::kCount; ++e) {
       uint8_t* row = EventRow(e);
       row[ScenarioEventRecord::kNextEvent] = 255;
@@ -113,10 +125,12 @@ class TurnWorld : public RulesWorld {
     }
   }
   static uint8_t* EventRow(int e) {
-    return GetScenarioBlock() + ScenarioHeader::kSize + static_cast<size_t>(e) * ScenarioEventRecord::kSize;
+    return GetScenarioBlock() + ScenarioHeader::kSize +
+           static_cast<size_t>(e) * ScenarioEventRecord::kSize;
   }
   static void SetTechSlot(int slot, int tech) {
-    model::SetU16(GetScenarioBlock(), ScenarioHeader::kTechSlots + ScenarioHeader::kTechSlotSize * slot + 2,
+    model::SetU16(GetScenarioBlock(),
+                  ScenarioHeader::kTechSlots + ScenarioHeader::kTechSlotSize * slot + 2,
                   static_cast<uint16_t>(tech));
   }
 

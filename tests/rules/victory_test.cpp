@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{0, 19, true, true, 0, 0}, KindCase{1, 18, false, true, 1, COUNTRY_ELIMINATED},
         KindCase{1, 19, false, true, 0, 0}, KindCase{1, 5, true, true, 0, 0},
         KindCase{2, 19, false, false, 1, COUNTRY_NO_FORCES}, KindCase{2, 19, false, true, 0, 0},
-        KindCase{2, 18, false, false, 0, 0},
-        KindCase{4, 19, false, false, 1, COUNTRY_NO_FORCES}, KindCase{4, 19, false, true, 0, 0},
-        KindCase{4, 5, true, true, 0, 0}, KindCase{4, 18, false, false, 0, 0},
+        KindCase{2, 18, false, false, 0, 0}, KindCase{4, 19, false, false, 1, COUNTRY_NO_FORCES},
+        KindCase{4, 19, false, true, 0, 0}, KindCase{4, 5, true, true, 0, 0},
+        KindCase{4, 18, false, false, 0, 0},
         KindCase{5, 19, false, false, 0, COUNTRY_HQ_LOST},  // names yellow: red just collapses
-        KindCase{5, 6, true, true, 0, COUNTRY_ELIMINATED},   // a capture from red: red collapses
+        KindCase{5, 6, true, true, 0, COUNTRY_ELIMINATED},  // a capture from red: red collapses
         KindCase{8, 5, false, true, 1, COUNTRY_ELIMINATED}, KindCase{8, 6, false, true, 0, 0},
         KindCase{10, 5, true, true, 1, COUNTRY_ELIMINATED}, KindCase{10, 5, false, true, 0, 0},
         KindCase{10, 19, false, false, 0, 0}, KindCase{11, 19, false, false, 0, COUNTRY_HQ_LOST},
@@ -224,10 +224,12 @@ TEST_P(MapResultTable, ClearedOnlyWhenThePlayersSideWon) {
   EXPECT_EQ(PlayerHasWon(), c.player_won);
 }
 
-#define END_CASE(play, result, won) EndCase{#play, &MapResultTable::play, result, won}
+#define END_CASE(play, result, won) \
+  EndCase { #play, &MapResultTable::play, result, won }
 INSTANTIATE_TEST_SUITE_P(
     Ends, MapResultTable,
-    ::testing::Values(END_CASE(PlayerTakesTheLastTarget, 1, true), END_CASE(ComputerAllyTakesTheLastTarget, 1, true),
+    ::testing::Values(END_CASE(PlayerTakesTheLastTarget, 1, true),
+                      END_CASE(ComputerAllyTakesTheLastTarget, 1, true),
                       END_CASE(ComputerTakesThePlayersTarget, 0, false),
                       END_CASE(ComputerHoldsOutToTheTurnLimit, 0, false),
                       END_CASE(ComputerLeavesThePlayerWithoutForces, 0, false),

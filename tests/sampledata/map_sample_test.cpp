@@ -32,8 +32,35 @@ using sample_map::kSheets;
 using sample_map::MapSheet;
 
 // The stages' maps and the massed map.
-constexpr int kMapCodes[] = {0,   101, 102, 103, 104, 105, 106, 201, 202, 203, 204, 205, 206, 301, 302,
-                             303, 304, 305, 306, 401, 402, 403, 404, 405, 406, 501, 502, 503, massed_map::kCode};
+constexpr int kMapCodes[] = {0,
+                             101,
+                             102,
+                             103,
+                             104,
+                             105,
+                             106,
+                             201,
+                             202,
+                             203,
+                             204,
+                             205,
+                             206,
+                             301,
+                             302,
+                             303,
+                             304,
+                             305,
+                             306,
+                             401,
+                             402,
+                             403,
+                             404,
+                             405,
+                             406,
+                             501,
+                             502,
+                             503,
+                             massed_map::kCode};
 
 struct Box {
   int x, y, w, h;
@@ -45,7 +72,8 @@ std::vector<Box> Cells(const MapSheet& sheet) {
   for (const CellGrid& g : sheet.cells) {
     const int sx = g.step_x ? g.step_x : g.w, sy = g.step_y ? g.step_y : g.h;
     for (int r = 0; r < g.rows; ++r)
-      for (int c = 0; c < g.columns; ++c) out.push_back({g.x + c * sx, g.y + r * sy, g.w, g.h, g.what});
+      for (int c = 0; c < g.columns; ++c)
+        out.push_back({g.x + c * sx, g.y + r * sy, g.w, g.h, g.what});
   }
   return out;
 }
@@ -62,14 +90,17 @@ class MapSampleTest : public ::testing::Test {
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
   }
   void TearDown() override { EXPECT_TRUE(win::MessageBoxLog().empty()); }
-  static std::string InSet(const std::string& name) { return std::string(TZ2_BINARY_DIR) + "/bin/" + name; }
+  static std::string InSet(const std::string& name) {
+    return std::string(TZ2_BINARY_DIR) + "/bin/" + name;
+  }
   // The picture's 256 colours are the game's.
   static void ExpectGameColors(DibPicture& p) {
     gdi::RgbQuad table[256];
     ASSERT_EQ(p.GetColors(0, 256, table), 256) << p.GetFileName();
     const gdi::RgbQuad* game = DesignedGameColors();
     for (int i = 0; i < 256; ++i) {
-      EXPECT_TRUE(table[i].red == game[i].red && table[i].green == game[i].green && table[i].blue == game[i].blue)
+      EXPECT_TRUE(table[i].red == game[i].red && table[i].green == game[i].green &&
+                  table[i].blue == game[i].blue)
           << p.GetFileName() << " colour " << i;
     }
   }
@@ -94,8 +125,9 @@ TEST_F(MapSampleTest, TheCellsOfEverySheetFitItAndDoNotOverlap) {
       EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= sheet.width && a.y + a.h <= sheet.height)
           << sheet.file << ": " << a.what << " at " << a.x << "," << a.y;
       for (size_t j = i + 1; j < cells.size(); ++j)
-        EXPECT_FALSE(Overlap(a, cells[j])) << sheet.file << ": " << a.what << " at " << a.x << "," << a.y << " and "
-                                           << cells[j].what << " at " << cells[j].x << "," << cells[j].y;
+        EXPECT_FALSE(Overlap(a, cells[j]))
+            << sheet.file << ": " << a.what << " at " << a.x << "," << a.y << " and "
+            << cells[j].what << " at " << cells[j].x << "," << cells[j].y;
     }
   }
 }
@@ -118,43 +150,55 @@ TEST_F(MapSampleTest, EveryCellThePaintersReadIsACellOfItsSheet) {
     reads.push_back({"mapsym.mbm", c->outline.x, c->outline.y, b, b});
     reads.push_back({"mapsym.mbm", c->target_mark.x, c->target_mark.y, b, b});
     for (int t = 0; t <= 20; ++t)
-      reads.push_back({"mapsym.mbm", (t % c->terrain_per_row) * b, c->terrain_y + (t / c->terrain_per_row) * b, b, b});
-    reads.push_back({large ? "death_l.mbm" : "death_s.mbm", c->combat_marks.x, c->combat_marks.y, b, b});
-    for (const SheetCell& o : {c->fog, c->reach, c->blocked}) reads.push_back({"ami_hex.mbm", o.x, o.y, b, b});
-    for (const BlinkingCell* m : {&c->capture, &c->board, &c->supply, &c->attack_unfavourable, &c->attack_even,
-                                  &c->attack_other, &c->multi_target, &c->highlight, &c->highlight_turn0})
+      reads.push_back({"mapsym.mbm", (t % c->terrain_per_row) * b,
+                       c->terrain_y + (t / c->terrain_per_row) * b, b, b});
+    reads.push_back(
+        {large ? "death_l.mbm" : "death_s.mbm", c->combat_marks.x, c->combat_marks.y, b, b});
+    for (const SheetCell& o : {c->fog, c->reach, c->blocked})
+      reads.push_back({"ami_hex.mbm", o.x, o.y, b, b});
+    for (const BlinkingCell* m :
+         {&c->capture, &c->board, &c->supply, &c->attack_unfavourable, &c->attack_even,
+          &c->attack_other, &c->multi_target, &c->highlight, &c->highlight_turn0})
       blink(marks, *m, b);
     reads.push_back({marks, c->skill_target.x, c->skill_target.y, b, b});
     for (int k = 0; k < 4; ++k)
       for (int frame = 0; frame < 4; ++frame)
         reads.push_back({marks, c->flash_x[k], c->flash_y + frame * c->flash_row_step, b, b});
     for (int kind = 0; kind < 8; ++kind)
-      for (int owner = 0; owner < 7; ++owner) reads.push_back({large ? "Build_l.mbm" : "Build_s.mbm", owner * b, kind * b, b, b});
+      for (int owner = 0; owner < 7; ++owner)
+        reads.push_back({large ? "Build_l.mbm" : "Build_s.mbm", owner * b, kind * b, b, b});
     for (int d : {0, c->badge_acted_x})
       for (int col = 0; col < 12; ++col)
         for (int country = 1; country <= (large ? 5 : 1); ++country)
-          reads.push_back({"U_mark1.mbm", d + col * c->badge_w, large ? (country - 1) * c->badge_h : kBadgeSmallY,
-                           c->badge_w, c->badge_h});
+          reads.push_back({"U_mark1.mbm", d + col * c->badge_w,
+                           large ? (country - 1) * c->badge_h : kBadgeSmallY, c->badge_w,
+                           c->badge_h});
   }
   for (int frame = 0; frame < 4; ++frame)
     reads.push_back({"mark_l1.mbm", kLargeCombatFlash.x, kLargeCombatFlash.y + frame * 64, 64, 64});
   reads.push_back({"mark_s1.mbm", kSmallCombatFlash.x, kSmallCombatFlash.y, 32, 32});
-  for (int k = 0; k < 2; ++k) reads.push_back({"mark_s1.mbm", kSmallSelection.x + k * 32, kSmallSelection.y, 32, 32});
+  for (int k = 0; k < 2; ++k)
+    reads.push_back({"mark_s1.mbm", kSmallSelection.x + k * 32, kSmallSelection.y, 32, 32});
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col)
-      reads.push_back({"mark_l2.mbm", col * kFrameWidth, row * kFrameHeight, kFrameWidth, kFrameHeight});
+      reads.push_back(
+          {"mark_l2.mbm", col * kFrameWidth, row * kFrameHeight, kFrameWidth, kFrameHeight});
   for (const char* file : {"Mov_sora.mbm", "Mov_riku.mbm", "Mov_fune.mbm", "Mov_sen.mbm"}) {
     const bool sea = std::string(file) == "Mov_fune.mbm";
     for (const TrailPassageCell& p : kTrailPassageCells) reads.push_back({file, p.x, p.y, 64, 64});
-    for (const TrailPieceCell& p : kTrailStartCells[sea ? 1 : 0]) reads.push_back({file, p.x, p.y, 64, 64});
-    for (const TrailPieceCell& p : kTrailEndCells[sea ? 1 : 0]) reads.push_back({file, p.x, p.y, 64, 64});
+    for (const TrailPieceCell& p : kTrailStartCells[sea ? 1 : 0])
+      reads.push_back({file, p.x, p.y, 64, 64});
+    for (const TrailPieceCell& p : kTrailEndCells[sea ? 1 : 0])
+      reads.push_back({file, p.x, p.y, 64, 64});
   }
   for (const Read& r : reads) {
     const MapSheet* sheet = sample_map::FindSheet(r.file);
     ASSERT_NE(sheet, nullptr) << r.file;
     bool found = false;
-    for (const Box& c : Cells(*sheet)) found = found || (c.x == r.x && c.y == r.y && c.w == r.w && c.h == r.h);
-    EXPECT_TRUE(found) << r.file << " has no cell " << r.w << "x" << r.h << " at " << r.x << "," << r.y;
+    for (const Box& c : Cells(*sheet))
+      found = found || (c.x == r.x && c.y == r.y && c.w == r.w && c.h == r.h);
+    EXPECT_TRUE(found) << r.file << " has no cell " << r.w << "x" << r.h << " at " << r.x << ","
+                       << r.y;
   }
 }
 

@@ -33,10 +33,13 @@ TEST(OrdersPictures, EachHasItsSizeTheGameColoursAndCellsInsideAndApart) {
     ASSERT_EQ(p.GetColors(0, 256, table), 256);
     const gdi::RgbQuad* game = DesignedGameColors();
     for (int i = 0; i < 256; ++i)
-      EXPECT_TRUE(table[i].red == game[i].red && table[i].green == game[i].green && table[i].blue == game[i].blue) << i;
+      EXPECT_TRUE(table[i].red == game[i].red && table[i].green == game[i].green &&
+                  table[i].blue == game[i].blue)
+          << i;
     for (size_t i = 0; i < sheet.cells.size(); ++i) {
       const SheetCell& c = sheet.cells[i];
-      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.w <= sheet.width && c.y + c.h <= sheet.height) << c.what;
+      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.w <= sheet.width && c.y + c.h <= sheet.height)
+          << c.what;
       for (size_t j = i + 1; j < sheet.cells.size(); ++j)
         EXPECT_FALSE(Overlap(c, sheet.cells[j])) << c.what << " and " << sheet.cells[j].what;
     }

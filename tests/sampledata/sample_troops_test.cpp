@@ -61,7 +61,8 @@ TEST_F(SampleTroopsTest, NoTroopOfASampleGameHoldsMoreFuelThanItsTank) {
       t.Attach(i);
       if (t.GetWeaponId() == TROOP_NONE) continue;
       ++troops;
-      EXPECT_LE(t.GetFuel(), t.GetMaxFuel()) << f.path.filename() << " troop " << i << " weapon " << t.GetWeaponId();
+      EXPECT_LE(t.GetFuel(), t.GetMaxFuel())
+          << f.path.filename() << " troop " << i << " weapon " << t.GetWeaponId();
     }
   }
   EXPECT_GT(troops, 0);

@@ -111,9 +111,9 @@ TEST_F(SampleDataTest, TheSetHasEveryFileInTheProgramFolderLayout) {
     EXPECT_TRUE(fs::exists(InSet(name))) << name;
   }
   for (int code : kStageCodes) EXPECT_TRUE(fs::exists(InSet(MapName(code)))) << code;
-  for (const char* marker : {"DATA1/Data1.dir", "Data2/Data2.dir", "Data3/Data3.dir", "Data4/Data4.dir",
-                             "Data5/Data5.dir", "Data6/Data6.dir", "Data7/Data7.dir", "Midi/Midi.dir",
-                             "Wall/Wall.dir", "Avi/AVI.dir"}) {
+  for (const char* marker : {"DATA1/Data1.dir", "Data2/Data2.dir", "Data3/Data3.dir",
+                             "Data4/Data4.dir", "Data5/Data5.dir", "Data6/Data6.dir",
+                             "Data7/Data7.dir", "Midi/Midi.dir", "Wall/Wall.dir", "Avi/AVI.dir"}) {
     EXPECT_TRUE(fs::exists(InSet(marker))) << marker;
   }
   EXPECT_TRUE(fs::is_directory(InSet("GData")));
@@ -260,7 +260,8 @@ TEST_F(SampleDataTest, EveryBuildingNameFitsTheTerrainWindow) {
       name = name.substr(0, name.find('\0'));
       name = name.substr(0, name.find_last_not_of(' ') + 1);
       EXPECT_FALSE(name.empty()) << "building " << b;
-      EXPECT_LE(static_cast<int>(name.size()), kBuildingNameFit) << "building " << b << ": " << name;
+      EXPECT_LE(static_cast<int>(name.size()), kBuildingNameFit)
+          << "building " << b << ": " << name;
       ++named;
     }
     EXPECT_GT(named, 0);
@@ -301,7 +302,8 @@ TEST_F(SampleDataTest, ExerciseMapHoldsTheStartingArmy) {
   for (int t = 0; t < kTroopCount; ++t) {
     Troop troop;
     troop.Attach(t);
-    if (troop.GetWeaponId() != 0xFFFF && troop.GetCountry() == 1) corps_with_troops.insert(troop.GetCorps());
+    if (troop.GetWeaponId() != 0xFFFF && troop.GetCountry() == 1)
+      corps_with_troops.insert(troop.GetCorps());
   }
   for (int slot = 0; slot < 3; ++slot) {
     EXPECT_EQ(human.GetCorpsSlot(slot), slot);

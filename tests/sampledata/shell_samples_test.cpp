@@ -33,7 +33,9 @@ class ShellSamplesTest : public ::testing::Test {
     win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
     win::ClearMessageBoxLog();
   }
-  static std::string InSet(const std::string& name) { return std::string(TZ2_BINARY_DIR) + "/bin/" + name; }
+  static std::string InSet(const std::string& name) {
+    return std::string(TZ2_BINARY_DIR) + "/bin/" + name;
+  }
   GameBlocks blocks_;
 };
 

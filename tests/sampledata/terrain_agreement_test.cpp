@@ -31,8 +31,35 @@
 namespace terrain_agreement_test_cases {
 
 // The maps of the stages and the massed map.
-constexpr int kMapCodes[] = {0,   101, 102, 103, 104, 105, 106, 201, 202, 203, 204, 205, 206, 301, 302,
-                             303, 304, 305, 306, 401, 402, 403, 404, 405, 406, 501, 502, 503, massed_map::kCode};
+constexpr int kMapCodes[] = {0,
+                             101,
+                             102,
+                             103,
+                             104,
+                             105,
+                             106,
+                             201,
+                             202,
+                             203,
+                             204,
+                             205,
+                             206,
+                             301,
+                             302,
+                             303,
+                             304,
+                             305,
+                             306,
+                             401,
+                             402,
+                             403,
+                             404,
+                             405,
+                             406,
+                             501,
+                             502,
+                             503,
+                             massed_map::kCode};
 
 constexpr int kAny = -1;
 constexpr int kGroundAltitude = 2;  // a battle's ground troops' column of the background table
@@ -88,7 +115,9 @@ class TerrainAgreementTest : public ::testing::Test {
     LoadTikeiTable();
   }
   void TearDown() override { EXPECT_TRUE(win::MessageBoxLog().empty()); }
-  static std::string InSet(const std::string& name) { return std::string(TZ2_BINARY_DIR) + "/bin/" + name; }
+  static std::string InSet(const std::string& name) {
+    return std::string(TZ2_BINARY_DIR) + "/bin/" + name;
+  }
 
   // The colour of the icon plate the terrain window shows for class c.
   uint8_t IconPlate(int c) {
@@ -110,8 +139,8 @@ class TerrainAgreementTest : public ::testing::Test {
         const ClassLook look = LookOfClass(c);
         const std::string name = TerrainClassName(c);
         const int background = GetBackgroundNumber(kGroundAltitude, c);
-        const std::string at = what + " hex " + std::to_string(x) + "," + std::to_string(y) + " class " +
-                               std::to_string(c);
+        const std::string at = what + " hex " + std::to_string(x) + "," + std::to_string(y) +
+                               " class " + std::to_string(c);
         ASSERT_TRUE(c >= 1 && c <= 25) << at;
         // The terrain under a building is what the map draws around its mark: open ground.
         const ClassLook under = LookOfClass(hex.GetTerrain());
@@ -184,12 +213,8 @@ TEST_F(TerrainAgreementTest, EveryTerrainClassIsNamedAfterTheGroundItIsDrawnWith
     for (const NamedGround& n : kNamedGrounds) {
       if (name != n.name) continue;
       found = true;
-      if (n.ground != kAny) {
-        EXPECT_EQ(look.ground, n.ground) << "class " << c;
-      }
-      if (n.features != kAny) {
-        EXPECT_EQ(look.features, n.features) << "class " << c;
-      }
+      if (n.ground != kAny) { EXPECT_EQ(look.ground, n.ground) << "class " << c; }
+      if (n.features != kAny) { EXPECT_EQ(look.features, n.features) << "class " << c; }
       EXPECT_EQ(GetBackgroundNumber(kGroundAltitude, c), n.background) << "class " << c;
     }
     EXPECT_TRUE(found) << "class " << c << " " << name;

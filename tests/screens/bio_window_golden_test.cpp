@@ -16,8 +16,8 @@ class BioWindowGoldenTest : public screens_test::SizedScreenWorld,
     if (HasFatalFailure()) return;
     ASSERT_NE(RegisterBioClass(), 0);
     // The owner stands for the commander detail dialog, whose lower left corner holds the graph.
-    owner_ = win::CreateWindow("ScreenTestFrame", "detail", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 640, 480,
-                               frame_, nullptr, nullptr, nullptr);
+    owner_ = win::CreateWindow("ScreenTestFrame", "detail", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                               640, 480, frame_, nullptr, nullptr, nullptr);
   }
   win::Hwnd owner_ = nullptr;
 };
@@ -35,7 +35,8 @@ TEST_P(BioWindowGoldenTest, ShowsItsReviewedPicture) {
   win::DestroyWindow(bio);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, BioWindowGoldenTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
+INSTANTIATE_TEST_SUITE_P(Desktops, BioWindowGoldenTest,
+                         ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
 }  // namespace bio_window_golden_test_cases

@@ -77,8 +77,9 @@ TEST_P(CombatBoxGoldenTest, ShowsItsReviewedPictureCentredOnTheFrame) {
   EXPECT_EQ(box_rect_.Height(), 108);
   EXPECT_EQ(box_rect_.left, (desk.cx - 640) / 2);
   EXPECT_EQ(box_rect_.top, (desk.cy - 108) / 2);
-  EXPECT_TRUE(golden::MatchesGolden(shot_, box_rect_, "combat_result_box",
-                                    std::vector<gdi::Rect>(std::begin(kTextLines), std::end(kTextLines))));
+  EXPECT_TRUE(
+      golden::MatchesGolden(shot_, box_rect_, "combat_result_box",
+                            std::vector<gdi::Rect>(std::begin(kTextLines), std::end(kTextLines))));
   int ink_in_lines = 0;
   for (const gdi::Rect& line : kTextLines) {
     const gdi::Rect on_desktop = line.Offset(box_rect_.left, box_rect_.top);
@@ -90,7 +91,8 @@ TEST_P(CombatBoxGoldenTest, ShowsItsReviewedPictureCentredOnTheFrame) {
   EXPECT_EQ(golden::CountInk(shot_, box_rect_, kTextInk), ink_in_lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, CombatBoxGoldenTest, ::testing::ValuesIn(screens_test::kDesktopSizes),
+INSTANTIATE_TEST_SUITE_P(Desktops, CombatBoxGoldenTest,
+                         ::testing::ValuesIn(screens_test::kDesktopSizes),
                          screens_test::SizeParamName());
 
 }  // namespace combat_box_golden_test_cases

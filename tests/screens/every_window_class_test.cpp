@@ -99,7 +99,9 @@ win::Hwnd CreateLandForm(const Hosts& h) { return Shown(CreateLandFormWindow(h.m
 win::Hwnd CreateThinking(const Hosts& h) { return Shown(CreateThinkingTimeWindow(h.mdi_client)); }
 win::Hwnd CreateLFDetails(const Hosts& h) { return Shown(CreateLFDetailsWindow(h.frame)); }
 win::Hwnd CreateCountryInfo(const Hosts& h) { return Shown(CreateCountryInfoWindow(h.mdi_client)); }
-win::Hwnd CreateStrategyInfo(const Hosts& h) { return Shown(CreateStrategyInfoWindow(h.mdi_client)); }
+win::Hwnd CreateStrategyInfo(const Hosts& h) {
+  return Shown(CreateStrategyInfoWindow(h.mdi_client));
+}
 win::Hwnd CreateArmDetails(const Hosts& h) { return Shown(CreateArmDetailsWindow(h.frame)); }
 win::Hwnd CreateLoadList(const Hosts& h) { return Shown(CreateLoadListWindow(h.frame)); }
 win::Hwnd CreateTechDetails(const Hosts& h) { return Shown(CreateTechDetailsWindow(h.frame)); }
@@ -170,28 +172,30 @@ win::Hwnd CreateOfKind(const std::string& cls, Kind kind, const Hosts& h) {
   constexpr int32_t D = win::CW_USEDEFAULT;
   switch (kind) {
     case Kind::kFrame: {
-      win::Hwnd w =
-          win::CreateWindowEx(win::WS_EX_WINDOWEDGE, cls, "frame", win::WS_OVERLAPPEDWINDOW | win::WS_CLIPCHILDREN,
-                              D, D, D, D, nullptr, nullptr, GetAppInstance(), nullptr);
+      win::Hwnd w = win::CreateWindowEx(win::WS_EX_WINDOWEDGE, cls, "frame",
+                                        win::WS_OVERLAPPEDWINDOW | win::WS_CLIPCHILDREN, D, D, D, D,
+                                        nullptr, nullptr, GetAppInstance(), nullptr);
       if (w != nullptr) win::ShowWindow(w, win::SW_SHOWMAXIMIZED);
       return w;
     }
     case Kind::kOwnedPopup:
-      return win::CreateWindowEx(0, cls, "", win::WS_POPUP | win::WS_VISIBLE, D, D, D, D, h.frame, nullptr,
-                                 GetAppInstance(), nullptr);
+      return win::CreateWindowEx(0, cls, "", win::WS_POPUP | win::WS_VISIBLE, D, D, D, D, h.frame,
+                                 nullptr, GetAppInstance(), nullptr);
     case Kind::kFrameChild:
-      return win::CreateWindowEx(0, cls, "", win::WS_CHILD | win::WS_VISIBLE, D, D, D, D, h.frame, nullptr,
-                                 GetAppInstance(), nullptr);
+      return win::CreateWindowEx(0, cls, "", win::WS_CHILD | win::WS_VISIBLE, D, D, D, D, h.frame,
+                                 nullptr, GetAppInstance(), nullptr);
     case Kind::kMdiChild:
-      return win::CreateMDIWindow(cls, "", win::WS_VISIBLE | win::WS_OVERLAPPEDWINDOW | win::WS_CLIPCHILDREN, D, D,
-                                  D, D, h.mdi_client, GetAppInstance(), 0);
+      return win::CreateMDIWindow(cls, "",
+                                  win::WS_VISIBLE | win::WS_OVERLAPPEDWINDOW | win::WS_CLIPCHILDREN,
+                                  D, D, D, D, h.mdi_client, GetAppInstance(), 0);
     case Kind::kMapViewChild:
       return win::CreateWindowEx(win::WS_EX_TRANSPARENT, cls, "",
-                                 win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS, D, D, D, D, h.map_view,
-                                 5000, GetAppInstance(), nullptr);
+                                 win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS, D, D, D, D,
+                                 h.map_view, 5000, GetAppInstance(), nullptr);
     case Kind::kDialogChild:
-      return win::CreateWindowEx(0, cls, "child", win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS, D, D, D,
-                                 D, h.dialog, nullptr, GetAppInstance(), nullptr);
+      return win::CreateWindowEx(0, cls, "child",
+                                 win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS, D, D, D, D,
+                                 h.dialog, nullptr, GetAppInstance(), nullptr);
   }
   return nullptr;
 }
@@ -241,10 +245,18 @@ std::vector<win::Hwnd> WindowAndDescendants(win::Hwnd w) {
 // The registry slots that hold a window that no longer exists.
 std::vector<std::string> DeadSlots() {
   const std::pair<const char*, win::Hwnd> slots[] = {
-      {"frame", PeekFrameWindow()},       {"MDI client", GetMdiClient()},         {"menu bar", GetMenuBarWindow()},
-      {"tooltip", GetToolTipWindow()},    {"background", GetBkWindow()},          {"event", GetEventWindow()},
-      {"map view", GetMapViewWindow()},   {"comment", GetCommentWindow()},        {"HQ", GetHqWindow()},
-      {"unit list", GetUnitListWindow()}, {"weapon list", GetWeaponListWindow()}, {"troop", GetTroopWindow()},
+      {"frame", PeekFrameWindow()},
+      {"MDI client", GetMdiClient()},
+      {"menu bar", GetMenuBarWindow()},
+      {"tooltip", GetToolTipWindow()},
+      {"background", GetBkWindow()},
+      {"event", GetEventWindow()},
+      {"map view", GetMapViewWindow()},
+      {"comment", GetCommentWindow()},
+      {"HQ", GetHqWindow()},
+      {"unit list", GetUnitListWindow()},
+      {"weapon list", GetWeaponListWindow()},
+      {"troop", GetTroopWindow()},
       {"terrain", GetLandFormWindow()},
   };
   std::vector<std::string> dead;
@@ -254,8 +266,8 @@ std::vector<std::string> DeadSlots() {
 }
 
 std::string Describe(const win::Rect& r) {
-  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
-         std::to_string(r.bottom) + ")";
+  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
+         std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
 using ClassAtSize = std::tuple<std::string, win::Size>;
@@ -267,22 +279,24 @@ class EveryWindowClassTest : public screens_test::SizedScreenWorld,
     StartAt(std::get<1>(GetParam()));
     if (HasFatalFailure()) return;
     const std::vector<std::string> game = RegisterGameClasses();
-    ASSERT_NE(std::find(game.begin(), game.end(), Class()), game.end()) << Class() << " is no longer registered";
+    ASSERT_NE(std::find(game.begin(), game.end(), Class()), game.end())
+        << Class() << " is no longer registered";
     SetBirth(1, 1972, 4, 18);
     hosts_.frame = frame_;
     win::ClientCreateStruct ccs;
     ccs.idFirstChild = 6100;
     win::Rect rc;
     win::GetClientRect(frame_, &rc);
-    hosts_.mdi_client = win::CreateWindowEx(
-        0, "MDICLIENT", "",
-        win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES, 0, 0,
-        rc.Width(), rc.Height(), frame_, 6000, nullptr, &ccs);
+    hosts_.mdi_client =
+        win::CreateWindowEx(0, "MDICLIENT", "",
+                            win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS |
+                                win::WS_CLIPCHILDREN | win::MDIS_ALLCHILDSTYLES,
+                            0, 0, rc.Width(), rc.Height(), frame_, 6000, nullptr, &ccs);
     ASSERT_NE(hosts_.mdi_client, nullptr);
     SetMdiClient(hosts_.mdi_client);
     // A stand-in for a dialog of the game's usual 640 x 480.
-    hosts_.dialog = win::CreateWindow("ScreenTestFrame", "dialog", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 640, 480,
-                                      frame_, nullptr, nullptr, nullptr);
+    hosts_.dialog = win::CreateWindow("ScreenTestFrame", "dialog", win::WS_POPUP | win::WS_VISIBLE,
+                                      0, 0, 640, 480, frame_, nullptr, nullptr, nullptr);
     ASSERT_NE(hosts_.dialog, nullptr);
     if (const ClassKind* k = FindKind(Class()); k != nullptr && k->kind == Kind::kMapViewChild) {
       hosts_.map_view = CreateMapView(hosts_);
@@ -307,7 +321,8 @@ class EveryWindowClassTest : public screens_test::SizedScreenWorld,
     bool quit = !win::headless::RunUntilIdle();
     if (!quit) quit = !win::headless::RunFor(100);
     win::Message m;
-    while (win::PeekMessage(&m, nullptr, 0, 0, win::PM_REMOVE)) quit = quit || m.message == win::WM_QUIT;
+    while (win::PeekMessage(&m, nullptr, 0, 0, win::PM_REMOVE))
+      quit = quit || m.message == win::WM_QUIT;
     return quit;
   }
   // No box was shown in the step just done; the log starts empty for the next.
@@ -335,7 +350,8 @@ class EveryWindowClassTest : public screens_test::SizedScreenWorld,
       win::ClientToScreen(w, &corner);
       r = r.Offset(corner.x, corner.y);
     }
-    EXPECT_TRUE(r.left >= area.left && r.top >= area.top && r.right <= area.right && r.bottom <= area.bottom)
+    EXPECT_TRUE(r.left >= area.left && r.top >= area.top && r.right <= area.right &&
+                r.bottom <= area.bottom)
         << step << ": the window lies at " << Describe(r) << ", outside " << Describe(area);
   }
   // Where a window can be given the whole room: its parent's client area, or the desktop.
@@ -391,10 +407,11 @@ TEST_P(EveryWindowClassTest, CreatesPaintsStaysOnTheDesktopAndGoesCleanly) {
     EXPECT_TRUE(win::DestroyWindow(w));
   quit = RunAndTakeQuit();
   ExpectNoBox("destroying it");
-  EXPECT_EQ(quit, kind->ends_program) << (quit ? "destroying it ended the program"
-                                               : "the frame did not end the program");
+  EXPECT_EQ(quit, kind->ends_program)
+      << (quit ? "destroying it ended the program" : "the frame did not end the program");
   for (win::Hwnd h : own) EXPECT_FALSE(win::IsWindow(h)) << "a window of it outlived it";
-  EXPECT_EQ(AllWindows(), before) << "destroying it did not bring the windows back to what they were";
+  EXPECT_EQ(AllWindows(), before)
+      << "destroying it did not bring the windows back to what they were";
   for (const std::string& slot : DeadSlots())
     ADD_FAILURE() << "the " << slot << " slot still names the destroyed window";
 }
@@ -416,7 +433,8 @@ TEST(GameClassListTest, IsTheRegistrationsOwnInItsOrder) {
   ASSERT_GE(names.size(), 6u);
   EXPECT_EQ(names.front(), "ZelRealFightWC");
   EXPECT_EQ(names[5], "Zel2MainFrameWindow");
-  for (const char* built_in : {"MDICLIENT", "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX", "SCROLLBAR"})
+  for (const char* built_in :
+       {"MDICLIENT", "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX", "SCROLLBAR"})
     EXPECT_EQ(std::find(names.begin(), names.end(), built_in), names.end()) << built_in;
   EXPECT_NE(std::find(names.begin(), names.end(), "BioClass"), names.end());
 }

@@ -21,9 +21,11 @@ namespace about_box_test_cases {
 
 constexpr gdi::ColorRef kVersionInk = gdi::Rgb(255, 255, 255);  // style 2
 // The version's line: 12 characters of the 20-pixel Gothic take at most 130 pixels.
-constexpr gdi::Rect kVersionArea{kAboutVersionX, kAboutVersionY, kAboutVersionX + 130, kAboutVersionY + 24};
+constexpr gdi::Rect kVersionArea{kAboutVersionX, kAboutVersionY, kAboutVersionX + 130,
+                                 kAboutVersionY + 24};
 // Where " R0.1" would stand if more than the 12 characters were drawn.
-constexpr gdi::Rect kReleaseArea{kAboutVersionX + 126, kAboutVersionY, kAboutVersionX + 200, kAboutVersionY + 24};
+constexpr gdi::Rect kReleaseArea{kAboutVersionX + 126, kAboutVersionY, kAboutVersionX + 200,
+                                 kAboutVersionY + 24};
 constexpr gdi::Rect kButton{kAboutButtonX, kAboutButtonY, kAboutButtonX + kAboutButtonWidth,
                             kAboutButtonY + kAboutButtonHeight};
 
@@ -55,13 +57,16 @@ class AboutBoxTest : public ShellWorld {
     for (int y = 0; y < kAboutButtonHeight; ++y)
       for (int x = 0; x < kAboutButtonWidth; ++x) {
         const int sy = y + (pressed ? kAboutButtonHeight : 0);
-        if (sheet->GetPixelAddress(x, sy) == nullptr || *sheet->GetPixelAddress(x, sy) == 0) continue;
+        if (sheet->GetPixelAddress(x, sy) == nullptr || *sheet->GetPixelAddress(x, sy) == 0)
+          continue;
         const win::Point p = OnDesktop(ShownBox(), kAboutButtonX + x, kAboutButtonY + y);
         if (gdi::ReadPixel(shot, p.x, p.y) != ColorOf(sheet.get(), x, sy))
-          return ::testing::AssertionFailure() << "the button differs from look " << pressed << " at " << x << ", " << y;
+          return ::testing::AssertionFailure()
+                 << "the button differs from look " << pressed << " at " << x << ", " << y;
         ++drawn;
       }
-    return drawn > 0 ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no button pixels";
+    return drawn > 0 ? ::testing::AssertionSuccess()
+                     : ::testing::AssertionFailure() << "no button pixels";
   }
 };
 
@@ -91,7 +96,8 @@ TEST_P(AboutBoxAtEachSize, TheProductPictureCentredWithItsVersionAndButton) {
         << "only \"Version 1.01\", never the release part";
     EXPECT_TRUE(ButtonShows(0));
     gdi::WritePng(shot, ShotPath("about_box_" + SizeName()));
-    EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom}, "about_box", {kVersionArea}));
+    EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{r.left, r.top, r.right, r.bottom},
+                                      "about_box", {kVersionArea}));
     PressAt(kAboutButtonX + 30, kAboutButtonY + 10);
   });
   Then([&] {
@@ -109,7 +115,8 @@ TEST_P(AboutBoxAtEachSize, TheProductPictureCentredWithItsVersionAndButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AboutBoxAtEachSize,
-                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768}),
+                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600},
+                                           win::Size{1024, 768}),
                          [](const auto& info) { return std::to_string(info.param.cx); });
 
 TEST_F(AboutBoxTest, ReleasingOutsideTheButtonRestoresItAndKeepsTheBoxOpen) {

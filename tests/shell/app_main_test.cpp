@@ -32,7 +32,8 @@ TEST_F(MainLoopTest, ComputerStepComesBeforeDeploymentStep) {
   SetAutoDeploying(1);
   int code = -1;
   ASSERT_TRUE(RunMainLoopPass(nullptr, &code));
-  EXPECT_EQ(GetComputerProgress().ticks, 1u) << "the computer's step ran and posted a progress step";
+  EXPECT_EQ(GetComputerProgress().ticks, 1u)
+      << "the computer's step ran and posted a progress step";
   EXPECT_TRUE(IsAutoDeploying()) << "one idle step per empty pass, the computer's first";
   SetComputerTurn(0);
   ASSERT_TRUE(RunMainLoopPass(nullptr, &code));
@@ -44,7 +45,8 @@ TEST_F(MainLoopTest, QuitEndsTheLoopWithItsCode) {
   win::PostMessage(w, win::WM_USER + 5, 1, 2);
   win::PostQuitMessage(3);
   EXPECT_EQ(RunMainLoop(nullptr), 3);
-  ASSERT_EQ(RecordedFor(w, win::WM_USER + 5).size(), 1u) << "messages before the quit are dispatched";
+  ASSERT_EQ(RecordedFor(w, win::WM_USER + 5).size(), 1u)
+      << "messages before the quit are dispatched";
 }
 
 TEST_F(MainLoopTest, NothingLeftToWaitForEndsTheLoop) {
@@ -89,11 +91,12 @@ class FrameTest : public ShellTest {
   void PumpMainLoop() {
     int code = 0;
     win::Message m;
-    while (win::PeekMessage(&m, nullptr, 0, 0, win::PM_NOREMOVE) && RunMainLoopPass(accelerators_, &code)) {
-    }
+    while (win::PeekMessage(&m, nullptr, 0, 0, win::PM_NOREMOVE) &&
+           RunMainLoopPass(accelerators_, &code)) {}
   }
   std::unique_ptr<GameBlocks> GameBlocks_;
-  std::shared_ptr<talk_test::CampaignAnswers> answers_ = std::make_shared<talk_test::CampaignAnswers>();
+  std::shared_ptr<talk_test::CampaignAnswers> answers_ =
+      std::make_shared<talk_test::CampaignAnswers>();
   win::Hwnd frame_ = nullptr;
   win::Haccel accelerators_ = nullptr;
   static inline win::WndProc previous_ = nullptr;

@@ -326,7 +326,8 @@ TEST_F(AutoSaveBoxTest, TheManualSavesBoxHoldsItsMenuWhichIsBackOnceAnswered) {
 // The files written and removed in the set's folder and in GData, in the order the disk saw them.
 class FolderEvents {
  public:
-  FolderEvents(const fs::path& set, const fs::path& gdata) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+  FolderEvents(const fs::path& set, const fs::path& gdata)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     const uint32_t what = IN_CREATE | IN_DELETE | IN_MOVED_TO | IN_MOVED_FROM;
     if (fd_ >= 0) {
       inotify_add_watch(fd_, set.c_str(), what);
@@ -379,7 +380,8 @@ struct CloseCase {
 };
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
-class AutoSaveBoxCloseCase : public AutoSaveBoxTest, public ::testing::WithParamInterface<CloseCase> {};
+class AutoSaveBoxCloseCase : public AutoSaveBoxTest,
+                             public ::testing::WithParamInterface<CloseCase> {};
 
 // The close box clicked while the box is up: the closing question does not open behind the box
 // to take its keys; Return answers the box, and only then the question comes, in front and
@@ -404,7 +406,8 @@ TEST_P(AutoSaveBoxCloseCase, TheCloseWaitsForTheBoxOrGivesTheSaveUpBeforeWriting
     ThenWhen([&] {
       win::Hwnd box = DiskBox();
       question_behind = dialog_log::Open(ConfirmDialogProc) != nullptr;
-      box_held_keys = box != nullptr && win::GetActiveWindow() == box && win::GetTopWindow(nullptr) == box;
+      box_held_keys =
+          box != nullptr && win::GetActiveWindow() == box && win::GetTopWindow(nullptr) == box;
       LiftFileSizeLimit();
       win::headless::PressKey(win::VK_RETURN);  // meant for the box on show: Abort
       return true;
@@ -447,14 +450,17 @@ TEST_P(AutoSaveBoxCloseCase, TheCloseWaitsForTheBoxOrGivesTheSaveUpBeforeWriting
   const size_t settings = PlaceOf(seen, "renamed to VKTZ2.INI");
   ASSERT_LT(temp_gone, seen.size()) << "the temporary file was removed";
   ASSERT_LT(settings, seen.size()) << "the settings were written";
-  EXPECT_LT(temp_gone, settings) << "the settings written while the save still held its temporary file";
+  EXPECT_LT(temp_gone, settings)
+      << "the settings written while the save still held its temporary file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, AutoSaveBoxCloseCase,
                          ::testing::Values(CloseCase{"FromOutside", CloseWay::kFromOutside},
                                            CloseCase{"CloseBoxOk", CloseWay::kCloseBoxOk},
                                            CloseCase{"CloseBoxCancel", CloseWay::kCloseBoxCancel}),
-                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CloseCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace autosave_box_test_cases
 }  // namespace flow_test

@@ -74,7 +74,8 @@ TEST_F(ClearReportTest, TheRewardJoinsTheFundsCappedAt999999) {
     GameImage().SetRewardMoney(c.reward);
     const int reports = campaign_player::ReportsSeen();
     ShowClearReport(frame_);
-    EXPECT_EQ(campaign_player::ReportsSeen(), reports + 1) << "read by the player's clicks to its end";
+    EXPECT_EQ(campaign_player::ReportsSeen(), reports + 1)
+        << "read by the player's clicks to its end";
     EXPECT_EQ(Funds(), c.after);
     EXPECT_FALSE(IsClearReportRunning());
   }
@@ -88,10 +89,13 @@ TEST_F(ClearReportTest, ThePagesComeInOrderEachInItsPlaceAndTheLastClickEndsIt) 
     win::Hwnd child = nullptr;
     for (win::Hwnd top = win::GetTopWindow(nullptr); top != nullptr && child == nullptr;
          top = win::GetWindow(top, win::GW_HWNDNEXT))
-      if (win::GetWindowLong(top, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(ClearReportDlgProc))
-        for (win::Hwnd h = win::GetWindow(top, win::GW_CHILD); h; h = win::GetWindow(h, win::GW_HWNDNEXT))
+      if (win::GetWindowLong(top, win::DWL_DLGPROC) ==
+          reinterpret_cast<intptr_t>(ClearReportDlgProc))
+        for (win::Hwnd h = win::GetWindow(top, win::GW_CHILD); h;
+             h = win::GetWindow(h, win::GW_HWNDNEXT))
           if (win::GetClassName(h) == "ChildWindow") child = h;
-    if (child != nullptr && !win::IsWindowVisible(child) && places.size() == 3) hidden_after_reward = true;
+    if (child != nullptr && !win::IsWindowVisible(child) && places.size() == 3)
+      hidden_after_reward = true;
     if (child != nullptr && win::IsWindowVisible(child)) {
       win::Rect r;
       win::GetWindowRect(child, &r);
@@ -140,7 +144,8 @@ TEST_F(ClearReportTest, TheExerciseRaisesNoLevelWhereAChaptersOperationDoes) {
   int risen = 0;
   for (size_t i = 0; i < after.size(); ++i) risen += after[i] > before[i];
   EXPECT_GT(risen, 0);
-  EXPECT_GE(campaign_player::LevelUpsSeen(), notices + risen) << "each level-up shown on the report";
+  EXPECT_GE(campaign_player::LevelUpsSeen(), notices + risen)
+      << "each level-up shown on the report";
 }
 
 }  // namespace clear_report_test_cases

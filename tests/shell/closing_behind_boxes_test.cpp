@@ -57,9 +57,12 @@ enum class Closing { kForced, kCloseBoxOk, kCloseBoxCancel };
 
 const char* ClosingName(Closing c) {
   switch (c) {
-    case Closing::kForced: return "Forced";
-    case Closing::kCloseBoxOk: return "CloseBoxOk";
-    default: return "CloseBoxCancel";
+    case Closing::kForced:
+      return "Forced";
+    case Closing::kCloseBoxOk:
+      return "CloseBoxOk";
+    default:
+      return "CloseBoxCancel";
   }
 }
 
@@ -76,7 +79,8 @@ class DamagedFile {
     // The set's files are links to the build's: the link is put aside, never written through.
     std::filesystem::rename(path_, kept_);
     bytes.resize(std::min(bytes.size(), kept_bytes));
-    std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path_, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   ~DamagedFile() {
     std::filesystem::remove(path_);
@@ -112,7 +116,8 @@ win::Hwnd OpenBox(const std::string& caption) {
   for (const win::DialogCall& call : win::DialogLog()) {
     if (!call.open || call.dialog == nullptr || !win::IsWindowVisible(call.dialog)) continue;
     const bool game_box = call.proc == MessageBoxDialogProc;
-    if ((game_box && caption.empty()) || (!game_box && call.title == caption && !caption.empty())) return call.dialog;
+    if ((game_box && caption.empty()) || (!game_box && call.title == caption && !caption.empty()))
+      return call.dialog;
   }
   return nullptr;
 }
@@ -196,7 +201,8 @@ void OpenLoadListIconsCutShort(Damages& d) {
   int carrier = -1;
   for (int id = 0; id < 500 && carrier < 0; ++id) {
     Weapon w;
-    if (w.Attach(id) && w.IsTransport() != 0 && !load_list::LoadableClasses(id).empty()) carrier = id;
+    if (w.Attach(id) && w.IsTransport() != 0 && !load_list::LoadableClasses(id).empty())
+      carrier = id;
   }
   ASSERT_GE(carrier, 0) << "a transport among the weapons";
   const uint16_t troop = FindTroop(1, AnyWeapon);
@@ -309,7 +315,8 @@ class ClosingBehindBoxesTest : public FlowWorld {
   void SetUp() override {
     FlowWorld::SetUp();
     // Every box is the real one, shown and run until it is answered.
-    win::SetMessageBoxPolicy([](const win::MessageBoxCall& call) { return win::ShowSystemMessageBox(call); });
+    win::SetMessageBoxPolicy(
+        [](const win::MessageBoxCall& call) { return win::ShowSystemMessageBox(call); });
   }
   void TearDown() override {
     g_opener = nullptr;
@@ -352,7 +359,8 @@ class ClosingBehindBoxesTest : public FlowWorld {
         return false;
       }
       // The question is drawn over the box it was asked behind.
-      for (win::Hwnd h = win::GetTopWindow(nullptr); h != nullptr; h = win::GetWindow(h, win::GW_HWNDNEXT)) {
+      for (win::Hwnd h = win::GetTopWindow(nullptr); h != nullptr;
+           h = win::GetWindow(h, win::GW_HWNDNEXT)) {
         if (h == question) break;
         EXPECT_NE(h, *target) << "the box above the closing question";
       }
@@ -414,7 +422,8 @@ TEST_F(ClosingBehindBoxesTest, TheTitlesBoxShowsAboveTheTitleAndTakesEnter) {
     if (box == nullptr) return true;
     win::Hwnd title = dialog_log::Open(TitleDlgProc);
     EXPECT_NE(title, nullptr) << "raised by the title";
-    for (win::Hwnd h = win::GetTopWindow(nullptr); h != nullptr && h != box; h = win::GetWindow(h, win::GW_HWNDNEXT))
+    for (win::Hwnd h = win::GetTopWindow(nullptr); h != nullptr && h != box;
+         h = win::GetWindow(h, win::GW_HWNDNEXT))
       EXPECT_NE(h, title) << "the title in front of its box";
     EXPECT_EQ(win::GetActiveWindow(), box) << "the keys go to the box";
     win::Rect r;
@@ -438,7 +447,8 @@ TEST_F(ClosingBehindBoxesTest, TheTitlesBoxShowsAboveTheTitleAndTakesEnter) {
   EXPECT_TRUE(StepsDone());
   bool named = false;
   for (const win::MessageBoxCall& call : win::MessageBoxLog())
-    named = named || (call.caption == "OpenDIB" && call.text.find("Title1.mbm") != std::string::npos);
+    named =
+        named || (call.caption == "OpenDIB" && call.text.find("Title1.mbm") != std::string::npos);
   EXPECT_TRUE(named) << "the box names the file";
 }
 
@@ -466,7 +476,8 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, ClosingBehindBoxesCase,
                          ::testing::Combine(::testing::ValuesIn(kCases),
-                                            ::testing::Values(Closing::kForced, Closing::kCloseBoxOk,
+                                            ::testing::Values(Closing::kForced,
+                                                              Closing::kCloseBoxOk,
                                                               Closing::kCloseBoxCancel)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +

@@ -43,9 +43,11 @@ std::vector<gdi::Rect> TextAreasOf(win::Hwnd w) {
   const gdi::Rect outer = Area(w);
   const gdi::Rect client = ClientOnDesktop(w);
   std::vector<gdi::Rect> skip{{0, 0, outer.right - outer.left, client.top - outer.top}};
-  for (win::Hwnd c = win::GetWindow(w, win::GW_CHILD); c != nullptr; c = win::GetWindow(c, win::GW_HWNDNEXT)) {
+  for (win::Hwnd c = win::GetWindow(w, win::GW_CHILD); c != nullptr;
+       c = win::GetWindow(c, win::GW_HWNDNEXT)) {
     const gdi::Rect r = Area(c);
-    skip.push_back({r.left - outer.left, r.top - outer.top, r.right - outer.left, r.bottom - outer.top});
+    skip.push_back(
+        {r.left - outer.left, r.top - outer.top, r.right - outer.left, r.bottom - outer.top});
   }
   return skip;
 }
@@ -70,7 +72,8 @@ struct IncomeCase {
 TEST_F(DebugToolsTest, SettingsShowTheValuesAndStoreTheBoxesAndIncomeHoweverClosed) {
   DebugFlags::SetWatchAi(5);  // any non-zero value shows checked
   DebugFlags::SetCityIncome(1200);
-  const IncomeCase incomes[] = {{"  3400", 3400}, {"-35", -35}, {"abc", 0}, {"123456789012", 123456789}, {"", 0}};
+  const IncomeCase incomes[] = {
+      {"  3400", 3400}, {"-35", -35}, {"abc", 0}, {"123456789012", 123456789}, {"", 0}};
   for (const IncomeCase& c : incomes) {
     SCOPED_TRACE(c.typed);
     const int before = static_cast<int>(StepsDone());
@@ -137,7 +140,8 @@ TEST_F(SwitchWindowTest, SixBoxesTurnTheSwitchesOverAndShowingAgainClearsThem) {
   EXPECT_EQ(r.Height(), kDebugWindowHeight);
   EXPECT_NEAR(r.left, 1024 - r.right, 1);
   EXPECT_NEAR(r.top, 768 - r.bottom, 1);
-  const char* captions[6] = {"生産", "改造技術", "どこでも換装", "ﾒｯｾｰｼﾞ&確認ｳｨﾝﾄﾞｳOFF", "Work", "兵器名の差し替え"};
+  const char* captions[6] = {"生産", "改造技術",        "どこでも換装", "ﾒｯｾｰｼﾞ&確認ｳｨﾝﾄﾞｳOFF",
+                             "Work", "兵器名の差し替え"};
   for (int id = 0; id < 6; ++id) {
     ASSERT_NE(Box(w, id), nullptr);
     char text[40] = {};
@@ -273,13 +277,20 @@ TEST_F(DebugToolsTest, TheFlagWindowListsTheFlagsTenToARow) {
   const gdi::Surface shot = Shot();
   const gdi::Rect c = ClientOnDesktop(w);
   auto cell = [&](int col, int row) {
-    return gdi::Rect{c.left + 60 * col, c.top + 20 + 16 * row, c.left + 60 * col + 56, c.top + 20 + 16 * row + 14};
+    return gdi::Rect{c.left + 60 * col, c.top + 20 + 16 * row, c.left + 60 * col + 56,
+                     c.top + 20 + 16 * row + 14};
   };
-  EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{c.left, c.top, c.left + 120, c.top + 18}, kFlagInk, 20)) << "heading";
-  for (int col = 0; col < 10; ++col) EXPECT_TRUE(golden::HasInk(shot, cell(col, 24), kFlagInk, 10)) << col;
-  for (int col = 0; col < 5; ++col) EXPECT_TRUE(golden::HasInk(shot, cell(col, 25), kFlagInk, 10)) << col;
-  for (int col = 5; col < 10; ++col) EXPECT_EQ(golden::CountInk(shot, cell(col, 25), kFlagInk), 0) << col;
-  EXPECT_EQ(golden::CountInk(shot, cell(0, 26), kFlagInk), 0) << "No001 to No255: 25 full rows and five";
+  EXPECT_TRUE(
+      golden::HasInk(shot, gdi::Rect{c.left, c.top, c.left + 120, c.top + 18}, kFlagInk, 20))
+      << "heading";
+  for (int col = 0; col < 10; ++col)
+    EXPECT_TRUE(golden::HasInk(shot, cell(col, 24), kFlagInk, 10)) << col;
+  for (int col = 0; col < 5; ++col)
+    EXPECT_TRUE(golden::HasInk(shot, cell(col, 25), kFlagInk, 10)) << col;
+  for (int col = 5; col < 10; ++col)
+    EXPECT_EQ(golden::CountInk(shot, cell(col, 25), kFlagInk), 0) << col;
+  EXPECT_EQ(golden::CountInk(shot, cell(0, 26), kFlagInk), 0)
+      << "No001 to No255: 25 full rows and five";
   gdi::WritePng(shot, ShotPath("debug_flags_window"));
   EXPECT_TRUE(golden::MatchesGolden(shot, Area(w), "debug_flags_window",
                                     {{0, 0, c.right - c.left + 40, c.bottom - Area(w).top}}));
@@ -292,7 +303,8 @@ class EventCheckTest : public DebugToolsTest {
   void SetUp() override {
     DebugToolsTest::SetUp();
     Scenario::Reset();
-    std::memset(GetScenarioBlock() + ScenarioHeader::kSize, 0, ScenarioEventRecord::kSize * ScenarioEventRecord::kCount);
+    std::memset(GetScenarioBlock() + ScenarioHeader::kSize, 0,
+                ScenarioEventRecord::kSize * ScenarioEventRecord::kCount);
     for (int e = 0; e < ScenarioEventRecord::kCount; ++e) {
       uint8_t* row = EventRow(e);
       row[ScenarioEventRecord::kNextEvent] = 255;
@@ -305,7 +317,8 @@ class EventCheckTest : public DebugToolsTest {
     model::SetU16(EventRow(0), ScenarioEventRecord::kHex, 0x0403);
   }
   static uint8_t* EventRow(int e) {
-    return GetScenarioBlock() + ScenarioHeader::kSize + static_cast<size_t>(e) * ScenarioEventRecord::kSize;
+    return GetScenarioBlock() + ScenarioHeader::kSize +
+           static_cast<size_t>(e) * ScenarioEventRecord::kSize;
   }
   static int Count(win::Hwnd d, int list) {
     return static_cast<int>(win::SendDlgItemMessage(d, list, win::CB_GETCOUNT, 0, 0));
@@ -334,10 +347,12 @@ TEST_F(EventCheckTest, TheDialogOpensTopmostWithItsFirstValues) {
     EXPECT_EQ(Count(d, IDC_EVENT_COUNTRY_B), 6);
     EXPECT_EQ(Count(d, IDC_EVENT_CORPS_A), 61);
     EXPECT_EQ(Count(d, IDC_EVENT_CORPS_B), 61);
-    for (int list : {IDC_EVENT_TRIGGER, IDC_EVENT_COUNTRY_A, IDC_EVENT_CORPS_A, IDC_EVENT_COUNTRY_B, IDC_EVENT_CORPS_B})
+    for (int list : {IDC_EVENT_TRIGGER, IDC_EVENT_COUNTRY_A, IDC_EVENT_CORPS_A, IDC_EVENT_COUNTRY_B,
+                     IDC_EVENT_CORPS_B})
       EXPECT_EQ(win::SendDlgItemMessage(d, list, win::CB_GETCURSEL, 0, 0), 0);
     char last[16] = {};
-    win::SendDlgItemMessage(d, IDC_EVENT_CORPS_A, win::CB_GETLBTEXT, 60, reinterpret_cast<win::LParam>(last));
+    win::SendDlgItemMessage(d, IDC_EVENT_CORPS_A, win::CB_GETLBTEXT, 60,
+                            reinterpret_cast<win::LParam>(last));
     EXPECT_STREQ(last, "軍団長60");
     CheckShot(d, "event_check");
     win::headless::PressKey(win::VK_ESCAPE);  // Escape is no command of this dialog
@@ -359,8 +374,10 @@ TEST_F(EventCheckTest, RunSetsOrClearsTheTypedFlagAndFiresWithTheTypedHex) {
     ASSERT_NE(d, nullptr);
     win::SetDlgItemText(d, IDC_EVENT_FLAG, "7");
     Pick(d, IDC_EVENT_TRIGGER, TRIGGER_HQ_CAPTURED);
-    EXPECT_EQ(RunEventCheck(d), 0) << "x and y at 255: the hex 255 + 256 x 255 is no hex of the event";
-    EXPECT_EQ(progress.GetFlag(7), 0) << "the box unchecked clears the typed flag before the triggers";
+    EXPECT_EQ(RunEventCheck(d), 0)
+        << "x and y at 255: the hex 255 + 256 x 255 is no hex of the event";
+    EXPECT_EQ(progress.GetFlag(7), 0)
+        << "the box unchecked clears the typed flag before the triggers";
     EXPECT_EQ(EventRow(0)[ScenarioEventRecord::kDone], 0);
     win::SetDlgItemText(d, IDC_EVENT_X, "3");
     win::SetDlgItemText(d, IDC_EVENT_Y, "260");  // kept to its low 8 bits: 4
@@ -377,8 +394,9 @@ TEST_F(EventCheckTest, RunSetsOrClearsTheTypedFlagAndFiresWithTheTypedHex) {
 
 TEST_F(EventCheckTest, FlagNumber255IsRefusedWithAMessageAndNothingRuns) {
   CampaignProgress progress;
-  const std::vector<uint8_t> before(GetCampaignProgressBlock(),
-                                    GetCampaignProgressBlock() + GetGameBlockSize(BLOCK_CAMPAIGN_PROGRESS));
+  const std::vector<uint8_t> before(
+      GetCampaignProgressBlock(),
+      GetCampaignProgressBlock() + GetGameBlockSize(BLOCK_CAMPAIGN_PROGRESS));
   win::ClearMessageBoxLog();
   Then([&] {
     const win::Hwnd d = Dialog("イベントチェック");
@@ -400,8 +418,9 @@ TEST_F(EventCheckTest, FlagNumber255IsRefusedWithAMessageAndNothingRuns) {
   });
   ShowEventCheckDialog(host_);
   EXPECT_EQ(StepsDone(), 3u);
-  const std::vector<uint8_t> after(GetCampaignProgressBlock(),
-                                   GetCampaignProgressBlock() + GetGameBlockSize(BLOCK_CAMPAIGN_PROGRESS));
+  const std::vector<uint8_t> after(
+      GetCampaignProgressBlock(),
+      GetCampaignProgressBlock() + GetGameBlockSize(BLOCK_CAMPAIGN_PROGRESS));
   EXPECT_EQ(after, before) << "no flag byte and nothing past them was written";
 }
 
@@ -415,7 +434,8 @@ TEST_F(DebugToolsTest, TheTestMenusFirstSubMenuHoldsTheDevelopersCommands) {
   EXPECT_EQ(win::GetMenuItemText(menu, 0), "テスト");
   const std::vector<int> ids{42208, 40138, 40081, -1, 42231, 42229};
   ASSERT_EQ(win::GetMenuItemCount(test), static_cast<int>(ids.size()));
-  for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(win::GetMenuItemID(test, static_cast<int>(i)), ids[i]) << i;
+  for (size_t i = 0; i < ids.size(); ++i)
+    EXPECT_EQ(win::GetMenuItemID(test, static_cast<int>(i)), ids[i]) << i;
   EXPECT_EQ(win::GetMenuItemText(test, 5), "ｾﾊﾟﾚｰﾀ") << "an item of its own, not a separator";
   EXPECT_EQ(win::GetMenuItemText(test, 3), "思考ﾃｽﾄ");
   const win::Hmenu think = win::GetSubMenu(test, 3);

@@ -92,8 +92,8 @@ class FlowWorld : public ::testing::Test {
     fs::create_directories(root_, ec);
     if (ec) return false;
     bool links = true;  // until a link fails: then every file after it is copied
-    for (auto it = fs::recursive_directory_iterator(built, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(built, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
       std::error_code step;
       const fs::path relative = fs::relative(it->path(), built, step);
       if (step) return false;
@@ -108,7 +108,8 @@ class FlowWorld : public ::testing::Test {
         continue;
       }
       const std::string ext = relative.extension().string();
-      const bool program = (fs::status(it->path()).permissions() & fs::perms::owner_exec) != fs::perms::none;
+      const bool program =
+          (fs::status(it->path()).permissions() & fs::perms::owner_exec) != fs::perms::none;
       if (program || ext == ".INI" || ext == ".ini" || ext == ".lock" || ext == ".stamp") continue;
       if (links) {
         fs::create_hard_link(it->path(), root_ / relative, step);
@@ -164,7 +165,8 @@ class FlowWorld : public ::testing::Test {
     // notices that come up are clicked away.
     std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
     win::headless::SetIdleScript([steps, answers] {
-      return steps->RunNext() || campaign_player::Step() || answers->Step() || dialog_log::ClickAwayANotice();
+      return steps->RunNext() || campaign_player::Step() || answers->Step() ||
+             dialog_log::ClickAwayANotice();
     });
   }
 
@@ -186,8 +188,7 @@ class FlowWorld : public ::testing::Test {
   void StartFrameWithoutTitle() {
     StartFrame();
     win::Message m;
-    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {
-    }
+    while (win::PeekMessage(&m, frame_, UM_GAME_FLOW, UM_GAME_FLOW, win::PM_REMOVE)) {}
   }
 
   // The next step of the script; a step that answers false is tried again later.
@@ -211,7 +212,8 @@ class FlowWorld : public ::testing::Test {
   void ThenAnswerSettings(int vk) {
     ThenWhen([vk] {
       win::Hwnd d = ShownDialog();
-      if (d == nullptr || win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(SettingsDlgProc))
+      if (d == nullptr ||
+          win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(SettingsDlgProc))
         return false;
       win::headless::PressKey(vk);
       return true;
@@ -224,7 +226,8 @@ class FlowWorld : public ::testing::Test {
     auto heard_from = std::make_shared<size_t>(av::SoundPlayLog().size());
     ThenWhen([heard_from] {
       win::Hwnd d = ShownDialog();
-      if (d == nullptr || win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(SystemMenuDlgProc))
+      if (d == nullptr ||
+          win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(SystemMenuDlgProc))
         return false;
       bool greeted = false;
       for (size_t i = *heard_from; i < av::SoundPlayLog().size(); ++i) {
@@ -273,7 +276,8 @@ class FlowWorld : public ::testing::Test {
   static inline bool generated_ = false;
   std::unique_ptr<GameBlocks> blocks_;
   std::shared_ptr<Steps> steps_;
-  std::shared_ptr<talk_test::CampaignAnswers> answers_ = std::make_shared<talk_test::CampaignAnswers>();
+  std::shared_ptr<talk_test::CampaignAnswers> answers_ =
+      std::make_shared<talk_test::CampaignAnswers>();
   win::Hwnd frame_ = nullptr;
   bool resized_ = false;  // StartOn changed the desktop's size
   win::Size desktop_{};   // the size it had before

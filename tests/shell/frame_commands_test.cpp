@@ -53,7 +53,9 @@ class FrameCommandTest : public FlowWorld {
     ASSERT_EQ(StartOperationFromStage(0), 1);
     win::headless::RunUntilIdle();
   }
-  win::LResult Command(int id) { return win::SendMessage(frame_, win::WM_COMMAND, static_cast<win::WParam>(id), 0); }
+  win::LResult Command(int id) {
+    return win::SendMessage(frame_, win::WM_COMMAND, static_cast<win::WParam>(id), 0);
+  }
   // The file dialogs of one kind shown since the log was cleared.
   static int FileDialogsShown(bool save) {
     int n = 0;
@@ -136,8 +138,8 @@ TEST_F(FrameCommandTest, TheShellsScreensOpenOnTheirCommands) {
     int id;
     win::LResult answer;
   };
-  for (const ScreenCase& c : {ScreenCase{IDM_ABOUT, 1}, ScreenCase{IDM_EVENT_CHECK, 0}, ScreenCase{IDM_DEBUG_FLAGS, 0},
-                             ScreenCase{IDM_REALFIGHT_TEST, 1}}) {
+  for (const ScreenCase& c : {ScreenCase{IDM_ABOUT, 1}, ScreenCase{IDM_EVENT_CHECK, 0},
+                              ScreenCase{IDM_DEBUG_FLAGS, 0}, ScreenCase{IDM_REALFIGHT_TEST, 1}}) {
     SCOPED_TRACE(c.id);
     win::Hwnd seen = nullptr;
     win::headless::SetIdleScript([&] {
@@ -302,7 +304,8 @@ TEST_F(FrameCommandTest, TheSessionsEndAsksAndEndsWithoutWritingTheSettings) {
   EXPECT_EQ(win::SendMessage(frame_, win::WM_QUERYENDSESSION, 0, 0), 0);
   EXPECT_TRUE(win::IsWindow(frame_));
   ThenAnswerFrameBox(win::VK_RETURN);
-  EXPECT_EQ(win::SendMessage(frame_, win::WM_QUERYENDSESSION, 0, 0), 1) << "OK lets the session end";
+  EXPECT_EQ(win::SendMessage(frame_, win::WM_QUERYENDSESSION, 0, 0), 1)
+      << "OK lets the session end";
   EXPECT_FALSE(win::IsWindow(frame_));
   EXPECT_FALSE(std::filesystem::exists(InSet("VKTZ2.INI")));
 }
@@ -317,15 +320,18 @@ TEST_F(FrameCommandTest, TheClientStartsBelowTheBarAndTheFrameCannotMove) {
   win::ShowWindow(GetMenuBarWindow(), win::SW_HIDE);
   win::Rect rc;
   win::GetClientRect(frame_, &rc);
-  win::SendMessage(frame_, win::WM_SIZE, 0, static_cast<win::LParam>(rc.Width() | (rc.Height() << 16)));
+  win::SendMessage(frame_, win::WM_SIZE, 0,
+                   static_cast<win::LParam>(rc.Width() | (rc.Height() << 16)));
   win::Rect moved;
   win::GetWindowRect(GetMdiClient(), &moved);
   EXPECT_EQ(moved.top, bar.top) << "without the bar the client starts at the top edge";
   win::SendMessage(frame_, win::WM_INITMENU, 0, 0);
   win::Hmenu system = win::GetSystemMenu(frame_, false);
   ASSERT_NE(system, nullptr);
-  EXPECT_TRUE(win::GetMenuState(system, static_cast<unsigned>(win::SC_MOVE), win::MF_BYCOMMAND) & win::MF_GRAYED);
-  EXPECT_TRUE(win::GetMenuState(system, static_cast<unsigned>(win::SC_RESTORE), win::MF_BYCOMMAND) & win::MF_GRAYED);
+  EXPECT_TRUE(win::GetMenuState(system, static_cast<unsigned>(win::SC_MOVE), win::MF_BYCOMMAND) &
+              win::MF_GRAYED);
+  EXPECT_TRUE(win::GetMenuState(system, static_cast<unsigned>(win::SC_RESTORE), win::MF_BYCOMMAND) &
+              win::MF_GRAYED);
 }
 
 }  // namespace frame_commands_test_cases

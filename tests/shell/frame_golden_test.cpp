@@ -1,7 +1,7 @@
 // The frame as a player sees it at 1024 x 768 and at 640 x 480: at the title (the title picture
-// and its menu over the campaign's black background) and in the exercise (the maximised frame with its caption,
-// the menu bar along the top and the MDI client below it, where the exercise's windows open), against
-// reviewed pictures; the captions' texts are probed for their ink.
+// and its menu over the campaign's black background) and in the exercise (the maximised frame with
+// its caption, the menu bar along the top and the MDI client below it, where the exercise's windows
+// open), against reviewed pictures; the captions' texts are probed for their ink.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +43,8 @@ class FrameGoldenTest : public FlowWorld, public ::testing::WithParamInterface<w
     return gdi::Rect{left, outer.top < 0 ? 0 : outer.top, right, client.y};
   }
   std::string Name(const char* what) const {
-    return std::string("frame_") + what + "_" + std::to_string(GetParam().cx) + "x" + std::to_string(GetParam().cy);
+    return std::string("frame_") + what + "_" + std::to_string(GetParam().cx) + "x" +
+           std::to_string(GetParam().cy);
   }
 };
 
@@ -54,11 +55,13 @@ TEST_P(FrameGoldenTest, TheTitleAndTheExerciseLookAsReviewed) {
   bool title_checked = false;
   ThenWhen([&] {
     win::Hwnd menu = ShownDialog();
-    if (menu == nullptr || win::GetWindowLong(menu, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(TitleMenuDlgProc))
+    if (menu == nullptr ||
+        win::GetWindowLong(menu, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(TitleMenuDlgProc))
       return false;
     const gdi::Surface shot = win::CaptureDesktop();
     // The title and its menu draw no text of their own: nothing to leave out.
-    EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{0, 0, shot.width(), shot.height()}, Name("title")));
+    EXPECT_TRUE(
+        golden::MatchesGolden(shot, gdi::Rect{0, 0, shot.width(), shot.height()}, Name("title")));
     title_checked = true;
     return true;
   });
@@ -80,9 +83,11 @@ TEST_P(FrameGoldenTest, TheTitleAndTheExerciseLookAsReviewed) {
   EXPECT_EQ(client.right - client.left, bar.right - bar.left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, FrameGoldenTest, ::testing::Values(win::Size{1024, 768}, win::Size{640, 480}),
+INSTANTIATE_TEST_SUITE_P(Desktop, FrameGoldenTest,
+                         ::testing::Values(win::Size{1024, 768}, win::Size{640, 480}),
                          [](const ::testing::TestParamInfo<win::Size>& info) {
-                           return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
+                           return std::to_string(info.param.cx) + "x" +
+                                  std::to_string(info.param.cy);
                          });
 
 }  // namespace frame_golden_test_cases

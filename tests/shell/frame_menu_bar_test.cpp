@@ -43,10 +43,11 @@ class MenuBarTest : public ShellWorld {
     const gdi::Surface& shot = win::ComposeDesktop();
     for (int y = 0; y < kMenuBarHeight; ++y)
       for (int x = 0; x < kMenuTitleWidth; ++x) {
-        const gdi::ColorRef want = ColorOf(picture.get(), kMenuTitleWidth * title + x, kMenuBarHeight * look + y);
+        const gdi::ColorRef want =
+            ColorOf(picture.get(), kMenuTitleWidth * title + x, kMenuBarHeight * look + y);
         if (BarPixel(shot, kMenuTitleWidth * title + x, y) != want)
-          return ::testing::AssertionFailure() << "title " << title << " differs from look " << look << " at (" << x
-                                               << ", " << y << ")";
+          return ::testing::AssertionFailure() << "title " << title << " differs from look " << look
+                                               << " at (" << x << ", " << y << ")";
       }
     return ::testing::AssertionSuccess();
   }
@@ -103,7 +104,8 @@ TEST_P(MenuBarAtEachSize, TitlesFillerAndEndTilesAcrossTheWholeWidth) {
   EXPECT_EQ(bar.right - bar.left, frame_client.Width());
   EXPECT_EQ(bar.bottom - bar.top, kMenuBarHeight);
   EXPECT_EQ(bar.top, ClientOnDesktop(frame_).top) << "the bar runs along the frame's top edge";
-  EXPECT_EQ(ClientOnDesktop(GetMdiClient()).top, bar.bottom) << "the MDI client starts below the bar";
+  EXPECT_EQ(ClientOnDesktop(GetMdiClient()).top, bar.bottom)
+      << "the MDI client starts below the bar";
   auto picture = MenuBarPicture();
   const gdi::Surface& shot = win::ComposeDesktop();
   int mismatches = 0;
@@ -126,8 +128,8 @@ TEST_P(MenuBarAtEachSize, TitlesFillerAndEndTilesAcrossTheWholeWidth) {
 // The lists' pull-down open under its pressed title, the unit list checked: the menu on the
 // desktop against its reviewed picture, the item texts left to the ink probe.
 TEST_P(MenuBarAtEachSize, AnOpenPullDownBelowItsPressedTitle) {
-  win::Hwnd list = win::CreateWindow("STATIC", "unit list", win::WS_POPUP | win::WS_VISIBLE, 0, 700, 10, 10,
-                                     nullptr, nullptr, nullptr, nullptr);
+  win::Hwnd list = win::CreateWindow("STATIC", "unit list", win::WS_POPUP | win::WS_VISIBLE, 0, 700,
+                                     10, 10, nullptr, nullptr, nullptr, nullptr);
   SetUnitListWindow(list);
   Then([&] {
     const win::Hwnd menu = ShownPulldown();
@@ -137,12 +139,14 @@ TEST_P(MenuBarAtEachSize, AnOpenPullDownBelowItsPressedTitle) {
     const win::Point title = At(bar_, kMenuTitleWidth, 0);
     EXPECT_EQ(m.left, title.x) << "the menu opens below its title";
     EXPECT_EQ(m.top, title.y + kMenuBarHeight);
-    EXPECT_TRUE(TitleShows(1, MENU_TITLE_PRESSED)) << "the title stays pressed while its menu is open";
+    EXPECT_TRUE(TitleShows(1, MENU_TITLE_PRESSED))
+        << "the title stays pressed while its menu is open";
     const gdi::Rect area{title.x, title.y, m.right, m.bottom};
     const gdi::Rect texts{16, kMenuBarHeight + 8, kPopupMenuWidth, m.bottom - title.y - 24};
     const gdi::Surface shot = Shot();
-    EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{area.left + texts.left, area.top + texts.top,
-                                               area.left + texts.right, area.top + texts.bottom},
+    EXPECT_TRUE(golden::HasInk(shot,
+                               gdi::Rect{area.left + texts.left, area.top + texts.top,
+                                         area.left + texts.right, area.top + texts.bottom},
                                gdi::Rgb(0, 255, 0), 20))
         << "the item texts";
     gdi::WritePng(shot, ShotPath("pulldown_open_" + SizeName()));
@@ -156,7 +160,8 @@ TEST_P(MenuBarAtEachSize, AnOpenPullDownBelowItsPressedTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuBarAtEachSize,
-                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768}),
+                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600},
+                                           win::Size{1024, 768}),
                          [](const auto& info) { return std::to_string(info.param.cx); });
 
 TEST_F(MenuBarTest, HoverLightsTheTitleUnderTheMouseAndHoldsTheCapture) {
@@ -176,7 +181,9 @@ TEST_F(MenuBarTest, PressedAndHoverLooksComeFromTheirRows) {
   for (int pressed : {1, 0}) {
     SCOPED_TRACE(pressed);
     const int look = pressed ? MENU_TITLE_PRESSED : MENU_TITLE_HOVER;
-    EXPECT_EQ(HotTrackFrameMenuBar(bar_, win::Point{kMenuTitleWidth + 50, 12}, &back, picture.get(), pressed), 1);
+    EXPECT_EQ(HotTrackFrameMenuBar(bar_, win::Point{kMenuTitleWidth + 50, 12}, &back, picture.get(),
+                                   pressed),
+              1);
     EXPECT_EQ(GetFrameMenuTitleLook(bar_, 1), look);
     int mismatches = 0;
     for (int y = 0; y < kMenuBarHeight; ++y)
@@ -227,7 +234,8 @@ TEST_F(MenuBarTest, TitlesZeroAndThreeAreDisabledByTheGame) {
     RefreshFrameMenuBar();
     EXPECT_TRUE(TitleShows(c.title, c.disabled ? MENU_TITLE_DISABLED : MENU_TITLE_NORMAL));
     MoveTo(kMenuTitleWidth * c.title + 30, 12);
-    EXPECT_TRUE(TitleShows(c.title, c.disabled ? MENU_TITLE_DISABLED : MENU_TITLE_HOVER)) << "the mouse over it";
+    EXPECT_TRUE(TitleShows(c.title, c.disabled ? MENU_TITLE_DISABLED : MENU_TITLE_HOVER))
+        << "the mouse over it";
     if (c.disabled) {
       EXPECT_TRUE(ClickOpensNothing(c.title)) << "a disabled title opens no pull-down";
     } else {
@@ -263,9 +271,7 @@ TEST_F(MenuBarTest, EachTitleOpensItsPullDownBelowItWithTheFramedPicture) {
     for (int i = 0; i < PulldownItemCount(); ++i) {
       const PopupMenuItem& item = PulldownItem(i);
       EXPECT_EQ(item.separator != 0, item.command == S);
-      if (item.separator) {
-        EXPECT_STREQ(item.text, "  ");
-      }
+      if (item.separator) { EXPECT_STREQ(item.text, "  "); }
       EXPECT_EQ(item.state, 0) << item.command << " with nothing open and nothing ordered";
     }
   }
@@ -274,7 +280,8 @@ TEST_F(MenuBarTest, EachTitleOpensItsPullDownBelowItWithTheFramedPicture) {
 }
 
 win::LResult MapViewAnswers(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LParam lp) {
-  if (msg == UM_VIEW_COMMAND && wp == VIEWCMD_GET_HEX_LINES) return 0x10001;  // the setting in the low 16 bits
+  if (msg == UM_VIEW_COMMAND && wp == VIEWCMD_GET_HEX_LINES)
+    return 0x10001;  // the setting in the low 16 bits
   if (msg == UM_VIEW_COMMAND && wp == VIEWCMD_GET_SIMPLE_HEX) return 0x10000;
   return win::DefWindowProc(hwnd, msg, wp, lp);
 }
@@ -282,8 +289,8 @@ win::LResult MapViewAnswers(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::L
 TEST_F(MenuBarTest, ItemsShowTheOpenWindowsCheckedAndTheBusyCommandsGreyed) {
   OpenTitle(1);
   EXPECT_EQ(ShownState(40066), POPUP_ITEM_NORMAL);
-  win::Hwnd list = win::CreateWindow("STATIC", "unit list", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 10, 10, nullptr,
-                                     nullptr, nullptr, nullptr);
+  win::Hwnd list = win::CreateWindow("STATIC", "unit list", win::WS_POPUP | win::WS_VISIBLE, 0, 0,
+                                     10, 10, nullptr, nullptr, nullptr, nullptr);
   SetUnitListWindow(list);
   OpenTitle(1);
   EXPECT_EQ(ShownState(40066), POPUP_ITEM_CHECKED) << "the unit list is open";
@@ -309,8 +316,8 @@ TEST_F(MenuBarTest, ItemsShowTheOpenWindowsCheckedAndTheBusyCommandsGreyed) {
   wc.lpfnWndProc = MapViewAnswers;
   wc.lpszClassName = "AnsweringMapView";
   win::RegisterClass(wc);
-  SetMapViewWindow(win::CreateWindow("AnsweringMapView", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                     nullptr));
+  SetMapViewWindow(win::CreateWindow("AnsweringMapView", "", win::WS_POPUP, 0, 0, 10, 10, nullptr,
+                                     nullptr, nullptr, nullptr));
   EXPECT_EQ(IsFrameMenuItemChecked(42220), 1);
   EXPECT_EQ(IsFrameMenuItemChecked(42221), 0) << "only the setting's 16 bits count";
   EXPECT_EQ(IsFrameMenuItemChecked(40073), 0);

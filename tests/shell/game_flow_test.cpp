@@ -70,7 +70,8 @@ class GameFlowTest : public FlowWorld {
     }
   }
   static void SetControl(int c, int control) {
-    GetCountryBlock()[CountryRecord::kSize * c + CountryRecord::kControl] = static_cast<uint8_t>(control);
+    GetCountryBlock()[CountryRecord::kSize * c + CountryRecord::kControl] =
+        static_cast<uint8_t>(control);
   }
   static int BonusFlag(int chapter) {
     CampaignProgress progress;
@@ -93,7 +94,7 @@ struct ChapterCase {
   int chapter_after;
   int result;
   int bonus_flag_after;  // of the chapter played
-  int progress_flag;     // byte set to 1, -1 none, kByGrade: 99 + the grade after the chapter's events
+  int progress_flag;  // byte set to 1, -1 none, kByGrade: 99 + the grade after the chapter's events
 };
 // The new chapter's campaign events may give the player more corps before the grade is taken.
 constexpr int kByGrade = -2;
@@ -120,16 +121,12 @@ TEST_F(GameFlowTest, StartNextOperationFollowsTheChapterRules) {
     for (int i = 100; i <= 102; ++i) progress.SetFlag(i, 0);
     EXPECT_EQ(StartNextOperation(frame_), c.result);
     EXPECT_EQ(progress.GetChapter(), c.chapter_after);
-    if (c.chapter < 5) {
-      EXPECT_EQ(BonusFlag(c.chapter), c.bonus_flag_after);
-    }
+    if (c.chapter < 5) { EXPECT_EQ(BonusFlag(c.chapter), c.bonus_flag_after); }
     const int flag = c.progress_flag == kByGrade ? 99 + PlayerCorpsGrade() : c.progress_flag;
     for (int i = 100; i <= 102; ++i) EXPECT_EQ(progress.GetFlag(i), i == flag ? 1 : 0) << i;
     const bool final_maps = c.chapter == 5;
     EXPECT_EQ(HeadquartersPosted(final_maps ? UM_BK_FINAL_MAPS : UM_BK_TOP_MENU), c.result == 1);
-    if (c.result == 1) {
-      EXPECT_EQ(progress.GetMode(), 1);
-    }
+    if (c.result == 1) { EXPECT_EQ(progress.GetMode(), 1); }
   }
 }
 
@@ -142,7 +139,8 @@ TEST_F(GameFlowTest, TheTitleRunsTheSettingsAndAFailedLoadAgainThenStartsTheExer
   win::headless::PlayFileDialog({win::headless::FileDialogAction::Cancel()});
   EXPECT_EQ(RunTitleFlow(frame_, 0, 0), 0);
   const std::vector<int> titles = campaign_player::TitleModes();
-  EXPECT_EQ(titles, (std::vector<int>{0, 2, 2})) << "after the settings and a load without a game: mode 2";
+  EXPECT_EQ(titles, (std::vector<int>{0, 2, 2}))
+      << "after the settings and a load without a game: mode 2";
   // The system menu ran twice: straight in its settings (answered), then in its load.
   EXPECT_TRUE(StepsDone()) << "the settings dialog came up";
   EXPECT_EQ(dialog_log::Count(SystemMenuDlgProc), 2);
@@ -246,16 +244,16 @@ TEST_F(GameFlowTest, NormalizingAMapMovesOnlyTheComputerCorpsThatStayInsideTheTa
   EXPECT_EQ(t.GetCorps(), 25);
   int px = 0, py = 0;
   HexToPixelAtSize(39, 39, &px, &py, 32);
-  if (px > 1682 || py > 1682) {
-    EXPECT_EQ(far.GetTerrain(), 0);
-  }
+  if (px > 1682 || py > 1682) { EXPECT_EQ(far.GetTerrain(), 0); }
 }
 
 TEST_F(GameFlowTest, AStageMapIsReadFromTheProgramFolderBeforeTheMapFolder) {
   char path[kPathBytes];
   const std::string in_map_folder = std::string(GetMapFolder()) + "map999.map";
-  EXPECT_EQ(std::string(FindMapFile("map101.map", path)), std::string(MakeProgramPath("map101.map", path)));
-  EXPECT_EQ(std::string(FindMapFile("map999.map", path)), in_map_folder) << "missing here: the Map folder";
+  EXPECT_EQ(std::string(FindMapFile("map101.map", path)),
+            std::string(MakeProgramPath("map101.map", path)));
+  EXPECT_EQ(std::string(FindMapFile("map999.map", path)), in_map_folder)
+      << "missing here: the Map folder";
   EXPECT_EQ(LoadMapFile("map999.map"), 0) << "a map that cannot be read answers 0";
   EXPECT_EQ(LoadStageMap(1), 1);
   EXPECT_EQ(Scenario().GetStageCode(), 101);
@@ -271,7 +269,8 @@ TEST_F(GameFlowTest, AStageWhoseMapCannotBeReadStartsNothingAndKeepsTheCampaign)
   std::filesystem::rename(InSet("map103.bak"), InSet("map103.map"));
   EXPECT_EQ(GetMapViewWindow(), nullptr);
   EXPECT_EQ(CampaignProgress().GetChapter(), 1);
-  EXPECT_EQ(std::vector<uint8_t>(GetCorpsBlock(), GetCorpsBlock() + kGameBlockSize[BLOCK_CORPS]), corps);
+  EXPECT_EQ(std::vector<uint8_t>(GetCorpsBlock(), GetCorpsBlock() + kGameBlockSize[BLOCK_CORPS]),
+            corps);
   EXPECT_FALSE(win::MessageBoxLog().empty()) << "the reader names the file";
 }
 
@@ -301,9 +300,11 @@ TEST_F(GameFlowTest, ASaveThatCannotBeReadKeepsTheGameInPlay) {
   EXPECT_EQ(LoadSavedGame(), 0);
   EXPECT_EQ(GetMapViewWindow(), view) << "the operation's windows stay";
   EXPECT_EQ(GetDataFileKind(), DATA_KIND_MAP);
-  EXPECT_EQ(std::vector<uint8_t>(GetTroopBlock(), GetTroopBlock() + kGameBlockSize[BLOCK_TROOP]), troops);
+  EXPECT_EQ(std::vector<uint8_t>(GetTroopBlock(), GetTroopBlock() + kGameBlockSize[BLOCK_TROOP]),
+            troops);
   ASSERT_FALSE(win::MessageBoxLog().empty());
-  EXPECT_NE(win::MessageBoxLog()[0].text.find("bad.vkg"), std::string::npos) << win::MessageBoxLog()[0].text;
+  EXPECT_NE(win::MessageBoxLog()[0].text.find("bad.vkg"), std::string::npos)
+      << win::MessageBoxLog()[0].text;
 }
 
 }  // namespace game_flow_test_cases

@@ -40,7 +40,8 @@ class ListDoorsTest : public FlowWorld {
   // Opens the second title of the bar by a click and chooses the item of `command` in its
   // pull-down; the look that item had there.
   int Choose(int command) {
-    shell_test::AnswerNextPulldown([this](std::function<void()> step) { Then(std::move(step)); }, command);
+    shell_test::AnswerNextPulldown([this](std::function<void()> step) { Then(std::move(step)); },
+                                   command);
     win::Point p{kMenuTitleWidth + 40, 12};
     win::ClientToScreen(GetMenuBarWindow(), &p);
     win::headless::MoveMouse(p.x, p.y);
@@ -67,7 +68,8 @@ TEST_F(ListDoorsTest, TheUnitListOpensCheckedClosesAndComesBackAsLeft) {
   const win::Rect opened = PlaceOf(list);
   win::Point client_at{opened.left, opened.top};
   win::ScreenToClient(GetMdiClient(), &client_at);
-  win::MoveWindow(list, client_at.x + 8, client_at.y + 8, opened.Width(), opened.Height() + 48, true);
+  win::MoveWindow(list, client_at.x + 8, client_at.y + 8, opened.Width(), opened.Height() + 48,
+                  true);
   win::headless::RunUntilIdle();
   const win::Rect left = PlaceOf(list);
   EXPECT_EQ(left.Height(), opened.Height() + 48);

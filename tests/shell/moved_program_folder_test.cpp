@@ -109,7 +109,8 @@ TEST_F(MovedProgramFolderTest, EveryFolderTheSettingsNameIsFoundAgainInTheNewPla
     if (d == nullptr ||
         win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(TitleMenuDlgProc))
       return false;
-    stale_gone = !fs::exists(moved_ / "GData" / "half.vkg.tmp") && !fs::exists(moved_ / "VKTZ2.INI.k1ll3d.tmp");
+    stale_gone = !fs::exists(moved_ / "GData" / "half.vkg.tmp") &&
+                 !fs::exists(moved_ / "VKTZ2.INI.k1ll3d.tmp");
     // The save is chosen from the list the dialog opens on.
     win::headless::PlayFileDialog(
         {FileDialogAction::Select(hotseat::kFileName), FileDialogAction::Ok()});

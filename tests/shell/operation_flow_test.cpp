@@ -37,8 +37,8 @@ class OperationFlowTest : public FlowWorld {
     playthrough::PlayOperation(0, passive);
     SetDebugFlag(3, 0);
     win::Message pending;
-    if (playthrough::MapEnded() &&
-        !win::PeekMessage(&pending, PeekFrameWindow(), UM_GAME_FLOW, UM_GAME_FLOW, win::PM_NOREMOVE))
+    if (playthrough::MapEnded() && !win::PeekMessage(&pending, PeekFrameWindow(), UM_GAME_FLOW,
+                                                     UM_GAME_FLOW, win::PM_NOREMOVE))
       win::PostMessage(PeekFrameWindow(), UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
   }
   static bool InOperation(int stage_code) {
@@ -47,7 +47,10 @@ class OperationFlowTest : public FlowWorld {
   }
   static win::Hwnd Dialog(win::DlgProc proc) {
     win::Hwnd d = talk_test::CampaignAnswers::ShownDialog();
-    return d != nullptr && win::GetWindowLong(d, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(proc) ? d : nullptr;
+    return d != nullptr &&
+                   win::GetWindowLong(d, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(proc)
+               ? d
+               : nullptr;
   }
   static void Click(win::Hwnd d, int x, int y) {
     win::Point p{x, y};
@@ -122,10 +125,12 @@ TEST_F(OperationFlowTest, EveryReturnGoesBackAStepAndTheConfirmedAppointmentStar
   });
   ThenInBriefing("briefing go", 560, 370);
   for (const char* pass : {"refused", "confirmed"}) {
-    ThenOn(AppointCommandersDlgProc, IsAppointmentReady, [](win::Hwnd d) { Click(d, 150, 88 + 12); });
+    ThenOn(AppointCommandersDlgProc, IsAppointmentReady,
+           [](win::Hwnd d) { Click(d, 150, 88 + 12); });
     ThenOn(AppointCommandersDlgProc, IsAppointmentReady, [this, pass](win::Hwnd d) {
       visits_.push_back(std::string("appointment ") + pass);
-      if (std::string(pass) == "refused") answers_->DeclineNextQuestion();  // the three faces' Cancel
+      if (std::string(pass) == "refused")
+        answers_->DeclineNextQuestion();  // the three faces' Cancel
       Click(d, 560, 370);
     });
   }
@@ -139,9 +144,10 @@ TEST_F(OperationFlowTest, EveryReturnGoesBackAStepAndTheConfirmedAppointmentStar
   });
   EXPECT_EQ(WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL), 0);
   EXPECT_TRUE(StepsDone());
-  EXPECT_EQ(visits_, (std::vector<std::string>{"selection back", "choose", "briefing back", "choose", "briefing go",
-                                               "appointment back", "briefing go", "appointment refused",
-                                               "appointment confirmed"}));
+  EXPECT_EQ(visits_,
+            (std::vector<std::string>{"selection back", "choose", "briefing back", "choose",
+                                      "briefing go", "appointment back", "briefing go",
+                                      "appointment refused", "appointment confirmed"}));
   EXPECT_EQ(sortie, (std::vector<int>{0, 255, 255})) << "the one corps appointed went in";
 }
 

@@ -13,7 +13,6 @@
 
 namespace shell_test {
 
-
 inline int PulldownItemCount() { return ThePopupMenu().shown; }
 inline const PopupMenuItem& PulldownItem(int i) { return ThePopupMenu().items[i]; }
 inline std::string PulldownPicture() { return ThePopupMenu().frame_picture; }
@@ -47,7 +46,8 @@ inline void AnswerShownPulldown(int command) {
   win::headless::Click(r.left + 40, r.top + 12, win::input::Button::kRight);
 }
 // Plans the answer of the next pull-down: a step of the world's script that clicks it.
-inline void AnswerNextPulldown(const std::function<void(std::function<void()>)>& then, int command) {
+inline void AnswerNextPulldown(const std::function<void(std::function<void()>)>& then,
+                               int command) {
   then([command] { AnswerShownPulldown(command); });
 }
 

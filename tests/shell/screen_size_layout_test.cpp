@@ -30,10 +30,10 @@ class ScreenSizeLayoutTest : public FlowWorld {
   // What the map showed once the hot-seat game had loaded.
   struct Layout {
     bool seen = false;
-    win::Rect view{};         // the map window on the desktop
-    int client_width = 0;     // its inside, where the title bar's texts are placed
-    int turn_ink = 0;         // white pixels of the turn counter in the title bar
-    int country_ink = 0;      // white pixels of the country's name in the bottom bar
+    win::Rect view{};      // the map window on the desktop
+    int client_width = 0;  // its inside, where the title bar's texts are placed
+    int turn_ink = 0;      // white pixels of the turn counter in the title bar
+    int country_ink = 0;   // white pixels of the country's name in the bottom bar
     bool terrain_shown = false, hq_shown = false;
   };
 
@@ -67,14 +67,15 @@ class ScreenSizeLayoutTest : public FlowWorld {
       const gdi::ColorRef white = gdi::Rgb(255, 255, 255);
       // The turn counter stands at (372, 28) of the title bar, the country's name at 492 from
       // the right edge, 24 above the bottom; each is drawn only where the window is wide enough.
-      layout->turn_ink =
-          golden::CountInk(shot, gdi::Rect{origin.x + 372, origin.y + 28, origin.x + 404, origin.y + 46}, white);
-      layout->country_ink = golden::CountInk(
-          shot,
-          gdi::Rect{origin.x + client.right - 492, origin.y + client.bottom - 24, origin.x + client.right - 340,
-                    origin.y + client.bottom - 8},
-          white);
-      layout->terrain_shown = GetLandFormWindow() != nullptr && win::IsWindowVisible(GetLandFormWindow());
+      layout->turn_ink = golden::CountInk(
+          shot, gdi::Rect{origin.x + 372, origin.y + 28, origin.x + 404, origin.y + 46}, white);
+      layout->country_ink =
+          golden::CountInk(shot,
+                           gdi::Rect{origin.x + client.right - 492, origin.y + client.bottom - 24,
+                                     origin.x + client.right - 340, origin.y + client.bottom - 8},
+                           white);
+      layout->terrain_shown =
+          GetLandFormWindow() != nullptr && win::IsWindowVisible(GetLandFormWindow());
       layout->hq_shown = GetHqWindow() != nullptr && win::IsWindowVisible(GetHqWindow());
       QueueTitleAnswer(IDM_TITLE_EXIT);
       win::headless::PressKeyWith(win::VK_CONTROL, 'C');
@@ -88,7 +89,8 @@ class ScreenSizeLayoutTest : public FlowWorld {
 };
 
 TEST_F(ScreenSizeLayoutTest, ASmallScreensGameLeavesTheLargeScreensLayoutAlone) {
-  os::WritePrivateProfileString(GetSettingsSection(), "RunningCamp", "1", InSet("VKTZ2.INI").string());
+  os::WritePrivateProfileString(GetSettingsSection(), "RunningCamp", "1",
+                                InSet("VKTZ2.INI").string());
   fs::copy_file(std::string(TZ2_BINARY_DIR) + "/bin/GData/" + hotseat::kFileName,
                 root_ / "GData" / hotseat::kFileName, fs::copy_options::overwrite_existing);
   StartOn(640, 480);
@@ -97,17 +99,21 @@ TEST_F(ScreenSizeLayoutTest, ASmallScreensGameLeavesTheLargeScreensLayoutAlone) 
   EXPECT_FALSE(small.terrain_shown) << "hidden at first on the small screen";
   EXPECT_FALSE(small.hq_shown) << "hidden at first on the small screen";
   const std::string settings = ReadFile(InSet("VKTZ2.INI"));
-  ASSERT_NE(settings.find("WndScreen="), std::string::npos) << "the close wrote the small screen's places";
+  ASSERT_NE(settings.find("WndScreen="), std::string::npos)
+      << "the close wrote the small screen's places";
 
   StartOn(1024, 768);
   const Layout large = PlayOnce("screen_size_layout_1024");
   ASSERT_TRUE(large.seen);
-  EXPECT_EQ(large.view.right - large.view.left, FullScreenWidth() - 256) << "the map window at full size";
+  EXPECT_EQ(large.view.right - large.view.left, FullScreenWidth() - 256)
+      << "the map window at full size";
   EXPECT_EQ(large.view.bottom - large.view.top, FullScreenHeight() - 50);
   EXPECT_TRUE(large.terrain_shown) << "the terrain window shows";
   EXPECT_TRUE(large.hq_shown) << "the HQ window shows";
-  EXPECT_GT(large.turn_ink, 10) << "the turn counter is drawn (map window " << large.client_width << " wide)";
-  EXPECT_GT(large.country_ink, 10) << "the country's name is drawn (map window " << large.client_width << " wide)";
+  EXPECT_GT(large.turn_ink, 10) << "the turn counter is drawn (map window " << large.client_width
+                                << " wide)";
+  EXPECT_GT(large.country_ink, 10)
+      << "the country's name is drawn (map window " << large.client_width << " wide)";
 }
 
 }  // namespace screen_size_layout_test_cases

@@ -32,13 +32,15 @@ std::vector<uintptr_t> Entries(const Calls& calls) {
 template <class Calls>
 class SeamTest : public ::testing::Test {};
 
-using Seams = ::testing::Types<RulesPresentation, UpperCalls, InfoUpperCalls, UiUpperCalls, SoundReports, ShellCalls>;
+using Seams = ::testing::Types<RulesPresentation, UpperCalls, InfoUpperCalls, UiUpperCalls,
+                               SoundReports, ShellCalls>;
 TYPED_TEST_SUITE(SeamTest, Seams);
 
 TYPED_TEST(SeamTest, EveryCallHasItsDefaultBelow) {
   const std::vector<uintptr_t> defaults = Entries(TypeParam{});
   ASSERT_FALSE(defaults.empty());
-  for (size_t i = 0; i < defaults.size(); ++i) EXPECT_NE(defaults[i], 0u) << "entry " << i << " has no default";
+  for (size_t i = 0; i < defaults.size(); ++i)
+    EXPECT_NE(defaults[i], 0u) << "entry " << i << " has no default";
 }
 
 TYPED_TEST(SeamTest, TheFrameInstallsTheScreensForEveryCall) {

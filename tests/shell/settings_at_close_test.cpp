@@ -27,9 +27,7 @@ class SettingsAtCloseTest : public FlowWorld {
   // A settings file of a player who turned the music off, read-only when asked.
   void PutSettings(bool read_only) {
     std::ofstream(InSet("VKTZ2.INI"), std::ios::binary) << text_;
-    if (read_only) {
-      ASSERT_EQ(chmod(InSet("VKTZ2.INI").c_str(), 0444), 0);
-    }
+    if (read_only) { ASSERT_EQ(chmod(InSet("VKTZ2.INI").c_str(), 0444), 0); }
   }
   // The boxes that said the settings were not kept.
   static int SettingsBoxes() {

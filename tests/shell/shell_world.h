@@ -36,8 +36,9 @@ inline win::LResult TestFrameProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, 
       win::ClientCreateStruct ccs;
       ccs.idFirstChild = 6100;
       win::Hwnd client = win::CreateWindowEx(
-          0, "MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN, 0, 0, 0,
-          0, hwnd, 6000, nullptr, &ccs);
+          0, "MDICLIENT", "",
+          win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN, 0, 0, 0, 0,
+          hwnd, 6000, nullptr, &ccs);
       if (client == nullptr) return -1;
       SetMdiClient(client);
       SetWallpaperNumber(0);
@@ -75,7 +76,9 @@ inline win::LResult TestFrameProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, 
 inline std::unique_ptr<DibPicture> SamplePicture(const std::string& relative) {
   return std::make_unique<DibPicture>((std::string(TZ2_BINARY_DIR) + "/bin/" + relative).c_str());
 }
-inline gdi::ColorRef ColorOf(DibPicture* p, int x, int y) { return p->GetPixelColor(x, y) & 0x00FFFFFF; }
+inline gdi::ColorRef ColorOf(DibPicture* p, int x, int y) {
+  return p->GetPixelColor(x, y) & 0x00FFFFFF;
+}
 
 // The desktop rectangle of a window's client area.
 inline gdi::Rect ClientOnDesktop(win::Hwnd w) {
@@ -105,9 +108,9 @@ class ShellWorld : public box_test::BoxWorld {
     options.SetWallPaper(wallpaper);
     options.SetPaperNum(paper);
     frame_ = win::CreateWindowEx(win::WS_EX_WINDOWEDGE, "ShellTestFrame", "frame",
-                                 win::WS_OVERLAPPEDWINDOW | win::WS_CLIPCHILDREN, win::CW_USEDEFAULT,
-                                 win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT, nullptr, nullptr, nullptr,
-                                 nullptr);
+                                 win::WS_OVERLAPPEDWINDOW | win::WS_CLIPCHILDREN,
+                                 win::CW_USEDEFAULT, win::CW_USEDEFAULT, win::CW_USEDEFAULT,
+                                 win::CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
     win::ShowWindow(frame_, win::SW_SHOWMAXIMIZED);
     win::headless::RunUntilIdle();
     return frame_;

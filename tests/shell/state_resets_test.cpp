@@ -37,20 +37,22 @@ bool Registered(ResetStage stage, const std::string& name) {
 }
 
 TEST(StateResetsTest, TheShellMediaAndCoreJoinFromTheirOwnFilesInTheOrderOfTheirNames) {
-  EXPECT_EQ(RegisteredStateResets(ResetStage::kShell), (Names{"shell/debug_switch_window", "shell/wallpaper"}));
+  EXPECT_EQ(RegisteredStateResets(ResetStage::kShell),
+            (Names{"shell/debug_switch_window", "shell/wallpaper"}));
   EXPECT_EQ(RegisteredStateResets(ResetStage::kMedia),
-            (Names{"media/game_music", "media/game_palette", "media/palette_cycle", "media/sound_effects",
-                   "media/typewriter", "media/wave_player"}));
+            (Names{"media/game_music", "media/game_palette", "media/palette_cycle",
+                   "media/sound_effects", "media/typewriter", "media/wave_player"}));
   EXPECT_EQ(RegisteredStateResets(ResetStage::kCore),
-            (Names{"core/app_instance", "core/app_timer_slot", "core/chosen_file", "core/data_file_kind",
-                   "core/data_paths", "core/debug_flags", "core/options", "core/random", "core/seam",
-                   "core/window_registry", "model/data_file_io"}));
+            (Names{"core/app_instance", "core/app_timer_slot", "core/chosen_file",
+                   "core/data_file_kind", "core/data_paths", "core/debug_flags", "core/options",
+                   "core/random", "core/seam", "core/window_registry", "model/data_file_io"}));
   const Names areas = RegisteredStateResets(ResetStage::kAreas);
   EXPECT_TRUE(std::is_sorted(areas.begin(), areas.end()));
   EXPECT_EQ(std::adjacent_find(areas.begin(), areas.end()), areas.end()) << "one reset a file";
   // One of each area at least, the shell's frame links them all.
-  for (const char* name : {"ai/computer_player", "campaign/flow/bk_window", "info/info_windows", "map/hq_cells",
-                           "realfight/viewer", "rules/special_skills", "ui/tooltip"}) {
+  for (const char* name :
+       {"ai/computer_player", "campaign/flow/bk_window", "info/info_windows", "map/hq_cells",
+        "realfight/viewer", "rules/special_skills", "ui/tooltip"}) {
     EXPECT_TRUE(Registered(ResetStage::kAreas, name)) << name;
   }
 }
@@ -66,7 +68,8 @@ TEST(StateResetsTest, TheRegistryPutsEveryModulesStateBackAsAtStart) {
     std::function<void()> change;
     std::function<bool()> as_at_start;
   } cases[] = {
-      {"core/app_timer_slot", [] { SetAppTimerProc(SomeTimer); }, [] { return GetAppTimerProc() == nullptr; }},
+      {"core/app_timer_slot", [] { SetAppTimerProc(SomeTimer); },
+       [] { return GetAppTimerProc() == nullptr; }},
       {"map/troop_deployment",
        [] {
          DeployChoice* c = GetDeployChoice();
@@ -76,8 +79,8 @@ TEST(StateResetsTest, TheRegistryPutsEveryModulesStateBackAsAtStart) {
        },
        [] {
          const DeployChoice* c = GetDeployChoice();
-         return c->corps[0] == 0xFF && c->corps[1] == 0xFF && c->corps[2] == 0xFF && c->country == 6 &&
-                c->place == 0xFFFF;
+         return c->corps[0] == 0xFF && c->corps[1] == 0xFF && c->corps[2] == 0xFF &&
+                c->country == 6 && c->place == 0xFFFF;
        }},
       {"map/hq_cells", [] { FlipHqBlinkPhases(); },
        [] { return GetHqTroopBlinkPhase() == 0 && GetHqBuildingBlinkPhase() == 1; }},
@@ -94,8 +97,10 @@ TEST(StateResetsTest, TheRegistryPutsEveryModulesStateBackAsAtStart) {
          SetAutoDeployingFlag(true);
        },
        [] { return !IsComputerTurn() && !IsAutoDeploying(); }},
-      {"rules/clear_report_flag", [] { SetClearReportRunning(1); }, [] { return !IsClearReportRunning(); }},
-      {"info/info_launchers", [] { SetSystemMenuMode(2); }, [] { return GetSystemMenuMode() == 0; }},
+      {"rules/clear_report_flag", [] { SetClearReportRunning(1); },
+       [] { return !IsClearReportRunning(); }},
+      {"info/info_launchers", [] { SetSystemMenuMode(2); },
+       [] { return GetSystemMenuMode() == 0; }},
       // The frame's screens go when it does: the rules show nothing and ask nothing again.
       {"core/seam",
        [] {
@@ -116,8 +121,9 @@ TEST(StateResetsTest, TheRegistryPutsEveryModulesStateBackAsAtStart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.module);
-    ASSERT_TRUE(Registered(std::string(c.module).starts_with("core/") ? ResetStage::kCore : ResetStage::kAreas,
-                           c.module));
+    ASSERT_TRUE(Registered(
+        std::string(c.module).starts_with("core/") ? ResetStage::kCore : ResetStage::kAreas,
+        c.module));
     ASSERT_TRUE(c.as_at_start()) << "each test starts from the registry's reset";
     c.change();
     ASSERT_FALSE(c.as_at_start());

@@ -27,7 +27,9 @@ namespace system_menu_test_cases {
 using win::headless::FileDialogAction;
 
 // The advisor corps, whose operator greets in the menu.
-void SetAdvisor(int corps) { GetGameImageBlock()[GameImageLayout::kAdvisorCorps] = static_cast<uint8_t>(corps); }
+void SetAdvisor(int corps) {
+  GetGameImageBlock()[GameImageLayout::kAdvisorCorps] = static_cast<uint8_t>(corps);
+}
 
 class SystemMenuTest : public FlowWorld {
  protected:
@@ -52,7 +54,8 @@ class SystemMenuTest : public FlowWorld {
   }
   static win::Hwnd Menu() {
     win::Hwnd d = ShownDialog();
-    return d != nullptr && win::GetWindowLong(d, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(SystemMenuDlgProc)
+    return d != nullptr && win::GetWindowLong(d, win::DWL_DLGPROC) ==
+                               reinterpret_cast<intptr_t>(SystemMenuDlgProc)
                ? d
                : nullptr;
   }
@@ -85,7 +88,8 @@ TEST_F(SystemMenuTest, TheGreetingPlaysOnceAnOpeningAndASaveGoesBackToTheMenuWit
   // The save's steps run on their 200-ms pauses and the menu comes back.
   ThenWhen([&] {
     win::Hwnd m = Menu();
-    if (m == nullptr || win::headless::PendingFileDialogActions() != 0 || GetSavePath()[0] == 0) return false;
+    if (m == nullptr || win::headless::PendingFileDialogActions() != 0 || GetSavePath()[0] == 0)
+      return false;
     saves = win::FileDialogLog().size();
     const std::vector<int> heard = VoicesHeard();
     if (heard.empty() || heard.back() != 802) return false;  // "保存が終了しました。"
@@ -97,7 +101,8 @@ TEST_F(SystemMenuTest, TheGreetingPlaysOnceAnOpeningAndASaveGoesBackToTheMenuWit
   ThenInTheMenu([](win::Hwnd m) { Press(m, kClose.x, kClose.y); });
   EXPECT_EQ(ShowSystemMenu(frame_, SYSTEM_MENU_MENU), 4) << "the close button";
   EXPECT_TRUE(StepsDone());
-  EXPECT_EQ(VoicesHeard(), (std::vector<int>{800, 801, 802, 801})) << "one greeting; each save its prompt";
+  EXPECT_EQ(VoicesHeard(), (std::vector<int>{800, 801, 802, 801}))
+      << "one greeting; each save its prompt";
   EXPECT_EQ(win::FileDialogLog().size(), saves + 1);
   EXPECT_EQ(GetSystemMenuWindow(), nullptr);
 }

@@ -56,7 +56,9 @@ using win::headless::FileDialogAction;
 class TurnPassingTest : public FlowWorld {
  protected:
   static int RunProgram() { return WinMain(nullptr, nullptr, "", win::SW_SHOWNORMAL); }
-  static win::Hwnd MapChild() { return GetMapViewWindow() ? win::GetDlgItem(GetMapViewWindow(), 5000) : nullptr; }
+  static win::Hwnd MapChild() {
+    return GetMapViewWindow() ? win::GetDlgItem(GetMapViewWindow(), 5000) : nullptr;
+  }
   // The point of the map child's client area inside the hex, searched on a 4-pixel grid;
   // (-1, -1) when the hex is not in view.
   static win::Point PointOfHex(int x, int y) {
@@ -65,7 +67,8 @@ class TurnPassingTest : public FlowWorld {
     const uint16_t want = static_cast<uint16_t>(x | (y << 8));
     for (int py = 2; py + 4 < rc.bottom; py += 4)
       for (int px = 2; px + 4 < rc.right; px += 4)
-        if (HexUnderPoint(px, py) == want && HexUnderPoint(px + 4, py) == want && HexUnderPoint(px, py + 4) == want)
+        if (HexUnderPoint(px, py) == want && HexUnderPoint(px + 4, py) == want &&
+            HexUnderPoint(px, py + 4) == want)
           return {px + 2, py + 2};
     return {-1, -1};
   }
@@ -85,7 +88,8 @@ class TurnPassingTest : public FlowWorld {
     Troop t;
     for (int i = 0; i < kTroopCount; ++i) {
       t.Attach(i);
-      if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == country && !(t.GetStatus() & TROOP_UNDEPLOYED))
+      if (t.GetWeaponId() != TROOP_NONE && t.GetCountry() == country &&
+          !(t.GetStatus() & TROOP_UNDEPLOYED))
         return static_cast<uint16_t>(i);
     }
     return TROOP_NONE;
@@ -104,8 +108,8 @@ class TurnPassingTest : public FlowWorld {
   }
   // The player's turn, quiet: its own, no box or menu on show, no order going on.
   static bool QuietTurnOf(int country) {
-    return GetMapViewWindow() && GetCurrentCountry() == country && !IsComputerTurn() && ShownDialog() == nullptr &&
-           GetOrderState() == ORDER_IDLE;
+    return GetMapViewWindow() && GetCurrentCountry() == country && !IsComputerTurn() &&
+           ShownDialog() == nullptr && GetOrderState() == ORDER_IDLE;
   }
   static bool HqInView() {
     const uint16_t hq = CountryRow(1).FindHeadquarters();
@@ -122,14 +126,17 @@ class TurnPassingTest : public FlowWorld {
                                InSet(std::string("GData/") + hotseat::kFileName),
                                std::filesystem::copy_options::overwrite_existing);
     // A player who has begun a campaign before: the title's load is open to them.
-    os::WritePrivateProfileString(GetSettingsSection(), "RunningCamp", "1", InSet("VKTZ2.INI").string().c_str());
+    os::WritePrivateProfileString(GetSettingsSection(), "RunningCamp", "1",
+                                  InSet("VKTZ2.INI").string().c_str());
     QueueTitleAnswer(IDM_TITLE_LOAD);
     // The load dialog's choice, once the title's menu is up.
     ThenWhen([] {
       win::Hwnd d = ShownDialog();
-      if (d == nullptr || win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(TitleMenuDlgProc))
+      if (d == nullptr ||
+          win::GetWindowLong(d, win::DWL_DLGPROC) != reinterpret_cast<intptr_t>(TitleMenuDlgProc))
         return false;
-      win::headless::PlayFileDialog({FileDialogAction::Select(hotseat::kFileName), FileDialogAction::Ok()});
+      win::headless::PlayFileDialog(
+          {FileDialogAction::Select(hotseat::kFileName), FileDialogAction::Ok()});
       return true;
     });
   }
@@ -206,7 +213,8 @@ TEST_F(TurnPassingTest, InTheHotSeatGameTheTurnGoesFromCountryOneToFourAndBack) 
   auto look_and_end = [&](int country, int other) {
     return [&seen, country, other] {
       if (!QuietTurnOf(country) || GetBkWindow() != nullptr) return false;
-      seen.push_back({Scenario().GetTurn(), SelectableByClick(TroopOf(country)), SelectableByClick(TroopOf(other))});
+      seen.push_back({Scenario().GetTurn(), SelectableByClick(TroopOf(country)),
+                      SelectableByClick(TroopOf(other))});
       win::PostMessage(PeekFrameWindow(), win::WM_COMMAND, IDM_END_TURN, 0);
       return true;
     };
@@ -217,7 +225,8 @@ TEST_F(TurnPassingTest, InTheHotSeatGameTheTurnGoesFromCountryOneToFourAndBack) 
   ThenAnswerFrameBox(win::VK_RETURN);
   ThenWhen([&] {
     if (!QuietTurnOf(hotseat::kFirst) || Scenario().GetTurn() != 2) return false;
-    seen.push_back({2, SelectableByClick(TroopOf(hotseat::kFirst)), SelectableByClick(TroopOf(hotseat::kSecond))});
+    seen.push_back({2, SelectableByClick(TroopOf(hotseat::kFirst)),
+                    SelectableByClick(TroopOf(hotseat::kSecond))});
     return true;
   });
   ThenLeave();
@@ -240,7 +249,9 @@ TEST_F(TurnPassingTest, InTheHotSeatGameTheTurnGoesFromCountryOneToFourAndBack) 
 // and 司令部に戻る in country 4's turn brings the view to country 4's HQ.
 class HotSeatViewTest : public TurnPassingTest {
  protected:
-  static bool InView(uint16_t place) { return place != 0xFFFF && PointOfHex(place & 0xFF, place >> 8).x >= 0; }
+  static bool InView(uint16_t place) {
+    return place != 0xFFFF && PointOfHex(place & 0xFF, place >> 8).x >= 0;
+  }
   static uint32_t Origin() { return static_cast<uint32_t>(SendViewCommand(VIEWCMD_GET_ORIGIN, 1)); }
   // The country panel of the map window's bottom bar as the desktop shows it now.
   static std::vector<gdi::ColorRef> CountryBox() {
@@ -252,18 +263,21 @@ class HotSeatViewTest : public TurnPassingTest {
     const gdi::Surface shot = win::CaptureDesktop();
     std::vector<gdi::ColorRef> pixels;
     for (int y = 0; y < 22; ++y)
-      for (int x = 0; x < 156; ++x) pixels.push_back(gdi::ReadPixel(shot, corner.x + x, corner.y + y));
+      for (int x = 0; x < 156; ++x)
+        pixels.push_back(gdi::ReadPixel(shot, corner.x + x, corner.y + y));
     return pixels;
   }
   static bool BoxOfTurnStartShown() {
     const win::Hwnd d = ShownDialog();
-    return d != nullptr && win::GetWindowLong(d, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(GameMessageDialogProc);
+    return d != nullptr && win::GetWindowLong(d, win::DWL_DLGPROC) ==
+                               reinterpret_cast<intptr_t>(GameMessageDialogProc);
   }
 };
 
 TEST_F(HotSeatViewTest, EachSidesTurnOpensOnItsOwnSideAndItsBoxesComeWithItsName) {
   LoadHotSeatFromTheTitle();
-  const uint16_t second_hq = static_cast<uint16_t>(hotseat::kSecondHqX | (hotseat::kSecondHqY << 8));
+  const uint16_t second_hq =
+      static_cast<uint16_t>(hotseat::kSecondHqX | (hotseat::kSecondHqY << 8));
   const uint16_t first_hq = CountryRow(hotseat::kFirst).FindHeadquarters();
   // Country 1, turn 1: the view on its HQ, away from country 4's; then looked at somewhere else.
   bool second_hq_hidden_at_first = false;
@@ -332,7 +346,8 @@ TEST_F(HotSeatViewTest, EachSidesTurnOpensOnItsOwnSideAndItsBoxesComeWithItsName
   ASSERT_TRUE(second_hq_hidden_at_first) << "the sample's two HQs lie apart";
   ASSERT_TRUE(box_seen);
   EXPECT_TRUE(second_hq_in_view_at_its_box) << "country 4's first turn opens on its HQ";
-  EXPECT_TRUE(second_box_at_its_box == second_box) << "the country box names country 4 when its first box comes up";
+  EXPECT_TRUE(second_box_at_its_box == second_box)
+      << "the country box names country 4 when its first box comes up";
   EXPECT_FALSE(second_box == first_box);
   EXPECT_EQ(first_origin_again, first_origin);
   EXPECT_EQ(second_origin_again, second_origin);
@@ -389,7 +404,8 @@ class HqCaptureTest : public TurnPassingTest {
   // The operation's end is noted and kept from the frame: the test ends on the map.
   static win::LResult NotingFrameProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
     if (m == UM_GAME_FLOW && wp == GAME_FLOW_OPERATION_ENDED) {
-      g_ended.push_back({lp, Scenario().IsFlagSet(kEliminatedFlag) != 0, Scenario().IsFlagSet(kWonFlag) != 0});
+      g_ended.push_back(
+          {lp, Scenario().IsFlagSet(kEliminatedFlag) != 0, Scenario().IsFlagSet(kWonFlag) != 0});
       return 0;
     }
     return win::CallWindowProc(g_frame_proc, h, m, wp, lp);
@@ -402,7 +418,8 @@ TEST_F(HqCaptureTest, TakingTheLastEnemyHqFiresEliminationAndMapWonBeforeTheOper
   uint16_t infantry = TROOP_NONE;
   Troop t;
   for (int i = 0; i < kTroopCount && infantry == TROOP_NONE; ++i)
-    if (t.Attach(i) && t.GetCountry() == 1 && t.GetWeaponId() == W_INFANTRY) infantry = static_cast<uint16_t>(i);
+    if (t.Attach(i) && t.GetCountry() == 1 && t.GetWeaponId() == W_INFANTRY)
+      infantry = static_cast<uint16_t>(i);
   ASSERT_NE(infantry, TROOP_NONE);
   uint16_t beside = 0xFFFF;
   for (int d = 0; d < 6 && beside == 0xFFFF; ++d) {
@@ -428,7 +445,8 @@ TEST_F(HqCaptureTest, TakingTheLastEnemyHqFiresEliminationAndMapWonBeforeTheOper
   ASSERT_TRUE(ClickHex(beside));
   ASSERT_EQ(GetOrderState(), ORDER_SELECTED);
   ASSERT_TRUE(ClickHex(hq));
-  for (int tick = 0; tick < 200 && GetOrderState() == ORDER_MOVING; ++tick) win::headless::RunFor(20);
+  for (int tick = 0; tick < 200 && GetOrderState() == ORDER_MOVING; ++tick)
+    win::headless::RunFor(20);
   ASSERT_EQ(GetOrderState(), ORDER_TARGETED);
   EXPECT_TRUE(g_ended.empty());
   ASSERT_TRUE(ClickHex(hq));

@@ -46,7 +46,8 @@ TEST_P(WallpaperAtEachSize, TheChosenPictureOfTheScreensSizeFillsTheClient) {
   int mismatches = 0;
   for (int y = 0; y < client.bottom - client.top; ++y)
     for (int x = 0; x < client.right - client.left; ++x)
-      mismatches += gdi::ReadPixel(shot, client.left + x, client.top + y) != ColorOf(wall.get(), x, y);
+      mismatches +=
+          gdi::ReadPixel(shot, client.left + x, client.top + y) != ColorOf(wall.get(), x, y);
   EXPECT_EQ(mismatches, 0);
   gdi::WritePng(Shot(), ShotPath("wallpaper_" + SizeName()));
   // The frame's caption holds its title in the installed font.

@@ -62,8 +62,8 @@ class WholeFlowTest : public FlowWorld {
     // A map that an order ended is announced by the order executor when the order completes,
     // as the turn's end announces one that ended with it.
     win::Message pending;
-    if (playthrough::MapEnded() &&
-        !win::PeekMessage(&pending, PeekFrameWindow(), UM_GAME_FLOW, UM_GAME_FLOW, win::PM_NOREMOVE))
+    if (playthrough::MapEnded() && !win::PeekMessage(&pending, PeekFrameWindow(), UM_GAME_FLOW,
+                                                     UM_GAME_FLOW, win::PM_NOREMOVE))
       win::PostMessage(PeekFrameWindow(), UM_GAME_FLOW, GAME_FLOW_OPERATION_ENDED, 1);
     return turn;
   }
@@ -217,7 +217,8 @@ TEST_F(WholeFlowTest, AGameSavedAtTurnThreeLoadsBackAndATruncatedSaveIsRefused) 
   ThenWhen([&] {
     if (win::headless::PendingFileDialogActions() != 0 || ShownDialog() != nullptr) return false;
     after_refusal = SavedBlocks::Now();
-    refused_with_message = !win::MessageBoxLog().empty() && GetMapViewWindow() == view_before_refusal;
+    refused_with_message =
+        !win::MessageBoxLog().empty() && GetMapViewWindow() == view_before_refusal;
     QueueTitleAnswer(IDM_TITLE_LOAD);
     win::headless::PlayFileDialog({FileDialogAction::Select(save_name), FileDialogAction::Ok()});
     win::headless::PressKeyWith(win::VK_CONTROL, 'C');
@@ -279,7 +280,8 @@ TEST_P(ForcedCloseTest, EndsTheGameAtOnce) {
   ThenWhen([on_exercise, &seen] {
     win::Hwnd d = ShownDialog();
     if (d == nullptr) return false;
-    const bool exercise = win::GetWindowLong(d, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(ExerciseDlgProc);
+    const bool exercise =
+        win::GetWindowLong(d, win::DWL_DLGPROC) == reinterpret_cast<intptr_t>(ExerciseDlgProc);
     if (exercise != on_exercise) return false;
     win::PostMessage(PeekFrameWindow(), win::WM_CLOSE, 1, 0);
     return true;

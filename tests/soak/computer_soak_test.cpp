@@ -116,7 +116,12 @@ void RecordOutcome(const std::string& map, const Outcome& out) {
     return;
   }
   const std::string phases = PhaseOrders(out);
-  const RecordedEnd end{map.c_str(), out.turn, out.ended, out.country_turns, out.longest_turn_passes, out.hash,
+  const RecordedEnd end{map.c_str(),
+                        out.turn,
+                        out.ended,
+                        out.country_turns,
+                        out.longest_turn_passes,
+                        out.hash,
                         phases.c_str() + (phases.empty() ? 0 : 1)};
   EXPECT_TRUE(RecordEnd(end)) << map << " could not be recorded";
 }
@@ -141,8 +146,8 @@ uint64_t Fnv(uint64_t h, const uint8_t* p, size_t n) {
 // commanders and corps.
 uint64_t GameStateHash() {
   uint64_t h = 14695981039346656037ull;
-  for (GameBlockId id : {BLOCK_BUILDING, BLOCK_MAP_HEX, BLOCK_TROOP, BLOCK_COUNTRY, BLOCK_TURN_STATS, BLOCK_SCENARIO,
-                         BLOCK_COMMANDER, BLOCK_CORPS})
+  for (GameBlockId id : {BLOCK_BUILDING, BLOCK_MAP_HEX, BLOCK_TROOP, BLOCK_COUNTRY,
+                         BLOCK_TURN_STATS, BLOCK_SCENARIO, BLOCK_COMMANDER, BLOCK_CORPS})
     h = Fnv(h, GetGameBlock(id), GetGameBlockSize(id));
   return h;
 }
@@ -173,11 +178,12 @@ void CheckPlaces(int country, int turn) {
     const uint16_t pos = t.GetPosition();
     const int x = pos & 0xFF, y = pos >> 8;
     ASSERT_TRUE(pos != POSITION_NONE && x < kMapGridSize && y < kMapGridSize)
-        << "troop " << i << " of country " << t.GetCountry() << " stands nowhere after country " << country
-        << "'s turn " << turn;
+        << "troop " << i << " of country " << t.GetCountry() << " stands nowhere after country "
+        << country << "'s turn " << turn;
     const int hex = y * kMapGridSize + x;
-    ASSERT_EQ(owner[hex], 0xFFFF) << "troops " << owner[hex] << " and " << i << " share hex (" << x << ", " << y
-                                  << ") after country " << country << "'s turn " << turn;
+    ASSERT_EQ(owner[hex], 0xFFFF) << "troops " << owner[hex] << " and " << i << " share hex (" << x
+                                  << ", " << y << ") after country " << country << "'s turn "
+                                  << turn;
     owner[hex] = static_cast<uint16_t>(i);
   }
 }
@@ -213,7 +219,8 @@ class ComputerSoak : public playthrough::SampleSetWorld {
     Country c;
     for (int country = 1; country <= kCountryCount; ++country)
       if (c.Attach(country) && c.GetControl() >= CONTROL_HUMAN)
-        GetCountryBlock()[country * CountryRecord::kSize + CountryRecord::kControl] = CONTROL_COMPUTER;
+        GetCountryBlock()[country * CountryRecord::kSize + CountryRecord::kControl] =
+            CONTROL_COMPUTER;
     SetOrderCode(0);
     // The application timer steps the moves, as the frame's timer does in the game.
     if (!clock_) {
@@ -221,7 +228,8 @@ class ComputerSoak : public playthrough::SampleSetWorld {
       wc.lpfnWndProc = win::DefWindowProc;
       wc.lpszClassName = "SoakClock";
       win::RegisterClass(wc);
-      clock_ = win::CreateWindowEx(0, "SoakClock", "", win::WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+      clock_ = win::CreateWindowEx(0, "SoakClock", "", win::WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                   nullptr, nullptr);
       ASSERT_NE(clock_, nullptr);
     }
     win::SetTimer(clock_, TIMER_MAP_ANIMATION, 20, AppTimerProc);
@@ -247,23 +255,26 @@ class ComputerSoak : public playthrough::SampleSetWorld {
       const int queued = CountAiOrders();
       ASSERT_TRUE(RunMainLoopPass(nullptr, &code)) << "the main loop ended";
       ++passes;
-      if (CountAiOrders() > queued && phase >= 0 && phase < kPhases) out->orders_by_phase[phase] += CountAiOrders() - queued;
+      if (CountAiOrders() > queued && phase >= 0 && phase < kPhases)
+        out->orders_by_phase[phase] += CountAiOrders() - queued;
       if ((passes & 63) == 0 || GetComputerProgress().waiting_for_turn_end) {
-        for (uint8_t taken : GetAiPlannerState().attempts) ASSERT_LE(taken, 5) << "a troop taken more than five times";
+        for (uint8_t taken : GetAiPlannerState().attempts)
+          ASSERT_LE(taken, 5) << "a troop taken more than five times";
       }
       if (GetCurrentCountry() == country && scenario.GetTurn() == turn) {
-        ASSERT_LT(passes, kPassesPerTurn) << "country " << country << "'s turn " << turn << " never ends";
-        ASSERT_LT(os::NowMilliseconds() - started, kVirtualMsPerTurn) << "country " << country << "'s turn " << turn;
+        ASSERT_LT(passes, kPassesPerTurn)
+            << "country " << country << "'s turn " << turn << " never ends";
+        ASSERT_LT(os::NowMilliseconds() - started, kVirtualMsPerTurn)
+            << "country " << country << "'s turn " << turn;
         continue;
       }
       // One country's turn ended.
       ++out->country_turns;
       out->longest_turn_passes = std::max(out->longest_turn_passes, passes);
-      EXPECT_EQ(CountAiOrders(), 0) << "country " << country << "'s turn " << turn << " left orders queued";
+      EXPECT_EQ(CountAiOrders(), 0)
+          << "country " << country << "'s turn " << turn << " left orders queued";
       const int on_map = TroopsOnMap(country);
-      if (on_map > on_map_before) {
-        EXPECT_LE(on_map, 60) << "deployed past 60 troops";
-      }
+      if (on_map > on_map_before) { EXPECT_LE(on_map, 60) << "deployed past 60 troops"; }
       if (Funds(country) < funds_before) {
         EXPECT_GE(Funds(country), -10000) << "deployed past funds of -10,000";
       }
@@ -285,7 +296,8 @@ class ComputerSoak : public playthrough::SampleSetWorld {
   void StartAgain() {
     clock_ = nullptr;  // the window system starts again without it
     for (int id = 0; id < GAME_BLOCK_COUNT; ++id)
-      std::memset(GetGameBlock(static_cast<GameBlockId>(id)), 0, GetGameBlockSize(static_cast<GameBlockId>(id)));
+      std::memset(GetGameBlock(static_cast<GameBlockId>(id)), 0,
+                  GetGameBlockSize(static_cast<GameBlockId>(id)));
     ResetGameState();
     talks_ = std::make_shared<talk_test::CampaignAnswers>();
     SampleSetWorld::SetUp();
@@ -309,9 +321,11 @@ TEST_F(ComputerSmokeTest, TheExerciseMapPlaysThreeTurnsAlone) {
   int orders = 0;
   for (int n : out.orders_by_phase) orders += n;
   EXPECT_GT(orders, 0) << "the computer gave orders";
-  std::printf("map000.map, three turns: turn %d, %d country turns, longest %d passes, state %016llx; orders by phase%s\n",
-              out.turn, out.country_turns, out.longest_turn_passes, static_cast<unsigned long long>(out.hash),
-              PhaseOrders(out).c_str());
+  std::printf(
+      "map000.map, three turns: turn %d, %d country turns, longest %d passes, state %016llx; "
+      "orders by phase%s\n",
+      out.turn, out.country_turns, out.longest_turn_passes,
+      static_cast<unsigned long long>(out.hash), PhaseOrders(out).c_str());
   ExpectRecordedEnd("map000 three turns", out);
   RecordOutcome("map000 three turns", out);
 }
@@ -332,11 +346,12 @@ TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
   const std::string phases = PhaseOrders(first);
   int busy_phases = 0;
   for (int n : first.orders_by_phase) busy_phases += n != 0;
-  std::printf("%s.map: turn %d, %s, %d country turns, longest %d passes, state %016llx; orders by phase%s\n",
-              MapNameOf(stage).c_str(),
-              first.turn, first.ended ? "ended" : "turn limit", first.country_turns, first.longest_turn_passes,
-              static_cast<unsigned long long>(first.hash),
-              phases.c_str());
+  std::printf(
+      "%s.map: turn %d, %s, %d country turns, longest %d passes, state %016llx; orders by "
+      "phase%s\n",
+      MapNameOf(stage).c_str(), first.turn, first.ended ? "ended" : "turn limit",
+      first.country_turns, first.longest_turn_passes, static_cast<unsigned long long>(first.hash),
+      phases.c_str());
   EXPECT_GT(first.country_turns, 0);
   EXPECT_GE(busy_phases, 2) << "the planners gave orders in several phases";
   ExpectRecordedEnd(MapNameOf(stage), first);
@@ -359,7 +374,9 @@ TEST_P(ComputerSoakTest, TheMapPlaysToItsEndTheSameWayTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ComputerSoakTest, ::testing::Range(0, kMassedMap + 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return MapNameOf(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return MapNameOf(info.param);
+                         });
 
 }  // namespace computer_soak_test_cases
 }  // namespace soak

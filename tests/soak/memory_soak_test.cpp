@@ -65,7 +65,8 @@ std::map<std::string, FontMappings> MappedFontFiles() {
   while (std::fgets(line, sizeof line, f)) {
     unsigned long start = 0, end = 0;
     int path_at = 0;
-    if (std::sscanf(line, "%lx-%lx %*s %*s %*s %*s %n", &start, &end, &path_at) >= 2 && path_at > 0) {
+    if (std::sscanf(line, "%lx-%lx %*s %*s %*s %*s %n", &start, &end, &path_at) >= 2 &&
+        path_at > 0) {
       std::string path(line + path_at);
       while (!path.empty() && (path.back() == '\n' || path.back() == ' ')) path.pop_back();
       const bool font = path.size() > 4 && (path.compare(path.size() - 4, 4, ".ttf") == 0 ||
@@ -91,14 +92,16 @@ double WallSeconds() {
 void PrintRound(const char* when, int round) {
   const struct mallinfo2 heap = mallinfo2();
   std::printf("%s %d: peak %ld kB, resident %ld kB; heap in use %zu kB, held %zu kB\n", when, round,
-              StatusKb("VmHWM"), StatusKb("VmRSS"), heap.uordblks / 1024, (heap.arena + heap.hblkhd) / 1024);
+              StatusKb("VmHWM"), StatusKb("VmRSS"), heap.uordblks / 1024,
+              (heap.arena + heap.hblkhd) / 1024);
   std::fflush(stdout);
 }
 
 class MemorySoakTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    root_ = std::filesystem::temp_directory_path() / ("tz2_memory_soak_" + std::to_string(getpid()));
+    root_ =
+        std::filesystem::temp_directory_path() / ("tz2_memory_soak_" + std::to_string(getpid()));
     std::filesystem::remove_all(root_);
     const std::string generator = std::string(TZ2_BINARY_DIR) + "/bin/sampledata";
     generated_ = std::system((generator + " " + root_.string() + " > /dev/null").c_str()) == 0;
@@ -147,13 +150,17 @@ TEST_F(MemorySoakTest, ManyTurnsOnEveryMapLeaveThePeakWhereTheFirstRoundLeftIt) 
   }
   const long at_end = StatusKb("VmHWM");
   const double played = (WallSeconds() - started) / 60;
-  std::printf("peak memory: %ld kB at the start, %ld kB after the first round of %d maps, %ld kB after %d rounds "
-              "(%.1f minutes)\n",
-              at_start, after_first, kStageCount, at_end, rounds, played);
+  std::printf(
+      "peak memory: %ld kB at the start, %ld kB after the first round of %d maps, %ld kB after %d "
+      "rounds "
+      "(%.1f minutes)\n",
+      at_start, after_first, kStageCount, at_end, rounds, played);
   for (const auto& [path, mappings] : MappedFontFiles())
-    std::printf("font file %s: %d mapping(s), %ld kB resident\n", path.c_str(), mappings.count, mappings.resident_kb);
+    std::printf("font file %s: %d mapping(s), %ld kB resident\n", path.c_str(), mappings.count,
+                mappings.resident_kb);
   ASSERT_GT(at_start, 0) << "no VmHWM in /proc/self/status";
-  EXPECT_LE(at_end - after_first, kSlackKb) << "the peak grew over the long play, since the process's first round";
+  EXPECT_LE(at_end - after_first, kSlackKb)
+      << "the peak grew over the long play, since the process's first round";
 }
 
 }  // namespace memory_soak_test_cases

@@ -29,7 +29,9 @@ std::string RowStart(const char* map) { return std::string("    {\"") + map + "\
 // The process holds the lock on the table while it lives.
 class TableLock {
  public:
-  TableLock() : fd_(::open((std::string(TZ2_BINARY_DIR) + "/soak_end_states.lock").c_str(), O_RDWR | O_CREAT, 0644)) {
+  TableLock()
+      : fd_(::open((std::string(TZ2_BINARY_DIR) + "/soak_end_states.lock").c_str(),
+                   O_RDWR | O_CREAT, 0644)) {
     if (fd_ >= 0) ::flock(fd_, LOCK_EX);
   }
   ~TableLock() {
@@ -50,8 +52,9 @@ bool UpdatingRecordedEnds() {
 
 std::string RecordedEndRow(const RecordedEnd& end) {
   std::ostringstream row;
-  row << RowStart(end.map) << " " << end.turn << ", " << (end.ended ? "true" : "false") << ", " << end.country_turns
-      << ", " << end.longest_turn_passes << ", " << Hex(end.hash) << "ull, \"" << end.orders_by_phase << "\"},";
+  row << RowStart(end.map) << " " << end.turn << ", " << (end.ended ? "true" : "false") << ", "
+      << end.country_turns << ", " << end.longest_turn_passes << ", " << Hex(end.hash) << "ull, \""
+      << end.orders_by_phase << "\"},";
   return row.str();
 }
 
@@ -64,8 +67,10 @@ std::string RecordedEndChanges(const RecordedEnd* before, const RecordedEnd& aft
   auto yes_no = [](bool b) { return std::string(b ? "true" : "false"); };
   field("turn", std::to_string(before->turn), std::to_string(after.turn));
   field("ended", yes_no(before->ended), yes_no(after.ended));
-  field("country turns", std::to_string(before->country_turns), std::to_string(after.country_turns));
-  field("longest turn passes", std::to_string(before->longest_turn_passes), std::to_string(after.longest_turn_passes));
+  field("country turns", std::to_string(before->country_turns),
+        std::to_string(after.country_turns));
+  field("longest turn passes", std::to_string(before->longest_turn_passes),
+        std::to_string(after.longest_turn_passes));
   field("hash", Hex(before->hash), Hex(after.hash));
   field("orders by phase", std::string("\"") + before->orders_by_phase + "\"",
         std::string("\"") + after.orders_by_phase + "\"");
@@ -141,7 +146,8 @@ bool RecordEnd(const RecordedEnd& end) {
   }
   if (changes.empty()) std::printf("soak: %s: as the program was built with\n", end.map);
   std::istringstream lines(changes);
-  for (std::string line; std::getline(lines, line);) std::printf("soak: %s: %s\n", end.map, line.c_str());
+  for (std::string line; std::getline(lines, line);)
+    std::printf("soak: %s: %s\n", end.map, line.c_str());
   return true;
 }
 

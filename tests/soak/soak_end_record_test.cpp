@@ -13,7 +13,8 @@ namespace soak {
 namespace soak_end_record_test_cases {
 
 std::string TableText() {
-  std::ifstream file(std::string(TZ2_SOURCE_DIR) + "/tests/soak/soak_end_states.h", std::ios::binary);
+  std::ifstream file(std::string(TZ2_SOURCE_DIR) + "/tests/soak/soak_end_states.h",
+                     std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
@@ -24,7 +25,8 @@ TEST(SoakEndRecordTest, EveryRecordedRowIsOneLineAsTheUpdateWritesIt) {
   ASSERT_FALSE(text.empty());
   for (const RecordedEnd& e : kRecordedEnds) {
     EXPECT_NE(text.find(RecordedEndRow(e) + "\n"), std::string::npos) << "the row of " << e.map;
-    EXPECT_EQ(WithRecordedEnd(text, e), text) << "an end as recorded leaves the table as it is: " << e.map;
+    EXPECT_EQ(WithRecordedEnd(text, e), text)
+        << "an end as recorded leaves the table as it is: " << e.map;
   }
 }
 

@@ -1,17 +1,17 @@
 // Answers the campaign's screens the way a player does, from a test's idle script: a click in a
 // shown talk and in the exercise screen (at most one every 100 virtual milliseconds while a timer
-// can move the clock, so that it runs between the clicks), the army's name typed into the name entry and Enter, the OK
-// button of the game's message box, and the top menu's buttons in the order a test queued them
-// (without a queued choice the menu is left waiting; a right click first skips its intro), the
-// section menu's buttons in the order a test queued them (else its return button), the end of the
-// strengthening (its end button, confirmed), and
-// the question of its title button and the confirmation of the appointed commanders (their
-// three faces' OK unless a test queued a refusal); the operation screens with their defaults
-// (the first open operation, the briefing's typing skipped and proceeded, the first corps
-// appointed), the corps organisation executed as it opens, the commander deployment, HQ site
-// screens and commander detail (see AnswerCommanderScreen), the re-equipment and roster tabs
-// left by their end button, confirmed, after their first-visit hint is clicked away, and the
-// modification tab's end button with its question. It remembers every talk it saw.
+// can move the clock, so that it runs between the clicks), the army's name typed into the name
+// entry and Enter, the OK button of the game's message box, and the top menu's buttons in the order
+// a test queued them (without a queued choice the menu is left waiting; a right click first skips
+// its intro), the section menu's buttons in the order a test queued them (else its return button),
+// the end of the strengthening (its end button, confirmed), and the question of its title button
+// and the confirmation of the appointed commanders (their three faces' OK unless a test queued a
+// refusal); the operation screens with their defaults (the first open operation, the briefing's
+// typing skipped and proceeded, the first corps appointed), the corps organisation executed as it
+// opens, the commander deployment, HQ site screens and commander detail (see
+// AnswerCommanderScreen), the re-equipment and roster tabs left by their end button, confirmed,
+// after their first-visit hint is clicked away, and the modification tab's end button with its
+// question. It remembers every talk it saw.
 #pragma once
 
 #include <cstdint>
@@ -85,8 +85,8 @@ class CampaignAnswers {
     if (proc == CorpsPickerDlgProc) return ClickIn(dialog, 10, 10, win::input::Button::kRight);
     if (proc == ConfirmDialogProc && win::GetWindowOwner(dialog) != nullptr &&
         win::GetClassName(win::GetWindowOwner(dialog)) == "#32770" &&
-        reinterpret_cast<win::DlgProc>(win::GetWindowLong(win::GetWindowOwner(dialog), win::DWL_DLGPROC)) ==
-            CorpsOrganizationDlgProc) {
+        reinterpret_cast<win::DlgProc>(win::GetWindowLong(
+            win::GetWindowOwner(dialog), win::DWL_DLGPROC)) == CorpsOrganizationDlgProc) {
       win::headless::PressKey(win::VK_RETURN);
       return true;
     }
@@ -99,7 +99,8 @@ class CampaignAnswers {
       ++names_entered_;
       return true;
     }
-    if (proc == MessageBoxDialogProc) return ClickIn(dialog, kMessageButtonX + 20, kMessageButtonY + 10);
+    if (proc == MessageBoxDialogProc)
+      return ClickIn(dialog, kMessageButtonX + 20, kMessageButtonY + 10);
     if (proc == ExerciseDlgProc) return ClickIn(dialog, 320, 240);
     if (proc == TopMenuDlgProc) {
       if (top_menu_.empty()) return false;
@@ -117,7 +118,8 @@ class CampaignAnswers {
     // The section menu and the strengthening section.
     if (proc == SectionMenuDlgProc && sections_) {
       const int button = section_menu_.empty() ? SECTION_BUTTON_RETURN : section_menu_.front();
-      const int y = button == SECTION_BUTTON_STRENGTHEN ? 32 : (button == SECTION_BUTTON_CORPS ? 84 : 252);
+      const int y =
+          button == SECTION_BUTTON_STRENGTHEN ? 32 : (button == SECTION_BUTTON_CORPS ? 84 : 252);
       if (!ClickIn(dialog, 464, y + 24)) return false;
       if (!section_menu_.empty()) section_menu_.pop_front();
       return true;
@@ -133,12 +135,14 @@ class CampaignAnswers {
     }
     // The re-equipment and roster tabs: their first-visit hint clicked away, then the end
     // button, and its question confirmed.
-    if (proc == ReequipDlgProc || proc == RosterDlgProc) return sections_ && ClickIn(dialog, 237, 20);
+    if (proc == ReequipDlgProc || proc == RosterDlgProc)
+      return sections_ && ClickIn(dialog, 237, 20);
     if (sections_ && (proc == GameMessageDialogProc || proc == ConfirmDialogProc)) {
       win::Hwnd owner = win::GetWindowOwner(dialog);
-      const auto owner_proc = owner != nullptr && win::GetClassName(owner) == "#32770"
-                                  ? reinterpret_cast<win::DlgProc>(win::GetWindowLong(owner, win::DWL_DLGPROC))
-                                  : nullptr;
+      const auto owner_proc =
+          owner != nullptr && win::GetClassName(owner) == "#32770"
+              ? reinterpret_cast<win::DlgProc>(win::GetWindowLong(owner, win::DWL_DLGPROC))
+              : nullptr;
       if (owner_proc == ReequipDlgProc || owner_proc == RosterDlgProc) {
         if (proc == GameMessageDialogProc) return ClickIn(dialog, 40, 40);
         win::headless::PressKey(win::VK_RETURN);
@@ -147,7 +151,8 @@ class CampaignAnswers {
     }
     // The modification tab: its end button, then yes to "部隊の強化を終了します".
     if (proc == ModificationDlgProc) return !modification_held_ && ClickIn(dialog, 236, 20);
-    if (proc == ConfirmDialogProc && !modification_held_ && OwnerRuns(dialog, ModificationDlgProc)) {
+    if (proc == ConfirmDialogProc && !modification_held_ &&
+        OwnerRuns(dialog, ModificationDlgProc)) {
       win::headless::PressKey(win::VK_RETURN);
       return true;
     }
@@ -159,16 +164,20 @@ class CampaignAnswers {
               ? reinterpret_cast<win::DlgProc>(win::GetWindowLong(owner, win::DWL_DLGPROC))
               : nullptr;
       const bool of_top_menu = owner_proc == TopMenuDlgProc;
-      const bool of_strengthening = sections_ && owner_proc == ProductionDlgProc;  // the end of the visit
-      if (owner == nullptr || (!of_top_menu && !of_strengthening && win::GetClassName(owner) != "BkWindow"))
+      const bool of_strengthening =
+          sections_ && owner_proc == ProductionDlgProc;  // the end of the visit
+      if (owner == nullptr ||
+          (!of_top_menu && !of_strengthening && win::GetClassName(owner) != "BkWindow"))
         return false;
       win::headless::PressKey(decline_title_ ? win::VK_ESCAPE : win::VK_RETURN);
       decline_title_ = false;
       return true;
     }
-    if (proc == DeployCommandersDlgProc || proc == SiteCommanderDlgProc || proc == CommanderDetailDlgProc)
+    if (proc == DeployCommandersDlgProc || proc == SiteCommanderDlgProc ||
+        proc == CommanderDetailDlgProc)
       return AnswerCommanderScreen(dialog, proc);
-    if (proc != EventDlgProc && proc != SituationTalkDlgProc && proc != ArmyRegistrationDlgProc) return false;
+    if (proc != EventDlgProc && proc != SituationTalkDlgProc && proc != ArmyRegistrationDlgProc)
+      return false;
     talks_.insert(dialog);
     if (talks_held_) return false;
     return ClickIn(dialog, 320, 240);
@@ -232,7 +241,8 @@ class CampaignAnswers {
       commander_screen_ = dialog;
       commander_step_ = 0;
     }
-    if (proc == CommanderDetailDlgProc) return ClickIn(dialog, kDetailCloseX + 10, kDetailCloseY + 10);
+    if (proc == CommanderDetailDlgProc)
+      return ClickIn(dialog, kDetailCloseX + 10, kDetailCloseY + 10);
     constexpr int kConfirmX = 350, kConfirmY = 280, kCancelY = 330;
     if (decline_title_) {
       if (!ClickIn(dialog, kConfirmX, kCancelY)) return false;
@@ -253,7 +263,8 @@ class CampaignAnswers {
     return true;
   }
 
-  bool ClickIn(win::Hwnd dialog, int x, int y, win::input::Button button = win::input::Button::kLeft) {
+  bool ClickIn(win::Hwnd dialog, int x, int y,
+               win::input::Button button = win::input::Button::kLeft) {
     // Clicks wait for the clock while a timer can move it; with none, the screen waits for one.
     const uint64_t now = os::NowMilliseconds();
     if (clicked_ && now < last_click_ + 100 && win::GetNextTimerDue() != UINT64_MAX) return false;

@@ -50,7 +50,8 @@ uint64_t HeardAt(int effect) {
   const std::string name = GetSoundEffectName(effect);
   for (size_t i = g_player.sounds_at_start; i < log.size(); ++i) {
     const std::string& label = log[i].label;
-    if (label.size() >= name.size() && label.compare(label.size() - name.size(), name.size(), name) == 0)
+    if (label.size() >= name.size() &&
+        label.compare(label.size() - name.size(), name.size(), name) == 0)
       return log[i].at_ms + 1;
   }
   return 0;
@@ -76,7 +77,8 @@ bool PlayTitle(win::Hwnd dialog) {
   const bool silent_long = now > g_player.title_seen_at + kWholeOpeningMs;
   // Clicks while the title picture comes in do nothing; the first once it is complete opens the
   // menu.
-  if (!silent_long && title_picture == 0 && HeardAt(kOpeningSound) == 0) return false;  // the opening's start
+  if (!silent_long && title_picture == 0 && HeardAt(kOpeningSound) == 0)
+    return false;  // the opening's start
   ClickAt(dialog, 320, 240);
   return true;
 }

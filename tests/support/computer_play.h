@@ -50,7 +50,8 @@ class ComputerPlay {
     RegisterGameResources();
     RegisterMainWindowClasses();
     std::shared_ptr<talk_test::CampaignAnswers> answers = answers_;
-    win::headless::SetIdleScript([answers] { return answers->Step() || dialog_log::ClickAwayANotice(); });
+    win::headless::SetIdleScript(
+        [answers] { return answers->Step() || dialog_log::ClickAwayANotice(); });
   }
   ~ComputerPlay() {
     win::headless::SetIdleScript(nullptr);
@@ -70,15 +71,16 @@ class ComputerPlay {
     Country c;
     for (int country = 1; country <= kCountryCount; ++country)
       if (c.Attach(country) && c.GetControl() >= CONTROL_HUMAN)
-        GetCountryBlock()[country * CountryRecord::kSize + CountryRecord::kControl] = CONTROL_COMPUTER;
+        GetCountryBlock()[country * CountryRecord::kSize + CountryRecord::kControl] =
+            CONTROL_COMPUTER;
     SetOrderCode(0);
     if (clock_ == nullptr || !win::IsWindow(clock_)) {
       win::WndClass wc;
       wc.lpfnWndProc = win::DefWindowProc;
       wc.lpszClassName = "ComputerPlayClock";
       win::RegisterClass(wc);
-      clock_ = win::CreateWindowEx(0, "ComputerPlayClock", "", win::WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                                   nullptr);
+      clock_ = win::CreateWindowEx(0, "ComputerPlayClock", "", win::WS_POPUP, 0, 0, 1, 1, nullptr,
+                                   nullptr, nullptr, nullptr);
       if (clock_ == nullptr) return false;
     }
     win::SetTimer(clock_, TIMER_MAP_ANIMATION, 20, AppTimerProc);
@@ -110,7 +112,8 @@ class ComputerPlay {
  private:
   static constexpr int kPassesPerTurn = 400000;
   GameBlocks blocks_;
-  std::shared_ptr<talk_test::CampaignAnswers> answers_ = std::make_shared<talk_test::CampaignAnswers>();
+  std::shared_ptr<talk_test::CampaignAnswers> answers_ =
+      std::make_shared<talk_test::CampaignAnswers>();
   win::Hwnd clock_ = nullptr;
 };
 

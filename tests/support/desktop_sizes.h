@@ -12,10 +12,14 @@ namespace test_sizes {
 
 inline const win::Size kDesktopSizes[] = {{640, 480}, {800, 600}, {1024, 768}};
 
-inline std::string SizeName(const win::Size& s) { return std::to_string(s.cx) + "x" + std::to_string(s.cy); }
+inline std::string SizeName(const win::Size& s) {
+  return std::to_string(s.cx) + "x" + std::to_string(s.cy);
+}
 
 struct SizeParamName {
-  std::string operator()(const ::testing::TestParamInfo<win::Size>& info) const { return SizeName(info.param); }
+  std::string operator()(const ::testing::TestParamInfo<win::Size>& info) const {
+    return SizeName(info.param);
+  }
 };
 
 }  // namespace test_sizes

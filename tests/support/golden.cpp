@@ -49,8 +49,8 @@ std::string Hex(gdi::ColorRef c) {
 }
 
 std::string Describe(const gdi::Rect& r) {
-  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
-         std::to_string(r.bottom) + ")";
+  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
+         std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
 // The picture as it is stored: the skipped rectangles filled, so that text never reaches it.
@@ -69,9 +69,11 @@ gdi::Surface DifferencePicture(const gdi::Surface& actual, const gdi::Surface& e
   for (int y = 0; y < actual.height(); ++y) {
     for (int x = 0; x < actual.width(); ++x) {
       const gdi::ColorRef a = Get(actual, x, y);
-      const uint8_t grey = static_cast<uint8_t>((gdi::RedOf(a) + gdi::GreenOf(a) + gdi::BlueOf(a)) / 9);
+      const uint8_t grey =
+          static_cast<uint8_t>((gdi::RedOf(a) + gdi::GreenOf(a) + gdi::BlueOf(a)) / 9);
       if (Skipped(skip, x, y))
-        Put(out, x, y, gdi::Rgb(static_cast<uint8_t>(96 + grey), grey, static_cast<uint8_t>(96 + grey)));
+        Put(out, x, y,
+            gdi::Rgb(static_cast<uint8_t>(96 + grey), grey, static_cast<uint8_t>(96 + grey)));
       else if (a != Get(expected, x, y))
         Put(out, x, y, gdi::Rgb(255, 0, 0));
       else
@@ -91,7 +93,8 @@ void WritePngWhole(const gdi::Surface& picture, const std::string& path) {
 }
 
 // Leaves the actual picture (and, when given, the difference picture) in the build's output.
-std::string LeavePictures(const std::string& name, const gdi::Surface& actual, const gdi::Surface* diff) {
+std::string LeavePictures(const std::string& name, const gdi::Surface& actual,
+                          const gdi::Surface* diff) {
   std::error_code ec;
   std::filesystem::create_directories(OutputPath(""), ec);
   std::string where = OutputPath(name + ".actual.png");
@@ -137,30 +140,35 @@ bool UpdatingGoldens() {
 }
 
 gdi::Surface Crop(const gdi::Surface& shot, gdi::Rect area) {
-  gdi::Surface out(gdi::PixelFormat::kXrgb32, std::max(0, area.Width()), std::max(0, area.Height()));
+  gdi::Surface out(gdi::PixelFormat::kXrgb32, std::max(0, area.Width()),
+                   std::max(0, area.Height()));
   for (int y = 0; y < out.height(); ++y)
-    for (int x = 0; x < out.width(); ++x) Put(out, x, y, gdi::ReadPixel(shot, area.left + x, area.top + y));
+    for (int x = 0; x < out.width(); ++x)
+      Put(out, x, y, gdi::ReadPixel(shot, area.left + x, area.top + y));
   return out;
 }
 
-::testing::AssertionResult MatchesGolden(const gdi::Surface& shot, gdi::Rect area, const std::string& name,
+::testing::AssertionResult MatchesGolden(const gdi::Surface& shot, gdi::Rect area,
+                                         const std::string& name,
                                          const std::vector<gdi::Rect>& skip) {
   if (area.IsEmpty())
     return ::testing::AssertionFailure() << "golden " << name << ": empty area " << Describe(area);
   const gdi::Surface actual = Crop(shot, area);
-  if (UpdatingGoldens() && !RewrittenNames().contains(name)) return Rewrite(name, StoredForm(actual, skip));
+  if (UpdatingGoldens() && !RewrittenNames().contains(name))
+    return Rewrite(name, StoredForm(actual, skip));
   gdi::Surface expected;
   std::string error;
   if (!ReadPng(GoldenPath(name), &expected, &error)) {
     return ::testing::AssertionFailure()
-           << "golden " << name << ": " << error << "; the screen is in " << LeavePictures(name, actual, nullptr)
+           << "golden " << name << ": " << error << "; the screen is in "
+           << LeavePictures(name, actual, nullptr)
            << " (look at it, then TZ2_UPDATE_GOLDEN=1 stores it)";
   }
   if (expected.width() != actual.width() || expected.height() != actual.height()) {
     return ::testing::AssertionFailure()
-           << "golden " << name << ": the screen area is " << actual.width() << " x " << actual.height()
-           << ", the stored picture " << expected.width() << " x " << expected.height() << "; the screen is in "
-           << LeavePictures(name, actual, nullptr);
+           << "golden " << name << ": the screen area is " << actual.width() << " x "
+           << actual.height() << ", the stored picture " << expected.width() << " x "
+           << expected.height() << "; the screen is in " << LeavePictures(name, actual, nullptr);
   }
   int differing = 0;
   gdi::Rect spread;
@@ -174,12 +182,12 @@ gdi::Surface Crop(const gdi::Surface& shot, gdi::Rect area) {
   }
   if (differing == 0) return ::testing::AssertionSuccess();
   const gdi::Surface diff = DifferencePicture(actual, expected, skip);
-  return ::testing::AssertionFailure() << "golden " << name << ": " << differing << " pixels differ from "
-                                       << GoldenPath(name) << ", within " << Describe(spread) << "; the first at ("
-                                       << first.x << ", " << first.y << ") shows "
-                                       << Hex(Get(actual, first.x, first.y)) << " for "
-                                       << Hex(Get(expected, first.x, first.y)) << "; pictures in "
-                                       << LeavePictures(name, actual, &diff);
+  return ::testing::AssertionFailure()
+         << "golden " << name << ": " << differing << " pixels differ from " << GoldenPath(name)
+         << ", within " << Describe(spread) << "; the first at (" << first.x << ", " << first.y
+         << ") shows " << Hex(Get(actual, first.x, first.y)) << " for "
+         << Hex(Get(expected, first.x, first.y)) << "; pictures in "
+         << LeavePictures(name, actual, &diff);
 }
 
 ::testing::AssertionResult MatchesGolden(const gdi::Surface& shot, const std::string& name,
@@ -190,12 +198,13 @@ gdi::Surface Crop(const gdi::Surface& shot, gdi::Rect area) {
 int CountInk(const gdi::Surface& shot, gdi::Rect area, gdi::ColorRef ink, int tolerance) {
   int n = 0;
   for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x) n += ChannelGap(gdi::ReadPixel(shot, x, y), ink) <= tolerance;
+    for (int x = area.left; x < area.right; ++x)
+      n += ChannelGap(gdi::ReadPixel(shot, x, y), ink) <= tolerance;
   return n;
 }
 
-::testing::AssertionResult HasInk(const gdi::Surface& shot, gdi::Rect area, gdi::ColorRef ink, int at_least,
-                                  int tolerance) {
+::testing::AssertionResult HasInk(const gdi::Surface& shot, gdi::Rect area, gdi::ColorRef ink,
+                                  int at_least, int tolerance) {
   const int n = CountInk(shot, area, ink, tolerance);
   if (n >= at_least) return ::testing::AssertionSuccess() << n << " pixels of " << Hex(ink);
   gdi::ColorRef nearest = 0;
@@ -209,9 +218,9 @@ int CountInk(const gdi::Surface& shot, gdi::Rect area, gdi::ColorRef ink, int to
       }
     }
   }
-  return ::testing::AssertionFailure() << n << " pixels of " << Hex(ink) << " in " << Describe(area)
-                                       << ", wanted at least " << at_least << "; the nearest colour there is "
-                                       << Hex(nearest);
+  return ::testing::AssertionFailure()
+         << n << " pixels of " << Hex(ink) << " in " << Describe(area) << ", wanted at least "
+         << at_least << "; the nearest colour there is " << Hex(nearest);
 }
 
 bool ReadPng(const std::string& path, gdi::Surface* out, std::string* error) {
@@ -234,7 +243,8 @@ bool ReadPng(const std::string& path, gdi::Surface* out, std::string* error) {
     png_image_free(&image);
     return false;
   }
-  gdi::Surface s(gdi::PixelFormat::kXrgb32, static_cast<int32_t>(image.width), static_cast<int32_t>(image.height));
+  gdi::Surface s(gdi::PixelFormat::kXrgb32, static_cast<int32_t>(image.width),
+                 static_cast<int32_t>(image.height));
   for (int y = 0; y < s.height(); ++y) {
     for (int x = 0; x < s.width(); ++x) {
       const uint8_t* p = rgb.data() + (static_cast<size_t>(y) * image.width + x) * 3;

@@ -38,7 +38,8 @@ gdi::Surface Crop(const gdi::Surface& shot, gdi::Rect area);
 // Compares `area` of `shot` (for example the rectangle of a window on a screenshot of the
 // desktop) with the stored picture `name`. The `skip` rectangles are in the coordinates of the
 // area, as in the stored picture.
-::testing::AssertionResult MatchesGolden(const gdi::Surface& shot, gdi::Rect area, const std::string& name,
+::testing::AssertionResult MatchesGolden(const gdi::Surface& shot, gdi::Rect area,
+                                         const std::string& name,
                                          const std::vector<gdi::Rect>& skip = {});
 // The same for the whole of `shot`.
 ::testing::AssertionResult MatchesGolden(const gdi::Surface& shot, const std::string& name,
@@ -49,8 +50,8 @@ gdi::Surface Crop(const gdi::Surface& shot, gdi::Rect area);
 int CountInk(const gdi::Surface& shot, gdi::Rect area, gdi::ColorRef ink, int tolerance = 0);
 // Succeeds when at least `at_least` pixels of `area` show `ink`; the failure names the colour
 // of the area that came nearest.
-::testing::AssertionResult HasInk(const gdi::Surface& shot, gdi::Rect area, gdi::ColorRef ink, int at_least = 1,
-                                  int tolerance = 0);
+::testing::AssertionResult HasInk(const gdi::Surface& shot, gdi::Rect area, gdi::ColorRef ink,
+                                  int at_least = 1, int tolerance = 0);
 
 // Reads a PNG into a 32-bit picture; false with the reason in `error` when it cannot.
 bool ReadPng(const std::string& path, gdi::Surface* out, std::string* error);

@@ -34,7 +34,9 @@ class TempFolder {
     std::ifstream in(std::filesystem::path(path_) / rel, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  bool Has(const std::string& rel) const { return std::filesystem::exists(std::filesystem::path(path_) / rel); }
+  bool Has(const std::string& rel) const {
+    return std::filesystem::exists(std::filesystem::path(path_) / rel);
+  }
 
  private:
   std::string path_;

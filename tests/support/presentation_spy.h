@@ -33,7 +33,8 @@ inline void Record(const char* name, int mode, const CombatRecord* record) {
     Troop t;
     if (t.Attach(record->GetAttacker())) {
       attacker = t.GetStrength();
-      if (record->GetAttackerSlot() != COMBAT_SLOT_NONE) ammo = t.GetAmmo(record->GetAttackerSlot());
+      if (record->GetAttackerSlot() != COMBAT_SLOT_NONE)
+        ammo = t.GetAmmo(record->GetAttackerSlot());
     }
     if (t.Attach(record->GetDefender(0))) defender = t.GetStrength();
   }

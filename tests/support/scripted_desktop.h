@@ -76,8 +76,8 @@ class ScriptedDesktop : public ::testing::Test {
     wc.lpszClassName = class_name;
     win::RegisterClass(wc);
     const win::Size desktop = win::GetDesktopSize();
-    return win::CreateWindow(class_name, title, win::WS_POPUP | win::WS_VISIBLE, 0, 0,
-                             desktop.cx, desktop.cy, nullptr, nullptr, nullptr, nullptr);
+    return win::CreateWindow(class_name, title, win::WS_POPUP | win::WS_VISIBLE, 0, 0, desktop.cx,
+                             desktop.cy, nullptr, nullptr, nullptr, nullptr);
   }
 
   // Loads the program folder's palette for the window.
@@ -124,8 +124,12 @@ class ScriptedDesktop : public ::testing::Test {
     return p;
   }
   static gdi::Surface Shot() { return win::CaptureDesktop(); }
-  static gdi::ColorRef DesktopPixel(int x, int y) { return gdi::ReadPixel(win::ComposeDesktop(), x, y); }
-  static std::string ShotPath(const std::string& name) { return std::string(TZ2_BINARY_DIR) + "/" + name + ".png"; }
+  static gdi::ColorRef DesktopPixel(int x, int y) {
+    return gdi::ReadPixel(win::ComposeDesktop(), x, y);
+  }
+  static std::string ShotPath(const std::string& name) {
+    return std::string(TZ2_BINARY_DIR) + "/" + name + ".png";
+  }
 
   std::shared_ptr<Steps> steps_;
 };

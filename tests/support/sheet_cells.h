@@ -23,10 +23,12 @@ inline bool Inside(const sample_boxes::SheetCell& c, int x, int y) {
 inline void ExpectCellsInsideAndApart(const sample_boxes::PictureSheet& sheet) {
   for (size_t i = 0; i < sheet.cells.size(); ++i) {
     const sample_boxes::SheetCell& c = sheet.cells[i];
-    EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.w > 0 && c.h > 0 && c.x + c.w <= sheet.width && c.y + c.h <= sheet.height)
+    EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.w > 0 && c.h > 0 && c.x + c.w <= sheet.width &&
+                c.y + c.h <= sheet.height)
         << sheet.file << " " << c.what;
     for (size_t j = i + 1; j < sheet.cells.size(); ++j)
-      EXPECT_FALSE(Overlap(c, sheet.cells[j])) << sheet.file << ": " << c.what << " and " << sheet.cells[j].what;
+      EXPECT_FALSE(Overlap(c, sheet.cells[j]))
+          << sheet.file << ": " << c.what << " and " << sheet.cells[j].what;
   }
 }
 

@@ -49,7 +49,7 @@ class ShellTest : public ::testing::Test {
     ASSERT_NE(win::RegisterClass(wc), 0);
   }
   win::Hwnd MakeRecordingWindow() {
-    return win::CreateWindowEx(0, "RecordingWindow", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               nullptr, nullptr);
+    return win::CreateWindowEx(0, "RecordingWindow", "", win::WS_POPUP, 0, 0, 10, 10, nullptr,
+                               nullptr, nullptr, nullptr);
   }
 };

@@ -96,7 +96,8 @@ TEST_F(BitmapButtonsTest, ALaterButtonUsesTheSheetsOfItsDialogsFirstButton) {
 
 TEST_F(BitmapButtonsTest, FocusDrawsTheOverlayOnLargeButtonsAndNothingOnSmallOnes) {
   ButtonDialogLayout layout;
-  layout.buttons = {{10, 100, 10}, {7, 10, 10}};  // the first button is large: the focus sheet is loaded
+  layout.buttons = {{10, 100, 10},
+                    {7, 10, 10}};  // the first button is large: the focus sheet is loaded
   win::Hwnd dialog = Open(&layout);
   win::Hwnd ten = FindBitmapButton(10);
   // The dialog gave its first button the focus before its first paint, which draws the normal

@@ -32,7 +32,9 @@ class BoxGallery : public BoxWorld, public ::testing::WithParamInterface<win::Si
     win::SetDesktopSize(GetParam().cx, GetParam().cy);
     BoxWorld::SetUp();
   }
-  std::string Suffix() const { return "_" + std::to_string(GetParam().cx) + "x" + std::to_string(GetParam().cy); }
+  std::string Suffix() const {
+    return "_" + std::to_string(GetParam().cx) + "x" + std::to_string(GetParam().cy);
+  }
 
   // Compares the box (or window) on show with its golden picture and keeps the desktop.
   void CheckShot(win::Hwnd w, const std::string& name, const std::vector<gdi::Rect>& skip) {
@@ -51,7 +53,8 @@ class BoxGallery : public BoxWorld, public ::testing::WithParamInterface<win::Si
   }
   static void MakeAdvisor(int corps, int face) {
     GetGameImageBlock()[GameImageLayout::kAdvisorCorps] = static_cast<uint8_t>(corps);
-    model::SetU16(GetCorpsBlock() + CorpsRecord::kSize * corps, CorpsRecord::kCommander, static_cast<uint16_t>(corps));
+    model::SetU16(GetCorpsBlock() + CorpsRecord::kSize * corps, CorpsRecord::kCommander,
+                  static_cast<uint16_t>(corps));
     model::SetU16(GetCommanderBlock() + CommanderRecord::kSize * corps, CommanderRecord::kFace,
                   static_cast<uint16_t>(face));
   }
@@ -74,7 +77,9 @@ TEST_P(BoxGallery, MessageBoxWithItsButtonNormalAndPressed) {
     const win::Point p = OnDesktop(ShownBox(), kMessageButtonX + 30, kMessageButtonY + 12);
     win::headless::MouseUp(p.x, p.y);
   });
-  EXPECT_EQ(ShowMessageBox(host_, "上書き保存を失敗しました。\r\nディスクの空きを確かめて\r\nください。"), 0);
+  EXPECT_EQ(
+      ShowMessageBox(host_, "上書き保存を失敗しました。\r\nディスクの空きを確かめて\r\nください。"),
+      0);
   EXPECT_EQ(StepsDone(), 2u);
 }
 
@@ -173,12 +178,24 @@ struct ButtonFamily {
 TEST_P(BoxGallery, ButtonsZeroToThirteenNormalPressedAndFocused) {
   const ButtonFamily families[] = {
       {"buttons_op1",
-       {{0, 10, 10}, {1, 84, 10}, {2, 158, 10}, {3, 232, 10}, {4, 306, 10}, {5, 380, 10}, {6, 454, 10}},
+       {{0, 10, 10},
+        {1, 84, 10},
+        {2, 158, 10},
+        {3, 232, 10},
+        {4, 306, 10},
+        {5, 380, 10},
+        {6, 454, 10}},
        528,
        64,
        false},
       {"buttons_op2",
-       {{9, 10, 64}, {10, 220, 64}, {11, 10, 122}, {12, 220, 122}, {13, 10, 180}, {7, 10, 10}, {8, 88, 10}},
+       {{9, 10, 64},
+        {10, 220, 64},
+        {11, 10, 122},
+        {12, 220, 122},
+        {13, 10, 180},
+        {7, 10, 10},
+        {8, 88, 10}},
        430,
        238,
        true},
@@ -225,9 +242,11 @@ TEST_P(BoxGallery, ButtonsZeroToThirteenNormalPressedAndFocused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, BoxGallery,
-                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768}),
+                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600},
+                                           win::Size{1024, 768}),
                          [](const ::testing::TestParamInfo<win::Size>& info) {
-                           return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
+                           return std::to_string(info.param.cx) + "x" +
+                                  std::to_string(info.param.cy);
                          });
 
 }  // namespace box_gallery_test_cases

@@ -20,9 +20,9 @@ namespace box_services_test_cases {
 class BoxServicesTest : public BoxWorld {};
 
 TEST_F(BoxServicesTest, TextOnPictureDrawsInTheColourOfItsCode) {
-  const gdi::ColorRef colors[] = {gdi::Rgb(192, 220, 192), gdi::Rgb(0, 255, 0),     gdi::Rgb(255, 0, 0),
-                                  gdi::Rgb(255, 255, 255), gdi::Rgb(165, 165, 255), gdi::Rgb(255, 255, 0),
-                                  gdi::Rgb(0, 128, 0),     gdi::Rgb(0, 0, 0)};
+  const gdi::ColorRef colors[] = {
+      gdi::Rgb(192, 220, 192), gdi::Rgb(0, 255, 0),   gdi::Rgb(255, 0, 0), gdi::Rgb(255, 255, 255),
+      gdi::Rgb(165, 165, 255), gdi::Rgb(255, 255, 0), gdi::Rgb(0, 128, 0), gdi::Rgb(0, 0, 0)};
   for (int code = 0; code <= 8; ++code) {
     const gdi::ColorRef want = colors[code < 7 ? code : 7];
     EXPECT_EQ(TextColorOfCode(code), want) << code;
@@ -45,8 +45,8 @@ TEST_F(BoxServicesTest, FacesOfCommandersDrawAtTheirPlaceAndFaceZeroDrawsNothing
     int answer;
     bool drawn;
   };
-  for (const FaceCase c :
-       {FaceCase{17, 1, true}, FaceCase{0, 0, false}, FaceCase{100, 0, false}, FaceCase{99, 1, false}}) {
+  for (const FaceCase c : {FaceCase{17, 1, true}, FaceCase{0, 0, false}, FaceCase{100, 0, false},
+                           FaceCase{99, 1, false}}) {
     model::SetU16(commander, CommanderRecord::kFace, static_cast<uint16_t>(c.face));
     DibPicture canvas(host_, 100, 110, GetGameColorTable());
     EXPECT_EQ(DrawFacePicture(host_, &canvas, corps, 8, 12), c.answer) << c.face;

@@ -25,7 +25,8 @@ using sheet_cells::Inside;
 std::string SetPath(const char* file) { return std::string(TZ2_BINARY_DIR) + "/bin/DATA1/" + file; }
 
 TEST(BoxSheets, EveryCellFitsItsPictureAndOverlapsNoOther) {
-  for (const PictureSheet& sheet : sample_boxes::kSheets) sheet_cells::ExpectCellsInsideAndApart(sheet);
+  for (const PictureSheet& sheet : sample_boxes::kSheets)
+    sheet_cells::ExpectCellsInsideAndApart(sheet);
 }
 
 TEST(BoxSheets, TheButtonTableAndTheSheetsAgree) {
@@ -52,13 +53,15 @@ struct KeyRule {
 TEST(BoxSheets, TheGeneratedPicturesHaveTheirSizesAndKeys) {
   win::headless::Init();
   const KeyRule rules[] = {
-      {"Err.mbm", false, false, false},    {"Err_bt.mbm", true, false, false}, {"Diarog1.bmp", false, false, true},
-      {"Diarog2.bmp", false, false, true}, {"op1_bt1.bmp", true, false, true}, {"op1_bt2.bmp", true, false, true},
+      {"Err.mbm", false, false, false},    {"Err_bt.mbm", true, false, false},
+      {"Diarog1.bmp", false, false, true}, {"Diarog2.bmp", false, false, true},
+      {"op1_bt1.bmp", true, false, true},  {"op1_bt2.bmp", true, false, true},
       {"op2_bt1.bmp", true, false, true},  {"op2_bt2.bmp", true, false, true},
       {"Op1_bt1.mbm", true, false, true},  {"Op1_bt2.mbm", true, false, true},
       {"Op2_bt1.mbm", true, false, true},  {"Op2_bt2.mbm", true, false, true},
-      {"op2_bt4.bmp", true, true, false},  {"op2_bt5.bmp", true, false, false}, {"Face01.bmp", false, false, false},
-      {"Name_bt1.mbm", true, false, true}, {"unit40.mbm", false, false, false},
+      {"op2_bt4.bmp", true, true, false},  {"op2_bt5.bmp", true, false, false},
+      {"Face01.bmp", false, false, false}, {"Name_bt1.mbm", true, false, true},
+      {"unit40.mbm", false, false, false},
   };
   for (const PictureSheet& sheet : sample_boxes::kSheets) {
     SCOPED_TRACE(sheet.file);
@@ -81,13 +84,16 @@ TEST(BoxSheets, TheGeneratedPicturesHaveTheirSizesAndKeys) {
         zero += index == 0;
         const bool focus = in != nullptr && std::string(in->what).rfind("focus", 0) == 0;
         // Inside a focus overlay, past its three-pixel frame, only the key 0.
-        if (focus && x >= in->x + 3 && x < in->x + in->w - 3 && y >= in->y + 3 && y < in->y + in->h - 3 && index != 0)
+        if (focus && x >= in->x + 3 && x < in->x + in->w - 3 && y >= in->y + 3 &&
+            y < in->y + in->h - 3 && index != 0)
           ++overlay_not_zero;
       }
     }
-    EXPECT_TRUE(!rule->keyed_outside || outside_not_key == 0) << outside_not_key << " pixels outside the cells";
+    EXPECT_TRUE(!rule->keyed_outside || outside_not_key == 0)
+        << outside_not_key << " pixels outside the cells";
     EXPECT_TRUE(!rule->no_zero || zero == 0) << zero << " pixels of colour 0";
-    EXPECT_TRUE(!rule->zero_inside_overlays || overlay_not_zero == 0) << overlay_not_zero << " pixels inside overlays";
+    EXPECT_TRUE(!rule->zero_inside_overlays || overlay_not_zero == 0)
+        << overlay_not_zero << " pixels inside overlays";
   }
 }
 
@@ -108,16 +114,19 @@ TEST(BoxSheets, EveryButtonSaysWhatItDoesInEveryLook) {
                              {"Op2_bt1.mbm", "Op2_bt2.mbm", sample_boxes::kOp2Cells, 0, 1}};
   const uint8_t inks[2] = {kColorWhite, static_cast<uint8_t>(kColorGreyFirst + 30)};
   for (const SheetPair& pair : pairs) {
-    DibPicture looks[2] = {DibPicture(SetPath(pair.normal).c_str()), DibPicture(SetPath(pair.pressed).c_str())};
+    DibPicture looks[2] = {DibPicture(SetPath(pair.normal).c_str()),
+                           DibPicture(SetPath(pair.pressed).c_str())};
     for (int i = pair.first; i <= pair.last; ++i) {
       const SheetCell& c = pair.cells[static_cast<size_t>(i)];
-      SCOPED_TRACE(std::string(pair.normal) + " cell at " + std::to_string(c.x) + "," + std::to_string(c.y));
+      SCOPED_TRACE(std::string(pair.normal) + " cell at " + std::to_string(c.x) + "," +
+                   std::to_string(c.y));
       EXPECT_FALSE(c.what[0] >= '0' && c.what[0] <= '9') << "a bare number";
       for (int look = 0; look < 2; ++look) {
         ASSERT_TRUE(looks[look].HasPixels());
         int ink = 0;
         for (int y = c.y + 3; y < c.y + c.h - 3; ++y)
-          for (int x = c.x + 3; x < c.x + c.w - 3; ++x) ink += *looks[look].GetPixelAddress(x, y) == inks[look];
+          for (int x = c.x + 3; x < c.x + c.w - 3; ++x)
+            ink += *looks[look].GetPixelAddress(x, y) == inks[look];
         EXPECT_GT(ink, 40) << "look " << look << ": no word in the cell";
       }
     }
@@ -137,7 +146,8 @@ TEST(BoxSheets, EveryButtonSaysWhatItDoesInEveryLook) {
     for (const SheetCell& c : cells) {
       int differ = 0;
       for (int y = c.y; y < c.y + c.h; ++y)
-        for (int x = c.x; x < c.x + c.w; ++x) differ += *a.GetPixelAddress(x, y) != *b.GetPixelAddress(x, y);
+        for (int x = c.x; x < c.x + c.w; ++x)
+          differ += *a.GetPixelAddress(x, y) != *b.GetPixelAddress(x, y);
       EXPECT_EQ(differ > 0, c.screen_label != nullptr && std::string(c.screen_label) != c.what)
           << mbm << " " << c.x << "," << c.y << ": " << differ << " pixels differ";
     }
@@ -154,7 +164,8 @@ TEST(BoxSheets, EveryLabelKeepsOffItsButtonsEdge) {
     uint8_t ink;
   };
   const uint8_t white = kColorWhite, pressed = static_cast<uint8_t>(kColorGreyFirst + 30);
-  const uint8_t disabled = static_cast<uint8_t>(kColorGreyFirst + 18), third = static_cast<uint8_t>(kColorGreyFirst + 24);
+  const uint8_t disabled = static_cast<uint8_t>(kColorGreyFirst + 18),
+                third = static_cast<uint8_t>(kColorGreyFirst + 24);
   const Sheet sheets[] = {{"op1_bt1.bmp", sample_boxes::kOp1Cells, white},
                           {"op1_bt2.bmp", sample_boxes::kOp1Cells, pressed},
                           {"Op1_bt1.mbm", sample_boxes::kOp1Cells, white},

@@ -30,8 +30,10 @@ inline intptr_t ButtonDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp,
     case win::WM_INITDIALOG:
       layout = reinterpret_cast<ButtonDialogLayout*>(lp);
       win::SetWindowLong(dialog, win::DWL_USER, lp);
-      win::SetWindowPos(dialog, nullptr, 0, 0, layout->width, layout->height, win::SWP_NOMOVE | win::SWP_NOZORDER);
-      for (const ButtonPlace& b : layout->buttons) layout->slots.push_back(CreateBitmapButton(dialog, b.id, b.x, b.y));
+      win::SetWindowPos(dialog, nullptr, 0, 0, layout->width, layout->height,
+                        win::SWP_NOMOVE | win::SWP_NOZORDER);
+      for (const ButtonPlace& b : layout->buttons)
+        layout->slots.push_back(CreateBitmapButton(dialog, b.id, b.x, b.y));
       return 0;
     case win::WM_DRAWITEM:
       DrawBitmapButton(dialog, reinterpret_cast<const win::DrawItemStruct*>(lp));
@@ -48,10 +50,12 @@ inline intptr_t ButtonDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam wp,
 }
 
 // Opens the dialog at (x, y) of the desktop and shows it.
-inline win::Hwnd OpenButtonDialog(win::Hwnd owner, ButtonDialogLayout* layout, int x = 0, int y = 0) {
+inline win::Hwnd OpenButtonDialog(win::Hwnd owner, ButtonDialogLayout* layout, int x = 0,
+                                  int y = 0) {
   EnsureBoxTemplates();
-  win::Hwnd dialog = win::CreateDialogParam(GetAppInstance(), IDD_PICTURE_BOX, owner, ButtonDialogProc,
-                                            reinterpret_cast<win::LParam>(layout));
+  win::Hwnd dialog =
+      win::CreateDialogParam(GetAppInstance(), IDD_PICTURE_BOX, owner, ButtonDialogProc,
+                             reinterpret_cast<win::LParam>(layout));
   if (dialog == nullptr) return nullptr;
   win::SetWindowPos(dialog, win::HWND_TOP, x, y, 0, 0, win::SWP_NOSIZE);
   win::ShowWindow(dialog, win::SW_SHOW);

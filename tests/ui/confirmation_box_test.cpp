@@ -43,7 +43,8 @@ class ConfirmationBoxTest : public BoxWorld {
   // The advisor of the game image, corps 17, led by commander 17 with face 17.
   static void MakeAdvisor(int corps, int face) {
     GetGameImageBlock()[GameImageLayout::kAdvisorCorps] = static_cast<uint8_t>(corps);
-    model::SetU16(GetCorpsBlock() + CorpsRecord::kSize * corps, CorpsRecord::kCommander, static_cast<uint16_t>(corps));
+    model::SetU16(GetCorpsBlock() + CorpsRecord::kSize * corps, CorpsRecord::kCommander,
+                  static_cast<uint16_t>(corps));
     model::SetU16(GetCommanderBlock() + CommanderRecord::kSize * corps, CommanderRecord::kFace,
                   static_cast<uint16_t>(face));
   }
@@ -57,8 +58,10 @@ class ConfirmationBoxTest : public BoxWorld {
     Then([button] { ClickCentreOf(FindBitmapButton(button)); });
   }
   static gdi::Rect LineOnDesktop(int i) {
-    const win::Point p = OnDesktop(ShownBox(), kConfirmLineLeft, kConfirmLineTop + kConfirmLineStep * i);
-    return gdi::Rect{p.x, p.y, p.x + (kConfirmLineRight - kConfirmLineLeft), p.y + kConfirmLineHeight};
+    const win::Point p =
+        OnDesktop(ShownBox(), kConfirmLineLeft, kConfirmLineTop + kConfirmLineStep * i);
+    return gdi::Rect{p.x, p.y, p.x + (kConfirmLineRight - kConfirmLineLeft),
+                     p.y + kConfirmLineHeight};
   }
   static gdi::ColorRef InBox(int x, int y) {
     const win::Point p = OnDesktop(ShownBox(), x, y);

@@ -126,7 +126,8 @@ TEST_F(GameFileDialogTest, ANameTooLongIsRefusedWithAMessageAndTheDialogStaysOpe
     win::ClearMessageBoxLog();
     SetChosenFile("/before/map101.map");
     // Refused, then a short name in the same dialog.
-    EXPECT_EQ(Choose(true, {Act::Type(name), Act::Ok(), Act::Type("short"), Act::Ok()}), 1) << name.size();
+    EXPECT_EQ(Choose(true, {Act::Type(name), Act::Ok(), Act::Type("short"), Act::Ok()}), 1)
+        << name.size();
     ASSERT_EQ(win::MessageBoxLog().size(), 1u) << name.size();
     EXPECT_EQ(win::MessageBoxLog()[0].text, "ファイル名が長すぎます。");
     EXPECT_EQ(std::string(GetChosenFilePath()), GData() + "/short.vkg");
@@ -159,7 +160,8 @@ intptr_t PreviewHook(win::Hwnd panel, win::Msg m, win::WParam, win::LParam lp) {
     case WM_INITDIALOG: {
       g_preview.panel = panel;
       Hwnd dialog = GetParent(panel);
-      SetWindowLong(dialog, GWL_STYLE, GetWindowLong(dialog, GWL_STYLE) & ~static_cast<intptr_t>(WS_CAPTION));
+      SetWindowLong(dialog, GWL_STYLE,
+                    GetWindowLong(dialog, GWL_STYLE) & ~static_cast<intptr_t>(WS_CAPTION));
       Rect client, text;
       GetClientRect(panel, &client);
       GetWindowRect(GetDlgItem(panel, kPreviewText), &text);
@@ -177,7 +179,8 @@ intptr_t PreviewHook(win::Hwnd panel, win::Msg m, win::WParam, win::LParam lp) {
       g_preview.codes.push_back(n->hdr.code);
       char buffer[260];
       if (n->hdr.code == CDN_FOLDERCHANGE) {
-        SendMessage(GetParent(panel), CDM_GETFOLDERPATH, sizeof buffer, reinterpret_cast<LParam>(buffer));
+        SendMessage(GetParent(panel), CDM_GETFOLDERPATH, sizeof buffer,
+                    reinterpret_cast<LParam>(buffer));
         g_preview.folder = buffer;
       }
       if (n->hdr.code == CDN_SELCHANGE) {
@@ -206,11 +209,13 @@ intptr_t PreviewHook(win::Hwnd panel, win::Msg m, win::WParam, win::LParam lp) {
       EndPaint(panel, &ps);
       return 0;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
-class PreviewPanelTest : public GameFileDialogTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+class PreviewPanelTest : public GameFileDialogTest,
+                         public ::testing::WithParamInterface<std::pair<int, int>> {
  protected:
   void SetUp() override {
     win::SetDesktopSize(GetParam().first, GetParam().second);
@@ -223,7 +228,8 @@ class PreviewPanelTest : public GameFileDialogTest, public ::testing::WithParamI
     panel.cy = 80;
     panel.font_face = "ＭＳ Ｐゴシック";
     panel.font_points = 9;
-    panel.items.push_back({"EDIT", "", kPreviewText, win::ES_MULTILINE | win::ES_READONLY, 158, 0, 115, 73});
+    panel.items.push_back(
+        {"EDIT", "", kPreviewText, win::ES_MULTILINE | win::ES_READONLY, 158, 0, 115, 73});
     win::RegisterDialogTemplate(kPreviewPanel, panel);
   }
   void TearDown() override {
@@ -237,7 +243,8 @@ TEST_P(PreviewPanelTest, TheHookFillsItsPanelInsideTheDialog) {
   win::Rect dialog, panel;
   std::string text;
   bool looked = false;
-  std::string shot = std::string(TZ2_BINARY_DIR) + "/game_file_dialog_" + std::to_string(width) + ".png";
+  std::string shot =
+      std::string(TZ2_BINARY_DIR) + "/game_file_dialog_" + std::to_string(width) + ".png";
   win::headless::SetIdleScript([&] {
     win::Hwnd d = win::GetOpenFileDialog();
     if (looked || !d || g_preview.previewed.size() < 2) return false;
@@ -281,14 +288,16 @@ TEST_P(PreviewPanelTest, TheHookFillsItsPanelInsideTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PreviewPanelTest,
-                         ::testing::Values(std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}));
+                         ::testing::Values(std::pair{640, 480}, std::pair{800, 600},
+                                           std::pair{1024, 768}));
 
 TEST_F(GameFileDialogTest, AHookWithoutATemplateGetsOnlyTheNotifications) {
   g_preview = Preview{};
   SetFileDialogHook(PreviewHook, 0);
   ASSERT_EQ(Choose(false, {Act::Select("save1.vkg"), Act::Ok()}), 1);
   EXPECT_EQ(g_preview.messages, (std::vector<win::Msg>(3, win::WM_NOTIFY)));
-  EXPECT_EQ(g_preview.codes, (std::vector<uint32_t>{win::CDN_FOLDERCHANGE, win::CDN_SELCHANGE, win::CDN_FILEOK}));
+  EXPECT_EQ(g_preview.codes,
+            (std::vector<uint32_t>{win::CDN_FOLDERCHANGE, win::CDN_SELCHANGE, win::CDN_FILEOK}));
   // Without a hook the proc answers 0 to everything.
   SetFileDialogHook(nullptr, kPreviewPanel);
   EXPECT_EQ(ChooseGameFileHookProc(nullptr, win::WM_NOTIFY, 0, 0), 0);

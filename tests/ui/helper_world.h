@@ -46,7 +46,8 @@ inline win::LResult PictureWindowProc(win::Hwnd h, win::Msg m, win::WParam wp, w
         SelectGamePalette(dc);
         SelectGamePalette(memory.get());
         const win::Rect& u = ps.rcPaint;
-        gdi::BitBlt(dc, u.left, u.top, u.right - u.left, u.bottom - u.top, memory.get(), u.left, u.top, gdi::SRCCOPY);
+        gdi::BitBlt(dc, u.left, u.top, u.right - u.left, u.bottom - u.top, memory.get(), u.left,
+                    u.top, gdi::SRCCOPY);
       }
       win::EndPaint(h, &ps);
       if (r != nullptr && r->after_paint) r->after_paint();
@@ -80,13 +81,15 @@ class HelperWorld : public BoxWorld {
   // A blank canvas of the game colours filled with one colour index.
   std::unique_ptr<DibPicture> MakeCanvas(int width, int height, uint8_t fill) const {
     auto canvas = std::make_unique<DibPicture>(host_, width, height, GetGameColorTable());
-    for (int y = 0; y < height; ++y) std::memset(canvas->GetPixelAddress(0, y), fill, static_cast<size_t>(width));
+    for (int y = 0; y < height; ++y)
+      std::memset(canvas->GetPixelAddress(0, y), fill, static_cast<size_t>(width));
     return canvas;
   }
   // A picture window at (x, y) of the host as large as its canvas, shown and painted.
   win::Hwnd OpenPictureWindow(int x, int y, PictureWindowRecord* record) {
-    const win::Hwnd w = win::CreateWindow("HelperPictureWindow", "", win::WS_CHILD, x, y, record->canvas->GetWidth(),
-                                          record->canvas->GetHeight(), host_, 0, nullptr, nullptr);
+    const win::Hwnd w = win::CreateWindow("HelperPictureWindow", "", win::WS_CHILD, x, y,
+                                          record->canvas->GetWidth(), record->canvas->GetHeight(),
+                                          host_, 0, nullptr, nullptr);
     win::SetWindowLong(w, win::GWL_USERDATA, reinterpret_cast<intptr_t>(record));
     win::ShowWindow(w, win::SW_SHOW);
     win::UpdateWindow(w);

@@ -47,7 +47,9 @@ class HelpersGallery : public HelperWorld, public ::testing::WithParamInterface<
     win::SetDesktopSize(GetParam().cx, GetParam().cy);
     HelperWorld::SetUp();
   }
-  std::string Suffix() const { return "_" + std::to_string(GetParam().cx) + "x" + std::to_string(GetParam().cy); }
+  std::string Suffix() const {
+    return "_" + std::to_string(GetParam().cx) + "x" + std::to_string(GetParam().cy);
+  }
   // Opens a picture window of the canvas at (x, y) of the host.
   // The window stays for the next canvas of the same size, shown afresh.
   win::Hwnd Open(DibPicture* canvas, int x = 16, int y = 16) {
@@ -65,8 +67,8 @@ class HelpersGallery : public HelperWorld, public ::testing::WithParamInterface<
   }
   // Compares `area` of the window (client coordinates; the whole window when empty) on `shot`
   // with its golden picture; `skip` in the coordinates of the area.
-  void Check(const gdi::Surface& shot, const std::string& name, const std::vector<gdi::Rect>& skip = {},
-             gdi::Rect area = {}) {
+  void Check(const gdi::Surface& shot, const std::string& name,
+             const std::vector<gdi::Rect>& skip = {}, gdi::Rect area = {}) {
     gdi::WritePng(shot, ShotPath("gallery_" + name + Suffix()));
     if (area.IsEmpty()) {
       win::Rect c;
@@ -74,14 +76,16 @@ class HelpersGallery : public HelperWorld, public ::testing::WithParamInterface<
       area = c;
     }
     const win::Point p = OnDesktop(window_, area.left, area.top);
-    EXPECT_TRUE(golden::MatchesGolden(shot, gdi::Rect{p.x, p.y, p.x + area.Width(), p.y + area.Height()}, name, skip));
+    EXPECT_TRUE(golden::MatchesGolden(
+        shot, gdi::Rect{p.x, p.y, p.x + area.Width(), p.y + area.Height()}, name, skip));
   }
   gdi::Rect OnScreen(gdi::Rect r) const {
     const win::Point p = OnDesktop(window_, r.left, r.top);
     return gdi::Rect{p.x, p.y, p.x + r.Width(), p.y + r.Height()};
   }
   static void MakeCommander(int corps, int face) {
-    model::SetU16(GetCorpsBlock() + CorpsRecord::kSize * corps, CorpsRecord::kCommander, static_cast<uint16_t>(corps));
+    model::SetU16(GetCorpsBlock() + CorpsRecord::kSize * corps, CorpsRecord::kCommander,
+                  static_cast<uint16_t>(corps));
     model::SetU16(GetCommanderBlock() + CommanderRecord::kSize * corps, CommanderRecord::kFace,
                   static_cast<uint16_t>(face));
   }
@@ -99,8 +103,9 @@ TEST_P(HelpersGallery, FaceAndUnitTilesWithHoverAndPress) {
     const char* name;
     bool face_tile, press;
   };
-  for (const Look& s : {Look{"tile_face_hover", true, false}, Look{"tile_face_press", true, true},
-                        Look{"tile_unit_hover", false, false}, Look{"tile_unit_press", false, true}}) {
+  for (const Look& s :
+       {Look{"tile_face_hover", true, false}, Look{"tile_face_press", true, true},
+        Look{"tile_unit_hover", false, false}, Look{"tile_unit_press", false, true}}) {
     SCOPED_TRACE(s.name);
     auto canvas = MakeCanvas(240, 136, kGround);
     DrawFacePicture(host_, canvas.get(), 6, face.left, face.top);
@@ -179,7 +184,8 @@ TEST_P(HelpersGallery, TheIconGridHint) {
   UseProgramFolderWith({});
   IndexedArt sheet(258, 377, SPRITE_KEY_INDEX);
   for (int n = 0; n < 10; ++n) {
-    sheet.Bevel(2, 37 * n + 6, 256, 38, static_cast<uint8_t>(CubeColor(0, 51, 102)), static_cast<uint8_t>(kColorGreyFirst + 30),
+    sheet.Bevel(2, 37 * n + 6, 256, 38, static_cast<uint8_t>(CubeColor(0, 51, 102)),
+                static_cast<uint8_t>(kColorGreyFirst + 30),
                 static_cast<uint8_t>(kColorGreyFirst + 2));
     sheet.Fill(236, 37 * n + 10, 4 + 2 * n, 8, static_cast<uint8_t>(CubeColor(255, 204, 0)));
   }
@@ -195,7 +201,8 @@ TEST_P(HelpersGallery, TheIconGridHint) {
   const win::Rect grid{20, 20, 80, 60};
   for (int i = 0; i < 6; ++i) {
     const int x = grid.left + 20 * (i % 3), y = grid.top + 20 * (i / 3);
-    const uint8_t plate = static_cast<uint8_t>(i == 5 ? CubeColor(255, 204, 0) : CubeColor(0, 102, 170));
+    const uint8_t plate =
+        static_cast<uint8_t>(i == 5 ? CubeColor(255, 204, 0) : CubeColor(0, 102, 170));
     for (int dy = 1; dy < 19; ++dy)
       for (int dx = 1; dx < 19; ++dx) *canvas->GetPixelAddress(x + dx, y + dy) = plate;
   }
@@ -207,8 +214,9 @@ TEST_P(HelpersGallery, TheIconGridHint) {
   wc.lpfnWndProc = HintProc;
   wc.lpszClassName = "GalleryHint";
   win::RegisterClass(wc);
-  const win::Hwnd hint = win::CreateWindow("GalleryHint", "", win::WS_CHILD | win::WS_VISIBLE, mouse.x,
-                                           mouse.y + 15, kIconHintWidth, kIconHintHeight, window_, 0, nullptr, nullptr);
+  const win::Hwnd hint =
+      win::CreateWindow("GalleryHint", "", win::WS_CHILD | win::WS_VISIBLE, mouse.x, mouse.y + 15,
+                        kIconHintWidth, kIconHintHeight, window_, 0, nullptr, nullptr);
   win::UpdateWindow(hint);
   const gdi::Rect text{mouse.x + 8, mouse.y + 15 + 12, mouse.x + 248, mouse.y + 15 + 28};
   const gdi::Surface shot = Shot();
@@ -227,12 +235,15 @@ TEST_P(HelpersGallery, TextOnPictureInItsEightColourCodes) {
   std::vector<gdi::Rect> lines;
   for (int code = 0; code < 8; ++code) {
     const win::Rect r{8, 4 + 20 * code, 192, 4 + 20 * code + 18};
-    DrawTextOnPicture(window_, canvas.get(), code == 7 ? "黒 7 その他" : "第一軍団 0123", r, 1, code, 16, 2, 1, 0);
+    DrawTextOnPicture(window_, canvas.get(), code == 7 ? "黒 7 その他" : "第一軍団 0123", r, 1,
+                      code, 16, 2, 1, 0);
     lines.push_back(r);
   }
   const gdi::Surface shot = Shot();
   for (int code = 0; code < 8; ++code)
-    EXPECT_TRUE(golden::HasInk(shot, OnScreen(lines[static_cast<size_t>(code)]), TextColorOfCode(code), 20)) << code;
+    EXPECT_TRUE(
+        golden::HasInk(shot, OnScreen(lines[static_cast<size_t>(code)]), TextColorOfCode(code), 20))
+        << code;
   Check(shot, "text_colour_codes", lines);
 }
 
@@ -262,7 +273,8 @@ class ChartGallery : public HelpersGallery {
     uint8_t* row = GetWeaponBlock() + WeaponRecord::kSize * 20;
     row[WeaponRecord::kUnitClass] = 5;
     for (int set = 0; set < 4; ++set)
-      for (int slot = 0; slot < 4; ++slot) row[WeaponRecord::ArmOffset(set, slot) + WeaponRecord::kArmPicture] = 255;
+      for (int slot = 0; slot < 4; ++slot)
+        row[WeaponRecord::ArmOffset(set, slot) + WeaponRecord::kArmPicture] = 255;
     const uint8_t attack[5] = {40, 100, 100, 90, 60};
     const uint8_t defence[5] = {50, 60, 80, 70, 30};
     row[WeaponRecord::ArmOffset(0, 0) + WeaponRecord::kArmPicture] = 1;
@@ -276,8 +288,10 @@ class ChartGallery : public HelpersGallery {
     uint8_t* row = GetTechnologyBlock() + TechnologyRecord::kSize * id;
     row[TechnologyRecord::kListKind] = 1;
     int place = 0;
-    for (int code : codes) row[TechnologyRecord::kEffectCodes + place++] = static_cast<uint8_t>(code);
-    for (; place < TechnologyRecord::kEffectPlaces; ++place) row[TechnologyRecord::kEffectCodes + place] = 255;
+    for (int code : codes)
+      row[TechnologyRecord::kEffectCodes + place++] = static_cast<uint8_t>(code);
+    for (; place < TechnologyRecord::kEffectPlaces; ++place)
+      row[TechnologyRecord::kEffectCodes + place] = 255;
   }
   static void Modified(int id, std::initializer_list<int> techs) {
     Weapon w;
@@ -299,8 +313,8 @@ class ChartGallery : public HelpersGallery {
 };
 
 TEST_P(ChartGallery, AGainALossAndThe207Cap) {
-  MakeTechnology(1, {5, 1});            // attack +30 %, defence +20 %
-  MakeTechnology(2, {104, 101});        // attack -20 %, defence -20 %
+  MakeTechnology(1, {5, 1});           // attack +30 %, defence +20 %
+  MakeTechnology(2, {104, 101});       // attack -20 %, defence -20 %
   MakeTechnology(3, {5, 5, 5, 5, 5});  // attack +150 %
   MakeTechnology(4, {2});              // defence +30 %
   Modified(500, {1});
@@ -319,7 +333,8 @@ TEST_P(ChartGallery, AGainALossAndThe207Cap) {
     DrawWeaponSpecChart(window_, canvas.get(), s.weapon, x, y);
     const gdi::Surface shot = Shot();
     const std::vector<gdi::Rect> numbers = Numbers(x, y, 60, 0, 0);
-    for (const gdi::Rect& n : numbers) EXPECT_TRUE(golden::HasInk(shot, OnScreen(n), kNumberInk, 3));
+    for (const gdi::Rect& n : numbers)
+      EXPECT_TRUE(golden::HasInk(shot, OnScreen(n), kNumberInk, 3));
     Check(shot, s.name, numbers, area);
   }
 }
@@ -350,7 +365,7 @@ TEST_P(HelpersGallery, EachWipeHalfWayAndComplete) {
   char path[kPathBytes];
   DibPicture source(MakeDataPath("Diarog1.bmp", path));
   ASSERT_TRUE(source.HasPixels());
-  const WipeShot wipes[] = {{1, 40, 15, 0, 0}, {2, 32, 8, 0, 0},   {3, 32, 1, 0, 0},
+  const WipeShot wipes[] = {{1, 40, 15, 0, 0}, {2, 32, 8, 0, 0},    {3, 32, 1, 0, 0},
                             {4, 32, 12, 3, 2}, {5, 40, 15, 32, 24}, {6, 20, 10, 32, 24}};
   for (const WipeShot& w : wipes) {
     const std::string name = "wipe_" + std::to_string(w.effect);
@@ -358,7 +373,8 @@ TEST_P(HelpersGallery, EachWipeHalfWayAndComplete) {
     // The ticks to the end first, then again to half of them.
     auto canvas = MakeCanvas(320, 120, kWipeGround);
     Open(canvas.get());
-    StartWipeStrided(window_, canvas.get(), &source, w.effect, kInterval, w.columns, w.rows, w.sx, w.sy);
+    StartWipeStrided(window_, canvas.get(), &source, w.effect, kInterval, w.columns, w.rows, w.sx,
+                     w.sy);
     int ticks = 0;
     while (record_.next_steps.empty() && ticks < 500) {
       win::headless::RunFor(kInterval);
@@ -367,7 +383,8 @@ TEST_P(HelpersGallery, EachWipeHalfWayAndComplete) {
     ASSERT_LT(ticks, 500);
     auto again = MakeCanvas(320, 120, kWipeGround);
     Open(again.get());
-    StartWipeStrided(window_, again.get(), &source, w.effect, kInterval, w.columns, w.rows, w.sx, w.sy);
+    StartWipeStrided(window_, again.get(), &source, w.effect, kInterval, w.columns, w.rows, w.sx,
+                     w.sy);
     win::headless::RunFor(kInterval * static_cast<uint64_t>(ticks / 2));
     EXPECT_TRUE(record_.next_steps.empty());
     Check(Shot(), name + "_half");
@@ -377,7 +394,8 @@ TEST_P(HelpersGallery, EachWipeHalfWayAndComplete) {
   }
 }
 
-const auto kDesktops = ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768});
+const auto kDesktops =
+    ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768});
 std::string DesktopName(const ::testing::TestParamInfo<win::Size>& info) {
   return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
 }

@@ -25,7 +25,9 @@ win::LResult PlateProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) 
   return win::DefWindowProc(h, m, wp, lp);
 }
 
-intptr_t PlainDialogProc(win::Hwnd, win::Msg msg, win::WParam, win::LParam) { return msg == win::WM_INITDIALOG; }
+intptr_t PlainDialogProc(win::Hwnd, win::Msg msg, win::WParam, win::LParam) {
+  return msg == win::WM_INITDIALOG;
+}
 
 class HelpersPlatformNeeds : public HelperWorld {
  protected:
@@ -51,14 +53,14 @@ class HelpersPlatformNeeds : public HelperWorld {
 
 TEST_F(HelpersPlatformNeeds, AChildMovesBetweenTheFrameADialogAndAnMdiChild) {
   win::ClientCreateStruct ccs;
-  const win::Hwnd client = win::CreateWindow("MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 0, 300, 600, 300,
-                                             host_, 1, nullptr, &ccs);
-  const win::Hwnd mdi_child = win::CreateMDIWindow("BoxTestHost", "child", win::WS_VISIBLE, 100, 20, 300, 200,
-                                                   client, nullptr, 0);
+  const win::Hwnd client = win::CreateWindow("MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 0,
+                                             300, 600, 300, host_, 1, nullptr, &ccs);
+  const win::Hwnd mdi_child = win::CreateMDIWindow("BoxTestHost", "child", win::WS_VISIBLE, 100, 20,
+                                                   300, 200, client, nullptr, 0);
   ASSERT_NE(mdi_child, nullptr);
   const win::Hwnd dialog = Dialog(PlainDialogProc, 650, 40);
-  const win::Hwnd plate = win::CreateWindow("NeedsPlate", "", win::WS_CHILD | win::WS_VISIBLE, 10, 12, 30, 20, host_,
-                                            7, nullptr, nullptr);
+  const win::Hwnd plate = win::CreateWindow("NeedsPlate", "", win::WS_CHILD | win::WS_VISIBLE, 10,
+                                            12, 30, 20, host_, 7, nullptr, nullptr);
   for (const win::Hwnd parent : {dialog, mdi_child, host_, dialog}) {
     EXPECT_EQ(win::SetParent(plate, parent) != nullptr, true);
     win::UpdateWindow(parent);
@@ -101,7 +103,8 @@ TEST_F(HelpersPlatformNeeds, HtCaptionThroughTheMessageResultDragsADialogByItsBo
 }
 
 win::LResult ResizableProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
-  if (m == win::WM_NCHITTEST) return HitTestResizeBorder(h, lp, RESIZE_TOP_AND_BOTTOM | RESIZE_LEFT_AND_RIGHT);
+  if (m == win::WM_NCHITTEST)
+    return HitTestResizeBorder(h, lp, RESIZE_TOP_AND_BOTTOM | RESIZE_LEFT_AND_RIGHT);
   return win::DefWindowProc(h, m, wp, lp);
 }
 
@@ -110,8 +113,8 @@ TEST_F(HelpersPlatformNeeds, TheBorderCodesStartTheResizeLoopAndTheBodyTheDragLo
   wc.lpfnWndProc = ResizableProc;
   wc.lpszClassName = "NeedsResizable";
   win::RegisterClass(wc);
-  const win::Hwnd w = win::CreateWindow("NeedsResizable", "", win::WS_POPUP | win::WS_VISIBLE, 300, 200, 200, 150,
-                                        nullptr, nullptr, nullptr, nullptr);
+  const win::Hwnd w = win::CreateWindow("NeedsResizable", "", win::WS_POPUP | win::WS_VISIBLE, 300,
+                                        200, 200, 150, nullptr, nullptr, nullptr, nullptr);
   win::headless::RunUntilIdle();
   struct Case {
     const char* name;
@@ -152,11 +155,11 @@ TEST_F(HelpersPlatformNeeds, SetWindowPosFromInsideWmMoveSendsNoNewMoveWhenNothi
   wc.lpszClassName = "NeedsSnapping";
   win::RegisterClass(wc);
   win::ClientCreateStruct ccs;
-  const win::Hwnd client = win::CreateWindow("MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 40, 30, 700, 500, host_,
-                                             1, nullptr, &ccs);
+  const win::Hwnd client = win::CreateWindow("MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 40,
+                                             30, 700, 500, host_, 1, nullptr, &ccs);
   SetMdiClient(client);
-  const win::Hwnd w = win::CreateWindow("NeedsSnapping", "", win::WS_CHILD | win::WS_VISIBLE, 200, 200, 80, 60, client,
-                                        0, nullptr, nullptr);
+  const win::Hwnd w = win::CreateWindow("NeedsSnapping", "", win::WS_CHILD | win::WS_VISIBLE, 200,
+                                        200, 80, 60, client, 0, nullptr, nullptr);
   g_moves.clear();
   win::SetWindowPos(w, win::HWND_TOP, 5, 100, 0, 0, win::SWP_NOSIZE);
   // The move, the snap's own move to the edge, and no third: the snap there asks for the place
@@ -173,7 +176,8 @@ TEST_F(HelpersPlatformNeeds, SetWindowPosFromInsideWmMoveSendsNoNewMoveWhenNothi
   EXPECT_EQ(g_moves.back(), (win::Point{153, 0}));
 }
 
-// ---- Timers with procedures of their own ---------------------------------------------------------
+// ---- Timers with procedures of their own
+// ---------------------------------------------------------
 
 struct TimerCall {
   win::Hwnd window;
@@ -183,8 +187,12 @@ struct TimerCall {
 std::vector<TimerCall> g_timer_calls;
 int g_timer_messages = 0;
 
-void RecordingTimerProc(win::Hwnd w, win::Msg m, uintptr_t id, uint32_t) { g_timer_calls.push_back({w, m, id}); }
-void OtherTimerProc(win::Hwnd w, win::Msg, uintptr_t id, uint32_t) { g_timer_calls.push_back({w, 0, id}); }
+void RecordingTimerProc(win::Hwnd w, win::Msg m, uintptr_t id, uint32_t) {
+  g_timer_calls.push_back({w, m, id});
+}
+void OtherTimerProc(win::Hwnd w, win::Msg, uintptr_t id, uint32_t) {
+  g_timer_calls.push_back({w, 0, id});
+}
 
 win::LResult TimerCountingProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
   if (m == win::WM_TIMER) ++g_timer_messages;
@@ -202,14 +210,16 @@ TEST_F(HelpersPlatformNeeds, TimerProceduresRunOnEveryKindOfWindowInsteadOfItsPr
   wc.lpszClassName = "NeedsTimers";
   win::RegisterClass(wc);
   win::ClientCreateStruct ccs;
-  const win::Hwnd client = win::CreateWindow("MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 0, 300, 600, 300,
-                                             host_, 1, nullptr, &ccs);
+  const win::Hwnd client = win::CreateWindow("MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 0,
+                                             300, 600, 300, host_, 1, nullptr, &ccs);
   const win::Hwnd windows[] = {
-      win::CreateWindow("NeedsTimers", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr,
-                        nullptr),
-      win::CreateWindow("NeedsTimers", "", win::WS_CHILD | win::WS_VISIBLE, 0, 0, 50, 50, host_, 3, nullptr, nullptr),
+      win::CreateWindow("NeedsTimers", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                        nullptr, nullptr, nullptr),
+      win::CreateWindow("NeedsTimers", "", win::WS_CHILD | win::WS_VISIBLE, 0, 0, 50, 50, host_, 3,
+                        nullptr, nullptr),
       Dialog(TimerDialogProc, 300, 40),
-      win::CreateMDIWindow("NeedsTimers", "mdi", win::WS_VISIBLE, 0, 0, 200, 100, client, nullptr, 0),
+      win::CreateMDIWindow("NeedsTimers", "mdi", win::WS_VISIBLE, 0, 0, 200, 100, client, nullptr,
+                           0),
   };
   const uintptr_t ids[] = {TIMER_WIPE, TIMER_DEFERRED_ACTION, TIMER_DELAYED_POST, TIMER_BLINK};
   g_timer_calls.clear();
@@ -221,7 +231,8 @@ TEST_F(HelpersPlatformNeeds, TimerProceduresRunOnEveryKindOfWindowInsteadOfItsPr
   for (const win::Hwnd w : windows) {
     for (const uintptr_t id : ids) {
       int seen = 0;
-      for (const TimerCall& c : g_timer_calls) seen += c.window == w && c.id == id && c.message == win::WM_TIMER;
+      for (const TimerCall& c : g_timer_calls)
+        seen += c.window == w && c.id == id && c.message == win::WM_TIMER;
       EXPECT_EQ(seen, 1) << id;
     }
   }
@@ -245,7 +256,8 @@ TEST_F(HelpersPlatformNeeds, TimerProceduresRunOnEveryKindOfWindowInsteadOfItsPr
     for (const uintptr_t id : ids) win::KillTimer(w, id);
 }
 
-// ---- InvalidateRect followed by UpdateWindow ------------------------------------------------------
+// ---- InvalidateRect followed by UpdateWindow
+// ------------------------------------------------------
 
 TEST_F(HelpersPlatformNeeds, InvalidateRectThenUpdateWindowPaintsThatRectangleAtOnce) {
   auto canvas = MakeCanvas(200, 100, 40);

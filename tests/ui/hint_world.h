@@ -77,8 +77,8 @@ class HintWorld : public MenuWorld {
     wc.hbrBackground = gdi::CreateSolidBrush(kOwnerColor);
     wc.lpszClassName = "HintTestOwner";
     win::RegisterClass(wc);
-    owner_ = win::CreateWindow("HintTestOwner", "", win::WS_CHILD | win::WS_VISIBLE, kOwnerX, kOwnerY, kOwnerWidth,
-                               kOwnerHeight, host_, 7000, nullptr, nullptr);
+    owner_ = win::CreateWindow("HintTestOwner", "", win::WS_CHILD | win::WS_VISIBLE, kOwnerX,
+                               kOwnerY, kOwnerWidth, kOwnerHeight, host_, 7000, nullptr, nullptr);
     ASSERT_NE(RegisterToolTipClass(), 0);
     hint_ = CreateToolTipWindow(host_);
     ASSERT_NE(hint_, nullptr);

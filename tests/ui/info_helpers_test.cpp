@@ -32,13 +32,15 @@ class InfoHelpersTest : public HelperWorld {
 // ---- Placement and hit codes ----------------------------------------------------------------
 
 win::Hwnd TopWindow(int x, int y, int w, int h) {
-  return win::CreateWindow("BoxTestHost", "", win::WS_POPUP | win::WS_VISIBLE, x, y, w, h, nullptr, nullptr, nullptr,
-                           nullptr);
+  return win::CreateWindow("BoxTestHost", "", win::WS_POPUP | win::WS_VISIBLE, x, y, w, h, nullptr,
+                           nullptr, nullptr, nullptr);
 }
 
 TEST_F(InfoHelpersTest, CenterWindowOnPlacesByModeAndClampsNegativeOffsets) {
-  const int cap = win::GetSystemMetrics(win::SM_CYCAPTION), menu = win::GetSystemMetrics(win::SM_CYMENU);
-  const int fx = win::GetSystemMetrics(win::SM_CXFRAME), fy = win::GetSystemMetrics(win::SM_CYFRAME);
+  const int cap = win::GetSystemMetrics(win::SM_CYCAPTION),
+            menu = win::GetSystemMetrics(win::SM_CYMENU);
+  const int fx = win::GetSystemMetrics(win::SM_CXFRAME),
+            fy = win::GetSystemMetrics(win::SM_CYFRAME);
   struct Case {
     int mode;
     int bw, bh;
@@ -84,19 +86,23 @@ TEST_F(InfoHelpersTest, DialogCaptionHitTestDragsByEveryPointOutsideItsRectangle
     int x, y;
     int answer;
   };
-  const Case cases[] = {{10, 10, 0}, {39, 29, 0}, {25, 20, 0}, {40, 20, 1}, {25, 30, 1}, {9, 20, 1}, {60, 35, 1}};
+  const Case cases[] = {{10, 10, 0}, {39, 29, 0}, {25, 20, 0}, {40, 20, 1},
+                        {25, 30, 1}, {9, 20, 1},  {60, 35, 1}};
   for (const Case& c : cases) {
     win::SetWindowLong(dialog, win::DWL_MSGRESULT, 0);
     const win::Point p = OnDesktop(dialog, c.x, c.y);
-    EXPECT_EQ(DialogCaptionHitTest(dialog, win::MakeLParam(p.x, p.y), win::Rect{10, 10, 40, 30}), c.answer)
+    EXPECT_EQ(DialogCaptionHitTest(dialog, win::MakeLParam(p.x, p.y), win::Rect{10, 10, 40, 30}),
+              c.answer)
         << c.x << ", " << c.y;
-    EXPECT_EQ(win::GetWindowLong(dialog, win::DWL_MSGRESULT), c.answer == 1 ? win::HTCAPTION : 0) << c.x << ", " << c.y;
+    EXPECT_EQ(win::GetWindowLong(dialog, win::DWL_MSGRESULT), c.answer == 1 ? win::HTCAPTION : 0)
+        << c.x << ", " << c.y;
   }
   win::DestroyWindow(dialog);
 }
 
 TEST_F(InfoHelpersTest, HitTestResizeBorderAnswersTheBandsItsFlagsSwitchOn) {
-  const int cx = win::GetSystemMetrics(win::SM_CXFRAME), cy = win::GetSystemMetrics(win::SM_CYFRAME);
+  const int cx = win::GetSystemMetrics(win::SM_CXFRAME),
+            cy = win::GetSystemMetrics(win::SM_CYFRAME);
   const win::Hwnd w = TopWindow(100, 100, 200, 150);  // (100, 100)-(300, 250)
   const int mx = 200, my = 175;
   struct Case {
@@ -238,7 +244,8 @@ class BlinkTest : public InfoHelpersTest {
 TEST_F(BlinkTest, TheFirstTickShowsTheTargetsOwnPixelsTheSecondTheAlternates) {
   ASSERT_EQ(GetBlinkPhase(), 0);
   StartBlink(window_, 0, 20, 10, 60, 30, canvas_.get(), alternate_.get());
-  *canvas_->GetPixelAddress(30, 15) = 7;  // drawn over after the start: the blink puts its copy back
+  *canvas_->GetPixelAddress(30, 15) =
+      7;  // drawn over after the start: the blink puts its copy back
   win::headless::RunFor(500);
   EXPECT_EQ(IndexAt(canvas_.get(), 30, 15), 90);
   EXPECT_EQ(GetBlinkPhase(), 1);

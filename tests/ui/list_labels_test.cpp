@@ -21,8 +21,8 @@ TEST(ListLabels, FullWidthDigitsAndNumbers) {
     int n;
     const char* want;
   };
-  for (const Case& c : {Case{0, "０"}, Case{9, "９"}, Case{10, "Ａ"}, Case{-1, "－"}, Case{11, nullptr},
-                        Case{-2, nullptr}})
+  for (const Case& c : {Case{0, "０"}, Case{9, "９"}, Case{10, "Ａ"}, Case{-1, "－"},
+                        Case{11, nullptr}, Case{-2, nullptr}})
     EXPECT_EQ(Text(FullWidthDigit(c.n)), Text(c.want)) << c.n;
   EXPECT_EQ(Text(FormatFullWidthNumber(0)), "０");
   EXPECT_EQ(Text(FormatFullWidthNumber(1205)), "１２０５");
@@ -35,7 +35,7 @@ TEST(ListLabels, GradeMarksByValue) {
     int value;
     const char* mark;
   };
-  const Case cases[] = {{0, "－"},  {9, "×"},  {10, "△"},  {24, "△"},  {25, "○"}, {49, "○"},
+  const Case cases[] = {{0, "－"}, {9, "×"},   {10, "△"},   {24, "△"}, {25, "○"}, {49, "○"},
                         {50, "◎"}, {199, "◎"}, {200, "＊"}, {-5, "×"}, {1, "×"}};
   for (const Case& c : cases) EXPECT_EQ(Text(GradeMark(c.value)), c.mark) << c.value;
 }
@@ -85,14 +85,15 @@ TEST(ListLabels, SubstringCountsBytesButCutsOnlyBetweenWholeCharacters) {
   for (int i = 0; i < 100; ++i) hundred += static_cast<char>('a' + i % 26);
   EXPECT_EQ(Text(Substring(64, 64, hundred.c_str())), hundred.substr(64));  // the last 36 bytes
   EXPECT_EQ(Text(Substring(0, 10, hundred.c_str())), hundred.substr(0, 10));
-  EXPECT_EQ(std::strlen(Substring(0, 200, (hundred + hundred).c_str())), 103u);  // at most 103 bytes
+  EXPECT_EQ(std::strlen(Substring(0, 200, (hundred + hundred).c_str())),
+            103u);  // at most 103 bytes
   EXPECT_EQ(Text(Substring(100, 5, hundred.c_str())), "");
   EXPECT_EQ(Text(Substring(300, 5, hundred.c_str())), "");  // past the end: nothing is read there
 
   const char* army = "新国連第一軍";  // six double-byte characters
   EXPECT_EQ(Text(Substring(0, 4, army)), "新国");
-  EXPECT_EQ(Text(Substring(0, 5, army)), "新国");   // the third character lies across the end
-  EXPECT_EQ(Text(Substring(1, 4, army)), "国");     // the first and third lie across the ends
+  EXPECT_EQ(Text(Substring(0, 5, army)), "新国");  // the third character lies across the end
+  EXPECT_EQ(Text(Substring(1, 4, army)), "国");    // the first and third lie across the ends
   EXPECT_EQ(Text(Substring(1, 5, army)), "国連");
   EXPECT_EQ(Text(Substring(2, 100, army)), "国連第一軍");
   EXPECT_EQ(Text(Substring(0, 3, "AB新")), "AB");

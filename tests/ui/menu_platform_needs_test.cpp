@@ -26,7 +26,8 @@ std::vector<Seen>& SeenMessages() {
 }
 
 win::LResult WatchProc(win::Hwnd h, win::Msg m, win::WParam wp, win::LParam lp) {
-  if (m == win::WM_MOUSEMOVE || m == win::WM_LBUTTONDOWN || m == win::WM_CAPTURECHANGED || m == win::WM_TIMER)
+  if (m == win::WM_MOUSEMOVE || m == win::WM_LBUTTONDOWN || m == win::WM_CAPTURECHANGED ||
+      m == win::WM_TIMER)
     SeenMessages().push_back({h, m, wp, lp});
   return win::DefWindowProc(h, m, wp, lp);
 }
@@ -41,7 +42,9 @@ std::vector<TimerCall>& TimerCalls() {
   static std::vector<TimerCall> calls;
   return calls;
 }
-void RecordTimer(win::Hwnd h, win::Msg m, uintptr_t id, uint32_t time) { TimerCalls().push_back({h, m, id, time}); }
+void RecordTimer(win::Hwnd h, win::Msg m, uintptr_t id, uint32_t time) {
+  TimerCalls().push_back({h, m, id, time});
+}
 
 class MenuPlatformNeedsTest : public MenuWorld {
  protected:
@@ -53,10 +56,10 @@ class MenuPlatformNeedsTest : public MenuWorld {
     wc.lpfnWndProc = WatchProc;
     wc.lpszClassName = "WatchedWindow";
     win::RegisterClass(wc);
-    a_ = win::CreateWindow("WatchedWindow", "", win::WS_CHILD | win::WS_VISIBLE, 100, 100, 200, 100, host_, 1,
-                           nullptr, nullptr);
-    b_ = win::CreateWindow("WatchedWindow", "", win::WS_CHILD | win::WS_VISIBLE, 400, 300, 200, 100, host_, 2,
-                           nullptr, nullptr);
+    a_ = win::CreateWindow("WatchedWindow", "", win::WS_CHILD | win::WS_VISIBLE, 100, 100, 200, 100,
+                           host_, 1, nullptr, nullptr);
+    b_ = win::CreateWindow("WatchedWindow", "", win::WS_CHILD | win::WS_VISIBLE, 400, 300, 200, 100,
+                           host_, 2, nullptr, nullptr);
     win::headless::RunUntilIdle();
   }
   static std::vector<Seen> Of(win::Hwnd h, win::Msg m) {

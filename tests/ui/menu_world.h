@@ -53,7 +53,8 @@ class MenuWorld : public scripted_desktop::ScriptedDesktop {
     StartDesktop(kVirtualTimeLimitMs, SampleSetFolder());
     Log() = HostLog{};
     ClearPopupMenu();
-    host_ = CreateDesktopWindow("MenuTestHost", "host", HostProc, gdi::CreateSolidBrush(kHostColor));
+    host_ =
+        CreateDesktopWindow("MenuTestHost", "host", HostProc, gdi::CreateSolidBrush(kHostColor));
     SetFrameWindow(host_);
     LoadProgramPalette(host_);
     StartScript();
@@ -94,7 +95,8 @@ class MenuWorld : public scripted_desktop::ScriptedDesktop {
     ASSERT_EQ(Log().commands.size(), 1u);
     EXPECT_EQ(Log().commands[0].id, id);
     EXPECT_EQ(Log().commands[0].lp, 0);
-    EXPECT_FALSE(Log().commands[0].while_menu_open) << "the command arrived while the menu was open";
+    EXPECT_FALSE(Log().commands[0].while_menu_open)
+        << "the command arrived while the menu was open";
   }
 
   GameBlocks blocks_;

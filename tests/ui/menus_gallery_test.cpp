@@ -48,7 +48,8 @@ class MenusGalleryTest : public HintWorld, public ::testing::WithParamInterface<
     int command = 500;
     for (const auto& [text, state] : items) {
       const bool separator = text == nullptr;
-      ASSERT_EQ(AddPopupItem(separator ? IDM_SEPARATOR : command++, separator ? "" : text, state), 1);
+      ASSERT_EQ(AddPopupItem(separator ? IDM_SEPARATOR : command++, separator ? "" : text, state),
+                1);
       layout_.separators.push_back(separator);
       texts_.push_back(separator ? "" : text);
     }
@@ -59,7 +60,8 @@ class MenusGalleryTest : public HintWorld, public ::testing::WithParamInterface<
     std::vector<gdi::Rect> texts;
     for (size_t i = 0; i < layout.separators.size(); ++i)
       if (!layout.separators[i])
-        texts.push_back(layout.TextRect(static_cast<int>(i), static_cast<int>(std::strlen(texts_[i])) / 2));
+        texts.push_back(
+            layout.TextRect(static_cast<int>(i), static_cast<int>(std::strlen(texts_[i])) / 2));
     EXPECT_TRUE(golden::MatchesGolden(shot_, menu_, name, texts));
     for (size_t i = 0, t = 0; i < layout.separators.size(); ++i) {
       if (layout.separators[i]) continue;
@@ -83,8 +85,10 @@ TEST_P(MenusGalleryTest, TheHintShowsARowOfTheHintSheet) {
   // The hint with a margin of the owner around it.
   constexpr int kMargin = 6;
   const win::Rect hint = DesktopRectOf(hint_);
-  const win::Rect area{hint.left - kMargin, hint.top - kMargin, hint.right + kMargin, hint.bottom + kMargin};
-  const gdi::Rect text{kMargin + kHintTextX, kMargin + kHintTextY - 1, kMargin + kHintTextX + 7 * kHintTextSize + 4,
+  const win::Rect area{hint.left - kMargin, hint.top - kMargin, hint.right + kMargin,
+                       hint.bottom + kMargin};
+  const gdi::Rect text{kMargin + kHintTextX, kMargin + kHintTextY - 1,
+                       kMargin + kHintTextX + 7 * kHintTextSize + 4,
                        kMargin + kHintTextY + kHintTextSize + 2};
   const gdi::Surface shot = Shot();
   EXPECT_TRUE(golden::MatchesGolden(shot, area, "tooltip_table9_row", {text}));
@@ -97,7 +101,8 @@ TEST_P(MenusGalleryTest, AFramedMenuWithEveryKindOfItemAndOneLit) {
                   {nullptr, POPUP_ITEM_NORMAL},
                   {"待機", POPUP_ITEM_GREYED},
                   {"終了", POPUP_ITEM_NORMAL}});
-  ShootMenu(20, 260, "downmenu.mbm", POPUP_LOOK_FRAMED, [this] { MoveInMenu(80, layout_.Top(4) + 12); });
+  ShootMenu(20, 260, "downmenu.mbm", POPUP_LOOK_FRAMED,
+            [this] { MoveInMenu(80, layout_.Top(4) + 12); });
   EXPECT_EQ(menu_.left, 20);
   EXPECT_EQ(menu_.top, 260);
   ExpectMenu("popup_framed", {kNormalInk, kNormalInk, 0, kGreyedInk, kLitInk});
@@ -109,21 +114,27 @@ TEST_P(MenusGalleryTest, APlainMenuWithASeparatorAndOneLit) {
                    {nullptr, POPUP_ITEM_NORMAL},
                    {"非表示", POPUP_ITEM_GREYED},
                    {"陸海表示", POPUP_ITEM_NORMAL}});
-  ShootMenu(220, 260, "kanky_bt.mbm", POPUP_LOOK_PLAIN, [this] { MoveInMenu(80, layout_.Top(1) + 10); });
+  ShootMenu(220, 260, "kanky_bt.mbm", POPUP_LOOK_PLAIN,
+            [this] { MoveInMenu(80, layout_.Top(1) + 10); });
   EXPECT_EQ(menu_.Height(), 5 * 20);
   ExpectMenu("popup_plain", {kNormalInk, kLitInk, 0, kGreyedInk, kNormalInk});
 }
 
 TEST_P(MenusGalleryTest, AMenuOpenedAtTheBottomRightCornerStaysOnTheDesktop) {
-  AddItems(true, {{"前進", POPUP_ITEM_NORMAL}, {"後退", POPUP_ITEM_CHECKED}, {"待機", POPUP_ITEM_GREYED}});
+  AddItems(
+      true,
+      {{"前進", POPUP_ITEM_NORMAL}, {"後退", POPUP_ITEM_CHECKED}, {"待機", POPUP_ITEM_GREYED}});
   const win::Size desk = GetParam();
   ShootMenu(desk.cx - 1, desk.cy - 1, "downmenu.mbm", POPUP_LOOK_FRAMED, nullptr);
-  EXPECT_EQ(menu_, (win::Rect{desk.cx - kPopupMenuWidth, desk.cy - 1 - (3 * 24 + 32), desk.cx, desk.cy - 1}));
+  EXPECT_EQ(menu_, (win::Rect{desk.cx - kPopupMenuWidth, desk.cy - 1 - (3 * 24 + 32), desk.cx,
+                              desk.cy - 1}));
   ExpectMenu("popup_framed_corner", {kNormalInk, kNormalInk, kGreyedInk});
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MenusGalleryTest, ::testing::ValuesIn(kDesktopSizes),
-                         [](const ::testing::TestParamInfo<win::Size>& info) { return SizeName(info.param); });
+                         [](const ::testing::TestParamInfo<win::Size>& info) {
+                           return SizeName(info.param);
+                         });
 
 }  // namespace menus_gallery_test_cases
 }  // namespace menu_test

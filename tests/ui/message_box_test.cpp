@@ -133,7 +133,8 @@ TEST_F(MessageBoxTest, SoundsOfTypingOpeningAndPressing) {
   // the opening (49); the press is 42.
   ASSERT_EQ(played.size(), 3u);
   for (size_t i = 0; i < 3; ++i)
-    EXPECT_NE(played[i].find(GetSoundEffectName(std::vector<int>{5, 49, 42}[i])), std::string::npos) << played[i];
+    EXPECT_NE(played[i].find(GetSoundEffectName(std::vector<int>{5, 49, 42}[i])), std::string::npos)
+        << played[i];
   ShutdownDirectSound();
 }
 
@@ -175,7 +176,8 @@ TEST_F(MessageBoxTest, ABoxWithNothingToDrawOnShowsItsTextInTheSystemBoxAndEndsA
   nothing.style = win::WS_POPUP;
   win::RegisterDialogTemplate(IDD_MESSAGE_BOX, nothing);
   std::string text;
-  for (int i = 0; i < 300; ++i) text += "あ";  // 600 bytes: the 519-byte cut falls inside a character
+  for (int i = 0; i < 300; ++i)
+    text += "あ";  // 600 bytes: the 519-byte cut falls inside a character
   EXPECT_EQ(ShowMessageBox(host_, text.c_str()), 0);
   ASSERT_FALSE(win::MessageBoxLog().empty());
   EXPECT_EQ(win::MessageBoxLog().back().text, text.substr(0, 518));

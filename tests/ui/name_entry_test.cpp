@@ -38,9 +38,12 @@ TEST_F(NameEntryTest, TypedNamesAreCutToTheModesLengthAtCharacterBoundaries) {
   const LimitCase cases[] = {
       {"25 bytes in mode 1 keep 20", 1, a25, a25.substr(0, 20)},
       {"25 bytes in mode 2 keep 16", 2, a25, a25.substr(0, 16)},
-      {"a character across byte 20 is left out", 1, std::string(19, 'b') + "軍団", std::string(19, 'b')},
-      {"a character across byte 16 is left out", 2, std::string(15, 'c') + "軍団", std::string(15, 'c')},
-      {"ten full-width characters fill mode 1", 1, "一二三四五六七八九十壱", "一二三四五六七八九十"},
+      {"a character across byte 20 is left out", 1, std::string(19, 'b') + "軍団",
+       std::string(19, 'b')},
+      {"a character across byte 16 is left out", 2, std::string(15, 'c') + "軍団",
+       std::string(15, 'c')},
+      {"ten full-width characters fill mode 1", 1, "一二三四五六七八九十壱",
+       "一二三四五六七八九十"},
       {"a short name is kept whole", 3, "第七軍", "第七軍"},
   };
   for (const LimitCase& c : cases) {
@@ -163,7 +166,8 @@ TEST(WholeCharacters, CutsNeverLeaveHalfACharacter) {
       {"snprintf cut a line in two", std::string("特殊能力") + '\x93', 31, 8},
       {"nothing", "", 5, 0},
   };
-  for (const WholeCase& c : cases) EXPECT_EQ(WholeCharacterLength(c.text.c_str(), c.limit), c.length) << c.name;
+  for (const WholeCase& c : cases)
+    EXPECT_EQ(WholeCharacterLength(c.text.c_str(), c.limit), c.length) << c.name;
   char out[4];
   CopyWholeCharacters(out, sizeof out, "a軍b");
   EXPECT_STREQ(out, "a軍");

@@ -119,7 +119,9 @@ TEST_F(PlatformNeedsTest, OwnerDrawnButtonsAskTheirDialogToDrawEachChange) {
        [x, y] { win::headless::MouseUp(x, y); },
        {Draw(win::ODA_SELECT, win::ODS_FOCUS), Draw(win::ODA_DRAWENTIRE, win::ODS_FOCUS)}},
       {"focus lost", [this] { win::SetFocus(Edit()); }, {Draw(win::ODA_FOCUS, 0)}},
-      {"repainted", [this] { win::InvalidateRect(Button(), nullptr, false); }, {Draw(win::ODA_DRAWENTIRE, 0)}},
+      {"repainted",
+       [this] { win::InvalidateRect(Button(), nullptr, false); },
+       {Draw(win::ODA_DRAWENTIRE, 0)}},
   };
   for (const Change& c : changes) {
     const size_t before = g_recorded.draws.size();
@@ -155,7 +157,8 @@ TEST_F(PlatformNeedsTest, DrawTextWritesLeftTopOrCentredTextIntoAnEightBitPictur
     uint32_t format;
     bool centred;
   };
-  for (const FormatCase& c : {FormatCase{"format 0", 0, false}, FormatCase{"DT_CENTER", gdi::DT_CENTER, true}}) {
+  for (const FormatCase& c :
+       {FormatCase{"format 0", 0, false}, FormatCase{"DT_CENTER", gdi::DT_CENTER, true}}) {
     DibPicture picture(host_, 200, 40, DesignedGameColors());
     ASSERT_NE(picture.GetBitmap(), nullptr);
     {
@@ -214,8 +217,8 @@ TEST_F(PlatformNeedsTest, GetWindowTextCutsAtACharacterBoundary) {
     int room;
     const char* text;
   };
-  for (const CutCase& c :
-       {CutCase{3, "ab"}, CutCase{4, "ab"}, CutCase{5, "ab軍"}, CutCase{6, "ab軍c"}, CutCase{1, ""}}) {
+  for (const CutCase& c : {CutCase{3, "ab"}, CutCase{4, "ab"}, CutCase{5, "ab軍"},
+                           CutCase{6, "ab軍c"}, CutCase{1, ""}}) {
     char buffer[16];
     std::memset(buffer, 'x', sizeof buffer);
     const int n = win::GetWindowText(Edit(), buffer, c.room);

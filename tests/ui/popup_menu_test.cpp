@@ -49,13 +49,17 @@ TEST_F(PopupMenuTest, AClickOnAnItemSendsItsCommandAndAnythingElseCancels) {
       {"the first item", 40, kFramedFive.Top(0) + 10, win::input::Button::kLeft, kAdvance},
       {"the checked item", 160, kFramedFive.Top(1) + 23, win::input::Button::kLeft, kRetreat},
       {"the last item", 0, kFramedFive.Top(4), win::input::Button::kLeft, kQuit},
-      {"a separator cancels", 40, kFramedFive.Top(2) + 6, win::input::Button::kLeft, IDM_CANCEL_ACTION},
-      {"a greyed item cancels", 40, kFramedFive.Top(3) + 10, win::input::Button::kLeft, IDM_CANCEL_ACTION},
-      {"the top edge cancels", 40, 4, win::input::Button::kLeft, IDM_CANCEL_ACTION},
-      {"the bottom edge cancels", 40, kFramedFive.Top(5) + 4, win::input::Button::kLeft, IDM_CANCEL_ACTION},
-      {"beside the menu cancels", 200, kFramedFive.Top(0) + 10, win::input::Button::kLeft, IDM_CANCEL_ACTION},
-      {"the right button cancels, even on an item", 40, kFramedFive.Top(0) + 10, win::input::Button::kRight,
+      {"a separator cancels", 40, kFramedFive.Top(2) + 6, win::input::Button::kLeft,
        IDM_CANCEL_ACTION},
+      {"a greyed item cancels", 40, kFramedFive.Top(3) + 10, win::input::Button::kLeft,
+       IDM_CANCEL_ACTION},
+      {"the top edge cancels", 40, 4, win::input::Button::kLeft, IDM_CANCEL_ACTION},
+      {"the bottom edge cancels", 40, kFramedFive.Top(5) + 4, win::input::Button::kLeft,
+       IDM_CANCEL_ACTION},
+      {"beside the menu cancels", 200, kFramedFive.Top(0) + 10, win::input::Button::kLeft,
+       IDM_CANCEL_ACTION},
+      {"the right button cancels, even on an item", 40, kFramedFive.Top(0) + 10,
+       win::input::Button::kRight, IDM_CANCEL_ACTION},
   };
   for (const ClickCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,7 +188,8 @@ TEST_F(PopupMenuTest, TheItemUnderTheMouseIsLitButNeverAGreyedOne) {
   EXPECT_EQ(InkOf(over_last, menu, kFramedFive, 4, kNormalInk), 0);
   EXPECT_EQ(InkOf(over_last, menu, kFramedFive, 0, kLitInk), 0);
   // Over the greyed item nothing is lit, and the last item is normal again.
-  for (int item : {0, 1, 3, 4}) EXPECT_EQ(InkOf(over_greyed, menu, kFramedFive, item, kLitInk), 0) << item;
+  for (int item : {0, 1, 3, 4})
+    EXPECT_EQ(InkOf(over_greyed, menu, kFramedFive, item, kLitInk), 0) << item;
   EXPECT_GT(InkOf(over_greyed, menu, kFramedFive, 3, kGreyedInk), 0);
   EXPECT_GT(InkOf(over_greyed, menu, kFramedFive, 4, kNormalInk), 0);
 }
@@ -214,7 +219,8 @@ TEST_F(PopupMenuTest, TheTwentyFourthItemIsAcceptedTheTwentyFifthAndLongTextsRef
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearPopupMenu();
-    for (int i = 0; i < c.items; ++i) ASSERT_EQ(AddPopupItem(300 + i, "項目", POPUP_ITEM_NORMAL), 1);
+    for (int i = 0; i < c.items; ++i)
+      ASSERT_EQ(AddPopupItem(300 + i, "項目", POPUP_ITEM_NORMAL), 1);
     int line0 = 0, line1 = 0, beyond = 0;
     win::Hwnd over = nullptr;
     if (c.message_last_cell != 0) {
@@ -227,7 +233,8 @@ TEST_F(PopupMenuTest, TheTwentyFourthItemIsAcceptedTheTwentyFifthAndLongTextsRef
         const win::Rect r = DesktopRectOf(box);
         const auto cells = [&](int line, int from, int to) {
           const int x = r.left + kMessageTextLeft, y = r.top + kMessageTextTop + 16 * line;
-          return golden::CountInk(shot, gdi::Rect{x + 8 * from, y, x + 8 * to, y + 16}, kMessageInk);
+          return golden::CountInk(shot, gdi::Rect{x + 8 * from, y, x + 8 * to, y + 16},
+                                  kMessageInk);
         };
         line0 = cells(0, 0, 26);
         line1 = cells(1, c.message_last_cell - 2, c.message_last_cell);
@@ -257,7 +264,9 @@ TEST_F(PopupMenuTest, TheTwentyFourthItemIsAcceptedTheTwentyFifthAndLongTextsRef
     Track(0, 0, "downmenu.mbm", POPUP_LOOK_FRAMED);
     if (32 + 24 * shown <= win::GetDesktopSize().cy) {
       EXPECT_EQ(at.Height(), 32 + 24 * shown);
-      ExpectCommand(static_cast<win::WParam>(c.answer ? 999 : shown > 0 ? 300 + shown - 1 : IDM_CANCEL_ACTION));
+      ExpectCommand(static_cast<win::WParam>(c.answer    ? 999
+                                             : shown > 0 ? 300 + shown - 1
+                                                         : IDM_CANCEL_ACTION));
     }
   }
 }
@@ -290,7 +299,8 @@ TEST_F(PopupMenuTest, WithoutItsFramePictureTheMenuOpensEmptyAndTheNextClickCanc
     Then([&] {
       ASSERT_NE(ShownMenu(), nullptr);
       at = DesktopRectOf(ShownMenu());
-      lit = golden::CountInk(Shot(), at, kNormalInk) > 0 || golden::CountInk(Shot(), at, kLitInk) > 0;
+      lit =
+          golden::CountInk(Shot(), at, kNormalInk) > 0 || golden::CountInk(Shot(), at, kLitInk) > 0;
       ClickInMenu(40, kFramedFive.Top(0) + 10);
     });
     Track(100, 100, picture, POPUP_LOOK_FRAMED);
@@ -394,7 +404,8 @@ TEST_F(PopupMenuTest, DrawingAnswersTheItemUnderThePoint) {
     AddFive();
     // Shown at once and closed, so that the list holds the menu's items in its look.
     Then([] { ClickInMenu(40, 0, win::input::Button::kRight); });
-    Track(0, 0, c.framed ? "downmenu.mbm" : "kanky_bt.mbm", c.framed ? POPUP_LOOK_FRAMED : POPUP_LOOK_PLAIN);
+    Track(0, 0, c.framed ? "downmenu.mbm" : "kanky_bt.mbm",
+          c.framed ? POPUP_LOOK_FRAMED : POPUP_LOOK_PLAIN);
     char path[kPathBytes];
     DibPicture frame(MakeDataPath(c.framed ? "downmenu.mbm" : "kanky_bt.mbm", path));
     DibPicture back(host_, kPopupMenuWidth, PopupMenuHeight(), GetGameColorTable());

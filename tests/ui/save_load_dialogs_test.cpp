@@ -57,7 +57,8 @@ constexpr char kWrongFile[] = "notes.txt";
 std::vector<uint8_t> LiveBlocks(bool settings = true) {
   std::vector<uint8_t> all;
   for (int id = 0; id < GAME_BLOCK_COUNT; ++id) {
-    if (id == BLOCK_GAME_IMAGE || id == BLOCK_BACKUP_IMAGE || (!settings && id == BLOCK_SETTINGS)) continue;
+    if (id == BLOCK_GAME_IMAGE || id == BLOCK_BACKUP_IMAGE || (!settings && id == BLOCK_SETTINGS))
+      continue;
     const uint8_t* b = GetGameBlock(static_cast<GameBlockId>(id));
     size_t from = id == BLOCK_CAMPAIGN_CARRY_OVER ? CampaignCarryOverRecord::kTechsAcquired : 0;
     all.insert(all.end(), b + from, b + GetGameBlockSize(static_cast<GameBlockId>(id)));
@@ -72,10 +73,12 @@ std::vector<uint8_t> LiveBlocks(bool settings = true) {
   while (at < now.size() && now[at] == before[at]) ++at;
   size_t offset = at;
   for (int id = 0; id < GAME_BLOCK_COUNT; ++id) {
-    if (id == BLOCK_GAME_IMAGE || id == BLOCK_BACKUP_IMAGE || (!settings && id == BLOCK_SETTINGS)) continue;
+    if (id == BLOCK_GAME_IMAGE || id == BLOCK_BACKUP_IMAGE || (!settings && id == BLOCK_SETTINGS))
+      continue;
     size_t size = GetGameBlockSize(static_cast<GameBlockId>(id));
     if (id == BLOCK_CAMPAIGN_CARRY_OVER) size -= CampaignCarryOverRecord::kTechsAcquired;
-    if (offset < size) return ::testing::AssertionFailure() << "block " << id << " differs at " << offset;
+    if (offset < size)
+      return ::testing::AssertionFailure() << "block " << id << " differs at " << offset;
     offset -= size;
   }
   return ::testing::AssertionFailure() << "the blocks differ";
@@ -85,7 +88,8 @@ bool MirrorsAreLive() {
   const uint8_t* store = GetGameBlock(BLOCK_CAMPAIGN_CARRY_OVER);
   return std::memcmp(store + CampaignCarryOverRecord::kCorpsTable, GetGameBlock(BLOCK_CORPS),
                      GetGameBlockSize(BLOCK_CORPS)) == 0 &&
-         std::memcmp(store + CampaignCarryOverRecord::kProgress, GetGameBlock(BLOCK_CAMPAIGN_PROGRESS),
+         std::memcmp(store + CampaignCarryOverRecord::kProgress,
+                     GetGameBlock(BLOCK_CAMPAIGN_PROGRESS),
                      GetGameBlockSize(BLOCK_CAMPAIGN_PROGRESS)) == 0;
 }
 
@@ -123,7 +127,8 @@ class SaveLoadTest : public BoxWorld {
     };
   }
   static win::Hwnd Panel(win::Hwnd dialog) {
-    for (win::Hwnd c = win::GetWindow(dialog, win::GW_CHILD); c; c = win::GetWindow(c, win::GW_HWNDNEXT))
+    for (win::Hwnd c = win::GetWindow(dialog, win::GW_CHILD); c;
+         c = win::GetWindow(c, win::GW_HWNDNEXT))
       if (win::GetDlgItem(c, IDC_PREVIEW_TEXT) != nullptr) return c;
     return nullptr;
   }
@@ -150,7 +155,9 @@ class SaveLoadTest : public BoxWorld {
         if (*t->GetPixelAddress(x, y) != *hq.GetPixelAddress(x, y)) return false;
     return true;
   }
-  static std::string Folder(const std::string& path) { return path.substr(0, path.find_last_of("/\\") + 1); }
+  static std::string Folder(const std::string& path) {
+    return path.substr(0, path.find_last_of("/\\") + 1);
+  }
   static gdi::Rect Area(win::Hwnd w) {
     win::Rect r;
     win::GetWindowRect(w, &r);
@@ -165,7 +172,8 @@ class SaveLoadTest : public BoxWorld {
       const gdi::Rect r = Area(c);
       skip.push_back({r.left - d.left, r.top - d.top, r.right - d.left, r.bottom - d.top});
     };
-    for (win::Hwnd c = win::GetWindow(dialog, win::GW_CHILD); c; c = win::GetWindow(c, win::GW_HWNDNEXT))
+    for (win::Hwnd c = win::GetWindow(dialog, win::GW_CHILD); c;
+         c = win::GetWindow(c, win::GW_HWNDNEXT))
       if (c != Panel(dialog)) add(c);
     if (win::Hwnd panel = Panel(dialog)) {
       add(win::GetDlgItem(panel, IDC_PREVIEW_TEXT));
@@ -184,7 +192,9 @@ class LoadDialogAtEachSize : public SaveLoadTest, public ::testing::WithParamInt
     win::SetDesktopSize(GetParam().cx, GetParam().cy);
     SaveLoadTest::SetUp();
   }
-  std::string Size() const { return std::to_string(GetParam().cx) + "x" + std::to_string(GetParam().cy); }
+  std::string Size() const {
+    return std::to_string(GetParam().cx) + "x" + std::to_string(GetParam().cy);
+  }
 };
 
 TEST_P(LoadDialogAtEachSize, ThePanelPreviewsAnOperationSaveAndAHeadquartersSave) {
@@ -198,13 +208,15 @@ TEST_P(LoadDialogAtEachSize, ThePanelPreviewsAnOperationSaveAndAHeadquartersSave
         EXPECT_GE(r.top, 0);
         EXPECT_LE(r.right, GetParam().cx) << "the dialog fits the screen";
         EXPECT_LE(r.bottom, GetParam().cy);
-        EXPECT_FALSE(win::GetWindowLong(dialog, win::GWL_STYLE) & win::WS_CAPTION) << "the hook took the caption";
+        EXPECT_FALSE(win::GetWindowLong(dialog, win::GWL_STYLE) & win::WS_CAPTION)
+            << "the hook took the caption";
         EXPECT_TRUE(IsFilePreviewThumbnailShown());
         ASSERT_EQ(GetFilePreviewCountryCount(), 2) << "the player and one computer country";
         EXPECT_EQ(GetFilePreviewCountry(0).color, 0);
         EXPECT_EQ(GetFilePreviewCountry(1).color, 1);
         EXPECT_EQ(std::string(GetFilePreviewCountry(0).name, 8), "新国連軍");
-        EXPECT_EQ(PanelText(dialog).rfind("ｾｲﾗﾝ平原\r\n", 0), 0u) << "the area name and the map comment";
+        EXPECT_EQ(PanelText(dialog).rfind("ｾｲﾗﾝ平原\r\n", 0), 0u)
+            << "the area name and the map comment";
         ASSERT_NE(GetHqThumbnail(), nullptr) << "the map's thumbnail";
         EXPECT_TRUE(ThumbnailHasPieces()) << "the map's pieces";
         // The colour tiles, 18 pixels apart, level with the text box's top less 4.
@@ -214,19 +226,23 @@ TEST_P(LoadDialogAtEachSize, ThePanelPreviewsAnOperationSaveAndAHeadquartersSave
         for (int row = 0; row < 2; ++row)
           for (int y = 0; y < kPreviewTileHeight; y += 3)
             for (int x = 0; x < kPreviewTileWidth; x += 3) {
-              const win::Point p = OnDesktop(panel, kPreviewTileX + x, top + kPreviewRowStep * row + y);
-              EXPECT_EQ(gdi::ReadPixel(shot, p.x, p.y),
-                        tiles->GetPixelColor(row * kPreviewTileWidth + x, kPreviewTileRow + y) & 0xFFFFFF)
+              const win::Point p =
+                  OnDesktop(panel, kPreviewTileX + x, top + kPreviewRowStep * row + y);
+              EXPECT_EQ(
+                  gdi::ReadPixel(shot, p.x, p.y),
+                  tiles->GetPixelColor(row * kPreviewTileWidth + x, kPreviewTileRow + y) & 0xFFFFFF)
                   << row << ": " << x << ", " << y;
             }
-        EXPECT_TRUE(golden::HasInk(shot, gdi::Rect{OnDesktop(panel, kPreviewNameX, top).x,
-                                                   OnDesktop(panel, 0, top).y,
-                                                   OnDesktop(panel, kPreviewNameX + 150, top).x,
-                                                   OnDesktop(panel, 0, top + 2 * kPreviewRowStep).y},
-                                   gdi::Rgb(0, 0, 0), 30))
+        EXPECT_TRUE(golden::HasInk(
+            shot,
+            gdi::Rect{OnDesktop(panel, kPreviewNameX, top).x, OnDesktop(panel, 0, top).y,
+                      OnDesktop(panel, kPreviewNameX + 150, top).x,
+                      OnDesktop(panel, 0, top + 2 * kPreviewRowStep).y},
+            gdi::Rgb(0, 0, 0), 30))
             << "the country names";
         gdi::WritePng(Shot(), ShotPath("load_dialog_operation_" + Size()));
-        EXPECT_TRUE(golden::MatchesGolden(Shot(), Area(dialog), "load_dialog_operation_" + Size(), TextAreas(dialog)));
+        EXPECT_TRUE(golden::MatchesGolden(Shot(), Area(dialog), "load_dialog_operation_" + Size(),
+                                          TextAreas(dialog)));
       }),
       Select(kHeadquartersSave),
       Look([&](win::Hwnd dialog) {
@@ -243,8 +259,8 @@ TEST_P(LoadDialogAtEachSize, ThePanelPreviewsAnOperationSaveAndAHeadquartersSave
         }
         EXPECT_EQ(PanelText(dialog), expected);
         gdi::WritePng(Shot(), ShotPath("load_dialog_headquarters_" + Size()));
-        EXPECT_TRUE(
-            golden::MatchesGolden(Shot(), Area(dialog), "load_dialog_headquarters_" + Size(), TextAreas(dialog)));
+        EXPECT_TRUE(golden::MatchesGolden(Shot(), Area(dialog),
+                                          "load_dialog_headquarters_" + Size(), TextAreas(dialog)));
       }),
       Cancel(),
   });
@@ -256,13 +272,16 @@ TEST_P(LoadDialogAtEachSize, ThePanelPreviewsAnOperationSaveAndAHeadquartersSave
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoadDialogAtEachSize,
-                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600}, win::Size{1024, 768}),
+                         ::testing::Values(win::Size{640, 480}, win::Size{800, 600},
+                                           win::Size{1024, 768}),
                          [](const auto& info) { return std::to_string(info.param.cx); });
 
 TEST_F(SaveLoadTest, ThreeSelectionsThenCancelLeaveTheGameInPlayByteForByte) {
   const std::vector<uint8_t> before = LiveBlocks();
   PlayBeats({Select(kOperationSave), Select(kHeadquartersSave), Select(kThirdFile),
-             Look([&](win::Hwnd) { EXPECT_NE(LiveBlocks(), before) << "the previews read into the live blocks"; }),
+             Look([&](win::Hwnd) {
+               EXPECT_NE(LiveBlocks(), before) << "the previews read into the live blocks";
+             }),
              Cancel()});
   EXPECT_EQ(ShowLoadGameDialog(host_), 0);
   EXPECT_TRUE(SameAs(before)) << "the game in play, as it was";
@@ -279,7 +298,8 @@ TEST_F(SaveLoadTest, AChosenSaveBecomesTheChosenFileTheCGameFolderAndTheSavePath
   EXPECT_STREQ(GetSavePath(), kOperationSave);
   EXPECT_EQ(std::string(GetCGameFolder()), Folder(path));
   Scenario scenario;
-  EXPECT_EQ(scenario.GetTurn(), 3) << "the blocks hold the last preview: the caller reads the file whole next";
+  EXPECT_EQ(scenario.GetTurn(), 3)
+      << "the blocks hold the last preview: the caller reads the file whole next";
 }
 
 TEST_F(SaveLoadTest, AFileOfAnotherKindIsNoDataFile) {
@@ -324,7 +344,8 @@ TEST_F(SaveLoadTest, TheSaveDialogProposesTheMapAndTurnOrTheHeadquartersWithItsM
       progress.SetEntryTurns(e < c.entries_with_turns ? 5 : 0);
       progress.SetEntryResult(e < c.entries_with_results ? 1 : 0);
     }
-    model::SetText(GetScenarioBlock(), ScenarioHeader::kMapName, ScenarioHeader::kMapNameLen, c.map);
+    model::SetText(GetScenarioBlock(), ScenarioHeader::kMapName, ScenarioHeader::kMapNameLen,
+                   c.map);
     Scenario().SetTurn(c.turn);
     win::ClearFileDialogLog();
     PlayBeats({Cancel()});
@@ -336,7 +357,8 @@ TEST_F(SaveLoadTest, TheSaveDialogProposesTheMapAndTurnOrTheHeadquartersWithItsM
     held.push_back(ProposedSaveName());
   }
   ASSERT_EQ(held.size(), std::size(cases));
-  for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(std::string(held[i]), cases[i].proposed) << cases[i].name;
+  for (size_t i = 0; i < held.size(); ++i)
+    EXPECT_EQ(std::string(held[i]), cases[i].proposed) << cases[i].name;
 }
 
 TEST_F(SaveLoadTest, WithNoGameLoadedThereIsNoSaveDialog) {
@@ -349,10 +371,10 @@ TEST_F(SaveLoadTest, WithNoGameLoadedThereIsNoSaveDialog) {
 
 TEST_F(SaveLoadTest, ANewNameIsTakenWithoutAQuestionAndTheGameIsKept) {
   const std::vector<uint8_t> before = LiveBlocks(false);
-  PlayBeats({Select(kHeadquartersSave),
-             Look([](win::Hwnd dialog) {
+  PlayBeats({Select(kHeadquartersSave), Look([](win::Hwnd dialog) {
                gdi::WritePng(Shot(), ShotPath("save_dialog"));
-               EXPECT_TRUE(golden::MatchesGolden(Shot(), Area(dialog), "save_dialog", TextAreas(dialog)));
+               EXPECT_TRUE(
+                   golden::MatchesGolden(Shot(), Area(dialog), "save_dialog", TextAreas(dialog)));
              }),
              Type("second"), Ok()});
   win::ClearMessageBoxLog();
@@ -367,12 +389,14 @@ TEST_F(SaveLoadTest, ANewNameIsTakenWithoutAQuestionAndTheGameIsKept) {
 TEST_F(SaveLoadTest, AnOverwriteAnsweredNoAnswersZeroAndYesGoesOn) {
   const std::vector<uint8_t> before = LiveBlocks();
   const std::vector<uint8_t> game = LiveBlocks(false);
-  PlayBeats({Select(kOperationSave), OkAnd([] { ClickCentreOf(FindBitmapButton(2)); })});  // Cancel: No
+  PlayBeats(
+      {Select(kOperationSave), OkAnd([] { ClickCentreOf(FindBitmapButton(2)); })});  // Cancel: No
   EXPECT_EQ(ShowSaveGameDialog(host_), 0);
   EXPECT_EQ(StepsDone(), 1u) << "the question was asked";
   EXPECT_TRUE(SameAs(before));
   EXPECT_STREQ(GetSavePath(), "");
-  PlayBeats({Select(kOperationSave), OkAnd([] { ClickCentreOf(FindBitmapButton(1)); })});  // OK: Yes
+  PlayBeats(
+      {Select(kOperationSave), OkAnd([] { ClickCentreOf(FindBitmapButton(1)); })});  // OK: Yes
   EXPECT_EQ(ShowSaveGameDialog(host_), 1);
   EXPECT_EQ(StepsDone(), 2u);
   EXPECT_STREQ(GetSavePath(), kOperationSave);
@@ -438,7 +462,8 @@ TEST_F(SaveLoadTest, TheThumbnailTilesNamesAndTextBoxDoNotOverlap) {
   const int box_top = win::DialogUnitsToPixelsY(box.y);
   EXPECT_LE(kPreviewThumbnailX + kHqThumbnailSize, kPreviewTileX);
   EXPECT_LE(kPreviewTileX + kPreviewTileWidth, kPreviewNameX);
-  EXPECT_LE(kPreviewNameX + 24 * kPreviewNameSize / 2, box_left) << "a 24-byte name stays left of the box";
+  EXPECT_LE(kPreviewNameX + 24 * kPreviewNameSize / 2, box_left)
+      << "a 24-byte name stays left of the box";
   EXPECT_GE(box_top - 4, 0) << "the thumbnail's top row is inside the panel";
   EXPECT_LE(box_top - 4 + kHqThumbnailSize, win::DialogUnitsToPixelsY(t->cy));
   EXPECT_LE(box_top - 4 + 5 * kPreviewRowStep, win::DialogUnitsToPixelsY(t->cy));

@@ -61,7 +61,8 @@ class TileTest : public HelperWorld {
   }
   uint8_t At(int x, int y) const { return IndexAt(canvas_.get(), x, y); }
   static void MakeCommander(int corps, int face) {
-    model::SetU16(GetCorpsBlock() + CorpsRecord::kSize * corps, CorpsRecord::kCommander, static_cast<uint16_t>(corps));
+    model::SetU16(GetCorpsBlock() + CorpsRecord::kSize * corps, CorpsRecord::kCommander,
+                  static_cast<uint16_t>(corps));
     model::SetU16(GetCommanderBlock() + CommanderRecord::kSize * corps, CommanderRecord::kFace,
                   static_cast<uint16_t>(face));
   }
@@ -114,10 +115,12 @@ TEST_F(TileTest, KeptUnitPicturesDrawAsEachCallDoesAndReadEachPictureOnce) {
   for (int weapon : {7, 503, 7, 3, 999}) {
     auto once = MakeCanvas(100, 80, kGround);
     auto from_kept = MakeCanvas(100, 80, kGround);
-    EXPECT_EQ(kept.Draw(from_kept.get(), weapon, 10, 10), DrawUnitPicture(window_, once.get(), weapon, 10, 10))
+    EXPECT_EQ(kept.Draw(from_kept.get(), weapon, 10, 10),
+              DrawUnitPicture(window_, once.get(), weapon, 10, 10))
         << weapon;
     for (int y = 0; y < 80; ++y)
-      for (int x = 0; x < 100; ++x) ASSERT_EQ(IndexAt(from_kept.get(), x, y), IndexAt(once.get(), x, y)) << weapon;
+      for (int x = 0; x < 100; ++x)
+        ASSERT_EQ(IndexAt(from_kept.get(), x, y), IndexAt(once.get(), x, y)) << weapon;
   }
   EXPECT_EQ(kept.CountRead(), 2) << "Unit_008 and the missing Unit_004";
 }
@@ -230,7 +233,8 @@ TEST_F(TileTest, APressedUnitTileOpensTheWeaponOrTheTroopDetail) {
   win::headless::SetIdleScript([&subjects] {
     for (const win::DialogCall& call : win::DialogLog()) {
       if (!call.open || call.dialog == nullptr) continue;
-      subjects.push_back(call.proc == WeaponDetailDialogProc ? GetWeaponDetailsSubject() : GetTroopDetailsSubject());
+      subjects.push_back(call.proc == WeaponDetailDialogProc ? GetWeaponDetailsSubject()
+                                                             : GetTroopDetailsSubject());
       win::PostMessage(call.dialog, win::WM_CLOSE, 0, 0);
       return true;
     }
@@ -262,16 +266,17 @@ TEST_F(TileTest, HoverFramesComeAndGoWithTheMouse) {
     size_t paints;
   };
   const Step steps[] = {
-      {120, 70, 1, 1, frame, 1},    // in: the frame
-      {179, 109, 1, 1, frame, 1},   // still in: nothing more
-      {180, 70, 1, 0, kGround, 2},  // the right edge is outside: put back
-      {150, 110, 1, 0, kGround, 2}, // outside, nothing highlighted
+      {120, 70, 1, 1, frame, 1},     // in: the frame
+      {179, 109, 1, 1, frame, 1},    // still in: nothing more
+      {180, 70, 1, 0, kGround, 2},   // the right edge is outside: put back
+      {150, 110, 1, 0, kGround, 2},  // outside, nothing highlighted
       {100, 50, 2, 1, frame, 3},
-      {10, 10, 3, 0, frame, 3},     // another tile's id: the flag goes, the frame stays
+      {10, 10, 3, 0, frame, 3},  // another tile's id: the flag goes, the frame stays
       {120, 70, 3, 1, frame, 4},
   };
   for (const Step& s : steps) {
-    EXPECT_EQ(HoverUnitTile(window_, unit, canvas_.get(), win::MakeLParam(s.x, s.y), s.id), s.answer)
+    EXPECT_EQ(HoverUnitTile(window_, unit, canvas_.get(), win::MakeLParam(s.x, s.y), s.id),
+              s.answer)
         << s.x << ", " << s.y;
     EXPECT_EQ(At(100, 50), s.corner) << s.x << ", " << s.y;
     EXPECT_EQ(record_.paints.size(), s.paints) << s.x << ", " << s.y;
@@ -292,7 +297,9 @@ TEST_F(TileTest, MissingTilePicturesDrawNothingAndShowNoMessage) {
   EXPECT_EQ(DrawPartIcon(window_, canvas_.get(), 3, 0, 0), 1);
   EXPECT_EQ(DrawUnitPicture(window_, canvas_.get(), 7, 0, 0), 1);
   PressUnitTile(window_, win::Rect{100, 50, 180, 110}, canvas_.get(), 12, UNIT_TILE_WEAPON);
-  EXPECT_EQ(HoverUnitTile(window_, win::Rect{100, 50, 180, 110}, canvas_.get(), win::MakeLParam(120, 70), 1), 1);
+  EXPECT_EQ(HoverUnitTile(window_, win::Rect{100, 50, 180, 110}, canvas_.get(),
+                          win::MakeLParam(120, 70), 1),
+            1);
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 300; ++x) ASSERT_EQ(At(x, y), kGround) << x << ", " << y;
   EXPECT_TRUE(win::MessageBoxLog().empty());
@@ -318,18 +325,18 @@ TEST_F(IconGridTest, IconGridHitTestKeepsItsOffByOneCells) {
     bool hint;
   };
   const Case cases[] = {
-      {125, 205, 1, true},   // inside icon 1's cell
-      {119, 205, 1, true},   // 19 pixels into icon 0's cell: icon 1's
-      {105, 225, 3, true},   // the second row
-      {159, 205, 3, true},   // the grid's last column belongs to no icon: the one before
-      {145, 225, 3, true},   // no icon 5 of 5
-      {100, 200, 0, true},
-      {90, 205, -1, false},  // outside: the hint goes
-      {160, 205, -1, false}, // the right edge is outside
+      {125, 205, 1, true},  // inside icon 1's cell
+      {119, 205, 1, true},  // 19 pixels into icon 0's cell: icon 1's
+      {105, 225, 3, true},  // the second row
+      {159, 205, 3, true},  // the grid's last column belongs to no icon: the one before
+      {145, 225, 3, true},  // no icon 5 of 5
+      {100, 200, 0, true},   {90, 205, -1, false},  // outside: the hint goes
+      {160, 205, -1, false},                        // the right edge is outside
       {105, 205, 0, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IconGridHitTest(window_, win::MakeLParam(c.x, c.y), grid, 5), c.icon) << c.x << ", " << c.y;
+    EXPECT_EQ(IconGridHitTest(window_, win::MakeLParam(c.x, c.y), grid, 5), c.icon)
+        << c.x << ", " << c.y;
     EXPECT_EQ(IsToolTipShown() != 0, c.hint) << c.x << ", " << c.y;
     EXPECT_EQ(GetHoveredIcon(), c.icon) << c.x << ", " << c.y;
   }
@@ -401,8 +408,12 @@ TEST_F(TileTest, APressedUnitTileAsksTheWindowsAboveForItsDialog) {
   static std::vector<Opened> opened;
   opened.clear();
   UiUpperCalls recording{};
-  recording.OpenTroopDetails = [](win::Hwnd owner, int troop) { opened.push_back({'t', owner, troop}); };
-  recording.OpenWeaponDetails = [](win::Hwnd owner, int weapon) { opened.push_back({'w', owner, weapon}); };
+  recording.OpenTroopDetails = [](win::Hwnd owner, int troop) {
+    opened.push_back({'t', owner, troop});
+  };
+  recording.OpenWeaponDetails = [](win::Hwnd owner, int weapon) {
+    opened.push_back({'w', owner, weapon});
+  };
   struct Case {
     int mode;
     int id;

@@ -21,7 +21,9 @@ using sample_tiles::SheetCell;
 
 std::string SetPath(const char* file) { return std::string(TZ2_BINARY_DIR) + "/bin/DATA1/" + file; }
 
-bool Inside(const SheetCell& c, int x, int y) { return x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h; }
+bool Inside(const SheetCell& c, int x, int y) {
+  return x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
+}
 
 TEST(TileSheets, EveryCellFitsItsPictureAndOverlapsNoOther) {
   for (const PictureSheet& sheet : sample_tiles::kSheets) {
@@ -60,7 +62,8 @@ TEST(TileSheets, ThePicturesHaveTheirSizesKeysAndPieces) {
         // The overlays and frames: key 0 inside, past their 3-pixel frame and the corner marks.
         const std::string what = in->what;
         const bool frame = what == "face frame" || what == "unit frame";
-        if (frame && x >= in->x + 8 && x < in->x + in->w - 8 && y >= in->y + 8 && y < in->y + in->h - 8)
+        if (frame && x >= in->x + 8 && x < in->x + in->w - 8 && y >= in->y + 8 &&
+            y < in->y + in->h - 8)
           frame_inside_not_zero += index != 0;
       }
     }
@@ -86,7 +89,9 @@ TEST(TileSheets, ThePicturesHaveTheirSizesKeysAndPieces) {
 TEST(TileSheets, TheSampleTechnologiesUseIconsFromOneWithinTheSheet) {
   win::headless::Init();
   GameBlocks blocks;
-  ASSERT_EQ(ReadDataFile(DATA_KIND_TECHNOLOGIES, (std::string(TZ2_BINARY_DIR) + "/bin/getpart.prt").c_str()), 1);
+  ASSERT_EQ(ReadDataFile(DATA_KIND_TECHNOLOGIES,
+                         (std::string(TZ2_BINARY_DIR) + "/bin/getpart.prt").c_str()),
+            1);
   std::set<int> icons;
   Technology t;
   for (int id = 0; id < 1024; ++id) {
@@ -96,7 +101,8 @@ TEST(TileSheets, TheSampleTechnologiesUseIconsFromOneWithinTheSheet) {
     EXPECT_LE(t.GetIcon(), sample_tiles::kPartIconCount) << id;
     icons.insert(t.GetIcon());
   }
-  EXPECT_EQ(icons.size(), static_cast<size_t>(sample_tiles::kPartIconCount)) << "every icon has its technology";
+  EXPECT_EQ(icons.size(), static_cast<size_t>(sample_tiles::kPartIconCount))
+      << "every icon has its technology";
   EXPECT_EQ(*icons.begin(), 1);
 }
 

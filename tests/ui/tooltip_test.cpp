@@ -33,7 +33,8 @@ TEST_F(ToolTipTest, ShowsHalfASecondLaterBelowTheMouseAndHasItsOwnerPaintIt) {
   EXPECT_EQ(win::GetParent(hint_), owner_) << "the hint lives in its owner while it is asked for";
   win::headless::RunFor(1);
   EXPECT_TRUE(HintVisible());
-  EXPECT_EQ(HintInOwner(), (win::Rect{40, 30 + kToolTipBelowMouse, 40 + kHintWidth, 45 + kHintHeight}));
+  EXPECT_EQ(HintInOwner(),
+            (win::Rect{40, 30 + kToolTipBelowMouse, 40 + kHintWidth, 45 + kHintHeight}));
   ASSERT_EQ(Owner().Count(UM_TOOLTIP_PAINT), 1);
   for (const OwnerMessage& m : Owner().messages) {
     if (m.msg != UM_TOOLTIP_PAINT) continue;
@@ -113,10 +114,10 @@ struct ActiveCase {
 };
 
 TEST_F(ToolTipTest, IsAskedForOnlyWhileTheOwnerOrTheFrameIsActive) {
-  win::Hwnd popup_owner = win::CreateWindow("HintTestOwner", "", win::WS_POPUP | win::WS_VISIBLE, 600, 400, 200, 100,
-                                            host_, nullptr, nullptr, nullptr);
-  win::Hwnd other = win::CreateWindow("MenuTestHost", "other", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 50, 50,
-                                      nullptr, nullptr, nullptr, nullptr);
+  win::Hwnd popup_owner = win::CreateWindow("HintTestOwner", "", win::WS_POPUP | win::WS_VISIBLE,
+                                            600, 400, 200, 100, host_, nullptr, nullptr, nullptr);
+  win::Hwnd other = win::CreateWindow("MenuTestHost", "other", win::WS_POPUP | win::WS_VISIBLE, 0,
+                                      0, 50, 50, nullptr, nullptr, nullptr, nullptr);
   const ActiveCase cases[] = {
       {"the frame is active", false, false, true},
       {"another window is active", false, true, false},

@@ -27,7 +27,8 @@ class TroopCollectionTest : public ::testing::Test {
     uint8_t* row = TypeRow(id);
     row[WR::kUnitClass] = static_cast<uint8_t>(unit_class);
     for (int set = 0; set < WR::kSetCount; ++set)
-      for (int slot = 0; slot < WR::kSlotCount; ++slot) row[WR::ArmOffset(set, slot) + WR::kArmPicture] = 255;
+      for (int slot = 0; slot < WR::kSlotCount; ++slot)
+        row[WR::ArmOffset(set, slot) + WR::kArmPicture] = 255;
   }
   // An arm in a set: its picture byte marks the slot as holding one.
   static void GiveArm(int id, int set, int slot, int max_ammo) {

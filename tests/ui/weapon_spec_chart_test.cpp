@@ -47,15 +47,18 @@ class ChartWorld : public HelperWorld {
     fuel_lost_ = *op2.GetPixelAddress(242, 92);
   }
 
-  static void MakeType(int id, std::initializer_list<ArmSpec> arms, std::vector<int> defence, int fuel = 100) {
+  static void MakeType(int id, std::initializer_list<ArmSpec> arms, std::vector<int> defence,
+                       int fuel = 100) {
     uint8_t* row = GetWeaponBlock() + WR::kSize * id;
     row[WR::kUnitClass] = 5;
     for (int set = 0; set < WR::kSetCount; ++set)
-      for (int slot = 0; slot < WR::kSlotCount; ++slot) row[WR::ArmOffset(set, slot) + WR::kArmPicture] = 255;
+      for (int slot = 0; slot < WR::kSlotCount; ++slot)
+        row[WR::ArmOffset(set, slot) + WR::kArmPicture] = 255;
     for (const ArmSpec& a : arms) {
       row[WR::ArmOffset(a.set, a.slot) + WR::kArmPicture] = 1;
       row[WR::ArmOffset(a.set, a.slot) + WR::kArmType] = 12;
-      for (int k = 0; k < 5; ++k) row[WR::ArmOffset(a.set, a.slot) + WR::kArmAttack + k] = static_cast<uint8_t>(a.attack[k]);
+      for (int k = 0; k < 5; ++k)
+        row[WR::ArmOffset(a.set, a.slot) + WR::kArmAttack + k] = static_cast<uint8_t>(a.attack[k]);
     }
     for (int k = 0; k < 5; ++k) row[WR::kDefence + k] = static_cast<uint8_t>(defence[k]);
     row[WR::kMaxFuel] = static_cast<uint8_t>(fuel);
@@ -64,15 +67,18 @@ class ChartWorld : public HelperWorld {
   // Weapon type 10: the ships' best arm is set 1 slot 2 (90); aircraft tie at 20 between set 0
   // slot 0 and set 2 slot 1; nothing attacks submarines.
   static void MakeWeaponTen() {
-    MakeType(10, {{0, 0, {20, 10, 100, 30, 0}}, {1, 2, {0, 0, 50, 90, 0}}, {2, 1, {20, 0, 0, 0, 0}}},
+    MakeType(10,
+             {{0, 0, {20, 10, 100, 30, 0}}, {1, 2, {0, 0, 50, 90, 0}}, {2, 1, {20, 0, 0, 0, 0}}},
              {40, 40, 50, 60, 100});
   }
   static void MakeTechnology(int id, std::initializer_list<int> codes) {
     uint8_t* row = GetTechnologyBlock() + TechnologyRecord::kSize * id;
     row[TechnologyRecord::kListKind] = 1;
     int place = 0;
-    for (int code : codes) row[TechnologyRecord::kEffectCodes + place++] = static_cast<uint8_t>(code);
-    for (; place < TechnologyRecord::kEffectPlaces; ++place) row[TechnologyRecord::kEffectCodes + place] = N;
+    for (int code : codes)
+      row[TechnologyRecord::kEffectCodes + place++] = static_cast<uint8_t>(code);
+    for (; place < TechnologyRecord::kEffectPlaces; ++place)
+      row[TechnologyRecord::kEffectCodes + place] = N;
   }
   static void MakeModified(int id, int base, std::initializer_list<int> techs) {
     Weapon w;
@@ -103,7 +109,8 @@ class ChartWorld : public HelperWorld {
   }
   std::vector<uint8_t> Column(int x, int y) const {
     std::vector<uint8_t> rows;
-    for (int r = y - 110; r < y + 10; ++r) rows.push_back(r >= 0 && r < 480 ? IndexAt(canvas_.get(), x, r) : kGround);
+    for (int r = y - 110; r < y + 10; ++r)
+      rows.push_back(r >= 0 && r < 480 ? IndexAt(canvas_.get(), x, r) : kGround);
     return rows;
   }
   // Checks both edge columns of the 12-pixel bar and that a column past it is untouched.
@@ -133,7 +140,8 @@ class ChartWorld : public HelperWorld {
   bool NumberDrawn(int left, int y) const {
     int ink = 0;
     for (int r = y + 5; r < y + 18; ++r)
-      for (int x = left; x < left + 20; ++x) ink += (canvas_->GetPixelColor(x, r) & 0xFFFFFF) == kNumberInk;
+      for (int x = left; x < left + 20; ++x)
+        ink += (canvas_->GetPixelColor(x, r) & 0xFFFFFF) == kNumberInk;
     return ink > 3;
   }
 
@@ -196,10 +204,10 @@ TEST_F(ChartPiecesTest, BarsCountTheirBaseGainAndLossPieces) {
   // the same arms. Modified 500 on type 20 with +30 % attack, 501 on type 21 with -20 %, 502 on
   // type 20 with +150 %.
   MakeType(20, {{0, 0, {0, 100, 100, 90, 0}}}, {50, 50, 50, 50, 50});
-  MakeTechnology(1, {5});                // attack +30 %
-  MakeTechnology(2, {104});              // attack -20 %
-  MakeTechnology(3, {5, 5, 5, 5, 5});    // attack +150 %
-  MakeTechnology(4, {1});                // defence +20 %
+  MakeTechnology(1, {5});              // attack +30 %
+  MakeTechnology(2, {104});            // attack -20 %
+  MakeTechnology(3, {5, 5, 5, 5, 5});  // attack +150 %
+  MakeTechnology(4, {1});              // defence +20 %
   MakeModified(500, 20, {1, 4});
   MakeModified(501, 20, {2});
   MakeModified(502, 20, {3});
@@ -240,7 +248,8 @@ TEST_F(ChartPiecesTest, TheModificationScreensPlaceHasAColumnPitchOf64) {
     record_.canvas = canvas_.get();
     DrawWeaponSpecChart(window_, canvas_.get(), 20, c.x, c.y);
     // Ships' attack bar: 36 base pieces at x + 3 pitches.
-    ExpectBar(c.x + 3 * c.pitch, c.y, Pieces{36}, true, false, std::to_string(c.x) + ", " + std::to_string(c.y));
+    ExpectBar(c.x + 3 * c.pitch, c.y, Pieces{36}, true, false,
+              std::to_string(c.x) + ", " + std::to_string(c.y));
   }
 }
 
@@ -265,12 +274,15 @@ TEST_F(ChartPiecesTest, TheTroopChartReadsTheTroopsSetAndItsOwnValues) {
   }
   ExpectBar(40 + 3 * 60, kTroopChartY, p, true, loss, "troop ships");
   // Ground: set 1's only arm (slot 2, 50), not the weapon's best of another set (100).
-  ExpectBar(40 + 2 * 60, kTroopChartY, [&] {
-    const int g = shown.GetAttackVsGround(1, 2);
-    if (g > 50) return Pieces{20, 20, ScalePercent(std::min(g, 207), 40) - 1};
-    if (g < 50) return Pieces{20, 19, ScalePercent(g, 40) + 1};
-    return Pieces{20};
-  }(), true, shown.GetAttackVsGround(1, 2) < 50, "troop ground");
+  ExpectBar(
+      40 + 2 * 60, kTroopChartY,
+      [&] {
+        const int g = shown.GetAttackVsGround(1, 2);
+        if (g > 50) return Pieces{20, 20, ScalePercent(std::min(g, 207), 40) - 1};
+        if (g < 50) return Pieces{20, 19, ScalePercent(g, 40) + 1};
+        return Pieces{20};
+      }(),
+      true, shown.GetAttackVsGround(1, 2) < 50, "troop ground");
 }
 
 TEST_F(ChartPiecesTest, TheChartRefreshesTheWholeWindow) {

@@ -17,14 +17,14 @@ class SnappingTest : public BoxWorld {
     BoxWorld::SetUp();
     Options().SetDockIngWnd(1);
     win::ClientCreateStruct ccs;
-    client_ = win::CreateWindow("MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 50, 30, 900, 700, host_, 1, nullptr,
-                                &ccs);
+    client_ = win::CreateWindow("MDICLIENT", "", win::WS_CHILD | win::WS_VISIBLE, 50, 30, 900, 700,
+                                host_, 1, nullptr, &ccs);
     SetMdiClient(client_);
     moved_ = Child(400, 300, 50, 40);
   }
   win::Hwnd Child(int x, int y, int w, int h) const {
-    return win::CreateWindow("BoxTestHost", "", win::WS_CHILD | win::WS_VISIBLE, x, y, w, h, client_, 0, nullptr,
-                             nullptr);
+    return win::CreateWindow("BoxTestHost", "", win::WS_CHILD | win::WS_VISIBLE, x, y, w, h,
+                             client_, 0, nullptr, nullptr);
   }
   // The moved window's place in MDI-client coordinates after a snap from (x, y).
   win::Point SnapFrom(int x, int y) {
@@ -49,9 +49,10 @@ struct SnapCase {
 };
 
 TEST_F(SnappingTest, TheClientEdgesPullWithinEightPixels) {
-  for (const SnapCase& c : {SnapCase{7, 100, {0, 100}}, SnapCase{-7, 100, {0, 100}}, SnapCase{8, 100, {8, 100}},
-                            SnapCase{-8, 100, {-8, 100}}, SnapCase{100, 7, {100, 0}}, SnapCase{3, -5, {0, 0}},
-                            SnapCase{150, 120, {150, 120}}}) {
+  for (const SnapCase& c :
+       {SnapCase{7, 100, {0, 100}}, SnapCase{-7, 100, {0, 100}}, SnapCase{8, 100, {8, 100}},
+        SnapCase{-8, 100, {-8, 100}}, SnapCase{100, 7, {100, 0}}, SnapCase{3, -5, {0, 0}},
+        SnapCase{150, 120, {150, 120}}}) {
     const win::Point p = SnapFrom(c.x, c.y);
     EXPECT_EQ(p.x, c.want.x) << "from " << c.x << ", " << c.y;
     EXPECT_EQ(p.y, c.want.y) << "from " << c.x << ", " << c.y;
@@ -75,7 +76,8 @@ TEST_F(SnappingTest, ANeighboursRightEdgePullsFromEightBeforeToSevenPast) {
                             SnapCase{300, 449, {300, 450}}, SnapCase{300, 458, {300, 458}}}) {
     const win::Point p = SnapFrom(c.x, c.y);
     EXPECT_EQ(p.x, c.want.x) << "from " << c.x << ", " << c.y;
-    EXPECT_EQ(p.y, c.want.y) << "from " << c.x << ", " << c.y;  // an axis that does not snap: as reported
+    EXPECT_EQ(p.y, c.want.y) << "from " << c.x << ", "
+                             << c.y;  // an axis that does not snap: as reported
   }
 }
 
@@ -128,8 +130,9 @@ TEST_F(SnappingTest, AFramedWindowAtTheLeftEdgeStaysWhereItIsOnItsOwnMoves) {
   wc.lpfnWndProc = SnapsOnMove;
   wc.lpszClassName = "SnapsOnMove";
   ASSERT_NE(win::RegisterClass(wc), 0);
-  win::Hwnd framed = win::CreateWindow("SnapsOnMove", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_CAPTION, 0, 200,
-                                       120, 90, client_, 0, nullptr, nullptr);
+  win::Hwnd framed =
+      win::CreateWindow("SnapsOnMove", "", win::WS_CHILD | win::WS_VISIBLE | win::WS_CAPTION, 0,
+                        200, 120, 90, client_, 0, nullptr, nullptr);
   ASSERT_NE(framed, nullptr);
   win::SetWindowPos(framed, win::HWND_TOP, 3, 200, 0, 0, win::SWP_NOSIZE);
   win::Rect r;

@@ -44,7 +44,8 @@ class WipeTest : public HelperWorld {
   int Missing(int ox = 0, int oy = 0) const {
     int n = 0;
     for (int y = 0; y < source_->GetHeight(); ++y)
-      for (int x = 0; x < source_->GetWidth(); ++x) n += IndexAt(destination_.get(), ox + x, oy + y) != Pattern(x, y);
+      for (int x = 0; x < source_->GetWidth(); ++x)
+        n += IndexAt(destination_.get(), ox + x, oy + y) != Pattern(x, y);
     return n;
   }
   int Shown(int ox = 0, int oy = 0) const {
@@ -75,7 +76,8 @@ TEST_F(WipeTest, EachEffectTakesItsTicksAndEndsOnceWithUmNextStep) {
   };
   for (const TickCase& c : cases) {
     Make(c.w, c.h);
-    StartWipeStrided(window_, destination_.get(), source_.get(), c.effect, kInterval, c.columns, c.rows, c.sx, c.sy);
+    StartWipeStrided(window_, destination_.get(), source_.get(), c.effect, kInterval, c.columns,
+                     c.rows, c.sx, c.sy);
     EXPECT_EQ(RunToEnd(), c.ticks) << c.name;
     ASSERT_EQ(record_.next_steps.size(), 1u) << c.name;
     EXPECT_EQ(record_.next_steps[0], 1u) << c.name;
@@ -125,7 +127,8 @@ TEST_F(WipeTest, ABadGridCopiesTheWholeSourceAtItsFirstTickAndTheScreenGoesOn) {
   };
   for (const Case& c : cases) {
     Make(160, 120);
-    StartWipeEx(window_, destination_.get(), source_.get(), c.effect, kInterval, c.columns, c.rows, c.sx, c.sy, 20, 30);
+    StartWipeEx(window_, destination_.get(), source_.get(), c.effect, kInterval, c.columns, c.rows,
+                c.sx, c.sy, 20, 30);
     EXPECT_EQ(RunToEnd(), 1) << c.name;
     ASSERT_EQ(record_.next_steps.size(), 1u) << c.name;
     EXPECT_EQ(record_.next_steps[0], 1u) << c.name;
@@ -191,7 +194,8 @@ TEST_F(WipeTest, RowsRepaintEachCellTheyCopyAndNothingElse) {
   win::headless::RunFor(kInterval);
   // Eight cells of 8 x 12 in the first row; the ninth lies outside the window and paints nothing.
   ASSERT_EQ(record_.paints.size(), 8u);
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(record_.paints[k], (win::Rect{8 * k, 0, 8 * k + 8, 12})) << k;
+  for (int k = 0; k < 8; ++k)
+    EXPECT_EQ(record_.paints[k], (win::Rect{8 * k, 0, 8 * k + 8, 12})) << k;
   EXPECT_EQ(Shown(), 64 * 12);
 }
 

@@ -14,11 +14,13 @@ constexpr uint8_t kKey = 0;
 
 // The sample weapons' arms by picture number (0 to 24); the numbers above take the kinds in turn.
 constexpr ArmKind kKinds[25] = {
-    ArmKind::kGun,        ArmKind::kMissile, ArmKind::kCannon,  ArmKind::kMissile,    ArmKind::kMissile,
-    ArmKind::kBomb,       ArmKind::kRockets, ArmKind::kCannon,  ArmKind::kMachineGun, ArmKind::kGun,
-    ArmKind::kMachineGun, ArmKind::kMissile, ArmKind::kCannon,  ArmKind::kHowitzer,   ArmKind::kCannon,
-    ArmKind::kRockets,    ArmKind::kSupplies, ArmKind::kGun,    ArmKind::kMissile,    ArmKind::kTorpedo,
-    ArmKind::kCannon,     ArmKind::kTorpedo, ArmKind::kMissile, ArmKind::kMissile,    ArmKind::kRockets};
+    ArmKind::kGun,        ArmKind::kMissile,  ArmKind::kCannon,     ArmKind::kMissile,
+    ArmKind::kMissile,    ArmKind::kBomb,     ArmKind::kRockets,    ArmKind::kCannon,
+    ArmKind::kMachineGun, ArmKind::kGun,      ArmKind::kMachineGun, ArmKind::kMissile,
+    ArmKind::kCannon,     ArmKind::kHowitzer, ArmKind::kCannon,     ArmKind::kRockets,
+    ArmKind::kSupplies,   ArmKind::kGun,      ArmKind::kMissile,    ArmKind::kTorpedo,
+    ArmKind::kCannon,     ArmKind::kTorpedo,  ArmKind::kMissile,    ArmKind::kMissile,
+    ArmKind::kRockets};
 
 void Missile(ArtPen& p, int n) {
   const uint8_t bodies[3] = {Grey(36), Grey(28), Cube(153, 153, 102)};
@@ -115,22 +117,43 @@ void DrawArm(IndexedArt& art, int n) {
   const int w = art.width(), h = art.height();
   ArtPen p = ArtPen::ForCell(art, 0, 0, w, h, h / 48.0);
   switch (ArmKindOfPicture(n)) {
-    case ArmKind::kMissile: Missile(p, n); break;
-    case ArmKind::kRockets: Rockets(p); break;
-    case ArmKind::kBomb: Bomb(p); break;
-    case ArmKind::kTorpedo: Torpedo(p); break;
-    case ArmKind::kGun: Gun(p); break;
-    case ArmKind::kCannon: Cannon(p); break;
-    case ArmKind::kMachineGun: MachineGun(p); break;
-    case ArmKind::kHowitzer: Howitzer(p); break;
-    case ArmKind::kSupplies: Supplies(p); break;
+    case ArmKind::kMissile:
+      Missile(p, n);
+      break;
+    case ArmKind::kRockets:
+      Rockets(p);
+      break;
+    case ArmKind::kBomb:
+      Bomb(p);
+      break;
+    case ArmKind::kTorpedo:
+      Torpedo(p);
+      break;
+    case ArmKind::kGun:
+      Gun(p);
+      break;
+    case ArmKind::kCannon:
+      Cannon(p);
+      break;
+    case ArmKind::kMachineGun:
+      MachineGun(p);
+      break;
+    case ArmKind::kHowitzer:
+      Howitzer(p);
+      break;
+    case ArmKind::kSupplies:
+      Supplies(p);
+      break;
   }
   // A dark rim round the drawing on the key, so that the arm stands off the window's ground.
   std::vector<uint8_t> drawn(static_cast<size_t>(w * h));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) drawn[static_cast<size_t>(y * w + x)] = art.At(x, y) != kKey;
-  auto on = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && drawn[static_cast<size_t>(y * w + x)]; };
+  auto on = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && drawn[static_cast<size_t>(y * w + x)];
+  };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (!on(x, y) && (on(x - 1, y) || on(x + 1, y) || on(x, y - 1) || on(x, y + 1))) art.Set(x, y, kInk);
+      if (!on(x, y) && (on(x - 1, y) || on(x + 1, y) || on(x, y - 1) || on(x, y + 1)))
+        art.Set(x, y, kInk);
 }

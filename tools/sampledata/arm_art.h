@@ -6,7 +6,17 @@
 class IndexedArt;
 
 // The kinds of the arm pictures.
-enum class ArmKind { kMissile, kRockets, kBomb, kTorpedo, kGun, kCannon, kMachineGun, kHowitzer, kSupplies };
+enum class ArmKind {
+  kMissile,
+  kRockets,
+  kBomb,
+  kTorpedo,
+  kGun,
+  kCannon,
+  kMachineGun,
+  kHowitzer,
+  kSupplies
+};
 
 // The kind arm picture n shows: the picture numbers the sample weapon types give their arms
 // (1 an air-to-air missile, 2 a cannon, 5 a bomb, 9 a tank gun, 16 supplies, 21 a torpedo …),

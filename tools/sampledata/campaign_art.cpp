@@ -18,7 +18,9 @@ IndexedArt Panel(int width, int height, uint8_t face) {
   return art;
 }
 
-void Well(IndexedArt& art, int x, int y, int w, int h, uint8_t face) { art.Bevel(x, y, w, h, face, Grey(2), Grey(20)); }
+void Well(IndexedArt& art, int x, int y, int w, int h, uint8_t face) {
+  art.Bevel(x, y, w, h, face, Grey(2), Grey(20));
+}
 
 void Button(IndexedArt& art, int x, int y, int w, int h, const char* label, int look) {
   switch (look) {
@@ -42,7 +44,8 @@ void Button(IndexedArt& art, int x, int y, int w, int h, const char* label, int 
 }
 
 void Gradient(IndexedArt& art, int x, int y, int w, int h, int first, int steps) {
-  for (int j = 0; j < h; ++j) art.Fill(x, y + j, w, 1, static_cast<uint8_t>(first + j * steps / std::max(1, h)));
+  for (int j = 0; j < h; ++j)
+    art.Fill(x, y + j, w, 1, static_cast<uint8_t>(first + j * steps / std::max(1, h)));
 }
 
 void Disc(IndexedArt& art, int cx, int cy, int radius, uint8_t index) {
@@ -62,7 +65,8 @@ void Wedge(IndexedArt& art, int x, int y, int size, bool right, uint8_t index) {
 
 bool WriteData(const std::string& folder, const std::string& name, const IndexedArt& art,
                const gdi::RgbQuad* colors) {
-  return WriteSampleFile(folder, "DATA1/" + name, art.BmpFile(colors ? colors : DesignedGameColors()));
+  return WriteSampleFile(folder, "DATA1/" + name,
+                         art.BmpFile(colors ? colors : DesignedGameColors()));
 }
 
 }  // namespace sample_campaign

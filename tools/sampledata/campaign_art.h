@@ -10,8 +10,8 @@
 
 namespace sample_campaign {
 
-uint8_t Grey(int level);                 // the game's grey ramp, 0 dark to 40 light
-uint8_t Cube(int r, int g, int b);       // the game's colour cube
+uint8_t Grey(int level);            // the game's grey ramp, 0 dark to 40 light
+uint8_t Cube(int r, int g, int b);  // the game's colour cube
 
 // A raised frame round a dark face, the screens' plain background.
 IndexedArt Panel(int width, int height, uint8_t face);

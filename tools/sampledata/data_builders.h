@@ -112,12 +112,13 @@ void BuildCampaignEvents(bool ending);
 void BuildMap(int stage_index);
 // The exercise's drill pieces, added to the exercise map just built (BuildMap(0)) before it is
 // written: country 2's forward party two or three turns from the army's HQs, with a gun of the
-// multi-attack and a tank in stealth beside the road north. The saved games built on the exercise leave them out. (The
-// army's own pieces stay as they are: the exercise's corps are the campaign's starting army.)
+// multi-attack and a tank in stealth beside the road north. The saved games built on the exercise
+// leave them out. (The army's own pieces stay as they are: the exercise's corps are the campaign's
+// starting army.)
 void AddExerciseDrill();
 namespace exercise_drill {
-constexpr int kScatterWarheadTech = 8;  // effect 41: multi-attack
-constexpr int kCamouflageTech = 60;     // effect 15: stealth
+constexpr int kScatterWarheadTech = 8;                   // effect 41: multi-attack
+constexpr int kCamouflageTech = 60;                      // effect 15: stealth
 constexpr int kForwardPartyX = 16, kForwardPartyY = 28;  // around this hex
 constexpr int kAmbushX = 10, kAmbushY = 21;              // on it, beside the road of row 20
 }  // namespace exercise_drill
@@ -125,7 +126,8 @@ constexpr int kAmbushX = 10, kAmbushY = 21;              // on it, beside the ro
 // index, the troop's row (a troop that finds no hex, or `reserve`, waits undeployed; `exact`
 // stands it on (x, y) or nowhere).
 int AddMapBuilding(int x, int y, int kind, int owner, const char* name);
-int AddMapTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve, bool exact = false);
+int AddMapTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve,
+                bool exact = false);
 // Stands a waiting troop of the map on a hex as AddMapTroop does; false when it finds none.
 bool DeployMapTroop(int index, int x, int y, bool exact = false);
 // Fills no troop past its tank: a troop's maximum fuel falls as its corps grows (the

@@ -45,9 +45,7 @@ const TechSpec kTechs[] = {
 };
 
 uint8_t* Event(int e) { return GetCampaignEventBlock() + ER::kSize * e; }
-uint8_t* Condition(int e) {
-  return GetCampaignEventBlock() + 500 * ER::kSize + CR::kSize * e;
-}
+uint8_t* Condition(int e) { return GetCampaignEventBlock() + 500 * ER::kSize + CR::kSize * e; }
 
 struct EventSpec {
   int trigger;
@@ -105,13 +103,45 @@ void BuildCampaign() {
   // Triggers: 2 after an operation, 3 top menu, 4 operations, 6 corps, 7 HQ menu,
   // 8 strengthening, 9 modification, 10 system menu; 0 with a value: a new chapter (type 12).
   const EventSpec kEvents[] = {
-      {3, 0, 0, 1, 17, "ようこそ司令部へ。ここから各作戦の準備を進めていただきます。", -1, {}, {0, 1, 2}},
-      {2, 101, 0, 1, 17, "最初の作戦、見事でした。新しい艦艇の配備が決まりました。", 3, {W_WARSHIP, W_LANDING_SHIP}, {}},
+      {3,
+       0,
+       0,
+       1,
+       17,
+       "ようこそ司令部へ。ここから各作戦の準備を進めていただきます。",
+       -1,
+       {},
+       {0, 1, 2}},
+      {2,
+       101,
+       0,
+       1,
+       17,
+       "最初の作戦、見事でした。新しい艦艇の配備が決まりました。",
+       3,
+       {W_WARSHIP, W_LANDING_SHIP},
+       {}},
       {4, 102, 0, 1, 3, "艦隊の指揮はお任せください。", -1, {W_SP_GUN, W_SUBMARINE}, {3, 5}},
       {0, 0, 2, 0, 17, "第二章に入ります。新たな軍団長が着任しました。", 4, {W_ATTACKER}, {}, 4},
       {13, 0, 0, 0, 4, "着任しました。よろしくお願いします。", -1, {}, {}},
-      {0, 0, 3, 0, 18, "第三章です。輸送機と空母の配備が許可されました。", 5, {W_AIR_TRANSPORT, W_CARRIER, W_CARRIER_FIGHTER}, {4, 6}},
-      {0, 0, 4, 0, 18, "第四章。重戦車の生産が始まります。", 6, {W_HEAVY_TANK, W_HELI_CARRIER}, {8, 9}},
+      {0,
+       0,
+       3,
+       0,
+       18,
+       "第三章です。輸送機と空母の配備が許可されました。",
+       5,
+       {W_AIR_TRANSPORT, W_CARRIER, W_CARRIER_FIGHTER},
+       {4, 6}},
+      {0,
+       0,
+       4,
+       0,
+       18,
+       "第四章。重戦車の生産が始まります。",
+       6,
+       {W_HEAVY_TANK, W_HELI_CARRIER},
+       {8, 9}},
       {0, 0, 5, 0, 19, "最終作戦の時が来ました。全軍団に召集をかけます。", 7, {}, {10}, 8},
       {13, 0, 0, 0, 19, "最後の二人も合流します。", 8, {}, {11}},
       {8, 0, 0, 0, 17, "部隊の補強では兵器を生産して部隊を編成できます。", -1, {}, {}},
@@ -126,8 +156,26 @@ void BuildCampaign() {
 void BuildEnding() {
   // A condition value is the number of played maps; 0 tests nothing.
   const EventSpec kEvents[] = {
-      {0, 0, 27, 0, 19, "全ての作戦を完遂しました。あなたがたの名は長く語り継がれるでしょう。", -1, {}, {}, 3},
-      {0, 0, 20, 0, 19, "多くの作戦を成功させました。世界に平穏が戻りつつあります。", -1, {}, {}, 3},
+      {0,
+       0,
+       27,
+       0,
+       19,
+       "全ての作戦を完遂しました。あなたがたの名は長く語り継がれるでしょう。",
+       -1,
+       {},
+       {},
+       3},
+      {0,
+       0,
+       20,
+       0,
+       19,
+       "多くの作戦を成功させました。世界に平穏が戻りつつあります。",
+       -1,
+       {},
+       {},
+       3},
       {0, 0, 0, 0, 18, "長い戦いが終わりました。", -1, {}, {}, 3},
       {13, 0, 0, 0, 17, "皆さん、本当にお疲れさまでした。", -1, {}, {}},
   };

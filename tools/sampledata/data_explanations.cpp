@@ -14,28 +14,44 @@ namespace sample_explanations {
 namespace {
 
 // What each unit class (0 to 16) is, in one line.
-constexpr const char* kClassLines[17] = {
-    "制空戦闘を得意とする戦闘機。", "対地攻撃を得意とする攻撃機。", "部隊を空から運ぶ輸送機。",
-    "低空から敵を叩く攻撃ヘリ。",   "歩兵を運ぶ輸送ヘリ。",         "厚い装甲を持つ主力戦車。",
-    "空の敵を迎え撃つ対空車両。",   "遠くの敵を撃つ自走砲。",       "広い視界を持つ偵察車両。",
-    "拠点を占領できる歩兵部隊。",   "味方に補給を行う補給車両。",   "多くの武装を持つ戦闘艦。",
-    "航空機を運用する空母。",       "ヘリを運用するヘリ空母。",     "部隊を海から運ぶ輸送艦。",
-    "浅瀬から部隊を揚げる揚陸艦。", "海中に潜む潜水艦。"};
+constexpr const char* kClassLines[17] = {"制空戦闘を得意とする戦闘機。",
+                                         "対地攻撃を得意とする攻撃機。",
+                                         "部隊を空から運ぶ輸送機。",
+                                         "低空から敵を叩く攻撃ヘリ。",
+                                         "歩兵を運ぶ輸送ヘリ。",
+                                         "厚い装甲を持つ主力戦車。",
+                                         "空の敵を迎え撃つ対空車両。",
+                                         "遠くの敵を撃つ自走砲。",
+                                         "広い視界を持つ偵察車両。",
+                                         "拠点を占領できる歩兵部隊。",
+                                         "味方に補給を行う補給車両。",
+                                         "多くの武装を持つ戦闘艦。",
+                                         "航空機を運用する空母。",
+                                         "ヘリを運用するヘリ空母。",
+                                         "部隊を海から運ぶ輸送艦。",
+                                         "浅瀬から部隊を揚げる揚陸艦。",
+                                         "海中に潜む潜水艦。"};
 
 // The second and third lines of the short messages.
 constexpr const char* kAdviceLines[] = {"燃料の残りに気をつけること。", "単独での行動は避けたい。",
                                         "後方からの支援に向く。", "敵の反撃に注意が必要だ。"};
-constexpr const char* kPraiseLines[] = {"熟練すれば頼れる戦力となる。", "数をそろえると効果が高い。"};
+constexpr const char* kPraiseLines[] = {"熟練すれば頼れる戦力となる。",
+                                        "数をそろえると効果が高い。"};
 
 // The sentences of the long explanations.
-constexpr const char* kStoryLines[] = {
-    "この兵器は架空の演習用に作られた試作型である。", "整備の手間が少なく、前線での運用に向いている。",
-    "乗員の訓練には長い時間がかかると言われる。",     "悪天候でも性能が落ちにくいのが特長だ。",
-    "試験では想定を上回る成績を残した。",             "一方で、補給が途切れると力を発揮できない。",
-    "部隊長の判断ひとつで戦果が大きく変わる。",       "味方との連携によって真価を発揮する兵器だ。",
-    "初期型には故障が多く、改良が重ねられた。",       "現在の型では電子装備が一新されている。",
-    "価格は高めだが、それに見合う働きをする。",       "新国連軍の標準装備として広く配備された。",
-    "敵の新型兵器に対抗するため開発が急がれた。"};
+constexpr const char* kStoryLines[] = {"この兵器は架空の演習用に作られた試作型である。",
+                                       "整備の手間が少なく、前線での運用に向いている。",
+                                       "乗員の訓練には長い時間がかかると言われる。",
+                                       "悪天候でも性能が落ちにくいのが特長だ。",
+                                       "試験では想定を上回る成績を残した。",
+                                       "一方で、補給が途切れると力を発揮できない。",
+                                       "部隊長の判断ひとつで戦果が大きく変わる。",
+                                       "味方との連携によって真価を発揮する兵器だ。",
+                                       "初期型には故障が多く、改良が重ねられた。",
+                                       "現在の型では電子装備が一新されている。",
+                                       "価格は高めだが、それに見合う働きをする。",
+                                       "新国連軍の標準装備として広く配備された。",
+                                       "敵の新型兵器に対抗するため開発が急がれた。"};
 constexpr int kStoryCount = static_cast<int>(std::size(kStoryLines));
 
 const char* ClassLine(int weapon) {
@@ -63,7 +79,8 @@ std::string ShortText(int weapon) {
 
 std::string LongText(int weapon) {
   std::vector<const char*> lines{ClassLine(weapon)};
-  for (int k = 1; k < LongLineCount(weapon); ++k) lines.push_back(kStoryLines[(weapon * 3 + k) % kStoryCount]);
+  for (int k = 1; k < LongLineCount(weapon); ++k)
+    lines.push_back(kStoryLines[(weapon * 3 + k) % kStoryCount]);
   return Joined(lines);
 }
 
@@ -81,5 +98,6 @@ bool GenerateExplanationFiles(const std::string& program_folder) {
   }
   const std::string data = SampleFolderName("Data1") + "/";
   return WriteSampleFile(program_folder, data + "unitmsg.dat", explanation::BuildFile(messages)) &&
-         WriteSampleFile(program_folder, data + "unitpara.dat", explanation::BuildFile(explanations));
+         WriteSampleFile(program_folder, data + "unitpara.dat",
+                         explanation::BuildFile(explanations));
 }

@@ -68,8 +68,10 @@ void DeployCountryOne() {
     Troop t;
     for (int row = 0; row < kTroopCount; ++row) {
       t.Attach(row);
-      if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != kFirst || t.GetCorps() != corps) continue;
-      if (t.GetWeaponId() == W_TRANSPORT_SHIP || (corps == 2 && t.GetWeaponId() == W_SUPPLY)) continue;
+      if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != kFirst || t.GetCorps() != corps)
+        continue;
+      if (t.GetWeaponId() == W_TRANSPORT_SHIP || (corps == 2 && t.GetWeaponId() == W_SUPPLY))
+        continue;
       DeployMapTroop(row, b.GetPosition() & 0xFF, b.GetPosition() >> 8);
     }
   }
@@ -85,7 +87,8 @@ void DeployCountryOne() {
   for (int i = 0; i < kBuildingCount; ++i) {
     b.Attach(i);
     if (b.GetKind() == BUILDING_AIRPORT && b.GetOwner() == kFirst) {
-      AddMapTroop(kFirst, 1, W_AIR_TRANSPORT, b.GetPosition() & 0xFF, b.GetPosition() >> 8, 1, false, true);
+      AddMapTroop(kFirst, 1, W_AIR_TRANSPORT, b.GetPosition() & 0xFF, b.GetPosition() >> 8, 1,
+                  false, true);
       AddMapTroop(kFirst, 1, W_INFANTRY, b.GetPosition() & 0xFF, b.GetPosition() >> 8, 1, false);
       break;
     }
@@ -106,9 +109,11 @@ void AddCountryFour() {
   Building b;
   b.Attach(hq);
   b.SetCommanderSlot(0, kSecondCorps);
-  const int kDeployed[] = {W_TANK, W_TANK, W_INFANTRY, W_INFANTRY, W_RECON, W_ANTI_AIR, W_ATTACK_HELI, W_SUPPLY};
+  const int kDeployed[] = {W_TANK,  W_TANK,     W_INFANTRY,    W_INFANTRY,
+                           W_RECON, W_ANTI_AIR, W_ATTACK_HELI, W_SUPPLY};
   for (int w : kDeployed) AddMapTroop(kSecond, kSecondCorps, w, kSecondHqX, kSecondHqY, 1, false);
-  for (int w : {W_TANK, W_INFANTRY}) AddMapTroop(kSecond, kSecondCorps, w, kSecondHqX, kSecondHqY, 1, true);
+  for (int w : {W_TANK, W_INFANTRY})
+    AddMapTroop(kSecond, kSecondCorps, w, kSecondHqX, kSecondHqY, 1, true);
 }
 
 }  // namespace

@@ -33,19 +33,23 @@ using WR = WeaponRecord;
 constexpr int kCampaignTechs = 12;
 constexpr uint8_t N = 255;
 
-const char* const kPrefixes[8] = {"改良型", "試作", "高性能", "軽量", "強化", "新型", "耐寒", "広域"};
+const char* const kPrefixes[8] = {"改良型", "試作", "高性能", "軽量",
+                                  "強化",   "新型", "耐寒",   "広域"};
 // The parts the invented technologies improve, each with the part icon that shows it.
 struct Part {
   const char* name;
   int icon;
 };
-const Part kParts[12] = {{"装甲板", 3},  {"照準器", 6}, {"燃料槽", 11}, {"弾倉", 21},   {"推進器", 22}, {"索敵装置", 24},
-                         {"通信機", 17}, {"誘導弾", 16}, {"履帯", 18},  {"主翼", 19}, {"回転翼", 20}, {"指揮装置", 23}};
+const Part kParts[12] = {{"装甲板", 3},  {"照準器", 6},    {"燃料槽", 11}, {"弾倉", 21},
+                         {"推進器", 22}, {"索敵装置", 24}, {"通信機", 17}, {"誘導弾", 16},
+                         {"履帯", 18},   {"主翼", 19},     {"回転翼", 20}, {"指揮装置", 23}};
 
 // The effects of the technologies the modified weapon carries (60 to 62): abilities it gains.
-const uint8_t kAbilityCodes[3][6] = {{15, 37, N, N, N, N}, {38, 39, N, N, N, N}, {72, 3, N, N, N, N}};
+const uint8_t kAbilityCodes[3][6] = {
+    {15, 37, N, N, N, N}, {38, 39, N, N, N, N}, {72, 3, N, N, N, N}};
 
-void FillTech(int id, const char* name, int kind, int level, const uint8_t* codes, int price, int icon) {
+void FillTech(int id, const char* name, int kind, int level, const uint8_t* codes, int price,
+              int icon) {
   uint8_t* row = GetTechnologyBlock() + TR::kSize * id;
   std::memset(row, 0, TR::kSize);
   model::SetText(row, TR::kName, TR::kNameLen, name);
@@ -143,7 +147,8 @@ void AddInventedTechnologies() {
     std::snprintf(name, sizeof name, "%s%s", kPrefixes[i % 8], part.name);
     uint8_t codes[6] = {N, N, N, N, N, N};
     codes[0] = static_cast<uint8_t>(ModificationEffectTable[(i * 7) % 77].code);
-    if (i % 3 == 0) codes[1] = static_cast<uint8_t>(ModificationEffectTable[(i * 11 + 5) % 77].code);
+    if (i % 3 == 0)
+      codes[1] = static_cast<uint8_t>(ModificationEffectTable[(i * 11 + 5) % 77].code);
     FillTech(id, name, i % kinds, 1 + i % 6, codes, 10 * (i % 9 + 1), part.icon);
   }
   for (int t = 0; t < 3; ++t) {
@@ -205,10 +210,11 @@ bool WriteInfoSave(const std::string& program_folder) {
   FillStatistics();
   CampaignCarryOver store;
   for (int t = 0; t < kInventedTechnologyCount; ++t)
-    store.SetTechAcquired(t, t != kMissingTechs[0] && t != kMissingTechs[1] && t != kMissingTechs[2]);
+    store.SetTechAcquired(t,
+                          t != kMissingTechs[0] && t != kMissingTechs[1] && t != kMissingTechs[2]);
   // The corps names: one of 19 bytes.
-  model::SetText(GetCorpsBlock() + CorpsRecord::kSize * kLongNameCorps, CorpsRecord::kName, CorpsRecord::kNameLen,
-                 "第七機動打撃群ﾌﾞﾙｰ2");
+  model::SetText(GetCorpsBlock() + CorpsRecord::kSize * kLongNameCorps, CorpsRecord::kName,
+                 CorpsRecord::kNameLen, "第七機動打撃群ﾌﾞﾙｰ2");
 
   // A transport ship off the coast carrying two infantry of its four places.
   Troop transport = Place(kTransport, 2, W_TRANSPORT_SHIP, 28, 31);
@@ -235,7 +241,8 @@ bool WriteInfoSave(const std::string& program_folder) {
   Troop scout = Place(kModifiedTroop, 0, id, 7, 27);
   scout.SetSkillEffect(0, 0);
   if (CountAbilities(scout) != 7) {
-    std::fprintf(stderr, "sampledata: the modified scout has %d abilities, not 7\n", CountAbilities(scout));
+    std::fprintf(stderr, "sampledata: the modified scout has %d abilities, not 7\n",
+                 CountAbilities(scout));
     return false;
   }
 
@@ -254,7 +261,8 @@ bool WriteInfoSave(const std::string& program_folder) {
   }
   // Levels 1 to 10, each with experience inside its level.
   for (int level = 1; level <= 10; ++level) {
-    Troop t = Place(kFirstLevelTroop + level - 1, (level - 1) % 3, level % 2 ? W_INFANTRY : W_ANTI_AIR, 5, 31);
+    Troop t = Place(kFirstLevelTroop + level - 1, (level - 1) % 3,
+                    level % 2 ? W_INFANTRY : W_ANTI_AIR, 5, 31);
     t.SetLevel(level);
     t.SetExperience(static_cast<uint16_t>(LEVEL_THRESHOLDS[level - 1] + 20 * level));
     t.SetKills(static_cast<uint16_t>(level * 3));

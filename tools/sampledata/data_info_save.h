@@ -25,13 +25,13 @@ namespace info_save {
 constexpr int kTurn = 6;
 constexpr int kAlly = 3;
 constexpr int kMissingTechs[3] = {7, 30, 55};
-constexpr int kTransport = 700;          // troop rows of the save's own troops, from 700 on
+constexpr int kTransport = 700;  // troop rows of the save's own troops, from 700 on
 constexpr int kCargo[2] = {701, 702};
-constexpr int kModifiedTroop = 703;      // three technologies, seven abilities, a skill in force
-constexpr int kTwoSetTroop = 704;        // the attacker, on the player's airport (a supply base)
-constexpr int kFourSetTroop = 705;       // the warship
+constexpr int kModifiedTroop = 703;  // three technologies, seven abilities, a skill in force
+constexpr int kTwoSetTroop = 704;    // the attacker, on the player's airport (a supply base)
+constexpr int kFourSetTroop = 705;   // the warship
 constexpr int kFuel29Troop = 706;
 constexpr int kFuel30Troop = 707;
-constexpr int kFirstLevelTroop = 708;    // 708 to 717: levels 1 to 10
+constexpr int kFirstLevelTroop = 708;  // 708 to 717: levels 1 to 10
 constexpr int kLongNameCorps = 1;
 }  // namespace info_save

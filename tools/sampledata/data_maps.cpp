@@ -33,18 +33,19 @@ constexpr int kStageCodes[kStageCount] = {0,   101, 102, 103, 104, 105, 106, 201
                                           402, 403, 404, 405, 406, 501, 502, 503};
 
 const char* const kAreaNames[kStageCount] = {
-    "演習場",       "ｾｲﾗﾝ平原",   "ﾐﾅﾄ湾",       "ｶｹﾞﾛｳ峠",    "ｱｵﾊﾞ高原",   "ﾄｷﾜ河口",
-    "ﾎｼﾌﾙ島",       "ｸﾚﾅｲ砂漠",   "ﾊﾔﾃ海峡",     "ｼﾛｶﾞﾈ山地",  "ﾕｳﾅｷﾞ湿原",  "ｺﾊｸ港",
-    "ﾂｷｶｹﾞ群島",    "ﾋﾑﾛ雪原",    "ｱｶﾂｷ丘陵",    "ﾐｽﾞｶｶﾞﾐ湖",  "ﾃﾝﾛｳ要塞",   "ｶｻﾞﾊﾅ渓谷",
-    "ｵﾎﾞﾛ岬",       "ｸﾛｶﾞﾈ平野",  "ｲﾅｽﾞﾏ半島",   "ﾄﾊﾞﾘ密林",   "ｻｻﾞﾅﾐ海岸",  "ｶｸﾞﾗ高地",
-    "ﾐﾗｲ島",        "ﾖｱｹ首都",    "ﾀｿｶﾞﾚ基地",   "ｱﾏﾂ本営",
+    "演習場",   "ｾｲﾗﾝ平原",  "ﾐﾅﾄ湾",     "ｶｹﾞﾛｳ峠",   "ｱｵﾊﾞ高原", "ﾄｷﾜ河口",   "ﾎｼﾌﾙ島",
+    "ｸﾚﾅｲ砂漠", "ﾊﾔﾃ海峡",   "ｼﾛｶﾞﾈ山地", "ﾕｳﾅｷﾞ湿原", "ｺﾊｸ港",    "ﾂｷｶｹﾞ群島", "ﾋﾑﾛ雪原",
+    "ｱｶﾂｷ丘陵", "ﾐｽﾞｶｶﾞﾐ湖", "ﾃﾝﾛｳ要塞",  "ｶｻﾞﾊﾅ渓谷", "ｵﾎﾞﾛ岬",   "ｸﾛｶﾞﾈ平野", "ｲﾅｽﾞﾏ半島",
+    "ﾄﾊﾞﾘ密林", "ｻｻﾞﾅﾐ海岸", "ｶｸﾞﾗ高地",  "ﾐﾗｲ島",     "ﾖｱｹ首都",  "ﾀｿｶﾞﾚ基地", "ｱﾏﾂ本営",
 };
 
-const char* const kCountryNames[6] = {"", "新国連軍", "北方連邦", "砂漠同盟", "緑林公国", "黒鉄帝国"};
+const char* const kCountryNames[6] = {"",         "新国連軍", "北方連邦",
+                                      "砂漠同盟", "緑林公国", "黒鉄帝国"};
 
 // Deterministic value noise in 0..1 on a lattice of `cell` hexes.
 uint32_t Hash(int x, int y, uint32_t seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return h ^ (h >> 16);
 }
@@ -250,7 +251,8 @@ bool StandTroop(int index, int x, int y, bool exact) {
 
 // Places a new troop as StandTroop does; a troop that finds no hex, or `reserve`, stays
 // undeployed.
-void AddTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve, bool exact = false) {
+void AddTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve,
+              bool exact = false) {
   int index = g_troop_count++;
   Troop troop;
   troop.Create(index, country, corps, weapon);
@@ -312,13 +314,15 @@ void BuildScenario(const MapPlan& p, int enemy_corps) {
                   static_cast<uint16_t>((p.stage_index + 4 * slot) % 12));
   }
   int advisor = p.code == 0 ? 17 : AdvisorOf(p.chapter);
-  AddScenarioEvent(0, 0, 0, 1, 0, advisor, "作戦を開始します。敵の司令部を目指してください。", 1, -1);
+  AddScenarioEvent(0, 0, 0, 1, 0, advisor, "作戦を開始します。敵の司令部を目指してください。", 1,
+                   -1);
   AddScenarioEvent(1, 0, 0, 0, 0, 0, "了解。全軍、前進せよ！", -1, -1);
   AddScenarioEvent(2, 6, 0, 0, 1, advisor, "都市を確保しました。補給の拠点になります。", -1, -1);
-  AddScenarioEvent(3, 5, 0, 0, 1, advisor, "敵の司令部を占領しました。新しい技術が手に入りました。", -1,
-                   (p.stage_index + 1) % 12);
+  AddScenarioEvent(3, 5, 0, 0, 1, advisor, "敵の司令部を占領しました。新しい技術が手に入りました。",
+                   -1, (p.stage_index + 1) % 12);
   AddScenarioEvent(4, 3, 0, 0, 2, enemy_corps, "ここから先へは通さん！", -1, -1);
-  AddScenarioEvent(5, 0, 3, 1, 1, advisor, "敵の増援が近づいています。気をつけてください。", -1, -1);
+  AddScenarioEvent(5, 0, 3, 1, 1, advisor, "敵の増援が近づいています。気をつけてください。", -1,
+                   -1);
 }
 
 // A text line padded with blanks to the 48 bytes of a summary line.
@@ -346,11 +350,12 @@ void FillTextSlots(const MapPlan& p, int victory) {
   }
   std::strncpy(image.GetTextSlot(0), comment.c_str(), GameImageLayout::kTextSlotSize - 1);
   // Slot 1: the summary in one to three lines of 48 bytes with CR LF.
-  const char* goal = victory == 8 ? "作戦目標：敵の司令部をすべて占領せよ。"
+  const char* goal = victory == 8   ? "作戦目標：敵の司令部をすべて占領せよ。"
                      : victory == 0 ? "作戦目標：目標の拠点を占領せよ。"
                                     : "作戦目標：敵部隊を全滅させよ。";
   std::string summary = SummaryLine(goal);
-  if (p.stage_index % 3 >= 1) summary += SummaryLine("敵戦力：" + std::to_string(p.enemies) + "か国の軍団が待ち構える。");
+  if (p.stage_index % 3 >= 1)
+    summary += SummaryLine("敵戦力：" + std::to_string(p.enemies) + "か国の軍団が待ち構える。");
   if (p.stage_index % 3 == 2) summary += SummaryLine("備考：制限ターンに注意すること。");
   std::strncpy(image.GetTextSlot(1), summary.c_str(), GameImageLayout::kTextSlotSize - 1);
 }
@@ -398,8 +403,8 @@ void EmptyModifiedWeapons() {
 
 // The troops of one computer corps around its HQ: more and stronger in later chapters.
 void AddEnemyCorps(const MapPlan& p, int country, int corps, int hq_x, int hq_y, int port_y) {
-  static const int kGround[] = {W_ENEMY_TANK, W_ENEMY_INFANTRY, W_ENEMY_TANK, W_ENEMY_ANTI_AIR,
-                                W_ENEMY_GUN, W_ENEMY_TANK, W_ENEMY_INFANTRY, W_ENEMY_GUN};
+  static const int kGround[] = {W_ENEMY_TANK, W_ENEMY_INFANTRY, W_ENEMY_TANK,     W_ENEMY_ANTI_AIR,
+                                W_ENEMY_GUN,  W_ENEMY_TANK,     W_ENEMY_INFANTRY, W_ENEMY_GUN};
   int level = 1 + p.chapter;
   int ground = 3 + p.chapter;
   if (ground > 8) ground = 8;
@@ -423,7 +428,8 @@ void AddStartingArmy() {
   modified.SetModifiedBase(W_TANK);
   modified.SetTechId(0, 0);
   modified.SetName("T-8 ｲﾜｵ改");
-  const int kCorps0[] = {W_TANK, kModifiedTank, W_INFANTRY, W_INFANTRY, W_ANTI_AIR, W_RECON, W_SUPPLY};
+  const int kCorps0[] = {W_TANK,     kModifiedTank, W_INFANTRY, W_INFANTRY,
+                         W_ANTI_AIR, W_RECON,       W_SUPPLY};
   const int kCorps1[] = {W_FIGHTER, W_FIGHTER, W_ATTACK_HELI, W_INFANTRY_HELI};
   const int kCorps2[] = {W_TANK, W_INFANTRY, W_SUPPLY, W_TRANSPORT_SHIP};
   for (int w : kCorps0) AddTroop(1, 0, w, 0, 0, 1, true);
@@ -470,7 +476,8 @@ void BuildMap(int stage_index) {
   p.code = kStageCodes[stage_index];
   p.chapter = p.code / 100;
   p.seed = static_cast<uint32_t>(p.code * 31 + 7);
-  p.enemies = (p.code == 0 || p.chapter == 1) ? 1 : (p.chapter == 5 || stage_index % 2 == 0 ? 2 : 1);
+  p.enemies =
+      (p.code == 0 || p.chapter == 1) ? 1 : (p.chapter == 5 || stage_index % 2 == 0 ? 2 : 1);
   for (int y = 0; y < 40; ++y) {
     p.coast[y] = 26 + static_cast<int>(3.0 * Noise(0, y, 7, p.seed + 11));
     p.river[y] = 12 + static_cast<int>(3.0 * Noise(y, 0, 6, p.seed + 23));
@@ -480,7 +487,8 @@ void BuildMap(int stage_index) {
   // Countries: 1 the player, 2 and 3 the computer, 4 and 5 not in this map.
   int victory = p.code == 0 ? 8 : (stage_index % 3 == 0 ? 0 : (stage_index % 3 == 1 ? 8 : 2));
   // The reward: the player's funds on the map, higher for later operations of the chapter.
-  SetupCountry(1, 2, 2000 + 500 * p.chapter + (p.code == 0 ? 0 : 250 * (p.code % 10 - 1)), victory, 1);
+  SetupCountry(1, 2, 2000 + 500 * p.chapter + (p.code == 0 ? 0 : 250 * (p.code % 10 - 1)), victory,
+               1);
   SetupCountry(2, 3, 3000 + 500 * p.chapter, 1, 2);
   SetupCountry(3, p.enemies == 2 ? 3 : 0, 3000, 1, 3);
   const bool two_humans = p.code == kTwoHumanStageCode;
@@ -532,7 +540,8 @@ void BuildMap(int stage_index) {
   AddBuilding(p, 21, 5, 0, 2, Named(area, "本部", 0).c_str(), targets);
   Country red;
   red.Attach(2);
-  if (red.GetCorpsSlot(1) != 255) AddBuilding(p, 16, 9, 0, 2, Named(area, "本部", 2).c_str(), targets);
+  if (red.GetCorpsSlot(1) != 255)
+    AddBuilding(p, 16, 9, 0, 2, Named(area, "本部", 2).c_str(), targets);
   AddBuilding(p, 22, 11, 1, 2, Named(area, "市", 2).c_str());
   AddBuilding(p, 24, 2, 2, 2, Named(area, "ﾚｰﾀﾞｰ", 2).c_str());
   AddBuilding(p, 17, 3, 3, 2, Named(area, "空港", 2).c_str());
@@ -599,11 +608,10 @@ int AddMapBuilding(int x, int y, int kind, int owner, const char* name) {
   return AddBuilding(g_plan, x, y, kind, owner, name);
 }
 
-bool DeployMapTroop(int index, int x, int y, bool exact) {
-  return StandTroop(index, x, y, exact);
-}
+bool DeployMapTroop(int index, int x, int y, bool exact) { return StandTroop(index, x, y, exact); }
 
-int AddMapTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve, bool exact) {
+int AddMapTroop(int country, int corps, int weapon, int x, int y, int level, bool reserve,
+                bool exact) {
   const int index = g_troop_count;
   AddTroop(country, corps, weapon, x, y, level, reserve, exact);
   return index;

@@ -18,18 +18,19 @@ using namespace massed_map;
 
 // The mixes of the two armies, repeated down the ranks: mostly ground troops, with guns, anti-air,
 // scouts and supply among them and a few aircraft.
-constexpr int kArmyMix[] = {W_TANK,     W_INFANTRY, W_HEAVY_TANK, W_SP_GUN, W_INFANTRY,  W_ANTI_AIR,
-                            W_TANK,     W_RECON,    W_MEDIUM_TANK, W_INFANTRY, W_SUPPLY, W_FIGHTER,
-                            W_LIGHT_TANK, W_INFANTRY, W_TANK,     W_SP_GUN,  W_ATTACK_HELI, W_INFANTRY};
-constexpr int kEnemyMix[] = {W_ENEMY_TANK, W_ENEMY_INFANTRY, W_ENEMY_TANK,     W_ENEMY_GUN,
+constexpr int kArmyMix[] = {W_TANK,     W_INFANTRY,    W_HEAVY_TANK, W_SP_GUN,      W_INFANTRY,
+                            W_ANTI_AIR, W_TANK,        W_RECON,      W_MEDIUM_TANK, W_INFANTRY,
+                            W_SUPPLY,   W_FIGHTER,     W_LIGHT_TANK, W_INFANTRY,    W_TANK,
+                            W_SP_GUN,   W_ATTACK_HELI, W_INFANTRY};
+constexpr int kEnemyMix[] = {W_ENEMY_TANK,     W_ENEMY_INFANTRY, W_ENEMY_TANK, W_ENEMY_GUN,
                              W_ENEMY_INFANTRY, W_ENEMY_ANTI_AIR, W_ENEMY_TANK, W_ENEMY_INFANTRY,
-                             W_ENEMY_GUN,  W_ENEMY_TANK,     W_ENEMY_HELI,     W_ENEMY_FIGHTER};
+                             W_ENEMY_GUN,      W_ENEMY_TANK,     W_ENEMY_HELI, W_ENEMY_FIGHTER};
 
 // Troops of one side in ranks across the land between the west edge and the coast, from row
 // `first_row` on, `step` rows apart (a troop whose hex is taken or impassable stands on the
 // nearest free one). Every troop keeps to one of the side's corps in turn.
-void AddRanks(int country, const int* mix, int mix_size, const int* corps, int corps_count, int first_row, int step,
-              int level) {
+void AddRanks(int country, const int* mix, int mix_size, const int* corps, int corps_count,
+              int first_row, int step, int level) {
   int placed = 0;
   for (int rank = 0; placed < kTroopsASide; ++rank) {
     const int y = first_row + step * (rank % 8);
@@ -61,8 +62,10 @@ bool WriteMassedMap(const std::string& program_folder) {
   const int enemy_corps[2] = {red.GetCorpsSlot(0), red.GetCorpsSlot(1)};
   const int enemy_corps_count = enemy_corps[1] == 255 ? 1 : 2;
   // The army in the south round its three HQs, the enemy in the north round its own.
-  AddRanks(1, kArmyMix, static_cast<int>(std::size(kArmyMix)), army_corps, kStartingArmyCorps, 39, -2, 2);
-  AddRanks(2, kEnemyMix, static_cast<int>(std::size(kEnemyMix)), enemy_corps, enemy_corps_count, 0, 2, 4);
+  AddRanks(1, kArmyMix, static_cast<int>(std::size(kArmyMix)), army_corps, kStartingArmyCorps, 39,
+           -2, 2);
+  AddRanks(2, kEnemyMix, static_cast<int>(std::size(kEnemyMix)), enemy_corps, enemy_corps_count, 0,
+           2, 4);
   GetScenarioBlock()[ScenarioHeader::kTurnLimit] = kTurnLimit;
   char base[16];
   std::snprintf(base, sizeof(base), "map%03d", kCode);

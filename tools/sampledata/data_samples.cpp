@@ -94,12 +94,13 @@ bool GenerateGameData(const std::string& program_folder) {
   AddInventedTechnologies();
   BuildSkills();
   BuildSituationTalk();
-  bool ok = WriteReadOnlyFile(program_folder + "unit.prm", SECTION_UNITS, BLOCK_WEAPON) &&
-            WriteReadOnlyFile(program_folder + "FSPCLSKL.PRM", SECTION_FCPT, BLOCK_SKILL) &&
-            WriteReadOnlyFile(program_folder + "SPCIVT.PRM", SECTION_SPECIAL, BLOCK_SITUATION_TALK) &&
-            Write(DATA_KIND_FORCES, program_folder + "forces.frc") &&
-            Write(DATA_KIND_TECHNOLOGIES, program_folder + "getpart.prt") &&
-            GenerateExplanationFiles(program_folder);
+  bool ok =
+      WriteReadOnlyFile(program_folder + "unit.prm", SECTION_UNITS, BLOCK_WEAPON) &&
+      WriteReadOnlyFile(program_folder + "FSPCLSKL.PRM", SECTION_FCPT, BLOCK_SKILL) &&
+      WriteReadOnlyFile(program_folder + "SPCIVT.PRM", SECTION_SPECIAL, BLOCK_SITUATION_TALK) &&
+      Write(DATA_KIND_FORCES, program_folder + "forces.frc") &&
+      Write(DATA_KIND_TECHNOLOGIES, program_folder + "getpart.prt") &&
+      GenerateExplanationFiles(program_folder);
   BuildCampaignEvents(true);
   ok = ok && Write(DATA_KIND_CAMPAIGN_EVENTS, program_folder + "end.civ");
   BuildCampaignEvents(false);
@@ -110,7 +111,8 @@ bool GenerateGameData(const std::string& program_folder) {
     if (StageCode(stage) == 0) AddExerciseDrill();
     char name[16];
     std::snprintf(name, sizeof(name), "map%03d.map", StageCode(stage));
-    ok = Write(DATA_KIND_MAP, program_folder + name) && GenerateMapPictures(program_folder, StageCode(stage));
+    ok = Write(DATA_KIND_MAP, program_folder + name) &&
+         GenerateMapPictures(program_folder, StageCode(stage));
   }
   ok = ok && WriteMassedMap(program_folder);
   ok = ok && WriteInfoSave(program_folder) && WriteHotSeatSave(program_folder);

@@ -18,18 +18,22 @@ namespace {
 IndexedArt EndingScene(int n) {
   const int w = kEndingPictureWidth, h = kEndingPictureHeight;
   IndexedArt art(w, h, Grey(2));
-  const int skies[9][3] = {{0, 51, 153}, {102, 0, 102}, {153, 51, 0}, {0, 102, 102}, {51, 0, 153},
-                           {102, 51, 51}, {0, 51, 51},  {153, 102, 0}, {51, 51, 102}};
+  const int skies[9][3] = {{0, 51, 153},  {102, 0, 102}, {153, 51, 0},  {0, 102, 102}, {51, 0, 153},
+                           {102, 51, 51}, {0, 51, 51},   {153, 102, 0}, {51, 51, 102}};
   const int* sky = skies[(n - 1) % 9];
   const int horizon = h * 5 / 8;
   for (int y = 0; y < horizon; ++y) {
     const int f = y * 4 / horizon;  // four bands growing lighter towards the horizon
-    art.Fill(0, y, w, 1, Cube(std::min(255, sky[0] + 51 * f), std::min(255, sky[1] + 51 * f), std::min(255, sky[2] + 85 * (f / 2))));
+    art.Fill(0, y, w, 1,
+             Cube(std::min(255, sky[0] + 51 * f), std::min(255, sky[1] + 51 * f),
+                  std::min(255, sky[2] + 85 * (f / 2))));
   }
-  for (int y = horizon; y < h; ++y) art.Fill(0, y, w, 1, Cube(51 * ((y - horizon) * 3 / (h - horizon)), 102, 0));
+  for (int y = horizon; y < h; ++y)
+    art.Fill(0, y, w, 1, Cube(51 * ((y - horizon) * 3 / (h - horizon)), 102, 0));
   for (int x = 0; x < w; x += 128) art.Fill(x, 0, 2, h, Grey(30));
   for (int y = 0; y < h; y += 128) art.Fill(0, y, w, 2, Grey(30));
-  Disc(art, n % 2 == 0 ? w - 320 : 320, (n >= 3 && n != 7 && n != 8) ? h - 320 : 320, 180, Cube(255, 204, 0));
+  Disc(art, n % 2 == 0 ? w - 320 : 320, (n >= 3 && n != 7 && n != 8) ? h - 320 : 320, 180,
+       Cube(255, 204, 0));
   char label[24];
   std::snprintf(label, sizeof label, "ENDING %d", n);
   art.Bevel(w / 2 - 700, h / 2 - 180, 1400, 360, Cube(0, 0, 51), Grey(36), Grey(1));
@@ -37,14 +41,29 @@ IndexedArt EndingScene(int n) {
   return art;
 }
 
-const char* const kRoles[] = {"企画", "原案", "ゲームデザイン", "シナリオ", "プログラム", "グラフィック",
-                              "キャラクターデザイン", "メカニックデザイン", "サウンド", "音楽", "効果音",
-                              "テスト", "マニュアル", "広報", "制作進行", "プロデューサー",
-                              "エグゼクティブプロデューサー", "協力"};
+const char* const kRoles[] = {"企画",
+                              "原案",
+                              "ゲームデザイン",
+                              "シナリオ",
+                              "プログラム",
+                              "グラフィック",
+                              "キャラクターデザイン",
+                              "メカニックデザイン",
+                              "サウンド",
+                              "音楽",
+                              "効果音",
+                              "テスト",
+                              "マニュアル",
+                              "広報",
+                              "制作進行",
+                              "プロデューサー",
+                              "エグゼクティブプロデューサー",
+                              "協力"};
 const char* const kFamilies[] = {"青空", "白峰", "緑川", "朝霧", "星野", "月岡", "風間", "花守",
                                  "雪村", "森下", "川瀬", "岬",   "桐谷", "霧島", "水城", "若葉"};
-const char* const kGivens[] = {"ひかり", "あおい", "つばさ", "みのり", "はるか", "そら", "なぎ", "かえで",
-                               "ゆうと", "れん", "ほまれ", "しずく", "こはく", "あさひ", "いぶき", "ちとせ"};
+const char* const kGivens[] = {"ひかり", "あおい", "つばさ", "みのり", "はるか", "そら",
+                               "なぎ",   "かえで", "ゆうと", "れん",   "ほまれ", "しずく",
+                               "こはく", "あさひ", "いぶき", "ちとせ"};
 
 }  // namespace
 
@@ -86,5 +105,6 @@ bool GenerateEndingPictures(const std::string& folder) {
     ok = WriteSampleFile(folder, name, EndingScene(n).BmpFile(DesignedGameColors()));
   }
   const std::string credits = SampleCredits();
-  return ok && WriteSampleFile(folder, "DATA1/staff.xxt", std::vector<uint8_t>(credits.begin(), credits.end()));
+  return ok && WriteSampleFile(folder, "DATA1/staff.xxt",
+                               std::vector<uint8_t>(credits.begin(), credits.end()));
 }

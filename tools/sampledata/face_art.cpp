@@ -13,10 +13,11 @@ void DrawUniformMarks(IndexedArt& art, int cx, int y, int unit, int n) {
     art.Fill(x, y, unit + 1, unit + 1, edge);
     art.Fill(x, y, unit, unit, gold);
   }
-  const uint8_t ribbons[6] = {cube(204, 0, 0),   cube(0, 102, 204), kColorWhite,
-                              cube(0, 153, 51),  cube(255, 204, 0), cube(102, 0, 153)};
+  const uint8_t ribbons[6] = {cube(204, 0, 0),  cube(0, 102, 204), kColorWhite,
+                              cube(0, 153, 51), cube(255, 204, 0), cube(102, 0, 153)};
   for (int i = 0; i < 3; ++i)
-    art.Fill(cx + unit + i * 2 * unit, y, 2 * unit, unit + 1, ribbons[(n / 4 + i * (n % 3 + 1)) % 6]);
+    art.Fill(cx + unit + i * 2 * unit, y, 2 * unit, unit + 1,
+             ribbons[(n / 4 + i * (n % 3 + 1)) % 6]);
 }
 
 void DrawCollar(IndexedArt& art, int cx, int y, int half, int depth) {

@@ -5,8 +5,8 @@
 
 #include "resources/indexed_art.h"
 
-ArtPen::ArtPen(IndexedArt& art, double cx, double cy, double angle, double scale, int clip_x, int clip_y,
-               int clip_w, int clip_h)
+ArtPen::ArtPen(IndexedArt& art, double cx, double cy, double angle, double scale, int clip_x,
+               int clip_y, int clip_w, int clip_h)
     : art_(art),
       cx_(cx),
       cy_(cy),
@@ -43,7 +43,8 @@ void ArtPen::FillDevice(const std::vector<ArtPoint>& d, uint8_t color) {
     for (size_t i = 0; i < d.size(); ++i) {
       const ArtPoint& a = d[i];
       const ArtPoint& b = d[(i + 1) % d.size()];
-      if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy)) xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
+      if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy))
+        xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
     }
     std::sort(xs.begin(), xs.end());
     for (size_t i = 0; i + 1 < xs.size(); i += 2) {
@@ -77,7 +78,8 @@ void ArtPen::Line(ArtPoint a, ArtPoint b, double width, uint8_t color) {
     return;
   }
   const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
-  Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, color);
+  Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
+          color);
 }
 
 void ArtPen::Ellipse(ArtPoint c, double rx, double ry, uint8_t color) {
@@ -95,9 +97,10 @@ void ArtPen::Disc(ArtPoint c, double r, uint8_t color) { Ellipse(c, r, r, color)
 void ArtPen::Ring(ArtPoint c, double r, double width, uint8_t color) {
   constexpr int kSteps = 32;
   for (int i = 0; i < kSteps; ++i) {
-    const double t0 = 2 * 3.14159265358979 * i / kSteps, t1 = 2 * 3.14159265358979 * (i + 1) / kSteps;
-    Line({c.x + r * std::cos(t0), c.y + r * std::sin(t0)}, {c.x + r * std::cos(t1), c.y + r * std::sin(t1)}, width,
-         color);
+    const double t0 = 2 * 3.14159265358979 * i / kSteps,
+                 t1 = 2 * 3.14159265358979 * (i + 1) / kSteps;
+    Line({c.x + r * std::cos(t0), c.y + r * std::sin(t0)},
+         {c.x + r * std::cos(t1), c.y + r * std::sin(t1)}, width, color);
   }
 }
 
@@ -134,22 +137,34 @@ uint8_t Brown(int i) { return static_cast<uint8_t>(226 + std::clamp(i, 0, 9)); }
 uint8_t Blue(int i) { return static_cast<uint8_t>(236 + std::clamp(i, 0, 9)); }
 uint8_t CountryColor(int country) {
   switch (country) {
-    case 1: return Cube(0, 102, 255);
-    case 2: return Cube(255, 0, 0);
-    case 3: return Cube(255, 204, 0);
-    case 4: return Cube(0, 204, 0);
-    case 5: return Grey(4);
-    default: return Grey(26);
+    case 1:
+      return Cube(0, 102, 255);
+    case 2:
+      return Cube(255, 0, 0);
+    case 3:
+      return Cube(255, 204, 0);
+    case 4:
+      return Cube(0, 204, 0);
+    case 5:
+      return Grey(4);
+    default:
+      return Grey(26);
   }
 }
 uint8_t CountryShade(int country) {
   switch (country) {
-    case 1: return Cube(0, 51, 170);
-    case 2: return Cube(153, 0, 0);
-    case 3: return Cube(153, 102, 0);
-    case 4: return Cube(0, 102, 0);
-    case 5: return Grey(0);
-    default: return Grey(16);
+    case 1:
+      return Cube(0, 51, 170);
+    case 2:
+      return Cube(153, 0, 0);
+    case 3:
+      return Cube(153, 102, 0);
+    case 4:
+      return Cube(0, 102, 0);
+    case 5:
+      return Grey(0);
+    default:
+      return Grey(16);
   }
 }
 }  // namespace map_colors

@@ -23,8 +23,8 @@ class ArtPen {
   // Local (0, 0) lands at (cx, cy) of the art; local x runs along `angle` (radians, screen
   // coordinates: y down), every length is multiplied by `scale`. Nothing is drawn outside the
   // clip rectangle (x, y, w, h).
-  ArtPen(IndexedArt& art, double cx, double cy, double angle, double scale, int clip_x, int clip_y, int clip_w,
-         int clip_h);
+  ArtPen(IndexedArt& art, double cx, double cy, double angle, double scale, int clip_x, int clip_y,
+         int clip_w, int clip_h);
   // A pen for the whole cell (x, y, w, h) with its origin at the cell's centre, no turn.
   static ArtPen ForCell(IndexedArt& art, int x, int y, int w, int h, double scale = 1.0);
 
@@ -56,13 +56,13 @@ uint32_t ArtHash(int a, int b, int c);
 
 // Colours of the designed game colour table the map's art is drawn in (never index 0, the key).
 namespace map_colors {
-constexpr uint8_t kInk = 12;     // (1, 1, 1): outlines, never the key
+constexpr uint8_t kInk = 12;  // (1, 1, 1): outlines, never the key
 constexpr uint8_t kWhite = 11;
 constexpr uint8_t kWater1 = 70;  // the two animated water blues
 constexpr uint8_t kWater2 = 71;
 constexpr uint8_t kGlowGreen = 64;  // animated lights
 constexpr uint8_t kGlowRed = 65;
-uint8_t Grey(int level);          // 0 (20, 20, 20) to 40 (220, 220, 220), steps of 5
+uint8_t Grey(int level);  // 0 (20, 20, 20) to 40 (220, 220, 220), steps of 5
 uint8_t Cube(int r, int g, int b);
 uint8_t Green(int i);  // 0 dark to 9 light
 uint8_t Brown(int i);

@@ -44,7 +44,7 @@ bool BoxInPicture(int x, int y, int s, int side, int* bx, int* by) {
   if (!HexToPixelAtSize(x, y, bx, by, s)) return false;
   *bx += s;
   *by += s;
-  return *bx < side && *by < side && *bx + 2 * s > 0 && *by + 2 * s > 0;
+  return *bx < side && *by<side&& * bx + 2 * s> 0 && *by + 2 * s > 0;
 }
 
 void Ground(IndexedArt& art, int bx, int by, int s, int terrain) {
@@ -61,7 +61,8 @@ void Ground(IndexedArt& art, int bx, int by, int s, int terrain) {
 // A band from the hex's centre to the middle of each side it shares with a neighbour that
 // `joins`; a dot in the middle when it joins nothing.
 template <class Joins>
-void Bands(IndexedArt& art, int x, int y, int bx, int by, int s, double width, uint8_t color, Joins joins) {
+void Bands(IndexedArt& art, int x, int y, int bx, int by, int s, double width, uint8_t color,
+           Joins joins) {
   const double scale = s / 32.0;
   ArtPen pen(art, bx + s, by + s, 0.0, 1.0, 0, 0, art.width(), art.height());
   int joined = 0;
@@ -101,7 +102,8 @@ IndexedArt DrawPicture(int s) {
     for (int x = 0; x < kGrid; ++x) {
       int bx = 0, by = 0;
       const HexCell c = CellAt(x, y);
-      if ((c.terrain != kTerrainRiver && c.terrain != kTerrainBridge) || !BoxInPicture(x, y, s, side, &bx, &by))
+      if ((c.terrain != kTerrainRiver && c.terrain != kTerrainBridge) ||
+          !BoxInPicture(x, y, s, side, &bx, &by))
         continue;
       auto water = [](const HexCell& n) { return IsWaterTerrain(n.terrain); };
       Bands(art, x, y, bx, by, s, 11, Blue(2), water);
@@ -112,7 +114,8 @@ IndexedArt DrawPicture(int s) {
     for (int x = 0; x < kGrid; ++x) {
       int bx = 0, by = 0;
       const HexCell c = CellAt(x, y);
-      if ((c.terrain != kTerrainRoad && c.terrain != kTerrainBridge) || !BoxInPicture(x, y, s, side, &bx, &by))
+      if ((c.terrain != kTerrainRoad && c.terrain != kTerrainBridge) ||
+          !BoxInPicture(x, y, s, side, &bx, &by))
         continue;
       auto road = [](const HexCell& n) { return IsRoadTerrain(n.terrain) || n.building; };
       const bool bridge = c.terrain == kTerrainBridge;

@@ -56,8 +56,9 @@ void Fire(IndexedArt& art, int x, int y, int style, int facing, bool variant, in
     default:  // supplies: a crate coming down, green sparks
       p.Box(-4, -14 + 12 * t, 8, 6, Brown(4));
       p.Box(-1, -14 + 12 * t, 2, 6, Cube(0, 204, 0));
-      for (int k = 0; k < 4; ++k) p.Disc({std::cos(k * kPi / 2 + t) * 12, std::sin(k * kPi / 2 + t) * 8}, 1.5,
-                                         variant ? kGlowGreen : Cube(0, 255, 0));
+      for (int k = 0; k < 4; ++k)
+        p.Disc({std::cos(k * kPi / 2 + t) * 12, std::sin(k * kPi / 2 + t) * 8}, 1.5,
+               variant ? kGlowGreen : Cube(0, 255, 0));
       break;
   }
 }
@@ -92,7 +93,8 @@ void Hit(IndexedArt& art, int x, int y, int cell, int kind, int f) {
     }
     case 1: {  // damage2: a hit on a ship or submarine, the water thrown up
       const double h = 22 * std::sin(t * kPi);
-      for (int k = -2; k <= 2; ++k) p.Line({k * 4.0, 8}, {k * 5.0, 8 - h * (1 - std::abs(k) * 0.2)}, 3, kWhite);
+      for (int k = -2; k <= 2; ++k)
+        p.Line({k * 4.0, 8}, {k * 5.0, 8 - h * (1 - std::abs(k) * 0.2)}, 3, kWhite);
       p.Ellipse({0, 9}, 14 * t + 4, 3, Cube(153, 204, 255));
       break;
     }
@@ -132,7 +134,8 @@ IndexedArt DamageSheet(int width, int height, int cell, int kind, bool scorch) {
 }  // namespace
 
 void AddEffectSheets(SheetList& sheets) {
-  for (int i = 0; i < 18; ++i) sheets.push_back({sample_map::kEffectFiles[i], EffectSheet(kEffectStyle[i])});
+  for (int i = 0; i < 18; ++i)
+    sheets.push_back({sample_map::kEffectFiles[i], EffectSheet(kEffectStyle[i])});
   sheets.push_back({"damage1.mbm", DamageSheet(256, 128, 64, 0, false)});
   sheets.push_back({"damage2.mbm", DamageSheet(256, 128, 64, 1, false)});
   sheets.push_back({"death_l.mbm", DamageSheet(320, 128, 64, 2, true)});

@@ -27,7 +27,8 @@ void StripFace(IndexedArt& art, int x, int y, int w, int h) {
 }
 
 void TitleButton(IndexedArt& art, int x, int y, bool pressed, bool enlarge) {
-  art.Bevel(x, y, 32, 20, pressed ? Grey(10) : Grey(22), pressed ? Grey(2) : Grey(36), pressed ? Grey(36) : Grey(2));
+  art.Bevel(x, y, 32, 20, pressed ? Grey(10) : Grey(22), pressed ? Grey(2) : Grey(36),
+            pressed ? Grey(36) : Grey(2));
   const int d = pressed ? 1 : 0;
   if (enlarge) {
     art.Frame(x + 9 + d, y + 4 + d, 14, 11, kInk);
@@ -86,9 +87,7 @@ void Field(IndexedArt& art, int x, int y, int w, int h) {
 
 IndexedArt Bars() {
   IndexedArt art(500, 64, Grey(14));
-  for (int y : {0, 32}) {
-    art.Bevel(0, y, 500, 32, Grey(16), Grey(28), Grey(6));
-  }
+  for (int y : {0, 32}) { art.Bevel(0, y, 500, 32, Grey(16), Grey(28), Grey(6)); }
   // The top bar: the map's name from x 108, the turn at 372 and the turn limit at 416.
   DrawLabel(art, 8, 6, 90, 20, "AREA", Cube(255, 255, 170), 2);
   Field(art, 104, 5, 260, 22);
@@ -152,7 +151,8 @@ bool GenerateMapSheets(const std::string& folder) {
       std::fprintf(stderr, "sampledata: %s is not drawn at its table's size\n", s.file.c_str());
       return false;
     }
-    if (!WriteSampleFile(folder, "DATA1/" + s.file, s.art.BmpFile(DesignedGameColors()))) return false;
+    if (!WriteSampleFile(folder, "DATA1/" + s.file, s.art.BmpFile(DesignedGameColors())))
+      return false;
   }
   return true;
 }

@@ -36,7 +36,8 @@ void CellDiamondRing(IndexedArt& art, int x, int y, int s, int width, uint8_t co
 // ---- mapsym.mbm --------------------------------------------------------------------------------
 
 void TargetMark(IndexedArt& art, int x, int y, double scale) {
-  ArtPen p = ArtPen::ForCell(art, x, y, static_cast<int>(64 * scale), static_cast<int>(64 * scale), scale);
+  ArtPen p =
+      ArtPen::ForCell(art, x, y, static_cast<int>(64 * scale), static_cast<int>(64 * scale), scale);
   p.Ring({0, -6}, 9, 3, kInk);
   p.Ring({0, -6}, 9, 2, Cube(255, 0, 0));
   for (ArtPoint d : {ArtPoint{1, 0}, ArtPoint{-1, 0}, ArtPoint{0, 1}, ArtPoint{0, -1}})
@@ -120,7 +121,9 @@ void Building(IndexedArt& art, int x, int y, int s, int kind, int owner) {
         p.Box(tx, -12, 5, 18, kInk);
         p.Box(tx + 1, -11, 3, 16, Grey(32));
       }
-      p.Polygon({{0, -6}, {2, -1}, {7, -1}, {3, 2}, {5, 7}, {0, 4}, {-5, 7}, {-3, 2}, {-7, -1}, {-2, -1}}, own);
+      p.Polygon(
+          {{0, -6}, {2, -1}, {7, -1}, {3, 2}, {5, 7}, {0, 4}, {-5, 7}, {-3, 2}, {-7, -1}, {-2, -1}},
+          own);
       Flag(p, 0, -8, own);
       break;
     }
@@ -170,7 +173,8 @@ void Building(IndexedArt& art, int x, int y, int s, int kind, int owner) {
 IndexedArt Buildings(int s) {
   IndexedArt art(14 * s, 16 * s, 0);
   for (int kind = 0; kind < 8; ++kind)
-    for (int owner = 0; owner < 7; ++owner) Building(art, owner * 2 * s, kind * 2 * s, s, kind, owner);
+    for (int owner = 0; owner < 7; ++owner)
+      Building(art, owner * 2 * s, kind * 2 * s, s, kind, owner);
   return art;
 }
 
@@ -241,7 +245,9 @@ void OrderMark(IndexedArt& art, int x, int y, int s, MarkKind kind, bool blink) 
     case kAttackBad:
     case kAttackEven:
     case kAttackGood: {  // a crosshair in the forecast's colour
-      const uint8_t c = kind == kAttackBad ? Cube(255, 0, 0) : kind == kAttackEven ? Cube(255, 255, 0) : Cube(0, 255, 0);
+      const uint8_t c = kind == kAttackBad    ? Cube(255, 0, 0)
+                        : kind == kAttackEven ? Cube(255, 255, 0)
+                                              : Cube(0, 255, 0);
       p.Ring({0, 0}, 10, 4, glow);
       p.Ring({0, 0}, 10, 2, blink ? kWhite : c);
       for (ArtPoint d : {ArtPoint{1, 0}, ArtPoint{-1, 0}, ArtPoint{0, 1}, ArtPoint{0, -1}})
@@ -249,9 +255,27 @@ void OrderMark(IndexedArt& art, int x, int y, int s, MarkKind kind, bool blink) 
       break;
     }
     case kSkill:  // a star of the commander's skill
-      p.Polygon({{0, -13}, {3.5, -4}, {13, -4}, {5.5, 2}, {8.5, 11}, {0, 5.5}, {-8.5, 11}, {-5.5, 2}, {-13, -4}, {-3.5, -4}},
+      p.Polygon({{0, -13},
+                 {3.5, -4},
+                 {13, -4},
+                 {5.5, 2},
+                 {8.5, 11},
+                 {0, 5.5},
+                 {-8.5, 11},
+                 {-5.5, 2},
+                 {-13, -4},
+                 {-3.5, -4}},
                 glow);
-      p.Polygon({{0, -10}, {2.5, -3}, {10, -3}, {4, 1.5}, {6.5, 8.5}, {0, 4}, {-6.5, 8.5}, {-4, 1.5}, {-10, -3}, {-2.5, -3}},
+      p.Polygon({{0, -10},
+                 {2.5, -3},
+                 {10, -3},
+                 {4, 1.5},
+                 {6.5, 8.5},
+                 {0, 4},
+                 {-6.5, 8.5},
+                 {-4, 1.5},
+                 {-10, -3},
+                 {-2.5, -3}},
                 Cube(204, 102, 255));
       break;
     case kMulti:  // two crosshairs
@@ -266,7 +290,8 @@ void OrderMark(IndexedArt& art, int x, int y, int s, MarkKind kind, bool blink) 
 // Flash kinds 3, 4, 5, the combat flash (1) and kind 2: a burst growing over the frames.
 void Flash(IndexedArt& art, int x, int y, int s, int column, int frame) {
   ArtPen p = ArtPen::ForCell(art, x, y, 2 * s, 2 * s, s / 32.0);
-  const uint8_t colors[5] = {Cube(153, 204, 255), Cube(0, 255, 85), Cube(255, 255, 0), Cube(255, 102, 0), kWhite};
+  const uint8_t colors[5] = {Cube(153, 204, 255), Cube(0, 255, 85), Cube(255, 255, 0),
+                             Cube(255, 102, 0), kWhite};
   const uint8_t c = colors[column];
   const double r = 5 + frame * 5;
   if (column == 3) {  // the combat flash: a fireball
@@ -277,7 +302,8 @@ void Flash(IndexedArt& art, int x, int y, int s, int column, int frame) {
   }
   for (int k = 0; k < 8; ++k) {
     const double a = k * 3.14159265358979 / 4 + frame * 0.3;
-    p.Line({std::cos(a) * r * 0.4, std::sin(a) * r * 0.4}, {std::cos(a) * r, std::sin(a) * r}, 2, c);
+    p.Line({std::cos(a) * r * 0.4, std::sin(a) * r * 0.4}, {std::cos(a) * r, std::sin(a) * r}, 2,
+           c);
   }
   p.Ring({0, 0}, r * 0.7, 1.5, c);
 }
@@ -293,7 +319,8 @@ IndexedArt LargeMarks() {
   OrderMark(art, 384, 64, 32, kMulti, false);
   OrderMark(art, 384, 128, 32, kMulti, true);
   for (int column = 0; column < 5; ++column)
-    for (int frame = 0; frame < 4; ++frame) Flash(art, column * 64, 128 + frame * 64, 32, column, frame);
+    for (int frame = 0; frame < 4; ++frame)
+      Flash(art, column * 64, 128 + frame * 64, 32, column, frame);
   // The highlight of the hexes a troop may deploy to, and before the first turn the hexes a
   // commander may be placed on; their blinking looks below them.
   CellDiamondRing(art, 320, 192, 32, 4, Cube(204, 255, 0));
@@ -305,7 +332,8 @@ IndexedArt LargeMarks() {
 
 // The legend icons of the comment window: 16 x 16, from x 32 on row 128.
 void LegendIcons(IndexedArt& art) {
-  const MarkKind kinds[8] = {kCapture, kBoard, kSupply, kCapture, kSkill, kAttackBad, kAttackGood, kAttackEven};
+  const MarkKind kinds[8] = {kCapture, kBoard,     kSupply,     kCapture,
+                             kSkill,   kAttackBad, kAttackGood, kAttackEven};
   for (int i = 0; i < 8; ++i) {
     const int x = 32 + 16 * i;
     if (i == 3) {  // deployable
@@ -344,7 +372,8 @@ IndexedArt SmallMarks() {
 
 IndexedArt SelectionFrames() {
   IndexedArt art(432, 336, 0);
-  const uint8_t colors[4] = {Cube(0, 255, 255), Cube(255, 51, 51), Cube(255, 255, 0), Cube(204, 153, 255)};
+  const uint8_t colors[4] = {Cube(0, 255, 255), Cube(255, 51, 51), Cube(255, 255, 0),
+                             Cube(204, 153, 255)};
   const char* tags[4] = {"MNV", "BTL", "MOV", ""};
   for (int row = 0; row < 4; ++row) {
     for (int phase = 0; phase < 4; ++phase) {
@@ -375,10 +404,11 @@ IndexedArt SelectionFrames() {
 
 // Digits 3 x 5 for the small badges.
 constexpr const char* kTinyDigits[10][5] = {
-    {"###", "# #", "# #", "# #", "###"}, {" # ", "## ", " # ", " # ", "###"}, {"###", "  #", "###", "#  ", "###"},
-    {"###", "  #", " ##", "  #", "###"}, {"# #", "# #", "###", "  #", "  #"}, {"###", "#  ", "###", "  #", "###"},
-    {"###", "#  ", "###", "# #", "###"}, {"###", "  #", " # ", " # ", " # "}, {"###", "# #", "###", "# #", "###"},
-    {"###", "# #", "###", "  #", "###"}};
+    {"###", "# #", "# #", "# #", "###"}, {" # ", "## ", " # ", " # ", "###"},
+    {"###", "  #", "###", "#  ", "###"}, {"###", "  #", " ##", "  #", "###"},
+    {"# #", "# #", "###", "  #", "  #"}, {"###", "#  ", "###", "  #", "###"},
+    {"###", "#  ", "###", "# #", "###"}, {"###", "  #", " # ", " # ", " # "},
+    {"###", "# #", "###", "# #", "###"}, {"###", "# #", "###", "  #", "###"}};
 
 void TinyNumber(IndexedArt& art, int x, int y, int w, int h, int n, uint8_t ink) {
   const std::string text = std::to_string(n);

@@ -26,10 +26,14 @@ struct Paint {
 // The paint of the large sets: olive, desert, naval grey, and the dimmed one.
 Paint SetPaint(int set) {
   switch (set) {
-    case 1: return {Cube(102, 153, 0), Cube(51, 102, 0), Cube(153, 204, 85), Cube(51, 51, 0)};
-    case 2: return {Cube(204, 153, 85), Cube(153, 102, 0), Cube(255, 204, 170), Cube(102, 51, 0)};
-    case 3: return {Cube(102, 153, 170), Cube(51, 102, 85), Cube(153, 204, 255), Cube(51, 51, 85)};
-    default: return {Grey(11), Grey(6), Grey(16), Grey(3)};
+    case 1:
+      return {Cube(102, 153, 0), Cube(51, 102, 0), Cube(153, 204, 85), Cube(51, 51, 0)};
+    case 2:
+      return {Cube(204, 153, 85), Cube(153, 102, 0), Cube(255, 204, 170), Cube(102, 51, 0)};
+    case 3:
+      return {Cube(102, 153, 170), Cube(51, 102, 85), Cube(153, 204, 255), Cube(51, 51, 85)};
+    default:
+      return {Grey(11), Grey(6), Grey(16), Grey(3)};
   }
 }
 
@@ -79,13 +83,16 @@ void Jet(ArtPen& p, const Paint& c, bool anim, bool attacker) {
     p.Polygon({{-13, -1.2}, {-18, 0}, {-13, 1.2}}, kFlameCore);
   }
   if (attacker) {
-    Edged(p, {{2, -3}, {-4, -16}, {-8, -16}, {-6, -3}, {-6, 3}, {-8, 16}, {-4, 16}, {2, 3}}, c.body);
+    Edged(p, {{2, -3}, {-4, -16}, {-8, -16}, {-6, -3}, {-6, 3}, {-8, 16}, {-4, 16}, {2, 3}},
+          c.body);
     EdgedBox(p, -4, -11, 5, 2, c.detail);
     EdgedBox(p, -4, 9, 5, 2, c.detail);
   } else {
-    Edged(p, {{4, -2}, {-8, -15}, {-11, -15}, {-7, -2}, {-7, 2}, {-11, 15}, {-8, 15}, {4, 2}}, c.body);
+    Edged(p, {{4, -2}, {-8, -15}, {-11, -15}, {-7, -2}, {-7, 2}, {-11, 15}, {-8, 15}, {4, 2}},
+          c.body);
   }
-  Edged(p, {{-9, -2}, {-14, -7}, {-15, -7}, {-13, -1.5}, {-13, 1.5}, {-15, 7}, {-14, 7}, {-9, 2}}, c.shade);
+  Edged(p, {{-9, -2}, {-14, -7}, {-15, -7}, {-13, -1.5}, {-13, 1.5}, {-15, 7}, {-14, 7}, {-9, 2}},
+        c.shade);
   Edged(p, {{16, 0}, {10, -2.5}, {-13, -2.5}, {-13, 2.5}, {10, 2.5}}, c.light);
   p.Ellipse({8, 0}, 3, 1.3, kGlass);
 }
@@ -288,26 +295,66 @@ void Submarine(ArtPen& p, const Paint& c, bool anim) {
 
 void Icon(ArtPen& p, int icon, const Paint& c, bool anim) {
   switch (icon) {
-    case 0: Jet(p, c, anim, false); break;
-    case 1: Jet(p, c, anim, true); break;
-    case 2: Transport(p, c, anim); break;
-    case 3: Helicopter(p, c, anim, true); break;
-    case 4: Helicopter(p, c, anim, false); break;
-    case 5: Tank(p, c, anim); break;
-    case 6: Gun(p, c, anim, false); break;
-    case 7: Gun(p, c, anim, true); break;
-    case 8: AntiAir(p, c, anim, false); break;
-    case 9: AntiAir(p, c, anim, true); break;
-    case 10: Carrier(p, c, anim, true); break;
-    case 11: Infantry(p, c, anim); break;
-    case 12: Supply(p, c, anim); break;
-    case 13: Scout(p, c, anim); break;
-    case 14: Warship(p, c, anim); break;
-    case 15: FlatTop(p, c, anim, false); break;
-    case 16: FlatTop(p, c, anim, true); break;
-    case 17: CargoShip(p, c, anim, false); break;
-    case 18: CargoShip(p, c, anim, true); break;
-    default: Submarine(p, c, anim); break;
+    case 0:
+      Jet(p, c, anim, false);
+      break;
+    case 1:
+      Jet(p, c, anim, true);
+      break;
+    case 2:
+      Transport(p, c, anim);
+      break;
+    case 3:
+      Helicopter(p, c, anim, true);
+      break;
+    case 4:
+      Helicopter(p, c, anim, false);
+      break;
+    case 5:
+      Tank(p, c, anim);
+      break;
+    case 6:
+      Gun(p, c, anim, false);
+      break;
+    case 7:
+      Gun(p, c, anim, true);
+      break;
+    case 8:
+      AntiAir(p, c, anim, false);
+      break;
+    case 9:
+      AntiAir(p, c, anim, true);
+      break;
+    case 10:
+      Carrier(p, c, anim, true);
+      break;
+    case 11:
+      Infantry(p, c, anim);
+      break;
+    case 12:
+      Supply(p, c, anim);
+      break;
+    case 13:
+      Scout(p, c, anim);
+      break;
+    case 14:
+      Warship(p, c, anim);
+      break;
+    case 15:
+      FlatTop(p, c, anim, false);
+      break;
+    case 16:
+      FlatTop(p, c, anim, true);
+      break;
+    case 17:
+      CargoShip(p, c, anim, false);
+      break;
+    case 18:
+      CargoShip(p, c, anim, true);
+      break;
+    default:
+      Submarine(p, c, anim);
+      break;
   }
 }
 
@@ -320,11 +367,15 @@ double FacingAngle(int facing) { return (-1 + 2 * facing) * kPi / 4; }
 void Rim(IndexedArt& art, int x, int y, int cell, uint8_t color) {
   std::vector<uint8_t> drawn(static_cast<size_t>(cell * cell));
   for (int j = 0; j < cell; ++j)
-    for (int i = 0; i < cell; ++i) drawn[static_cast<size_t>(j * cell + i)] = art.At(x + i, y + j) != 0;
-  auto at = [&](int i, int j) { return i >= 0 && j >= 0 && i < cell && j < cell && drawn[static_cast<size_t>(j * cell + i)]; };
+    for (int i = 0; i < cell; ++i)
+      drawn[static_cast<size_t>(j * cell + i)] = art.At(x + i, y + j) != 0;
+  auto at = [&](int i, int j) {
+    return i >= 0 && j >= 0 && i < cell && j < cell && drawn[static_cast<size_t>(j * cell + i)];
+  };
   for (int j = 0; j < cell; ++j)
     for (int i = 0; i < cell; ++i)
-      if (!at(i, j) && (at(i - 1, j) || at(i + 1, j) || at(i, j - 1) || at(i, j + 1))) art.Set(x + i, y + j, color);
+      if (!at(i, j) && (at(i - 1, j) || at(i + 1, j) || at(i, j - 1) || at(i, j + 1)))
+        art.Set(x + i, y + j, color);
 }
 
 // The rims of the two looks: a troop that may still act is ringed in light, one that has acted
@@ -333,9 +384,11 @@ constexpr uint8_t kReadyRim = kWhite;
 constexpr uint8_t kDoneRim = kInk;
 
 // The sprite's body sits in the middle of the box, clear of the badges above and below it.
-void Sprite(IndexedArt& art, int x, int y, int cell, int icon, int facing, const Paint& c, bool anim, bool acted) {
+void Sprite(IndexedArt& art, int x, int y, int cell, int icon, int facing, const Paint& c,
+            bool anim, bool acted) {
   const double scale = cell / 64.0;
-  ArtPen p(art, x + cell / 2.0, y + cell / 2.0 - 2 * scale, FacingAngle(facing), scale * 1.4, x, y, cell, cell);
+  ArtPen p(art, x + cell / 2.0, y + cell / 2.0 - 2 * scale, FacingAngle(facing), scale * 1.4, x, y,
+           cell, cell);
   Icon(p, icon, c, anim);
   Rim(art, x, y, cell, acted ? kDoneRim : kReadyRim);
 }
@@ -359,8 +412,10 @@ IndexedArt SmallTroops(int half) {
     for (int k = 0; k < 5; ++k) {
       const int icon = half * 10 + row;
       Sprite(art, k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], false), false, false);
-      Sprite(art, 160 + k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], false), true, false);
-      Sprite(art, 320 + k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], true), false, true);
+      Sprite(art, 160 + k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], false), true,
+             false);
+      Sprite(art, 320 + k * 32, row * 32, 32, icon, 1, CountryPaint(countries[k], true), false,
+             true);
     }
   return art;
 }
@@ -392,7 +447,8 @@ void TrailSegment(ArtPen& p, ArtPoint a, ArtPoint b, const TrailLook& look) {
   }
   for (int k = 0; k < 4; ++k) {
     const double t0 = k / 4.0, t1 = t0 + 0.16;
-    const ArtPoint s{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0}, e{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1};
+    const ArtPoint s{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0},
+        e{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1};
     p.Line(s, e, look.width + 2, look.edge);
     p.Line(s, e, look.width, look.line);
   }
@@ -433,8 +489,9 @@ struct TrailCellSpec {
   int bits;
   int x, y;
 };
-constexpr TrailCellSpec kPassages[9] = {{0x14, 0, 0},   {0x11, 64, 0},  {0x05, 128, 0}, {0x28, 192, 0}, {0x22, 256, 0},
-                                        {0x12, 0, 64},  {0x0A, 64, 64}, {0x24, 128, 64}, {0x09, 192, 64}};
+constexpr TrailCellSpec kPassages[9] = {{0x14, 0, 0},   {0x11, 64, 0},   {0x05, 128, 0},
+                                        {0x28, 192, 0}, {0x22, 256, 0},  {0x12, 0, 64},
+                                        {0x0A, 64, 64}, {0x24, 128, 64}, {0x09, 192, 64}};
 constexpr TrailCellSpec kGroundPieces[6] = {{0x01, 64, 128}, {0x02, 0, 192}, {0x04, 128, 192},
                                             {0x08, 64, 192}, {0x10, 0, 128}, {0x20, 128, 128}};
 constexpr TrailCellSpec kSeaEnds[6] = {{0x01, 192, 192}, {0x02, 0, 128},  {0x04, 0, 192},
@@ -445,10 +502,10 @@ constexpr TrailCellSpec kSeaStarts[6] = {{0x01, 64, 256}, {0x02, 0, 320}, {0x04,
 IndexedArt Trails(int sheet) {
   IndexedArt art(320, 384, 0);
   const TrailLook looks[4] = {
-      {Cube(51, 102, 170), kWhite, 2, true},               // air: a dashed vapour line
-      {Brown(0), Cube(255, 204, 85), 3, false},            // land: a track
-      {Blue(2), kWhite, 3, false},                         // sea: the wake
-      {Cube(0, 0, 85), Cube(0, 204, 255), 2, true},        // undersea: a dashed line
+      {Cube(51, 102, 170), kWhite, 2, true},         // air: a dashed vapour line
+      {Brown(0), Cube(255, 204, 85), 3, false},      // land: a track
+      {Blue(2), kWhite, 3, false},                   // sea: the wake
+      {Cube(0, 0, 85), Cube(0, 204, 255), 2, true},  // undersea: a dashed line
   };
   const TrailLook& look = looks[sheet];
   for (const TrailCellSpec& c : kPassages) TrailPassage(art, c.x, c.y, c.bits, look);
@@ -470,7 +527,8 @@ void DrawTroopIcon(IndexedArt& art, int x, int y, int cell, int icon) {
 }
 
 void AddTroopSheets(SheetList& sheets) {
-  for (int i = 0; i < 8; ++i) sheets.push_back({sample_map::kLargeTroopFiles[i], LargeTroops(i / 2 + 1, i % 2)});
+  for (int i = 0; i < 8; ++i)
+    sheets.push_back({sample_map::kLargeTroopFiles[i], LargeTroops(i / 2 + 1, i % 2)});
   sheets.push_back({"Uni_s1.mbm", SmallTroops(0)});
   sheets.push_back({"Uni_s2.mbm", SmallTroops(1)});
   const char* trails[4] = {"Mov_sora.mbm", "Mov_riku.mbm", "Mov_fune.mbm", "Mov_sen.mbm"};

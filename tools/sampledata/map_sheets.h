@@ -35,8 +35,10 @@ inline constexpr CellGrid kSymbolCells[] = {
     {"terrain 0 to 15, size 16", 0, 256, 32, 32, 16, 1},
     {"terrain 16 to 20, size 16", 0, 288, 32, 32, 5, 1},
 };
-inline constexpr CellGrid kLargeBuildingCells[] = {{"kinds 0 to 7 (rows) by owner 0 to 6", 0, 0, 64, 64, 7, 8}};
-inline constexpr CellGrid kSmallBuildingCells[] = {{"kinds 0 to 7 (rows) by owner 0 to 6", 0, 0, 32, 32, 7, 8}};
+inline constexpr CellGrid kLargeBuildingCells[] = {
+    {"kinds 0 to 7 (rows) by owner 0 to 6", 0, 0, 64, 64, 7, 8}};
+inline constexpr CellGrid kSmallBuildingCells[] = {
+    {"kinds 0 to 7 (rows) by owner 0 to 6", 0, 0, 32, 32, 7, 8}};
 inline constexpr CellGrid kLargeTroopCells[] = {
     {"icons (rows) in facings 0 to 3", 0, 0, 64, 64, 4, 10},
     {"the same in the animation phase", 256, 0, 64, 64, 4, 10},
@@ -91,7 +93,8 @@ inline constexpr CellGrid kSmallMarkCells[] = {
 };
 inline constexpr CellGrid kFrameCells[] = {
     {"selection frames of modes 0 to 2 (rows) and the hover frame, 4 phases", 0, 0, 108, 84, 4, 4}};
-inline constexpr CellGrid kEffectCells[] = {{"facings 0 to 3 and the variant, frames 1 to 4", 0, 0, 64, 64, 8, 4}};
+inline constexpr CellGrid kEffectCells[] = {
+    {"facings 0 to 3 and the variant, frames 1 to 4", 0, 0, 64, 64, 8, 4}};
 inline constexpr CellGrid kDamageCells[] = {{"frames 1 to 8", 0, 0, 64, 64, 4, 2}};
 inline constexpr CellGrid kDeathLargeCells[] = {
     {"frames 1 to 8", 0, 0, 64, 64, 4, 2},
@@ -110,7 +113,8 @@ inline constexpr CellGrid kTitlePieceCells[] = {
 };
 inline constexpr CellGrid kBorderCells[] = {
     {"top, top-right corner, left, right, bottom-left corner, bottom", 32, 0, 32, 32, 6, 1}};
-inline constexpr CellGrid kBarCells[] = {{"top bar", 0, 0, 500, 32}, {"bottom bar", 0, 32, 500, 32}};
+inline constexpr CellGrid kBarCells[] = {{"top bar", 0, 0, 500, 32},
+                                         {"bottom bar", 0, 32, 500, 32}};
 // Shared with the operation window, which reads the panels 156 x 24 as its country banners and
 // its briefing button's looks (normal, pressed, after the click) below them.
 inline constexpr CellGrid kPanelCells[] = {{"country panels 1 to 5", 0, 0, 156, 22, 1, 5, 0, 24},
@@ -122,58 +126,35 @@ inline constexpr const char* kEffectFiles[18] = {
     "misai_ef.mbm", "hohes_ef.mbm", "track_ef.mbm", "taiki_ef.mbm", "taimi_ef.mbm", "teisa_ef.mbm",
     "hokyu_ef.mbm", "senka_ef.mbm", "kuhbo_ef.mbm", "herik_ef.mbm", "yorik_ef.mbm", "sensu_ef.mbm"};
 // The troop sheets at size 32: three sets and the dimmed set of troops that have acted.
-inline constexpr const char* kLargeTroopFiles[8] = {"Uni1_l1.mbm", "Uni1_l2.mbm", "Uni2_l1.mbm", "Uni2_l2.mbm",
-                                                   "Uni3_l1.mbm", "Uni3_l2.mbm", "Uni4_l1.mbm", "Uni4_l2.mbm"};
+inline constexpr const char* kLargeTroopFiles[8] = {"Uni1_l1.mbm", "Uni1_l2.mbm", "Uni2_l1.mbm",
+                                                    "Uni2_l2.mbm", "Uni3_l1.mbm", "Uni3_l2.mbm",
+                                                    "Uni4_l1.mbm", "Uni4_l2.mbm"};
 
 inline constexpr MapSheet kSheets[] = {
-    {"mapsym.mbm", 512, 320, kSymbolCells},
-    {"Build_l.mbm", 448, 512, kLargeBuildingCells},
-    {"Build_s.mbm", 224, 256, kSmallBuildingCells},
-    {"Uni1_l1.mbm", 512, 640, kLargeTroopCells},
-    {"Uni1_l2.mbm", 512, 640, kLargeTroopCells},
-    {"Uni2_l1.mbm", 512, 640, kLargeTroopCells},
-    {"Uni2_l2.mbm", 512, 640, kLargeTroopCells},
-    {"Uni3_l1.mbm", 512, 640, kLargeTroopCells},
-    {"Uni3_l2.mbm", 512, 640, kLargeTroopCells},
-    {"Uni4_l1.mbm", 512, 640, kLargeTroopCells},
-    {"Uni4_l2.mbm", 512, 640, kLargeTroopCells},
-    {"Uni_s1.mbm", 480, 320, kSmallTroopCells},
-    {"Uni_s2.mbm", 480, 320, kSmallTroopCells},
-    {"Mov_sora.mbm", 320, 384, kTrailCells},
-    {"Mov_riku.mbm", 320, 384, kTrailCells},
-    {"Mov_fune.mbm", 320, 384, kSeaTrailCells},
-    {"Mov_sen.mbm", 320, 384, kTrailCells},
-    {"U_mark1.mbm", 288, 92, kBadgeCells},
-    {"ami_hex.mbm", 192, 96, kOverlayCells},
-    {"mark_l1.mbm", 448, 384, kLargeMarkCells},
-    {"mark_s1.mbm", 192, 160, kSmallMarkCells},
-    {"mark_l2.mbm", 432, 336, kFrameCells},
-    {"senki_ef.mbm", 512, 256, kEffectCells},
-    {"kouki_ef.mbm", 512, 256, kEffectCells},
-    {"kouhe_ef.mbm", 512, 256, kEffectCells},
-    {"hoheh_ef.mbm", 512, 256, kEffectCells},
-    {"sensy_ef.mbm", 512, 256, kEffectCells},
-    {"jisou_ef.mbm", 512, 256, kEffectCells},
-    {"misai_ef.mbm", 512, 256, kEffectCells},
-    {"hohes_ef.mbm", 512, 256, kEffectCells},
-    {"track_ef.mbm", 512, 256, kEffectCells},
-    {"taiki_ef.mbm", 512, 256, kEffectCells},
-    {"taimi_ef.mbm", 512, 256, kEffectCells},
-    {"teisa_ef.mbm", 512, 256, kEffectCells},
-    {"hokyu_ef.mbm", 512, 256, kEffectCells},
-    {"senka_ef.mbm", 512, 256, kEffectCells},
-    {"kuhbo_ef.mbm", 512, 256, kEffectCells},
-    {"herik_ef.mbm", 512, 256, kEffectCells},
-    {"yorik_ef.mbm", 512, 256, kEffectCells},
-    {"sensu_ef.mbm", 512, 256, kEffectCells},
-    {"damage1.mbm", 256, 128, kDamageCells},
-    {"damage2.mbm", 256, 128, kDamageCells},
-    {"death_l.mbm", 320, 128, kDeathLargeCells},
-    {"death_s.mbm", 160, 64, kDeathSmallCells},
-    {"Gamewaku.mbm", 256, 80, kTitlePieceCells},
-    {"Map_waku.mbm", 224, 32, kBorderCells},
-    {"Mapwaku2.mbm", 500, 64, kBarCells},
-    {"basicbt3.mbm", 156, 180, kPanelCells},
+    {"mapsym.mbm", 512, 320, kSymbolCells},         {"Build_l.mbm", 448, 512, kLargeBuildingCells},
+    {"Build_s.mbm", 224, 256, kSmallBuildingCells}, {"Uni1_l1.mbm", 512, 640, kLargeTroopCells},
+    {"Uni1_l2.mbm", 512, 640, kLargeTroopCells},    {"Uni2_l1.mbm", 512, 640, kLargeTroopCells},
+    {"Uni2_l2.mbm", 512, 640, kLargeTroopCells},    {"Uni3_l1.mbm", 512, 640, kLargeTroopCells},
+    {"Uni3_l2.mbm", 512, 640, kLargeTroopCells},    {"Uni4_l1.mbm", 512, 640, kLargeTroopCells},
+    {"Uni4_l2.mbm", 512, 640, kLargeTroopCells},    {"Uni_s1.mbm", 480, 320, kSmallTroopCells},
+    {"Uni_s2.mbm", 480, 320, kSmallTroopCells},     {"Mov_sora.mbm", 320, 384, kTrailCells},
+    {"Mov_riku.mbm", 320, 384, kTrailCells},        {"Mov_fune.mbm", 320, 384, kSeaTrailCells},
+    {"Mov_sen.mbm", 320, 384, kTrailCells},         {"U_mark1.mbm", 288, 92, kBadgeCells},
+    {"ami_hex.mbm", 192, 96, kOverlayCells},        {"mark_l1.mbm", 448, 384, kLargeMarkCells},
+    {"mark_s1.mbm", 192, 160, kSmallMarkCells},     {"mark_l2.mbm", 432, 336, kFrameCells},
+    {"senki_ef.mbm", 512, 256, kEffectCells},       {"kouki_ef.mbm", 512, 256, kEffectCells},
+    {"kouhe_ef.mbm", 512, 256, kEffectCells},       {"hoheh_ef.mbm", 512, 256, kEffectCells},
+    {"sensy_ef.mbm", 512, 256, kEffectCells},       {"jisou_ef.mbm", 512, 256, kEffectCells},
+    {"misai_ef.mbm", 512, 256, kEffectCells},       {"hohes_ef.mbm", 512, 256, kEffectCells},
+    {"track_ef.mbm", 512, 256, kEffectCells},       {"taiki_ef.mbm", 512, 256, kEffectCells},
+    {"taimi_ef.mbm", 512, 256, kEffectCells},       {"teisa_ef.mbm", 512, 256, kEffectCells},
+    {"hokyu_ef.mbm", 512, 256, kEffectCells},       {"senka_ef.mbm", 512, 256, kEffectCells},
+    {"kuhbo_ef.mbm", 512, 256, kEffectCells},       {"herik_ef.mbm", 512, 256, kEffectCells},
+    {"yorik_ef.mbm", 512, 256, kEffectCells},       {"sensu_ef.mbm", 512, 256, kEffectCells},
+    {"damage1.mbm", 256, 128, kDamageCells},        {"damage2.mbm", 256, 128, kDamageCells},
+    {"death_l.mbm", 320, 128, kDeathLargeCells},    {"death_s.mbm", 160, 64, kDeathSmallCells},
+    {"Gamewaku.mbm", 256, 80, kTitlePieceCells},    {"Map_waku.mbm", 224, 32, kBorderCells},
+    {"Mapwaku2.mbm", 500, 64, kBarCells},           {"basicbt3.mbm", 156, 180, kPanelCells},
 };
 
 // One sheet of the table by its file name, or null.

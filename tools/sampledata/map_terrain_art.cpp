@@ -44,34 +44,59 @@ void Tree(ArtPen& p, double x, double y, double r, uint8_t leaf, uint8_t light) 
   p.Disc({x - r * 0.35, y - r * 0.35}, r * 0.4, light);
 }
 
-void Peak(ArtPen& p, double x, double y, double w, double h, uint8_t lit, uint8_t shade, bool snow) {
+void Peak(ArtPen& p, double x, double y, double w, double h, uint8_t lit, uint8_t shade,
+          bool snow) {
   p.Polygon({{x - w / 2, y}, {x, y - h}, {x, y}}, lit);
   p.Polygon({{x, y - h}, {x + w / 2, y}, {x, y}}, shade);
-  if (snow) p.Polygon({{x - w * 0.18, y - h * 0.64}, {x, y - h}, {x + w * 0.18, y - h * 0.64}, {x, y - h * 0.55}}, kWhite);
+  if (snow)
+    p.Polygon(
+        {{x - w * 0.18, y - h * 0.64}, {x, y - h}, {x + w * 0.18, y - h * 0.64}, {x, y - h * 0.55}},
+        kWhite);
 }
 
 }  // namespace
 
 uint8_t TerrainBaseColor(int t) {
   switch (t) {
-    case kPlain: case kRoad: case kRiver: case kBridge: return Green(5);
-    case kGrass: return Green(7);
-    case kForest: return Green(2);
-    case kHill: return Brown(5);
-    case kMountain: return Brown(2);
-    case kHighMountain: return Grey(16);
-    case kWaste: return Brown(6);
-    case kSand: return Brown(9);
-    case kMarsh: return Green(3);
-    case kCoast: return Brown(8);
-    case kShallows: return Blue(7);
-    case kSea: return Blue(4);
-    case kDeepSea: return Blue(1);
-    case kSnow: return Grey(38);
-    case kUrban: return Grey(22);
-    case kJungle: return Green(0);
-    case kRocks: return Brown(3);
-    default: return Grey(8);
+    case kPlain:
+    case kRoad:
+    case kRiver:
+    case kBridge:
+      return Green(5);
+    case kGrass:
+      return Green(7);
+    case kForest:
+      return Green(2);
+    case kHill:
+      return Brown(5);
+    case kMountain:
+      return Brown(2);
+    case kHighMountain:
+      return Grey(16);
+    case kWaste:
+      return Brown(6);
+    case kSand:
+      return Brown(9);
+    case kMarsh:
+      return Green(3);
+    case kCoast:
+      return Brown(8);
+    case kShallows:
+      return Blue(7);
+    case kSea:
+      return Blue(4);
+    case kDeepSea:
+      return Blue(1);
+    case kSnow:
+      return Grey(38);
+    case kUrban:
+      return Grey(22);
+    case kJungle:
+      return Green(0);
+    case kRocks:
+      return Brown(3);
+    default:
+      return Grey(8);
   }
 }
 
@@ -79,16 +104,29 @@ uint8_t TerrainPixel(int t, int X, int Y) {
   const uint32_t h = ArtHash(X, Y, t);
   const uint8_t base = TerrainBaseColor(t);
   switch (t) {
-    case kPlain: case kRoad: case kRiver: case kBridge: return Pick(h, base, Green(6), 40, Green(4), 24);
-    case kGrass: return Pick(h, base, Green(9), 50, Green(5), 30);
-    case kForest: return Pick(h, base, Green(1), 60, Green(3), 30);
-    case kHill: return Pick(h, base, Green(4), 70, Brown(7), 30);
-    case kMountain: return Pick(h, base, Brown(1), 50, Grey(14), 30);
-    case kHighMountain: return Pick(h, base, Grey(20), 50, Grey(12), 40);
-    case kWaste: return Pick(h, base, Brown(3), 60, Brown(8), 30);
-    case kSand: return Pick(h, base, Brown(7), 40, Cube(255, 204, 170), 20);
-    case kMarsh: return Pick(h, base, Blue(5), 40, Green(5), 40);
-    case kCoast: return Pick(h, base, Brown(9), 60, Blue(8), 20);
+    case kPlain:
+    case kRoad:
+    case kRiver:
+    case kBridge:
+      return Pick(h, base, Green(6), 40, Green(4), 24);
+    case kGrass:
+      return Pick(h, base, Green(9), 50, Green(5), 30);
+    case kForest:
+      return Pick(h, base, Green(1), 60, Green(3), 30);
+    case kHill:
+      return Pick(h, base, Green(4), 70, Brown(7), 30);
+    case kMountain:
+      return Pick(h, base, Brown(1), 50, Grey(14), 30);
+    case kHighMountain:
+      return Pick(h, base, Grey(20), 50, Grey(12), 40);
+    case kWaste:
+      return Pick(h, base, Brown(3), 60, Brown(8), 30);
+    case kSand:
+      return Pick(h, base, Brown(7), 40, Cube(255, 204, 170), 20);
+    case kMarsh:
+      return Pick(h, base, Blue(5), 40, Green(5), 40);
+    case kCoast:
+      return Pick(h, base, Brown(9), 60, Blue(8), 20);
     case kShallows:
     case kSea:
     case kDeepSea: {
@@ -98,11 +136,16 @@ uint8_t TerrainPixel(int t, int X, int Y) {
       if ((stroke & 0x3F) == 2) return kWater2;
       return Pick(h, base, t == kDeepSea ? Blue(0) : Blue(t == kSea ? 5 : 8), 40);
     }
-    case kSnow: return Pick(h, base, kWhite, 50, Grey(34), 30);
-    case kUrban: return Pick(h, base, Grey(18), 40, Grey(26), 30);
-    case kJungle: return Pick(h, base, Green(2), 70, Cube(0, 51, 0), 30);
-    case kRocks: return Pick(h, base, Grey(14), 50, Brown(1), 40);
-    default: return Pick(h, base, Grey(7), 40, Grey(9), 30);
+    case kSnow:
+      return Pick(h, base, kWhite, 50, Grey(34), 30);
+    case kUrban:
+      return Pick(h, base, Grey(18), 40, Grey(26), 30);
+    case kJungle:
+      return Pick(h, base, Green(2), 70, Cube(0, 51, 0), 30);
+    case kRocks:
+      return Pick(h, base, Grey(14), 50, Brown(1), 40);
+    default:
+      return Pick(h, base, Grey(7), 40, Grey(9), 30);
   }
 }
 
@@ -168,7 +211,8 @@ void DrawTerrainFeatures(ArtPen& p, int t, int v) {
       }
       break;
     case kSnow:
-      for (int k = 0; k < 4; ++k) p.Ellipse({-12.0 + 8 * k, (k % 2 ? -5.0 : 5.0) + j}, 4, 1.5, Grey(32));
+      for (int k = 0; k < 4; ++k)
+        p.Ellipse({-12.0 + 8 * k, (k % 2 ? -5.0 : 5.0) + j}, 4, 1.5, Grey(32));
       break;
     case kCoast:
       p.Line({-18, 6 + j}, {18, 2}, 2, Blue(8));
@@ -178,9 +222,7 @@ void DrawTerrainFeatures(ArtPen& p, int t, int v) {
   }
 }
 
-bool IsRoadTerrain(int t) {
-  return t == kRoad || t == kBridge || t == kUrban;
-}
+bool IsRoadTerrain(int t) { return t == kRoad || t == kBridge || t == kUrban; }
 bool IsWaterTerrain(int t) {
   return t == kRiver || t == kBridge || t == kCoast || t == kShallows || t == kSea || t == kDeepSea;
 }

@@ -43,33 +43,35 @@ struct ClassLook {
   int ground, features, building;
 };
 inline constexpr ClassLook kLookOfClass[26] = {
-    {kLookOffMap, kLookOffMap, -1},   // 0 no entry
-    {kLookPlain, kLookPlain, -1},     // 1 plain
-    {kLookWaste, kLookWaste, -1},     // 2 waste
-    {kLookSand, kLookSand, -1},       // 3 desert
-    {kLookSnow, kLookSnow, -1},       // 4 snowfield
-    {kLookSnow, kLookCoast, -1},      // 5 ice field
-    {kLookUrban, kLookUrban, -1},     // 6 town
-    {kLookRoad, kLookRoad, -1},       // 7 road
-    {kLookHill, kLookHill, -1},       // 8 hill
-    {kLookGrass, kLookForest, -1},    // 9 wood
-    {kLookForest, kLookJungle, -1},   // 10 forest
+    {kLookOffMap, kLookOffMap, -1},      // 0 no entry
+    {kLookPlain, kLookPlain, -1},        // 1 plain
+    {kLookWaste, kLookWaste, -1},        // 2 waste
+    {kLookSand, kLookSand, -1},          // 3 desert
+    {kLookSnow, kLookSnow, -1},          // 4 snowfield
+    {kLookSnow, kLookCoast, -1},         // 5 ice field
+    {kLookUrban, kLookUrban, -1},        // 6 town
+    {kLookRoad, kLookRoad, -1},          // 7 road
+    {kLookHill, kLookHill, -1},          // 8 hill
+    {kLookGrass, kLookForest, -1},       // 9 wood
+    {kLookForest, kLookJungle, -1},      // 10 forest
     {kLookMountain, kLookMountain, -1},  // 11 mountains
-    {kLookRiver, kLookRiver, -1},     // 12 river
+    {kLookRiver, kLookRiver, -1},        // 12 river
     {kLookShallows, kLookShallows, -1},  // 13 shallows
-    {kLookSea, kLookSea, -1},         // 14 sea
-    {kLookSea, kLookSnow, -1},        // 15 ice sea
-    {kLookSnow, kLookForest, -1},     // 16 snow wood
-    {kLookSnow, kLookJungle, -1},     // 17 snow forest
+    {kLookSea, kLookSea, -1},            // 14 sea
+    {kLookSea, kLookSnow, -1},           // 15 ice sea
+    {kLookSnow, kLookForest, -1},        // 16 snow wood
+    {kLookSnow, kLookJungle, -1},        // 17 snow forest
     {kLookSnow, kLookHighMountain, -1},  // 18 snow mountains
-    {kLookSnow, kLookHill, -1},       // 19 snow hill
-    {kLookBridge, kLookBridge, -1},   // 20 bridge
-    {kLookPlain, kLookPlain, 0},      // 21 headquarters
-    {kLookPlain, kLookPlain, 1},      // 22 city
-    {kLookPlain, kLookPlain, 2},      // 23 radar base
-    {kLookPlain, kLookPlain, 3},      // 24 airport
-    {kLookPlain, kLookPlain, 4}};     // 25 port
-inline constexpr ClassLook LookOfClass(int c) { return c >= 0 && c < 26 ? kLookOfClass[c] : kLookOfClass[0]; }
+    {kLookSnow, kLookHill, -1},          // 19 snow hill
+    {kLookBridge, kLookBridge, -1},      // 20 bridge
+    {kLookPlain, kLookPlain, 0},         // 21 headquarters
+    {kLookPlain, kLookPlain, 1},         // 22 city
+    {kLookPlain, kLookPlain, 2},         // 23 radar base
+    {kLookPlain, kLookPlain, 3},         // 24 airport
+    {kLookPlain, kLookPlain, 4}};        // 25 port
+inline constexpr ClassLook LookOfClass(int c) {
+  return c >= 0 && c < 26 ? kLookOfClass[c] : kLookOfClass[0];
+}
 
 // The flat colour of a terrain (the symbols' ground, the map pictures' base).
 uint8_t TerrainBaseColor(int terrain);

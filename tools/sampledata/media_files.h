@@ -21,5 +21,5 @@ std::vector<uint8_t> MakeWaveFile(uint32_t rate, uint16_t bits, uint16_t channel
                                   const std::vector<uint8_t>& samples);
 // A format-0 standard MIDI file playing `notes` (MIDI note numbers, 0 = rest) of `ticks`
 // each at 480 ticks a quarter and the given tempo (microseconds a quarter).
-std::vector<uint8_t> MakeMidiFile(const std::vector<uint8_t>& notes, uint32_t ticks,
-                                  uint32_t tempo, uint8_t program);
+std::vector<uint8_t> MakeMidiFile(const std::vector<uint8_t>& notes, uint32_t ticks, uint32_t tempo,
+                                  uint8_t program);

@@ -31,7 +31,8 @@ IndexedArt PaletteSwatches() {
 IndexedArt MenuBar() {
   IndexedArt art(576, 96, Grey(10));
   const uint8_t faces[4] = {Grey(14), Grey(8), Grey(12), Grey(20)};
-  const uint8_t inks[4] = {kColorWhite, Grey(34), Grey(16), static_cast<uint8_t>(CubeColor(255, 255, 102))};
+  const uint8_t inks[4] = {kColorWhite, Grey(34), Grey(16),
+                           static_cast<uint8_t>(CubeColor(255, 255, 102))};
   const char* const labels[6] = {"RECORD", "LISTS", "WINDOWS", "TURN", "VIEW", "HELP"};
   for (int look = 0; look < 4; ++look)
     for (int i = 0; i < 6; ++i) {

@@ -28,7 +28,8 @@ bool WriteSampleFile(const std::string& folder, const std::string& relative,
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) {
     std::fprintf(stderr, "sampledata: cannot write %s\n", path.c_str());
     return false;
@@ -43,14 +44,14 @@ bool WriteFolderMarker(const std::string& folder, const std::string& name) {
 bool GenerateMediaSamples(const std::string& program_folder) {
   return GenerateMediaPictures(program_folder) && GenerateMediaSounds(program_folder) &&
          GenerateMediaMusic(program_folder) && GenerateMediaMovies(program_folder) &&
-         GenerateRealFightSamples(program_folder) &&
-         GenerateScreenPictures(program_folder) && GenerateBoxPictures(program_folder) &&
-         GenerateTilePictures(program_folder) && GenerateMapSheets(program_folder) &&
-         GenerateTitlePictures(program_folder) && GenerateSystemMenuPictures(program_folder) &&
-         GenerateReportPictures(program_folder) && GenerateEndingPictures(program_folder) &&
-         GenerateCampaignPictures(program_folder) && GenerateTalkPictures(program_folder) &&
-         GenerateInfoPictures(program_folder) && GenerateTablePictures(program_folder) &&
-         GenerateListPictures(program_folder) && GenerateOperationPictures(program_folder) &&
-         GenerateCorpsPictures(program_folder) && GenerateCommanderPictures(program_folder) &&
-         GenerateReequipPictures(program_folder) && GenerateModificationPictures(program_folder);
+         GenerateRealFightSamples(program_folder) && GenerateScreenPictures(program_folder) &&
+         GenerateBoxPictures(program_folder) && GenerateTilePictures(program_folder) &&
+         GenerateMapSheets(program_folder) && GenerateTitlePictures(program_folder) &&
+         GenerateSystemMenuPictures(program_folder) && GenerateReportPictures(program_folder) &&
+         GenerateEndingPictures(program_folder) && GenerateCampaignPictures(program_folder) &&
+         GenerateTalkPictures(program_folder) && GenerateInfoPictures(program_folder) &&
+         GenerateTablePictures(program_folder) && GenerateListPictures(program_folder) &&
+         GenerateOperationPictures(program_folder) && GenerateCorpsPictures(program_folder) &&
+         GenerateCommanderPictures(program_folder) && GenerateReequipPictures(program_folder) &&
+         GenerateModificationPictures(program_folder);
 }

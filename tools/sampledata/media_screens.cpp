@@ -1,6 +1,6 @@
 // The pictures of the commander biorhythm window, the map's small unit icons and the troops'
-// unit pictures (their country bands are in pictures_info.cpp), drawn procedurally on the game colours. Black (0) is
-// the transparent colour of the icon sheet, the unit pictures and the bands.
+// unit pictures (their country bands are in pictures_info.cpp), drawn procedurally on the game
+// colours. Black (0) is the transparent colour of the icon sheet, the unit pictures and the bands.
 #include <cstdio>
 #include <string>
 
@@ -16,16 +16,22 @@ uint8_t Grey(int level) { return static_cast<uint8_t>(kColorGreyFirst + level); 
 // Country colours 1 to 5: blue, red, yellow, green and black (a dark grey, black being the key).
 uint8_t CountryColor(int country) {
   switch (country) {
-    case 1: return static_cast<uint8_t>(CubeColor(40, 90, 255));
-    case 2: return static_cast<uint8_t>(CubeColor(230, 30, 30));
-    case 3: return static_cast<uint8_t>(CubeColor(240, 220, 0));
-    case 4: return static_cast<uint8_t>(CubeColor(20, 180, 40));
-    default: return Grey(8);
+    case 1:
+      return static_cast<uint8_t>(CubeColor(40, 90, 255));
+    case 2:
+      return static_cast<uint8_t>(CubeColor(230, 30, 30));
+    case 3:
+      return static_cast<uint8_t>(CubeColor(240, 220, 0));
+    case 4:
+      return static_cast<uint8_t>(CubeColor(20, 180, 40));
+    default:
+      return Grey(8);
   }
 }
 
 // A small machine of the category in a box of w x h at (x, y), in `body` with a light detail.
-void Machine(IndexedArt& art, int x, int y, int w, int h, int category, uint8_t body, uint8_t detail) {
+void Machine(IndexedArt& art, int x, int y, int w, int h, int category, uint8_t body,
+             uint8_t detail) {
   auto X = [&](int n) { return x + w * n / 20; };
   auto Y = [&](int n) { return y + h * n / 20; };
   auto W = [&](int n) { return w * n / 20 > 0 ? w * n / 20 : 1; };
@@ -78,7 +84,6 @@ int CategoryOfClass(int unit_class) {
   return 4;
 }
 
-
 // "Bioliz.bmp", 200 x 94: the graph's panel. The graph spans x 16 to 132 (30 days, 4 pixels a
 // day) and y 5 (crest) to 89 (trough) with the axis at y 47; the right-hand side keeps the
 // colour keys of the three cycles (red, yellow, blue).
@@ -120,14 +125,16 @@ IndexedArt UnitIconSheet() {
 // "Unit_%03d.mbm", 80 x 60: the machine of one weapon type on black.
 IndexedArt UnitPicture(int weapon, int category) {
   IndexedArt art(80, 60, kColorBlack);
-  const uint8_t body = static_cast<uint8_t>(CubeColor(90 + weapon * 5 % 100, 110 + weapon * 11 % 90, 70));
+  const uint8_t body =
+      static_cast<uint8_t>(CubeColor(90 + weapon * 5 % 100, 110 + weapon * 11 % 90, 70));
   Machine(art, 6, 14, 68, 44, category, body, Grey(34));
   return art;
 }
 
 // Unit classes of the sample weapon types 0 to 34, in id order.
-constexpr int kSampleWeaponClasses[] = {0, 0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
-                                        16, 0, 5, 3, 11, 7, 9, 6, 5, 5, 5, 5, 5, 5, 5, 9, 8};
+constexpr int kSampleWeaponClasses[] = {0,  0,  1,  2,  3,  4,  5,  5, 6, 7, 8,  9,
+                                        10, 11, 12, 13, 14, 15, 16, 0, 5, 3, 11, 7,
+                                        9,  6,  5,  5,  5,  5,  5,  5, 5, 9, 8};
 
 }  // namespace
 

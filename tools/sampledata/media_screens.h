@@ -10,7 +10,8 @@ class IndexedArt;
 // Country colours 1 to 5: blue, red, yellow, green and black (a dark grey, black being the key).
 uint8_t CountryColor(int country);
 // A small machine of the category (0 aircraft .. 4 submarine) in a box of w x h at (x, y).
-void Machine(IndexedArt& art, int x, int y, int w, int h, int category, uint8_t body, uint8_t detail);
+void Machine(IndexedArt& art, int x, int y, int w, int h, int category, uint8_t body,
+             uint8_t detail);
 // The battle weapon dialog's pictures.
 bool GenerateBattlePictures(const std::string& folder);
 

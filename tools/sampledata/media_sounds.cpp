@@ -77,11 +77,11 @@ std::vector<uint8_t> MakeWaveFile(uint32_t rate, uint16_t bits, uint16_t channel
   return v;
 }
 
-std::vector<uint8_t> MakeMidiFile(const std::vector<uint8_t>& notes, uint32_t ticks,
-                                  uint32_t tempo, uint8_t program) {
+std::vector<uint8_t> MakeMidiFile(const std::vector<uint8_t>& notes, uint32_t ticks, uint32_t tempo,
+                                  uint8_t program) {
   std::vector<uint8_t> track;
   Append(track, {0x00, 0xFF, 0x51, 0x03, static_cast<uint8_t>(tempo >> 16),
-                             static_cast<uint8_t>(tempo >> 8), static_cast<uint8_t>(tempo)});
+                 static_cast<uint8_t>(tempo >> 8), static_cast<uint8_t>(tempo)});
   Append(track, {0x00, 0xC0, program});
   uint32_t rest = 0;
   for (uint8_t note : notes) {
@@ -133,7 +133,8 @@ bool GenerateMediaMusic(const std::string& folder) {
   const uint8_t scale[8] = {60, 62, 64, 65, 67, 69, 71, 72};
   for (int t = 0; ok && t < kMusicTrackCount; ++t) {
     std::vector<uint8_t> notes;
-    for (int i = 0; i < 16; ++i) notes.push_back(i % 8 == 7 ? 0 : scale[(i * (t + 3)) % 8] - 12 + (t % 3) * 12);
+    for (int i = 0; i < 16; ++i)
+      notes.push_back(i % 8 == 7 ? 0 : scale[(i * (t + 3)) % 8] - 12 + (t % 3) * 12);
     ok = WriteSampleFile(folder, std::string("Midi/") + GetMusicTrackName(t),
                          MakeMidiFile(notes, 240, 500000, static_cast<uint8_t>(t * 5 % 80)));
   }

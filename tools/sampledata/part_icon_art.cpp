@@ -25,13 +25,16 @@ void Gear(ArtPen& p, uint8_t plate) {
 
 void Star(ArtPen& p) {
   std::vector<ArtPoint> points;
-  for (int k = 0; k < 10; ++k) points.push_back(Polar(k % 2 == 0 ? 11.5 : 4.8, -kPi / 2 + k * kPi / 5));
+  for (int k = 0; k < 10; ++k)
+    points.push_back(Polar(k % 2 == 0 ? 11.5 : 4.8, -kPi / 2 + k * kPi / 5));
   p.Polygon(points, kSymbol);
 }
 
 void Symbol(ArtPen& p, int icon, uint8_t plate) {
   switch (icon) {
-    case 1: Gear(p, plate); break;
+    case 1:
+      Gear(p, plate);
+      break;
     case 2:  // composite armour: a shield of two layers
       p.Polygon({{-8, -10}, {8, -10}, {8, 0}, {0, 10}, {-8, 0}}, kSymbol);
       p.Line({0, -10}, {0, 10}, 2, plate);
@@ -67,7 +70,8 @@ void Symbol(ArtPen& p, int icon, uint8_t plate) {
       p.Polygon({{-5.5, 3}, {5.5, 3}, {7.5, 8}, {-7.5, 8}}, Cube(102, 255, 102));
       break;
     case 9:  // a cluster warhead's bomblets
-      for (const ArtPoint c : {ArtPoint{0, -7}, ArtPoint{-7, 0}, ArtPoint{7, 0}, ArtPoint{-4, 7}, ArtPoint{4, 7}})
+      for (const ArtPoint c :
+           {ArtPoint{0, -7}, ArtPoint{-7, 0}, ArtPoint{7, 0}, ArtPoint{-4, 7}, ArtPoint{4, 7}})
         p.Disc(c, 3, kSymbol);
       p.Disc({0, 0}, 2, kSymbol);
       break;
@@ -116,9 +120,12 @@ void Symbol(ArtPen& p, int icon, uint8_t plate) {
         for (const double x : {-7.0, 0.0, 7.0}) p.Disc({x, y}, 1.6, plate);
       }
       break;
-    case 19: p.Polygon({{0, -11}, {11, 8}, {0, 4}, {-11, 8}}, kSymbol); break;  // a wing
+    case 19:
+      p.Polygon({{0, -11}, {11, 8}, {0, 4}, {-11, 8}}, kSymbol);
+      break;  // a wing
     case 20:  // a rotor's three blades
-      for (int k = 0; k < 3; ++k) p.Line({0, 0}, Polar(11, -kPi / 2 + k * 2 * kPi / 3), 3.5, kSymbol);
+      for (int k = 0; k < 3; ++k)
+        p.Line({0, 0}, Polar(11, -kPi / 2 + k * 2 * kPi / 3), 3.5, kSymbol);
       p.Disc({0, 0}, 3.5, kSymbol);
       p.Disc({0, 0}, 1.2, plate);
       break;
@@ -135,8 +142,10 @@ void Symbol(ArtPen& p, int icon, uint8_t plate) {
       p.Polygon({{-5, -2.5}, {3, -8}, {3, 8}, {-5, 2.5}}, kSymbol);
       p.Polygon({{4, -6}, {12, 0}, {4, 6}}, Cube(255, 153, 0));
       break;
-    case 23: Star(p); break;  // command
-    default:                  // radar: a dish on its stand
+    case 23:
+      Star(p);
+      break;  // command
+    default:  // radar: a dish on its stand
       p.Disc({-1, -3}, 8, kSymbol);
       p.Disc({3, -7}, 7.5, plate);
       p.Line({-3, -3}, {5, -10}, 1.5, kSymbol);
@@ -157,10 +166,14 @@ void DrawPartSymbol(IndexedArt& art, int x, int y, int size, int icon, uint8_t p
   // A dark rim round the symbol where it meets the plate, so that it stands off every colour.
   std::vector<uint8_t> symbol(static_cast<size_t>(w * w));
   for (int j = 0; j < w; ++j)
-    for (int i = 0; i < w; ++i) symbol[static_cast<size_t>(j * w + i)] = art.At(x0 + i, y0 + j) == kSymbol;
-  auto on = [&](int i, int j) { return i >= 0 && j >= 0 && i < w && j < w && symbol[static_cast<size_t>(j * w + i)]; };
+    for (int i = 0; i < w; ++i)
+      symbol[static_cast<size_t>(j * w + i)] = art.At(x0 + i, y0 + j) == kSymbol;
+  auto on = [&](int i, int j) {
+    return i >= 0 && j >= 0 && i < w && j < w && symbol[static_cast<size_t>(j * w + i)];
+  };
   for (int j = 0; j < w; ++j)
     for (int i = 0; i < w; ++i)
-      if (!on(i, j) && art.At(x0 + i, y0 + j) == plate && (on(i - 1, j) || on(i + 1, j) || on(i, j - 1) || on(i, j + 1)))
+      if (!on(i, j) && art.At(x0 + i, y0 + j) == plate &&
+          (on(i - 1, j) || on(i + 1, j) || on(i, j - 1) || on(i, j + 1)))
         art.Set(x0 + i, y0 + j, kInk);
 }

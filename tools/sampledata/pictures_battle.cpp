@@ -19,8 +19,8 @@ bool Write(const std::string& folder, const std::string& name, const IndexedArt&
   return WriteSampleFile(folder, name, art.BmpFile(DesignedGameColors()));
 }
 
-// "battl.mbm", 576 x 428 (the target's badge and totals reach past x 564): the two sides' panels, the formation fields, the value tables' and
-// weapon rows' wells, and the buttons' row.
+// "battl.mbm", 576 x 428 (the target's badge and totals reach past x 564): the two sides' panels,
+// the formation fields, the value tables' and weapon rows' wells, and the buttons' row.
 IndexedArt Background() {
   IndexedArt art(576, 428, Grey(3));
   art.Bevel(0, 0, 576, 428, Grey(5), Grey(22), Grey(0));
@@ -46,7 +46,8 @@ IndexedArt Buttons() {
   const char* labels[4] = {"VIEW", "MAP", "QUICK", "CANCEL"};
   for (int b = 0; b < 4; ++b)
     for (int s = 0; s < 2; ++s) {
-      art.Bevel(64 * s, 20 * b, 64, 20, s ? Grey(6) : Grey(14), s ? Grey(2) : Grey(30), s ? Grey(28) : Grey(2));
+      art.Bevel(64 * s, 20 * b, 64, 20, s ? Grey(6) : Grey(14), s ? Grey(2) : Grey(30),
+                s ? Grey(28) : Grey(2));
       DrawLabel(art, 64 * s + s, 20 * b + s, 64, 20, labels[b], kColorWhite, 2);
     }
   art.Fill(0, 80, 260, 40, 1);
@@ -110,7 +111,8 @@ IndexedArt Terrain() {
     const int x = 196 * (i % 5), y = 100 * (i / 5);
     art.Fill(x, y, 196, 100, Cube(102, 153, 204));
     if (i < 20) {
-      const uint8_t ground = i >= 12 && i <= 14 ? Cube(0, 51, 153) : static_cast<uint8_t>(kColorTerrainFirst + i % 12);
+      const uint8_t ground =
+          i >= 12 && i <= 14 ? Cube(0, 51, 153) : static_cast<uint8_t>(kColorTerrainFirst + i % 12);
       art.Fill(x, y + 60, 196, 40, ground);
     }
   }

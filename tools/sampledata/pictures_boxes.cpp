@@ -44,7 +44,9 @@ bool Write(const std::string& folder, const std::string& name, const IndexedArt&
   return WriteSampleFile(folder, "DATA1/" + name, art.BmpFile(DesignedGameColors()));
 }
 
-const SheetCell& Cell(std::span<const SheetCell> cells, int i) { return cells[static_cast<size_t>(i)]; }
+const SheetCell& Cell(std::span<const SheetCell> cells, int i) {
+  return cells[static_cast<size_t>(i)];
+}
 
 // The panel every box background starts from: a raised frame round a dark face.
 IndexedArt Panel(int width, int height) {
@@ -102,7 +104,8 @@ IndexedArt NameBackground() {
   IndexedArt art = Panel(320, 120);
   const SheetCell& field = Cell(kDialog2Cells, 0);
   art.Frame(field.x - 1, field.y - 1, field.w + 2, field.h + 2, Grey(16));
-  art.Fill(field.x, field.y, field.w, field.h, Nearest(kNameFieldRed, kNameFieldGreen, kNameFieldBlue));
+  art.Fill(field.x, field.y, field.w, field.h,
+           Nearest(kNameFieldRed, kNameFieldGreen, kNameFieldBlue));
   // A pen mark over the field's left end, where the narrow field leaves room on the right.
   art.Bevel(20, 34, 24, 24, Grey(14), Grey(26), Grey(2));
   art.Fill(26, 40, 12, 3, Cube(255, 204, 0));
@@ -111,7 +114,8 @@ IndexedArt NameBackground() {
 
 // A sheet of buttons in one look: raised for the normal sheet, sunken for the pressed one; the
 // screens' copy with the labels of its own.
-IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, bool pressed, bool screen_copy) {
+IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, bool pressed,
+                       bool screen_copy) {
   IndexedArt art(width, height, kKey);
   for (const SheetCell& c : cells) {
     if (pressed) {
@@ -123,10 +127,12 @@ IndexedArt ButtonSheet(int width, int height, std::span<const SheetCell> cells, 
     }
     // The large buttons without a name of their own read "BUTTON" and their number.
     const bool numbered = c.what[0] >= '0' && c.what[0] <= '9';
-    std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
+    std::string label =
+        c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
     if (screen_copy && c.screen_label != nullptr) label = c.screen_label;
     const int shift = pressed ? 1 : 0;
-    DrawButtonLabel(art, c, c.x + shift, c.y + shift, label.c_str(), pressed ? Grey(30) : kColorWhite);
+    DrawButtonLabel(art, c, c.x + shift, c.y + shift, label.c_str(),
+                    pressed ? Grey(30) : kColorWhite);
   }
   return art;
 }
@@ -172,7 +178,8 @@ IndexedArt Face(int n) {
   for (int y = 12; y < 58; ++y) {
     const int dy = y - 35;
     int half = 0;
-    while ((half + 1) * (half + 1) * 529 + dy * dy * 324 <= 324 * 529) ++half;  // an ellipse 18 x 23
+    while ((half + 1) * (half + 1) * 529 + dy * dy * 324 <= 324 * 529)
+      ++half;  // an ellipse 18 x 23
     art.Fill(42 - half, y, 2 * half, 1, y < hair_line ? hair : skin);
     if (y >= hair_line && y < hair_line + 10) {  // hair down the sides
       art.Fill(42 - half, y, 3, 1, hair);
@@ -193,7 +200,8 @@ IndexedArt Face(int n) {
 // letters at the larger size would run onto them, a label of two letters is stacked down a tall
 // narrow button (EX, the page buttons UP and DN), and any other is drawn smaller (the number
 // tabs).
-void DrawButtonLabel(IndexedArt& art, const SheetCell& c, int x, int y, const char* label, uint8_t ink) {
+void DrawButtonLabel(IndexedArt& art, const SheetCell& c, int x, int y, const char* label,
+                     uint8_t ink) {
   const bool narrow = LabelHeight(label, 1) == 7;
   const int line = LabelHeight(2);
   if (!narrow || (LabelWidth(label, 2) <= c.w - 4 && line <= c.h - 4)) {
@@ -220,15 +228,23 @@ bool GenerateBoxPictures(const std::string& folder) {
   ok = ok && Write(folder, "Err_bt.mbm", MessageButton());
   ok = ok && Write(folder, "Diarog1.bmp", ConfirmationBackground());
   ok = ok && Write(folder, "Diarog2.bmp", NameBackground());
-  ok = ok && Write(folder, "op1_bt1.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false, false));
-  ok = ok && Write(folder, "op1_bt2.bmp", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true, false));
-  ok = ok && Write(folder, "op2_bt1.bmp", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, false, false));
-  ok = ok && Write(folder, "op2_bt2.bmp", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, true, false));
+  ok = ok && Write(folder, "op1_bt1.bmp",
+                   ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false, false));
+  ok = ok && Write(folder, "op1_bt2.bmp",
+                   ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true, false));
+  ok = ok && Write(folder, "op2_bt1.bmp",
+                   ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, false, false));
+  ok = ok && Write(folder, "op2_bt2.bmp",
+                   ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, true, false));
   // The screens' ".mbm" copies of the same sheets, with their own labels where they differ.
-  ok = ok && Write(folder, "Op1_bt1.mbm", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false, true));
-  ok = ok && Write(folder, "Op1_bt2.mbm", ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true, true));
-  ok = ok && Write(folder, "Op2_bt1.mbm", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, false, true));
-  ok = ok && Write(folder, "Op2_bt2.mbm", ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, true, true));
+  ok = ok && Write(folder, "Op1_bt1.mbm",
+                   ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, false, true));
+  ok = ok && Write(folder, "Op1_bt2.mbm",
+                   ButtonSheet(kOp1SheetWidth, kOp1SheetHeight, kOp1Cells, true, true));
+  ok = ok && Write(folder, "Op2_bt1.mbm",
+                   ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, false, true));
+  ok = ok && Write(folder, "Op2_bt2.mbm",
+                   ButtonSheet(kOp2SheetWidth, kOp2SheetHeight, kOp2Cells, true, true));
   ok = ok && Write(folder, "op2_bt4.bmp", OverlaySheet());
   ok = ok && GenerateStrengthenPictures(folder);
   for (int n = 1; ok && n <= kFaceCount; ++n) {

@@ -38,10 +38,10 @@ struct StagePicture {
 // The stage backgrounds of BkWindow ("op0_1.mbm" belongs to the registration, "op4_1.mbm" to
 // the system menu).
 constexpr StagePicture kStagePictures[] = {
-    {"op1_1.mbm", "OPERATIONS", 0, 51, 102},     {"op2_1.mbm", "HEADQUARTERS", 51, 51, 0},
-    {"op1_6b.mbm", "CORPS", 51, 0, 51},          {"op1_2b.mbm", "SELECT OPERATION", 0, 51, 51},
-    {"op2_2b.mbm", "STRENGTHEN", 51, 0, 0},      {"op2_3b.mbm", "MODIFY", 0, 51, 0},
-    {"op1_3.mbm", "BRIEFING", 0, 0, 102},        {"op1_4.mbm", "APPOINTMENT", 51, 51, 102},
+    {"op1_1.mbm", "OPERATIONS", 0, 51, 102}, {"op2_1.mbm", "HEADQUARTERS", 51, 51, 0},
+    {"op1_6b.mbm", "CORPS", 51, 0, 51},      {"op1_2b.mbm", "SELECT OPERATION", 0, 51, 51},
+    {"op2_2b.mbm", "STRENGTHEN", 51, 0, 0},  {"op2_3b.mbm", "MODIFY", 0, 51, 0},
+    {"op1_3.mbm", "BRIEFING", 0, 0, 102},    {"op1_4.mbm", "APPOINTMENT", 51, 51, 102},
 };
 
 // The campaign map the start screen draws on: land and sea in squares, a grid.
@@ -50,7 +50,8 @@ IndexedArt CampaignMap() {
   for (int y = 0; y < 480; y += 16)
     for (int x = 0; x < 640; x += 16) {
       const bool sea = (x * 7 + y * 3) % 160 < 50 || y > 400;
-      art.Fill(x, y, 16, 16, static_cast<uint8_t>(kColorTerrainFirst + (sea ? 24 : (x / 16 + y / 16) % 6)));
+      art.Fill(x, y, 16, 16,
+               static_cast<uint8_t>(kColorTerrainFirst + (sea ? 24 : (x / 16 + y / 16) % 6)));
     }
   for (int x = 0; x < 640; x += 80) art.Fill(x, 0, 1, 480, Grey(20));
   for (int y = 0; y < 480; y += 80) art.Fill(0, y, 640, 1, Grey(20));
@@ -64,20 +65,23 @@ void Mark(IndexedArt& art, int x, int y, uint8_t ring, uint8_t centre) {
   for (int j = 0; j < kStartMarkSize; ++j)
     for (int i = 0; i < kStartMarkSize; ++i) {
       const int dx = i - 20, dy = j - 20, d = dx * dx + dy * dy;
-      if (d < 100) art.Set(x + i, y + j, centre);
-      else if (d < 361 && d >= 225) art.Set(x + i, y + j, ring);
+      if (d < 100)
+        art.Set(x + i, y + j, centre);
+      else if (d < 361 && d >= 225)
+        art.Set(x + i, y + j, ring);
     }
 }
 
 IndexedArt StartSheet() {
   IndexedArt art(kStartSheetWidth, kStartSheetHeight, kTransparent);
-  for (int k = 0; k < 4; ++k) art.Frame(k, k, kStartFrameSize - 2 * k, kStartFrameSize - 2 * k, Cube(153, 255, 0));
+  for (int k = 0; k < 4; ++k)
+    art.Frame(k, k, kStartFrameSize - 2 * k, kStartFrameSize - 2 * k, Cube(153, 255, 0));
   Mark(art, kStartMarkX[0], kStartMarkY[0], Cube(255, 51, 0), Cube(255, 204, 0));
   Mark(art, kStartMarkX[1], kStartMarkY[0], Cube(255, 204, 0), Cube(255, 51, 0));
   Mark(art, kStartMarkX[0], kStartMarkY[1], Cube(0, 153, 255), Cube(255, 255, 255));
   Mark(art, kStartMarkX[1], kStartMarkY[1], Cube(255, 255, 255), Cube(0, 153, 255));
-  art.Bevel(0, kStartPlateY, kStartPlateWidth, kStartPlateHeight, Cube(204, 51, 0), Cube(255, 204, 153),
-            Cube(102, 0, 0));
+  art.Bevel(0, kStartPlateY, kStartPlateWidth, kStartPlateHeight, Cube(204, 51, 0),
+            Cube(255, 204, 153), Cube(102, 0, 0));
   DrawLabel(art, 0, kStartPlateY, kStartPlateWidth, kStartPlateHeight, "START", kColorWhite, 5);
   return art;
 }
@@ -98,7 +102,8 @@ IndexedArt MenuScreen(int stage) {
   for (int j = 0; j < size; ++j)
     for (int i = 0; i < size; ++i) {
       const int dx = i - size / 2, dy = j - size / 2;
-      if (dx * dx + dy * dy < size * size / 4 && (dx * dx + dy * dy > size * size / 9 || stage == 3))
+      if (dx * dx + dy * dy < size * size / 4 &&
+          (dx * dx + dy * dy > size * size / 9 || stage == 3))
         art.Set(470 - size / 2 + i, 150 - size / 2 + j, Cube(0, 102, 153));
     }
   DrawLabel(art, 340, 280, 280, 60, "HEADQUARTERS", Cube(153, 204, 255), 3);
@@ -108,8 +113,10 @@ IndexedArt MenuScreen(int stage) {
   }
   if (stage == 3) {
     for (int b = 0; b < 3; ++b)
-      MenuButton(art, kMenuButtonX[b], kMenuButtonY[b], kMenuButtonWidth, kMenuButtonHeight, kMenuLabels[b], Grey(10));
-    MenuButton(art, kTitleButtonX, kTitleButtonY, kTitleButtonWidth, kTitleButtonHeight, "TITLE", Grey(8));
+      MenuButton(art, kMenuButtonX[b], kMenuButtonY[b], kMenuButtonWidth, kMenuButtonHeight,
+                 kMenuLabels[b], Grey(10));
+    MenuButton(art, kTitleButtonX, kTitleButtonY, kTitleButtonWidth, kTitleButtonHeight, "TITLE",
+               Grey(8));
   }
   return art;
 }
@@ -125,14 +132,16 @@ IndexedArt MenuStart() {
 IndexedArt MenuSheet(uint8_t face) {
   IndexedArt art(kMenuButtonWidth, 3 * kMenuButtonHeight, kTransparent);
   for (int b = 0; b < 3; ++b)
-    MenuButton(art, 0, b * kMenuButtonHeight, kMenuButtonWidth, kMenuButtonHeight, kMenuLabels[b], face);
+    MenuButton(art, 0, b * kMenuButtonHeight, kMenuButtonWidth, kMenuButtonHeight, kMenuLabels[b],
+               face);
   return art;
 }
 
 IndexedArt TitleButtonSheet() {
   IndexedArt art(kTitleButtonWidth, 2 * kTitleButtonHeight, kTransparent);
   MenuButton(art, 0, 0, kTitleButtonWidth, kTitleButtonHeight, "TITLE", Grey(8));
-  MenuButton(art, 0, kTitleButtonHeight, kTitleButtonWidth, kTitleButtonHeight, "TITLE", Cube(204, 102, 0));
+  MenuButton(art, 0, kTitleButtonHeight, kTitleButtonWidth, kTitleButtonHeight, "TITLE",
+             Cube(204, 102, 0));
   return art;
 }
 
@@ -153,7 +162,8 @@ bool GenerateCampaignPictures(const std::string& folder) {
   using namespace sample_campaign;
   bool ok = true;
   for (const StagePicture& p : kStagePictures)
-    ok = ok && Write(folder, p.file, Screen(p.title, Cube(p.r, p.g, p.b), Cube(p.r / 2, p.g / 2, p.b / 2 + 51)));
+    ok = ok && Write(folder, p.file,
+                     Screen(p.title, Cube(p.r, p.g, p.b), Cube(p.r / 2, p.g / 2, p.b / 2 + 51)));
   ok = ok && Write(folder, "kaishi1.mbm", CampaignMap());
   ok = ok && Write(folder, "kaisi_bt.mbm", StartSheet());
   ok = ok && Write(folder, "ensyu.mbm", Screen("EXERCISE", Cube(0, 51, 0), Cube(0, 102, 51)));

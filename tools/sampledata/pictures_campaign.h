@@ -11,11 +11,11 @@ namespace sample_campaign {
 
 // The start screen's sheet "kaisi_bt.mbm".
 inline constexpr int kStartSheetWidth = 280, kStartSheetHeight = 203;
-inline constexpr int kStartFrameSize = 128;              // at (0, 0), key 0 inside
-inline constexpr int kStartMarkX[2] = {132, 172};        // the mark's two looks
-inline constexpr int kStartMarkY[2] = {0, 40};           // right half, left half
+inline constexpr int kStartFrameSize = 128;        // at (0, 0), key 0 inside
+inline constexpr int kStartMarkX[2] = {132, 172};  // the mark's two looks
+inline constexpr int kStartMarkY[2] = {0, 40};     // right half, left half
 inline constexpr int kStartMarkSize = 40;
-inline constexpr int kStartPlateY = 132;                 // the start plate, 280 x 71
+inline constexpr int kStartPlateY = 132;  // the start plate, 280 x 71
 inline constexpr int kStartPlateWidth = 280, kStartPlateHeight = 71;
 
 // The top menu's buttons: three of 236 x 44 at these places, the title button of 200 x 84.

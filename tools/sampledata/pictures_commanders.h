@@ -11,8 +11,10 @@ struct ScreenPicture {
   const char* file;  // under DATA1
   int width, height;
 };
-inline constexpr ScreenPicture kPictures[] = {
-    {"seldis.bmp", 420, 360}, {"selsiteF.bmp", 420, 360}, {"detail1.bmp", 640, 480}, {"unit40.bmp", 200, 160}};
+inline constexpr ScreenPicture kPictures[] = {{"seldis.bmp", 420, 360},
+                                              {"selsiteF.bmp", 420, 360},
+                                              {"detail1.bmp", 640, 480},
+                                              {"unit40.bmp", 200, 160}};
 // "unit40.bmp": icon m at (40 (m mod 5), 40 (m div 5)), key 0 round each.
 inline constexpr int kUnitIconCount = 20;
 

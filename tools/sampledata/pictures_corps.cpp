@@ -29,7 +29,9 @@ bool Write(const std::string& folder, const std::string& name, const IndexedArt&
   return WriteSampleFile(folder, "DATA1/" + name, art.BmpFile(DesignedGameColors()));
 }
 
-void Well(IndexedArt& art, int x, int y, int w, int h) { art.Bevel(x, y, w, h, Grey(3), Grey(1), Grey(14)); }
+void Well(IndexedArt& art, int x, int y, int w, int h) {
+  art.Bevel(x, y, w, h, Grey(3), Grey(1), Grey(14));
+}
 
 // One corps panel at (x, 8): name strip, portrait well, skill list, troop-info strip, the grid
 // of 20 cells of 48 x 44 from (x + 22, 184).
@@ -73,14 +75,16 @@ IndexedArt NamePlates() {
 // ground troops, ships, submarines), pointing right.
 IndexedArt UnitIcons() {
   IndexedArt art(200, 160, 0);
-  for (int n = 0; n < sample_boxes::kUnitIconCount; ++n) DrawTroopIcon(art, 40 * (n % 5), 40 * (n / 5), 40, n);
+  for (int n = 0; n < sample_boxes::kUnitIconCount; ++n)
+    DrawTroopIcon(art, 40 * (n % 5), 40 * (n / 5), 40, n);
   return art;
 }
 
 // The screens read these sheets under ".mbm" names: the same bytes.
 bool CopySheet(const std::string& folder, const char* from, const char* to) {
   std::ifstream in(std::filesystem::path(folder) / "DATA1" / from, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) bytes.clear();
   if (bytes.empty()) {
     std::fprintf(stderr, "sampledata: cannot read %s\n", from);
@@ -94,9 +98,11 @@ bool CopySheet(const std::string& folder, const char* from, const char* to) {
 bool GenerateCorpsPictures(const std::string& folder) {
   bool ok = Write(folder, "op1_6.mbm", OrganisationBackground());
   // The plates and the map icons, read by several screens under both names.
-  ok = ok && Write(folder, "Name_bt1.mbm", NamePlates()) && Write(folder, "Name_bt1.bmp", NamePlates());
+  ok = ok && Write(folder, "Name_bt1.mbm", NamePlates()) &&
+       Write(folder, "Name_bt1.bmp", NamePlates());
   ok = ok && Write(folder, "unit40.mbm", UnitIcons()) && Write(folder, "unit40.bmp", UnitIcons());
-  static const char* const kSheets[][2] = {{"op1_bt3.bmp", "Op1_bt3.mbm"}, {"Op1_bt4.bmp", "Op1_bt4.mbm"}};
+  static const char* const kSheets[][2] = {{"op1_bt3.bmp", "Op1_bt3.mbm"},
+                                           {"Op1_bt4.bmp", "Op1_bt4.mbm"}};
   for (const auto& sheet : kSheets) ok = ok && CopySheet(folder, sheet[0], sheet[1]);
   return ok;
 }

@@ -21,11 +21,16 @@ bool Write(const std::string& folder, const std::string& name, const IndexedArt&
 // The country colours 1 to 5 (blue, red, yellow, green, grey), as the colour tiles show them.
 uint8_t CountryColour(int country) {
   switch (country) {
-    case 1: return Cube(40, 90, 255);
-    case 2: return Cube(230, 30, 30);
-    case 3: return Cube(240, 220, 0);
-    case 4: return Cube(20, 180, 40);
-    default: return Grey(36);
+    case 1:
+      return Cube(40, 90, 255);
+    case 2:
+      return Cube(230, 30, 30);
+    case 3:
+      return Cube(240, 220, 0);
+    case 4:
+      return Cube(20, 180, 40);
+    default:
+      return Grey(36);
   }
 }
 
@@ -65,7 +70,10 @@ IndexedArt HqFrame() {
 // and under the mouse at 408, labelled down its length.
 IndexedArt SettingsButton() {
   IndexedArt art(428, 142, kColorBlack);
-  struct Face { int x; uint8_t face, light, dark, ink; };
+  struct Face {
+    int x;
+    uint8_t face, light, dark, ink;
+  };
   const Face faces[] = {{348, Grey(14), Grey(30), Grey(2), kColorWhite},
                         {368, Grey(6), Grey(2), Grey(24), Grey(30)},
                         {408, Cube(0, 102, 204), Grey(36), Grey(2), kColorWhite}};
@@ -121,10 +129,15 @@ void DrawHqSettingFaces(IndexedArt& art) {
   // The arrow: a downward triangle on the button face.
   for (int pressed = 0; pressed < 2; ++pressed) {
     const int y = 48 + 20 * pressed;
-    art.Bevel(28, y, 28, 20, pressed ? Grey(6) : Grey(14), pressed ? Grey(2) : Grey(30), pressed ? Grey(28) : Grey(2));
-    for (int i = 0; i < 5; ++i) art.Fill(33 + i + pressed, y + 6 + i + pressed, 18 - 2 * i - 8, 1, kColorWhite);
+    art.Bevel(28, y, 28, 20, pressed ? Grey(6) : Grey(14), pressed ? Grey(2) : Grey(30),
+              pressed ? Grey(28) : Grey(2));
+    for (int i = 0; i < 5; ++i)
+      art.Fill(33 + i + pressed, y + 6 + i + pressed, 18 - 2 * i - 8, 1, kColorWhite);
   }
-  struct Button { int x; const char* label; };
+  struct Button {
+    int x;
+    const char* label;
+  };
   for (const Button& b : {Button{56, "OK"}, Button{120, "CANCEL"}})
     for (int pressed = 0; pressed < 2; ++pressed) {
       const int y = 40 + 24 * pressed;

@@ -156,7 +156,8 @@ IndexedArt TurnStartBackground() {
 }
 
 // A button face in a cell, raised for the normal looks, with its label.
-void Button(IndexedArt& art, const SheetCell& c, uint8_t face, const char* label, bool pressed = false) {
+void Button(IndexedArt& art, const SheetCell& c, uint8_t face, const char* label,
+            bool pressed = false) {
   Raised(art, c.x, c.y, c.w, c.h, face, pressed);
   DrawLabel(art, c.x + (pressed ? 1 : 0), c.y + (pressed ? 1 : 0), c.w, c.h, label, kColorWhite, 2);
 }
@@ -171,8 +172,9 @@ void Ring(IndexedArt& art, int x, int y, int w, int h, uint8_t color) {
 IndexedArt TitleSheet() {
   IndexedArt art(400, 260, kKey);
   CountryTags(art, 0);
-  static const char* const kClassByOrder[17] = {"IH", "TANK", "SP", "AH", "IV", "AT", "SUP", "F", "A",
-                                               "C", "DD", "SS", "CV", "CVH", "LSD", "RV", "LST"};
+  static const char* const kClassByOrder[17] = {"IH",  "TANK", "SP",  "AH", "IV", "AT",
+                                                "SUP", "F",    "A",   "C",  "DD", "SS",
+                                                "CV",  "CVH",  "LSD", "RV", "LST"};
   for (int order = 0; order < 17; ++order) {
     const int x = 80 * (1 + order / 5), y = 20 * (order % 5);
     art.Fill(x, y, 80, 20, kClear);
@@ -210,8 +212,9 @@ IndexedArt DisabledSheet() {
 
 // The information windows' pieces of "Op1_bt4.bmp" (the helpers draw the rest of it).
 void InfoWindowPieces(IndexedArt& art) {
-  static const char* const kAbility[19] = {"SB", "ST", "DS", "DB", "CP", "SP", "TR", "AB", "CL", "V",
-                                           "NS", "FS", "UF", "RS", "ER", "RF", "RA", "NC", "SA"};
+  static const char* const kAbility[19] = {"SB", "ST", "DS", "DB", "CP", "SP", "TR",
+                                           "AB", "CL", "V",  "NS", "FS", "UF", "RS",
+                                           "ER", "RF", "RA", "NC", "SA"};
   for (int a = 0; a < 19; ++a) {
     art.Bevel(20 * a, 0, 20, 20, Cube(0, 102, 153), Grey(30), Grey(2));
     DrawLabel(art, 20 * a, 0, 20, 20, kAbility[a], kColorWhite, 1);
@@ -290,7 +293,8 @@ IndexedArt LevelUpSheet() {
 IndexedArt TurnBanners() {
   IndexedArt art(236, 200, kKey);
   const int country_of_row[5] = {2, 1, 4, 3, 5};
-  static const char* const kName[6] = {"", "BLUE FORCES", "RED FORCES", "YELLOW FORCES", "GREEN FORCES", "BLACK FORCES"};
+  static const char* const kName[6] = {
+      "", "BLUE FORCES", "RED FORCES", "YELLOW FORCES", "GREEN FORCES", "BLACK FORCES"};
   for (int row = 0; row < 5; ++row) {
     const int c = country_of_row[row];
     art.Bevel(0, 40 * row, 236, 40, Nation(c), Grey(34), Grey(1));

@@ -34,27 +34,37 @@ inline constexpr SheetCell kBasicbt1Cells[] = {
 };
 // "Op1_bt3.bmp": the disabled looks.
 inline constexpr const char* kDeployTabs = "deployment side tabs";
-inline constexpr SheetCell kOp1Bt3Cells[] = {
-    {"ARMS", 280, 92, 56, 24, "troop and weapon details"}, {"GO", 288, 116, 120, 40, sample_boxes::kOperations},
-    {"BACK", 0, 216, 120, 60, sample_boxes::kOperations},  {"BACK", 120, 216, 120, 60, sample_boxes::kOperations},
-    {"BACK", 240, 216, 120, 60, sample_boxes::kOperations}, {"UP", 0, 136, 32, 80, sample_boxes::kOperations},
-    {"DN", 32, 136, 32, 80, sample_boxes::kOperations},     {"RIGHT", 360, 200, 40, 68, "corps organisation"},
-    {"LEFT", 400, 200, 40, 68, "corps organisation"},       {"1", 160, 160, 24, 16, kDeployTabs},
-    {"2", 184, 160, 24, 16, kDeployTabs}, {"3", 208, 160, 24, 16, kDeployTabs},
-    {"4", 232, 160, 24, 16, kDeployTabs}, {"5", 256, 160, 24, 16, kDeployTabs}};
+inline constexpr SheetCell kOp1Bt3Cells[] = {{"ARMS", 280, 92, 56, 24, "troop and weapon details"},
+                                             {"GO", 288, 116, 120, 40, sample_boxes::kOperations},
+                                             {"BACK", 0, 216, 120, 60, sample_boxes::kOperations},
+                                             {"BACK", 120, 216, 120, 60, sample_boxes::kOperations},
+                                             {"BACK", 240, 216, 120, 60, sample_boxes::kOperations},
+                                             {"UP", 0, 136, 32, 80, sample_boxes::kOperations},
+                                             {"DN", 32, 136, 32, 80, sample_boxes::kOperations},
+                                             {"RIGHT", 360, 200, 40, 68, "corps organisation"},
+                                             {"LEFT", 400, 200, 40, 68, "corps organisation"},
+                                             {"1", 160, 160, 24, 16, kDeployTabs},
+                                             {"2", 184, 160, 24, 16, kDeployTabs},
+                                             {"3", 208, 160, 24, 16, kDeployTabs},
+                                             {"4", 232, 160, 24, 16, kDeployTabs},
+                                             {"5", 256, 160, 24, 16, kDeployTabs}};
 // "Basic_bt.bmp": the troop window's armament-set and multi-attack looks, and the skill mark.
 inline constexpr SheetCell kBasicBtCells[] = {
-    {"multi off", 0, 48, 64, 20},   {"multi pressed", 64, 48, 64, 20}, {"set 1", 128, 48, 68, 20},
-    {"set 3", 196, 48, 68, 20},      {"multi on", 0, 68, 64, 20},       {"multi fixed", 64, 68, 64, 20},
-    {"set 2", 128, 68, 68, 20},      {"set 4", 196, 68, 68, 20},        {"skill", 0, 88, 24, 24},
-    {"multi hover", 24, 88, 64, 20}, {"set hover", 88, 88, 68, 20},     {"set pressed", 196, 88, 68, 20},
+    {"multi off", 0, 48, 64, 20},  {"multi pressed", 64, 48, 64, 20},
+    {"set 1", 128, 48, 68, 20},    {"set 3", 196, 48, 68, 20},
+    {"multi on", 0, 68, 64, 20},   {"multi fixed", 64, 68, 64, 20},
+    {"set 2", 128, 68, 68, 20},    {"set 4", 196, 68, 68, 20},
+    {"skill", 0, 88, 24, 24},      {"multi hover", 24, 88, 64, 20},
+    {"set hover", 88, 88, 68, 20}, {"set pressed", 196, 88, 68, 20},
 };
 // "Shiko_bt.bmp": country banners, the strip's start caps and its stamps.
 inline constexpr SheetCell kShikoBtCells[] = {
     {"banners", 0, 0, 128, 160}, {"start caps", 128, 140, 40, 16}, {"stamps", 284, 0, 2, 80}};
 // "Lvup_bt.bmp": the movement line's two looks and the bar's segments of countries 1 to 5.
-inline constexpr SheetCell kLvupBtCells[] = {
-    {"rose", 0, 48, 104, 24}, {"same", 0, 72, 104, 24}, {"segments", 104, 0, 12, 80}, {"last segments", 116, 0, 12, 80}};
+inline constexpr SheetCell kLvupBtCells[] = {{"rose", 0, 48, 104, 24},
+                                             {"same", 0, 72, 104, 24},
+                                             {"segments", 104, 0, 12, 80},
+                                             {"last segments", 116, 0, 12, 80}};
 // "Sta_bt1.bmp": the banner rows 0 to 4 (countries 2, 1, 4, 3, 5).
 inline constexpr SheetCell kStaBt1Cells[] = {{"banners", 0, 0, 236, 200}};
 // "Evt2_bt.bmp": the OK strip, normal and pressed.
@@ -65,10 +75,14 @@ inline constexpr SheetCell kBasiChaCells[] = {{"faces", 0, 0, 576, 340}};
 inline constexpr SheetCell kLevelCells[] = {{"emblem", 0, 0, 128, 128}};
 
 inline constexpr PictureSheet kSheets[] = {
-    {"Basicbt1.mbm", 400, 260, kBasicbt1Cells}, {"op1_bt3.bmp", sample_boxes::kOp1SheetWidth, sample_boxes::kOp1SheetHeight, kOp1Bt3Cells},
-    {"Basic_bt.bmp", 264, 112, kBasicBtCells},  {"Shiko_bt.bmp", 286, 160, kShikoBtCells},
-    {"Lvup_bt.bmp", 128, 96, kLvupBtCells},     {"Sta_bt1.bmp", 236, 200, kStaBt1Cells},
-    {"Evt2_bt.bmp", 116, 48, kEvt2BtCells},     {"Basi_cha.bmp", 576, 340, kBasiChaCells},
+    {"Basicbt1.mbm", 400, 260, kBasicbt1Cells},
+    {"op1_bt3.bmp", sample_boxes::kOp1SheetWidth, sample_boxes::kOp1SheetHeight, kOp1Bt3Cells},
+    {"Basic_bt.bmp", 264, 112, kBasicBtCells},
+    {"Shiko_bt.bmp", 286, 160, kShikoBtCells},
+    {"Lvup_bt.bmp", 128, 96, kLvupBtCells},
+    {"Sta_bt1.bmp", 236, 200, kStaBt1Cells},
+    {"Evt2_bt.bmp", 116, 48, kEvt2BtCells},
+    {"Basi_cha.bmp", 576, 340, kBasiChaCells},
     {"Level_00.bmp", 128, 128, kLevelCells},
 };
 
@@ -89,9 +103,12 @@ struct EdgePiece {
 inline constexpr int kOkStripWidth = 116, kOkStripHeight = 16, kEdgeMargin = 8;
 inline constexpr int kButtonWidth = 64, kButtonHeight = 44;
 inline constexpr EdgePiece kEdgePieces[] = {
-    {"Partget.bmp", 132, 252, kOkStripWidth, kOkStripHeight}, {"diarog4.bmp", 280, 112, kOkStripWidth, kOkStripHeight},
-    {"Evt_win2.bmp", 236, 92, kOkStripWidth, kOkStripHeight}, {"levelup.bmp", 388, 232, kOkStripWidth, kOkStripHeight},
-    {"Mode.bmp", 336, 232, kOkStripWidth, kOkStripHeight},    {"Diarog3.bmp", 264, 200, kButtonWidth, kButtonHeight}};
+    {"Partget.bmp", 132, 252, kOkStripWidth, kOkStripHeight},
+    {"diarog4.bmp", 280, 112, kOkStripWidth, kOkStripHeight},
+    {"Evt_win2.bmp", 236, 92, kOkStripWidth, kOkStripHeight},
+    {"levelup.bmp", 388, 232, kOkStripWidth, kOkStripHeight},
+    {"Mode.bmp", 336, 232, kOkStripWidth, kOkStripHeight},
+    {"Diarog3.bmp", 264, 200, kButtonWidth, kButtonHeight}};
 // The width and height of a picture with the margin right of and below its edge piece.
 inline constexpr int WidthAround(const EdgePiece& p) { return p.x + p.w + kEdgeMargin; }
 inline constexpr int HeightAround(const EdgePiece& p) { return p.y + p.h + kEdgeMargin; }
@@ -110,15 +127,9 @@ inline constexpr Background AroundEdgePiece(const char* file) {
 }
 
 inline constexpr Background kBackgrounds[] = {
-    {"Basic1.bmp", 252, 312},
-    {"Shikou.bmp", 256, 300},
-    {"Detail3.bmp", 524, 444},
-    {"Detail2.bmp", 524, 368},
-    AroundEdgePiece("Partget.bmp"),
-    AroundEdgePiece("diarog4.bmp"),
-    AroundEdgePiece("Diarog3.bmp"),
-    AroundEdgePiece("Evt_win2.bmp"),
-    AroundEdgePiece("levelup.bmp"),
+    {"Basic1.bmp", 252, 312},       {"Shikou.bmp", 256, 300},        {"Detail3.bmp", 524, 444},
+    {"Detail2.bmp", 524, 368},      AroundEdgePiece("Partget.bmp"),  AroundEdgePiece("diarog4.bmp"),
+    AroundEdgePiece("Diarog3.bmp"), AroundEdgePiece("Evt_win2.bmp"), AroundEdgePiece("levelup.bmp"),
     {"Start.bmp", 252, 272},
 };
 // The size of the named background of the table.

@@ -35,7 +35,8 @@ const SheetCell& Region(std::span<const SheetCell> cells, const char* what) {
 
 // One look of a button: 0 normal (raised), 1 pressed (sunken, the label a pixel lower and to the
 // right), 2 disabled (flat grey).
-void ButtonLook(IndexedArt& art, int x, int y, int w, int h, int look, uint8_t face, const char* label) {
+void ButtonLook(IndexedArt& art, int x, int y, int w, int h, int look, uint8_t face,
+                const char* label) {
   if (look == 0) {
     art.Bevel(x, y, w, h, face, kPanelLight, kPanelDark);
     DrawLabel(art, x, y, w, h, label, kColorWhite, 2);
@@ -58,14 +59,15 @@ const char* Label(const SheetCell& region) {
 void Button(IndexedArt& art, const SheetCell& region, bool across, uint8_t face) {
   const int w = across ? region.w / 3 : region.w, h = across ? region.h : region.h / 3;
   for (int look = 0; look < 3; ++look)
-    ButtonLook(art, region.x + (across ? w * look : 0), region.y + (across ? 0 : h * look), w, h, look, face,
-               Label(region));
+    ButtonLook(art, region.x + (across ? w * look : 0), region.y + (across ? 0 : h * look), w, h,
+               look, face, Label(region));
 }
 
 IndexedArt ButtonSheet() {
   IndexedArt art(440, 236, kKey);
-  const uint8_t country_faces[5] = {Cube(0, 51, 255), Cube(204, 0, 0), Cube(0, 153, 0), Cube(204, 204, 0),
-                                    Grey(4)};  // countries 1, 2, 4, 3, 5 in the order of the buttons
+  const uint8_t country_faces[5] = {
+      Cube(0, 51, 255), Cube(204, 0, 0), Cube(0, 153, 0), Cube(204, 204, 0),
+      Grey(4)};  // countries 1, 2, 4, 3, 5 in the order of the buttons
   int country = 0;
   for (const SheetCell& c : kTablBt1Regions) {
     const std::string what = c.what;
@@ -108,11 +110,13 @@ IndexedArt HeaderSheet() {
   for (const SheetCell& c : kTablBt2Regions) {
     const std::string what = c.what;
     if (what == "ATTACK" || what == "DEFENCE") {
-      for (int look = 0; look < 3; ++look) Header(art, c.x + 180 * look, c.y, 180, 24, look, c.what);
+      for (int look = 0; look < 3; ++look)
+        Header(art, c.x + 180 * look, c.y, 180, 24, look, c.what);
     } else if (what == "categories") {
       const char* names[5] = {"AIR", "HEL", "GND", "SEA", "SUB"};
       for (int k = 0; k < 5; ++k)
-        for (int look = 0; look < 3; ++look) Header(art, c.x + 36 * look, c.y + 24 * k, 36, 24, look, names[k]);
+        for (int look = 0; look < 3; ++look)
+          Header(art, c.x + 36 * look, c.y + 24 * k, 36, 24, look, names[k]);
     } else if (what == "weapon rows") {
       RowCells(art, c.y, {172, 60, 180, 180, 40, 52}, Cube(kRowFace));
       RowCells(art, c.y + 24, {172, 60, 180, 180, 40, 52}, Cube(kSelectedRowFace));
@@ -127,7 +131,8 @@ IndexedArt HeaderSheet() {
       art.Fill(c.x + c.w - 2, c.y, 2, c.h, kPanelDark);
       art.Fill(c.x, c.y, c.w, 2, kPanelLight);
     } else {
-      for (int look = 0; look < 3; ++look) Header(art, c.x, c.y + c.h / 3 * look, c.w, c.h / 3, look, Label(c));
+      for (int look = 0; look < 3; ++look)
+        Header(art, c.x, c.y + c.h / 3 * look, c.w, c.h / 3, look, Label(c));
     }
   }
   return art;
@@ -293,7 +298,8 @@ IndexedArt ModelBackdrop() {
   return art;
 }
 
-bool Write(const std::string& folder, const std::string& data, const char* name, const IndexedArt& art) {
+bool Write(const std::string& folder, const std::string& data, const char* name,
+           const IndexedArt& art) {
   return WriteSampleFile(folder, data + name, art.BmpFile(DesignedGameColors()));
 }
 

@@ -37,8 +37,8 @@ IndexedArt DownMenu() {
   art.Bevel(0, 32, 168, 24, Grey(12), Grey(30), Grey(4));
   art.Fill(0, 56, 168, 12, kKey);
   art.Fill(0, 56, 24, 12, kItemFace);
-  Tick(&art, 8, 56, kColorPaleGreen);       // state 1: checked
-  art.Fill(17, 61, 6, 2, Grey(16));         // state 2: greyed, a dim bar
+  Tick(&art, 8, 56, kColorPaleGreen);  // state 1: checked
+  art.Fill(17, 61, 6, 2, Grey(16));    // state 2: greyed, a dim bar
   art.Fill(0, 68, 168, 12, kItemFace);
   art.Fill(4, 73, 160, 2, Grey(24));
   art.Fill(0, 108, 168, 20, Grey(9));
@@ -67,7 +67,8 @@ IndexedArt HintRows() {
   for (int n = 0; n < 10; ++n) {
     const int top = 37 * n + 6;
     art.Fill(2, top, 256, 38, Grey(30));
-    art.Fill(3, top + 1, 254, 36, static_cast<uint8_t>(CubeColor(0, 51 * (n % 5), 85 + 85 * (n / 5))));
+    art.Fill(3, top + 1, 254, 36,
+             static_cast<uint8_t>(CubeColor(0, 51 * (n % 5), 85 + 85 * (n / 5))));
     for (int pip = 0; pip <= n; ++pip) art.Fill(250 - 6 * pip, top + 4, 4, 4, kColorWhite);
   }
   return art;

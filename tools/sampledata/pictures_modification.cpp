@@ -41,9 +41,9 @@ IndexedArt ModificationTab() {
   TitleBar(art);
   GridWells(art);
   DetailWells(art);
-  Well(art, 266, 6, 364, 76);    // the class tabs
-  Well(art, 268, 84, 359, 54);   // the advice
-  Well(art, 276, 144, 318, 280); // the list
+  Well(art, 266, 6, 364, 76);     // the class tabs
+  Well(art, 268, 84, 359, 54);    // the advice
+  Well(art, 276, 144, 318, 280);  // the list
   art.Fill(280, 148, 310, 272, Cube(0, 51, 51));
   Well(art, 594, 146, 28, 272);  // the arrows' column
   Caption(art, 270, 430, 100, 30, "FUNDS");
@@ -53,7 +53,8 @@ IndexedArt ModificationTab() {
 }
 
 // "Op2_4.bmp": the grid and details on the left; the slots, the weapon's tile, its name and
-// values, the abilities, the performance chart and effect list, the money and the OK and Cancel places.
+// values, the abilities, the performance chart and effect list, the money and the OK and Cancel
+// places.
 IndexedArt TechnologyDialog() {
   IndexedArt art = Panel(640, 480);
   TitleBar(art);
@@ -66,7 +67,7 @@ IndexedArt TechnologyDialog() {
     art.Fill(slot_x[j], slot_y[j], 32, 32, Grey(3));
     art.Frame(slot_x[j] - 1, slot_y[j] - 1, 34, 34, Cube(153, 204, 255));
   }
-  Well(art, 458, 54, 84, 64);   // the unit tile
+  Well(art, 458, 54, 84, 64);  // the unit tile
   Caption(art, 548, 80, 60, 18, "PRICE");
   Well(art, 552, 98, 56, 24);
   art.Bevel(290, 128, 340, 292, Grey(5), Grey(20), Grey(1));
@@ -80,8 +81,8 @@ IndexedArt TechnologyDialog() {
   // Left of the fuel bar, which the dialog draws from (340, 188) to x 500.
   Caption(art, 296, 184, 40, 20, "FUEL");
   Well(art, 514, 181, 50, 26);
-  Well(art, 560, 134, 64, 44);  // the ability icons
-  Well(art, 304, 356, 322, 64); // the effect list
+  Well(art, 560, 134, 64, 44);   // the ability icons
+  Well(art, 304, 356, 322, 64);  // the effect list
   Caption(art, 296, 434, 76, 24, "FUNDS");
   Well(art, 372, 429, 92, 34);
   return art;
@@ -90,5 +91,6 @@ IndexedArt TechnologyDialog() {
 }  // namespace
 
 bool GenerateModificationPictures(const std::string& folder) {
-  return Write(folder, "Op2_3.bmp", ModificationTab()) && Write(folder, "Op2_4.bmp", TechnologyDialog());
+  return Write(folder, "Op2_3.bmp", ModificationTab()) &&
+         Write(folder, "Op2_4.bmp", TechnologyDialog());
 }

@@ -43,7 +43,8 @@ IndexedArt Strips() {
     for (int y = 47 * f; y < 188; y += 188) art.Fill(16 * f + 2, y, 12, 46, Cube(102, 204, 255));
     DrawLabel(art, 16 * f, 170, 16, 16, std::to_string(f + 1).c_str(), kColorWhite, 1);
   }
-  const uint8_t rows[5] = {Cube(230, 30, 30), Cube(40, 90, 255), Cube(240, 220, 0), Cube(20, 180, 40), Grey(36)};
+  const uint8_t rows[5] = {Cube(230, 30, 30), Cube(40, 90, 255), Cube(240, 220, 0),
+                           Cube(20, 180, 40), Grey(36)};
   art.Fill(64, 0, 40, 200, kColorBlack);
   for (int r = 0; r < 5; ++r) {
     art.Bevel(64, 40 * r, 20, 40, rows[r], kColorWhite, Grey(2));
@@ -69,6 +70,7 @@ IndexedArt Building(int n) {
 bool GenerateOccupationPictures(const std::string& folder) {
   bool ok = Write(folder, "DATA1/Senryo1.bmp", Box());
   ok = ok && Write(folder, "DATA1/Senry_bt.bmp", Strips());
-  for (int n = 1; n <= 5; ++n) ok = ok && Write(folder, "DATA1/occup" + std::to_string(n) + ".bmp", Building(n));
+  for (int n = 1; n <= 5; ++n)
+    ok = ok && Write(folder, "DATA1/occup" + std::to_string(n) + ".bmp", Building(n));
   return ok;
 }

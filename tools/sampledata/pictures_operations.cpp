@@ -40,8 +40,10 @@ IndexedArt CampaignMap() {
 IndexedArt OpeningFrame(int frame) {
   IndexedArt art(kMapWidth, kMapHeight, kTransparent);
   if (frame <= 2) {
-    for (int y = (frame - 1) * 8; y < kMapHeight; y += 16) art.Fill(0, y, kMapWidth, 2, Cube(0, 153, 51));
-    for (int x = (frame - 1) * 8; x < kMapWidth; x += 16) art.Fill(x, 0, 2, kMapHeight, Cube(0, 153, 51));
+    for (int y = (frame - 1) * 8; y < kMapHeight; y += 16)
+      art.Fill(0, y, kMapWidth, 2, Cube(0, 153, 51));
+    for (int x = (frame - 1) * 8; x < kMapWidth; x += 16)
+      art.Fill(x, 0, 2, kMapHeight, Cube(0, 153, 51));
     DrawLabel(art, 0, 120, kMapWidth, 60, "SCANNING", Cube(102, 255, 102), 4);
     return art;
   }
@@ -69,7 +71,8 @@ IndexedArt IntroFrame(int n) {
   IndexedArt art(kIntroWidth, kIntroHeight, kTransparent);
   for (int y = 0; y < kIntroHeight; ++y)
     for (int x = 0; x < kIntroWidth; ++x)
-      if (((x * 7 + y * 13 + n * 5) * 2654435761u >> 28) % 3 == 0) art.Set(x, y, Grey(10 + (x + y + n) % 20));
+      if (((x * 7 + y * 13 + n * 5) * 2654435761u >> 28) % 3 == 0)
+        art.Set(x, y, Grey(10 + (x + y + n) % 20));
   DrawLabel(art, 0, 80, kIntroWidth, 30, n == 1 ? "RECEIVING" : "DECODING", Cube(102, 255, 255), 3);
   return art;
 }
@@ -81,7 +84,8 @@ IndexedArt Region(int mark_x, int mark_y) {
   for (int y = cy - 44; y <= cy + 44; ++y)
     for (int x = cx - 56; x <= cx + 56; ++x) {
       const int dx = x - cx, dy = y - cy;
-      if (x < 0 || y < 0 || x >= kMapWidth || y >= kMapHeight || dx * dx * 44 * 44 + dy * dy * 56 * 56 > 56 * 56 * 44 * 44)
+      if (x < 0 || y < 0 || x >= kMapWidth || y >= kMapHeight ||
+          dx * dx * 44 * 44 + dy * dy * 56 * 56 > 56 * 56 * 44 * 44)
         continue;
       if ((x + y) % 4 < 2) art.Set(x, y, Cube(0, 102, 204));
     }
@@ -93,7 +97,7 @@ IndexedArt Headquarters() {
   IndexedArt art(120, 120, kTransparent);
   art.Bevel(20, 50, 80, 50, Grey(20), Grey(32), Grey(6));
   for (int x = 28; x < 92; x += 16) art.Fill(x, 60, 8, 10, Cube(0, 51, 102));  // windows
-  art.Fill(52, 80, 16, 20, Grey(8));                                         // the door
+  art.Fill(52, 80, 16, 20, Grey(8));                                           // the door
   art.Fill(50, 20, 4, 30, Grey(4));
   art.Fill(54, 20, 22, 14, Cube(0, 102, 255));
   return art;
@@ -121,7 +125,8 @@ bool GenerateOperationPictures(const std::string& folder) {
   ok = ok && Write(folder, "DATA1/op1_w0.mbm", CampaignMap());
   for (int frame = 1; ok && frame <= 4; ++frame)
     ok = Write(folder, "DATA1/op1_w" + std::to_string(frame) + ".mbm", OpeningFrame(frame));
-  ok = ok && Write(folder, "DATA1/op1_3n1.mbm", IntroFrame(1)) && Write(folder, "DATA1/op1_3n2.mbm", IntroFrame(2));
+  ok = ok && Write(folder, "DATA1/op1_3n1.mbm", IntroFrame(1)) &&
+       Write(folder, "DATA1/op1_3n2.mbm", IntroFrame(2));
   for (int stage = 0; ok && stage < kStageCount; ++stage) {
     const int code = StageCode(stage);
     int x = 0, y = 0;

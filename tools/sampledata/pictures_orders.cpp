@@ -48,7 +48,8 @@ IndexedArt ThirdLookSheet() {
   for (const SheetCell& c : sample_boxes::kOp2Cells) {
     art.Bevel(c.x, c.y, c.w, c.h, Grey(14), Grey(20), Grey(8));
     const bool numbered = c.what[0] >= '0' && c.what[0] <= '9';
-    std::string label = c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
+    std::string label =
+        c.w >= 200 && numbered ? std::string("BUTTON ") + c.what : std::string(c.what);
     if (c.screen_label != nullptr) label = c.screen_label;
     sample_boxes::DrawButtonLabel(art, c, c.x, c.y, label.c_str(), Grey(24));
   }
@@ -76,7 +77,6 @@ IndexedArt DeploymentBackground() {
   return art;
 }
 
-
 }  // namespace
 
 void DrawDeploymentOp1Pieces(IndexedArt& art) {
@@ -86,9 +86,10 @@ void DrawDeploymentOp1Pieces(IndexedArt& art) {
   art.Frame(85, 21, 38, 38, Cube(255, 204, 0));
   for (int pressed = 0; pressed < 2; ++pressed) {
     const int x = 84 * pressed;
-    art.Bevel(x, 136, 84, 44, pressed ? Cube(0, 51, 102) : Cube(51, 102, 153), pressed ? Grey(2) : Grey(34),
-              pressed ? Grey(34) : Grey(2));
-    DrawLabel(art, x + pressed, 136 + pressed, 84, 44, "自動配置", pressed ? Grey(30) : kColorWhite);
+    art.Bevel(x, 136, 84, 44, pressed ? Cube(0, 51, 102) : Cube(51, 102, 153),
+              pressed ? Grey(2) : Grey(34), pressed ? Grey(34) : Grey(2));
+    DrawLabel(art, x + pressed, 136 + pressed, 84, 44, "自動配置",
+              pressed ? Grey(30) : kColorWhite);
   }
 }
 

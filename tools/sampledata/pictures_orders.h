@@ -17,10 +17,11 @@ using sample_boxes::SheetCell;
 
 // "sp_com.mbm": three columns of a portrait, a name and ten skill rows, the skill's line and
 // description, the close button's place.
-inline constexpr SheetCell kSpComCells[] = {{"portrait 1", 24, 44, 84, 96},    {"portrait 2", 164, 44, 84, 96},
-                                            {"portrait 3", 304, 44, 84, 96},   {"skills 1", 24, 172, 110, 140},
-                                            {"skills 2", 164, 172, 110, 140},  {"skills 3", 304, 172, 110, 140},
-                                            {"description", 44, 328, 308, 64}, {"close", 360, 348, 68, 44}};
+inline constexpr SheetCell kSpComCells[] = {
+    {"portrait 1", 24, 44, 84, 96},    {"portrait 2", 164, 44, 84, 96},
+    {"portrait 3", 304, 44, 84, 96},   {"skills 1", 24, 172, 110, 140},
+    {"skills 2", 164, 172, 110, 140},  {"skills 3", 304, 172, 110, 140},
+    {"description", 44, 328, 308, 64}, {"close", 360, 348, 68, 44}};
 // "haichi1.mbm": the portrait, the unit picture, the twenty cells of the grid and the buttons.
 inline constexpr SheetCell kHaichiCells[] = {{"portrait", 20, 56, 84, 96},
                                              {"unit picture", 144, 96, 80, 60},

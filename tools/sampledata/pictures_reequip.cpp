@@ -10,16 +10,15 @@ IndexedArt ReequipBackground() {
   IndexedArt art = Panel(640, 480);
   // The left half: the corps panel.
   art.Fill(16, 70, 244, 402, Grey(4));
-  Well(art, 28, 80, 160, 20);     // commander name
-  Well(art, 28, 104, 84, 96);     // face tile
-  Well(art, 124, 104, 124, 96);   // skills
+  Well(art, 28, 80, 160, 20);    // commander name
+  Well(art, 28, 104, 84, 96);    // face tile
+  Well(art, 124, 104, 124, 96);  // skills
   Caption(art, 40, 204, 48, 16, "LV");
-  Well(art, 92, 204, 16, 16);     // level digit
+  Well(art, 92, 204, 16, 16);  // level digit
   Caption(art, 136, 226, 108, 16, "MODE");
-  Well(art, 28, 267, 220, 20);    // troop line
-  Well(art, 28, 288, 220, 176);   // troop grid
-  for (int i = 0; i < 20; ++i)
-    art.Frame(28 + 44 * (i % 5), 288 + 44 * (i / 5), 40, 40, Grey(8));
+  Well(art, 28, 267, 220, 20);   // troop line
+  Well(art, 28, 288, 220, 176);  // troop grid
+  for (int i = 0; i < 20; ++i) art.Frame(28 + 44 * (i % 5), 288 + 44 * (i / 5), 40, 40, Grey(8));
   // The right half: class tabs, advice, the weapon page and its arrows.
   art.Fill(264, 4, 368, 80, Grey(3));
   Well(art, 270, 86, 355, 50);    // advice

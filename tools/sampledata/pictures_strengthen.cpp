@@ -33,10 +33,12 @@ const SheetCell& Find(std::span<const SheetCell> cells, const char* what) {
 }
 
 // A frame of `thickness` pixels round key 0.
-void FrameOverKey(IndexedArt& art, const SheetCell& c, int thickness, uint8_t outer, uint8_t inner) {
+void FrameOverKey(IndexedArt& art, const SheetCell& c, int thickness, uint8_t outer,
+                  uint8_t inner) {
   art.Fill(c.x, c.y, c.w, c.h, kClear);
   for (int edge = 0; edge < thickness; ++edge)
-    art.Frame(c.x + edge, c.y + edge, c.w - 2 * edge, c.h - 2 * edge, edge % 2 == 0 ? outer : inner);
+    art.Frame(c.x + edge, c.y + edge, c.w - 2 * edge, c.h - 2 * edge,
+              edge % 2 == 0 ? outer : inner);
 }
 
 // A chequer over key 0 that dims what lies under it, in a frame.
@@ -90,17 +92,17 @@ IndexedArt Op2Bt5Sheet() {
 IndexedArt TabScreen() {
   IndexedArt art(640, 480, Grey(3));
   art.Stripes(0, 0, 640, 480, {Grey(3), Grey(4)}, 32);
-  art.Bevel(8, 4, 256, 66, Grey(5), Grey(14), Grey(1));       // the tab bar and the title
-  art.Bevel(16, 72, 244, 404, Grey(5), Grey(14), Grey(1));    // the corps panel
-  art.Bevel(28, 104, 84, 96, Grey(1), Grey(0), Grey(10));     // the face tile
-  art.Bevel(24, 264, 228, 24, Grey(2), Grey(1), Grey(10));    // the troop line
-  art.Bevel(26, 286, 224, 180, Grey(2), Grey(1), Grey(10));   // the troop grid
+  art.Bevel(8, 4, 256, 66, Grey(5), Grey(14), Grey(1));      // the tab bar and the title
+  art.Bevel(16, 72, 244, 404, Grey(5), Grey(14), Grey(1));   // the corps panel
+  art.Bevel(28, 104, 84, 96, Grey(1), Grey(0), Grey(10));    // the face tile
+  art.Bevel(24, 264, 228, 24, Grey(2), Grey(1), Grey(10));   // the troop line
+  art.Bevel(26, 286, 224, 180, Grey(2), Grey(1), Grey(10));  // the troop grid
   for (int i = 0; i < 20; ++i) art.Frame(28 + 44 * (i % 5), 288 + 44 * (i / 5), 40, 40, Grey(6));
   art.Bevel(264, 4, 368, 80, Grey(5), Grey(14), Grey(1));     // the class tabs
   art.Bevel(264, 84, 368, 56, Grey(2), Grey(1), Grey(10));    // the advice
   art.Bevel(272, 142, 356, 280, Grey(2), Grey(1), Grey(10));  // the weapon cells
   for (int s = 0; s < 8; ++s) art.Frame(280 + 160 * (s % 2), 148 + 68 * (s / 2), 152, 60, Grey(6));
-  art.Bevel(360, 426, 112, 38, Grey(1), Grey(0), Grey(10));   // the money
+  art.Bevel(360, 426, 112, 38, Grey(1), Grey(0), Grey(10));  // the money
   DrawLabel(art, 272, 426, 84, 38, "FUNDS", Grey(22), 2);
   DrawLabel(art, 476, 426, 156, 38, "STRENGTHEN", Grey(12), 2);
   return art;
@@ -147,7 +149,8 @@ void AddStrengthenOverlays(IndexedArt& art) {
     art.Fill(refusal.x + d, refusal.y + d, 2, 1, Cube(255, 0, 0));
     art.Fill(refusal.x + refusal.w - 2 - d, refusal.y + d, 2, 1, Cube(255, 0, 0));
   }
-  FrameOverKey(art, Find(kOp2OverlayCells, "cursor frame"), 2, Cube(255, 255, 102), Cube(255, 204, 0));
+  FrameOverKey(art, Find(kOp2OverlayCells, "cursor frame"), 2, Cube(255, 255, 102),
+               Cube(255, 204, 0));
   const SheetCell& empty = Find(kOp2OverlayCells, "empty cell");
   art.Bevel(empty.x, empty.y, empty.w, empty.h, Grey(4), Grey(2), Grey(8));
 }

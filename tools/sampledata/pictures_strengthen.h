@@ -18,5 +18,6 @@ inline constexpr int kSectionButtonY[3] = {32, 84, 252};
 
 // The strengthening pieces of "op2_bt4.bmp" (its other cells are drawn by the boxes).
 void AddStrengthenOverlays(IndexedArt& op2_bt4);
-// Writes "op2_bt5.bmp", "Op2_1.bmp", "Op2_2.bmp" and "Op2_win.bmp" under `folder` (the program folder); false after printing why.
+// Writes "op2_bt5.bmp", "Op2_1.bmp", "Op2_2.bmp" and "Op2_win.bmp" under `folder` (the program
+// folder); false after printing why.
 bool GenerateStrengthenPictures(const std::string& folder);

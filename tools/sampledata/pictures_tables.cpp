@@ -21,8 +21,6 @@ namespace {
 
 using namespace window_art;
 
-
-
 // The ground colour of a terrain class, its map symbol's.
 uint8_t TerrainColor(int c) { return TerrainBaseColor(LookOfClass(c).ground); }
 
@@ -98,8 +96,8 @@ IndexedArt TerrainDetailsBackground() {
   for (int cell = 0; cell < 25; ++cell) {
     const int x = 120 * (cell % 5), y = 80 * (cell / 5);
     // Which class the cell shows (the inverse of the details' cell table).
-    static const int kClassOfCell[25] = {21, 22, 23, 24, 25, 1, 2, 3, 9, 10, 8, 11, 4,
-                                         5, 16, 17, 19, 18, 6, 13, 14, 15, 7, 20, 12};
+    static const int kClassOfCell[25] = {21, 22, 23, 24, 25, 1, 2,  3,  9,  10, 8,  11, 4,
+                                         5,  16, 17, 19, 18, 6, 13, 14, 15, 7,  20, 12};
     const int c = kClassOfCell[cell];
     art.Bevel(x + 4, y + 4, 112, 74, Grey(4), Grey(14), Grey(1));
     art.Fill(x + 10, y + 10, 30, 62, TerrainColor(c));
@@ -118,7 +116,7 @@ IndexedArt CountryBackground() {
   const struct {
     int x, w;
     const char* text;
-  } heads[] = {{24, 144, "NAME"}, {178, 26, "CITY"}, {210, 26, "RDR"}, {242, 26, "AIR"},
+  } heads[] = {{24, 144, "NAME"}, {178, 26, "CITY"},  {210, 26, "RDR"},   {242, 26, "AIR"},
                {274, 26, "PORT"}, {306, 64, "FUNDS"}, {374, 56, "ALLIES"}};
   for (const auto& h : heads) Caption(art, h.x, 26, h.w, 14, h.text);
   for (int row = 0; row < 5; ++row) Well(art, 2, 42 + 24 * row, 428, 20);
@@ -141,7 +139,8 @@ IndexedArt OperationBackground() {
 
 void Strip(IndexedArt& art, int x, int w, int h, bool pressed, const char* label) {
   Raised(art, x, 0, w, h, pressed ? Cube(102, 0, 0) : Cube(153, 51, 51), pressed);
-  DrawLabel(art, x + (pressed ? 1 : 0), h / 2 - 10 + (pressed ? 1 : 0), w, 20, label, kColorWhite, 2);
+  DrawLabel(art, x + (pressed ? 1 : 0), h / 2 - 10 + (pressed ? 1 : 0), w, 20, label, kColorWhite,
+            2);
 }
 
 IndexedArt SharedTableSheet() {
@@ -150,7 +149,8 @@ IndexedArt SharedTableSheet() {
   Strip(art, 40, 40, 304, true, "X");
   Strip(art, 324, 40, 160, false, "X");
   Strip(art, 364, 40, 160, true, "X");
-  static const char* const kKind[7] = {"TROOPS", "M KILL", "T KILL", "M LOST", "T LOST", "BLDG", "EXP"};
+  static const char* const kKind[7] = {"TROOPS", "M KILL", "T KILL", "M LOST",
+                                       "T LOST", "BLDG",   "EXP"};
   for (int k = 0; k < 7; ++k) {
     art.Bevel(120, 24 * k, 68, 24, Cube(51, 51, 102), Grey(30), Grey(2));
     DrawLabel(art, 120, 24 * k, 68, 24, kKind[k], kColorWhite, 1);
@@ -159,7 +159,8 @@ IndexedArt SharedTableSheet() {
   }
   const struct {
     int x, y, kind;
-  } titles[7] = {{248, 168, 0}, {184, 184, 1}, {120, 200, 2}, {184, 168, 3}, {120, 184, 4}, {248, 184, 5}, {120, 168, 6}};
+  } titles[7] = {{248, 168, 0}, {184, 184, 1}, {120, 200, 2}, {184, 168, 3},
+                 {120, 184, 4}, {248, 184, 5}, {120, 168, 6}};
   for (const auto& t : titles) {
     art.Fill(t.x, t.y, 64, 16, kClear);
     DrawLabel(art, t.x, t.y, 64, 16, kKind[t.kind], Cube(255, 255, 153), 1);
@@ -188,7 +189,10 @@ IndexedArt SharedTableSheet() {
   for (int i = 0; i < 6; ++i) {
     const int x = 120 + 24 * i;
     const bool pressed = i == 2 || i == 3, disabled = i >= 4;
-    art.Bevel(x, 248, 24, 48, disabled ? Grey(8) : pressed ? Cube(0, 51, 102) : Cube(51, 102, 153),
+    art.Bevel(x, 248, 24, 48,
+              disabled  ? Grey(8)
+              : pressed ? Cube(0, 51, 102)
+                        : Cube(51, 102, 153),
               pressed ? Grey(2) : Grey(30), pressed ? Grey(30) : Grey(2));
     DrawLabel(art, x, 248, 24, 48, kPage[i], disabled ? Grey(14) : kColorWhite, 1);
   }
@@ -320,7 +324,8 @@ IndexedArt TechListBackground() {
   Well(art, 82, 68, 150, 22);
   Well(art, 244, 30, 234, 96);
   for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 12; ++c) art.Bevel(16 + 36 * c, 108 + 36 * r, 32, 32, Grey(3), Grey(1), Grey(12));
+    for (int c = 0; c < 12; ++c)
+      art.Bevel(16 + 36 * c, 108 + 36 * r, 32, 32, Grey(3), Grey(1), Grey(12));
   Caption(art, 448, 90, 40, 14, "PAGE");
   return art;
 }

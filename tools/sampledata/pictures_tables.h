@@ -26,9 +26,9 @@ inline constexpr SheetCell kChikeiCells[] = {{"chips", 0, 0, 380, 220, kTerrain}
 // "Basi2_bt.bmp": the cursor frames (key 0 inside) and the kind icons, 68 x 28, eight to a
 // column from x 76 (icon m at (76 + 68 x (m div 8), 28 x (m mod 8))).
 inline constexpr SheetCell kBasi2BtCells[] = {
-    {"frame 0", 0, 0, 76, 44, kTerrain},      {"frame 1", 0, 44, 76, 44, kTerrain},
-    {"frame 2", 0, 88, 76, 44, kTerrain},     {"victory frame", 0, 132, 76, 44, kTerrain},
-    {"icons 0 to 7", 76, 0, 68, 224, kTerrain}, {"icons 8 to 15", 144, 0, 68, 224, kTerrain},
+    {"frame 0", 0, 0, 76, 44, kTerrain},           {"frame 1", 0, 44, 76, 44, kTerrain},
+    {"frame 2", 0, 88, 76, 44, kTerrain},          {"victory frame", 0, 132, 76, 44, kTerrain},
+    {"icons 0 to 7", 76, 0, 68, 224, kTerrain},    {"icons 8 to 15", 144, 0, 68, 224, kTerrain},
     {"icons 16 to 23", 212, 0, 68, 224, kTerrain}, {"icons 24 to 29", 280, 0, 68, 168, kTerrain},
 };
 // "Tabl_bt3.bmp", shared by the terrain details, the country window, the situation graph and
@@ -59,8 +59,10 @@ inline constexpr const char* kLoadList = "load list";
 // "Tabl_bt4.bmp": the arm details' set tabs (column 0: available, selected and other looks of
 // sets 0 to 3) and the close strip of the arm details and the load list, normal and pressed.
 inline constexpr SheetCell kTablBt4Cells[] = {
-    {"tabs available", 0, 0, 80, 128, kArmDetails},   {"tabs selected", 0, 128, 80, 128, kArmDetails},
-    {"tabs other", 0, 256, 80, 128, kArmDetails},     {"close strip", 80, 0, 40, 432, "arm details and load list"},
+    {"tabs available", 0, 0, 80, 128, kArmDetails},
+    {"tabs selected", 0, 128, 80, 128, kArmDetails},
+    {"tabs other", 0, 256, 80, 128, kArmDetails},
+    {"close strip", 80, 0, 40, 432, "arm details and load list"},
     {"close strip pressed", 120, 0, 40, 432, kLoadList},
 };
 // "Tabl_bt5.bmp": the arm details' cover of a page change.
@@ -73,18 +75,22 @@ inline constexpr SheetCell kModeBtCells[] = {{"selected", 0, 0, 204, 48, "format
                                              {"normal", 0, 48, 204, 48, "formation window"}};
 
 inline constexpr PictureSheet kSheets[] = {
-    {"Tabl_bt4.bmp", 160, 432, kTablBt4Cells},
-    {"Tabl_bt5.bmp", 500, 345, kTablBt5Cells},
-    {"Tabl_bt6.bmp", 504, 388, kTablBt6Cells},
-    {"Mode_bt.bmp", 204, 96, kModeBtCells},
-    {"Chikei1.bmp", 380, 220, kChikeiCells},
-    {"Basi2_bt.bmp", 428, 224, kBasi2BtCells},
+    {"Tabl_bt4.bmp", 160, 432, kTablBt4Cells}, {"Tabl_bt5.bmp", 500, 345, kTablBt5Cells},
+    {"Tabl_bt6.bmp", 504, 388, kTablBt6Cells}, {"Mode_bt.bmp", 204, 96, kModeBtCells},
+    {"Chikei1.bmp", 380, 220, kChikeiCells},   {"Basi2_bt.bmp", 428, 224, kBasi2BtCells},
     {"Tabl_bt3.bmp", 404, 304, kTablBt3Cells},
 };
 
 inline constexpr sample_info::Background kBackgrounds[] = {
-    {"basic2.bmp", 100, 140}, {"Table6.bmp", 640, 420}, {"Table3.bmp", 472, 168}, {"Basic5.bmp", 248, 76},
-    {"Table8.bmp", 584, 432}, {"Table4.bmp", 340, 304}, {"Table5.bmp", 528, 304}, {"Detail4.bmp", 248, 228}, {"Table7.bmp", 584, 440},
+    {"basic2.bmp", 100, 140},
+    {"Table6.bmp", 640, 420},
+    {"Table3.bmp", 472, 168},
+    {"Basic5.bmp", 248, 76},
+    {"Table8.bmp", 584, 432},
+    {"Table4.bmp", 340, 304},
+    {"Table5.bmp", 528, 304},
+    {"Detail4.bmp", 248, 228},
+    {"Table7.bmp", 584, 440},
     // The formation window, with the notices' margin round its close strip.
     sample_info::AroundEdgePiece("Mode.bmp"),
 };

@@ -61,7 +61,8 @@ IndexedArt Stipple(bool dense) {
   IndexedArt art(8, 8, kTransparent);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
-      if (dense ? !(x % 2 && y % 2) : (x + y) % 2 == 0) art.Set(x, y, dense ? Cube(0, 0, 51) : Grey(1));
+      if (dense ? !(x % 2 && y % 2) : (x + y) % 2 == 0)
+        art.Set(x, y, dense ? Cube(0, 0, 51) : Grey(1));
   return art;
 }
 
@@ -70,8 +71,10 @@ IndexedArt Mesh() {
   IndexedArt art(128, 128, kTransparent);
   for (int y = 0; y < 128; ++y)
     for (int x = 0; x < 128; ++x) {
-      if (x % 8 == 0 || y % 8 == 0) art.Set(x, y, Cube(0, 102, 102));
-      else if ((x + y) % 2 == 0) art.Set(x, y, Cube(0, 51, 51));
+      if (x % 8 == 0 || y % 8 == 0)
+        art.Set(x, y, Cube(0, 102, 102));
+      else if ((x + y) % 2 == 0)
+        art.Set(x, y, Cube(0, 51, 51));
     }
   return art;
 }
@@ -137,11 +140,13 @@ IndexedArt MouthFrames() {
 void Ring(IndexedArt& art, uint8_t color) {
   const IndexedArt before = art;
   auto drawn = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < art.width() && y < art.height() && before.At(x, y) != kTransparent;
+    return x >= 0 && y >= 0 && x < art.width() && y < art.height() &&
+           before.At(x, y) != kTransparent;
   };
   for (int y = 0; y < art.height(); ++y)
     for (int x = 0; x < art.width(); ++x)
-      if (!drawn(x, y) && (drawn(x - 1, y) || drawn(x + 1, y) || drawn(x, y - 1) || drawn(x, y + 1)))
+      if (!drawn(x, y) &&
+          (drawn(x - 1, y) || drawn(x + 1, y) || drawn(x, y - 1) || drawn(x, y + 1)))
         art.Set(x, y, color);
 }
 
@@ -156,9 +161,12 @@ IndexedArt Portrait(int n, bool silhouette) {
   const int top = at.eye_y - 44 < 2 ? 2 : at.eye_y - 44;
   const int chin = at.mouth_y + 30 + 26;
   const int cy = (top + chin) / 2, ry = (chin - top) / 2, rx = 66;
-  const uint8_t uniform = silhouette ? Cube(0, 0, 102) : Cube(51 * (n % 5), 51 * ((n / 5) % 4 + 1), 85 * (n % 3 + 1));
+  const uint8_t uniform =
+      silhouette ? Cube(0, 0, 102) : Cube(51 * (n % 5), 51 * ((n / 5) % 4 + 1), 85 * (n % 3 + 1));
   const uint8_t skin = silhouette ? Cube(0, 0, 153) : kSkin;
-  const uint8_t hair = silhouette ? Cube(0, 0, 102) : (n % 3 == 0 ? Grey(2) : (n % 3 == 1 ? Cube(102, 51, 0) : Grey(24)));
+  const uint8_t hair = silhouette
+                           ? Cube(0, 0, 102)
+                           : (n % 3 == 0 ? Grey(2) : (n % 3 == 1 ? Cube(102, 51, 0) : Grey(24)));
   for (int y = chin + 20; y < 456; ++y) {
     const int half = 70 + (y - chin - 20) * 100 / 300;
     art.Fill(cx - half, y, 2 * half, 1, uniform);
@@ -167,7 +175,8 @@ IndexedArt Portrait(int n, bool silhouette) {
   for (int y = top; y <= chin; ++y) {
     const long dy = y - cy;
     int half = 0;
-    while (static_cast<long>(half + 1) * (half + 1) * ry * ry + dy * dy * rx * rx <= static_cast<long>(rx) * rx * ry * ry)
+    while (static_cast<long>(half + 1) * (half + 1) * ry * ry + dy * dy * rx * rx <=
+           static_cast<long>(rx) * rx * ry * ry)
       ++half;
     art.Fill(cx - half, y, 2 * half, 1, y < at.eye_y - 10 ? hair : skin);
   }

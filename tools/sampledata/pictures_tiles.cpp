@@ -23,10 +23,12 @@ bool Write(const std::string& folder, const std::string& name, const IndexedArt&
 }
 
 // A frame `thickness` pixels wide round key 0, in two alternating colours.
-void FrameOverKey(IndexedArt& art, const SheetCell& c, int thickness, uint8_t outer, uint8_t inner) {
+void FrameOverKey(IndexedArt& art, const SheetCell& c, int thickness, uint8_t outer,
+                  uint8_t inner) {
   art.Fill(c.x, c.y, c.w, c.h, kTransparent);
   for (int edge = 0; edge < thickness; ++edge)
-    art.Frame(c.x + edge, c.y + edge, c.w - 2 * edge, c.h - 2 * edge, edge % 2 == 0 ? outer : inner);
+    art.Frame(c.x + edge, c.y + edge, c.w - 2 * edge, c.h - 2 * edge,
+              edge % 2 == 0 ? outer : inner);
 }
 
 // The face press overlay: a dark frame and a chequer that dims the face under it.
@@ -39,8 +41,8 @@ void PressOverlay(IndexedArt& art, const SheetCell& c) {
 // The selection's markers (a ring blinking in three sizes, the hovered and the done look) on key
 // 0 round them, and the appointment's troop frame with key 0 inside.
 void OperationMarkers(IndexedArt& art) {
-  const uint8_t looks[5] = {Cube(255, 204, 0), Cube(255, 153, 0), Cube(255, 102, 0), Cube(255, 255, 255),
-                            Cube(102, 102, 102)};
+  const uint8_t looks[5] = {Cube(255, 204, 0), Cube(255, 153, 0), Cube(255, 102, 0),
+                            Cube(255, 255, 255), Cube(102, 102, 102)};
   for (int k = 0; k < 5; ++k) {
     const SheetCell& c = kOp1OverlayCells[kFirstOperationCell + k];
     art.Fill(c.x, c.y, c.w, c.h, kTransparent);
@@ -48,11 +50,14 @@ void OperationMarkers(IndexedArt& art) {
     for (int y = 0; y < c.h; ++y)
       for (int x = 0; x < c.w; ++x) {
         const int dx = 2 * x - 31, dy = 2 * y - 31, d = dx * dx + dy * dy;
-        if (d <= 4 * outer * outer && d >= 4 * inner * inner) art.Set(c.x + x, c.y + y, looks[k]);
-        else if (d < 16) art.Set(c.x + x, c.y + y, k == 4 ? Grey(20) : Cube(204, 0, 0));
+        if (d <= 4 * outer * outer && d >= 4 * inner * inner)
+          art.Set(c.x + x, c.y + y, looks[k]);
+        else if (d < 16)
+          art.Set(c.x + x, c.y + y, k == 4 ? Grey(20) : Cube(204, 0, 0));
       }
   }
-  FrameOverKey(art, kOp1OverlayCells[kFirstOperationCell + 5], 2, Cube(255, 255, 102), Cube(255, 153, 0));
+  FrameOverKey(art, kOp1OverlayCells[kFirstOperationCell + 5], 2, Cube(255, 255, 102),
+               Cube(255, 153, 0));
 }
 
 IndexedArt Op1Overlays() {
@@ -86,11 +91,13 @@ IndexedArt HoverFrames() {
 // it, and key 250 at the rounded corners.
 IndexedArt PartIcons() {
   IndexedArt art(kPartIconsPerRow * kPartIconSize, 2 * kPartIconSize, kKey);
-  const uint8_t plates[6] = {Cube(204, 51, 0),  Cube(0, 102, 170),  Cube(51, 153, 0),
+  const uint8_t plates[6] = {Cube(204, 51, 0),   Cube(0, 102, 170), Cube(51, 153, 0),
                              Cube(153, 51, 170), Cube(204, 153, 0), Cube(102, 102, 102)};
   for (int n = 1; n <= kPartIconCount; ++n) {
-    const int x = (n - 1) % kPartIconsPerRow * kPartIconSize, y = (n - 1) / kPartIconsPerRow * kPartIconSize;
-    art.Bevel(x + 1, y + 1, kPartIconSize - 2, kPartIconSize - 2, plates[(n - 1) / 4], Grey(34), Grey(2));
+    const int x = (n - 1) % kPartIconsPerRow * kPartIconSize,
+              y = (n - 1) / kPartIconsPerRow * kPartIconSize;
+    art.Bevel(x + 1, y + 1, kPartIconSize - 2, kPartIconSize - 2, plates[(n - 1) / 4], Grey(34),
+              Grey(2));
     for (const int cx : {x + 1, x + kPartIconSize - 2})
       for (const int cy : {y + 1, y + kPartIconSize - 2}) art.Set(cx, cy, kKey);
     DrawPartSymbol(art, x, y, kPartIconSize, n, plates[(n - 1) / 4]);
@@ -103,6 +110,6 @@ IndexedArt PartIcons() {
 
 bool GenerateTilePictures(const std::string& folder) {
   using namespace sample_tiles;
-  return Write(folder, "Op1_bt4.bmp", Op1Overlays()) && Write(folder, "Shosai_m.bmp", HoverFrames()) &&
-         Write(folder, "Parts.bmp", PartIcons());
+  return Write(folder, "Op1_bt4.bmp", Op1Overlays()) &&
+         Write(folder, "Shosai_m.bmp", HoverFrames()) && Write(folder, "Parts.bmp", PartIcons());
 }

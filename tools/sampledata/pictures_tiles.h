@@ -21,27 +21,37 @@ inline constexpr const char* kHelpers = "info-window helpers";
 inline constexpr const char* kTroopDetail = "troop detail";
 inline constexpr const char* kOperations = "operation screens";
 inline constexpr SheetCell kOp1OverlayCells[] = {
-    {"face press", 0, 20, 84, 96, kHelpers},          {"attack gain", 182, 92, 12, 2, kHelpers},
-    {"attack loss", 182, 94, 12, 2, kHelpers},        {"attack base", 182, 96, 12, 2, kHelpers},
-    {"defence gain", 182, 98, 12, 2, kHelpers},       {"defence loss", 182, 100, 12, 2, kHelpers},
-    {"defence base", 182, 102, 12, 2, kHelpers},      {"ability icons", 0, 0, 380, 20, "troop window and details"},
-    {"strength icons", 84, 92, 80, 12, kTroopDetail}, {"fuel stamp", 164, 92, 2, 12, kTroopDetail},
-    {"experience stamp", 170, 92, 2, 12, kTroopDetail}, {"skill lamp on", 0, 116, 80, 20, kTroopDetail},
+    {"face press", 0, 20, 84, 96, kHelpers},
+    {"attack gain", 182, 92, 12, 2, kHelpers},
+    {"attack loss", 182, 94, 12, 2, kHelpers},
+    {"attack base", 182, 96, 12, 2, kHelpers},
+    {"defence gain", 182, 98, 12, 2, kHelpers},
+    {"defence loss", 182, 100, 12, 2, kHelpers},
+    {"defence base", 182, 102, 12, 2, kHelpers},
+    {"ability icons", 0, 0, 380, 20, "troop window and details"},
+    {"strength icons", 84, 92, 80, 12, kTroopDetail},
+    {"fuel stamp", 164, 92, 2, 12, kTroopDetail},
+    {"experience stamp", 170, 92, 2, 12, kTroopDetail},
+    {"skill lamp on", 0, 116, 80, 20, kTroopDetail},
     {"skill lamp off", 80, 116, 80, 20, kTroopDetail},
-    {"marker blink 0", 84, 60, 32, 32, kOperations}, {"marker blink 1", 116, 60, 32, 32, kOperations},
-    {"marker blink 2", 148, 60, 32, 32, kOperations}, {"marker hover", 180, 60, 32, 32, kOperations},
+    {"marker blink 0", 84, 60, 32, 32, kOperations},
+    {"marker blink 1", 116, 60, 32, 32, kOperations},
+    {"marker blink 2", 148, 60, 32, 32, kOperations},
+    {"marker hover", 180, 60, 32, 32, kOperations},
     {"marker done", 212, 60, 32, 32, kOperations},
-    {"troop frame", 84, 20, 40, 40, "operation screens, deployment dialog, corps organisation and commander detail"},
+    {"troop frame", 84, 20, 40, 40,
+     "operation screens, deployment dialog, corps organisation and commander detail"},
     {"auto deployment", 0, 136, 84, 44, "deployment dialog"},
     {"auto deployment pressed", 84, 136, 84, 44, "deployment dialog"}};
 // Where the operation screens' cells start in the table above.
 inline constexpr int kFirstOperationCell = 13;
 // "Shosai_m.bmp", shared: the hover frames (key 0 inside) of the helpers' tiles, and the troop
 // window's commander face hovered and pressed.
-inline constexpr SheetCell kHoverFrameCells[] = {{"face frame", 0, 0, 84, 96, kHelpers},
-                                                 {"unit frame", 84, 0, 80, 60, "helpers and troop window"},
-                                                 {"commander hover", 164, 0, 48, 68, "troop window"},
-                                                 {"commander pressed", 212, 0, 48, 68, "troop window"}};
+inline constexpr SheetCell kHoverFrameCells[] = {
+    {"face frame", 0, 0, 84, 96, kHelpers},
+    {"unit frame", 84, 0, 80, 60, "helpers and troop window"},
+    {"commander hover", 164, 0, 48, 68, "troop window"},
+    {"commander pressed", 212, 0, 48, 68, "troop window"}};
 
 // "Parts.bmp": 24 icons of 32 x 32, twelve to a row, numbered from 1 (icon n at
 // ((n - 1) mod 12 x 32, (n - 1) div 12 x 32)); key 250 round each badge.

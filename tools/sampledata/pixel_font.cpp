@@ -120,15 +120,20 @@ bool FontHasGlyphs(const char* text) {
 
 bool LabelMissedAGlyph() { return g_missed_glyph; }
 
-void DrawLabel(IndexedArt& art, int x, int y, int w, int h, const char* text, uint8_t ink, int max_scale) {
+void DrawLabel(IndexedArt& art, int x, int y, int w, int h, const char* text, uint8_t ink,
+               int max_scale) {
   if (!FontHasGlyphs(text)) {
-    std::fprintf(stderr, "sampledata: the pixel font cannot draw every character of the label \"%s\"\n", text);
+    std::fprintf(stderr,
+                 "sampledata: the pixel font cannot draw every character of the label \"%s\"\n",
+                 text);
     g_missed_glyph = true;
   }
   int scale = max_scale < 1 ? 1 : max_scale;
   // Full-width characters keep four pixels clear of the box's sides before they grow.
   const int margin = HasWide(text) ? 8 : 0;
-  while (scale > 1 && (LabelWidth(text, scale) > w - margin || LabelHeight(text, scale) > h - margin)) --scale;
+  while (scale > 1 &&
+         (LabelWidth(text, scale) > w - margin || LabelHeight(text, scale) > h - margin))
+    --scale;
   int left = x + (w - LabelWidth(text, scale)) / 2;
   const int line = LabelHeight(text, scale);
   const int top = y + (h - line) / 2;
@@ -137,7 +142,8 @@ void DrawLabel(IndexedArt& art, int x, int y, int w, int h, const char* text, ui
       if (const WideGlyph* g = FindWide(p)) {
         for (int row = 0; row < kWideGlyphSize; ++row)
           for (int col = 0; col < kWideGlyphSize; ++col)
-            if (g->rows[row] & (0x8000 >> col)) art.Fill(left + col * scale, top + row * scale, scale, scale, ink);
+            if (g->rows[row] & (0x8000 >> col))
+              art.Fill(left + col * scale, top + row * scale, scale, scale, ink);
       }
       left += kWideGlyphSize * scale;
       return;
@@ -147,7 +153,8 @@ void DrawLabel(IndexedArt& art, int x, int y, int w, int h, const char* text, ui
     if (const Glyph* g = Find(*p)) {
       for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 5; ++col)
-          if (g->rows[row][col] == '#') art.Fill(left + col * scale, narrow_top + row * scale, scale, scale, ink);
+          if (g->rows[row][col] == '#')
+            art.Fill(left + col * scale, narrow_top + row * scale, scale, scale, ink);
     }
     left += 6 * scale;
   });

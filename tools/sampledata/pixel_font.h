@@ -20,7 +20,8 @@ bool FontHasGlyphs(const char* text);
 // that fits (at least 1); a label with full-width characters keeps 4 pixels clear of the box's
 // sides when it is drawn larger. Characters outside the font draw as blanks, and are told on
 // the error output.
-void DrawLabel(IndexedArt& art, int x, int y, int w, int h, const char* text, uint8_t ink, int max_scale = 2);
+void DrawLabel(IndexedArt& art, int x, int y, int w, int h, const char* text, uint8_t ink,
+               int max_scale = 2);
 // True once a label held a character outside the font: the generator then fails, so that no
 // picture goes out with a blank where a word should be.
 bool LabelMissedAGlyph();

@@ -29,7 +29,8 @@ class ModelWriter {
   }
   // A textured polygon of the part's vertices (clockwise on the screen when it faces the camera).
   void AddPolygon(int part, std::vector<int> vertices, int material, std::vector<Uv> uvs) {
-    parts_[static_cast<size_t>(part)].polygons.push_back({std::move(vertices), material, std::move(uvs)});
+    parts_[static_cast<size_t>(part)].polygons.push_back(
+        {std::move(vertices), material, std::move(uvs)});
   }
   // A flat polygon in palette colour `color`.
   void AddFlatPolygon(int part, std::vector<int> vertices, int material, int color) {
@@ -39,10 +40,11 @@ class ModelWriter {
   // A box of the part from (x0, y0, z0) to (x1, y1, z1), its faces wound to face outwards, in the
   // order front (-z), back (+z), left (-x), right (+x), top (-y), bottom (+y): a face colour of 0
   // to 255 is flat, -1 maps the texture's (u0, v0)-(u1, v1) over the face.
-  void AddBox(int part, int x0, int y0, int z0, int x1, int y1, int z1, int material, const int (&colors)[6],
-              Uv uv0 = {0, 0}, Uv uv1 = {255, 255}) {
+  void AddBox(int part, int x0, int y0, int z0, int x1, int y1, int z1, int material,
+              const int (&colors)[6], Uv uv0 = {0, 0}, Uv uv1 = {255, 255}) {
     int v[8];
-    for (int i = 0; i < 8; ++i) v[i] = AddVertex(part, (i & 1) ? x1 : x0, (i & 2) ? y1 : y0, (i & 4) ? z1 : z0);
+    for (int i = 0; i < 8; ++i)
+      v[i] = AddVertex(part, (i & 1) ? x1 : x0, (i & 2) ? y1 : y0, (i & 4) ? z1 : z0);
     static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 2, 6, 4},
                                          {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}};
     for (int f = 0; f < 6; ++f) {
@@ -50,7 +52,8 @@ class ModelWriter {
       if (colors[f] >= 0)
         AddFlatPolygon(part, face, material, colors[f]);
       else
-        AddPolygon(part, face, material, {{uv0.u, uv0.v}, {uv1.u, uv0.v}, {uv1.u, uv1.v}, {uv0.u, uv1.v}});
+        AddPolygon(part, face, material,
+                   {{uv0.u, uv0.v}, {uv1.u, uv0.v}, {uv1.u, uv1.v}, {uv0.u, uv1.v}});
     }
   }
 
@@ -120,7 +123,8 @@ class ModelWriter {
     Set(out, kPartTable, static_cast<int>(part_table));
     Set(out, kThirdTable, static_cast<int>(first_polygon_table));
     Set(out, kPolygonTextureTable, static_cast<int>(texture_table));
-    if (out.size() > 0xFFFF) std::fprintf(stderr, "ppp: a model image past 64 KB cannot be addressed\n");
+    if (out.size() > 0xFFFF)
+      std::fprintf(stderr, "ppp: a model image past 64 KB cannot be addressed\n");
     return out;
   }
 

@@ -13,9 +13,30 @@
 namespace realfight_sample {
 
 enum class Shape {
-  kFighter, kAttacker, kAirTransport, kAttackHeli, kTransportHeli, kTank, kHeavyTank, kAntiAir, kSpGun,
-  kRecon, kInfantry, kSupply, kWarship, kCarrier, kHeliCarrier, kTransportShip, kLandingShip, kSubmarine,
-  kMissile, kShell, kBomb, kRocket, kTorpedo, kFallback,
+  kFighter,
+  kAttacker,
+  kAirTransport,
+  kAttackHeli,
+  kTransportHeli,
+  kTank,
+  kHeavyTank,
+  kAntiAir,
+  kSpGun,
+  kRecon,
+  kInfantry,
+  kSupply,
+  kWarship,
+  kCarrier,
+  kHeliCarrier,
+  kTransportShip,
+  kLandingShip,
+  kSubmarine,
+  kMissile,
+  kShell,
+  kBomb,
+  kRocket,
+  kTorpedo,
+  kFallback,
 };
 
 // Routes: the fallback, then one for each way of fighting.
@@ -41,13 +62,13 @@ enum ProjectileModel : int {
 };
 
 struct SampleModel {
-  int model;     // the weapon type (or projectile model) number
+  int model;  // the weapon type (or projectile model) number
   Shape shape;
-  bool enemy;    // the enemies' colours
-  int route;     // its battles' route for most projectile types
-  int spacing;   // of its formation
-  int sound;     // "rfsound.xxt" number of its engine
-  int muzzle[3]; // where its shots leave it
+  bool enemy;     // the enemies' colours
+  int route;      // its battles' route for most projectile types
+  int spacing;    // of its formation
+  int sound;      // "rfsound.xxt" number of its engine
+  int muzzle[3];  // where its shots leave it
 };
 
 inline const std::vector<SampleModel>& Models() {
@@ -106,12 +127,31 @@ inline std::string ModelFolder(int model) {
 // The projectile model of an arm type: missiles, shells, bombs, rockets, torpedoes.
 inline int ProjectileModelOf(int arm_type) {
   switch (arm_type) {
-    case 1: case 2: case 3: case 4: case 9: case 11: case 17: case 20: case 21: case 22: case 23: case 26:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 9:
+    case 11:
+    case 17:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 26:
       return kMissileModel;
-    case 6: return kBombModel;
-    case 10: case 15: case 16: case 24: return kRocketModel;
-    case 25: case 27: return kTorpedoModel;
-    default: return kShellModel;
+    case 6:
+      return kBombModel;
+    case 10:
+    case 15:
+    case 16:
+    case 24:
+      return kRocketModel;
+    case 25:
+    case 27:
+      return kTorpedoModel;
+    default:
+      return kShellModel;
   }
 }
 

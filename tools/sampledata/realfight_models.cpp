@@ -33,17 +33,27 @@ uint8_t Green(int i) { return static_cast<uint8_t>(kColorTerrainFirst + i); }
 uint8_t Brown(int i) { return static_cast<uint8_t>(kColorTerrainFirst + 10 + i); }
 
 Scheme SchemeOf(const SampleModel& m) {
-  const bool air = m.shape == Shape::kFighter || m.shape == Shape::kAttacker || m.shape == Shape::kAirTransport;
-  const bool sea = m.shape == Shape::kWarship || m.shape == Shape::kCarrier || m.shape == Shape::kHeliCarrier ||
-                   m.shape == Shape::kTransportShip || m.shape == Shape::kLandingShip || m.shape == Shape::kSubmarine;
-  if (m.model >= kMissileModel) return {Grey(30), Grey(22), Grey(6), static_cast<uint8_t>(CubeColor(255, 51, 0)), Grey(36)};
+  const bool air =
+      m.shape == Shape::kFighter || m.shape == Shape::kAttacker || m.shape == Shape::kAirTransport;
+  const bool sea = m.shape == Shape::kWarship || m.shape == Shape::kCarrier ||
+                   m.shape == Shape::kHeliCarrier || m.shape == Shape::kTransportShip ||
+                   m.shape == Shape::kLandingShip || m.shape == Shape::kSubmarine;
+  if (m.model >= kMissileModel)
+    return {Grey(30), Grey(22), Grey(6), static_cast<uint8_t>(CubeColor(255, 51, 0)), Grey(36)};
   if (m.enemy) {
-    if (air || sea) return {static_cast<uint8_t>(CubeColor(153, 102, 85)), static_cast<uint8_t>(CubeColor(102, 51, 0)), Grey(5),
-                            static_cast<uint8_t>(CubeColor(204, 51, 0)), static_cast<uint8_t>(CubeColor(255, 204, 85))};
-    return {Brown(6), Brown(2), Grey(4), static_cast<uint8_t>(CubeColor(204, 51, 0)), static_cast<uint8_t>(CubeColor(255, 204, 85))};
+    if (air || sea)
+      return {static_cast<uint8_t>(CubeColor(153, 102, 85)),
+              static_cast<uint8_t>(CubeColor(102, 51, 0)), Grey(5),
+              static_cast<uint8_t>(CubeColor(204, 51, 0)),
+              static_cast<uint8_t>(CubeColor(255, 204, 85))};
+    return {Brown(6), Brown(2), Grey(4), static_cast<uint8_t>(CubeColor(204, 51, 0)),
+            static_cast<uint8_t>(CubeColor(255, 204, 85))};
   }
-  if (air) return {Grey(26), Grey(18), Grey(6), static_cast<uint8_t>(CubeColor(255, 255, 255)), static_cast<uint8_t>(CubeColor(102, 204, 255))};
-  if (sea) return {Grey(20), Grey(14), Grey(4), Grey(34), static_cast<uint8_t>(CubeColor(153, 204, 255))};
+  if (air)
+    return {Grey(26), Grey(18), Grey(6), static_cast<uint8_t>(CubeColor(255, 255, 255)),
+            static_cast<uint8_t>(CubeColor(102, 204, 255))};
+  if (sea)
+    return {Grey(20), Grey(14), Grey(4), Grey(34), static_cast<uint8_t>(CubeColor(153, 204, 255))};
   return {Green(4), Green(0), Grey(4), Green(8), static_cast<uint8_t>(CubeColor(153, 204, 255))};
 }
 
@@ -74,7 +84,8 @@ IndexedArt BodyTexture(const Scheme& s, int size, uint32_t seed) {
 IndexedArt DeckTexture() {
   IndexedArt art(256, 256, Grey(12));
   for (int y = 0; y < 256; y += 16) art.Fill(0, y, 256, 1, Grey(8));
-  for (int y = 8; y < 256; y += 40) art.Fill(124, y, 8, 20, static_cast<uint8_t>(CubeColor(255, 255, 255)));
+  for (int y = 8; y < 256; y += 40)
+    art.Fill(124, y, 8, 20, static_cast<uint8_t>(CubeColor(255, 255, 255)));
   art.Frame(2, 2, 252, 252, static_cast<uint8_t>(CubeColor(255, 255, 0)));
   return art;
 }
@@ -94,7 +105,9 @@ IndexedArt FallbackTexture() {
 
 class Builder {
  public:
-  Builder(const Scheme& s, int texture_size) : s_(s), t_(texture_size - 1) { w_.AddPart(-1, 0, 0, 0); }
+  Builder(const Scheme& s, int texture_size) : s_(s), t_(texture_size - 1) {
+    w_.AddPart(-1, 0, 0, 0);
+  }
   int Part(int parent, int x, int y, int z) { return w_.AddPart(parent, x, y, z); }
 
   // A box with the texture on its sides and top, flat dark below.
@@ -140,7 +153,8 @@ class Builder {
   void Nose(int part, int x0, int y0, int x1, int y1, int z, P apex, int color) {
     const P c{(x0 + x1) / 2, (y0 + y1) / 2, (z + apex.z) / 2};
     const P q[4] = {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
-    for (int i = 0; i < 4; ++i) Face(part, {q[i], q[(i + 1) % 4], apex}, c, i == 2 ? s_.dark : color);
+    for (int i = 0; i < 4; ++i)
+      Face(part, {q[i], q[(i + 1) % 4], apex}, c, i == 2 ? s_.dark : color);
   }
 
   std::vector<uint8_t> Image() const { return w_.Image(); }
@@ -207,7 +221,8 @@ void Soldier(Builder& b, int part, int x, int z) {
   const Scheme& s = b.scheme();
   b.FlatBox(part, {x - 3, -10, z - 2}, {x + 3, 0, z + 2}, s.dark);
   b.Box(part, {x - 4, -20, z - 3}, {x + 4, -10, z + 3});
-  b.FlatBox(part, {x - 2, -25, z - 2}, {x + 2, -20, z + 2}, static_cast<uint8_t>(CubeColor(204, 153, 85)));
+  b.FlatBox(part, {x - 2, -25, z - 2}, {x + 2, -20, z + 2},
+            static_cast<uint8_t>(CubeColor(204, 153, 85)));
   b.FlatBox(part, {x - 1, -18, z - 16}, {x + 1, -16, z - 3}, s.dark);
 }
 
@@ -255,7 +270,8 @@ void Helicopter(Builder& b, int length, int width) {
   b.Box(body, {-W, -width, -L}, {W, 0, L});
   b.FlatBox(body, {-W + 2, -width + 2, -L - 2}, {W - 2, -6, -L}, s.glass);
   b.Box(body, {-3, -width + 2, L}, {3, -width + 8, L + length * 3 / 4});
-  b.FlatBox(body, {-1, -width - 10, L + length * 3 / 4 - 8}, {1, -width + 2, L + length * 3 / 4}, s.shade);
+  b.FlatBox(body, {-1, -width - 10, L + length * 3 / 4 - 8}, {1, -width + 2, L + length * 3 / 4},
+            s.shade);
   b.FlatBox(body, {-W - 4, 2, -L + 4}, {-W - 2, 4, L - 4}, s.dark);
   b.FlatBox(body, {W + 2, 2, -L + 4}, {W + 4, 4, L - 4}, s.dark);
   const int rotor = b.Part(body, 0, -width - 4, 0);
@@ -273,7 +289,8 @@ void Ship(Builder& b, int length, int width, bool carrier, bool big_superstructu
   b.Nose(body, -W, -16, W, 6, -L + 20, {0, -16, -L - 10}, -1);
   b.FlatBox(body, {-W - 1, -2, -L + 20}, {W + 1, 2, L}, static_cast<uint8_t>(CubeColor(153, 0, 0)));
   if (carrier) b.Box(body, {-W - 14, -22, -L}, {W + 14, -16, L + 6}, 1);
-  const int upper = b.Part(body, carrier ? W - 6 : 0, carrier ? -22 : -16, big_superstructure ? 30 : 10);
+  const int upper =
+      b.Part(body, carrier ? W - 6 : 0, carrier ? -22 : -16, big_superstructure ? 30 : 10);
   b.Box(upper, {-10, -24, -18}, {10, 0, 22});
   b.FlatBox(upper, {-11, -22, -19}, {11, -18, -18}, s.glass);
   b.FlatBox(upper, {-1, -50, 0}, {1, -24, 2}, s.dark);
@@ -311,38 +328,87 @@ void Projectile(Builder& b, int length, int width, bool fins) {
 std::vector<uint8_t> BuildModel(const SampleModel& m, int texture_size) {
   Builder b(SchemeOf(m), texture_size);
   switch (m.shape) {
-    case Shape::kFighter: Aircraft(b, 84, 12, 70); break;
-    case Shape::kAttacker: Aircraft(b, 96, 16, 84); break;
-    case Shape::kAirTransport: Aircraft(b, 130, 26, 150); break;
-    case Shape::kAttackHeli: Helicopter(b, 40, 14); break;
-    case Shape::kTransportHeli: Helicopter(b, 52, 20); break;
-    case Shape::kTank: Tank(b, 10); break;
-    case Shape::kHeavyTank: Tank(b, 12); break;
-    case Shape::kAntiAir: AntiAir(b); break;
-    case Shape::kSpGun: SpGun(b); break;
-    case Shape::kRecon: Recon(b); break;
-    case Shape::kInfantry: Infantry(b); break;
-    case Shape::kSupply: Supply(b); break;
-    case Shape::kWarship: Ship(b, 200, 34, false, false); break;
-    case Shape::kCarrier: Ship(b, 260, 50, true, false); break;
-    case Shape::kHeliCarrier: Ship(b, 240, 46, true, true); break;
-    case Shape::kTransportShip: Ship(b, 200, 40, false, true); break;
-    case Shape::kLandingShip: Ship(b, 190, 42, false, true); break;
-    case Shape::kSubmarine: Submarine(b); break;
-    case Shape::kMissile: Projectile(b, 30, 5, true); break;
-    case Shape::kShell: b.FlatBox(b.Part(0, 0, 0, 0), {-3, -3, -9}, {3, 3, 9}, static_cast<uint8_t>(CubeColor(255, 255, 153))); break;
-    case Shape::kBomb: Projectile(b, 22, 8, true); break;
-    case Shape::kRocket: Projectile(b, 22, 4, true); break;
-    case Shape::kTorpedo: Projectile(b, 32, 6, true); break;
-    case Shape::kFallback: b.Box(b.Part(0, 0, 0, 0), {-30, -50, -30}, {30, 0, 30}); break;
+    case Shape::kFighter:
+      Aircraft(b, 84, 12, 70);
+      break;
+    case Shape::kAttacker:
+      Aircraft(b, 96, 16, 84);
+      break;
+    case Shape::kAirTransport:
+      Aircraft(b, 130, 26, 150);
+      break;
+    case Shape::kAttackHeli:
+      Helicopter(b, 40, 14);
+      break;
+    case Shape::kTransportHeli:
+      Helicopter(b, 52, 20);
+      break;
+    case Shape::kTank:
+      Tank(b, 10);
+      break;
+    case Shape::kHeavyTank:
+      Tank(b, 12);
+      break;
+    case Shape::kAntiAir:
+      AntiAir(b);
+      break;
+    case Shape::kSpGun:
+      SpGun(b);
+      break;
+    case Shape::kRecon:
+      Recon(b);
+      break;
+    case Shape::kInfantry:
+      Infantry(b);
+      break;
+    case Shape::kSupply:
+      Supply(b);
+      break;
+    case Shape::kWarship:
+      Ship(b, 200, 34, false, false);
+      break;
+    case Shape::kCarrier:
+      Ship(b, 260, 50, true, false);
+      break;
+    case Shape::kHeliCarrier:
+      Ship(b, 240, 46, true, true);
+      break;
+    case Shape::kTransportShip:
+      Ship(b, 200, 40, false, true);
+      break;
+    case Shape::kLandingShip:
+      Ship(b, 190, 42, false, true);
+      break;
+    case Shape::kSubmarine:
+      Submarine(b);
+      break;
+    case Shape::kMissile:
+      Projectile(b, 30, 5, true);
+      break;
+    case Shape::kShell:
+      b.FlatBox(b.Part(0, 0, 0, 0), {-3, -3, -9}, {3, 3, 9},
+                static_cast<uint8_t>(CubeColor(255, 255, 153)));
+      break;
+    case Shape::kBomb:
+      Projectile(b, 22, 8, true);
+      break;
+    case Shape::kRocket:
+      Projectile(b, 22, 4, true);
+      break;
+    case Shape::kTorpedo:
+      Projectile(b, 32, 6, true);
+      break;
+    case Shape::kFallback:
+      b.Box(b.Part(0, 0, 0, 0), {-30, -50, -30}, {30, 0, 30});
+      break;
   }
   return b.Image();
 }
 
 bool IsCarrier(Shape s) { return s == Shape::kCarrier || s == Shape::kHeliCarrier; }
 bool IsShip(Shape s) {
-  return IsCarrier(s) || s == Shape::kWarship || s == Shape::kTransportShip || s == Shape::kLandingShip ||
-         s == Shape::kSubmarine;
+  return IsCarrier(s) || s == Shape::kWarship || s == Shape::kTransportShip ||
+         s == Shape::kLandingShip || s == Shape::kSubmarine;
 }
 
 bool WriteText(const std::string& folder, const std::string& name, const std::string& text) {
@@ -365,13 +431,17 @@ bool GenerateRealFightModels(const std::string& folder) {
     std::string list = IsCarrier(m.shape) ? "2\r\nbody.bmp\r\ndeck.bmp\r\n" : "1\r\nbody.bmp\r\n";
     ok = ok && WriteText(folder, dir + "model.fil", list);
     const IndexedArt body = BodyTexture(SchemeOf(m), size, static_cast<uint32_t>(m.model));
-    ok = ok && WriteSampleFile(folder, dir + (projectile ? "body.mbm" : "body.bmp"), body.BmpFile(DesignedGameColors()));
-    if (IsCarrier(m.shape)) ok = ok && WriteSampleFile(folder, dir + "deck.bmp", DeckTexture().BmpFile(DesignedGameColors()));
+    ok = ok && WriteSampleFile(folder, dir + (projectile ? "body.mbm" : "body.bmp"),
+                               body.BmpFile(DesignedGameColors()));
+    if (IsCarrier(m.shape))
+      ok = ok &&
+           WriteSampleFile(folder, dir + "deck.bmp", DeckTexture().BmpFile(DesignedGameColors()));
   }
   // The fallback model every failed load falls back to, in the ReakBack folder.
   const SampleModel fallback{-1, Shape::kFallback, false, kRouteFallback, 0, 0, {0, 0, 0}};
   ok = ok && WriteSampleFile(folder, "Data3/ppp/003/out.ppp", BuildModel(fallback, 64));
   ok = ok && WriteText(folder, "Data3/ppp/003/out.fil", "1\r\nppp\\003\\out.bmp\r\n");
-  ok = ok && WriteSampleFile(folder, "Data3/ppp/003/out.bmp", FallbackTexture().BmpFile(DesignedGameColors()));
+  ok = ok && WriteSampleFile(folder, "Data3/ppp/003/out.bmp",
+                             FallbackTexture().BmpFile(DesignedGameColors()));
   return ok;
 }

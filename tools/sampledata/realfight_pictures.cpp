@@ -33,7 +33,9 @@ void Ellipse(IndexedArt& art, int cx, int cy, int rx, int ry, uint8_t color) {
       if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) art.Set(cx + x, cy + y, color);
 }
 
-void Disc(IndexedArt& art, int cx, int cy, int r, uint8_t color) { Ellipse(art, cx, cy, r, r, color); }
+void Disc(IndexedArt& art, int cx, int cy, int r, uint8_t color) {
+  Ellipse(art, cx, cy, r, r, color);
+}
 
 bool Write(const std::string& folder, const std::string& name, const IndexedArt& art) {
   return WriteSampleFile(folder, name, art.BmpFile(DesignedGameColors()));
@@ -50,7 +52,8 @@ IndexedArt Sheet(int cells, int size, int columns, Draw draw) {
 }
 
 // Fire colours from the hottest: white-yellow, yellow, orange, red, dark red.
-const uint8_t kFire[5] = {Cube(255, 255, 153), Cube(255, 204, 0), Cube(255, 153, 0), Cube(255, 51, 0), Cube(153, 0, 0)};
+const uint8_t kFire[5] = {Cube(255, 255, 153), Cube(255, 204, 0), Cube(255, 153, 0),
+                          Cube(255, 51, 0), Cube(153, 0, 0)};
 
 void Flash(int c, int n, IndexedArt& a, int x0, int y0) {
   const int r = c < 2 ? 6 + c * 5 : 16 - (c - 2) * 3;
@@ -58,8 +61,8 @@ void Flash(int c, int n, IndexedArt& a, int x0, int y0) {
   for (int k = 0; k < 8; ++k) {
     const double angle = k * 3.14159265358979 / 4 + c * 0.3;
     for (int t = 0; t < r + 3; ++t)
-      a.Set(cx + static_cast<int>(std::lround(std::cos(angle) * t)), cy + static_cast<int>(std::lround(std::sin(angle) * t)),
-            kFire[2]);
+      a.Set(cx + static_cast<int>(std::lround(std::cos(angle) * t)),
+            cy + static_cast<int>(std::lround(std::sin(angle) * t)), kFire[2]);
   }
   Disc(a, cx, cy, r * 2 / 3, kFire[1]);
   Disc(a, cx, cy, r / 3, kFire[0]);
@@ -92,13 +95,13 @@ void Fireball(int c, int n, IndexedArt& a, int x0, int y0) {
   } else {
     const int fade = c - (n - 3);
     for (int k = 0; k < 6; ++k)
-      Disc(a, cx + static_cast<int>(Hash(k, c, 7) % 17) - 8, cy + static_cast<int>(Hash(k, c, 9) % 17) - 8,
-           9 - fade * 2, Grey(12 - fade * 3));
+      Disc(a, cx + static_cast<int>(Hash(k, c, 7) % 17) - 8,
+           cy + static_cast<int>(Hash(k, c, 9) % 17) - 8, 9 - fade * 2, Grey(12 - fade * 3));
   }
   // Bits of debris flying out.
   for (int k = 0; k < 6 && c > 1 && c < n - 2; ++k)
-    a.Fill(cx + static_cast<int>(Hash(k, 1, 3) % 41) - 20 + (k % 2 ? c : -c), cy - 18 + static_cast<int>(Hash(k, 2, 3) % 21),
-           2, 2, Grey(4));
+    a.Fill(cx + static_cast<int>(Hash(k, 1, 3) % 41) - 20 + (k % 2 ? c : -c),
+           cy - 18 + static_cast<int>(Hash(k, 2, 3) % 21), 2, 2, Grey(4));
 }
 
 // The ground blast rises from the bottom of its cell; its last cell is the scorch mark left on
@@ -148,7 +151,8 @@ void Splash(int c, int n, IndexedArt& a, int x0, int y0) {
   const int rise = c < n / 2 ? c : n - 1 - c;
   const int h = 8 + rise * 7;
   for (int k = -2; k <= 2; ++k)
-    Ellipse(a, cx + k * 6, bottom - h / 2 + std::abs(k) * 3, 3, std::max(1, h / 2 - std::abs(k) * 4),
+    Ellipse(a, cx + k * 6, bottom - h / 2 + std::abs(k) * 3, 3,
+            std::max(1, h / 2 - std::abs(k) * 4),
             k == 0 ? Cube(255, 255, 255) : Cube(204, 255, 255));
   Ellipse(a, cx, bottom - 1, 12 + c, 2, Cube(153, 204, 255));
 }
@@ -156,8 +160,8 @@ void Splash(int c, int n, IndexedArt& a, int x0, int y0) {
 void Smoke(int c, int, IndexedArt& a, int x0, int y0) {
   const int cx = x0 + 24, cy = y0 + 28 - c;
   for (int k = 0; k < 5; ++k)
-    Disc(a, cx + static_cast<int>(Hash(k, 3, 5) % 13) - 6, cy + static_cast<int>(Hash(k, 4, 5) % 9) - 4, 5 + c * 2,
-         Grey(26 - c * 2));
+    Disc(a, cx + static_cast<int>(Hash(k, 3, 5) % 13) - 6,
+         cy + static_cast<int>(Hash(k, 4, 5) % 9) - 4, 5 + c * 2, Grey(26 - c * 2));
   if (c < 2) Disc(a, cx, cy, 4, kFire[1]);
 }
 
@@ -169,15 +173,23 @@ struct Ground {
 
 Ground GroundOf(int number) {
   switch (number) {
-    case 1: return {Cube(102, 204, 51), Cube(51, 153, 0), Cube(102, 153, 51), Cube(153, 204, 85)};
-    case 2: return {Cube(204, 153, 85), Cube(255, 204, 85), Cube(204, 153, 85), Cube(153, 102, 85)};
-    case 3: return {Cube(255, 255, 255), Cube(204, 204, 255), Cube(204, 204, 255), Cube(153, 204, 255)};
-    case 4: return {Cube(51, 102, 0), Cube(0, 102, 0), Cube(51, 102, 51), Cube(0, 51, 0)};
-    case 5: return {Grey(24), Grey(20), Grey(28), Grey(22)};
+    case 1:
+      return {Cube(102, 204, 51), Cube(51, 153, 0), Cube(102, 153, 51), Cube(153, 204, 85)};
+    case 2:
+      return {Cube(204, 153, 85), Cube(255, 204, 85), Cube(204, 153, 85), Cube(153, 102, 85)};
+    case 3:
+      return {Cube(255, 255, 255), Cube(204, 204, 255), Cube(204, 204, 255), Cube(153, 204, 255)};
+    case 4:
+      return {Cube(51, 102, 0), Cube(0, 102, 0), Cube(51, 102, 51), Cube(0, 51, 0)};
+    case 5:
+      return {Grey(24), Grey(20), Grey(28), Grey(22)};
     case 6:
-    case 8: return {Cube(0, 51, 170), Cube(0, 102, 170), Cube(51, 102, 170), Cube(0, 102, 255)};
-    case 9: return {Cube(102, 153, 51), Cube(153, 102, 51), Cube(102, 102, 51), Cube(153, 153, 85)};
-    default: return {Cube(102, 153, 0), Cube(51, 153, 0), Cube(102, 153, 51), Cube(153, 153, 85)};
+    case 8:
+      return {Cube(0, 51, 170), Cube(0, 102, 170), Cube(51, 102, 170), Cube(0, 102, 255)};
+    case 9:
+      return {Cube(102, 153, 51), Cube(153, 102, 51), Cube(102, 102, 51), Cube(153, 153, 85)};
+    default:
+      return {Cube(102, 153, 0), Cube(51, 153, 0), Cube(102, 153, 51), Cube(153, 153, 85)};
   }
 }
 
@@ -185,10 +197,12 @@ IndexedArt Background(int number, bool second_half) {
   IndexedArt art(kWidth, kHeight, 0);
   const bool sky_view = number == 7 || number == 8;
   const int horizon = sky_view ? 310 : 130;
-  const uint8_t sky[4] = {Cube(51, 102, 255), Cube(102, 153, 255), Cube(153, 204, 255), Cube(204, 255, 255)};
+  const uint8_t sky[4] = {Cube(51, 102, 255), Cube(102, 153, 255), Cube(153, 204, 255),
+                          Cube(204, 255, 255)};
   for (int y = 0; y < horizon; ++y)
     for (int x = 0; x < kWidth; ++x) {
-      const int band = std::min(3, (y * 4 + static_cast<int>(Hash(x, y, 1) % 24)) / std::max(1, horizon));
+      const int band =
+          std::min(3, (y * 4 + static_cast<int>(Hash(x, y, 1) % 24)) / std::max(1, horizon));
       art.Set(x, y, sky[band]);
     }
   // Clouds.
@@ -196,7 +210,8 @@ IndexedArt Background(int number, bool second_half) {
     const int cx = static_cast<int>(Hash(k, number, 2) % kWidth);
     const int cy = 20 + static_cast<int>(Hash(k, number, 3) % std::max(1, horizon - 50));
     for (int j = 0; j < 4; ++j)
-      Ellipse(art, cx + j * 18 - 27, cy + (j % 2) * 4, 22, 9, j % 2 ? Cube(255, 255, 255) : Cube(204, 204, 255));
+      Ellipse(art, cx + j * 18 - 27, cy + (j % 2) * 4, 22, 9,
+              j % 2 ? Cube(255, 255, 255) : Cube(204, 204, 255));
   }
   const Ground g = GroundOf(number == 7 ? 0 : number);
   // Bands that widen towards the viewer, their edges dithered.
@@ -214,7 +229,8 @@ IndexedArt Background(int number, bool second_half) {
   switch (number) {
     case 4:
       for (int k = 0; k < 40; ++k) {
-        const int x = static_cast<int>(Hash(k, 1, 6) % kWidth), y = horizon + static_cast<int>(Hash(k, 2, 6) % 200);
+        const int x = static_cast<int>(Hash(k, 1, 6) % kWidth),
+                  y = horizon + static_cast<int>(Hash(k, 2, 6) % 200);
         Disc(art, x, y, 6 + (y - horizon) / 12, Cube(0, 51, 0));
       }
       break;
@@ -222,29 +238,33 @@ IndexedArt Background(int number, bool second_half) {
       for (int x = 0; x < kWidth; x += 26) {
         const int h = 14 + static_cast<int>(Hash(x, 3, 6) % 30);
         art.Fill(x, horizon - h, 22, h, Grey(12 + static_cast<int>(Hash(x, 4, 6) % 14)));
-        for (int wy = horizon - h + 4; wy < horizon - 4; wy += 8) art.Fill(x + 4, wy, 4, 3, Cube(255, 255, 153));
+        for (int wy = horizon - h + 4; wy < horizon - 4; wy += 8)
+          art.Fill(x + 4, wy, 4, 3, Cube(255, 255, 153));
       }
       art.Fill(0, horizon + 90, kWidth, 14, Grey(8));
       break;
     case 9:
     case 0:
       for (int k = 0; k < 5; ++k)
-        Ellipse(art, static_cast<int>(Hash(k, 5, 6) % kWidth), horizon, 70 + k * 10, number == 9 ? 40 : 14,
-                number == 9 ? Cube(102, 102, 51) : Cube(102, 153, 51));
+        Ellipse(art, static_cast<int>(Hash(k, 5, 6) % kWidth), horizon, 70 + k * 10,
+                number == 9 ? 40 : 14, number == 9 ? Cube(102, 102, 51) : Cube(102, 153, 51));
       break;
     case 2:
       for (int x = 0; x < kWidth; ++x)
-        art.Fill(x, horizon + 60 + static_cast<int>(std::lround(std::sin(x / 40.0) * 12)), 1, 3, Cube(153, 102, 51));
+        art.Fill(x, horizon + 60 + static_cast<int>(std::lround(std::sin(x / 40.0) * 12)), 1, 3,
+                 Cube(153, 102, 51));
       break;
     case 6:
     case 8:
       for (int k = 0; k < 80; ++k) {
         const int x = static_cast<int>(Hash(k, 7, 6) % kWidth);
-        const int y = horizon + 4 + static_cast<int>(Hash(k, 8, 6) % std::max(1, kHeight - horizon - 8));
+        const int y =
+            horizon + 4 + static_cast<int>(Hash(k, 8, 6) % std::max(1, kHeight - horizon - 8));
         art.Fill(x, y, 6 + (y - horizon) / 10, 1, Cube(204, 255, 255));
       }
       break;
-    default: break;
+    default:
+      break;
   }
   if (!second_half) return art;
   // The second half looks the other way: the picture mirrored.

@@ -34,46 +34,105 @@ struct RouteSpec {
 const std::vector<RouteSpec>& Routes() {
   static const std::vector<RouteSpec> routes = {
       {"the fallback: a short ground advance with fire",
-       {{"RF_SETPOS", 1, 0, 0, 700, 0}, {"RF_MOVE", 18, 0, 0, 560, 0}, {"RF_SHOOT", 10, 0, 0, 530, 0},
-        {"RF_SHOOTEND", 10, 0, -20, -150, 0}, {"RF_EXPENABLE", 0, 0, 0, 0, 0}, {"RF_MOVE", 16, 0, 0, 480, 0},
-        {"RF_MOVE", 12, 0, 0, 440, 0}, {"RF_END", 1, 0, 0, 0, 0}},
-       {0, -30, 600}, 420, 150},
-      {"a ground advance with fire",
-       {{"RF_SETPOS", 1, 0, 0, 760, 0}, {"RF_MOVE", 20, 0, 0, 580, 0}, {"RF_SHOOT", 10, 0, 0, 540, 0},
-        {"RF_SHOOTEND", 10, 0, -20, -200, 0}, {"RF_EXPENABLE", 0, 0, 0, 0, 0}, {"RF_MOVE", 16, 0, 0, 480, 0},
-        {"RF_SHOOT", 8, 0, 0, 450, 0}, {"RF_MOVE", 14, 0, 0, 400, 0}, {"RF_END", 1, 0, 0, 0, 0}},
-       {0, -30, 620}, 420, 150},
-      {"an air pass",
-       {{"RF_SETPOS", 1, 0, -320, 1700, 0}, {"RF_MOVE", 16, 0, -320, 1150, 0}, {"RF_SHOOT", 8, 0, -320, 900, 0},
-        {"RF_SHOOTEND", 12, 0, -20, -300, 0}, {"RF_EXPENABLE", 0, 0, 0, 0, 0}, {"RF_MOVE", 14, 0, -300, 450, 0},
-        {"RF_MOVE", 12, 0, -360, -200, 0}, {"RF_END", 1, 0, 0, 0, 0}},
-       {0, -300, 950}, 760, 70},
-      {"a helicopter hover",
-       {{"RF_SETPOS", 1, 0, -150, 900, 0}, {"RF_MOVE", 20, 0, -150, 680, 0}, {"RF_SHOOT", 14, 0, -160, 660, 0},
-        {"RF_SHOOTEND", 10, 0, -10, -150, 0}, {"RF_EXPENABLE", 0, 0, 0, 0, 0}, {"RF_MOVE", 18, 0, -150, 640, 0},
-        {"RF_MOVE", 14, 0, -180, 720, 0}, {"RF_END", 1, 0, 0, 0, 0}},
-       {0, -150, 760}, 460, 110},
-      {"a ship broadside",
-       {{"RF_SETPOS", 1, 0, 0, 1300, 0}, {"RF_MOVE", 22, 0, 0, 1150, 0}, {"RF_SHOOT", 12, 0, 0, 1100, 600},
-        {"RF_SHOOTEND", 14, 0, -60, -500, 0}, {"RF_EXPENABLE", 0, 0, 0, 0, 0}, {"RF_MOVE", 18, 0, 0, 1060, 900},
-        {"RF_MOVE", 14, 0, 0, 1030, 900}, {"RF_END", 1, 0, 0, 0, 0}},
-       {0, -20, 1250}, 820, 260},
-      {"a torpedo run",
-       {{"RF_SETPOS", 1, 0, 4, 1200, 0}, {"RF_MOVE", 22, 0, 4, 1050, 0}, {"RF_SHOOT", 10, 0, 4, 1030, 0},
-        {"RF_SHOOTEND", 24, 0, 6, -300, 0}, {"RF_EXPENABLE", 0, 0, 0, 0, 0}, {"RF_MOVE", 18, 0, 4, 990, 0},
-        {"RF_MOVE", 14, 0, 10, 970, 0}, {"RF_END", 1, 0, 0, 0, 0}},
-       {0, -10, 1150}, 760, 230},
-      {"artillery at range",
-       {{"RF_SETPOS", 1, 0, 0, 720, 0}, {"RF_MOVE", 10, 0, 0, 700, 0}, {"RF_SHOOT", 8, 0, 0, 700, 0},
-        {"RF_SHOOTEND", 14, 0, -520, -700, 0}, {"RF_EXPENABLE", 0, 0, 0, 0, 0}, {"RF_MOVE", 18, 0, 0, 700, 0},
-        {"RF_SHOOT", 8, 0, 0, 700, 0}, {"RF_MOVE", 16, 0, 0, 690, 0}, {"RF_END", 1, 0, 0, 0, 0}},
-       {0, -30, 780}, 480, 170},
-      {"an area hit",
-       {{"RF_SETPOS", 1, 0, 0, 720, 0}, {"RF_MOVE", 12, 0, 0, 690, 0}, {"RF_SHOOT", 6, 0, 0, 690, 0},
-        {"RF_SHOOTEND", 12, 0, -420, -600, 0}, {"RF_EXPENABLE", 0, 0, 0, 0, 0}, {"RF_SHOOT", 6, 0, 0, 690, 0},
-        {"RF_MOVE", 18, 0, 0, 690, 0}, {"RF_SHOOT", 6, 0, 0, 690, 0}, {"RF_MOVE", 14, 0, 0, 680, 0},
+       {{"RF_SETPOS", 1, 0, 0, 700, 0},
+        {"RF_MOVE", 18, 0, 0, 560, 0},
+        {"RF_SHOOT", 10, 0, 0, 530, 0},
+        {"RF_SHOOTEND", 10, 0, -20, -150, 0},
+        {"RF_EXPENABLE", 0, 0, 0, 0, 0},
+        {"RF_MOVE", 16, 0, 0, 480, 0},
+        {"RF_MOVE", 12, 0, 0, 440, 0},
         {"RF_END", 1, 0, 0, 0, 0}},
-       {0, -30, 780}, 480, 170},
+       {0, -30, 600},
+       420,
+       150},
+      {"a ground advance with fire",
+       {{"RF_SETPOS", 1, 0, 0, 760, 0},
+        {"RF_MOVE", 20, 0, 0, 580, 0},
+        {"RF_SHOOT", 10, 0, 0, 540, 0},
+        {"RF_SHOOTEND", 10, 0, -20, -200, 0},
+        {"RF_EXPENABLE", 0, 0, 0, 0, 0},
+        {"RF_MOVE", 16, 0, 0, 480, 0},
+        {"RF_SHOOT", 8, 0, 0, 450, 0},
+        {"RF_MOVE", 14, 0, 0, 400, 0},
+        {"RF_END", 1, 0, 0, 0, 0}},
+       {0, -30, 620},
+       420,
+       150},
+      {"an air pass",
+       {{"RF_SETPOS", 1, 0, -320, 1700, 0},
+        {"RF_MOVE", 16, 0, -320, 1150, 0},
+        {"RF_SHOOT", 8, 0, -320, 900, 0},
+        {"RF_SHOOTEND", 12, 0, -20, -300, 0},
+        {"RF_EXPENABLE", 0, 0, 0, 0, 0},
+        {"RF_MOVE", 14, 0, -300, 450, 0},
+        {"RF_MOVE", 12, 0, -360, -200, 0},
+        {"RF_END", 1, 0, 0, 0, 0}},
+       {0, -300, 950},
+       760,
+       70},
+      {"a helicopter hover",
+       {{"RF_SETPOS", 1, 0, -150, 900, 0},
+        {"RF_MOVE", 20, 0, -150, 680, 0},
+        {"RF_SHOOT", 14, 0, -160, 660, 0},
+        {"RF_SHOOTEND", 10, 0, -10, -150, 0},
+        {"RF_EXPENABLE", 0, 0, 0, 0, 0},
+        {"RF_MOVE", 18, 0, -150, 640, 0},
+        {"RF_MOVE", 14, 0, -180, 720, 0},
+        {"RF_END", 1, 0, 0, 0, 0}},
+       {0, -150, 760},
+       460,
+       110},
+      {"a ship broadside",
+       {{"RF_SETPOS", 1, 0, 0, 1300, 0},
+        {"RF_MOVE", 22, 0, 0, 1150, 0},
+        {"RF_SHOOT", 12, 0, 0, 1100, 600},
+        {"RF_SHOOTEND", 14, 0, -60, -500, 0},
+        {"RF_EXPENABLE", 0, 0, 0, 0, 0},
+        {"RF_MOVE", 18, 0, 0, 1060, 900},
+        {"RF_MOVE", 14, 0, 0, 1030, 900},
+        {"RF_END", 1, 0, 0, 0, 0}},
+       {0, -20, 1250},
+       820,
+       260},
+      {"a torpedo run",
+       {{"RF_SETPOS", 1, 0, 4, 1200, 0},
+        {"RF_MOVE", 22, 0, 4, 1050, 0},
+        {"RF_SHOOT", 10, 0, 4, 1030, 0},
+        {"RF_SHOOTEND", 24, 0, 6, -300, 0},
+        {"RF_EXPENABLE", 0, 0, 0, 0, 0},
+        {"RF_MOVE", 18, 0, 4, 990, 0},
+        {"RF_MOVE", 14, 0, 10, 970, 0},
+        {"RF_END", 1, 0, 0, 0, 0}},
+       {0, -10, 1150},
+       760,
+       230},
+      {"artillery at range",
+       {{"RF_SETPOS", 1, 0, 0, 720, 0},
+        {"RF_MOVE", 10, 0, 0, 700, 0},
+        {"RF_SHOOT", 8, 0, 0, 700, 0},
+        {"RF_SHOOTEND", 14, 0, -520, -700, 0},
+        {"RF_EXPENABLE", 0, 0, 0, 0, 0},
+        {"RF_MOVE", 18, 0, 0, 700, 0},
+        {"RF_SHOOT", 8, 0, 0, 700, 0},
+        {"RF_MOVE", 16, 0, 0, 690, 0},
+        {"RF_END", 1, 0, 0, 0, 0}},
+       {0, -30, 780},
+       480,
+       170},
+      {"an area hit",
+       {{"RF_SETPOS", 1, 0, 0, 720, 0},
+        {"RF_MOVE", 12, 0, 0, 690, 0},
+        {"RF_SHOOT", 6, 0, 0, 690, 0},
+        {"RF_SHOOTEND", 12, 0, -420, -600, 0},
+        {"RF_EXPENABLE", 0, 0, 0, 0, 0},
+        {"RF_SHOOT", 6, 0, 0, 690, 0},
+        {"RF_MOVE", 18, 0, 0, 690, 0},
+        {"RF_SHOOT", 6, 0, 0, 690, 0},
+        {"RF_MOVE", 14, 0, 0, 680, 0},
+        {"RF_END", 1, 0, 0, 0, 0}},
+       {0, -30, 780},
+       480,
+       170},
   };
   return routes;
 }
@@ -111,13 +170,16 @@ std::string Script(const RouteSpec& r, int number) {
   text += "/ COMMAND frames x y z angle1 angle2 angle3 (tenths of a degree)\r\n";
   for (const Command& c : r.commands) {
     char line[128];
-    std::snprintf(line, sizeof line, "%s\t%d\t%d\t%d\t%d\t0\t%d\t0\r\n", c.name, c.frames, c.x, c.y, c.z, c.heading);
+    std::snprintf(line, sizeof line, "%s\t%d\t%d\t%d\t%d\t0\t%d\t0\r\n", c.name, c.frames, c.x, c.y,
+                  c.z, c.heading);
     text += line;
   }
   return text;
 }
 
-int Degrees(double radians) { return static_cast<int>(std::lround(radians * 180.0 / 3.14159265358979323846)); }
+int Degrees(double radians) {
+  return static_cast<int>(std::lround(radians * 180.0 / 3.14159265358979323846));
+}
 
 // A camera at `at` looking at the route's focus: the turn about y, then the tilt down.
 CameraRow LookAt(const RouteSpec& r, double ax, double ay, double az, int number) {
@@ -157,13 +219,15 @@ bool GenerateRealFightRoutes(const std::string& folder) {
   for (int n = 0; n < static_cast<int>(routes.size()); ++n) {
     const RouteSpec& r = routes[static_cast<size_t>(n)];
     if (WorstCaseKeys(r) > kCameraListKeys) {
-      std::fprintf(stderr, "sampledata: route %d takes %d keys, more than a camera list holds\n", n, WorstCaseKeys(r));
+      std::fprintf(stderr, "sampledata: route %d takes %d keys, more than a camera list holds\n", n,
+                   WorstCaseKeys(r));
       return false;
     }
     char name[64];
     std::snprintf(name, sizeof name, "Data3/unitroot/root%03d.xxt", n);
     const std::string script = Script(r, n);
-    if (!WriteSampleFile(folder, name, std::vector<uint8_t>(script.begin(), script.end()))) return false;
+    if (!WriteSampleFile(folder, name, std::vector<uint8_t>(script.begin(), script.end())))
+      return false;
     std::snprintf(name, sizeof name, "Data3/unitroot/cam%03d.xxt", n);
     if (!WriteCameraFile((folder + name).c_str(), Cameras(r))) {
       std::fprintf(stderr, "sampledata: cannot write %s%s\n", folder.c_str(), name);

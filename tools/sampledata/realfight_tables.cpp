@@ -35,12 +35,14 @@ void AddField(std::string& text, const std::string& field) {
   text += field;
 }
 
-std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> Bytes(const std::string& s) {
+  return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 std::string SheetLine(int number, const Sheet& s) {
   char line[160];
-  std::snprintf(line, sizeof line, "%d\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t0\t0\t%d\r\n", number, s.file, s.cells, s.width,
-                s.height, s.columns, s.bottom, s.scale, s.sound);
+  std::snprintf(line, sizeof line, "%d\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t0\t0\t%d\r\n", number, s.file,
+                s.cells, s.width, s.height, s.columns, s.bottom, s.scale, s.sound);
   return line;
 }
 
@@ -49,14 +51,18 @@ std::string SheetLine(int number, const Sheet& s) {
 const Sheet& FiringSheet(int type) {
   switch (ProjectileModelOf(type)) {
     case kMissileModel:
-    case kRocketModel: return kTrail;
-    default: break;
+    case kRocketModel:
+      return kTrail;
+    default:
+      break;
   }
   return type == 8 || type == 14 || type == 19 ? kTracer : kFlash;
 }
 
 bool WriteAnime(const std::string& folder) {
-  std::string text = "/ firing animations by arm type: number bitmap cells width height columns bottom scale a b sound\r\n";
+  std::string text =
+      "/ firing animations by arm type: number bitmap cells width height columns bottom scale a b "
+      "sound\r\n";
   for (int type = 0; type <= 36; ++type) text += SheetLine(type, FiringSheet(type));
   return WriteSampleFile(folder, "Data3/anime.xxt", Bytes(text));
 }
@@ -84,13 +90,18 @@ bool WriteRfsound(const std::string& folder) {
 std::string Spins(Shape shape) {
   switch (shape) {
     case Shape::kAttackHeli:
-    case Shape::kTransportHeli: return "\t2\t1\t40";
+    case Shape::kTransportHeli:
+      return "\t2\t1\t40";
     case Shape::kTank:
-    case Shape::kHeavyTank: return "\t2\t1\t1";
-    case Shape::kAntiAir: return "\t2\t1\t4";
+    case Shape::kHeavyTank:
+      return "\t2\t1\t1";
+    case Shape::kAntiAir:
+      return "\t2\t1\t4";
     case Shape::kWarship:
-    case Shape::kTransportShip: return "\t2\t1\t6";
-    default: return "";
+    case Shape::kTransportShip:
+      return "\t2\t1\t6";
+    default:
+      return "";
   }
 }
 
@@ -98,7 +109,8 @@ bool WriteIndex(const std::string& folder) {
   std::string text = "/ model index: number path spacing ax ay az sound [part axis speed]\r\n";
   char line[160];
   // Record 0 (model -1): the projectile of a type the projectile table does not list.
-  std::snprintf(line, sizeof line, "0\t%s\\model.ppp\t0\t0\t0\t0\t5\r\n", ModelFolder(kShellModel).c_str());
+  std::snprintf(line, sizeof line, "0\t%s\\model.ppp\t0\t0\t0\t0\t5\r\n",
+                ModelFolder(kShellModel).c_str());
   text += line;
   for (const SampleModel& m : Models()) {
     std::snprintf(line, sizeof line, "%d\t%s\\model.ppp\t%d\t0\t0\t0\t%d%s\r\n", m.model + 1,
@@ -132,14 +144,17 @@ bool WriteRootIndex(const std::string& folder) {
     if (m.model >= kMissileModel) continue;
     text += std::to_string(m.model + 1) + "\t" + std::to_string(m.route);
     for (int c = 0; c < kRouteClasses; ++c)
-      for (int column = 0; column < kRouteColumns; ++column) AddField(text, std::to_string(RouteFor(m, c)));
+      for (int column = 0; column < kRouteColumns; ++column)
+        AddField(text, std::to_string(RouteFor(m, c)));
     text += "\r\n";
   }
   return WriteSampleFile(folder, "Data3/rooti.xxt", Bytes(text));
 }
 
 bool WriteShotOffsets(const std::string& folder) {
-  std::string text = "/ shot offsets: number, x y z for route classes 0-5; row 0 the muzzle, rows 1-9 group members\r\n";
+  std::string text =
+      "/ shot offsets: number, x y z for route classes 0-5; row 0 the muzzle, rows 1-9 group "
+      "members\r\n";
   for (const SampleModel& m : Models()) {
     if (m.model >= kMissileModel) continue;
     for (int row = 0; row < kMaxShotOffsetRows; ++row) {
@@ -150,7 +165,8 @@ bool WriteShotOffsets(const std::string& folder) {
         z = (row / 3) * 18;
       }
       text += std::to_string(m.model + 1);
-      for (int c = 0; c < kRouteClasses; ++c) AddField(text, std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
+      for (int c = 0; c < kRouteClasses; ++c)
+        AddField(text, std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
       text += "\r\n";
     }
   }
@@ -163,13 +179,19 @@ int ModelLength(Shape s) {
   switch (s) {
     case Shape::kWarship:
     case Shape::kTransportShip:
-    case Shape::kLandingShip: return 220;
+    case Shape::kLandingShip:
+      return 220;
     case Shape::kCarrier:
-    case Shape::kHeliCarrier: return 280;
-    case Shape::kSubmarine: return 200;
-    case Shape::kAirTransport: return 130;
-    case Shape::kInfantry: return 50;
-    default: return 100;
+    case Shape::kHeliCarrier:
+      return 280;
+    case Shape::kSubmarine:
+      return 200;
+    case Shape::kAirTransport:
+      return 130;
+    case Shape::kInfantry:
+      return 50;
+    default:
+      return 100;
   }
 }
 
@@ -178,7 +200,8 @@ bool WriteUnitCom(const std::string& folder) {
   text += "0\t0\t-20\t0\t-8\t0\t0\t0\t0\t0\r\n";
   for (const SampleModel& m : Models()) {
     const int z = ModelLength(m.shape) * 6 / 5;
-    text += std::to_string(m.model + 1) + "\t0\t10\t" + std::to_string(z) + "\t0\t30\t0\t0\t1\t0\r\n";
+    text +=
+        std::to_string(m.model + 1) + "\t0\t10\t" + std::to_string(z) + "\t0\t30\t0\t0\t1\t0\r\n";
   }
   return WriteSampleFile(folder, "Data3/unitcom.xxt", Bytes(text));
 }
@@ -188,7 +211,8 @@ bool WriteUnitCom(const std::string& folder) {
 // one the map draws for the hex (the snow classes on snow, the woods in the forest, the town and
 // the buildings in the town).
 bool WriteTikei(const std::string& folder) {
-  const int ground[kTikeiRows] = {0, 0, 2, 2, 3, 3, 5, 0, 9, 4, 4, 9, 1, 6, 6, 6, 3, 3, 3, 3, 5, 5, 5, 5, 0, 5};
+  const int ground[kTikeiRows] = {0, 0, 2, 2, 3, 3, 5, 0, 9, 4, 4, 9, 1,
+                                  6, 6, 6, 3, 3, 3, 3, 5, 5, 5, 5, 0, 5};
   std::string text = "/ backgrounds: terrain row, then the numbers for altitude classes 0-4\r\n";
   for (int row = 0; row < kTikeiRows; ++row) {
     const bool sea = ground[row] == 6;
@@ -209,12 +233,13 @@ bool WritePalette(const std::string& folder) {
 }  // namespace
 
 bool GenerateRealFightTables(const std::string& folder) {
-  return WriteFolderMarker(folder, "Data3") && WriteRfsound(folder) && WriteIndex(folder) && WriteAnime(folder) &&
-         WriteExplo(folder) && WriteWeaponModels(folder) && WriteRootIndex(folder) && WriteShotOffsets(folder) &&
-         WriteUnitCom(folder) && WriteTikei(folder) && WritePalette(folder);
+  return WriteFolderMarker(folder, "Data3") && WriteRfsound(folder) && WriteIndex(folder) &&
+         WriteAnime(folder) && WriteExplo(folder) && WriteWeaponModels(folder) &&
+         WriteRootIndex(folder) && WriteShotOffsets(folder) && WriteUnitCom(folder) &&
+         WriteTikei(folder) && WritePalette(folder);
 }
 
 bool GenerateRealFightSamples(const std::string& folder) {
-  return GenerateRealFightTables(folder) && GenerateRealFightRoutes(folder) && GenerateRealFightModels(folder) &&
-         GenerateRealFightPictures(folder);
+  return GenerateRealFightTables(folder) && GenerateRealFightRoutes(folder) &&
+         GenerateRealFightModels(folder) && GenerateRealFightPictures(folder);
 }

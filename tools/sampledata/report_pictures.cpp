@@ -40,7 +40,8 @@ IndexedArt ResultsPage() {
     const SheetCell& head = CellOf(kResultsCells, what);
     // One size for every head, which the narrow losses' head and the columns' width allow.
     DrawLabel(art, head.x + 8, head.y, 48, head.h, what[0] == 'k' ? "KILLS" : "LOST", Grey(30), 1);
-    for (int c = 0; c < 5; ++c) DrawLabel(art, 256 + 56 * c, head.y, 40, head.h, heads[c], Grey(30), 1);
+    for (int c = 0; c < 5; ++c)
+      DrawLabel(art, 256 + 56 * c, head.y, 40, head.h, heads[c], Grey(30), 1);
   }
   return art;
 }
@@ -59,7 +60,8 @@ IndexedArt RewardPage() {
 
 IndexedArt CountryMarks() {
   IndexedArt art(160, 40, kKey);
-  const uint8_t colors[5] = {Cube(0, 102, 255), Cube(255, 0, 0), Cube(255, 255, 0), Cube(0, 204, 0), Grey(6)};
+  const uint8_t colors[5] = {Cube(0, 102, 255), Cube(255, 0, 0), Cube(255, 255, 0), Cube(0, 204, 0),
+                             Grey(6)};
   for (int i = 0; i < 5; ++i) {
     const SheetCell& c = kCountryMarkCells[i];
     art.Bevel(c.x, c.y, c.w, c.h, colors[i], Grey(36), Grey(1));

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) {
-    std::fprintf(stderr, "sampledata: cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
+    std::fprintf(stderr, "sampledata: cannot create %s: %s\n", folder.c_str(),
+                 ec.message().c_str());
     return 1;
   }
   if (!GenerateGameData(folder)) return 1;

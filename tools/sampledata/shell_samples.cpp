@@ -47,9 +47,10 @@ uint8_t Grey(int level) { return static_cast<uint8_t>(kColorGreyFirst + level); 
 // (32c, 24), framed; the rows above are the tiles' shadowed looks, which the preview does not
 // read.
 IndexedArt ColorTiles() {
-  const uint8_t colors[5] = {static_cast<uint8_t>(CubeColor(40, 90, 255)), static_cast<uint8_t>(CubeColor(230, 30, 30)),
-                             static_cast<uint8_t>(CubeColor(240, 220, 0)), static_cast<uint8_t>(CubeColor(20, 180, 40)),
-                             Grey(6)};
+  const uint8_t colors[5] = {static_cast<uint8_t>(CubeColor(40, 90, 255)),
+                             static_cast<uint8_t>(CubeColor(230, 30, 30)),
+                             static_cast<uint8_t>(CubeColor(240, 220, 0)),
+                             static_cast<uint8_t>(CubeColor(20, 180, 40)), Grey(6)};
   IndexedArt art(160, 40, kColorBlack);
   for (int c = 0; c < 5; ++c) {
     art.Bevel(32 * c, 4, 32, 16, Grey(10), Grey(20), Grey(2));
@@ -90,12 +91,14 @@ void DeployTheArmy(Country& player) {
   Building b;
   for (int i = 0, k = 0; i < kBuildingCount && k < CountryRecord::kCorpsSlotCount; ++i) {
     b.Attach(i);
-    if (b.GetKind() == BUILDING_HEADQUARTERS && b.GetOwner() == 1) hq_of_slot[k++] = b.GetPosition();
+    if (b.GetKind() == BUILDING_HEADQUARTERS && b.GetOwner() == 1)
+      hq_of_slot[k++] = b.GetPosition();
   }
   Troop t;
   for (int i = 0; i < kTroopCount; ++i) {
     t.Attach(i);
-    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != 1 || !(t.GetStatus() & TROOP_UNDEPLOYED)) continue;
+    if (t.GetWeaponId() == TROOP_NONE || t.GetCountry() != 1 || !(t.GetStatus() & TROOP_UNDEPLOYED))
+      continue;
     uint16_t hq = 0xFFFF;
     for (int s = 0; s < CountryRecord::kCorpsSlotCount; ++s) {
       if (player.GetCorpsSlot(s) == t.GetCorps()) hq = hq_of_slot[s];
@@ -181,7 +184,9 @@ bool WriteHeadquartersSave(const std::string& folder) {
 }  // namespace
 
 bool GenerateShellSamples(const std::string& program_folder) {
-  if (!WriteSampleFile(program_folder, "DATA1/clr_bt1.bmp", ColorTiles().BmpFile(DesignedGameColors()))) return false;
+  if (!WriteSampleFile(program_folder, "DATA1/clr_bt1.bmp",
+                       ColorTiles().BmpFile(DesignedGameColors())))
+    return false;
   GameBlocks blocks;
   win::SetMessageBoxPolicy([](const win::MessageBoxCall& call) {
     std::fprintf(stderr, "sampledata: %s\n", call.text.c_str());

@@ -39,7 +39,8 @@ IndexedArt SystemMenuBackground() {
 
 IndexedArt SystemButtons(bool pressed) {
   IndexedArt art(432, 36, kKey);
-  for (const SheetCell& c : kSystemButtonCells) Button(art, c.x, c.y, c.w, c.h, c.what, pressed ? 1 : 0);
+  for (const SheetCell& c : kSystemButtonCells)
+    Button(art, c.x, c.y, c.w, c.h, c.what, pressed ? 1 : 0);
   return art;
 }
 
@@ -105,7 +106,8 @@ std::vector<uint8_t> Voice(double f0, double f1, int ms) {
     const double t = static_cast<double>(i) / n;
     phase += (f0 + (f1 - f0) * t) / rate;
     const double wave = (phase - std::floor(phase)) < 0.5 ? 1.0 : -1.0;
-    s[static_cast<size_t>(i)] = static_cast<uint8_t>(128 + static_cast<int>(50.0 * (1.0 - t) * wave));
+    s[static_cast<size_t>(i)] =
+        static_cast<uint8_t>(128 + static_cast<int>(50.0 * (1.0 - t) * wave));
   }
   return s;
 }
@@ -125,7 +127,9 @@ bool GenerateSystemMenuPictures(const std::string& folder) {
     for (int line = 0; ok && line < 5; ++line) {
       char name[24];
       std::snprintf(name, sizeof name, "Data6/%03d.wav", base + line);
-      ok = WriteSampleFile(folder, name, MakeWaveFile(11025, 8, 1, Voice(200.0 + base % 100 * 4 + 30 * line, 260.0, 700)));
+      ok = WriteSampleFile(
+          folder, name,
+          MakeWaveFile(11025, 8, 1, Voice(200.0 + base % 100 * 4 + 30 * line, 260.0, 700)));
     }
   }
   return ok;

@@ -30,15 +30,18 @@ IndexedArt BandScene(int width, int height, int n) {
   IndexedArt art(width, height, Sky(0));
   const int horizon = height * 2 / 3;
   for (int y = 0; y < horizon; ++y) art.Fill(0, y, width, 1, Sky(y * 40 / horizon + n % 8));
-  for (int y = horizon; y < height; ++y) art.Fill(0, y, width, 1, Land((y - horizon) * 40 / (height - horizon) + n % 5));
+  for (int y = horizon; y < height; ++y)
+    art.Fill(0, y, width, 1, Land((y - horizon) * 40 / (height - horizon) + n % 5));
   // Ridges along the horizon, a different shape for each scene.
   for (int x = 0; x < width; ++x) {
     const int rise = ((x * (n + 3)) / 17 + (x / (20 + n))) % 24;
     art.Fill(x, horizon - rise, 1, rise, Land(4));
   }
-  for (int k = 0; k < 3 + n % 4; ++k) Disc(art, 60 + (k * 173 + n * 41) % (width - 120), horizon - 10, 8 + k * 3, Fire(20 + k * 12));
+  for (int k = 0; k < 3 + n % 4; ++k)
+    Disc(art, 60 + (k * 173 + n * 41) % (width - 120), horizon - 10, 8 + k * 3, Fire(20 + k * 12));
   for (int k = 0; k < 5; ++k)
-    Wedge(art, 40 + k * 90 + (n * 23) % 60, 50 + (k % 2) * 30 + (n % 3) * 20, 40, n % 2 == 0, OpenGrey(30 + k));
+    Wedge(art, 40 + k * 90 + (n * 23) % 60, 50 + (k % 2) * 30 + (n % 3) * 20, 40, n % 2 == 0,
+          OpenGrey(30 + k));
   // Marks every 40 pixels along the top edge, so that a slide or a pan shows as it moves.
   for (int x = 0; x < width; x += 40) art.Fill(x, 0, 2, 10, OpenGrey(46));
   return art;
@@ -51,7 +54,8 @@ IndexedArt Figure(int width, int height, int n, const char* caption) {
   Disc(art, cx, height / 2 - 20, 70, Fire(30 + n * 5));
   Disc(art, cx, height / 2 - 20, 50, Fire(50));
   art.Fill(cx - 110, height / 2 + 60, 220, 34, OpenGrey(6));
-  DrawLabel(art, cx - 110, height / 2 + 60, 220, 34, caption, static_cast<uint8_t>(kOpeningWhite), 3);
+  DrawLabel(art, cx - 110, height / 2 + 60, 220, 34, caption, static_cast<uint8_t>(kOpeningWhite),
+            3);
   return art;
 }
 
@@ -90,7 +94,8 @@ IndexedArt TitlePicture(int n) {
   const int blues[4] = {85, 170, 85, 170};
   for (int y = 0; y < 480; ++y) {
     const int band = y * 6 / 480;
-    art.Fill(0, y, 640, 1, Cube(0, 51 * (band % 3), blues[n % 4] - (band % 2) * 85 + 85 * (band % 2)));
+    art.Fill(0, y, 640, 1,
+             Cube(0, 51 * (band % 3), blues[n % 4] - (band % 2) * 85 + 85 * (band % 2)));
   }
   for (int x = 0; x < 640; x += 64) art.Fill(x, 0, 1, 480, Cube(0, 51, 170));
   art.Bevel(120, 24, 400, 136, Cube(0, 0, 85), Grey(34), Grey(2));
@@ -128,7 +133,8 @@ bool GenerateTitlePictures(const std::string& folder) {
   for (int i = 0; i < 256; ++i) swatches.Fill(i, 0, 1, 16, static_cast<uint8_t>(i));
   bool ok = WriteSampleFile(folder, "openpal.mbm", swatches.BmpFile(OpeningColors()));
   int n = 0;
-  for (const OpeningPicture& p : kOpeningPictures) ok = ok && WriteOpening(folder, p.file, DrawOpeningPicture(p, n++));
+  for (const OpeningPicture& p : kOpeningPictures)
+    ok = ok && WriteOpening(folder, p.file, DrawOpeningPicture(p, n++));
   for (int i = 0; i < 4; ++i) ok = ok && WriteData(folder, kTitlePictures[i], TitlePicture(i));
   ok = ok && WriteData(folder, "t_menu.mbm", TitleMenuBackground());
   ok = ok && WriteData(folder, "title_bt.mbm", TitleButtons());

@@ -21,7 +21,8 @@ inline uint8_t Cube(int r, int g, int b) { return static_cast<uint8_t>(CubeColor
 
 // The colours of countries 1 to 5 (blue, red, yellow, green, black as a dark grey).
 inline uint8_t Nation(int country) {
-  static const int rgb[6][3] = {{128, 128, 128}, {40, 90, 255}, {230, 30, 30}, {240, 220, 0}, {20, 180, 40}, {60, 60, 60}};
+  static const int rgb[6][3] = {{128, 128, 128}, {40, 90, 255}, {230, 30, 30},
+                                {240, 220, 0},   {20, 180, 40}, {60, 60, 60}};
   const int c = country >= 1 && country <= 5 ? country : 0;
   return Cube(rgb[c][0], rgb[c][1], rgb[c][2]);
 }
@@ -39,7 +40,9 @@ inline IndexedArt Panel(int w, int h) {
 }
 
 // A sunken well where values are drawn.
-inline void Well(IndexedArt& art, int x, int y, int w, int h) { art.Bevel(x, y, w, h, Grey(2), Grey(1), Grey(14)); }
+inline void Well(IndexedArt& art, int x, int y, int w, int h) {
+  art.Bevel(x, y, w, h, Grey(2), Grey(1), Grey(14));
+}
 
 // A face raised from the ground, or pressed into it (its light and shadow swapped).
 inline void Raised(IndexedArt& art, int x, int y, int w, int h, uint8_t face, bool pressed) {
