@@ -142,16 +142,6 @@ def _the_index():
   return _index
 
 
-def _make_pch(job):
-  flags, path, shim = job
-  text = ''.join(f'#include <{h}>\n' for h in COMMON_HEADERS)
-  header = path + '.h'
-  tu = _the_index().parse(header, args=['-x', 'c++-header', '-include', shim] + flags +
-                          ['-Wno-everything'], unsaved_files=[(header, text)], options=0x10 | 0x2)
-  tu.save(path)
-  return path
-
-
 _reader = None
 
 
@@ -178,6 +168,15 @@ def _parse(job):
 PCH_FROM = 12
 
 
+def _grouped(units):
+  """{key: (flags, [files])}: the files of each set of flags together."""
+  groups = {}
+  for file, flags in units:
+    key = hashlib.sha1('\0'.join(flags).encode()).hexdigest()[:12]
+    groups.setdefault(key, (flags, []))[1].append(file)
+  return groups
+
+
 def read(files, source_dir, build_dir, reader, jobs=None):
   """Parses each file and hands its translation unit to reader(tu, file), in a process per core.
   Returns [(file, what reader gave, the errors clang found, the files it included)]."""
@@ -187,26 +186,23 @@ def read(files, source_dir, build_dir, reader, jobs=None):
   with tempfile.TemporaryDirectory() as work:
     shim = os.path.join(work, 'source_location.h')
     pathlib.Path(shim).write_text(SOURCE_LOCATION)
-    groups = {}
-    for f in files:
-      flags = known.get(str(f)) or default_flags(source_dir)
-      key = hashlib.sha1('\0'.join(flags).encode()).hexdigest()[:12]
-      groups.setdefault(key, (flags, []))[1].append(str(f))
-    pchs = [(flags, os.path.join(work, key + '.pch'), shim)
-            for key, (flags, group) in groups.items() if len(group) >= PCH_FROM]
-    work_list = []
+    groups = _grouped((str(f), known.get(str(f)) or default_flags(source_dir)) for f in files)
+    pchs, work_list = [], []
     for key, (flags, group) in groups.items():
-      pch = os.path.join(work, key + '.pch') if len(group) >= PCH_FROM else None
+      pch = None
+      if len(group) >= PCH_FROM:
+        pch = os.path.join(work, key + '.pch')
+        pchs.append((flags, list(COMMON_HEADERS), pch, shim))
       work_list += [(f, flags, pch, shim) for f in group]
     # the longest files first, so that no core is left with a long one at the end
     work_list.sort(key=lambda j: -os.path.getsize(j[0]))
     if len(work_list) < 4:
       _start(reader)
-      return [_parse(j) for j in work_list]
+      return [_parse_unit(j) for j in work_list]
     with multiprocessing.Pool(min(jobs, len(work_list)), initializer=_start,
                               initargs=(reader,)) as pool:
-      pool.map(_make_pch, pchs)
-      return list(pool.imap_unordered(_parse, work_list, chunksize=1))
+      list(pool.imap_unordered(_make_unit_pch, pchs, chunksize=1))
+      return list(pool.imap_unordered(_parse_unit, work_list, chunksize=1))
 
 
 def location(cursor):
@@ -318,10 +314,7 @@ def read_units(files, source_dir, build_dir, reader, jobs=None):
   with tempfile.TemporaryDirectory() as work:
     shim = os.path.join(work, 'source_location.h')
     pathlib.Path(shim).write_text(SOURCE_LOCATION)
-    groups = {}
-    for file, flags in units:
-      key = hashlib.sha1('\0'.join(flags).encode()).hexdigest()[:12]
-      groups.setdefault(key, (flags, []))[1].append(file)
+    groups = _grouped(units)
     pchs, work_list = [], []
     for key, (flags, group) in groups.items():
       pch = None
