@@ -177,6 +177,21 @@ def _grouped(units):
   return groups
 
 
+def _planned(units, work, shim, more_headers):
+  """The precompiled headers to make and the parse jobs, for [(file, flags)]: the files of each
+  set of flags together, on a precompiled header in `work` of the common standard headers and
+  more_headers(files of the set) where the set is large enough to pay for one."""
+  pchs, work_list = [], []
+  for key, (flags, group) in _grouped(units).items():
+    pch = None
+    if len(group) >= PCH_FROM:
+      pch = os.path.join(work, key + '.pch')
+      pchs.append((flags, list(COMMON_HEADERS) + [h for h in more_headers(group)
+                                                    if h not in COMMON_HEADERS], pch, shim))
+    work_list += [(f, flags, pch, shim) for f in group]
+  return pchs, work_list
+
+
 def read(files, source_dir, build_dir, reader, jobs=None):
   """Parses each file and hands its translation unit to reader(tu, file), in a process per core.
   Returns [(file, what reader gave, the errors clang found, the files it included)]."""
@@ -186,14 +201,9 @@ def read(files, source_dir, build_dir, reader, jobs=None):
   with tempfile.TemporaryDirectory() as work:
     shim = os.path.join(work, 'source_location.h')
     pathlib.Path(shim).write_text(SOURCE_LOCATION)
-    groups = _grouped((str(f), known.get(str(f)) or default_flags(source_dir)) for f in files)
-    pchs, work_list = [], []
-    for key, (flags, group) in groups.items():
-      pch = None
-      if len(group) >= PCH_FROM:
-        pch = os.path.join(work, key + '.pch')
-        pchs.append((flags, list(COMMON_HEADERS), pch, shim))
-      work_list += [(f, flags, pch, shim) for f in group]
+    pchs, work_list = _planned(
+        ((str(f), known.get(str(f)) or default_flags(source_dir)) for f in files), work, shim,
+        lambda group: [])
     # the longest files first, so that no core is left with a long one at the end
     work_list.sort(key=lambda j: -os.path.getsize(j[0]))
     if len(work_list) < 4:
@@ -314,15 +324,7 @@ def read_units(files, source_dir, build_dir, reader, jobs=None):
   with tempfile.TemporaryDirectory() as work:
     shim = os.path.join(work, 'source_location.h')
     pathlib.Path(shim).write_text(SOURCE_LOCATION)
-    groups = _grouped(units)
-    pchs, work_list = [], []
-    for key, (flags, group) in groups.items():
-      pch = None
-      if len(group) >= PCH_FROM:
-        pch = os.path.join(work, key + '.pch')
-        pchs.append((flags, list(COMMON_HEADERS) + [h for h in _common_includes(group)
-                                                      if h not in COMMON_HEADERS], pch, shim))
-      work_list += [(f, flags, pch, shim) for f in group]
+    pchs, work_list = _planned(units, work, shim, _common_includes)
     size = {f: sum(os.path.getsize(u) for u in _unit_files(f)) for f, _, _, _ in work_list}
     # the largest units first, so that no process is left with a long one at the end
     work_list.sort(key=lambda j: -size[j[0]])
