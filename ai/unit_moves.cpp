@@ -13,7 +13,6 @@
 #include "model/troop.h"
 #include "rules/hex_info.h"
 #include "rules/movement.h"
-#include "rules/troop_queries.h"
 
 namespace {
 
@@ -97,7 +96,8 @@ int PickUnitBySectorPriority(int mode) {
       // A troop acts from the hex its row holds: a row whose sector is valued below the best so
       // far cannot be picked, and is passed by before the checks of whether it can act (which
       // also refuse a row whose weapon is not there).
-      const uint16_t pos = GetTroopHex(t);
+      const uint16_t pos = model::GetU16(
+          GetTroopBlock() + TroopRecord::kSize * static_cast<size_t>(i), TroopRecord::kPosition);
       const SectorRecord* s = SectorAt(pos & 0xFF, pos >> 8);
       const int value = s != nullptr ? s->enemy_direction : 0;
       if (pick >= 0 && value < best) continue;
