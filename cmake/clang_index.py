@@ -1,5 +1,5 @@
 """The compiler's own reading of the project's C++ for the build's checks (the state check, the check
-of functions nothing calls): clang's Python bindings (Debian's python3-clang-14, installed by
+of functions nothing calls, the check of the test programs' units): clang's Python bindings (Debian's python3-clang-14, installed by
 tools/install-packages.sh) parse each source file with the flags its target compiles it with, and
 each check walks the declarations, references and calls clang sees.
 
@@ -13,7 +13,8 @@ Parsing is the slow part: the standard headers every file includes are read once
 precompiled header per set of flags, and the files are parsed in parallel, a process per core.
 read() parses each file on its own (the state check: what a file sees is what it includes);
 read_units() parses each unit of the compile database once, whole (the uncalled check: every
-function as the programs see it).
+function as the programs see it); read_these() parses the units it is given, whole (the unity
+check: the test programs' units).
 """
 import glob
 import hashlib
@@ -313,13 +314,29 @@ def read_units(files, source_dir, build_dir, reader, jobs=None):
   are read once into a precompiled header for that set, so that each unit parses only its own
   code on top of it."""
   source_dir = str(pathlib.Path(source_dir).resolve())
-  jobs = jobs or os.cpu_count() or 1
   units = units_of(build_dir)
   held = set()
   for file, _ in units:
     held.update(_unit_files(file))
   alone = [str(f) for f in files if str(f).endswith(('.cpp', '.cc')) and str(f) not in held]
   units += [(f, default_flags(source_dir)) for f in alone]
+
+  def rest(results):
+    included = set()
+    for r in results:
+      included |= r[3]
+      included.add(r[0])
+    return [(str(f), default_flags(source_dir)) for f in files
+            if str(f).endswith(('.h', '.hpp')) and str(f) not in included]
+  return read_these(units, reader, jobs, rest)
+
+
+def read_these(units, reader, jobs=None, then=None):
+  """Parses each of [(file, flags)] whole, as read_units() does, and hands it to reader(tu, file);
+  then(results), where given, names more [(file, flags)] to parse alone after them (without a
+  precompiled header). Returns [(file, what reader gave, the errors clang found, the files it
+  included)]."""
+  jobs = jobs or os.cpu_count() or 1
   results = []
   with tempfile.TemporaryDirectory() as work:
     shim = os.path.join(work, 'source_location.h')
@@ -332,12 +349,8 @@ def read_units(files, source_dir, build_dir, reader, jobs=None):
                               initargs=(reader,)) as pool:
       list(pool.imap_unordered(_make_unit_pch, pchs, chunksize=1))
       results = list(pool.imap_unordered(_parse_unit, work_list, chunksize=1))
-      included = set()
-      for r in results:
-        included |= r[3]
-        included.add(r[0])
-      rest = [(str(f), default_flags(source_dir), None, shim) for f in files
-              if str(f).endswith(('.h', '.hpp')) and str(f) not in included]
-      if rest:
-        results += list(pool.imap_unordered(_parse_unit, rest, chunksize=1))
+      more = then(results) if then else []
+      if more:
+        results += list(pool.imap_unordered(
+            _parse_unit, [(f, flags, None, shim) for f, flags in more], chunksize=1))
   return results
