@@ -290,6 +290,16 @@ int DibPicture::GetHeight() { return header_ ? header_->bmiHeader.biHeight : 0; 
 int DibPicture::GetStride() { return (GetWidth() + 3) & ~3; }
 const char* DibPicture::GetFileName() { return file_name_; }
 
+bool DibPicture::IsFileUnchanged() {
+  if (!read_from_file_ || bits_ == nullptr || header_ == nullptr) return false;
+  char path[260];
+  int file = OpenPictureFile(file_name_, path);
+  os::FileStamp now;
+  const bool same = file != os::kInvalidFile && os::GetFileStamp(file, &now) && now == stamp_;
+  if (file != os::kInvalidFile) os::CloseHandle(file);
+  return same;
+}
+
 bool DibPicture::RestoreIfFileUnchanged() {
   if (!read_from_file_ || bits_ == nullptr || header_ == nullptr) return false;
   char path[260];

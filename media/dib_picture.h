@@ -59,9 +59,11 @@ class DibPicture {
 
   // True when the file the picture was read from is still that file, unchanged since (its stamp
   // as read): the pixels then are what reading it again would give, as long as the holder only
-  // copies out of them. The colour table, which the palette animation writes into, is set back
-  // to the file's in the header and the surface. False, the picture left as it is, when the
-  // picture was not read from a file, or the file changed, went or cannot be read.
+  // copies out of them. False for a picture not read from a file.
+  bool IsFileUnchanged();
+  // The same, and the colour table, which the palette animation writes into, set back to the
+  // file's in the header and the surface. False, the picture left as it is, when the picture was
+  // not read from a file, or the file changed, went or cannot be read.
   bool RestoreIfFileUnchanged();
 
   // OpenDIB's helpers reach the fields.

@@ -15,6 +15,7 @@
 #include "core/chosen_file.h"
 #include "core/data_paths.h"
 #include "core/window_registry.h"
+#include "map/hq_window_probe.h"
 #include "map/map_graphics.h"
 #include "map/map_view_state.h"
 #include "media/dib_picture.h"
@@ -23,6 +24,7 @@
 #include "model/country.h"
 #include "platform/os/path.h"
 #include "shell/game_flow.h"
+#include "shell/window_classes.h"
 #include "tests/shell/flow_world.h"
 
 namespace flow_test {
@@ -163,6 +165,31 @@ TEST_F(ReopenedWindowsTest, ATakenBackPictureHasItsFilesColoursAgain) {
     EXPECT_EQ(colors[i].green, entry[1]) << i;
     EXPECT_EQ(colors[i].red, entry[2]) << i;
   }
+}
+
+// The HQ window, made after the view, scales the view's map picture; once the map picture's file
+// was replaced it reads the file, and the background comes out the same.
+TEST_F(ReopenedWindowsTest, TheHqWindowScalesTheViewsMapPictureUnlessItsFileWasReplaced) {
+  auto make_hq = [this](int* reads) {
+    DestroyMdiChild(GetHqWindow());
+    const int before = PicturePixelReads();
+    SetHqWindow(CreateHqWindow(GetMdiClient()));
+    *reads = PicturePixelReads() - before;
+    EXPECT_NE(GetHqWindow(), nullptr);
+    DibPicture* image = GetHqMapImage(GetHqWindow());
+    const uint8_t* bits = image != nullptr ? image->GetBits() : nullptr;
+    EXPECT_NE(bits, nullptr);
+    return bits != nullptr
+               ? std::vector<uint8_t>(bits, bits + image->GetStride() * image->GetHeight())
+               : std::vector<uint8_t>();
+  };
+  int from_view = 0;
+  const std::vector<uint8_t> scaled_from_view = make_hq(&from_view);
+  Replace(InSet("Data7/map000.bml"), Bytes(InSet("Data7/map000.bml")));
+  int from_file = 0;
+  const std::vector<uint8_t> scaled_from_file = make_hq(&from_file);
+  EXPECT_EQ(from_file, from_view + 1) << "the replaced map picture is read";
+  EXPECT_EQ(scaled_from_view, scaled_from_file);
 }
 
 }  // namespace reopened_windows_test_cases
