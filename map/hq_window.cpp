@@ -1,5 +1,6 @@
 #include "map/hq_window.h"
 
+#include <cstring>
 #include <memory>
 
 #include "core/app_timer_slot.h"
@@ -14,6 +15,7 @@
 #include "map/hq_cells.h"
 #include "map/hq_display_dialog.h"
 #include "map/map_graphics.h"
+#include "map/map_view_state.h"
 #include "map/view_commands.h"
 #include "media/dib_picture.h"
 #include "platform/gdi/gdi.h"
@@ -64,6 +66,17 @@ void DrawAllPieces(HqState* s) {
   CopyMapIntoFrame(s);
 }
 
+// The map view, made before this window, holds the map picture too: the background is scaled
+// from it rather than from the file read once more, unless its file changed since. Null when no
+// view holds that file unchanged.
+DibPicture* ViewsMapPicture(const char* path) {
+  const MapGraphics* graphics = GetMapViewState()->graphics;
+  DibPicture* map = graphics != nullptr ? graphics->mapPicture : nullptr;
+  if (map == nullptr || std::strcmp(map->GetFileName(), path) != 0 || !map->IsFileUnchanged())
+    return nullptr;
+  return map;
+}
+
 win::LResult OnCreate(win::Hwnd hwnd, HqState* s) {
   s->sheet = LoadMapPicture("hqtip.mbm");
   if (s->sheet) s->frame = LoadMapPicture("Basic4.mbm");
@@ -78,9 +91,14 @@ win::LResult OnCreate(win::Hwnd hwnd, HqState* s) {
   win::MoveWindow(hwnd, 0, 0, s->frame->GetWidth(), s->frame->GetHeight(), false);
   char path[kPathBytes];
   MapPictureName(path);
-  DibPicture map(path);
-  if (!map.HasPixels()) return 0;
-  ScaleHqBackground(&map, s->background.get(), GetHexSize());
+  std::unique_ptr<DibPicture> read;
+  DibPicture* map = ViewsMapPicture(path);
+  if (map == nullptr) {
+    read = std::make_unique<DibPicture>(path);
+    map = read.get();
+  }
+  if (!map->HasPixels()) return 0;
+  ScaleHqBackground(map, s->background.get(), GetHexSize());
   DrawAllPieces(s);
   DrawButton(s, kButtonReleasedX);
   s->timer = StartHqSecondTimer();

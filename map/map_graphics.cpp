@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/data_paths.h"
 #include "core/state_resets.h"
@@ -29,14 +30,45 @@ constexpr const char* kTrailFiles[4] = {"Mov_sora.mbm", "Mov_riku.mbm", "Mov_fun
 std::string g_unreadable;
 int g_unreadable_count = 0;
 
+// The pictures kept while the operation's windows are made again (BeginKeepingMapPictures), and
+// how many Begins wait for their End.
+std::vector<DibPicture*> g_kept;
+int g_keepers = 0;
+
+void FreeKept() {
+  for (DibPicture* picture : g_kept) picture->Destroy(1);
+  g_kept.clear();
+}
+
 void Delete(DibPicture*& picture) {
-  if (picture != nullptr) picture->Destroy(1);
+  if (picture != nullptr) {
+    // Only a picture read from its file can be taken back; a blank one is the view's canvas.
+    if (g_keepers > 0 && picture->HasPixels() && picture->GetFileName()[0] != '\0')
+      g_kept.push_back(picture);
+    else
+      picture->Destroy(1);
+  }
   picture = nullptr;
+}
+
+// The kept picture of that name when its file is unchanged; a kept one whose file changed is
+// freed, and the file is read again.
+DibPicture* TakeKept(const char* path) {
+  for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
+    DibPicture* picture = *it;
+    if (std::strcmp(picture->GetFileName(), path) != 0) continue;
+    g_kept.erase(it);
+    if (picture->RestoreIfFileUnchanged()) return picture;
+    picture->Destroy(1);
+    return nullptr;
+  }
+  return nullptr;
 }
 
 // A picture of the set from a full path. A file that is missing or unreadable still gives a
 // picture (without pixels); its name is kept for the report.
 DibPicture* LoadPath(const char* path) {
+  if (DibPicture* kept = TakeKept(path)) return kept;
   auto* picture = new DibPicture(path);
   if (!picture->HasPixels()) {
     const char* slash = std::strrchr(path, '\\');
@@ -172,6 +204,12 @@ int RenewBackPicture(win::Hwnd window, MapGraphics* graphics, int width, int hei
   return 0;
 }
 
+void BeginKeepingMapPictures() { ++g_keepers; }
+
+void EndKeepingMapPictures() {
+  if (g_keepers > 0 && --g_keepers == 0) FreeKept();
+}
+
 void ApplyCycledPalette(win::Hwnd window, MapGraphics* graphics, const gdi::PaletteEntry* colors) {
   if (graphics == nullptr || colors == nullptr) return;
   auto apply = [colors](DibPicture* p) {
@@ -195,5 +233,7 @@ namespace {
 const StateReset kMapMapGraphicsReset(ResetStage::kAreas, [] {
   g_unreadable.clear();
   g_unreadable_count = 0;
+  FreeKept();
+  g_keepers = 0;
 });
 }  // namespace

@@ -54,5 +54,13 @@ int MapPictureName(char* path);
 // when it has that size (cleared, its colours renewed): the palette animation asks for one
 // every 20 ms. 0 when none can be made.
 int RenewBackPicture(win::Hwnd window, MapGraphics* graphics, int width, int height);
+// From the first Begin to its matching End (the operation's windows closed and made again, as a
+// saved game is loaded), the pictures read from files that a set frees are kept, and a set that
+// loads a picture of the same name takes the kept one back when its file is unchanged
+// (DibPicture::RestoreIfFileUnchanged) instead of reading it again; the kept pictures not taken
+// back are freed at the last End. The view only copies out of these pictures, so a kept one holds
+// what its file gives; the back picture, which the view draws into, is never kept.
+void BeginKeepingMapPictures();
+void EndKeepingMapPictures();
 // Writes the 8 colours into entries 64 to 71 of every picture of the set.
 void ApplyCycledPalette(win::Hwnd window, MapGraphics* graphics, const gdi::PaletteEntry* colors);

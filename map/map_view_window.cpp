@@ -272,6 +272,9 @@ uint16_t HexUnderPoint(int x, int y) {
   return FindHexAtPixel(x + X0, y + Y0);
 }
 
+MapViewPicturesKept::MapViewPicturesKept() { BeginKeepingMapPictures(); }
+MapViewPicturesKept::~MapViewPicturesKept() { EndKeepingMapPictures(); }
+
 win::Hwnd CreateViewChildWindow(win::Hwnd map_view) {
   return win::CreateWindowEx(win::WS_EX_TRANSPARENT, "ViewChildWindow", "",
                              win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPSIBLINGS,

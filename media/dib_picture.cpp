@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/disk_file.h"
+#include "core/state_resets.h"
 #include "media/game_palette.h"
 #include "model/data_file.h"
+#include "platform/gdi/gdi_owned.h"
 #include "platform/os/file.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
@@ -31,6 +33,29 @@ bool ReadExactly(int file, void* buffer, uint32_t n) {
 
 int32_t RowStride(int32_t width) { return (width + 3) & ~3; }
 
+// Opens the file a picture named `name` is read from: the name, or, when no file has the name,
+// the name with the other picture extension (".bmp" <-> ".mbm"), which `path` then holds.
+// kInvalidFile when neither can be opened.
+int OpenPictureFile(const char* name, char (&path)[260]) {
+  std::memset(path, 0, sizeof path);
+  std::memcpy(path, name, strnlen(name, sizeof path - 1));
+  int file = os::CreateFile(path, os::FileOpen::kReadExisting);
+  if (file != os::kInvalidFile) return file;
+  if (FileExists(path)) return os::kInvalidFile;
+  if (SwapMediaExtension(0, path) == nullptr || !FileExists(path)) return os::kInvalidFile;
+  return os::CreateFile(path, os::FileOpen::kReadExisting);
+}
+
+}  // namespace
+
+namespace dib_picture_count {
+// Picture files whose pixels were read, since the start (media/dib_picture_probe.h).
+int pixel_reads = 0;
+}  // namespace dib_picture_count
+
+namespace {
+const StateReset kMediaDibPictureReset(ResetStage::kMedia,
+                                       [] { dib_picture_count::pixel_reads = 0; });
 }  // namespace
 
 int DibColorCount(const gdi::BitmapInfoHeader* header) {
@@ -138,6 +163,7 @@ gdi::Hpalette CreateDibPalette(const gdi::BitmapInfo* header) {
 
 void DibPicture::Clear() {
   loaded_ = 0;
+  read_from_file_ = false;
   header_.reset();
   bits_ = nullptr;
   surface_ = nullptr;
@@ -213,6 +239,7 @@ DibPicture* DibPicture::Destroy(int flags) {
   surface_ = nullptr;
   bits_ = nullptr;
   header_.reset();
+  read_from_file_ = false;
   if (flags & 1) {
     delete this;
     return nullptr;
@@ -263,18 +290,42 @@ int DibPicture::GetHeight() { return header_ ? header_->bmiHeader.biHeight : 0; 
 int DibPicture::GetStride() { return (GetWidth() + 3) & ~3; }
 const char* DibPicture::GetFileName() { return file_name_; }
 
+bool DibPicture::IsFileUnchanged() {
+  if (!read_from_file_ || bits_ == nullptr || header_ == nullptr) return false;
+  char path[260];
+  int file = OpenPictureFile(file_name_, path);
+  os::FileStamp now;
+  const bool same = file != os::kInvalidFile && os::GetFileStamp(file, &now) && now == stamp_;
+  if (file != os::kInvalidFile) os::CloseHandle(file);
+  return same;
+}
+
+bool DibPicture::RestoreIfFileUnchanged() {
+  if (!read_from_file_ || bits_ == nullptr || header_ == nullptr) return false;
+  char path[260];
+  int file = OpenPictureFile(file_name_, path);
+  if (file == os::kInvalidFile) return false;
+  os::FileStamp now;
+  std::unique_ptr<gdi::BitmapInfo> header;
+  if (os::GetFileStamp(file, &now) && now == stamp_) header = ReadDibHeader(file);
+  os::CloseHandle(file);
+  if (header == nullptr || header->bmiHeader.biWidth != header_->bmiHeader.biWidth ||
+      header->bmiHeader.biHeight != header_->bmiHeader.biHeight)
+    return false;
+  std::memcpy(header_->bmiColors, header->bmiColors, sizeof header_->bmiColors);
+  gdi::MemoryDc dc(nullptr);
+  gdi::Selection selected(dc.get(), surface_);
+  gdi::SetDIBColorTable(dc.get(), 0, 256, header_->bmiColors);
+  return true;
+}
+
 // ---- Reading a picture file -----------------------------------------------------------------
 
 void OpenDIB(DibPicture* picture, const char* name) {
-  char path[260] = {};
-  std::strncpy(path, name, sizeof path - 1);
-  int file = os::CreateFile(path, os::FileOpen::kReadExisting);
-  if (file == os::kInvalidFile) {
-    if (FileExists(path)) return;
-    if (SwapMediaExtension(0, path) == nullptr || !FileExists(path)) return;
-    file = os::CreateFile(path, os::FileOpen::kReadExisting);
-    if (file == os::kInvalidFile) return;
-  }
+  char path[260];
+  int file = OpenPictureFile(name, path);
+  if (file == os::kInvalidFile) return;
+  picture->read_from_file_ = os::GetFileStamp(file, &picture->stamp_);
   std::unique_ptr<gdi::BitmapInfo> header = ReadDibHeader(file);
   // Only what the picture can hold is read: 8 bits per pixel, uncompressed, a sensible size;
   // and the pixels must all be in the file.
@@ -289,12 +340,15 @@ void OpenDIB(DibPicture* picture, const char* name) {
         RowStride(picture->header_->bmiHeader.biWidth) * picture->header_->bmiHeader.biHeight);
     picture->MakeSurface(dc, true);
     win::ReleaseDC(nullptr, dc);
-    if (picture->bits_ != nullptr &&
-        !ReadExactly(file, picture->bits_, picture->header_->bmiHeader.biSizeImage)) {
-      usable = false;
-      picture->Destroy(0);
+    if (picture->bits_ != nullptr) {
+      ++dib_picture_count::pixel_reads;
+      if (!ReadExactly(file, picture->bits_, picture->header_->bmiHeader.biSizeImage)) {
+        usable = false;
+        picture->Destroy(0);
+      }
     }
   }
+  if (!usable) picture->read_from_file_ = false;
   // The box names the file, so that the player knows which one is damaged, as the file manager
   // shows its folders (the file itself is opened with the path's own bytes).
   if (!usable)

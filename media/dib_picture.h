@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/gdi/gdi.h"
+#include "platform/os/file.h"
 #include "platform/win/win_types.h"
 
 // Key colour of sprites, overlays and button sheets (BlitKeyed leaves it out).
@@ -56,6 +57,15 @@ class DibPicture {
   // True only when the picture really has pixels (a file that was found and read).
   bool HasPixels() const { return bits_ != nullptr; }
 
+  // True when the file the picture was read from is still that file, unchanged since (its stamp
+  // as read): the pixels then are what reading it again would give, as long as the holder only
+  // copies out of them. False for a picture not read from a file.
+  bool IsFileUnchanged();
+  // The same, and the colour table, which the palette animation writes into, set back to the
+  // file's in the header and the surface. False, the picture left as it is, when the picture was
+  // not read from a file, or the file changed, went or cannot be read.
+  bool RestoreIfFileUnchanged();
+
   // OpenDIB's helpers reach the fields.
   friend void OpenDIB(DibPicture* picture, const char* name);
 
@@ -71,6 +81,9 @@ class DibPicture {
   uint8_t* bits_ = nullptr;
   gdi::Hbitmap surface_ = nullptr;
   char file_name_[260] = {};
+  // The file the pixels were read from as it was when opened; none for other pictures.
+  bool read_from_file_ = false;
+  os::FileStamp stamp_;
 };
 
 // Reads a picture file into a picture (the file constructor's work).

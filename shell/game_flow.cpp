@@ -27,6 +27,7 @@
 #include "info/info_launchers.h"
 #include "info/info_windows.h"
 #include "map/hex_geometry.h"
+#include "map/map_view_window.h"
 #include "map/order_context.h"
 #include "map/order_selection.h"
 #include "media/game_music.h"
@@ -577,6 +578,9 @@ int LoadSavedGame() {
     ShowArrowCursor();
     return 0;
   }
+  // The map view's pictures whose files are unchanged are kept through the close for the view
+  // made again below, rather than read once more.
+  MapViewPicturesKept kept;
   CloseOperation(frame);
   SetChosenFile(path);
   SetDataFileKind(DATA_KIND_SAVE);

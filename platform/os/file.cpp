@@ -30,6 +30,16 @@ bool HostWriteProtected(const std::string& host) {
   return (st.st_mode & 0222) == 0 || access(host.c_str(), W_OK) != 0;
 }
 
+FileStamp StampOf(const struct stat& st) {
+  FileStamp stamp;
+  stamp.device = static_cast<uint64_t>(st.st_dev);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  stamp.size = static_cast<uint64_t>(st.st_size);
+  stamp.written_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  stamp.changed_ns = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+  return stamp;
+}
+
 }  // namespace
 
 bool IsWriteProtected(std::string_view path) {
@@ -158,6 +168,13 @@ bool GetFileTime(FileHandle h, FileTime* last_write) {
               st.st_mtim.tv_nsec / 100;
   if (v < 0) return false;
   *last_write = FromU64(static_cast<uint64_t>(v));
+  return true;
+}
+
+bool GetFileStamp(FileHandle h, FileStamp* stamp) {
+  struct stat st;
+  if (h < 0 || stamp == nullptr || fstat(h, &st) != 0) return false;
+  *stamp = StampOf(st);
   return true;
 }
 

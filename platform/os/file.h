@@ -62,6 +62,20 @@ bool FileTimeToSystemTime(const FileTime& t, SystemTime* out);
 
 bool CloseHandle(FileHandle h);
 
+// What tells one state of a file from another: the file itself (its device and number), its
+// size, and the times it was last written and last changed (the second cannot be set back by
+// hand). Two stamps of the file at one path are equal only while it is the same, unchanged.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t written_ns = 0;
+  int64_t changed_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of an open file; false for a bad handle.
+bool GetFileStamp(FileHandle h, FileStamp* stamp);
+
 // Every byte written to the file so far on the disk itself (fsync): false when the disk refused.
 bool FlushFile(FileHandle h);
 // The folder holding `path` on the disk itself, its entries (a rename into it) included.

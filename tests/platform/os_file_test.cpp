@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -115,6 +117,54 @@ TEST(OsFile, FileTimesConvertToCalendarFields) {
   EXPECT_GE(st.year, 2020);
   os::FileTime local;
   EXPECT_TRUE(os::FileTimeToLocalFileTime(written, &local));
+}
+
+// A file's stamp stays while the file is left alone, and changes with what is done to it, even a
+// copy of the same bytes put in its place.
+TEST(OsFile, AFilesStampChangesWithTheFile) {
+  TempFolder dir;
+  const std::string path = dir.Path() + "s.bin";
+  struct Case {
+    const char* name;
+    void (*change)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"rewritten in place, the same size",
+       [](const std::string& p) {
+         std::fstream(p, std::ios::in | std::ios::out | std::ios::binary) << "X";
+       }},
+      {"grown", [](const std::string& p) { std::ofstream(p, std::ios::app) << "more"; }},
+      {"replaced by a copy of its bytes",
+       [](const std::string& p) {
+         std::filesystem::copy_file(p, p + ".new");
+         std::filesystem::rename(p + ".new", p);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.Put("s.bin", "0123456789");
+    // Written an hour ago, so that a change now is a tick of the clock later.
+    struct timespec hour_ago;
+    clock_gettime(CLOCK_REALTIME, &hour_ago);
+    hour_ago.tv_sec -= 3600;
+    const struct timespec times[2] = {hour_ago, hour_ago};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    auto stamp = [&path](os::FileStamp* out) {
+      os::FileHandle h = os::CreateFile(path, os::FileOpen::kReadExisting);
+      const bool got = os::GetFileStamp(h, out);
+      os::CloseHandle(h);
+      return got;
+    };
+    os::FileStamp before, again, after;
+    ASSERT_TRUE(stamp(&before));
+    ASSERT_TRUE(stamp(&again));
+    EXPECT_EQ(again, before);
+    c.change(path);
+    ASSERT_TRUE(stamp(&after));
+    EXPECT_FALSE(after == before);
+  }
+  os::FileStamp none;
+  EXPECT_FALSE(os::GetFileStamp(os::kInvalidFile, &none));
 }
 
 }  // namespace os_file_test_cases

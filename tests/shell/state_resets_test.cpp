@@ -39,9 +39,10 @@ bool Registered(ResetStage stage, const std::string& name) {
 TEST(StateResetsTest, TheShellMediaAndCoreJoinFromTheirOwnFilesInTheOrderOfTheirNames) {
   EXPECT_EQ(RegisteredStateResets(ResetStage::kShell),
             (Names{"shell/debug_switch_window", "shell/wallpaper"}));
-  EXPECT_EQ(RegisteredStateResets(ResetStage::kMedia),
-            (Names{"media/game_music", "media/game_palette", "media/palette_cycle",
-                   "media/sound_effects", "media/typewriter", "media/wave_player"}));
+  EXPECT_EQ(
+      RegisteredStateResets(ResetStage::kMedia),
+      (Names{"media/dib_picture", "media/game_music", "media/game_palette", "media/palette_cycle",
+             "media/sound_effects", "media/typewriter", "media/wave_player"}));
   EXPECT_EQ(RegisteredStateResets(ResetStage::kCore),
             (Names{"core/app_instance", "core/app_timer_slot", "core/chosen_file",
                    "core/data_file_kind", "core/data_paths", "core/debug_flags", "core/options",
