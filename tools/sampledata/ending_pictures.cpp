@@ -85,9 +85,11 @@ std::string SampleCredits() {
     lines.push_back("");
   }
   while (lines.size() < 166) lines.push_back("");
-  lines.push_back("この作品に登場する人物・団体・兵器はすべて架空のものです。");
+  // The long lines are appended to an empty string: GCC 12 at -O3 takes a string made from a long
+  // literal in place for a write past its object, and warns wrongly.
+  lines.emplace_back().append("この作品に登場する人物・団体・兵器はすべて架空のものです。");
   lines.push_back("");
-  lines.push_back("ＴＨＡＮＫ　ＹＯＵ　ＦＯＲ　ＰＬＡＹＩＮＧ");
+  lines.emplace_back().append("ＴＨＡＮＫ　ＹＯＵ　ＦＯＲ　ＰＬＡＹＩＮＧ");
   lines.push_back("");
   std::string text;
   for (const std::string& line : lines) text += line.substr(0, kCreditLineLimit) + "\r\n";
