@@ -258,7 +258,7 @@ SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.M)
 LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
-def _unit_files(file):
+def unit_files(file):
   """The file, and for a unit of several files the files it is made of."""
   files = [file]
   if file.endswith('.cxx'):
@@ -273,7 +273,7 @@ def _common_includes(files):
   counts, order = {}, []
   for f in files:
     found = set()
-    for unit_file in _unit_files(f):
+    for unit_file in unit_files(f):
       found.update(SYSTEM_INCLUDE.findall(pathlib.Path(unit_file).read_text(errors='replace')))
     for h in sorted(found):
       if h not in counts:
@@ -317,7 +317,7 @@ def read_units(files, source_dir, build_dir, reader, jobs=None):
   units = units_of(build_dir)
   held = set()
   for file, _ in units:
-    held.update(_unit_files(file))
+    held.update(unit_files(file))
   alone = [str(f) for f in files if str(f).endswith(('.cpp', '.cc')) and str(f) not in held]
   units += [(f, default_flags(source_dir)) for f in alone]
 
@@ -342,7 +342,7 @@ def read_these(units, reader, jobs=None, then=None):
     shim = os.path.join(work, 'source_location.h')
     pathlib.Path(shim).write_text(SOURCE_LOCATION)
     pchs, work_list = _planned(units, work, shim, _common_includes)
-    size = {f: sum(os.path.getsize(u) for u in _unit_files(f)) for f, _, _, _ in work_list}
+    size = {f: sum(os.path.getsize(u) for u in unit_files(f)) for f, _, _, _ in work_list}
     # the largest units first, so that no process is left with a long one at the end
     work_list.sort(key=lambda j: -size[j[0]])
     with multiprocessing.Pool(max(1, min(jobs, len(work_list))), initializer=_start,

@@ -142,7 +142,7 @@ class FileFacts:
   def __init__(self, path, text):
     self.path = path
     self.text = text
-    # name -> {namespace path}: its own names, and those its directives show (own or a header's)
+    # name -> {namespace path}: its own names, with the namespaces they stand in
     self.own = {}
     self.directives = []  # (where, namespace named) at namespace scope
     self.taken = []  # (where, namespace, name): using-declarations at namespace scope
@@ -162,7 +162,7 @@ def _code_only(text):
 
 def read_unit(tu, unit_file):
   """{file: FileFacts} of each file of the unit, as clang reads the unit whole."""
-  members = [os.path.normpath(f) for f in clang_index._unit_files(unit_file)[1:]]
+  members = [os.path.normpath(f) for f in clang_index.unit_files(unit_file)[1:]]
   facts = {f: FileFacts(f, pathlib.Path(f).read_bytes()) for f in members}
   wanted = {}  # a namespace some file's directive names -> the names headers declare in it
 
@@ -231,20 +231,20 @@ def read_unit(tu, unit_file):
         taken.add(c.spelling)
     return frozenset(named), frozenset(taken)
 
-  def scope(cursor, f, around, anonymous):
-    for c in cursor.get_children():
+  def scope(cursors, f, around, anonymous):
+    for c in cursors:
       where = c.location.file
       if where is None or os.path.normpath(where.name) != f.path:
         continue
       kind = c.kind
       if kind == CursorKind.NAMESPACE:
         if c.spelling:
-          scope(c, f, around + (c.spelling,), anonymous)
+          scope(c.get_children(), f, around + (c.spelling,), anonymous)
         else:
-          scope(c, f, around, True)
+          scope(c.get_children(), f, around, True)
         continue
       if kind == CursorKind.LINKAGE_SPEC:
-        scope(c, f, around, anonymous)
+        scope(c.get_children(), f, around, anonymous)
         continue
       if kind == CursorKind.USING_DIRECTIVE:
         target = _nominated(c)
@@ -259,8 +259,7 @@ def read_unit(tu, unit_file):
           f.taken.append((around, spot, c.spelling))
         continue
       if kind in DECLARATIONS and c.spelling and namespace_path(c.semantic_parent) == around:
-        if anonymous or c.linkage in INTERNAL or (kind == CursorKind.VAR_DECL and
-                                                  c.linkage == cindex.LinkageKind.INTERNAL):
+        if anonymous or c.linkage in INTERNAL:
           f.own.setdefault(c.spelling, set()).add(around)
           if kind == CursorKind.ENUM_DECL and not c.is_scoped_enum():
             for e in c.get_children():
@@ -277,7 +276,7 @@ def read_unit(tu, unit_file):
       continue
     f = facts.get(os.path.normpath(where.name))
     if f is not None:
-      scope(_Parent(c), f, (), False)
+      scope([c], f, (), False)
   # the names the headers declare in each namespace a directive names
   if wanted:
     _names_in(tops, (), wanted, set(facts))
@@ -285,16 +284,6 @@ def read_unit(tu, unit_file):
   for f in facts.values():
     f.text = None
   return {'files': {path: vars(f) for path, f in facts.items()}, 'shown': wanted}
-
-
-class _Parent:
-  """One top-level cursor, walked as the children of a scope."""
-
-  def __init__(self, cursor):
-    self.cursor = cursor
-
-  def get_children(self):
-    return [self.cursor]
 
 
 def _nominated(directive):

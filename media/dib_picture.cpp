@@ -290,24 +290,29 @@ int DibPicture::GetHeight() { return header_ ? header_->bmiHeader.biHeight : 0; 
 int DibPicture::GetStride() { return (GetWidth() + 3) & ~3; }
 const char* DibPicture::GetFileName() { return file_name_; }
 
-bool DibPicture::IsFileUnchanged() {
-  if (!read_from_file_ || bits_ == nullptr || header_ == nullptr) return false;
+int DibPicture::OpenUnchangedFile() {
+  if (!read_from_file_ || bits_ == nullptr || header_ == nullptr) return os::kInvalidFile;
   char path[260];
   int file = OpenPictureFile(file_name_, path);
   os::FileStamp now;
-  const bool same = file != os::kInvalidFile && os::GetFileStamp(file, &now) && now == stamp_;
-  if (file != os::kInvalidFile) os::CloseHandle(file);
-  return same;
+  if (file != os::kInvalidFile && !(os::GetFileStamp(file, &now) && now == stamp_)) {
+    os::CloseHandle(file);
+    file = os::kInvalidFile;
+  }
+  return file;
+}
+
+bool DibPicture::IsFileUnchanged() {
+  const int file = OpenUnchangedFile();
+  if (file == os::kInvalidFile) return false;
+  os::CloseHandle(file);
+  return true;
 }
 
 bool DibPicture::RestoreIfFileUnchanged() {
-  if (!read_from_file_ || bits_ == nullptr || header_ == nullptr) return false;
-  char path[260];
-  int file = OpenPictureFile(file_name_, path);
+  const int file = OpenUnchangedFile();
   if (file == os::kInvalidFile) return false;
-  os::FileStamp now;
-  std::unique_ptr<gdi::BitmapInfo> header;
-  if (os::GetFileStamp(file, &now) && now == stamp_) header = ReadDibHeader(file);
+  std::unique_ptr<gdi::BitmapInfo> header = ReadDibHeader(file);
   os::CloseHandle(file);
   if (header == nullptr || header->bmiHeader.biWidth != header_->bmiHeader.biWidth ||
       header->bmiHeader.biHeight != header_->bmiHeader.biHeight)

@@ -81,6 +81,10 @@ class DibPicture {
   uint8_t* bits_ = nullptr;
   gdi::Hbitmap surface_ = nullptr;
   char file_name_[260] = {};
+  // The picture's file, open, when it is still the file the pixels were read from, unchanged
+  // (the caller closes it); kInvalidFile otherwise.
+  int OpenUnchangedFile();
+
   // The file the pixels were read from as it was when opened; none for other pictures.
   bool read_from_file_ = false;
   os::FileStamp stamp_;
