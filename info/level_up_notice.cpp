@@ -5,7 +5,7 @@
 
 #include "core/full_width_number.h"
 #include "core/state_resets.h"
-#include "info/troop_defence.h"
+#include "ui/troop_defence.h"
 #include <cstdio>
 #include <cstring>
 
