@@ -19,7 +19,7 @@
 #include "model/scenario.h"
 #include "platform/win/win.h"
 #include "rules/special_skills.h"
-#include "ui/box_pictures.h"
+#include "ui/screen_pictures.h"
 #include "ui/popup_menu.h"
 
 namespace {
@@ -150,7 +150,7 @@ void ReleaseBarCapture(MenuBarState* s) {
 
 win::LResult OnCreate(win::Hwnd bar, MenuBarState* s) {
   s->back = std::make_unique<DibPicture>(bar, DesktopWidth(), kMenuBarHeight, GetGameColorTable());
-  s->bar_picture = LoadBoxPicture("menubar.mbm");
+  s->bar_picture = LoadDataPicture("menubar.mbm");
   if (s->back->GetBits() == nullptr || !s->bar_picture->HasPixels()) {
     s->back.reset();
     s->bar_picture.reset();
@@ -313,7 +313,7 @@ win::LResult FrameMenuWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
   if (s == nullptr || s->back == nullptr) return win::DefWindowProc(hwnd, msg, wp, lp);
   switch (msg) {
     case win::WM_PAINT:
-      PaintBoxFromPicture(hwnd, s->back.get());
+      PaintFromPicture(hwnd, s->back.get());
       return 0;
     case win::WM_SIZE:
     case win::WM_DISPLAYCHANGE:
