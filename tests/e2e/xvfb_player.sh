@@ -402,12 +402,12 @@ screen load_dialog 262 580 "srgb(192,192,192)" 760 205 "srgb(192,192,192)"
 returning_player_settings() {
   printf '[\x83\x94\x83\x40\x83\x8b\x83\x52\x83\x93 Terzane2]\r\nRunningCamp=1\r\n' >"$work/VKTZ2.INI"
 }
-# The row of a save in the load dialog's list of GData ($saves, the run's GData unless a walk
-# sets it): "[..]" first, then the *.vkg files in the dialog's order (their CP932 bytes, A to Z
-# folded to a to z).
-saves="$work/GData"
+# The row of a save in the load dialog's list of GData ($saves when a walk sets it, else the
+# GData of the folder the run plays in now, $work): "[..]" first, then the *.vkg files in the
+# dialog's order (their CP932 bytes, A to Z folded to a to z).
+saves=""
 row_of() {
-  local want="$1" f i=1 name
+  local want="$1" f i=1 name saves="${saves:-$work/GData}"
   while IFS= read -r name; do
     [ "$name" = "$want" ] && { echo $i; return 0; }
     i=$((i + 1))
