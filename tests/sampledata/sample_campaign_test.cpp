@@ -1,4 +1,5 @@
-// The sample campaign as a player meets it: every briefing shows its own map.
+// The sample campaign as a player meets it: every briefing shows its own map, and every reward is
+// a technology the player can see and fit.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -55,6 +56,27 @@ class SampleCampaignTest : public ::testing::Test {
   }
   static std::string InSet(const std::string& name) { return (root_ / name).string(); }
 
+  // The weapon types the player's army can field: those it may produce from the exercise on and
+  // those the campaign's events hand it later.
+  static std::set<int> PlayerWeapons() {
+    std::set<int> weapons;
+    EXPECT_EQ(ReadDataFile(DATA_KIND_MAP, InSet("map000.map").c_str()), 1);
+    CampaignCarryOver store;
+    for (int w = 0; w < kWeaponTypeCount; ++w) {
+      if (store.GetWeaponState(w) == WEAPON_AVAILABLE) weapons.insert(w);
+    }
+    EXPECT_EQ(ReadDataFile(DATA_KIND_CAMPAIGN_EVENTS, InSet("camp.civ").c_str()), 1);
+    CampaignEvent event;
+    for (int e = 0; e < CampaignEventRecord::kCount; ++e) {
+      if (!event.Attach(e) || !event.HasWeaponUnlock()) continue;
+      for (int unlock : {event.GetUnlockWeapon1(), event.GetUnlockWeapon2(),
+                         event.GetUnlockWeapon3(), event.GetUnlockWeapon4()}) {
+        if (unlock > 0 && unlock != 0xFF) weapons.insert(unlock - 1);
+      }
+    }
+    return weapons;
+  }
+
   static fs::path root_;
   static bool ok_;
   GameBlocks blocks_;
@@ -100,6 +122,68 @@ TEST_F(SampleCampaignTest, EveryStagesBriefingShowsItsOwnMapAndHeadquartersPictu
     EXPECT_TRUE(own) << picture << " is the picture of stage " << same->second;
   }
   FreeHqThumbnail();
+}
+
+// Capturing an HQ, a city's draw and a map's events hand the player technologies, and so do the
+// campaign's events: each is one the modification screens list (level ten at most, no
+// developers' "ｄ" entry) and that fits a weapon of the player's army (its unit class, the
+// weapon's technology level reached).
+TEST_F(SampleCampaignTest, EveryRewardIsATechnologyThePlayerSeesAndCanFit) {
+  const std::set<int> weapons = PlayerWeapons();
+  ASSERT_FALSE(weapons.empty());
+  std::map<int, std::string> unfit;  // technology, why
+  for (int id = 0; id < static_cast<int>(TechnologyRecord::kRows); ++id) {
+    Technology tech;
+    if (!tech.Attach(id) || tech.GetListKind() == 255) continue;
+    if (tech.GetLevel() > 10 || std::strncmp(tech.GetName(), "ｄ", 2) == 0) {
+      unfit[id] = std::string("never listed: ") + tech.GetName();
+      continue;
+    }
+    bool fits = false;
+    for (int w : weapons) {
+      Weapon weapon;
+      weapon.Attach(w);
+      fits = fits || (weapon.GetUnitClass() == tech.GetListKind() &&
+                      weapon.GetTechLevel() <= tech.GetLevel());
+    }
+    if (!fits) unfit[id] = std::string("fits no weapon of the army: ") + tech.GetName();
+  }
+  ASSERT_FALSE(unfit.empty()) << "the table keeps its hidden entry";
+  int rewards = 0;
+  auto check = [&](int tech, const std::string& where) {
+    if (tech == 0xFFFF) return;
+    ++rewards;
+    const auto bad = unfit.find(tech);
+    EXPECT_EQ(bad, unfit.end()) << where << " rewards technology " << tech << ", "
+                                << (bad != unfit.end() ? bad->second : "");
+  };
+  CampaignEvent event;
+  for (int e = 0; e < CampaignEventRecord::kCount; ++e) {
+    if (!event.Attach(e) || !event.HasTechGrant()) continue;
+    for (int p = 0; p < CampaignEventRecord::kTechPlaces; ++p)
+      check(event.GetTechId(p), "campaign event " + std::to_string(e));
+  }
+  for (int stage = 0; stage < kStageCount; ++stage) {
+    const std::string name = StageMapName(stage);
+    ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet(name).c_str()), 1) << name;
+    for (int b = 0; b < kBuildingCount; ++b) {
+      Building building;
+      building.Attach(b);
+      if (building.GetKind() == BUILDING_NONE) continue;
+      if (!building.GrantsAllTechs() && !building.GrantsRandomTech()) continue;
+      for (int p = 0; p < BuildingRecord::kTechPlaces; ++p)
+        check(building.GetTechId(p), name + " building " + std::to_string(b));
+    }
+    Scenario scenario;
+    for (int slot = 0; slot < scenario.GetTechSlotCount(); ++slot)
+      check(scenario.GetTechId(slot), name + " technology slot " + std::to_string(slot));
+    for (int e = 0; e < ScenarioEventRecord::kCount; ++e) {
+      if (!scenario.SelectEvent(e) || !scenario.GetTechEffect()) continue;
+      for (int p = 0; p < ScenarioEventRecord::kTechPlaces; ++p)
+        check(scenario.GetEffectTech(p), name + " event " + std::to_string(e));
+    }
+  }
+  EXPECT_GT(rewards, kStageCount) << "every stage rewards something";
 }
 
 }  // namespace sample_campaign_test_cases

@@ -25,7 +25,7 @@ struct RecordedEnd {
 // clang-format off
 inline constexpr RecordedEnd kRecordedEnds[] = {
     // The smoke case of the default run: the exercise map's first three turns.
-    {"map000 three turns", 4, false, 6, 2910, 0x2a2668585efe56f0ull, "1:5 3:1 7:6 9:1 18:41"},
+    {"map000 three turns", 4, false, 6, 2910, 0x40f4820a77324cd8ull, "1:5 3:1 7:6 9:1 18:41"},
     // The soak's maps, each played to its end.
     {"map000", 10, true, 17, 2910, 0xf583ea0013a9041cull, "1:23 3:8 4:2 7:9 9:1 11:13 18:87"},
     {"map101", 16, true, 30, 2607, 0xe237dd945cd337acull, "1:23 3:11 4:2 7:7 11:15 18:146 26:1"},

@@ -106,6 +106,10 @@ void BuildTechnologies();
 // Block 21: the special skills; block 22: the situation talk.
 void BuildSkills();
 void BuildSituationTalk();
+// The n-th technology a stage rewards (by an HQ's capture, a technology slot or an event), taken
+// in turn from those the player sees listed and can fit to a weapon of the army's own; the
+// weapon types must be in their block.
+uint16_t CampaignRewardTech(int n);
 // Block 11: the campaign events of "camp.civ", or of "end.civ" for the campaign's end.
 void BuildCampaignEvents(bool ending);
 // Every block of the game image for the map of a stage, and the image's own fields.

@@ -181,7 +181,7 @@ int AddBuilding(const MapPlan& p, int x, int y, int kind, int owner, const char*
   if (kind == 1) row[BuildingRecord::kGrantsRandomTech] = 1;
   if (kind == 0 && owner != 1) {
     row[BuildingRecord::kGrantsAllTechs] = 1;
-    model::SetU16(row, BuildingRecord::kTechs, static_cast<uint16_t>((p.stage_index + index) % 12));
+    model::SetU16(row, BuildingRecord::kTechs, CampaignRewardTech(p.stage_index + index));
   }
   MapHex hex = HexAt(x, y);
   hex.SetBuildingKind(kind);
@@ -311,7 +311,7 @@ void BuildScenario(const MapPlan& p, int enemy_corps) {
   model::SetU16(header, H::kTechBaseChance, 30);
   for (int slot = 0; slot < 3; ++slot) {
     model::SetU16(header, H::kTechSlots + H::kTechSlotSize * slot + 2,
-                  static_cast<uint16_t>((p.stage_index + 4 * slot) % 12));
+                  CampaignRewardTech(p.stage_index + 4 * slot));
   }
   int advisor = p.code == 0 ? 17 : AdvisorOf(p.chapter);
   AddScenarioEvent(0, 0, 0, 1, 0, advisor, "作戦を開始します。敵の司令部を目指してください。", 1,
@@ -319,7 +319,7 @@ void BuildScenario(const MapPlan& p, int enemy_corps) {
   AddScenarioEvent(1, 0, 0, 0, 0, 0, "了解。全軍、前進せよ！", -1, -1);
   AddScenarioEvent(2, 6, 0, 0, 1, advisor, "都市を確保しました。補給の拠点になります。", -1, -1);
   AddScenarioEvent(3, 5, 0, 0, 1, advisor, "敵の司令部を占領しました。新しい技術が手に入りました。",
-                   -1, (p.stage_index + 1) % 12);
+                   -1, CampaignRewardTech(p.stage_index + 1));
   AddScenarioEvent(4, 3, 0, 0, 2, enemy_corps, "ここから先へは通さん！", -1, -1);
   AddScenarioEvent(5, 0, 3, 1, 1, advisor, "敵の増援が近づいています。気をつけてください。", -1,
                    -1);
