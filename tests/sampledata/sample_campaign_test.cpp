@@ -1,5 +1,5 @@
-// The sample campaign as a player meets it: every briefing shows its own map, and every reward is
-// a technology the player can see and fit.
+// The sample campaign as a player meets it: every briefing shows its own map, every reward is a
+// technology the player can see and fit, and every weapon's texts say what the weapon is.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -184,6 +184,80 @@ TEST_F(SampleCampaignTest, EveryRewardIsATechnologyThePlayerSeesAndCanFit) {
     }
   }
   EXPECT_GT(rewards, kStageCount) << "every stage rewards something";
+}
+
+// What a line of a weapon's texts says of it, by its words, and what the weapon must then be.
+struct Claim {
+  std::vector<const char*> words;
+  const char* says;
+  bool (*holds)(Weapon& weapon, bool army);
+};
+const Claim kClaims[] = {
+    {{"運ぶ", "を運用する", "揚げる", "搭載"},
+     "it carries troops",
+     [](Weapon& w, bool) { return w.GetCapacity() > 0; }},
+    {{"占領"}, "it captures buildings", [](Weapon& w, bool) { return w.CanCapture() != 0; }},
+    {{"潜"}, "it dives", [](Weapon& w, bool) { return w.CanSubmerge() != 0; }},
+    {{"燃料"}, "it runs on fuel", [](Weapon& w, bool) { return w.NeedsFuel() != 0; }},
+    {{"新国連軍"}, "the player's army fields it", [](Weapon&, bool army) { return army; }},
+};
+bool Says(const std::string& line, const Claim& claim) {
+  for (const char* word : claim.words)
+    if (line.find(word) != std::string::npos) return true;
+  return false;
+}
+
+// The machine the first line names, by the word it ends with, and the category it belongs to.
+int CategoryNamed(const std::string& line) {
+  struct Ending {
+    const char* word;
+    int category;
+  };
+  static const Ending kEndings[] = {
+      {"潜水艦。", CATEGORY_SUBMARINE}, {"艦。", CATEGORY_SHIP},       {"空母。", CATEGORY_SHIP},
+      {"ヘリ。", CATEGORY_HELICOPTER},  {"機。", CATEGORY_AIRCRAFT},   {"戦車。", CATEGORY_GROUND},
+      {"車両。", CATEGORY_GROUND},      {"自走砲。", CATEGORY_GROUND}, {"部隊。", CATEGORY_GROUND},
+  };
+  for (const Ending& e : kEndings) {
+    const size_t n = std::strlen(e.word);
+    if (line.size() >= n && line.compare(line.size() - n, n, e.word) == 0) return e.category;
+  }
+  return -1;
+}
+
+// Every line of every weapon's short message and long explanation agrees with the weapon: what
+// it names the machine, and whether it carries, captures, dives, needs fuel or is the army's;
+// a weapon with room or that captures says so in its first line.
+TEST_F(SampleCampaignTest, EveryWeaponsTextsAgreeWithItsClassRoomAndAbilities) {
+  const std::set<int> army = PlayerWeapons();
+  int texts = 0;
+  for (const char* file : {"DATA1/unitmsg.dat", "DATA1/unitpara.dat"}) {
+    SCOPED_TRACE(file);
+    ASSERT_EQ(LoadExplanationFile(InSet(file).c_str(), true), 1);
+    for (int id = 0; id < kWeaponTypeCount; ++id) {
+      Weapon weapon;
+      weapon.Attach(id);
+      if (weapon.GetUnitClass() == 255) continue;
+      const int lines = FindExplanation(static_cast<uint16_t>(id + 1));
+      if (lines == 0) continue;
+      ++texts;
+      SCOPED_TRACE(weapon.GetName());
+      const std::string first = ExplanationTextLine(0);
+      EXPECT_EQ(CategoryNamed(first), weapon.GetCategory()) << first;
+      if (weapon.GetCapacity() > 0) { EXPECT_TRUE(Says(first, kClaims[0])) << first; }
+      if (weapon.CanCapture()) { EXPECT_TRUE(Says(first, kClaims[1])) << first; }
+      for (int n = 0; n < lines; ++n) {
+        const std::string line = ExplanationTextLine(n);
+        for (const Claim& claim : kClaims) {
+          if (Says(line, claim)) {
+            EXPECT_TRUE(claim.holds(weapon, army.count(id) != 0)) << line << ": " << claim.says;
+          }
+        }
+      }
+    }
+  }
+  FreeExplanationReader();
+  EXPECT_GT(texts, 2 * 30) << "the weapons have both texts";
 }
 
 }  // namespace sample_campaign_test_cases
