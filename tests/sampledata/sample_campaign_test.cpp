@@ -1,5 +1,6 @@
 // The sample campaign as a player meets it: every briefing shows its own map, every reward is a
-// technology the player can see and fit, and every weapon's texts say what the weapon is.
+// technology the player can see and fit, every weapon's texts say what the weapon is, and every
+// weapon of the army, the transports among them, has its use on the maps.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,25 +11,29 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign/system/file_preview_panel.h"
 #include "core/data_paths.h"
 #include "core/settings.h"
 #include "core/stage_table.h"
+#include "info/explanation_file.h"
 #include "map/hq_thumbnail_probe.h"
 #include "media/dib_picture.h"
 #include "model/building.h"
 #include "model/campaign_event.h"
 #include "model/carry_over.h"
 #include "model/data_file.h"
+#include "model/country.h"
 #include "model/game_image.h"
+#include "model/map_hex.h"
 #include "model/scenario.h"
 #include "model/technology.h"
 #include "model/weapon.h"
 #include "platform/os/path.h"
 #include "platform/win/message_box.h"
-#include "info/explanation_file.h"
+#include "rules/hex_neighbour.h"
 
 namespace sample_campaign_test_cases {
 
@@ -56,9 +61,9 @@ class SampleCampaignTest : public ::testing::Test {
   }
   static std::string InSet(const std::string& name) { return (root_ / name).string(); }
 
-  // The weapon types the player's army can field: those it may produce from the exercise on and
-  // those the campaign's events hand it later.
-  static std::set<int> PlayerWeapons() {
+  // The weapon types the player's army can field up to the chapter: those it may produce from
+  // the exercise on and those the campaign's events hand it by then.
+  static std::set<int> PlayerWeapons(int by_chapter = 5) {
     std::set<int> weapons;
     EXPECT_EQ(ReadDataFile(DATA_KIND_MAP, InSet("map000.map").c_str()), 1);
     CampaignCarryOver store;
@@ -68,7 +73,10 @@ class SampleCampaignTest : public ::testing::Test {
     EXPECT_EQ(ReadDataFile(DATA_KIND_CAMPAIGN_EVENTS, InSet("camp.civ").c_str()), 1);
     CampaignEvent event;
     for (int e = 0; e < CampaignEventRecord::kCount; ++e) {
-      if (!event.Attach(e) || !event.HasWeaponUnlock()) continue;
+      if (!event.Attach(e) || !event.HasWeaponUnlock() || !event.AttachCondition(e)) continue;
+      // A new chapter's event tells the chapter by its value; the others name theirs.
+      const int chapter = event.GetChapter() != 0 ? event.GetChapter() : event.GetConditionValue();
+      if (chapter > by_chapter) continue;
       for (int unlock : {event.GetUnlockWeapon1(), event.GetUnlockWeapon2(),
                          event.GetUnlockWeapon3(), event.GetUnlockWeapon4()}) {
         if (unlock > 0 && unlock != 0xFF) weapons.insert(unlock - 1);
@@ -258,6 +266,159 @@ TEST_F(SampleCampaignTest, EveryWeaponsTextsAgreeWithItsClassRoomAndAbilities) {
   }
   FreeExplanationReader();
   EXPECT_GT(texts, 2 * 30) << "the weapons have both texts";
+}
+
+// A hex of the map just read, by (x, y); false off the map (no terrain).
+bool OnMap(int x, int y, MapHex* hex) {
+  return IsGridCell(x, y) && hex->AttachPos(static_cast<uint16_t>(x | y << 8)) &&
+         hex->GetTerrain() != 0;
+}
+bool Enters(Weapon& weapon, int x, int y) {
+  MapHex hex;
+  return OnMap(x, y, &hex) && weapon.GetMoveCost(hex.GetTerrainClass()) != 0;
+}
+using Place = std::pair<int, int>;
+std::vector<Place> Around(const Place& at) {
+  std::vector<Place> places;
+  for (int d = 0; d < 6; ++d) {
+    int nx = -1, ny = -1;
+    HexNeighbour(at.first, at.second, d, &nx, &ny);
+    MapHex hex;
+    if (OnMap(nx, ny, &hex)) places.push_back({nx, ny});
+  }
+  return places;
+}
+
+// Where a waiting troop of the weapon may come onto the map: an HQ of the army's or a hex beside
+// one, free of troops, whose terrain the weapon enters.
+std::set<Place> DeployPlaces(Weapon& weapon) {
+  std::set<Place> places;
+  for (int b = 0; b < kBuildingCount; ++b) {
+    Building hq;
+    hq.Attach(b);
+    if (hq.GetKind() != BUILDING_HEADQUARTERS || hq.GetOwner() != 1) continue;
+    const Place at{hq.GetPosition() & 0xFF, hq.GetPosition() >> 8};
+    std::vector<Place> candidates = Around(at);
+    candidates.push_back(at);
+    for (const Place& c : candidates) {
+      MapHex hex;
+      if (OnMap(c.first, c.second, &hex) && hex.GetTroop() == 0xFFFF &&
+          Enters(weapon, c.first, c.second))
+        places.insert(c);
+    }
+  }
+  return places;
+}
+
+// Every hex the weapon reaches from the places over terrain it enters, however many turns it
+// takes (troops in the way left aside).
+std::set<Place> Reach(Weapon& weapon, const std::set<Place>& from) {
+  std::set<Place> seen = from;
+  std::vector<Place> open(from.begin(), from.end());
+  while (!open.empty()) {
+    const Place at = open.back();
+    open.pop_back();
+    for (const Place& next : Around(at)) {
+      if (!Enters(weapon, next.first, next.second) || !seen.insert(next).second) continue;
+      open.push_back(next);
+    }
+  }
+  return seen;
+}
+
+Place PlaceOf(Building& building) {
+  return {building.GetPosition() & 0xFF, building.GetPosition() >> 8};
+}
+
+// On every campaign stage every weapon the army fields has a place to deploy: the ships and
+// submarines beside a coastal HQ, the aircraft and the ground troops at any HQ.
+TEST_F(SampleCampaignTest, EveryWeaponOfTheArmyDeploysOnEveryCampaignStage) {
+  const std::set<int> army = PlayerWeapons();
+  std::set<int> transport_classes;
+  for (int w : army) {
+    Weapon weapon;
+    weapon.Attach(w);
+    if (weapon.IsTransport()) transport_classes.insert(weapon.GetUnitClass());
+  }
+  EXPECT_EQ(transport_classes, (std::set<int>{2, 12, 13, 14, 15}))
+      << "the army fields every kind of transport";
+  for (int stage = 1; stage < kStageCount; ++stage) {
+    const std::string name = StageMapName(stage);
+    ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet(name).c_str()), 1) << name;
+    for (int w : army) {
+      Weapon weapon;
+      weapon.Attach(w);
+      EXPECT_FALSE(DeployPlaces(weapon).empty()) << name << ": " << weapon.GetName();
+    }
+  }
+}
+
+// In the first chapter one operation cannot be won on foot: no capturing ground troop of the
+// army walks from where it deploys to any of the stage's targets, while the army's ships carry
+// them from the coastal HQ to shallows or an own port and its transport aircraft to an own
+// airfield, each a walk from a target. The army has both kinds of transport by then.
+TEST_F(SampleCampaignTest, TheFirstChapterHoldsAnOperationWonOnlyByCarryingTroops) {
+  const std::set<int> army = PlayerWeapons(1);
+  std::vector<int> walkers, ships, aircraft;
+  for (int w : army) {
+    Weapon weapon;
+    weapon.Attach(w);
+    if (weapon.GetCategory() == CATEGORY_GROUND && weapon.CanCapture()) walkers.push_back(w);
+    if (weapon.IsTransport() && (weapon.GetUnitClass() == 14 || weapon.GetUnitClass() == 15))
+      ships.push_back(w);
+    if (weapon.IsTransport() && weapon.GetUnitClass() == 2) aircraft.push_back(w);
+  }
+  ASSERT_FALSE(walkers.empty());
+  ASSERT_FALSE(ships.empty()) << "a transport ship or landing ship in the first chapter";
+  ASSERT_FALSE(aircraft.empty()) << "a transport aircraft in the first chapter";
+  std::vector<std::string> carried_only;
+  for (int stage = 1; stage < kStageCount; ++stage) {
+    const std::string name = StageMapName(stage);
+    if (std::atoi(name.c_str() + 3) / 100 != 1) continue;
+    ASSERT_EQ(ReadDataFile(DATA_KIND_MAP, InSet(name).c_str()), 1) << name;
+    Country player;
+    player.Attach(1);
+    std::set<Place> targets;
+    for (int b = 0; b < kBuildingCount; ++b) {
+      Building building;
+      building.Attach(b);
+      if (building.GetKind() == BUILDING_NONE || building.GetOwner() == 1) continue;
+      const bool hq = building.GetKind() == BUILDING_HEADQUARTERS && building.GetOwner() != 6;
+      if (building.IsVictoryTarget() || (player.GetVictoryKind() == 8 && hq))
+        targets.insert(PlaceOf(building));
+    }
+    if (targets.empty()) continue;  // won by beating the enemy, not by a capture
+    bool walks = false, by_sea = false, by_air = false;
+    for (int w : walkers) {
+      Weapon walker;
+      walker.Attach(w);
+      // The hexes from which the walker gets to a target: the targets' own land.
+      const std::set<Place> land = Reach(walker, targets);
+      for (const Place& p : Reach(walker, DeployPlaces(walker))) walks = walks || targets.count(p);
+      for (int s : ships) {
+        Weapon ship;
+        ship.Attach(s);
+        for (const Place& p : Reach(ship, DeployPlaces(ship))) {
+          MapHex hex;
+          OnMap(p.first, p.second, &hex);
+          Building port;
+          const bool own_port = hex.GetBuildingKind() == BUILDING_PORT &&
+                                port.Attach(hex.GetBuildingIndex()) && port.GetOwner() == 1;
+          const bool shallows = ship.GetUnitClass() == 15 && hex.GetTerrainClass() == 13;
+          if (!own_port && !shallows) continue;
+          for (const Place& ashore : Around(p)) by_sea = by_sea || land.count(ashore);
+        }
+      }
+      for (int b = 0; b < kBuildingCount; ++b) {
+        Building airfield;
+        airfield.Attach(b);
+        by_air = by_air || (airfield.GetKind() == BUILDING_AIRPORT && airfield.GetOwner() == 1 &&
+                            land.count(PlaceOf(airfield)));
+      }
+    }
+    if (!walks && by_sea && by_air) carried_only.push_back(name);
+  }
+  EXPECT_FALSE(carried_only.empty());
 }
 
 }  // namespace sample_campaign_test_cases
