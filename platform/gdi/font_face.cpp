@@ -179,6 +179,14 @@ std::string FontFileFor(std::string_view cp932_face) {
   return FindFamily(FamilyFor(cp932_face)).path;
 }
 
+std::vector<std::string> MissingFamilies() {
+  std::vector<std::string> missing;
+  for (const FaceAlias& alias : kFaces) {
+    if (FindFamily(alias.family).path.empty()) missing.emplace_back(alias.family);
+  }
+  return missing;
+}
+
 FontFace::~FontFace() {
   if (ft_face != nullptr) FT_Done_Face(static_cast<FT_Face>(ft_face));
 }

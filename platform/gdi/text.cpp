@@ -208,6 +208,17 @@ void SetFaceName(LogFont& font, std::string_view cp932_name) {
 
 std::string FontFileForFace(std::string_view cp932_face) { return detail::FontFileFor(cp932_face); }
 
+std::vector<std::string> MissingGameFonts() { return detail::MissingFamilies(); }
+
+std::string MissingGameFontsMessage(const std::vector<std::string>& families) {
+  std::string names;
+  for (const std::string& family : families) names += (names.empty() ? "" : ", ") + family;
+  return "The Japanese fonts this game draws its texts with are not installed (" + names +
+         "): every text of the game stays blank without them.\n\nInstall the Debian packages "
+         "fonts-ipafont-gothic and fonts-ipafont-mincho (as root: apt install "
+         "fonts-ipafont-gothic fonts-ipafont-mincho), then start the game again.";
+}
+
 Hfont CreateFontIndirect(const LogFont& font) {
   LogFont copy = font;
   copy.face_name[sizeof(copy.face_name) - 1] = '\0';
