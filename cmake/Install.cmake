@@ -53,7 +53,7 @@ endfunction()
 function(tz2_install_rules)
   target_compile_definitions(tz2 PRIVATE TZ2_VERSION="${PROJECT_VERSION}")
 
-  # ---- The program and its data ------------------------------------------------------------------
+  # ---- The program and its data ----------------------------------------------------------------
   install(TARGETS tz2 RUNTIME DESTINATION ${TZ2_INSTALL_GAMESDIR})
   # The data set is the files its manifest records (build/bin also holds the programs, the stamp
   # and whatever a game played from there wrote: settings, saves, the lock), and its one empty
@@ -83,7 +83,7 @@ function(tz2_install_rules)
     endforeach()
   ")
 
-  # ---- The desktop's files -----------------------------------------------------------------------
+  # ---- The desktop's files ---------------------------------------------------------------------
   set(TZ2_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/tz2.6.in ${TZ2_PACKAGING_DIR}/tz2.6 @ONLY)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/tz2.metainfo.xml.in ${TZ2_PACKAGING_DIR}/tz2.metainfo.xml @ONLY)
@@ -109,7 +109,7 @@ function(tz2_install_rules)
   add_custom_target(tz2_icons_run ALL DEPENDS ${icon_files})
   install(DIRECTORY ${TZ2_ICON_DIR}/ DESTINATION share/icons/hicolor)
 
-  # ---- The Debian package ------------------------------------------------------------------------
+  # ---- The Debian package ----------------------------------------------------------------------
 
   set(loaded_packages "")
   foreach(library ${TZ2_LOADED_LIBRARIES})
@@ -132,12 +132,11 @@ function(tz2_install_rules)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Japanese turn-based strategy game of modern combined-arms warfare on hex maps")
-  set(CPACK_PACKAGE_DESCRIPTION
+  string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "You command the corps of an army through a campaign of operations. On the hex map up to five\n"
     "countries, human or computer, take turns moving, attacking, flying troops in and capturing\n"
     "bases; between operations, at headquarters, you produce and modify weapons, re-equip and\n"
     "organise your corps and appoint their commanders. The game's texts are in Japanese.")
-  string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_STRIP_FILES TRUE)
   set(CPACK_GENERATOR DEB)
