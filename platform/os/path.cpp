@@ -260,6 +260,13 @@ std::string GetModuleFolder() {
 void SetProgramFolderOverride(std::string folder) { ProgramFolderOverride() = std::move(folder); }
 
 std::string PathForDisplay(std::string_view path) {
+  // A folder of the host ("/home/...") with the game's names joined to it by '\' is shown with
+  // the host's separator throughout, as the file layer reads it.
+  std::string host;
+  if (!path.empty() && path[0] == '/') {
+    host = *MapPath(path);
+    path = host;
+  }
   std::string out;
   size_t start = 0;
   for (;;) {

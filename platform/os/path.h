@@ -61,7 +61,7 @@ SplitPathParts SplitPath(std::string_view path);
 // name between '/' separators that is stored in UTF-8 on disk (the program folder, a folder the
 // player named) is converted, a name the game spells in CP932 is kept; a character CP932 lacks,
 // and a byte that is neither, shows as '?'. Only for showing: files are opened with the path's
-// own bytes.
+// own bytes. In a path from the root of the host ("/home/..."), every separator shows as '/'.
 std::string PathForDisplay(std::string_view path);
 
 // --- The program file ------------------------------------------------------------------------

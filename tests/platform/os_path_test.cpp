@@ -157,8 +157,8 @@ TEST_F(OsPathTest, InstalledGameTakesTheDataFolderAsItsProgramFolder) {
 
 // A path as the player reads it: the names stored in UTF-8 on disk (the program folder, a
 // folder named in Japanese) in the CP932 of the game's texts, the names the game spells in
-// CP932 kept, and a character CP932 lacks shown as '?'. The bytes used to open files are not
-// touched (the other cases above).
+// CP932 kept, a character CP932 lacks shown as '?', and the separators of a host folder as '/'.
+// The bytes used to open files are not touched (the other cases above).
 TEST(PathForDisplayTest, EachNameShowsAsThePlayerReadsIt) {
   struct Case {
     const char* name;
@@ -169,10 +169,13 @@ TEST(PathForDisplayTest, EachNameShowsAsThePlayerReadsIt) {
       "/home/player/\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0/";  // ゲーム in UTF-8
   const std::string folder_cp932 = "/home/player/ゲーム/";
   const Case cases[] = {
-      {"ascii", "/home/player/tz2/GData\\save1.vkg", "/home/player/tz2/GData\\save1.vkg"},
+      // The game joins its names with '\\': a folder of the host shows one separator throughout.
+      {"ascii", "/home/player/tz2/GData\\save1.vkg", "/home/player/tz2/GData/save1.vkg"},
       {"a Japanese program folder", folder_utf8, folder_cp932},
       {"the game's CP932 name after it", folder_utf8 + "GData\\北部戦線.vkg",
-       folder_cp932 + "GData\\北部戦線.vkg"},
+       folder_cp932 + "GData/北部戦線.vkg"},
+      {"a CP932 name with 0x5C inside", "/g/GData\\表示.vkg", "/g/GData/表示.vkg"},
+      {"a drive's path as the game spells it", "E:\\TZ2\\Midi\\", "E:\\TZ2\\Midi\\"},
       {"a CP932 name ending in 0x5C", folder_utf8 + "表", folder_cp932 + "表"},
       {"a character CP932 lacks", "/home/\xC3\xA9t\xC3\xA9/", "/home/?t?/"},
       {"bytes that are neither", "/home/\xFF\xFE/x",
