@@ -84,8 +84,9 @@ std::string FontFileForFace(std::string_view cp932_face);
 // installed, in the order of the faces; empty when every one is there. A text in a missing
 // family is drawn blank.
 std::vector<std::string> MissingGameFonts();
-// What the player is told when fonts are missing (plain text, no game font needed to read it):
-// the families, that the game's texts stay blank, and the packages to install.
+// What the player is told when fonts are missing (plain text, no game font needed to read it, in
+// lines of at most 64 characters): the families, that the game's texts stay blank, and the
+// packages to install.
 std::string MissingGameFontsMessage(const std::vector<std::string>& families);
 
 }  // namespace gdi

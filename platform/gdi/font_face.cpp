@@ -124,7 +124,10 @@ FontFile FindFamily(const char* family) {
       }
       FcChar8* file = nullptr;
       int index = 0;
-      if (same_family && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+      // A font whose package was removed can stay in fontconfig's caches a while, its file
+      // gone: only a file that can be read is the family's.
+      if (same_family && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+          access(reinterpret_cast<const char*>(file), R_OK) == 0) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         result.path = reinterpret_cast<const char*>(file);
         result.index = index;
