@@ -107,6 +107,9 @@ function(tz2_install_rules)
     DEPENDS tz2_icons
     COMMENT "Drawing the program's icon")
   add_custom_target(tz2_icons_run ALL DEPENDS ${icon_files})
+  # Whatever builds the game builds all that its install takes (tools/build-and-play.sh builds
+  # the program's target alone).
+  add_dependencies(tz2 tz2_icons_run)
   install(DIRECTORY ${TZ2_ICON_DIR}/ DESTINATION share/icons/hicolor)
 
   # ---- The Debian package ----------------------------------------------------------------------

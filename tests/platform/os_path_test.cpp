@@ -127,10 +127,10 @@ TEST(OsProgramFolder, OverrideNamesTheFolderOfTheModule) {
 // build's program folder (no such folder beside it, or a file of that name) is its own.
 TEST_F(OsPathTest, InstalledGameTakesTheDataFolderAsItsProgramFolder) {
   const std::string relative = "../share/games/tz2";
-  dir_.Put("usr/games/tz2", "\x7f" "ELF");
+  dir_.Put("usr/games/tz2", "a program");
   dir_.Put("usr/share/games/tz2/unit.prm", "set");
-  dir_.Put("build/bin/tz2", "\x7f" "ELF");
-  dir_.Put("odd/games/tz2", "\x7f" "ELF");
+  dir_.Put("build/bin/tz2", "a program");
+  dir_.Put("odd/games/tz2", "a program");
   dir_.Put("odd/share/games/tz2", "a file, not the data folder");
   ASSERT_EQ(symlink((dir_.Path() + "usr").c_str(), (dir_.Path() + "prefix").c_str()), 0);
   char* real_root = realpath(dir_.Path().c_str(), nullptr);
