@@ -12,9 +12,9 @@
 // Room of every path buffer of the game, terminator included.
 constexpr size_t kPathBytes = 260;
 
-// The longest name the game builds on a folder of the program folder, that folder included: the
-// battle viewer's backgrounds in the Real folder ("Data2\\back\\back_r\\BACK09r.bmp"). The
-// settings file's temporary twin and the data folders' records are shorter.
+// The longest name the game builds on the program folder, its data folder included: the battle
+// viewer's backgrounds in the Real folder. The settings file's name, the data folders' records
+// and the samples' names in "GData\" are no longer.
 constexpr const char kLongestNameInProgramFolder[] = "Data2\\back\\back_r\\BACK09r.bmp";
 // The longest program folder the game can live in: every path built on it must fit a path
 // buffer. The player's own folders beside it (below) follow the same rule, since they stand in
