@@ -122,7 +122,7 @@ echo "ok: installed; tz2 --version answers 'tz2 $version'; the desktop's files p
 # ---- Played by a user who is not root ------------------------------------------------------------
 chown "$player_uid:$player_gid" "$player_home"
 config="$player_home/.config/tz2"
-saves="$player_home/.local/share/tz2/GData"
+player_saves="$player_home/.local/share/tz2/GData"
 as_player() { setpriv --reuid="$player_uid" --regid="$player_gid" --clear-groups "$@"; }
 # A returning player's settings (the title offers LOAD), the marks not blinking.
 as_player mkdir -p "$config"
@@ -138,14 +138,14 @@ start_game() {
     SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl "$game" 2>>"$work/stderr") &
   pid=$!
 }
-# The load dialog's list is the player's saves.
-rm -rf "$work/GData"
-ln -s /usr/share/games/tz2/GData "$work/GData"
+# The load dialog lists the player's saves (row_of reads $saves): at the first start, the copy of
+# the saves the game comes with.
+saves=/usr/share/games/tz2/GData
 
 start_game
 load_map_from_title HOTSEAT.VKG
 keep first_map
-[ -f "$saves/HOTSEAT.VKG" ] || fail "the player's saves hold no copy of the game's sample saves"
+[ -f "$player_saves/HOTSEAT.VKG" ] || fail "the player's saves hold no copy of the game's sample saves"
 # RECORD's pull-down, then 作戦記録の別名保存: the file dialog, a name typed, saved.
 raw_click 50 30
 end=$((SECONDS + $(limit 10)))
@@ -165,9 +165,9 @@ type_text "pkgwalk"
 await_change 340 374 330 18 5 save_name_typed
 click 548 426
 end=$((SECONDS + $(limit 20)))
-until [ -f "$saves/pkgwalk.vkg" ] || [ -f "$saves/PKGWALK.VKG" ]; do
+until [ -f "$player_saves/pkgwalk.vkg" ] || [ -f "$player_saves/PKGWALK.VKG" ]; do
   alive
-  [ $SECONDS -ge $end ] && fail "the save did not write pkgwalk.vkg into the player's saves ($saves)"
+  [ $SECONDS -ge $end ] && fail "the save did not write pkgwalk.vkg into the player's saves ($player_saves)"
   poll
 done
 await_frame_idle 20
@@ -180,13 +180,12 @@ grep -aq '^RunningCamp=1' "$config/VKTZ2.INI" || fail_plain "the settings writte
 [ "$(stat -c %u "$config/VKTZ2.INI")" = "$player_uid" ] || fail_plain "the settings file is not the player's"
 written=$(find /usr/share/games/tz2 -newer "$deb" \( -type f -o -type s \) 2>/dev/null)
 [ -z "$written" ] || fail_plain "the game wrote into its install: $written"
-echo "ok: played as nobody: saved into $saves, the settings written into $config"
+echo "ok: played as nobody: saved into $player_saves, the settings written into $config"
 
 # Started again: the settings read back (LOAD is offered), the save loaded.
-rm -f "$work/GData"
-ln -s "$saves" "$work/GData"
+saves="$player_saves"
 start_game
-load_map_from_title "$(basename "$(ls "$saves"/pkgwalk.vkg "$saves"/PKGWALK.VKG 2>/dev/null | head -1)")"
+load_map_from_title "$(basename "$(ls "$player_saves"/pkgwalk.vkg "$player_saves"/PKGWALK.VKG 2>/dev/null | head -1)")"
 keep saved_game_loaded
 finish
 echo "ok: started again: the title offered LOAD and the save loaded"
