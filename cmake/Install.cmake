@@ -89,7 +89,17 @@ function(tz2_install_rules)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/tz2.metainfo.xml.in ${TZ2_PACKAGING_DIR}/tz2.metainfo.xml @ONLY)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/tz2.desktop DESTINATION share/applications)
   install(FILES ${TZ2_PACKAGING_DIR}/tz2.metainfo.xml DESTINATION share/metainfo)
-  install(FILES ${TZ2_PACKAGING_DIR}/tz2.6 DESTINATION share/man/man6)
+  # The manual page compressed, as Debian keeps them (man reads it either way); the same bytes
+  # at every build (no name or time in the header).
+  find_program(TZ2_GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT ${TZ2_PACKAGING_DIR}/tz2.6.gz
+    COMMAND ${TZ2_GZIP} -9nf -k ${TZ2_PACKAGING_DIR}/tz2.6
+    COMMAND ${CMAKE_COMMAND} -E touch ${TZ2_PACKAGING_DIR}/tz2.6.gz
+    DEPENDS ${TZ2_PACKAGING_DIR}/tz2.6
+    COMMENT "Compressing the manual page")
+  add_custom_target(tz2_manual ALL DEPENDS ${TZ2_PACKAGING_DIR}/tz2.6.gz)
+  add_dependencies(tz2 tz2_manual)
+  install(FILES ${TZ2_PACKAGING_DIR}/tz2.6.gz DESTINATION share/man/man6)
 
   # The icon: the program's own (the hex with the star its windows carry), drawn at the sizes the
   # desktop's icon theme looks for by a small tool of the build.
