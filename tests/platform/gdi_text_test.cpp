@@ -3,12 +3,14 @@
 // the CP932 <-> Unicode conversion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -162,6 +164,47 @@ TEST_F(GdiText, TextAt12And16PixelsLandsInItsBoxInOneColour) {
     gdi::SelectObject(p.dc(), old);
     gdi::DeleteObject(font);
   }
+}
+
+// A glyph inks the same pixels whatever the surface keeps a pixel as (8-bit indices, 32-bit
+// colours, bits), with the text cut by the left and right edges.
+TEST_F(GdiText, TextInksTheSamePixelsInEveryFormat) {
+  constexpr int kWidth = 90, kHeight = 24;
+  auto section = [](int bits) {
+    gdi::BitmapInfo info{};
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = kHeight;
+    info.bmiHeader.biBitCount = static_cast<uint16_t>(bits);
+    info.bmiHeader.biClrUsed = bits == 8 ? 256 : 0;
+    for (size_t i = 0; i < kTable.size(); ++i) info.bmiColors[i] = kTable[i];
+    uint8_t* data = nullptr;
+    return Picture(gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, &data));
+  };
+  std::vector<std::pair<const char*, Picture>> pictures;
+  pictures.emplace_back("8-bit", section(8));
+  pictures.emplace_back("32-bit", Picture::TrueColour(kWidth, kHeight));
+  pictures.emplace_back("mono", Picture::Mono(kWidth, kHeight));
+  std::vector<std::vector<bool>> masks;
+  for (auto& [name, p] : pictures) {
+    gdi::Hbrush black = gdi::CreateSolidBrush(Rgb(0, 0, 0));
+    gdi::Rect all{0, 0, kWidth, kHeight};
+    gdi::FillRect(p.dc(), &all, black);
+    gdi::DeleteObject(black);
+    gdi::Hfont font = MakeFont(-16, "ＭＳ ゴシック");
+    gdi::Hgdiobj old = gdi::SelectObject(p.dc(), font);
+    gdi::SetBkMode(p.dc(), gdi::TRANSPARENT);
+    gdi::SetTextColor(p.dc(), Rgb(255, 255, 255));
+    const char* text = "歩兵第３連隊";  // 96 pixels wide from x -3: cut on both sides
+    ASSERT_EQ(gdi::TextOut(p.dc(), -3, 4, text, static_cast<int>(std::strlen(text))), 1) << name;
+    gdi::SelectObject(p.dc(), old);
+    gdi::DeleteObject(font);
+    std::vector<bool> mask;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) mask.push_back(p.Colour(x, y) != Rgb(0, 0, 0));
+    masks.push_back(mask);
+  }
+  ASSERT_GT(std::count(masks[0].begin(), masks[0].end(), true), 100);
+  for (size_t i = 1; i < masks.size(); ++i) EXPECT_EQ(masks[i], masks[0]) << pictures[i].first;
 }
 
 TEST_F(GdiText, PositiveHeightIsTheCellAndBoldIsWider) {

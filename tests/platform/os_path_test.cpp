@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <string>
 
 #include "platform/os/file.h"
@@ -85,6 +90,81 @@ TEST_F(OsPathTest, DriveTableMapsLettersAndUnmappedDrivesDoNotExist) {
   EXPECT_NE(h, os::kInvalidFile);
   os::CloseHandle(h);
   EXPECT_FALSE(os::ResolvePath("F:\\SETUP\\VKTZ2.EXE"));
+}
+
+// A path found once is found again from what was kept, but a lookup in another case follows
+// every change of the folder it was made in: a file renamed, a file of the exact name added
+// beside it, the file removed. A folder changed in the last two seconds is never trusted, as a
+// file system that keeps whole seconds would give it the same time after a change.
+void SetFolderTime(const std::string& folder, time_t seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0) << folder;
+}
+
+TEST_F(OsPathTest, AKeptLookupFollowsEveryChangeOfItsFolder) {
+  const std::string data = dir_.Path() + "Data1";
+  const std::string game = dir_.Path() + "data1\\wave\\SE01.WAV";
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* found;  // under Data1/Wave/
+  };
+  const time_t old = time(nullptr) - 60;
+  dir_.Put("Data1/Wave/se01.wav", "1");
+  SetFolderTime(data + "/Wave", old);
+  SetFolderTime(data, old);
+  SetFolderTime(dir_.Path(), old);
+  const Step steps[] = {
+      {"first lookup", [] {}, "se01.wav"},
+      {"again, unchanged", [] {}, "se01.wav"},
+      {"renamed to another case",
+       [&] {
+         ASSERT_EQ(rename((data + "/Wave/se01.wav").c_str(), (data + "/Wave/Se01.Wav").c_str()), 0);
+         SetFolderTime(data + "/Wave", old + 1);
+       },
+       "Se01.Wav"},
+      {"the exact name added beside it",
+       [&] {
+         dir_.Put("Data1/Wave/SE01.WAV", "2");
+         SetFolderTime(data + "/Wave", old + 2);
+       },
+       "SE01.WAV"},
+      {"the exact one removed",
+       [&] {
+         ASSERT_EQ(unlink((data + "/Wave/SE01.WAV").c_str()), 0);
+         SetFolderTime(data + "/Wave", old + 3);
+       },
+       "Se01.Wav"},
+      {"the folder renamed to another case",
+       [&] {
+         ASSERT_EQ(rename((data + "/Wave").c_str(), (data + "/WAVE").c_str()), 0);
+         SetFolderTime(data, old + 4);
+       },
+       nullptr},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    std::optional<std::string> host = os::ResolvePath(game);
+    ASSERT_TRUE(host) << step.what;
+    if (step.found != nullptr)
+      EXPECT_EQ(*host, data + "/Wave/" + step.found) << step.what;
+    else
+      EXPECT_EQ(*host, data + "/WAVE/Se01.Wav") << step.what;
+  }
+}
+
+TEST_F(OsPathTest, AFolderChangedWithinTwoSecondsIsLookedUpAgain) {
+  const std::string folder = dir_.Path() + "Wave";
+  dir_.Put("Wave/se02.wav", "1");
+  const time_t now = time(nullptr);
+  SetFolderTime(folder, now);
+  SetFolderTime(dir_.Path(), now - 60);
+  const std::string game = dir_.Path() + "Wave\\SE02.WAV";
+  ASSERT_EQ(os::ResolvePath(game), folder + "/se02.wav");
+  // A change the folder's time does not show, as on a file system of whole seconds.
+  dir_.Put("Wave/SE02.WAV", "2");
+  SetFolderTime(folder, now);
+  EXPECT_EQ(os::ResolvePath(game), folder + "/SE02.WAV");
 }
 
 TEST(OsSplitPath, SplitsLikeTheSystemSplitter) {
