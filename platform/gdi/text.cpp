@@ -235,6 +235,42 @@ void SetFaceName(LogFont& font, std::string_view cp932_name) {
 
 std::string FontFileForFace(std::string_view cp932_face) { return detail::FontFileFor(cp932_face); }
 
+std::vector<std::string> MissingGameFonts() { return detail::MissingFamilies(); }
+
+std::string MissingGameFontsMessage(const std::vector<std::string>& families) {
+  std::string names;
+  for (const std::string& family : families) names += (names.empty() ? "" : ", ") + family;
+  const std::string paragraphs[] = {
+      "The Japanese fonts this game draws its texts with are not installed (" + names +
+          "): every text of the game stays blank without them.",
+      "Install the Debian packages fonts-ipafont-gothic and fonts-ipafont-mincho (as root: apt "
+      "install fonts-ipafont-gothic fonts-ipafont-mincho), then start the game again."};
+  // Lines of at most 64 characters, broken between words: the desktop's box does not wrap them.
+  constexpr size_t kColumns = 64;
+  std::string text;
+  for (const std::string& paragraph : paragraphs) {
+    if (!text.empty()) text += "\n\n";
+    size_t line = 0;
+    size_t at = 0;
+    while (at < paragraph.size()) {
+      size_t end = paragraph.find(' ', at);
+      if (end == std::string::npos) end = paragraph.size();
+      const size_t word = end - at;
+      if (line > 0 && line + 1 + word > kColumns) {
+        text += '\n';
+        line = 0;
+      } else if (line > 0) {
+        text += ' ';
+        ++line;
+      }
+      text.append(paragraph, at, word);
+      line += word;
+      at = end + 1;
+    }
+  }
+  return text;
+}
+
 Hfont CreateFontIndirect(const LogFont& font) {
   LogFont copy = font;
   copy.face_name[sizeof(copy.face_name) - 1] = '\0';

@@ -65,6 +65,14 @@ std::string& ProgramFolderOverride() {
   return folder;
 }
 
+// The folder of an installed game's data, as the build names it from the executable's folder
+// (games/ and share/games/tz2/ under one prefix); none in a build that does not say.
+#ifdef TZ2_INSTALLED_DATA_FOLDER
+constexpr const char* kInstalledDataFolder = TZ2_INSTALLED_DATA_FOLDER;
+#else
+constexpr const char* kInstalledDataFolder = "";
+#endif
+
 std::string ExecutablePath() {
   std::vector<char> buf(4096);
   ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
@@ -300,9 +308,25 @@ SplitPathParts SplitPath(std::string_view path) {
   return parts;
 }
 
+std::string InstalledProgramFolder(std::string_view executable, std::string_view data_folder) {
+  if (data_folder.empty()) return "";
+  SplitPathParts p = SplitPath(executable);
+  std::string candidate = data_folder.front() == '/' ? std::string(data_folder)
+                                                     : p.drive + p.dir + std::string(data_folder);
+  char* real = realpath(candidate.c_str(), nullptr);
+  if (real == nullptr) return "";
+  std::string folder(real);
+  std::free(real);
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "";
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
 std::string GetModuleFileName() {
   std::string exe = ExecutablePath();
-  const std::string& folder = ProgramFolderOverride();
+  std::string folder = ProgramFolderOverride();
+  if (folder.empty()) folder = InstalledProgramFolder(exe, kInstalledDataFolder);
   if (folder.empty()) return exe;
   SplitPathParts p = SplitPath(exe);
   std::string out = folder;

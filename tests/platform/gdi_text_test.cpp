@@ -98,6 +98,37 @@ TEST(GdiTextFonts, FaceNamesFindTheirFilesWithoutFontconfig) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// With the font packages installed no face of the game lacks its font, so no box is shown at the
+// start; without them the message the start shows names the missing families and the packages,
+// in lines the desktop's box shows whole (it does not wrap them), its words unbroken.
+TEST_F(GdiText, NoGameFontIsMissingWhereThePackagesAreInstalled) {
+  EXPECT_TRUE(gdi::MissingGameFonts().empty());
+}
+
+TEST(GdiTextFonts, TheMissingFontsMessageNamesThemInLinesTheBoxShowsWhole) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"IPAPMincho"}, {"IPAGothic", "IPAPGothic", "IPAMincho", "IPAPMincho"}};
+  for (const std::vector<std::string>& families : cases) {
+    const std::string text = gdi::MissingGameFontsMessage(families);
+    std::string words;
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(start, end - start);
+      EXPECT_LE(line.size(), 64u) << line;
+      EXPECT_TRUE(line.empty() || (line.front() != ' ' && line.back() != ' ')) << line;
+      if (!line.empty()) words += (words.empty() ? "" : " ") + line;
+      start = end + 1;
+    }
+    for (const std::string& family : families)
+      EXPECT_NE(words.find(family), std::string::npos) << family;
+    EXPECT_NE(words.find("apt install fonts-ipafont-gothic fonts-ipafont-mincho"),
+              std::string::npos)
+        << text;
+  }
+}
+
 TEST_F(GdiText, TextAt12And16PixelsLandsInItsBoxInOneColour) {
   for (int size : {12, 16}) {
     Picture p = Picture::Indexed(200, 40, kTable);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -199,6 +200,39 @@ TEST(OsProgramFolder, OverrideNamesTheFolderOfTheModule) {
   EXPECT_EQ(os::GetModuleFolder(), "/tmp/some-folder/");
   os::SetProgramFolderOverride("");
   EXPECT_EQ(os::GetModuleFileName(), real);
+}
+
+// An installed game: the executable in games/, the data set in share/games/tz2/ under the same
+// prefix (reached through a link to the prefix too); the data folder is the program folder. A
+// build's program folder (no such folder beside it, or a file of that name) is its own.
+TEST_F(OsPathTest, InstalledGameTakesTheDataFolderAsItsProgramFolder) {
+  const std::string relative = "../share/games/tz2";
+  dir_.Put("usr/games/tz2", "a program");
+  dir_.Put("usr/share/games/tz2/unit.prm", "set");
+  dir_.Put("build/bin/tz2", "a program");
+  dir_.Put("odd/games/tz2", "a program");
+  dir_.Put("odd/share/games/tz2", "a file, not the data folder");
+  ASSERT_EQ(symlink((dir_.Path() + "usr").c_str(), (dir_.Path() + "prefix").c_str()), 0);
+  char* real_root = realpath(dir_.Path().c_str(), nullptr);
+  ASSERT_NE(real_root, nullptr);
+  const std::string root = std::string(real_root) + "/";
+  std::free(real_root);
+  struct Case {
+    std::string executable;
+    std::string data_folder;
+    std::string program_folder;
+  } cases[] = {
+      {dir_.Path() + "usr/games/tz2", relative, root + "usr/share/games/tz2/"},
+      {dir_.Path() + "prefix/games/tz2", relative, root + "usr/share/games/tz2/"},
+      {dir_.Path() + "build/bin/tz2", relative, ""},
+      {dir_.Path() + "odd/games/tz2", relative, ""},
+      {dir_.Path() + "build/bin/tz2", root + "usr/share/games/tz2", root + "usr/share/games/tz2/"},
+      {dir_.Path() + "usr/games/tz2", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(os::InstalledProgramFolder(c.executable, c.data_folder), c.program_folder)
+        << c.executable << " with " << c.data_folder;
+  }
 }
 
 // A path as the player reads it: the names stored in UTF-8 on disk (the program folder, a
