@@ -352,6 +352,7 @@ class SdlBackend final : public Backend {
     const SDL_Rect u = UsableArea();
     const Size fits = sdl_window::ReturningWindowSize({w, h}, GetDesktopSize(), {u.w, u.h}, f);
     if (fits == Size{w, h}) return;
+    window_size_ = fits;
     SDL_SetWindowSize(window_, fits.cx, fits.cy);
     PlaceWindow(fits, f);
   }
@@ -367,20 +368,28 @@ class SdlBackend final : public Backend {
       return;
     }
     full_screen_ = full;
+    // The sizes the window is told of until the window manager has done it are the full
+    // screen's, not the window's own.
+    SDL_Rect screen{0, 0, 0, 0};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+    screen_size_ = {screen.w, screen.h};
+    if (!full) SDL_SetWindowSize(window_, window_size_.cx, window_size_.cy);
+    KeepWindow();
+  }
+
+  // A new size of the window: its own while it is not full screen (nor the full screen's
+  // as it leaves it, nor minimised).
+  void NoteWindowSize(Size size) {
+    if (full_screen_ || size.cx <= 0 || size.cy <= 0 || size == screen_size_) return;
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    window_size_ = size;
     KeepWindow();
   }
 
   // Writes the window's size and full-screen state when they differ from what the file holds.
   void KeepWindow() {
     if (!window_ || keep_path_.empty()) return;
-    sdl_window::KeptWindow now = kept_;
-    now.full_screen = full_screen_;
-    const uint32_t flags = SDL_GetWindowFlags(window_);
-    if (!full_screen_ && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN))) {
-      int w = 0, h = 0;
-      SDL_GetWindowSize(window_, &w, &h);
-      if (w > 0 && h > 0) now.size = {w, h};
-    }
+    const sdl_window::KeptWindow now{window_size_, full_screen_};
     if (now == kept_ && !rewrite_kept_) return;
     if (sdl_window::WriteKeptWindow(keep_path_, now)) {
       kept_ = now;
@@ -445,6 +454,7 @@ class SdlBackend final : public Backend {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  d.cx, d.cy);
     SetProgramIcon();
+    window_size_ = size;
     PlaceWindow(size, {});
     SDL_ShowWindow(window_);
     FitTheFrame();
@@ -556,7 +566,8 @@ class SdlBackend final : public Backend {
         break;
       case SDL_WINDOWEVENT:
         FitTheFrame();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) KeepWindow();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          NoteWindowSize({e.window.data1, e.window.data2});
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           Present(ComposeDesktop());
@@ -581,6 +592,8 @@ class SdlBackend final : public Backend {
   sdl_window::KeptWindow kept_;    // as the file holds it
   bool rewrite_kept_ = false;      // the file was damaged: written again whatever it holds
   bool full_screen_ = false;
+  Size window_size_;               // the window's own size (not full screen)
+  Size screen_size_;               // the full screen's size, as last toggled
   bool frame_fitted_ = false;      // the window manager's frame was known and taken into account
   std::set<SDL_Keycode> taken_keys_;  // the window's keys held down (their release is its too)
   Point mouse_;                    // where the mouse was last seen on the desktop
