@@ -1,0 +1,147 @@
+// The real window's kept size and full-screen state: read back as written; a missing file is no
+// state and says nothing; a damaged, oversized or unreadable file is no state with a message on
+// stderr and the file left as it was; writing makes the player's state folders and replaces the
+// file whole; the folder is $XDG_STATE_HOME/tz2, else ~/.local/state/tz2.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/sdl/window_keep.h"
+#include "tests/support/os_test_folder.h"
+
+namespace sdl_window_keep_test_cases {
+
+using win::sdl_window::KeptRead;
+using win::sdl_window::KeptWindow;
+using win::sdl_window::ReadKeptWindow;
+using win::sdl_window::WriteKeptWindow;
+
+// Sets an environment variable for one test, and puts it back.
+class EnvironmentValue {
+ public:
+  EnvironmentValue(const char* name, const char* value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before, had_ = true;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvironmentValue() {
+    if (had_)
+      setenv(name_, before_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string before_;
+  bool had_ = false;
+};
+
+TEST(WindowKeep, TheFolderIsThePlayersStateFolder) {
+  {
+    EnvironmentValue state("XDG_STATE_HOME", "/x/state");
+    EnvironmentValue home("HOME", "/home/p");
+    EXPECT_EQ(win::sdl_window::KeptWindowPath(), "/x/state/tz2/window");
+  }
+  {
+    EnvironmentValue state("XDG_STATE_HOME", "relative/state");  // not a path to take
+    EnvironmentValue home("HOME", "/home/p");
+    EXPECT_EQ(win::sdl_window::KeptWindowPath(), "/home/p/.local/state/tz2/window");
+  }
+  {
+    EnvironmentValue state("XDG_STATE_HOME", nullptr);
+    EnvironmentValue home("HOME", nullptr);
+    EXPECT_EQ(win::sdl_window::KeptWindowPath(), "");
+  }
+}
+
+TEST(WindowKeep, WrittenThenReadBackInFoldersItMakes) {
+  os_test::TempFolder folder;
+  const std::string path = folder.Path() + "state/tz2/window";
+  const KeptWindow kept{{1366, 700}, true};
+  ASSERT_TRUE(WriteKeptWindow(path, kept));
+  EXPECT_EQ(folder.Get("state/tz2/window"), "width=1366\nheight=700\nfullscreen=1\n");
+  struct stat st {};
+  ASSERT_EQ(stat((folder.Path() + "state/tz2").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u) << "the player's own folder";
+  EXPECT_FALSE(folder.Has("state/tz2/window.new")) << "the new file renamed over the old";
+  KeptWindow read;
+  ASSERT_EQ(ReadKeptWindow(path, &read), KeptRead::kRead);
+  EXPECT_EQ(read, kept);
+  // Written again: replaced.
+  ASSERT_TRUE(WriteKeptWindow(path, KeptWindow{{800, 600}, false}));
+  ASSERT_EQ(ReadKeptWindow(path, &read), KeptRead::kRead);
+  EXPECT_EQ(read, (KeptWindow{{800, 600}, false}));
+}
+
+TEST(WindowKeep, AMissingFileIsNoStateAndSaysNothing) {
+  os_test::TempFolder folder;
+  KeptWindow kept{{1, 2}, true};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ReadKeptWindow(folder.Path() + "tz2/window", &kept), KeptRead::kMissing);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(kept, (KeptWindow{{1, 2}, true})) << "unchanged";
+}
+
+TEST(WindowKeep, ADamagedFileIsIgnoredWithAMessageAndLeftAsItWas) {
+  const struct {
+    const char* what;
+    std::string text;
+  } kCases[] = {
+      {"empty", ""},
+      {"garbled", "\x01\x02\xff binary"},
+      {"no height", "width=800\nfullscreen=0\n"},
+      {"no full-screen line", "width=800\nheight=600\n"},
+      {"a key twice", "width=800\nheight=600\nfullscreen=0\nwidth=900\n"},
+      {"an unknown key", "width=800\nheight=600\nfullscreen=0\ncolour=3\n"},
+      {"a line without =", "width=800\nheight=600\nfullscreen=0\nwindow\n"},
+      {"a zero width", "width=0\nheight=600\nfullscreen=0\n"},
+      {"a negative width", "width=-800\nheight=600\nfullscreen=0\n"},
+      {"a side past 16384", "width=16385\nheight=600\nfullscreen=0\n"},
+      {"a huge number", "width=99999999999999999999\nheight=600\nfullscreen=0\n"},
+      {"a number with more after it", "width=800px\nheight=600\nfullscreen=0\n"},
+      {"full screen neither 0 nor 1", "width=800\nheight=600\nfullscreen=2\n"},
+      {"a space in the line", "width = 800\nheight=600\nfullscreen=0\n"},
+      {"oversized", "width=800\nheight=600\nfullscreen=0\n" + std::string(5000, '\n')},
+  };
+  for (const auto& c : kCases) {
+    os_test::TempFolder folder;
+    folder.Put("tz2/window", c.text);
+    KeptWindow kept{{3, 4}, true};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadKeptWindow(folder.Path() + "tz2/window", &kept), KeptRead::kDamaged) << c.what;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("tz2/window is ignored"), std::string::npos) << c.what << ": " << said;
+    EXPECT_EQ(kept, (KeptWindow{{3, 4}, true})) << c.what;
+    EXPECT_EQ(folder.Get("tz2/window"), c.text) << c.what << ": the file stays as it was";
+  }
+}
+
+TEST(WindowKeep, AFileAtTheLargestSizeAndWithLineEndsOfItsOwnIsRead) {
+  os_test::TempFolder folder;
+  std::string text = "fullscreen=0\n\nheight=600\nwidth=800";  // any order, no last line end
+  text += std::string(win::sdl_window::kLargestKeptFile - text.size(), '\n');
+  folder.Put("tz2/window", text);
+  KeptWindow kept;
+  EXPECT_EQ(ReadKeptWindow(folder.Path() + "tz2/window", &kept), KeptRead::kRead);
+  EXPECT_EQ(kept, (KeptWindow{{800, 600}, false}));
+}
+
+TEST(WindowKeep, AFolderInTheWayOfTheFileIsDamagedNotMissing) {
+  os_test::TempFolder folder;
+  folder.Put("tz2/window/inside", "x");  // the file's name is a folder
+  KeptWindow kept;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ReadKeptWindow(folder.Path() + "tz2/window", &kept), KeptRead::kDamaged);
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(WriteKeptWindow(folder.Path() + "tz2/window", KeptWindow{{800, 600}, false}));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot keep"), std::string::npos);
+  EXPECT_FALSE(folder.Has("tz2/window.new"));
+}
+
+}  // namespace sdl_window_keep_test_cases
