@@ -429,7 +429,8 @@ class SdlBackend final : public Backend {
     Size d = GetDesktopSize();
     keep_path_ = sdl_window::KeptWindowPath();
     if (!keep_path_.empty())
-      rewrite_kept_ = sdl_window::ReadKeptWindow(keep_path_, &kept_) == sdl_window::KeptRead::kDamaged;
+      rewrite_kept_ =
+          sdl_window::ReadKeptWindow(keep_path_, &kept_) == sdl_window::KeptRead::kDamaged;
     const SDL_Rect usable = UsableArea();
     const Size size = sdl_window::ReturningWindowSize(kept_.size, d, {usable.w, usable.h}, {});
     window_ = SDL_CreateWindow(title_.empty() ? "tz2" : title_.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -588,16 +589,16 @@ class SdlBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
-  std::string keep_path_;          // where the window's size is kept; empty: not kept
-  sdl_window::KeptWindow kept_;    // as the file holds it
-  bool rewrite_kept_ = false;      // the file was damaged: written again whatever it holds
+  std::string keep_path_;        // where the window's size is kept; empty: not kept
+  sdl_window::KeptWindow kept_;  // as the file holds it
+  bool rewrite_kept_ = false;    // the file was damaged: written again whatever it holds
   bool full_screen_ = false;
-  Size window_size_;               // the window's own size (not full screen)
-  Size screen_size_;               // the full screen's size, as last toggled
-  bool frame_fitted_ = false;      // the window manager's frame was known and taken into account
+  Size window_size_;                  // the window's own size (not full screen)
+  Size screen_size_;                  // the full screen's size, as last toggled
+  bool frame_fitted_ = false;         // the window manager's frame was known and taken into account
   std::set<SDL_Keycode> taken_keys_;  // the window's keys held down (their release is its too)
-  Point mouse_;                    // where the mouse was last seen on the desktop
-  float wheel_ = 0;                // the wheel's turn not yet given to the game
+  Point mouse_;                       // where the mouse was last seen on the desktop
+  float wheel_ = 0;                   // the wheel's turn not yet given to the game
   bool closing_from_window_ = false;
   uint32_t signal_event_ = 0;
   int signal_read_ = -1;

@@ -36,8 +36,10 @@ bool Parse(std::string_view text, KeptWindow* kept) {
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) return false;
     const std::string_view key = line.substr(0, eq);
-    int* into = key == "width" ? &width : key == "height" ? &height : key == "fullscreen" ? &full
-                                                                                          : nullptr;
+    int* into = key == "width"        ? &width
+                : key == "height"     ? &height
+                : key == "fullscreen" ? &full
+                                      : nullptr;
     int value = 0;
     if (into == nullptr || *into != -1 || !ParseNumber(line.substr(eq + 1), &value)) return false;
     *into = value;
@@ -81,10 +83,10 @@ KeptRead ReadKeptWindow(const std::string& path, KeptWindow* kept) {
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   text.resize(n);
-  const char* why = failed                     ? "it cannot be read"
-                    : n > kLargestKeptFile     ? "it is larger than the window's state can be"
-                    : !Parse(text, kept)       ? "it is damaged"
-                                               : nullptr;
+  const char* why = failed                 ? "it cannot be read"
+                    : n > kLargestKeptFile ? "it is larger than the window's state can be"
+                    : !Parse(text, kept)   ? "it is damaged"
+                                           : nullptr;
   if (why == nullptr) return KeptRead::kRead;
   std::fprintf(stderr, "window: %s is ignored, as %s: the window opens at its own size\n",
                path.c_str(), why);
@@ -105,11 +107,13 @@ bool WriteKeptWindow(const std::string& path, const KeptWindow& kept) {
       ok = std::fclose(f) == 0 && ok;
     }
     ok = ok && std::rename(fresh.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(fresh.c_str());
   }
-  if (!ok)
+  if (!ok) {
+    const int error = errno;
+    std::remove(fresh.c_str());
     std::fprintf(stderr, "window: cannot keep the window's size in %s (%s)\n", path.c_str(),
-                 std::strerror(errno));
+                 std::strerror(error));
+  }
   return ok;
 }
 

@@ -11,7 +11,7 @@
 namespace win::sdl_window {
 
 struct KeptWindow {
-  Size size;                // the window's picture when not full screen
+  Size size;  // the window's picture when not full screen
   bool full_screen = false;
   friend bool operator==(const KeptWindow&, const KeptWindow&) = default;
 };

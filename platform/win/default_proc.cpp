@@ -150,8 +150,7 @@ void SizeLoop(Hwnd h, int edge, Point start) {
 Hwnd SoleListBox(const Window* w) {
   Hwnd found = nullptr;
   for (Hwnd c : w->children) {
-    if (!HasWindowClass(Find(c), "LISTBOX") || !IsWindowVisible(c) || !IsWindowEnabled(c))
-      continue;
+    if (!HasWindowClass(Find(c), "LISTBOX") || !IsWindowVisible(c) || !IsWindowEnabled(c)) continue;
     if (found) return nullptr;
     found = c;
   }

@@ -24,8 +24,8 @@ std::vector<uint8_t> SmallIcon() {
   Put32(b, 0, 40);
   Put32(b, 4, 3);
   Put32(b, 8, 2);
-  b[12] = 1;   // planes
-  b[14] = 8;   // bits a pixel
+  b[12] = 1;  // planes
+  b[14] = 8;  // bits a pixel
   Put32(b, 32, 3);
   const uint8_t table[] = {0, 0, 0, 0, 0xAA, 0x33, 0x00, 0, 0xFF, 0xFF, 0xFF, 0};  // B, G, R, 0
   std::copy(std::begin(table), std::end(table), b.begin() + 40);

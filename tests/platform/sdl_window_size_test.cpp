@@ -83,13 +83,12 @@ TEST(WindowSize, AKeptSizeComesBackWhileItFits) {
   const struct {
     Size kept, window;
   } kCases[] = {
-      {{1200, 900}, {1200, 900}},   // a size of the player's own, not a multiple
+      {{1200, 900}, {1200, 900}},    // a size of the player's own, not a multiple
       {{1916, 1012}, {1916, 1012}},  // the whole room
-      {{1917, 1012}, {1024, 768}},  // a pixel too wide: chosen again
-      {{1916, 1013}, {1024, 768}},
-      {{2048, 1536}, {1024, 768}},  // kept on a larger screen
-      {{159, 120}, {1024, 768}},    // below the smallest window
-      {{0, 0}, {1024, 768}},        // none kept
+      {{1917, 1012}, {1024, 768}},   // a pixel too wide: chosen again
+      {{1916, 1013}, {1024, 768}},  {{2048, 1536}, {1024, 768}},  // kept on a larger screen
+      {{159, 120}, {1024, 768}},                                  // below the smallest window
+      {{0, 0}, {1024, 768}},                                      // none kept
   };
   for (const auto& c : kCases) {
     const Size got = ReturningWindowSize(c.kept, {1024, 768}, usable, kFramed);

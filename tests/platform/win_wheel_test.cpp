@@ -95,12 +95,11 @@ TEST_F(WheelTest, AListBoxScrollsThreeRowsANotchWithinItsFullPages) {
   const struct {
     int notches, top;
   } kSteps[] = {
-      {-1, 3},  // down a notch: three rows
-      {-2, 9},
-      {-1, 12},  // the last full page: two rows were left
-      {-1, 12},  // and no further
-      {1, 9},    // up a notch
-      {5, 0},    // and to the first row, no further
+      {-1, 3},             // down a notch: three rows
+      {-2, 9},  {-1, 12},  // the last full page: two rows were left
+      {-1, 12},            // and no further
+      {1, 9},              // up a notch
+      {5, 0},              // and to the first row, no further
   };
   for (const auto& s : kSteps) {
     Turn(list, s.notches);
@@ -138,10 +137,10 @@ TEST_F(WheelTest, TurnsOfLessThanANotchAddUp) {
 
 TEST_F(WheelTest, AScrollBarStepsAsAPressAndReleaseOfItsArrow) {
   Hwnd top = MakeTop(0, 0, 300, 300);
-  Hwnd vertical = CreateWindowEx(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 10, 10,
-                                 16, 60, top, 20, nullptr, nullptr);
-  Hwnd across = CreateWindowEx(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE, 50, 10, 60, 16, top,
-                               21, nullptr, nullptr);
+  Hwnd vertical = CreateWindowEx(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 10, 10, 16,
+                                 60, top, 20, nullptr, nullptr);
+  Hwnd across = CreateWindowEx(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE, 50, 10, 60, 16, top, 21,
+                               nullptr, nullptr);
   Pump();
   const struct {
     Hwnd bar;
