@@ -340,7 +340,8 @@ class SdlBackend final : public Backend {
   }
 
   // Once the window manager has told the frame it puts round the window (only after the window
-  // shows): a window that then reaches past the usable area is made to fit it, and centred.
+  // shows): a window that then reaches past the usable area is made to fit it, and the window
+  // with its frame is centred.
   void FitTheFrame() {
     if (frame_fitted_ || !window_ || full_screen_) return;
     sdl_window::Frame f;
@@ -351,9 +352,10 @@ class SdlBackend final : public Backend {
     SDL_GetWindowSize(window_, &w, &h);
     const SDL_Rect u = UsableArea();
     const Size fits = sdl_window::ReturningWindowSize({w, h}, GetDesktopSize(), {u.w, u.h}, f);
-    if (fits == Size{w, h}) return;
-    window_size_ = fits;
-    SDL_SetWindowSize(window_, fits.cx, fits.cy);
+    if (fits != Size{w, h}) {
+      window_size_ = fits;
+      SDL_SetWindowSize(window_, fits.cx, fits.cy);
+    }
     PlaceWindow(fits, f);
   }
 
