@@ -351,7 +351,8 @@ class SdlBackend final : public Backend {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     const SDL_Rect u = UsableArea();
-    const Size fits = sdl_window::ReturningWindowSize({w, h}, GetDesktopSize(), {u.w, u.h}, f);
+    const Size d = GetDesktopSize();
+    const Size fits = sdl_window::ReturningWindowSize({w, h}, d, d, {u.w, u.h}, f);
     if (fits != Size{w, h}) {
       window_size_ = fits;
       SDL_SetWindowSize(window_, fits.cx, fits.cy);
@@ -391,7 +392,7 @@ class SdlBackend final : public Backend {
   // Writes the window's size and full-screen state when they differ from what the file holds.
   void KeepWindow() {
     if (!window_ || keep_path_.empty()) return;
-    const sdl_window::KeptWindow now{window_size_, full_screen_};
+    const sdl_window::KeptWindow now{window_size_, full_screen_, GetDesktopSize()};
     if (now == kept_ && !rewrite_kept_) return;
     if (sdl_window::WriteKeptWindow(keep_path_, now)) {
       kept_ = now;
@@ -434,7 +435,8 @@ class SdlBackend final : public Backend {
       rewrite_kept_ =
           sdl_window::ReadKeptWindow(keep_path_, &kept_) == sdl_window::KeptRead::kDamaged;
     const SDL_Rect usable = UsableArea();
-    const Size size = sdl_window::ReturningWindowSize(kept_.size, d, {usable.w, usable.h}, {});
+    const Size size =
+        sdl_window::ReturningWindowSize(kept_.size, kept_.desktop, d, {usable.w, usable.h}, {});
     window_ = SDL_CreateWindow(title_.empty() ? "tz2" : title_.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, size.cx, size.cy,
                                WindowFlagsForRenderer() | SDL_WINDOW_HIDDEN);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace win::sdl_window {
@@ -25,9 +26,11 @@ bool ParseNumber(std::string_view text, int* value) {
   return true;
 }
 
-// Parses the file's text; false for anything but the three lines, each once.
+// Parses the file's text; false for anything but the five lines, each once.
 bool Parse(std::string_view text, KeptWindow* kept) {
-  int width = -1, height = -1, full = -1;
+  constexpr std::string_view kKeys[] = {"width", "height", "fullscreen", "desktop_width",
+                                        "desktop_height"};
+  int values[5] = {-1, -1, -1, -1, -1};
   while (!text.empty()) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -36,17 +39,20 @@ bool Parse(std::string_view text, KeptWindow* kept) {
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) return false;
     const std::string_view key = line.substr(0, eq);
-    int* into = key == "width"        ? &width
-                : key == "height"     ? &height
-                : key == "fullscreen" ? &full
-                                      : nullptr;
+    int* into = nullptr;
+    for (size_t k = 0; k < std::size(kKeys); ++k)
+      if (key == kKeys[k]) into = &values[k];
     int value = 0;
     if (into == nullptr || *into != -1 || !ParseNumber(line.substr(eq + 1), &value)) return false;
     *into = value;
   }
-  if (width < 1 || height < 1 || (full != 0 && full != 1)) return false;
+  const auto [width, height, full, desktop_width, desktop_height] = values;
+  if (width < 1 || height < 1 || (full != 0 && full != 1) || desktop_width < 1 ||
+      desktop_height < 1)
+    return false;
   kept->size = {width, height};
   kept->full_screen = full == 1;
+  kept->desktop = {desktop_width, desktop_height};
   return true;
 }
 
@@ -95,9 +101,11 @@ KeptRead ReadKeptWindow(const std::string& path, KeptWindow* kept) {
 
 bool WriteKeptWindow(const std::string& path, const KeptWindow& kept) {
   const std::string fresh = path + ".new";
-  char text[80];
-  const int n = std::snprintf(text, sizeof text, "width=%d\nheight=%d\nfullscreen=%d\n",
-                              kept.size.cx, kept.size.cy, kept.full_screen ? 1 : 0);
+  char text[160];
+  const int n = std::snprintf(
+      text, sizeof text,
+      "width=%d\nheight=%d\nfullscreen=%d\ndesktop_width=%d\ndesktop_height=%d\n", kept.size.cx,
+      kept.size.cy, kept.full_screen ? 1 : 0, kept.desktop.cx, kept.desktop.cy);
   bool ok = MakeFolders(path);
   if (ok) {
     FILE* f = std::fopen(fresh.c_str(), "wb");

@@ -1,6 +1,8 @@
 // The real window's size and full-screen state kept between runs, in a small file of the
 // player's own: $XDG_STATE_HOME/tz2/window (~/.local/state/tz2/window by default), beside none of
-// the game's files. Its lines are "width=W", "height=H" and "fullscreen=0" or "=1".
+// the game's files. Its lines are "width=W", "height=H", "fullscreen=0" or "=1", and the size of
+// the desktop the window showed, "desktop_width=W" and "desktop_height=H" (a size kept for
+// another desktop is not the window's for this one).
 #pragma once
 
 #include <cstddef>
@@ -13,10 +15,11 @@ namespace win::sdl_window {
 struct KeptWindow {
   Size size;  // the window's picture when not full screen
   bool full_screen = false;
+  Size desktop;  // the desktop it showed
   friend bool operator==(const KeptWindow&, const KeptWindow&) = default;
 };
 
-// The largest file read: the kept state is some forty bytes.
+// The largest file read: the kept state is some eighty bytes.
 constexpr size_t kLargestKeptFile = 4096;
 
 // Where the state is kept: under $XDG_STATE_HOME when that is an absolute path, else under
@@ -25,7 +28,7 @@ std::string KeptWindowPath();
 
 enum class KeptRead { kRead, kMissing, kDamaged };
 // Reads the file at `path`. A missing file answers kMissing and says nothing; a file that cannot
-// be read, is larger than kLargestKeptFile or holds anything but the three lines with sizes from
+// be read, is larger than kLargestKeptFile or holds anything but its five lines with sizes from
 // 1 to 16384 answers kDamaged after saying so on stderr. `kept` changes only on kRead.
 KeptRead ReadKeptWindow(const std::string& path, KeptWindow* kept);
 

@@ -36,10 +36,10 @@ Size ChooseWindowSize(Size desktop, Size usable, Frame frame) {
   return {w, h};
 }
 
-Size ReturningWindowSize(Size kept, Size desktop, Size usable, Frame frame) {
+Size ReturningWindowSize(Size kept, Size kept_for, Size desktop, Size usable, Frame frame) {
   const Size room = Room(usable, frame);
-  if (kept.cx >= kSmallestWidth && kept.cy >= kSmallestHeight && kept.cx <= room.cx &&
-      kept.cy <= room.cy)
+  if (kept_for == desktop && kept.cx >= kSmallestWidth && kept.cy >= kSmallestHeight &&
+      kept.cx <= room.cx && kept.cy <= room.cy)
     return kept;
   return ChooseWindowSize(desktop, usable, frame);
 }

@@ -22,8 +22,9 @@ constexpr int kSmallestHeight = 120;
 // to the room left, its aspect kept (rounded down), never below the smallest window.
 Size ChooseWindowSize(Size desktop, Size usable, Frame frame);
 
-// The size a window comes back at: `kept`, the size it had when the game last ran, while it fits
-// the usable area with the frame; otherwise (or without one: 0 x 0) the chosen size.
-Size ReturningWindowSize(Size kept, Size desktop, Size usable, Frame frame);
+// The size a window comes back at: `kept`, the size it had when the game last ran showing a
+// desktop of `kept_for`, while that was this desktop and it fits the usable area with the frame;
+// otherwise (or without one: 0 x 0) the chosen size.
+Size ReturningWindowSize(Size kept, Size kept_for, Size desktop, Size usable, Frame frame);
 
 }  // namespace win::sdl_window

@@ -113,14 +113,14 @@ expected_size
   fail_plain "on 1366x768 the window is ${win_w}x$win_h, not ${want_w}x$want_h"
 shot && keep window_1366
 opened="$win_w $win_h $win_x $win_y"
-await_kept "width=$win_w height=$win_h fullscreen=0 "
+await_kept "width=$win_w height=$win_h fullscreen=0 desktop_width=1024 desktop_height=768 "
 key F11
 end=$((SECONDS + $(limit 10)))
 until probe place && [ "$(cut -d' ' -f1-4 <<<"$reply")" = "1366 768 0 0" ]; do
   [ $SECONDS -ge $end ] && fail_plain "F11 did not give full screen within $(limit 10) s (the window: $reply)"
   poll
 done
-await_kept "width=$win_w height=$win_h fullscreen=1 "
+await_kept "width=$win_w height=$win_h fullscreen=1 desktop_width=1024 desktop_height=768 "
 # The desktop's picture in the middle, 1024 wide at full height, black bars of 171 beside it.
 sleep "$(span 1)"
 shot && keep full_screen_1366
@@ -134,11 +134,11 @@ until probe place && [ "$(cut -d' ' -f1-4 <<<"$reply")" = "$opened" ]; do
   [ $SECONDS -ge $end ] && fail_plain "Alt+Enter did not give the window back at $opened within $(limit 10) s (the window: $reply)"
   poll
 done
-await_kept "width=$win_w height=$win_h fullscreen=0 "
+await_kept "width=$win_w height=$win_h fullscreen=0 desktop_width=1024 desktop_height=768 "
 shot && keep window_again_1366
 # Closed in full screen: the next start comes back so, and F11 gives the window at its size.
 key F11
-await_kept "width=$win_w height=$win_h fullscreen=1 "
+await_kept "width=$win_w height=$win_h fullscreen=1 desktop_width=1024 desktop_height=768 "
 stop_screen
 start_on_screen 1366x768
 await_place "1366x768 again" full

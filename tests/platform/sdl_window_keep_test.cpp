@@ -1,7 +1,8 @@
 // The real window's kept size and full-screen state: read back as written; a missing file is no
 // state and says nothing; a damaged, oversized or unreadable file is no state with a message on
-// stderr and the file left as it was; writing makes the player's state folders and replaces the
-// file whole; the folder is $XDG_STATE_HOME/tz2, else ~/.local/state/tz2.
+// stderr and the file left as it was (its five lines each damaged in turn); writing makes the
+// player's state folders and replaces the file whole; the folder is $XDG_STATE_HOME/tz2, else
+// ~/.local/state/tz2.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -62,9 +63,10 @@ TEST(WindowKeep, TheFolderIsThePlayersStateFolder) {
 TEST(WindowKeep, WrittenThenReadBackInFoldersItMakes) {
   os_test::TempFolder folder;
   const std::string path = folder.Path() + "state/tz2/window";
-  const KeptWindow kept{{1366, 700}, true};
+  const KeptWindow kept{{1366, 700}, true, {640, 480}};
   ASSERT_TRUE(WriteKeptWindow(path, kept));
-  EXPECT_EQ(folder.Get("state/tz2/window"), "width=1366\nheight=700\nfullscreen=1\n");
+  EXPECT_EQ(folder.Get("state/tz2/window"),
+            "width=1366\nheight=700\nfullscreen=1\ndesktop_width=640\ndesktop_height=480\n");
   struct stat st {};
   ASSERT_EQ(stat((folder.Path() + "state/tz2").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u) << "the player's own folder";
@@ -73,62 +75,70 @@ TEST(WindowKeep, WrittenThenReadBackInFoldersItMakes) {
   ASSERT_EQ(ReadKeptWindow(path, &read), KeptRead::kRead);
   EXPECT_EQ(read, kept);
   // Written again: replaced.
-  ASSERT_TRUE(WriteKeptWindow(path, KeptWindow{{800, 600}, false}));
+  ASSERT_TRUE(WriteKeptWindow(path, KeptWindow{{800, 600}, false, {1024, 768}}));
   ASSERT_EQ(ReadKeptWindow(path, &read), KeptRead::kRead);
-  EXPECT_EQ(read, (KeptWindow{{800, 600}, false}));
+  EXPECT_EQ(read, (KeptWindow{{800, 600}, false, {1024, 768}}));
 }
 
 TEST(WindowKeep, AMissingFileIsNoStateAndSaysNothing) {
   os_test::TempFolder folder;
-  KeptWindow kept{{1, 2}, true};
+  KeptWindow kept{{1, 2}, true, {3, 4}};
   testing::internal::CaptureStderr();
   EXPECT_EQ(ReadKeptWindow(folder.Path() + "tz2/window", &kept), KeptRead::kMissing);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(kept, (KeptWindow{{1, 2}, true})) << "unchanged";
+  EXPECT_EQ(kept, (KeptWindow{{1, 2}, true, {3, 4}})) << "unchanged";
 }
 
 TEST(WindowKeep, ADamagedFileIsIgnoredWithAMessageAndLeftAsItWas) {
+  // The lines of a sound file, each one in turn replaced by a damaged one.
+  const std::string desktop = "desktop_width=1024\ndesktop_height=768\n";
+  const std::string sound = "width=800\nheight=600\nfullscreen=0\n" + desktop;
   const struct {
     const char* what;
     std::string text;
   } kCases[] = {
       {"empty", ""},
       {"garbled", "\x01\x02\xff binary"},
-      {"no height", "width=800\nfullscreen=0\n"},
-      {"no full-screen line", "width=800\nheight=600\n"},
-      {"a key twice", "width=800\nheight=600\nfullscreen=0\nwidth=900\n"},
-      {"an unknown key", "width=800\nheight=600\nfullscreen=0\ncolour=3\n"},
-      {"a line without =", "width=800\nheight=600\nfullscreen=0\nwindow\n"},
-      {"a zero width", "width=0\nheight=600\nfullscreen=0\n"},
-      {"a negative width", "width=-800\nheight=600\nfullscreen=0\n"},
-      {"a side past 16384", "width=16385\nheight=600\nfullscreen=0\n"},
-      {"a huge number", "width=99999999999999999999\nheight=600\nfullscreen=0\n"},
-      {"a number with more after it", "width=800px\nheight=600\nfullscreen=0\n"},
-      {"full screen neither 0 nor 1", "width=800\nheight=600\nfullscreen=2\n"},
-      {"a space in the line", "width = 800\nheight=600\nfullscreen=0\n"},
-      {"oversized", "width=800\nheight=600\nfullscreen=0\n" + std::string(5000, '\n')},
+      {"no height", "width=800\nfullscreen=0\n" + desktop},
+      {"no full-screen line", "width=800\nheight=600\n" + desktop},
+      {"no desktop", "width=800\nheight=600\nfullscreen=0\n"},
+      {"no desktop height", "width=800\nheight=600\nfullscreen=0\ndesktop_width=1024\n"},
+      {"a key twice", sound + "width=900\n"},
+      {"an unknown key", sound + "colour=3\n"},
+      {"a line without =", sound + "window\n"},
+      {"a zero width", "width=0\nheight=600\nfullscreen=0\n" + desktop},
+      {"a zero desktop",
+       "width=800\nheight=600\nfullscreen=0\ndesktop_width=0\ndesktop_height=768\n"},
+      {"a negative width", "width=-800\nheight=600\nfullscreen=0\n" + desktop},
+      {"a side past 16384", "width=16385\nheight=600\nfullscreen=0\n" + desktop},
+      {"a huge number", "width=99999999999999999999\nheight=600\nfullscreen=0\n" + desktop},
+      {"a number with more after it", "width=800px\nheight=600\nfullscreen=0\n" + desktop},
+      {"full screen neither 0 nor 1", "width=800\nheight=600\nfullscreen=2\n" + desktop},
+      {"a space in the line", "width = 800\nheight=600\nfullscreen=0\n" + desktop},
+      {"oversized", sound + std::string(5000, '\n')},
   };
   for (const auto& c : kCases) {
     os_test::TempFolder folder;
     folder.Put("tz2/window", c.text);
-    KeptWindow kept{{3, 4}, true};
+    KeptWindow kept{{3, 4}, true, {5, 6}};
     testing::internal::CaptureStderr();
     EXPECT_EQ(ReadKeptWindow(folder.Path() + "tz2/window", &kept), KeptRead::kDamaged) << c.what;
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("tz2/window is ignored"), std::string::npos) << c.what << ": " << said;
-    EXPECT_EQ(kept, (KeptWindow{{3, 4}, true})) << c.what;
+    EXPECT_EQ(kept, (KeptWindow{{3, 4}, true, {5, 6}})) << c.what;
     EXPECT_EQ(folder.Get("tz2/window"), c.text) << c.what << ": the file stays as it was";
   }
 }
 
 TEST(WindowKeep, AFileAtTheLargestSizeAndWithLineEndsOfItsOwnIsRead) {
   os_test::TempFolder folder;
-  std::string text = "fullscreen=0\n\nheight=600\nwidth=800";  // any order, no last line end
+  // Any order, empty lines, no last line end.
+  std::string text = "desktop_height=480\nfullscreen=0\n\nheight=600\ndesktop_width=640\nwidth=800";
   text += std::string(win::sdl_window::kLargestKeptFile - text.size(), '\n');
   folder.Put("tz2/window", text);
   KeptWindow kept;
   EXPECT_EQ(ReadKeptWindow(folder.Path() + "tz2/window", &kept), KeptRead::kRead);
-  EXPECT_EQ(kept, (KeptWindow{{800, 600}, false}));
+  EXPECT_EQ(kept, (KeptWindow{{800, 600}, false, {640, 480}}));
 }
 
 TEST(WindowKeep, AFolderInTheWayOfTheFileIsDamagedNotMissing) {
@@ -139,7 +149,8 @@ TEST(WindowKeep, AFolderInTheWayOfTheFileIsDamagedNotMissing) {
   EXPECT_EQ(ReadKeptWindow(folder.Path() + "tz2/window", &kept), KeptRead::kDamaged);
   EXPECT_NE(testing::internal::GetCapturedStderr(), "");
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(WriteKeptWindow(folder.Path() + "tz2/window", KeptWindow{{800, 600}, false}));
+  EXPECT_FALSE(
+      WriteKeptWindow(folder.Path() + "tz2/window", KeptWindow{{800, 600}, false, {1024, 768}}));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot keep"), std::string::npos);
   EXPECT_FALSE(folder.Has("tz2/window.new"));
 }

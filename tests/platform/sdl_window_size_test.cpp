@@ -1,7 +1,8 @@
 // The real window's size on the player's screen, for every desktop size on the screens players
 // have: the largest whole multiple of the desktop that fits the usable area (the screen less its
 // panel) with the window manager's frame, else the desktop scaled down with its aspect kept; and
-// the size a window comes back at, kept while it still fits.
+// the size a window comes back at, kept while it still fits the screen and was kept for the same
+// desktop.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/window_size.h"
@@ -91,9 +92,14 @@ TEST(WindowSize, AKeptSizeComesBackWhileItFits) {
       {{0, 0}, {1024, 768}},                                      // none kept
   };
   for (const auto& c : kCases) {
-    const Size got = ReturningWindowSize(c.kept, {1024, 768}, usable, kFramed);
+    const Size got = ReturningWindowSize(c.kept, {1024, 768}, {1024, 768}, usable, kFramed);
     EXPECT_EQ(got, c.window) << c.kept.cx << "x" << c.kept.cy;
   }
+  // A size kept for another desktop is none for this one, even where it fits.
+  EXPECT_EQ(ReturningWindowSize({640, 480}, {640, 480}, {1024, 768}, usable, kFramed),
+            (Size{1024, 768}));
+  EXPECT_EQ(ReturningWindowSize({1200, 900}, {800, 600}, {640, 480}, usable, kFramed),
+            (Size{1280, 960}));
 }
 
 }  // namespace sdl_window_size_test_cases
