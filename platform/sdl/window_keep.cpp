@@ -1,7 +1,5 @@
 #include "platform/sdl/window_keep.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -9,6 +7,8 @@
 #include <cstring>
 #include <iterator>
 #include <string_view>
+
+#include "platform/os/user_folders.h"
 
 namespace win::sdl_window {
 namespace {
@@ -56,24 +56,11 @@ bool Parse(std::string_view text, KeptWindow* kept) {
   return true;
 }
 
-// Makes every folder of `path` up to its last separator (0700, as the folders of a player's
-// own state are made).
-bool MakeFolders(const std::string& path) {
-  for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
-    const std::string folder = path.substr(0, at);
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string KeptWindowPath() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return std::string(state) + "/tz2/window";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/state/tz2/window";
-  return "";
+  const std::string folder = os::UserStateFolder("tz2");
+  return folder.empty() ? folder : folder + "window";
 }
 
 KeptRead ReadKeptWindow(const std::string& path, KeptWindow* kept) {
@@ -106,7 +93,8 @@ bool WriteKeptWindow(const std::string& path, const KeptWindow& kept) {
       text, sizeof text,
       "width=%d\nheight=%d\nfullscreen=%d\ndesktop_width=%d\ndesktop_height=%d\n", kept.size.cx,
       kept.size.cy, kept.full_screen ? 1 : 0, kept.desktop.cx, kept.desktop.cy);
-  bool ok = MakeFolders(path);
+  const size_t slash = path.rfind('/');
+  bool ok = slash != std::string::npos && os::MakeUserFolders(path.substr(0, slash + 1));
   if (ok) {
     FILE* f = std::fopen(fresh.c_str(), "wb");
     ok = f != nullptr;

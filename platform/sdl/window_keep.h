@@ -22,8 +22,9 @@ struct KeptWindow {
 // The largest file read: the kept state is some eighty bytes.
 constexpr size_t kLargestKeptFile = 4096;
 
-// Where the state is kept: under $XDG_STATE_HOME when that is an absolute path, else under
-// $HOME/.local/state; empty when neither is known (nothing is kept then).
+// Where the state is kept: in the user's state folder (os::UserStateFolder: $XDG_STATE_HOME/tz2/
+// when that is an absolute path, else ~/.local/state/tz2/); empty when the user has no home
+// (nothing is kept then).
 std::string KeptWindowPath();
 
 enum class KeptRead { kRead, kMissing, kDamaged };

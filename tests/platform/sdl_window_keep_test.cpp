@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/window_keep.h"
 #include "tests/support/os_test_folder.h"
+#include "tests/support/scoped_variables.h"
 
 namespace sdl_window_keep_test_cases {
 
@@ -19,44 +20,21 @@ using win::sdl_window::KeptWindow;
 using win::sdl_window::ReadKeptWindow;
 using win::sdl_window::WriteKeptWindow;
 
-// Sets an environment variable for one test, and puts it back.
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const char* value) : name_(name) {
-    if (const char* before = std::getenv(name)) before_ = before, had_ = true;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~EnvironmentValue() {
-    if (had_)
-      setenv(name_, before_.c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::string before_;
-  bool had_ = false;
-};
-
 TEST(WindowKeep, TheFolderIsThePlayersStateFolder) {
-  {
-    EnvironmentValue state("XDG_STATE_HOME", "/x/state");
-    EnvironmentValue home("HOME", "/home/p");
-    EXPECT_EQ(win::sdl_window::KeptWindowPath(), "/x/state/tz2/window");
-  }
-  {
-    EnvironmentValue state("XDG_STATE_HOME", "relative/state");  // not a path to take
-    EnvironmentValue home("HOME", "/home/p");
-    EXPECT_EQ(win::sdl_window::KeptWindowPath(), "/home/p/.local/state/tz2/window");
-  }
-  {
-    EnvironmentValue state("XDG_STATE_HOME", nullptr);
-    EnvironmentValue home("HOME", nullptr);
-    EXPECT_EQ(win::sdl_window::KeptWindowPath(), "");
+  const struct {
+    std::optional<std::string> state, home;
+    std::string path;
+  } kCases[] = {
+      {"/x/state", "/home/p", "/x/state/tz2/window"},
+      {"relative/state", "/home/p", "/home/p/.local/state/tz2/window"},  // not a folder to take
+      {"", "/home/p", "/home/p/.local/state/tz2/window"},
+      {std::nullopt, "/home/q/", "/home/q/.local/state/tz2/window"},
+  };
+  for (const auto& c : kCases) {
+    test_support::ScopedVariables vars;
+    vars.Set("XDG_STATE_HOME", c.state);
+    vars.Set("HOME", c.home);
+    EXPECT_EQ(win::sdl_window::KeptWindowPath(), c.path) << c.state.value_or("(unset)");
   }
 }
 
