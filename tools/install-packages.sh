@@ -10,6 +10,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libpng-dev libavformat-dev libavcodec-dev libswscale-dev
   xvfb xauth libxtst-dev libxext-dev
+  openbox
 )
 missing=()
 for p in "${packages[@]}"; do

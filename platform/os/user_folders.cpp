@@ -103,6 +103,10 @@ std::string UserDataFolder(std::string_view program) {
   return BaseFolder("XDG_DATA_HOME", ".local/share/", program);
 }
 
+std::string UserStateFolder(std::string_view program) {
+  return BaseFolder("XDG_STATE_HOME", ".local/state/", program);
+}
+
 std::string UserRuntimeFolder() { return AbsoluteFolderVariable("XDG_RUNTIME_DIR"); }
 
 bool IsFolderWritable(const std::string& folder) {

@@ -18,6 +18,10 @@ namespace os {
 std::string UserConfigFolder(std::string_view program);
 // "$XDG_DATA_HOME/<program>/", or "$HOME/.local/share/<program>/", by the same rule.
 std::string UserDataFolder(std::string_view program);
+// "$XDG_STATE_HOME/<program>/", or "$HOME/.local/state/<program>/", by the same rule: what the
+// program keeps of itself between runs that is neither a setting nor the player's data (the
+// real window's size).
+std::string UserStateFolder(std::string_view program);
 // "$XDG_RUNTIME_DIR/" when it names an absolute folder (the user's own, removed when the user
 // logs out), else empty.
 std::string UserRuntimeFolder();
