@@ -44,6 +44,17 @@ CASES = [
      "BM_ReferencePlainHexDistanceAllPairs", "the textbook distance of shifted columns"),
     ("BM_ResolveCombatSevenDefendersWithAreaHits", "one attacker against seven defenders with area hits",
      "BM_ReferencePlainAreaExchange", "the same sums on plain arrays"),
+    # The screens' aims are a share of the frame a player feels (under 0.5 ms or 2 ms on the
+    # machine of docs/performance.md, whose desktop memcpy took 71.4 µs), held as ratios to the
+    # same memcpy measured in the run, so that a busy or slower machine keeps the verdict.
+    ("BM_SelectionClickAndTakeBack", "a selection click on an own troop and its take-back",
+     "BM_ReferenceMemcpyDesktop1024x768", "memcpy of the 3 MB desktop"),
+    ("BM_LoadListRedraw", "the load list's redraw with its scan of 500 weapon types",
+     "BM_ReferenceMemcpyDesktop1024x768", "memcpy of the 3 MB desktop"),
+    ("BM_TroopWindowRedraw", "the troop window redrawn for another troop",
+     "BM_ReferenceMemcpyDesktop1024x768", "memcpy of the 3 MB desktop"),
+    ("BM_StepMoveAnimation", "one step of a move's animation with its hex repaints",
+     "BM_ReferenceMemcpyDesktop1024x768", "memcpy of the 3 MB desktop"),
     # The computer player's thinking (bench/ai_bench.cpp) has absolute aims, no reference; the
     # turns at other sizes are set against the turn at 100 a side, for the growth.
     ("BM_EvaluateSectors200Troops", "the computer's sector evaluation, 200 troops", None, None),
@@ -67,6 +78,11 @@ AIMS = [
     ("BM_MoveRangeCrowdedMap", 3.0, None),
     ("BM_BlitKeyedMapPicture", 3.0, None),
     ("BM_ResolveCombatSevenDefendersWithAreaHits", None, 5000.0),
+    # 2 ms and 0.5 ms against the reference machine's 71.4 µs memcpy of the desktop.
+    ("BM_SelectionClickAndTakeBack", 28.0, None),
+    ("BM_LoadListRedraw", 7.0, None),
+    ("BM_TroopWindowRedraw", 7.0, None),
+    ("BM_StepMoveAnimation", 7.0, None),
     ("BM_ComputerTurnThinking100Against100", None, 100e6),
     # Near-linear in the troops: four times the troops at most six times the turn.
     ("BM_ComputerTurnThinking400Against400", 6.0, None),
