@@ -389,9 +389,9 @@ class SdlBackend final : public Backend {
   void Handle(const SDL_Event& e) {
     if (e.type == signal_event_ && signal_event_ != 0) {
       // A signal from outside (SIGTERM, SIGINT, SIGHUP): the program is being ended, so the frame
-      // closes without its question, as a forced close.
+      // closes without its question, as a forced close that waits on no box.
       if (Hwnd main = GetMainWindow())
-        PostMessage(main, WM_CLOSE, 1, 0);
+        PostMessage(main, WM_CLOSE, 1, kCloseFromOutside);
       else
         PostQuitMessage(0);
       return;
@@ -424,7 +424,7 @@ class SdlBackend final : public Backend {
         if (closing_from_window_) {
           closing_from_window_ = false;
         } else if (Hwnd main = GetMainWindow()) {
-          PostMessage(main, WM_CLOSE, 1, 0);
+          PostMessage(main, WM_CLOSE, 1, kCloseFromOutside);
         } else {
           PostQuitMessage(0);
         }

@@ -1,7 +1,9 @@
 // The settings file written when the game closes, from the title's exit: a file the player may
 // not write is left as it is, and a box over the game says once that the changed settings were
 // not kept (the close writes the file twice); a writable file is written without a word. A close
-// from outside while that box is up (SIGTERM's forced close) ends the game with it.
+// from outside while that box is up (SIGTERM's forced close) ends the game with it. A game ended
+// from outside while the file cannot be written opens no box at all: it says so on the standard
+// error and ends.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -83,6 +85,30 @@ TEST_F(SettingsAtCloseTest, AForcedCloseWhileTheBoxIsUpEndsTheGame) {
   EXPECT_TRUE(StepsDone());
   EXPECT_EQ(PeekFrameWindow(), nullptr);
   EXPECT_EQ(SettingsBoxes(), 1) << "said once, even though the second close wrote nothing more";
+  EXPECT_EQ(ReadFile(InSet("VKTZ2.INI")), text_);
+}
+
+// Ended from outside (SIGTERM, SIGINT, SIGHUP, the session's end) on the title, with the file
+// read-only: no box waits for an answer nobody gives; the standard error says the settings were
+// not kept, naming the file, and the file is left as it was. The title's own exit, a close the
+// player chose, still gets the box.
+TEST_F(SettingsAtCloseTest, AGameEndedFromOutsideSaysItOnTheStandardErrorWithoutABox) {
+  PutSettings(true);
+  ThenWhen([] {
+    if (ShownDialog() == nullptr || PeekFrameWindow() == nullptr) return false;
+    win::PostMessage(PeekFrameWindow(), win::WM_CLOSE, 1, win::kCloseFromOutside);
+    return true;
+  });
+  ::testing::internal::CaptureStderr();
+  const int code = RunProgram();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(StepsDone());
+  EXPECT_EQ(PeekFrameWindow(), nullptr);
+  EXPECT_EQ(SettingsBoxes(), 0);
+  EXPECT_TRUE(win::MessageBoxLog().empty()) << win::MessageBoxLog()[0].text;
+  EXPECT_NE(err.find("could not be written"), std::string::npos) << err;
+  EXPECT_NE(err.find(InSet("VKTZ2.INI").string()), std::string::npos) << err;
   EXPECT_EQ(ReadFile(InSet("VKTZ2.INI")), text_);
 }
 
