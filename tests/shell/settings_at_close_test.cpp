@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/window_registry.h"
+#include "platform/os/profile.h"
 #include "platform/win/message_box_log_probe.h"
 #include "platform/win/system_boxes.h"
 #include "shell/app_main.h"
@@ -110,6 +111,31 @@ TEST_F(SettingsAtCloseTest, AGameEndedFromOutsideSaysItOnTheStandardErrorWithout
   EXPECT_NE(err.find("could not be written"), std::string::npos) << err;
   EXPECT_NE(err.find(InSet("VKTZ2.INI").string()), std::string::npos) << err;
   EXPECT_EQ(ReadFile(InSet("VKTZ2.INI")), text_);
+}
+
+// A settings file too large to be read (over 1 MiB) is told once, at the start, in a box that
+// names it; the game runs with the defaults, and the close replaces the file with one of the
+// settings alone, which the next start reads without a word.
+TEST_F(SettingsAtCloseTest, AFileTooLargeIsToldOnceAtTheStartAndReplacedAtTheClose) {
+  std::ofstream(InSet("VKTZ2.INI"), std::ios::binary)
+      << text_ << ";" << std::string(os::kMaxProfileFileBytes, 'n') << "\r\n";
+  QueueTitleAnswer(IDM_TITLE_EXIT);
+  EXPECT_EQ(RunProgram(), 0);
+  int told = 0;
+  for (const win::MessageBoxCall& call : win::MessageBoxLog())
+    if (call.text.find("大きすぎる") != std::string::npos) {
+      ++told;
+      EXPECT_NE(call.text.find(InSet("VKTZ2.INI").string()), std::string::npos) << call.text;
+    }
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(SettingsBoxes(), 1) << "the start's box alone: the close wrote the file";
+  const std::string written = ReadFile(InSet("VKTZ2.INI"));
+  EXPECT_LT(written.size(), 4096u);
+  EXPECT_NE(written.find("Bgm=1"), std::string::npos) << "the defaults the game ran with";
+  win::ClearMessageBoxLog();
+  QueueTitleAnswer(IDM_TITLE_EXIT);
+  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_TRUE(win::MessageBoxLog().empty()) << win::MessageBoxLog()[0].text;
 }
 
 }  // namespace settings_at_close_test_cases
