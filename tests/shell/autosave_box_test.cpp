@@ -244,10 +244,17 @@ TEST_P(AutoSaveBoxCase, HoldsEveryWindowUntilAnsweredAndLeavesTheAutosaveWholeOr
   EXPECT_TRUE(StepsDone());
   ASSERT_TRUE(held.seen) << "the autosave's box came up";
   char path[kPathBytes];
-  if (c.fault != Fault::kFull)
-    EXPECT_EQ(held.text, MakeCGamePath("AUTOSAVE.VKG", path)) << "named as saved";
+  // The box's text, then on its own line why the write failed.
+  if (c.fault == Fault::kReadOnly)
+    EXPECT_EQ(held.text,
+              std::string(MakeCGamePath("AUTOSAVE.VKG", path)) + "\nファイルではありません。")
+        << "named as saved";
+  else if (c.fault == Fault::kMarkedReadOnly)
+    EXPECT_EQ(held.text,
+              std::string(MakeCGamePath("AUTOSAVE.VKG", path)) + "\nファイルが読み取り専用です。")
+        << "named as saved";
   else
-    EXPECT_EQ(held.text, "書き込みエラー");
+    EXPECT_EQ(held.text, "書き込みエラー\nファイルがこれ以上大きくなれません。");
   EXPECT_TRUE(held.frame_disabled);
   EXPECT_TRUE(held.active) << "the keys go to the box";
   EXPECT_TRUE(held.in_front);
