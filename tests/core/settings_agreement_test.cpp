@@ -32,12 +32,6 @@ class SettingsAgreementTest : public ProgramFolderTest {
     EXPECT_EQ(LoadSettings(), 1);
     return Block();
   }
-  // The file as the close writes it from the defaults (every key, CR LF).
-  std::string WrittenDefaults() {
-    DefaultBlock();
-    EXPECT_EQ(SaveSettings(), 1);
-    return dir_.Get("VKTZ2.INI");
-  }
 };
 
 // Every text key and a key of every other kind with a bare CR in its value, at its start, inside
