@@ -299,11 +299,13 @@ void TellSettingsFileTooLarge() {
   const os::ProfileRoom room = GetSettingsFileRoom();
   if (room == os::ProfileRoom::kFits) return;
   char path[kPathBytes];
+  // Short lines: the box stays narrower than the smallest desktop.
   std::string text = room == os::ProfileRoom::kTooLargeToRead
-                         ? "設定ファイルが大きすぎる（1MBを超える）ため読み込めません。既定の設定で"
-                           "始め、終了するときに設定だけの新しいファイルに置き換えます。\n"
-                         : "設定ファイルは書き直すと大きすぎる（1MBを超える）ため、終了するときに"
-                           "設定だけの新しいファイルに置き換えます。\n";
+                         ? "設定ファイルが大きすぎる（1MBを超える）ため読み込めません。\n"
+                           "既定の設定で始め、終了するときに\n"
+                         : "設定ファイルは書き直すと大きすぎる（1MBを超える）ため、\n"
+                           "終了するときに\n";
+  text += "設定だけの新しいファイルに置き換えます。\n";
   text += os::PathForDisplay(MakeProgramPath("VKTZ2.INI", path));
   win::MessageBox(win::GetDesktopWindow(), text, GetProgramTitle(),
                   win::MB_OK | win::MB_ICONEXCLAMATION);
