@@ -73,6 +73,8 @@ int WinMain(win::Hinstance instance, win::Hinstance previous, const char* comman
   if (!InitProgramFolder(instance)) return 1;
   LoadSettings();
   TellSettingsFileTooLarge();
+  // Ended from outside while that box was up: the game ends before it begins.
+  if (win::TakeEndFromOutside()) return 0;
   // A save killed part-way leaves its temporary file beside the saves, a settings write killed
   // part-way its own beside the settings file: they go at the next start.
   RemoveStaleTemporaryFiles(GetCGameFolder());

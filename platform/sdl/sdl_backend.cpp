@@ -390,6 +390,7 @@ class SdlBackend final : public Backend {
     if (e.type == signal_event_ && signal_event_ != 0) {
       // A signal from outside (SIGTERM, SIGINT, SIGHUP): the program is being ended, so the frame
       // closes without its question, as a forced close that waits on no box.
+      NoteEndFromOutside();
       if (Hwnd main = GetMainWindow())
         PostMessage(main, WM_CLOSE, 1, kCloseFromOutside);
       else
@@ -423,10 +424,12 @@ class SdlBackend final : public Backend {
         // outside, so the frame closes without its question, as a forced close.
         if (closing_from_window_) {
           closing_from_window_ = false;
-        } else if (Hwnd main = GetMainWindow()) {
-          PostMessage(main, WM_CLOSE, 1, kCloseFromOutside);
         } else {
-          PostQuitMessage(0);
+          NoteEndFromOutside();
+          if (Hwnd main = GetMainWindow())
+            PostMessage(main, WM_CLOSE, 1, kCloseFromOutside);
+          else
+            PostQuitMessage(0);
         }
         break;
       case SDL_WINDOWEVENT:
