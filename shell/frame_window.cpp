@@ -195,7 +195,7 @@ win::LResult OnGameFlow(win::Hwnd hwnd, win::WParam code, win::LParam lp) {
 // nobody to answer a box: it says so on the standard error and ends.
 void TellSettingsNotWritten(bool from_outside) {
   char path[kPathBytes];
-  MakeProgramPath("VKTZ2.INI", path);
+  MakeSettingsPath("VKTZ2.INI", path);
   if (from_outside) {
     // The file's name as it stands on the disk, for the terminal or the session's log.
     const std::string host = os::ResolvePath(path).value_or(path);
@@ -306,7 +306,7 @@ void TellSettingsFileTooLarge() {
                          : "設定ファイルは書き直すと大きすぎる（1MBを超える）ため、\n"
                            "終了するときに\n";
   text += "設定だけの新しいファイルに置き換えます。\n";
-  text += os::PathForDisplay(MakeProgramPath("VKTZ2.INI", path));
+  text += os::PathForDisplay(MakeSettingsPath("VKTZ2.INI", path));
   win::MessageBox(win::GetDesktopWindow(), text, GetProgramTitle(),
                   win::MB_OK | win::MB_ICONEXCLAMATION);
 }

@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git python3
   python3-clang-14 clang-format
+  desktop-file-utils appstream man-db
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfluidsynth-dev libx11-dev timgm6mb-soundfont
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/disk_file.h"
+#include "platform/os/path.h"
 #include "platform/win/message_box_log_probe.h"
 #include "settings_test_env.h"
 
@@ -192,7 +193,7 @@ TEST_F(DiskErrorReasonsTest, TheBoxSaysWhyOnALineOfItsOwn) {
       std::printf("  [ skipped ] %s: %s\n", c.what, text.c_str() + 6);
       continue;
     }
-    const std::string first = c.want.empty() ? PathOf(c.name) : c.want;
+    const std::string first = c.want.empty() ? os::PathForDisplay(PathOf(c.name)) : c.want;
     EXPECT_EQ(text, first + "\n" + c.reason);
   }
   chmod(PathOf("locked").c_str(), 0755);
