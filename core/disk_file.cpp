@@ -1,8 +1,10 @@
 #include "core/disk_file.h"
 
+#include <string>
+
+#include "platform/os/path.h"
 #include "platform/win/message_box.h"
 #include "platform/win/win.h"
-#include "platform/os/path.h"
 
 bool FileExists(const char* name) {
   if (!name || !name[0]) return false;
@@ -13,6 +15,55 @@ bool FileExists(const char* name) {
 }
 
 DiskFile::~DiskFile() { Close(); }
+
+namespace {
+
+// The reason of a failed step, on its own line below the box's text; none when the file layer
+// gave none.
+const char* FailureReason(os::FileFailure why) {
+  switch (why) {
+    case os::FileFailure::kNone:
+      return nullptr;
+    case os::FileFailure::kNoDrive:
+      return "ドライブがありません。";
+    case os::FileFailure::kFolderMissing:
+      return "フォルダがありません。";
+    case os::FileFailure::kFileMissing:
+      return "ファイルがありません。";
+    case os::FileFailure::kReadOnlyFile:
+      return "ファイルが読み取り専用です。";
+    case os::FileFailure::kReadOnlyFolder:
+      return "フォルダに書き込めません（読み取り専用）。";
+    case os::FileFailure::kReadOnlyDisk:
+      return "ディスクが読み取り専用です。";
+    case os::FileFailure::kDiskFull:
+      return "ディスクに空きがありません。";
+    case os::FileFailure::kFileTooLarge:
+      return "ファイルがこれ以上大きくなれません。";
+    case os::FileFailure::kNotAFile:
+      return "ファイルではありません。";
+    case os::FileFailure::kNotAllowed:
+      return "ファイルを開く許可がありません。";
+    case os::FileFailure::kNameTooLong:
+      return "名前が長すぎます。";
+    case os::FileFailure::kBadPosition:
+      return "ファイルのその位置には移れません。";
+    case os::FileFailure::kOther:
+      return "ディスクの読み書きに失敗しました。";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void DiskFile::ReportFailure(const char* detail, os::FileFailure why) {
+  std::string text = detail ? detail : "";
+  if (const char* reason = FailureReason(why)) {
+    text += '\n';
+    text += reason;
+  }
+  ReportError(text.c_str());
+}
 
 void DiskFile::ReportError(const char* detail) {
   int answer = win::MessageBox(win::GetDesktopWindow(), detail ? detail : "", "デイスクエラー",
@@ -30,7 +81,8 @@ int DiskFile::OpenWith(const char* name, const char* shown_as, os::FileOpen how,
                                   os::IsWriteProtected(shown_as);
     handle_ = protected_target ? os::kInvalidFile : os::CreateFile(name ? name : "", how);
     if (handle_ != os::kInvalidFile) break;
-    ReportError(os::PathForDisplay(shown_as != nullptr ? shown_as : (name ? name : "")).c_str());
+    ReportFailure(os::PathForDisplay(shown_as != nullptr ? shown_as : (name ? name : "")).c_str(),
+                  protected_target ? os::FileFailure::kReadOnlyFile : os::LastFileFailure());
     if (status_ != kRetry) return 0;
   }
   if (status_ == kRetry) status_ = kOk;
@@ -61,7 +113,7 @@ bool DiskFile::Repeat(const char* error, Step step) {
       status_ = kOk;
       return true;
     }
-    ReportError(error);
+    ReportFailure(error, os::LastFileFailure());
     if (status_ != kRetry) return false;
   }
 }

@@ -1,7 +1,8 @@
 // Game files read and written through DiskFile: every failure asks the user, in a box captioned
 // "デイスクエラー", whether to abort, retry or ignore, and the step is repeated while Retry is
-// chosen. After an Abort or an Ignore every further Read, Write and Seek of that object answers
-// 0 without a box; callers test HasFailed after their last step.
+// chosen; below the box's text a line of its own says why the step failed. After an Abort or an
+// Ignore every further Read, Write and Seek of that object answers 0 without a box; callers test
+// HasFailed after their last step.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,9 @@ class DiskFile {
   void ReportError(const char* detail);
 
  private:
+  // The error box of a failed step: `detail`, then on its own line why the step failed (a
+  // read-only file or folder, a full disk, a folder that is gone, ...).
+  void ReportFailure(const char* detail, os::FileFailure why);
   int OpenWith(const char* name, const char* shown_as, os::FileOpen how, bool keep_time);
   // One step on the open handle (`step` answers true when done), repeated while the user answers
   // Retry to the box with `error`; false after an earlier failure, without a handle, or on Abort

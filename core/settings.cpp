@@ -124,19 +124,23 @@ const char* TextAt(size_t off) {
   return b ? reinterpret_cast<const char*>(b + off) : "";
 }
 
-// Reads a text key: the value in the file, or `def` when the key is missing, empty, or too long
-// for its field (a longer folder text cut short would name another folder).
+// Reads a text key: the value in the file, or `def` when the key is missing, empty, too long for
+// its field (a longer folder text cut short would name another folder), or a value the file
+// cannot hold again (a bare CR): kept, it would make every later write of the settings fail.
 std::string ReadTextKey(const char* ini, int index, const std::string& def, size_t field_bytes) {
   char buf[1024];
   uint32_t n = os::GetPrivateProfileString(kSection, kKeys[index].name, "", buf, sizeof buf, ini);
-  if (n == 0 || n >= field_bytes) return def;
+  if (n == 0 || n >= field_bytes || !os::IsWritableProfileValue(std::string_view(buf, n)))
+    return def;
   return std::string(buf, n);
 }
 
-// A folder text the block can hold: not empty (an empty folder would mean the current folder)
-// and short enough for its field (cut short it would name another folder).
+// A folder text the block can hold and the file can keep: not empty (an empty folder would mean
+// the current folder), short enough for its field (cut short it would name another folder), and
+// one the settings file can be written with.
 bool FolderFits(const std::string& folder) {
-  return !folder.empty() && folder.size() < kSettingsTextBytes;
+  return !folder.empty() && folder.size() < kSettingsTextBytes &&
+         os::IsWritableProfileValue(folder);
 }
 
 bool FolderExists(const std::string& folder) {
@@ -357,6 +361,54 @@ void SetU16Field(size_t off, int value) {
   if (uint8_t* b = GetSettingsBlock()) model::SetU16(b, off, static_cast<uint16_t>(value));
 }
 
+// The 72 keys as SaveSettings writes them from the block, then the size of the screen the
+// placements belong to (key WndScreen).
+struct SettingsKeys {
+  SettingsKeys() {
+    const uint8_t* b = GetSettingsBlock();
+    for (int index = 0; index < kSettingsKeyCount; ++index) {
+      const KeySpec& k = kKeys[index];
+      char text[kSettingsTextBytes + 1];
+      switch (k.kind) {
+        case KeyKind::kVersion:
+          model::CopyText(b, k.arg, kSettingsVersionBytes, text);
+          break;
+        case KeyKind::kText:
+          model::CopyText(b, k.arg, kSettingsTextBytes, text);
+          break;
+        case KeyKind::kPlacement: {
+          WindowPlacement p = GetWindowPlacementEntry(static_cast<int>(k.arg));
+          std::snprintf(text, sizeof text, "%d,%d,%d,%d,%d,%d", p.flag, p.x, p.y, p.width, p.height,
+                        static_cast<int>(p.state));
+          break;
+        }
+        case KeyKind::kOption:
+          std::snprintf(text, sizeof text, "%d", static_cast<int>(b[kSettingsOptions + k.arg]));
+          break;
+        case KeyKind::kU16:
+          std::snprintf(text, sizeof text, "%d", static_cast<int>(model::GetU16(b, k.arg)));
+          break;
+        case KeyKind::kU32:
+          std::snprintf(text, sizeof text, "%d", model::GetS32(b, k.arg));
+          break;
+      }
+      texts[index] = text;
+    }
+    texts[kSettingsKeyCount] = ScreenText(FullScreenWidth(), FullScreenHeight());
+    for (int index = 0; index < kSettingsKeyCount; ++index)
+      keys.push_back({kKeys[index].name, texts[index]});
+    keys.push_back({kPlacementScreenKey, texts[kSettingsKeyCount]});
+  }
+  SettingsKeys(const SettingsKeys&) = delete;
+  SettingsKeys& operator=(const SettingsKeys&) = delete;
+
+  std::string texts[kSettingsKeyCount + 1];
+  std::vector<os::ProfileKey> keys;  // views into `texts`
+};
+
+// No reset (scratch): written by every LoadSettings before it is read.
+os::ProfileRoom g_file_room = os::ProfileRoom::kFits;
+
 }  // namespace
 
 const char* GetSettingsKeyName(int index) {
@@ -500,6 +552,8 @@ int LoadSettings() {
   }
 
   std::memcpy(options, b + kSettingsOptions, kSettingsOptionBytes);
+  // Whether the file, too large, must give way to one of the settings alone at the close.
+  g_file_room = os::CheckProfileRoom(kSection, SettingsKeys().keys, ini);
   return 1;
 }
 
@@ -512,43 +566,14 @@ int SaveSettings() {
   std::memcpy(b + kSettingsOptions, options, kSettingsOptionBytes);
   // All the keys go in one replacement of the file: a value the file cannot hold leaves the
   // whole file as it was, never a program path written without the folders built on it.
-  std::vector<std::string> texts(kSettingsKeyCount);
-  for (int index = 0; index < kSettingsKeyCount; ++index) {
-    const KeySpec& k = kKeys[index];
-    char text[kSettingsTextBytes + 1];
-    switch (k.kind) {
-      case KeyKind::kVersion:
-        model::CopyText(b, k.arg, kSettingsVersionBytes, text);
-        break;
-      case KeyKind::kText:
-        model::CopyText(b, k.arg, kSettingsTextBytes, text);
-        break;
-      case KeyKind::kPlacement: {
-        WindowPlacement p = GetWindowPlacementEntry(static_cast<int>(k.arg));
-        std::snprintf(text, sizeof text, "%d,%d,%d,%d,%d,%d", p.flag, p.x, p.y, p.width, p.height,
-                      static_cast<int>(p.state));
-        break;
-      }
-      case KeyKind::kOption:
-        std::snprintf(text, sizeof text, "%d", static_cast<int>(b[kSettingsOptions + k.arg]));
-        break;
-      case KeyKind::kU16:
-        std::snprintf(text, sizeof text, "%d", static_cast<int>(model::GetU16(b, k.arg)));
-        break;
-      case KeyKind::kU32:
-        std::snprintf(text, sizeof text, "%d", model::GetS32(b, k.arg));
-        break;
-    }
-    texts[index] = text;
-  }
-  std::vector<os::ProfileKey> keys;
-  keys.reserve(kSettingsKeyCount + 1);
-  for (int index = 0; index < kSettingsKeyCount; ++index)
-    keys.push_back({kKeys[index].name, texts[index]});
-  const std::string screen = ScreenText(FullScreenWidth(), FullScreenHeight());
-  keys.push_back({kPlacementScreenKey, screen});
-  return os::WritePrivateProfileKeys(kSection, keys, ini) ? 1 : 0;
+  const SettingsKeys keys;
+  if (os::WritePrivateProfileKeys(kSection, keys.keys, ini)) return 1;
+  // A file too large to be rewritten with its own lines (the start said so) gives way to one of
+  // the settings alone: the player's settings are kept from then on.
+  return os::ReplacePrivateProfile(kSection, keys.keys, ini) ? 1 : 0;
 }
+
+os::ProfileRoom GetSettingsFileRoom() { return g_file_room; }
 
 int RemoveStaleSettingsTwins() {
   char ini[kPathBytes];
@@ -578,7 +603,10 @@ const char* GetCGameFolder() { return TextAt(SettingsFolderOffset(FOLDER_CGAME))
 const char* GetWallFolder() { return TextAt(SettingsFolderOffset(FOLDER_WALL)); }
 const char* GetAviFolder() { return TextAt(SettingsFolderOffset(FOLDER_AVI)); }
 
+// A folder the settings file could not be written with (a name holding a CR) is not remembered:
+// the file would be refused whole at every close.
 void SetCGameFolder(const char* text) {
+  if (text != nullptr && !os::IsWritableProfileValue(text)) return;
   if (uint8_t* b = GetSettingsBlock())
     StoreText(b, SettingsFolderOffset(FOLDER_CGAME), kSettingsTextBytes, text ? text : "");
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/game_blocks.h"
+#include "platform/os/profile.h"
 #include "platform/win/win_types.h"
 
 // ---- Layout of AppSettings ------------------------------------------------------------------
@@ -93,8 +94,13 @@ int LoadSettings();
 // size of the screen the placements belong to (key WndScreen), in one replacement of the file.
 // 1 when they were written; 0, with the file as it was, when the blocks do not exist or a key
 // could not be written (a read-only file, no regular file, a value the file cannot hold).
-// Nothing is shown: the caller tells the player.
+// Nothing is shown: the caller tells the player. A file too large to be rewritten with its own
+// lines (GetSettingsFileRoom) is replaced by one of the settings alone.
 int SaveSettings();
+// How the settings file stood at the last LoadSettings: kFits, or too large to be read (the
+// defaults were taken) or to be rewritten with its own lines; either way the next SaveSettings
+// replaces it with a file of the settings alone. The caller tells the player.
+os::ProfileRoom GetSettingsFileRoom();
 // Removes the temporary twins of the settings file ("VKTZ2.INI.XXXXXX") that a write killed
 // before its end left in the settings folder; the number removed.
 int RemoveStaleSettingsTwins();

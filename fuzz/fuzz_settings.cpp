@@ -1,8 +1,9 @@
 // The settings file: the input as "VKTZ2.INI" read by the game's settings reader, written back
 // and read again. Reading changes only the settings and the options and leaves no folder empty;
-// what is written back reads as the same settings; a save either completes or leaves the file as
-// it was; writing touches no other file; and a settings file the user may not
-// write is left as it is, with nothing written beside it.
+// what is written back reads as the same settings; whatever was read can be written back (a
+// value the file could not hold again is never taken in, and a file too large to rewrite gives
+// way to one of the settings alone); writing touches no other file; and a settings file the
+// user may not write is left as it is, with nothing written beside it.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fuzz::BlockSnapshot read;
   const bool saved = SaveSettings() == 1;
   auto written = fuzz::FolderSnapshot();
+  fuzz::Check(saved, kTarget, "the settings read could not be written back");
   fuzz::Check(saved || written == files, kTarget, "a refused save changed the settings file");
   for (const auto& [name, hash] : files)
     if (name != path)

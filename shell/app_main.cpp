@@ -16,6 +16,7 @@
 #include "platform/win/win.h"
 #include "realfight/realfight_classes.h"
 #include "resources/game_resources.h"
+#include "shell/frame_window.h"
 #include "shell/window_classes.h"
 
 namespace {
@@ -71,6 +72,9 @@ int WinMain(win::Hinstance instance, win::Hinstance previous, const char* comman
   if (!RegisterMainWindowClasses()) return 0;
   if (!InitProgramFolder(instance)) return 1;
   LoadSettings();
+  TellSettingsFileTooLarge();
+  // Ended from outside while that box was up: the game ends before it begins.
+  if (win::TakeEndFromOutside()) return 0;
   // A save killed part-way leaves its temporary file beside the saves, a settings write killed
   // part-way its own beside the settings file: they go at the next start.
   RemoveStaleTemporaryFiles(GetCGameFolder());

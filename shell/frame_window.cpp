@@ -191,11 +191,23 @@ win::LResult OnGameFlow(win::Hwnd hwnd, win::WParam code, win::LParam lp) {
 
 // The settings file could not be written at the close: the player's changed settings are lost,
 // and the player is told so once, whichever write failed. The box holds every window of the game
-// as the disk's error box does.
-void TellSettingsNotWritten() {
+// as the disk's error box does. A game ended from outside (a signal, the session's end) has
+// nobody to answer a box: it says so on the standard error and ends.
+void TellSettingsNotWritten(bool from_outside) {
   char path[kPathBytes];
+  MakeSettingsPath("VKTZ2.INI", path);
+  if (from_outside) {
+    // The file's name as it stands on the disk, for the terminal or the session's log.
+    const std::string host = os::ResolvePath(path).value_or(path);
+    std::fprintf(stderr,
+                 "tz2: the settings file %s could not be written; the changed settings were not "
+                 "kept\n",
+                 host.c_str());
+    std::fflush(stderr);
+    return;
+  }
   std::string text = "設定ファイルを書き込めないため、変更した設定は保存されませんでした。\n";
-  text += os::PathForDisplay(MakeSettingsPath("VKTZ2.INI", path));
+  text += os::PathForDisplay(path);
   win::MessageBox(win::GetDesktopWindow(), text, GetProgramTitle(),
                   win::MB_OK | win::MB_ICONEXCLAMATION);
 }
@@ -209,7 +221,7 @@ void DestroyFrameWindows(win::Hwnd hwnd) {
   win::DestroyWindow(hwnd);
 }
 
-win::LResult OnClose(win::Hwnd hwnd, FrameState* state, win::WParam forced) {
+win::LResult OnClose(win::Hwnd hwnd, FrameState* state, win::WParam forced, win::LParam lp) {
   // A close that comes while the close's own box is up (the game ended from outside meanwhile)
   // ends the game at once: the windows go, and the box ends with them.
   if (state->telling_settings_not_written) {
@@ -239,7 +251,7 @@ win::LResult OnClose(win::Hwnd hwnd, FrameState* state, win::WParam forced) {
   const bool written_again = SaveSettings() == 1;
   if (!written || !written_again) {
     state->telling_settings_not_written = true;
-    TellSettingsNotWritten();
+    TellSettingsNotWritten(forced != 0 && lp == win::kCloseFromOutside);
     state->telling_settings_not_written = false;
     if (!win::IsWindow(hwnd)) return 0;
   }
@@ -282,6 +294,22 @@ void OnDestroy(win::Hwnd hwnd, FrameState* state) {
 }  // namespace
 
 void InstallFileMessages() { SetFileMessageShow(ShowFileMessage); }
+
+void TellSettingsFileTooLarge() {
+  const os::ProfileRoom room = GetSettingsFileRoom();
+  if (room == os::ProfileRoom::kFits) return;
+  char path[kPathBytes];
+  // Short lines: the box stays narrower than the smallest desktop.
+  std::string text = room == os::ProfileRoom::kTooLargeToRead
+                         ? "設定ファイルが大きすぎる（1MBを超える）ため読み込めません。\n"
+                           "既定の設定で始め、終了するときに\n"
+                         : "設定ファイルは書き直すと大きすぎる（1MBを超える）ため、\n"
+                           "終了するときに\n";
+  text += "設定だけの新しいファイルに置き換えます。\n";
+  text += os::PathForDisplay(MakeSettingsPath("VKTZ2.INI", path));
+  win::MessageBox(win::GetDesktopWindow(), text, GetProgramTitle(),
+                  win::MB_OK | win::MB_ICONEXCLAMATION);
+}
 
 win::Hmenu GetTestSubMenu() {
   FrameState* state = StateOf(PeekFrameWindow());
@@ -340,7 +368,7 @@ win::LResult Zel2MainFrameWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam w
     case win::WM_COMMAND:
       return state ? RunFrameCommand(hwnd, state.get(), wp, lp) : 0;
     case win::WM_CLOSE:
-      return state ? OnClose(hwnd, state.get(), wp) : 0;
+      return state ? OnClose(hwnd, state.get(), wp, lp) : 0;
     case win::WM_QUERYENDSESSION:
       return OnQueryEndSession(hwnd);
     case win::WM_DESTROY:

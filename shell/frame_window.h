@@ -16,3 +16,7 @@ bool TeardownOperationWindows();
 // The two refresh posts after the title and the settings: the wallpaper reloaded, the HQ
 // window redrawn.
 void PostFrameRefresh();
+// Tells the player, once at the start, that the settings file is too large for the game to read
+// or to rewrite with its own lines, and that the close replaces it with one of the settings
+// alone. Nothing for a file that fits.
+void TellSettingsFileTooLarge();

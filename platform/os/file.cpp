@@ -30,6 +30,69 @@ bool HostWriteProtected(const std::string& host) {
   return (st.st_mode & 0222) == 0 || access(host.c_str(), W_OK) != 0;
 }
 
+// No reset (scratch): set by every step of the file layer before it is read.
+FileFailure g_last_failure = FileFailure::kNone;
+
+// Answers false after noting why the step failed.
+bool Failed(FileFailure why) {
+  g_last_failure = why;
+  return false;
+}
+
+bool FolderOfExists(const std::string& host) {
+  const size_t slash = host.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : host.substr(0, slash + 1);
+  struct stat st;
+  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The reason of a failed open of `host` from its error number.
+FileFailure OpenFailure(int error, const std::string& host, bool writing) {
+  switch (error) {
+    case ENOENT:
+      return writing || !FolderOfExists(host) ? FileFailure::kFolderMissing
+                                              : FileFailure::kFileMissing;
+    case ENOTDIR:
+      return FileFailure::kFolderMissing;
+    case EACCES:
+    case EPERM: {
+      if (!writing) return FileFailure::kNotAllowed;
+      struct stat st;
+      return stat(host.c_str(), &st) == 0 ? FileFailure::kReadOnlyFile
+                                          : FileFailure::kReadOnlyFolder;
+    }
+    case EROFS:
+      return FileFailure::kReadOnlyDisk;
+    case ENOSPC:
+    case EDQUOT:
+      return FileFailure::kDiskFull;
+    case EFBIG:
+      return FileFailure::kFileTooLarge;
+    case EISDIR:
+    case ENXIO:
+      return FileFailure::kNotAFile;
+    case ENAMETOOLONG:
+      return FileFailure::kNameTooLong;
+    default:
+      return FileFailure::kOther;
+  }
+}
+
+// The reason of a failed write or flush from its error number.
+FileFailure WriteFailure(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return FileFailure::kDiskFull;
+    case EFBIG:
+      return FileFailure::kFileTooLarge;
+    case EROFS:
+      return FileFailure::kReadOnlyDisk;
+    default:
+      return FileFailure::kOther;
+  }
+}
+
 FileStamp StampOf(const struct stat& st) {
   FileStamp stamp;
   stamp.device = static_cast<uint64_t>(st.st_dev);
@@ -48,10 +111,17 @@ bool IsWriteProtected(std::string_view path) {
 }
 
 FileHandle CreateFile(std::string_view path, FileOpen how) {
+  g_last_failure = FileFailure::kNone;
   std::optional<std::string> host = ResolvePath(path);
-  if (!host || host->empty()) return kInvalidFile;
+  if (!host || host->empty()) {
+    Failed(FileFailure::kNoDrive);
+    return kInvalidFile;
+  }
   // The administrator's run could open a read-only file for writing: the player's mark holds.
-  if (how == FileOpen::kCreateTruncate && HostWriteProtected(*host)) return kInvalidFile;
+  if (how == FileOpen::kCreateTruncate && HostWriteProtected(*host)) {
+    Failed(FileFailure::kReadOnlyFile);
+    return kInvalidFile;
+  }
   int flags = O_CLOEXEC;
   switch (how) {
     case FileOpen::kReadExisting:
@@ -68,18 +138,23 @@ FileHandle CreateFile(std::string_view path, FileOpen how) {
   // file is refused, and a file then reads and writes as usual.
   int fd;
   do { fd = open(host->c_str(), flags | O_NONBLOCK, 0644); } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return kInvalidFile;
+  if (fd < 0) {
+    Failed(OpenFailure(errno, *host, how != FileOpen::kReadExisting));
+    return kInvalidFile;
+  }
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
     close(fd);  // folders, FIFOs and devices are not files
+    Failed(FileFailure::kNotAFile);
     return kInvalidFile;
   }
   return fd;
 }
 
 bool ReadFile(FileHandle h, void* buffer, uint32_t n, uint32_t* done) {
+  g_last_failure = FileFailure::kNone;
   if (done) *done = 0;
-  if (h < 0) return false;
+  if (h < 0) return Failed(FileFailure::kOther);
   uint32_t total = 0;
   auto* p = static_cast<uint8_t*>(buffer);
   while (total < n) {
@@ -87,7 +162,7 @@ bool ReadFile(FileHandle h, void* buffer, uint32_t n, uint32_t* done) {
     if (got < 0) {
       if (errno == EINTR) continue;
       if (done) *done = total;
-      return false;
+      return Failed(FileFailure::kOther);
     }
     if (got == 0) break;
     total += static_cast<uint32_t>(got);
@@ -97,17 +172,22 @@ bool ReadFile(FileHandle h, void* buffer, uint32_t n, uint32_t* done) {
 }
 
 bool WriteFile(FileHandle h, const void* buffer, uint32_t n, uint32_t* done) {
+  g_last_failure = FileFailure::kNone;
   if (done) *done = 0;
-  if (h < 0) return false;
+  if (h < 0) return Failed(FileFailure::kOther);
   uint32_t total = 0;
   const auto* p = static_cast<const uint8_t*>(buffer);
   while (total < n) {
     ssize_t put = write(h, p + total, n - total);
     if (put < 0) {
       if (errno == EINTR) continue;
+      Failed(WriteFailure(errno));
       break;
     }
-    if (put == 0) break;
+    if (put == 0) {
+      Failed(FileFailure::kDiskFull);
+      break;
+    }
     total += static_cast<uint32_t>(put);
   }
   if (done) *done = total;
@@ -115,10 +195,11 @@ bool WriteFile(FileHandle h, const void* buffer, uint32_t n, uint32_t* done) {
 }
 
 bool FlushFile(FileHandle h) {
-  if (h < 0) return false;
+  g_last_failure = FileFailure::kNone;
+  if (h < 0) return Failed(FileFailure::kOther);
   int r;
   do { r = fsync(h); } while (r != 0 && errno == EINTR);
-  return r == 0;
+  return r == 0 || Failed(WriteFailure(errno));
 }
 
 bool FlushFolderOf(std::string_view path) {
@@ -136,6 +217,7 @@ bool FlushFolderOf(std::string_view path) {
 }
 
 uint32_t SetFilePointer(FileHandle h, int32_t distance, int origin) {
+  g_last_failure = FileFailure::kOther;
   if (h < 0) return kInvalidSetFilePointer;
   int whence = origin == FILE_BEGIN ? SEEK_SET : origin == FILE_CURRENT ? SEEK_CUR : SEEK_END;
   off_t base = 0;
@@ -148,9 +230,12 @@ uint32_t SetFilePointer(FileHandle h, int32_t distance, int origin) {
   }
   if (base < 0) return kInvalidSetFilePointer;
   int64_t target = static_cast<int64_t>(base) + distance;
-  if (target < 0 || target >= static_cast<int64_t>(kInvalidSetFilePointer))
+  if (target < 0 || target >= static_cast<int64_t>(kInvalidSetFilePointer)) {
+    g_last_failure = FileFailure::kBadPosition;
     return kInvalidSetFilePointer;
+  }
   if (lseek(h, static_cast<off_t>(target), SEEK_SET) < 0) return kInvalidSetFilePointer;
+  g_last_failure = FileFailure::kNone;
   return static_cast<uint32_t>(target);
 }
 
@@ -214,6 +299,8 @@ bool FileTimeToSystemTime(const FileTime& t, SystemTime* out) {
   out->milliseconds = static_cast<uint16_t>(rem / 10000);
   return true;
 }
+
+FileFailure LastFileFailure() { return g_last_failure; }
 
 bool CloseHandle(FileHandle h) { return h >= 0 && close(h) == 0; }
 

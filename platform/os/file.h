@@ -62,6 +62,26 @@ bool FileTimeToSystemTime(const FileTime& t, SystemTime* out);
 
 bool CloseHandle(FileHandle h);
 
+// Why the last CreateFile, ReadFile, WriteFile, SetFilePointer or FlushFile failed, for telling
+// the player; kNone after one that succeeded.
+enum class FileFailure {
+  kNone,
+  kNoDrive,         // the path names a drive that is not there
+  kFolderMissing,   // a folder of the path is not there (gone, or never made)
+  kFileMissing,     // the folder is there, the file to read is not
+  kReadOnlyFile,    // the file is marked read-only, or the player may not write it
+  kReadOnlyFolder,  // the folder may not be written into (a file cannot be made there)
+  kReadOnlyDisk,    // the disk (its file system) is read-only
+  kDiskFull,        // no room left on the disk (or in the player's share of it)
+  kFileTooLarge,    // the file may not grow any larger
+  kNotAFile,        // a folder, a FIFO or a device stands in the file's place
+  kNotAllowed,      // the player may not open the file
+  kNameTooLong,     // the path or one of its names is too long for the disk
+  kBadPosition,     // a position before the start of the file or past 4 GB
+  kOther,           // the disk failed otherwise (an input or output error)
+};
+FileFailure LastFileFailure();
+
 // What tells one state of a file from another: the file itself (its device and number), its
 // size, and the times it was last written and last changed (the second cannot be set back by
 // hand). Two stamps of the file at one path are equal only while it is the same, unchanged.

@@ -325,29 +325,77 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   return WritePrivateProfileKeys(section, one, file);
 }
 
+namespace {
+
+enum class Rewrite { kReady, kRefused, kTooLargeToRead, kTooLargeToKeep };
+
+// The file's new content with the keys set, every line ending in CR LF (`out`), the mode the
+// file keeps and its host path. Without `keep_lines` the file's own lines are dropped: the
+// content is the section and the keys alone.
+Rewrite PrepareRewrite(std::string_view section, std::span<const ProfileKey> keys,
+                       std::string_view file, bool keep_lines, std::string* host_out,
+                       std::string* out, mode_t* mode) {
+  if (!WritableSection(section)) return Rewrite::kRefused;
+  for (const ProfileKey& k : keys)
+    if (!WritableKeyLine(k.key, k.value)) return Rewrite::kRefused;
+  std::optional<std::string> host = ResolvePath(file);
+  if (!host || host->empty()) return Rewrite::kRefused;
+  std::string content;
+  *mode = 0644;
+  ReadResult r = ReadWhole(*host, &content, mode);
+  if (r == ReadResult::kError) return Rewrite::kRefused;
+  if (r == ReadResult::kTooLarge && keep_lines) return Rewrite::kTooLargeToRead;
+  if (r != ReadResult::kMissing && IsReadOnly(*host, *mode)) return Rewrite::kRefused;
+  *host_out = *host;
+  std::vector<std::string> texts;
+  if (keep_lines)
+    for (const Line& l : ParseLines(content)) texts.emplace_back(l.text);
+  for (const ProfileKey& k : keys) SetKeyLine(&texts, section, k.key, k.value);
+  out->clear();
+  for (const std::string& t : texts) {
+    *out += t;
+    *out += "\r\n";
+  }
+  if (out->size() > kMaxProfileFileBytes) return Rewrite::kTooLargeToKeep;
+  return Rewrite::kReady;
+}
+
+}  // namespace
+
 bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileKey> keys,
                              std::string_view file) {
-  if (!WritableSection(section)) return false;
-  for (const ProfileKey& k : keys)
-    if (!WritableKeyLine(k.key, k.value)) return false;
-  std::optional<std::string> host = ResolvePath(file);
-  if (!host || host->empty()) return false;
-  std::string content;
+  std::string host, out;
   mode_t mode = 0644;
-  ReadResult r = ReadWhole(*host, &content, &mode);
-  if (r == ReadResult::kTooLarge || r == ReadResult::kError) return false;
-  if (r == ReadResult::kOk && IsReadOnly(*host, mode)) return false;
+  if (PrepareRewrite(section, keys, file, true, &host, &out, &mode) != Rewrite::kReady)
+    return false;
+  return WriteAtomically(host, out, mode);
+}
 
-  std::vector<std::string> texts;
-  for (const Line& l : ParseLines(content)) texts.emplace_back(l.text);
-  for (const ProfileKey& k : keys) SetKeyLine(&texts, section, k.key, k.value);
-  std::string out;
-  for (const std::string& t : texts) {
-    out += t;
-    out += "\r\n";
+bool IsWritableProfileValue(std::string_view value) { return WritableKeyLine("k", value); }
+
+ProfileRoom CheckProfileRoom(std::string_view section, std::span<const ProfileKey> keys,
+                             std::string_view file) {
+  std::string host, out;
+  mode_t mode = 0644;
+  switch (PrepareRewrite(section, keys, file, true, &host, &out, &mode)) {
+    case Rewrite::kTooLargeToRead:
+      return ProfileRoom::kTooLargeToRead;
+    case Rewrite::kTooLargeToKeep:
+      return ProfileRoom::kTooLargeToKeep;
+    default:
+      return ProfileRoom::kFits;
   }
-  if (out.size() > kMaxProfileFileBytes) return false;
-  return WriteAtomically(*host, out, mode);
+}
+
+bool ReplacePrivateProfile(std::string_view section, std::span<const ProfileKey> keys,
+                           std::string_view file) {
+  std::string host, out;
+  mode_t mode = 0644;
+  const Rewrite kept = PrepareRewrite(section, keys, file, true, &host, &out, &mode);
+  if (kept != Rewrite::kTooLargeToRead && kept != Rewrite::kTooLargeToKeep) return false;
+  if (PrepareRewrite(section, keys, file, false, &host, &out, &mode) != Rewrite::kReady)
+    return false;
+  return WriteAtomically(host, out, mode);
 }
 
 int RemoveStaleProfileTwins(std::string_view file) {

@@ -53,6 +53,29 @@ struct ProfileKey {
 bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileKey> keys,
                              std::string_view file);
 
+// True when WritePrivateProfileString takes `value` for a key: it holds no line break or zero
+// byte, and the key line reads back as the same value. A reader that keeps a value the writer
+// refuses makes every later write of the file fail: what the file cannot hold again is better
+// not taken in.
+bool IsWritableProfileValue(std::string_view value);
+
+// How a file stands for a rewrite with the keys set (as WritePrivateProfileKeys would make it).
+enum class ProfileRoom {
+  kFits,            // missing, or rewritten it stays within kMaxProfileFileBytes
+  kTooLargeToRead,  // larger than kMaxProfileFileBytes: it reads as missing
+  kTooLargeToKeep,  // it reads, but rewritten (every line ending in CR LF, the keys set) it would
+                    // be larger than kMaxProfileFileBytes
+};
+ProfileRoom CheckProfileRoom(std::string_view section, std::span<const ProfileKey> keys,
+                             std::string_view file);
+
+// Replaces a file too large to be rewritten (see CheckProfileRoom) with one that holds only the
+// section and the keys, in order; the file's other lines are dropped. Refused, with the file as
+// it was, as WritePrivateProfileKeys refuses (read-only, not a regular file, a name or value
+// the file cannot hold), and when the file is not too large to be rewritten.
+bool ReplacePrivateProfile(std::string_view section, std::span<const ProfileKey> keys,
+                           std::string_view file);
+
 // Removes the temporary twins ("<file name>.XXXXXX.tmp", six letters or digits, beside it) that a
 // write of `file` killed before its rename left; the number removed. Only files are removed.
 int RemoveStaleProfileTwins(std::string_view file);

@@ -516,9 +516,10 @@ class SdlBackend final : public Backend {
   void Handle(const SDL_Event& e) {
     if (e.type == signal_event_ && signal_event_ != 0) {
       // A signal from outside (SIGTERM, SIGINT, SIGHUP): the program is being ended, so the frame
-      // closes without its question, as a forced close.
+      // closes without its question, as a forced close that waits on no box.
+      NoteEndFromOutside();
       if (Hwnd main = GetMainWindow())
-        PostMessage(main, WM_CLOSE, 1, 0);
+        PostMessage(main, WM_CLOSE, 1, kCloseFromOutside);
       else
         PostQuitMessage(0);
       return;
@@ -563,10 +564,12 @@ class SdlBackend final : public Backend {
         // outside, so the frame closes without its question, as a forced close.
         if (closing_from_window_) {
           closing_from_window_ = false;
-        } else if (Hwnd main = GetMainWindow()) {
-          PostMessage(main, WM_CLOSE, 1, 0);
         } else {
-          PostQuitMessage(0);
+          NoteEndFromOutside();
+          if (Hwnd main = GetMainWindow())
+            PostMessage(main, WM_CLOSE, 1, kCloseFromOutside);
+          else
+            PostQuitMessage(0);
         }
         break;
       case SDL_WINDOWEVENT:

@@ -256,4 +256,13 @@ void PostQuitMessage(int exit_code) {
   s.quit_code = exit_code;
 }
 
+void NoteEndFromOutside() { S().ended_from_outside = true; }
+
+bool TakeEndFromOutside() {
+  State& s = S();
+  const bool ended = s.ended_from_outside;
+  s.ended_from_outside = false;
+  return ended;
+}
+
 }  // namespace win

@@ -172,6 +172,12 @@ bool TranslateMessage(const Message* msg);
 // Calls the window procedure; WM_TIMER with lParam set calls that timer procedure instead.
 LResult DispatchMessage(const Message* msg);
 void PostQuitMessage(int exit_code);
+// The backend notes that the program is asked to end from outside (SIGTERM, SIGINT, SIGHUP, the
+// desktop's session ending); TakeEndFromOutside answers whether it was, since it was last taken.
+// A start that shows a box before the main window exists asks it once the box is gone: the
+// signal that closed the box ends the program.
+void NoteEndFromOutside();
+bool TakeEndFromOutside();
 // The default handling of every message the layer knows.
 LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp);
 

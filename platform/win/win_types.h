@@ -64,6 +64,10 @@ constexpr Msg WM_GETTEXT = 0x000D;
 constexpr Msg WM_GETTEXTLENGTH = 0x000E;
 constexpr Msg WM_PAINT = 0x000F;
 constexpr Msg WM_CLOSE = 0x0010;
+// The second parameter of the main window's forced close (first parameter 1) when the program is
+// ended from outside (SIGTERM, SIGINT, SIGHUP, the desktop's session ending): nobody is there to
+// answer a box, so the close may wait on none.
+constexpr LParam kCloseFromOutside = 1;
 constexpr Msg WM_QUERYENDSESSION = 0x0011;
 constexpr Msg WM_QUIT = 0x0012;
 constexpr Msg WM_ERASEBKGND = 0x0014;

@@ -138,6 +138,8 @@ struct State {
 
   std::deque<Message> posted;
   bool quit = false;
+  // The program was asked to end from outside (NoteEndFromOutside), not yet taken.
+  bool ended_from_outside = false;
   int quit_code = 0;
   std::deque<InputEvent> input;
   std::string composition;  // what the input method composes now (shown by the focused edit)

@@ -45,7 +45,8 @@ TEST_F(DiskFileTest, RetryAfterTheFileAppearedOpensItAndReadsSucceed) {
   EXPECT_EQ(file.Read(buf, 5), 5u);
   EXPECT_STREQ(buf, "hello");
   ASSERT_EQ(win::MessageBoxLog().size(), 2u);
-  EXPECT_EQ(Box(0).text, PathOf("Data1/Missing.bin"));  // one separator throughout
+  // One separator throughout; no Data1 folder yet.
+  EXPECT_EQ(Box(0).text, PathOf("Data1/Missing.bin") + "\nフォルダがありません。");
   EXPECT_EQ(Box(0).caption, "デイスクエラー");
   EXPECT_EQ(Box(0).type, win::MB_ABORTRETRYIGNORE);
   EXPECT_TRUE(file.Close());
@@ -74,7 +75,7 @@ TEST_F(DiskFileTest, IgnoreOnAFailedReadSilencesLaterSteps) {
   EXPECT_EQ(file.Read(buf, 4), 0u);
   EXPECT_TRUE(file.HasFailed());
   ASSERT_EQ(win::MessageBoxLog().size(), 1u);
-  EXPECT_EQ(Box(0).text, "リードエラー");
+  EXPECT_EQ(Box(0).text, "リードエラー\nディスクの読み書きに失敗しました。");
   EXPECT_EQ(file.Write("abcd", 4), 0);
   EXPECT_EQ(file.Seek(0, 0), 0);
   EXPECT_EQ(win::MessageBoxLog().size(), 1u);
@@ -96,7 +97,7 @@ TEST_F(DiskFileTest, StepsWithoutAHandleAndFailedSeeksShowTheirTexts) {
   ASSERT_EQ(file.OpenRead(PathOf("s.bin").c_str()), 1);
   EXPECT_EQ(file.Seek(-1, 0), 0);
   ASSERT_EQ(win::MessageBoxLog().size(), 2u);  // Retry tried again, then Abort
-  EXPECT_EQ(Box(1).text, "シークエラー");
+  EXPECT_EQ(Box(1).text, "シークエラー\nファイルのその位置には移れません。");
   EXPECT_TRUE(file.HasFailed());
 }
 
@@ -135,7 +136,8 @@ TEST_F(DiskFileTest, AFailedCreationNamesTheFileItIsShownAs) {
   DiskFile file;
   ASSERT_EQ(file.Create(temp.c_str(), save.c_str()), 1);
   ASSERT_EQ(win::MessageBoxLog().size(), 2u);
-  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Box(i).text, PathOf("GData/game.vkg")) << i;
+  for (size_t i = 0; i < 2; ++i)
+    EXPECT_EQ(Box(i).text, PathOf("GData/game.vkg") + "\nフォルダがありません。") << i;
   EXPECT_EQ(file.Write("x", 1), 1);
   EXPECT_TRUE(file.Close());
   EXPECT_EQ(dir_.Get("GData/game.vkg.tmp"), "x");
@@ -166,7 +168,7 @@ TEST_F(DiskFileTest, RetryAfterAWriteCutShortWritesTheBufferAgainFromItsStart) {
   EXPECT_EQ(file.Flush(), 1);
   EXPECT_TRUE(file.Close());
   ASSERT_EQ(win::MessageBoxLog().size(), 1u);
-  EXPECT_EQ(Box(0).text, "書き込みエラー");
+  EXPECT_EQ(Box(0).text, "書き込みエラー\nファイルがこれ以上大きくなれません。");
   char back[32] = {};
   DiskFile reader;
   EXPECT_EQ(reader.SizeOfFile(path.c_str()), 18u);

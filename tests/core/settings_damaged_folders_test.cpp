@@ -8,6 +8,7 @@
 
 #include "core/data_paths.h"
 #include "core/field.h"
+#include "core/options.h"
 #include "core/settings.h"
 #include "model/data_file_io.h"
 #include "platform/os/path.h"
@@ -60,22 +61,34 @@ TEST_F(SettingsDamagedFoldersTest, FoldersClimbingOutOfTheGoneProgramFolderAreNo
   }
 }
 
-// A settings write completes or leaves the file as it was: a folder value holding a lone CR
-// (which the reader takes, and no line of the file can hold again) refuses the whole write,
-// never a program path rewritten without the folders the next start maps on it.
-TEST_F(SettingsDamagedFoldersTest, AValueTheFileCannotHoldLeavesTheWholeFileAsItWas) {
+// A folder value holding a lone CR (which no line of the file can hold again) is not taken in:
+// it is its default, as a missing key is, so that the close still writes the player's other
+// settings, and never a program path rewritten without the folders the next start maps on it.
+TEST_F(SettingsDamagedFoldersTest, AValueTheFileCannotHoldIsItsDefaultAndTheSettingsAreWritten) {
   os_test::TempFolder gone;
   const std::string old = gone.Path() + "old/";
-  const std::string cases[] = {
-      Ini("Exepath=" + old + "\r\nCGame=/nowhere\r/GData\\\r\nGame=" + old + "\r\nBgm=0\r\n"),
-      Ini("Exepath=" + old + "\r\nMidi=\r" + old + "Midi\\\r\nGame=" + old + "\r\n"),
+  struct Case {
+    std::string text;
+    int folder;
+    std::string want;
+  } cases[] = {
+      {Ini("Exepath=" + old + "\r\nCGame=/nowhere\r/GData\\\r\nGame=" + old + "\r\nBgm=0\r\n"),
+       FOLDER_CGAME, Program() + "GData\\"},
+      {Ini("Exepath=" + old + "\r\nMidi=\r" + old + "Midi\\\r\nGame=" + old + "\r\nBgm=0\r\n"),
+       FOLDER_MIDI, Program() + "Midi\\"},
   };
-  for (const std::string& text : cases) {
-    dir_.Put("VKTZ2.INI", text);
+  for (const Case& c : cases) {
+    dir_.Put("VKTZ2.INI", c.text);
     ASSERT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(Folder(c.folder), c.want);
     SetDispHex(1);
-    EXPECT_EQ(SaveSettings(), 0) << "the player is told the settings were not saved";
-    EXPECT_EQ(dir_.Get("VKTZ2.INI"), text);
+    ASSERT_EQ(SaveSettings(), 1);
+    const std::string written = dir_.Get("VKTZ2.INI");
+    EXPECT_EQ(written.find("\r\r"), std::string::npos);
+    ASSERT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(Folder(c.folder), c.want);
+    EXPECT_EQ(GetDispHex(), 1);
+    EXPECT_EQ(Options().GetBgm(), 0) << "the player's other settings were kept";
   }
 }
 

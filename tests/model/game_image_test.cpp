@@ -328,7 +328,7 @@ TEST_F(GameImageTest, RetryAfterAFullDiskWritesTheWholeSaveOverTheOldOne) {
   std::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(written, 1);
   ASSERT_EQ(BoxCount(), 1u);
-  EXPECT_EQ(win::MessageBoxLog()[0].text, "書き込みエラー");
+  EXPECT_EQ(win::MessageBoxLog()[0].text, "書き込みエラー\nファイルがこれ以上大きくなれません。");
   EXPECT_EQ(ReadBytes(Path("game.vkg")), expected);
   EXPECT_FALSE(std::filesystem::exists(Path("game.vkg.tmp")));
 }
@@ -359,7 +359,8 @@ TEST_F(GameImageTest, AutoSaveWritesTheSavedGameAndReportsAFailure) {
   SetCGameFolder((folder_.string() + "/NoSuchFolder/").c_str());
   EXPECT_EQ(AutoSave(), 0);
   ASSERT_EQ(BoxCount(), 1u);
-  EXPECT_EQ(win::MessageBoxLog()[0].text, folder_.string() + "/NoSuchFolder/AUTOSAVE.VKG");
+  EXPECT_EQ(win::MessageBoxLog()[0].text,
+            folder_.string() + "/NoSuchFolder/AUTOSAVE.VKG\nフォルダがありません。");
 }
 
 class GameImageFieldsTest : public DataFileFixture {};

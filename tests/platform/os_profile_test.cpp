@@ -197,6 +197,89 @@ TEST_F(OsProfileTest, KeysWrittenTogetherAreAllWrittenOrNone) {
 // A write killed before its rename leaves its temporary twin ("<name>.XXXXXX.tmp") beside the
 // file; the sweep removes such twins of that file, in any letter case, and nothing else: not a
 // player's own copy whose ending happens to be six letters.
+// The reader and the writer agree on every value a file can hold: a value read from a line is
+// one IsWritableProfileValue takes exactly when the writer writes it, and what is written reads
+// back as it was read. A bare CR anywhere in the value is read, and is no value the file can
+// hold again; enclosing blanks and quotes are.
+TEST_F(OsProfileTest, WhatTheReaderTakesTheWriterWritesBackExactlyWhenItIsWritable) {
+  struct Case {
+    const char* line;
+    const char* value_read;
+    bool writable;
+  } cases[] = {
+      {"K=plain", "plain", true},
+      {"K=\r/at/start", "\r/at/start", false},
+      {"K=in\rside", "in\rside", false},
+      {"K=at end\r", "at end\r", false},
+      {"K=\" quoted \"", " quoted ", true},
+      {"K='\"both\"'", "\"both\"", true},
+      {"K=\"\r\"", "\r", false},
+      {"K=ソ表\\", "ソ表\\", true},
+      {"K=", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    dir_.Put("TEST.INI", std::string("[S]\r\n") + c.line + "\r\nOther=1\r\n");
+    const std::string read = Read("S", "K");
+    EXPECT_EQ(read, c.value_read);
+    EXPECT_EQ(os::IsWritableProfileValue(read), c.writable);
+    const std::string before = dir_.Get("TEST.INI");
+    EXPECT_EQ(os::WritePrivateProfileString("S", "K", read, File()), c.writable);
+    if (c.writable)
+      EXPECT_EQ(Read("S", "K"), read);
+    else
+      EXPECT_EQ(dir_.Get("TEST.INI"), before);
+  }
+  EXPECT_FALSE(os::IsWritableProfileValue(std::string("a\0b", 3)));
+  EXPECT_FALSE(os::IsWritableProfileValue("a\nb"));
+}
+
+// A file too large to read, or to rewrite with its own lines (each line then ends in CR LF), is
+// reported so, and only such a file is replaced by one of the section and its keys alone; a
+// read-only one stays as it is.
+TEST_F(OsProfileTest, OnlyAFileTooLargeToKeepIsReplacedByItsKeysAlone) {
+  const os::ProfileKey keys[] = {{"A", "1"}, {"B", "two"}};
+  const std::string alone = "[S]\r\nA=1\r\nB=two\r\n";
+  const size_t limit = os::kMaxProfileFileBytes;
+  // A comment line long enough that the file is `bytes` long with `end` after each line.
+  auto file = [](size_t bytes, const std::string& end) {
+    const std::string head = "[S]" + end + "A=1" + end + "B=two" + end;
+    return head + ";" + std::string(bytes - head.size() - 1 - end.size(), 'n') + end;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    os::ProfileRoom room;
+  } cases[] = {
+      {"missing", "", os::ProfileRoom::kFits},
+      {"CR LF at the limit", file(limit, "\r\n"), os::ProfileRoom::kFits},
+      {"LF, at the limit once each line ends in CR LF", file(limit - 4, "\n"),
+       os::ProfileRoom::kFits},
+      {"LF, a byte over once each line ends in CR LF", file(limit - 3, "\n"),
+       os::ProfileRoom::kTooLargeToKeep},
+      {"LF at the limit", file(limit, "\n"), os::ProfileRoom::kTooLargeToKeep},
+      {"a byte over the limit", file(limit + 1, "\r\n"), os::ProfileRoom::kTooLargeToRead},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(File());
+    if (!c.text.empty()) dir_.Put("TEST.INI", c.text);
+    EXPECT_EQ(os::CheckProfileRoom("S", keys, File()), c.room);
+    const bool too_large = c.room != os::ProfileRoom::kFits;
+    EXPECT_EQ(os::WritePrivateProfileKeys("S", keys, File()), !too_large);
+    if (!too_large) continue;
+    EXPECT_EQ(dir_.Get("TEST.INI"), c.text) << "refused whole";
+    ASSERT_EQ(chmod(File().c_str(), 0444), 0);
+    EXPECT_FALSE(os::ReplacePrivateProfile("S", keys, File()));
+    EXPECT_EQ(dir_.Get("TEST.INI"), c.text) << "a read-only file stays";
+    ASSERT_EQ(chmod(File().c_str(), 0644), 0);
+    EXPECT_TRUE(os::ReplacePrivateProfile("S", keys, File()));
+    EXPECT_EQ(dir_.Get("TEST.INI"), alone);
+    EXPECT_EQ(os::CheckProfileRoom("S", keys, File()), os::ProfileRoom::kFits);
+    EXPECT_FALSE(os::ReplacePrivateProfile("S", keys, File())) << "a file that fits is kept";
+  }
+}
+
 TEST_F(OsProfileTest, StaleTwinsOfAFileAreRemovedAndNothingElse) {
   dir_.Put("TEST.INI", "[S]\r\nA=1\r\n");
   const char* twins[] = {"TEST.INI.a1B2c3.tmp", "test.ini.ZZZZZZ.TMP", "Test.Ini.000000.tmp"};

@@ -243,11 +243,14 @@ TEST_P(AutoSaveBoxCase, HoldsEveryWindowUntilAnsweredAndLeavesTheAutosaveWholeOr
 
   EXPECT_TRUE(StepsDone());
   ASSERT_TRUE(held.seen) << "the autosave's box came up";
-  if (c.fault != Fault::kFull)  // named as saved, with one separator throughout
-    EXPECT_EQ(held.text, std::string(GetProgramFolder()) + "GData/AUTOSAVE.VKG")
-        << "named as saved";
+  // Named as saved, with one separator throughout, then on its own line why the write failed.
+  const std::string saved = std::string(GetProgramFolder()) + "GData/AUTOSAVE.VKG";
+  if (c.fault == Fault::kReadOnly)
+    EXPECT_EQ(held.text, saved + "\nファイルではありません。") << "named as saved";
+  else if (c.fault == Fault::kMarkedReadOnly)
+    EXPECT_EQ(held.text, saved + "\nファイルが読み取り専用です。") << "named as saved";
   else
-    EXPECT_EQ(held.text, "書き込みエラー");
+    EXPECT_EQ(held.text, "書き込みエラー\nファイルがこれ以上大きくなれません。");
   EXPECT_TRUE(held.frame_disabled);
   EXPECT_TRUE(held.active) << "the keys go to the box";
   EXPECT_TRUE(held.in_front);
