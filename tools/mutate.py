@@ -272,28 +272,25 @@ def test_patterns(text):
 
 
 def mirror_tests(path, root, test_files):
-    """The test files of a game file's own behaviour: those named after it
-    (tests/<folder>/<stem>_test.cpp, <stem>_*_test.cpp) and those that include its header; if
-    there are none, those of tests/<folder>/ that include a header of the folder the file itself
-    includes."""
+    """The test files of a game file's own behaviour, the first of these that has any: those named
+    after it (tests/<folder>/<stem>_test.cpp, <stem>_*_test.cpp); those of tests/<folder>/ that
+    include its header (or its probe); those of any folder that do; those of tests/<folder>/ that
+    include a header of the folder the file itself includes."""
     folder, name = path.split("/", 1)
     stem = os.path.splitext(name)[0]
     header = "%s/%s.h" % (folder, stem)
-    found = []
-    for test in test_files:
-        base = os.path.basename(test)
-        if test.startswith("tests/%s/" % folder) and (base == stem + "_test.cpp" or (
-                base.startswith(stem + "_") and base.endswith("_test.cpp"))):
-            found.append(test)
-        elif header in test_files[test]["includes"]:
-            found.append(test)
-    if not found:
-        with open(os.path.join(root, path), encoding="utf-8") as f:
-            own = {h for h in INCLUDE.findall(f.read())
-                   if h.startswith(folder + "/") and not h.endswith("_probe.h")}
-        found = [t for t in test_files if t.startswith("tests/%s/" % folder)
-                 and own & test_files[t]["includes"]]
-    return sorted(found)
+    own_folder = [t for t in test_files if t.startswith("tests/%s/" % folder)]
+    named = [t for t in own_folder if os.path.basename(t) == stem + "_test.cpp" or (
+        os.path.basename(t).startswith(stem + "_") and t.endswith("_test.cpp"))]
+    if named:
+        return sorted(named)
+    including = [t for t in test_files if header in test_files[t]["includes"]]
+    near = [t for t in including if t in own_folder]
+    if near or including:
+        return sorted(near or including)
+    with open(os.path.join(root, path), encoding="utf-8") as f:
+        own = {h for h in INCLUDE.findall(f.read()) if h.startswith(folder + "/")}
+    return sorted(t for t in own_folder if own & test_files[t]["includes"])
 
 
 def read_test_files(root, programs):
@@ -308,7 +305,10 @@ def read_test_files(root, programs):
                 rel = "tests/%s/%s" % (os.path.basename(folder), name)
                 with open(os.path.join(folder, name), encoding="utf-8") as f:
                     text = f.read()
-                files[rel] = dict(includes=set(INCLUDE.findall(text)), patterns=test_patterns(text))
+                includes = set(INCLUDE.findall(text))
+                # a probe stands for the module it looks into
+                includes |= {h[:-len("_probe.h")] + ".h" for h in includes if h.endswith("_probe.h")}
+                files[rel] = dict(includes=includes, patterns=test_patterns(text))
     return files
 
 
@@ -558,7 +558,8 @@ def main():
     parser.add_argument("--sanitize", action="store_true",
                         help="build each survivor again with ASan and UBSan and run its tests there")
     parser.add_argument("--work", default=os.path.join(ROOT, "build-mutate"))
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 2),
+                        help="build jobs and test processes at once (8 at most by default)")
     args = parser.parse_args()
     programs = [p for p in args.programs.split(",") if p]
 

@@ -146,6 +146,10 @@ with tempfile.TemporaryDirectory() as root:
             f.write(text)
     put("rules/capture.cpp", '#include "rules/capture.h"\nint Capture() { return 1; }\n')
     put("rules/lonely.cpp", '#include "rules/shared.h"\nint Lonely() { return 1; }\n')
+    put("rules/probed.cpp", '#include "rules/probed.h"\nint Probed() { return 1; }\n')
+    put("rules/elsewhere.cpp", '#include "rules/elsewhere.h"\nint Elsewhere() { return 1; }\n')
+    put("tests/rules/probe_test.cpp", '#include "rules/probed_probe.h"\nTEST(Probe, One) {}\n')
+    put("tests/shell/far_test.cpp", '#include "rules/elsewhere.h"\nTEST(Far, One) {}\n')
     put("tests/rules/capture_test.cpp",
         "TEST(CaptureTest, TakesTheHex) {}\nTEST_F(CaptureTest, Ties) {}\n"
         "TEST_P(CaptureTable, Rows) {}\n")
@@ -153,10 +157,14 @@ with tempfile.TemporaryDirectory() as root:
     put("tests/rules/other_test.cpp", '#include "rules/shared.h"\nTEST(Other, One) {}\n')
     put("tests/shell/flow_test.cpp", '#include "rules/capture.h"\nTEST(Flow, Capture) {}\n')
     files = mutate.read_test_files(root, ["rules_tests", "shell_tests"])
+    # named after it first (the header's other includers come with the rest of the program)
     expect(mutate.mirror_tests("rules/capture.cpp", root, files) ==
-           ["tests/rules/capture_edges_test.cpp", "tests/rules/capture_test.cpp",
-            "tests/shell/flow_test.cpp"], "capture's mirrors: %r" %
-           mutate.mirror_tests("rules/capture.cpp", root, files))
+           ["tests/rules/capture_edges_test.cpp", "tests/rules/capture_test.cpp"],
+           "capture's mirrors: %r" % mutate.mirror_tests("rules/capture.cpp", root, files))
+    expect(mutate.mirror_tests("rules/probed.cpp", root, files) == ["tests/rules/probe_test.cpp"],
+           "a test of its probe is a test of the file")
+    expect(mutate.mirror_tests("rules/elsewhere.cpp", root, files) == ["tests/shell/far_test.cpp"],
+           "a test of another folder that includes its header")
     expect(mutate.mirror_tests("rules/lonely.cpp", root, files) == ["tests/rules/other_test.cpp"],
            "a file without a test of its name falls back to its folder's header")
     expect(files["tests/rules/capture_test.cpp"]["patterns"] ==
