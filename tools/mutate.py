@@ -651,9 +651,10 @@ def main():
     by_file = scores(results, lambda r: r["file"])
     whole = scores(results, lambda r: "all")
     counts = whole.get("all", dict(killed=0, survived=0, equivalent=0, unbuilt=0, score=None))
-    summary = ("mutate: %d mutants (seed %d, %d in all): %d killed, %d survived, %d equivalent, "
+    drawn = "the survivors of %s" % args.replay if args.replay else "seed %d" % args.seed
+    summary = ("mutate: %d mutants (%s, %d in all): %d killed, %d survived, %d equivalent, "
                "%d did not compile; score %.1f %% in %.1f min (%.0f s a mutant)%s" % (
-                   len(chosen), args.seed, len(everything), counts["killed"], counts["survived"],
+                   len(chosen), drawn, len(everything), counts["killed"], counts["survived"],
                    counts["equivalent"], counts["unbuilt"],
                    100.0 if counts["score"] is None else counts["score"], elapsed / 60,
                    elapsed / len(chosen) if chosen else 0,
