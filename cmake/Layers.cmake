@@ -219,6 +219,7 @@ set(TZ2_SERVICES_ui
   tile_pictures.h
   tooltip.h
   troop_collection.h
+  troop_defence.h
   ui_upper_calls.h
   weapon_spec_chart.h
   whole_characters.h

@@ -111,7 +111,7 @@ constexpr KeySpec kKeys[kSettingsKeyCount] = {
 constexpr uint8_t kOptionDefaults[kSettingsOptionBytes] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1};
 
-void SettingsPath(char* out) { MakeProgramPath(kFileName, out); }
+void SettingsPath(char* out) { MakeSettingsPath(kFileName, out); }
 
 // Stores a text of at most 259 bytes (cut at a character boundary) so the field stays terminated.
 void StoreText(uint8_t* block, size_t off, size_t len, std::string_view text) {
@@ -469,7 +469,7 @@ int LoadSettings() {
   data(11, "Data7", "Data7\\");
   ReadFolder(ini, b, 12, program + "Samap\\", move);
   ReadFolder(ini, b, 14, program, move);
-  ReadFolder(ini, b, 15, program + "GData\\", move);
+  ReadFolder(ini, b, 15, GetDefaultSavesFolder(), move);
   data(16, "Wall", "Wall\\");
   data(17, "AVI", "Avi\\");
 

@@ -1,4 +1,5 @@
-// The settings file "VKTZ2.INI" in the program folder and the settings block AppSettings
+// The settings file "VKTZ2.INI" in the settings folder (GetSettingsFolder: the program folder,
+// or the player's own when the program folder cannot be written) and the settings block AppSettings
 // (game-data block 19): the version, the program and CD paths, the data folders, the remembered
 // window placements, the 30 option bytes and a few map-view values.
 //
@@ -95,7 +96,7 @@ int LoadSettings();
 // Nothing is shown: the caller tells the player.
 int SaveSettings();
 // Removes the temporary twins of the settings file ("VKTZ2.INI.XXXXXX") that a write killed
-// before its end left in the program folder; the number removed.
+// before its end left in the settings folder; the number removed.
 int RemoveStaleSettingsTwins();
 void WriteSettingInt(int index, int32_t value);
 // Read one key as an integer into a packed field of 8, 16 or 32 bits. 1; 0 for a bad index.

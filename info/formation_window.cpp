@@ -7,7 +7,7 @@
 #include "core/state_resets.h"
 #include "info/info_kit.h"
 #include "info/info_upper_calls.h"
-#include "info/troop_defence.h"
+#include "ui/troop_defence.h"
 #include "media/sound_effects.h"
 #include "model/troop.h"
 #include "model/weapon.h"

@@ -3,13 +3,12 @@
 // movement points rose, the points before and now with a bar whose last segment blinks.
 #include "info/level_up_notice.h"
 
-#include "core/full_width_number.h"
-#include "core/state_resets.h"
-#include "info/troop_defence.h"
 #include <cstdio>
 #include <cstring>
 
 #include "core/app_instance.h"
+#include "core/full_width_number.h"
+#include "core/state_resets.h"
 #include "info/notice_kit.h"
 #include "media/sound_effects.h"
 #include "model/troop.h"
@@ -20,6 +19,7 @@
 #include "ui/blink.h"
 #include "ui/list_labels.h"
 #include "ui/tile_pictures.h"
+#include "ui/troop_defence.h"
 #include "ui/weapon_spec_chart.h"
 
 namespace {
@@ -111,32 +111,19 @@ void Compose(win::Hwnd dialog, int troop) {
 
 }  // namespace
 
+namespace {
+
+// What the notice stops when it closes: the bar's blink, and the copy it blinked from.
+void EndBlink(win::Hwnd dialog) {
+  StopBlink(dialog);
+  g_notice.blink_copy.reset();
+}
+
+}  // namespace
+
 intptr_t LevelUpDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
-  switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!OpenNoticePicturesOrEnd(dialog, "levelup.bmp", &g_notice.pictures)) return 1;
-      Compose(dialog, static_cast<int>(lp));
-      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
-      CentreOnScreen(dialog);
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, g_notice.pictures.back.get());
-      return 1;
-    case win::WM_LBUTTONDOWN:
-      ClickToClose(dialog, g_notice.pictures.back.get(), kOkX, kOkY);
-      return 1;
-    case win::WM_CLOSE:
-      StopBlink(dialog);
-      win::EndDialog(dialog, 1);
-      return 1;
-    case win::WM_DESTROY:
-      StopBlink(dialog);
-      ReleaseNoticePictures(dialog, &g_notice.pictures);
-      g_notice.blink_copy.reset();
-      return 1;
-    default:
-      return 0;
-  }
+  const ClickNotice notice{"levelup.bmp", &g_notice.pictures, Compose, kOkX, kOkY, -1, EndBlink};
+  return ClickNoticeMessage(notice, dialog, msg, lp);
 }
 
 int ShowLevelUpDialog(win::Hwnd owner, uint16_t troop) {

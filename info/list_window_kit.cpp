@@ -20,6 +20,9 @@ win::Size MdiClientSize() {
   return {width, height};
 }
 
+// How much of a list's top band, which drags it, a place must leave on the client.
+constexpr int kBandKeptDown = 19;
+
 // A place kept when it lies inside the client's extent (greater than 0, less than the extent).
 int PlaceInside(int offset, int extent) { return offset > 0 && offset < extent ? offset : 0; }
 
@@ -39,6 +42,10 @@ ListPlacement ReadListPlacement(TableIni* ini, int default_width, int default_he
   if (client.cy > 0) p.height = std::min(p.height, std::max(min_height, client.cy));
   p.left = client.cx > 0 ? PlaceInside(p.left, client.cx) : std::max(0, p.left);
   p.top = client.cy > 0 ? PlaceInside(p.top, client.cy) : std::max(0, p.top);
+  // Some of its top band stays on the client: a list that would keep less (a place saved on a
+  // larger screen) comes back onto the client whole. Across, the list is kept wholly inside the
+  // client as it is laid out.
+  if (client.cy > 0 && p.top > client.cy - kBandKeptDown) p.top = std::max(0, client.cy - p.height);
   return p;
 }
 

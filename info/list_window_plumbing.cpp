@@ -16,7 +16,7 @@ bool ListWideScreen() { return win::GetSystemMetrics(win::SM_CXFULLSCREEN) > 640
 
 std::unique_ptr<TableIni> MakeListSettings(const char* file_name) {
   char path[kPathBytes];
-  return std::make_unique<TableIni>(MakeProgramPath(file_name, path));
+  return std::make_unique<TableIni>(MakeSettingsPath(file_name, path));
 }
 
 std::unique_ptr<TableBitmap> LoadListPicture(const char* name) {

@@ -18,7 +18,8 @@ class SortedTextList;
 
 // The full-screen width is above 640: the wide columns fit.
 bool ListWideScreen();
-// The settings file of the program folder, and a picture of the data folder.
+// A list window's settings file in the settings folder (GetSettingsFolder), and a picture of
+// the data folder.
 std::unique_ptr<TableIni> MakeListSettings(const char* file_name);
 std::unique_ptr<TableBitmap> LoadListPicture(const char* name);
 // Invalidates and updates a button at once.

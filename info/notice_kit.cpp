@@ -51,3 +51,32 @@ void ClickToClose(win::Hwnd dialog, DibPicture* back, int ok_x, int ok_y) {
   PressOkStrip(dialog, back, ok_x, ok_y);
   PlaySoundEffect(42);
 }
+
+intptr_t ClickNoticeMessage(const ClickNotice& notice, win::Hwnd dialog, win::Msg msg,
+                            win::LParam lp) {
+  switch (msg) {
+    case win::WM_INITDIALOG:
+      if (!OpenNoticePicturesOrEnd(dialog, notice.background, notice.pictures)) return 1;
+      notice.compose(dialog, static_cast<int>(lp));
+      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
+      CentreOnScreen(dialog);
+      if (notice.opening_sound >= 0) PlaySoundEffect(notice.opening_sound);
+      return 1;
+    case win::WM_PAINT:
+      PaintFromPicture(dialog, notice.pictures->back.get());
+      return 1;
+    case win::WM_LBUTTONDOWN:
+      ClickToClose(dialog, notice.pictures->back.get(), notice.ok_x, notice.ok_y);
+      return 1;
+    case win::WM_CLOSE:
+      if (notice.on_close != nullptr) notice.on_close(dialog);
+      win::EndDialog(dialog, 1);
+      return 1;
+    case win::WM_DESTROY:
+      if (notice.on_close != nullptr) notice.on_close(dialog);
+      ReleaseNoticePictures(dialog, notice.pictures);
+      return 1;
+    default:
+      return 0;
+  }
+}

@@ -33,3 +33,20 @@ void PressOkStrip(win::Hwnd dialog, DibPicture* back, int x, int y);
 // A click on a notice closed by a click: the first presses the strip (with its sound) and closes
 // the notice half a second later; a second click before that closes it at once.
 void ClickToClose(win::Hwnd dialog, DibPicture* back, int ok_x, int ok_y);
+
+// A notice closed by a click on it, as the level-up and the technology notices are: its
+// background, its pictures, how its content is drawn from the dialog's parameter, its OK strip's
+// place, the sound it opens with (-1 none) and what it stops when it closes (null nothing).
+struct ClickNotice {
+  const char* background;
+  NoticePictures* pictures;
+  void (*compose)(win::Hwnd dialog, int parameter);
+  int ok_x, ok_y;
+  int opening_sound;
+  void (*on_close)(win::Hwnd dialog);
+};
+// The dialog procedure such a notice shares: opens its pictures (ending at once without them),
+// composes and centres it, paints its back buffer, closes on a click, and on WM_DESTROY stops
+// what it runs and frees its pictures.
+intptr_t ClickNoticeMessage(const ClickNotice& notice, win::Hwnd dialog, win::Msg msg,
+                            win::LParam lp);

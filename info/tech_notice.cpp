@@ -56,29 +56,8 @@ void Compose(win::Hwnd dialog, int id) {
 }  // namespace
 
 intptr_t TechAcquiredDialogProc(win::Hwnd dialog, win::Msg msg, win::WParam, win::LParam lp) {
-  switch (msg) {
-    case win::WM_INITDIALOG:
-      if (!OpenNoticePicturesOrEnd(dialog, "Partget.bmp", &g_notice.pictures)) return 1;
-      Compose(dialog, static_cast<int>(lp));
-      if (!win::IsWindow(dialog)) return 1;  // closed under a box over a picture
-      CentreOnScreen(dialog);
-      PlaySoundEffect(53);
-      return 1;
-    case win::WM_PAINT:
-      PaintFromPicture(dialog, g_notice.pictures.back.get());
-      return 1;
-    case win::WM_LBUTTONDOWN:
-      ClickToClose(dialog, g_notice.pictures.back.get(), kOkX, kOkY);
-      return 1;
-    case win::WM_CLOSE:
-      win::EndDialog(dialog, 1);
-      return 1;
-    case win::WM_DESTROY:
-      ReleaseNoticePictures(dialog, &g_notice.pictures);
-      return 1;
-    default:
-      return 0;
-  }
+  const ClickNotice notice{"Partget.bmp", &g_notice.pictures, Compose, kOkX, kOkY, 53, nullptr};
+  return ClickNoticeMessage(notice, dialog, msg, lp);
 }
 
 int ShowTechAcquiredDialog(win::Hwnd owner, int technology) {

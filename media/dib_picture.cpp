@@ -474,3 +474,41 @@ int BlitKeyed(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, in
                  -dst->GetStride(), -src->GetStride(), key);
   return 1;
 }
+
+bool ClipToBothPictures(PictureCopy& c, DibPicture* dst, DibPicture* src) {
+  if (dst == nullptr || src == nullptr) return false;
+  if (c.sx < 0) {
+    c.w += c.sx;
+    c.dx -= c.sx;
+    c.sx = 0;
+  }
+  if (c.sy < 0) {
+    c.h += c.sy;
+    c.dy -= c.sy;
+    c.sy = 0;
+  }
+  if (c.dx < 0) {
+    c.w += c.dx;
+    c.sx -= c.dx;
+    c.dx = 0;
+  }
+  if (c.dy < 0) {
+    c.h += c.dy;
+    c.sy -= c.dy;
+    c.dy = 0;
+  }
+  c.w = std::min({c.w, dst->GetWidth() - c.dx, src->GetWidth() - c.sx});
+  c.h = std::min({c.h, dst->GetHeight() - c.dy, src->GetHeight() - c.sy});
+  return c.w > 0 && c.h > 0;
+}
+
+void CopyPictureRect(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx,
+                     int sy) {
+  if (dst == nullptr || src == nullptr || !dst->HasPixels() || !src->HasPixels()) return;
+  PictureCopy c{dx, dy, w, h, sx, sy};
+  if (!ClipToBothPictures(c, dst, src)) return;
+  // Row by row with memmove: a copy within one picture may overlap itself.
+  for (int row = 0; row < c.h; ++row)
+    std::memmove(dst->GetPixelAddress(c.dx, c.dy + row), src->GetPixelAddress(c.sx, c.sy + row),
+                 static_cast<size_t>(c.w));
+}

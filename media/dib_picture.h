@@ -105,6 +105,17 @@ int DibColorCount(const gdi::BitmapInfoHeader* header);
 // equal to `key` (its low byte). Clipped to both pictures; 1 when something was copied.
 int BlitKeyed(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx, int sy,
               int key);
+// A copy of (sx, sy, w, h) of one picture to (dx, dy) of another, clipped to both: what lies
+// left of or above either picture is cut off on both sides, and so is what reaches past either's
+// right or bottom edge. False when nothing is left to copy.
+struct PictureCopy {
+  int dx, dy, w, h, sx, sy;
+};
+bool ClipToBothPictures(PictureCopy& c, DibPicture* dst, DibPicture* src);
+// The rectangle (sx, sy, w, h) of `src` copied to (dx, dy) of `dst` pixel for pixel, clipped to
+// both pictures; nothing when either has no pixels.
+void CopyPictureRect(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx,
+                     int sy);
 // The row copier: h rows of w bytes, skipping bytes equal to key, stepping by the given strides.
 // Rows that share bytes with the source (a copy within one picture) go byte by byte in order.
 void CopyBytesKeyed(uint8_t* d, const uint8_t* s, int w, int h, int dstep, int sstep, int key);

@@ -81,11 +81,11 @@ Match MatchEvent(const Scenario& e, bool chain, int turn, int k, int c, int r, i
   const int trigger = e.GetEventTrigger();
   const int a = e.GetEventCountryA();
   const int b = e.GetEventCountryB();
-  if (trigger >= 1 && trigger <= 13) {
+  if (trigger >= TRIGGER_ANTI_AIR_ATTACK && trigger <= TRIGGER_COMMANDER_WITH_USER) {
     if (trigger != TRIGGER_COUNTRY_ELIMINATED &&
         ((IsCountry(a) && a != c) || (IsCountry(b) && b != c2)))
       return Match::kSkip;
-    if (trigger <= 9) {
+    if (trigger <= TRIGGER_PORT_CAPTURED) {
       if (k != trigger) return Match::kSkip;
       if (a != 0 && a != COUNTRY_NONE && a != c) return Match::kSkip;
       if (e.GetEventCorpsA() != 0 && e.GetEventCorpsA() - 1 != r) return Match::kSkip;

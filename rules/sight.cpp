@@ -34,6 +34,9 @@ void ForEachHexInRange(int px, int py, int range, Visit visit) {
   MapHex hex;
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
+      // Most of the box lies out of range: the cheap bound rules those hexes out before the
+      // distance itself is taken.
+      if (HexDistanceAtLeast(px, py, x, y) > range) continue;
       const int d = std::min<int>(HexDistance(px, py, x, y), 255);
       if (d > range) continue;
       if (!hex.Attach(y * kMapGridSize + x)) continue;
@@ -128,9 +131,18 @@ void RebuildSight() {
   } else {
     ForEachCell([](MapHex& hex) { hex.AddSightBits(kSeenBits); });
   }
-  if (CurrentCountry() == 0) return;
+  const int current = CurrentCountry();
+  if (current == 0) return;
+  // The current country's side is seen again once the hidden marks are wiped (UpdateSightMap):
+  // its sight is built there, once, and the others' here.
   Country c;
+  int side = 0;
+  if (current >= 1 && current <= 5) {
+    c.Attach(current);
+    side = c.GetAllianceMask();
+  }
   for (int country = 1; country <= 5; ++country) {
+    if (side & (1 << (country - 1))) continue;
     c.Attach(country);
     const int control = c.GetControl();
     if (control >= 2 && control <= 4) AddCountrySight(country);

@@ -216,46 +216,47 @@ void ResumeCountryTurn() {
   RefreshInfoWindows();
 }
 
-int EndTurn() {
-  Scenario scenario;
-  ClearTrailsAndCombatMarks();
-  Presentation().UpdateTroopWindow(0xFFFF);
-  // A troop the player chose without giving it an order is let go with the turn: the next
-  // country (the computer's too, which carries on any order in progress) starts with none.
-  GetUpperCalls().ResetOrderContext();
+namespace {
 
-  // First-turn set-up.
-  if (scenario.GetTurn() == 0) {
-    scenario.SetCurrentCountry(1);
-    RebuildSight();
-    if (!GetUpperCalls().ConvertUnmannedHQs()) {
-      Presentation().ClearMarks(0);
-      Presentation().ShowDeployLegend(0);
-      RefreshInfoWindows();
-      if (HighlightUnmannedHqs()) Presentation().ShowDeployLegend(1);
-      Presentation().ShowMessage(PeekFrameWindow(), -1,
-                                 "軍団長を、自軍の司令部に配置してください。");
-      ScrollToPlayerHq(0);
-      return 0;
-    }
-    MarkVictoryTargets();
-    scenario.SetCurrentCountry(0);
-    RefillAllTroops();
-    ResetMapStatistics();
+// The set-up turn's end: country 1 is chosen; while a headquarters still waits for its
+// commander the player is asked to place one and the turn stays open (false). Otherwise the
+// victory targets are marked, the troops are filled and the map's statistics start afresh.
+bool FinishSetUpTurn(Scenario& scenario) {
+  scenario.SetCurrentCountry(1);
+  RebuildSight();
+  if (!GetUpperCalls().ConvertUnmannedHQs()) {
+    Presentation().ClearMarks(0);
+    Presentation().ShowDeployLegend(0);
+    RefreshInfoWindows();
+    if (HighlightUnmannedHqs()) Presentation().ShowDeployLegend(1);
+    Presentation().ShowMessage(PeekFrameWindow(), -1, "軍団長を、自軍の司令部に配置してください。");
+    ScrollToPlayerHq(0);
+    return false;
   }
+  MarkVictoryTargets();
+  scenario.SetCurrentCountry(0);
+  RefillAllTroops();
+  ResetMapStatistics();
+  return true;
+}
 
-  // End of the current country's turn.
-  const int current = scenario.GetCurrentCountry();
+// The end of the current country's turn: its fuel burnt, the turn-end trigger, its troops made
+// ready for its next turn and its statistics row written. Before the first country (none
+// current) the turn-start trigger fires instead.
+void CloseCountryTurn(const Scenario& scenario, int current) {
   if (current == 0 || current == COUNTRY_NONE) {
     Fire(TRIGGER_TURN_START);
-  } else {
-    BurnTurnFuel();
-    Fire(TRIGGER_TURN_END);
-    ResetTroopsForTurn();
-    WriteStatisticsRow(scenario.GetTurn(), current);
+    return;
   }
+  BurnTurnFuel();
+  Fire(TRIGGER_TURN_END);
+  ResetTroopsForTurn();
+  WriteStatisticsRow(scenario.GetTurn(), current);
+}
 
-  // Victory check over every undecided country that takes part.
+// The victory check over every undecided country that takes part; true when it ended the
+// operation (a country was decided, or none is left undecided).
+bool OperationEndsAtTurnEnd(int current) {
   bool any_undecided = false;
   bool changed = false;
   for (int c = 1; c <= kCountryCount && !changed; ++c) {
@@ -263,65 +264,70 @@ int EndTurn() {
     any_undecided = true;
     changed = CheckVictoryConditions(current, c, CHECK_END_OF_TURN, 0) != 0;
   }
-  if (changed || !any_undecided) {
-    FireWinTriggersIfWon();
-    GetUpperCalls().EndOperation();
-    return 1;
-  }
+  if (!changed && any_undecided) return false;
+  FireWinTriggersIfWon();
+  GetUpperCalls().EndOperation();
+  return true;
+}
 
+// Where a player's side left its map view, so that its next turn opens there.
+void KeepPlayerViewOrigin(const Scenario& scenario, int current) {
   if (scenario.GetTurn() > 0 && (current == 1 || IsHuman(current)) && GetMapViewWindow()) {
     const uint32_t origin = Presentation().GetViewOrigin();
     g_origins[current].x = static_cast<uint8_t>(origin & 0xFF);
     g_origins[current].y = static_cast<uint8_t>((origin >> 16) & 0xFF);
   }
-  if (scenario.GetTurn() == 0) scenario.SetTurn(1);
-  g_new_turn = false;
+}
 
+// At the turn limit every undecided country that takes part is eliminated, the limit's victory
+// check runs and the operation ends.
+void EndOperationAtTurnLimit(const Scenario& scenario) {
+  const int turn = scenario.GetTurn();
+  for (int c = 1; c <= kCountryCount; ++c) {
+    if (!TakesPart(c) || !Undecided(c)) continue;
+    Country row = CountryRow(c);
+    row.SetState(COUNTRY_ELIMINATED);
+    row.SetStateTurn(turn);
+    WriteStatisticsRow(turn, c);
+  }
+  CheckVictoryConditions(1, COUNTRY_NONE, CHECK_TURN_LIMIT, 0);
+  FireWinTriggersIfWon();
+  // The result marks the map cleared only when the player won it at the limit.
+  StoreMapResult(PlayerHasWon() ? 3 : 0);
+  GetUpperCalls().EndOperation();
+}
+
+// The country that plays next: the next one after the current that qualifies, else (a new turn)
+// the first one, the turn counted on and the one-turn skills ended. 0 when the operation ended
+// instead (the turn limit reached, or nobody left who can play).
+int FindNextCountry(Scenario& scenario, int current) {
+  for (int c = current + 1; c <= kCountryCount; ++c) {
+    if (c >= 1 && Qualifies(c)) return c;
+  }
   int next = 0;
-  for (int c = current + 1; c <= kCountryCount && next == 0; ++c) {
-    if (c >= 1 && Qualifies(c)) next = c;
+  for (int c = 1; c <= kCountryCount && next == 0; ++c) {
+    if (Qualifies(c)) next = c;
+  }
+  if (scenario.GetTurn() >= scenario.GetTurnLimit()) {
+    EndOperationAtTurnLimit(scenario);
+    return 0;
   }
   if (next == 0) {
-    for (int c = 1; c <= kCountryCount && next == 0; ++c) {
-      if (Qualifies(c)) next = c;
-    }
-    if (scenario.GetTurn() >= scenario.GetTurnLimit()) {
-      const int turn = scenario.GetTurn();
-      for (int c = 1; c <= kCountryCount; ++c) {
-        if (!TakesPart(c) || !Undecided(c)) continue;
-        Country row = CountryRow(c);
-        row.SetState(COUNTRY_ELIMINATED);
-        row.SetStateTurn(turn);
-        WriteStatisticsRow(turn, c);
-      }
-      CheckVictoryConditions(1, COUNTRY_NONE, CHECK_TURN_LIMIT, 0);
-      FireWinTriggersIfWon();
-      // The result marks the map cleared only when the player won it at the limit.
-      StoreMapResult(PlayerHasWon() ? 3 : 0);
-      GetUpperCalls().EndOperation();
-      return 1;
-    }
-    if (next == 0) {
-      // Nobody can take the next turn: every country left has just been found without forces,
-      // so the map ends here instead of leaving the turn with no country.
-      FireWinTriggersIfWon();
-      GetUpperCalls().EndOperation();
-      return 1;
-    }
-    scenario.SetTurn(scenario.GetTurn() + 1);
-    g_new_turn = true;
-    EndOneTurnSkills();
+    // Nobody can take the next turn: every country left has just been found without forces,
+    // so the map ends here instead of leaving the turn with no country.
+    FireWinTriggersIfWon();
+    GetUpperCalls().EndOperation();
+    return 0;
   }
+  scenario.SetTurn(scenario.GetTurn() + 1);
+  g_new_turn = true;
+  EndOneTurnSkills();
+  return next;
+}
 
-  // Start of the found country's turn.
-  scenario.SetCurrentCountry(next);
-  RebuildSight();
-  Presentation().RedrawHqMap();
-  Presentation().UpdateTroopWindow(0xFFFF);
-  BeginCountryTurn();
-
-  const int turn = scenario.GetTurn();
-  const bool human = IsHuman(next);
+// The money at a country's turn start: interest of 5 % on a debt, then from turn 2 the income
+// (up to the most a country may hold) and the troops' replenishment.
+void SettleTurnFunds(int next, int turn, bool human) {
   Country row = CountryRow(next);
   if (row.GetFunds() < 0) {
     const int64_t debt = row.GetFunds();
@@ -334,6 +340,21 @@ int EndTurn() {
     row.SetFunds(static_cast<int32_t>(funds));
     ReplenishCountryTroops(PeekFrameWindow(), next);
   }
+}
+
+// The start of the found country's turn: its sight and map, its money, the turn-start notice
+// and trigger, the automatic save of a new turn, and the turn handed to the player or to the
+// computer.
+void OpenCountryTurn(Scenario& scenario, int next) {
+  scenario.SetCurrentCountry(next);
+  RebuildSight();
+  Presentation().RedrawHqMap();
+  Presentation().UpdateTroopWindow(0xFFFF);
+  BeginCountryTurn();
+
+  const int turn = scenario.GetTurn();
+  const bool human = IsHuman(next);
+  SettleTurnFunds(next, turn, human);
   Options options;
   if (turn > 0 && human) {
     RefreshInfoWindows();
@@ -358,6 +379,29 @@ int EndTurn() {
     GetUpperCalls().SetComputerTurn(1);
     if (turn >= 3) AiUseSpecialSkill(GetMapViewWindow(), next);
   }
+}
+
+}  // namespace
+
+int EndTurn() {
+  Scenario scenario;
+  ClearTrailsAndCombatMarks();
+  Presentation().UpdateTroopWindow(0xFFFF);
+  // A troop the player chose without giving it an order is let go with the turn: the next
+  // country (the computer's too, which carries on any order in progress) starts with none.
+  GetUpperCalls().ResetOrderContext();
+  if (scenario.GetTurn() == 0 && !FinishSetUpTurn(scenario)) return 0;
+
+  const int current = scenario.GetCurrentCountry();
+  CloseCountryTurn(scenario, current);
+  if (OperationEndsAtTurnEnd(current)) return 1;
+  KeepPlayerViewOrigin(scenario, current);
+  if (scenario.GetTurn() == 0) scenario.SetTurn(1);
+  g_new_turn = false;
+
+  const int next = FindNextCountry(scenario, current);
+  if (next == 0) return 1;
+  OpenCountryTurn(scenario, next);
   return 1;
 }
 

@@ -85,12 +85,12 @@ void FireElimination(int acting, int other) {
   FireEventTrigger(acting, 255, other, 255, 0xFFFF, TRIGGER_COUNTRY_ELIMINATED);
 }
 
-// The colour the player's condition names: red to black for kinds 4 to 7 and 10 to 13.
+// The colour the player's condition names, red to black (a condition naming blue, country 1,
+// is the player's own and counts as none).
 int PlayerNamedColour() {
   const int kind = CountryRow(FirstHumanCountry()).GetVictoryKind();
-  if (kind >= 4 && kind <= 7) return kind - 2;
-  if (kind >= 10 && kind <= 13) return kind - 8;
-  return 0;
+  const int colour = DestroyColourOf(kind) ? DestroyColourOf(kind) : CaptureColourOf(kind);
+  return colour >= 2 ? colour : 0;
 }
 
 // While the player fights one named colour, country 1 counts as the acting country's ally for
@@ -114,7 +114,7 @@ class TemporaryPlayerAlliance {
   int acting_ = 0;
 };
 
-bool IsCapture(int event) { return event >= 5 && event <= 9; }
+bool IsCapture(int event) { return event >= TRIGGER_HQ_CAPTURED && event <= TRIGGER_PORT_CAPTURED; }
 
 int CheckKind(int a, int o, int e, int b) {
   const int kind = CountryRow(a).GetVictoryKind();
@@ -137,8 +137,8 @@ int CheckKind(int a, int o, int e, int b) {
     DeclareWinner(a, COUNTRY_HQ_LOST);
     return 1;
   }
-  if (kind >= 3 && kind <= 7) {
-    const int x = kind - 2;
+  if (DestroyColourOf(kind)) {
+    const int x = DestroyColourOf(kind);
     if (e == CHECK_TURN_LIMIT) return 0;
     if (IsCapture(e)) {
       if (o != x) CheckCountryCollapse(a, o, b);
@@ -169,8 +169,8 @@ int CheckKind(int a, int o, int e, int b) {
     if (!HasEnemyInPlay(a)) DeclareWinner(a, COUNTRY_ELIMINATED);
     return 1;
   }
-  if (kind >= 9 && kind <= 13) {
-    const int x = kind - 8;
+  if (CaptureColourOf(kind)) {
+    const int x = CaptureColourOf(kind);
     if (IsCapture(e)) {
       if (o != x) {
         CheckCountryCollapse(a, o, b);
@@ -392,7 +392,7 @@ void MarkVictoryTargets() {
     for (int c = 2; c <= kCountryCount; ++c) {
       if (!Allied(1, c) && TakesPart(c)) MarkCaptureTargets(c);
     }
-  } else if (kind >= 9 && kind <= 13) {
-    MarkCaptureTargets(kind - 8);
+  } else if (CaptureColourOf(kind)) {
+    MarkCaptureTargets(CaptureColourOf(kind));
   }
 }

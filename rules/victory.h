@@ -12,6 +12,19 @@ enum VictoryKind : int {
   VICTORY_CAPTURE_COLOUR = 9,  // 9 to 13: country kind - 8
 };
 
+// The country (1 to 5) a kind of the colour families names: VICTORY_DESTROY_COLOUR + c - 1 and
+// VICTORY_CAPTURE_COLOUR + c - 1 name country c; 0 for every other kind.
+constexpr int DestroyColourOf(int kind) {
+  return kind >= VICTORY_DESTROY_COLOUR && kind < VICTORY_DESTROY_COLOUR + 5
+             ? kind - VICTORY_DESTROY_COLOUR + 1
+             : 0;
+}
+constexpr int CaptureColourOf(int kind) {
+  return kind >= VICTORY_CAPTURE_COLOUR && kind < VICTORY_CAPTURE_COLOUR + 5
+             ? kind - VICTORY_CAPTURE_COLOUR + 1
+             : 0;
+}
+
 // Event kinds of the check besides the captures 5 to 9 (5 + building kind).
 constexpr int CHECK_TURN_LIMIT = 18;
 constexpr int CHECK_END_OF_TURN = 19;

@@ -11,6 +11,7 @@
 #include "model/scenario.h"
 #include "rules/presentation.h"
 #include "rules/upper_calls.h"
+#include "rules/victory.h"
 
 namespace {
 
@@ -201,27 +202,26 @@ std::string BuildVictoryText() {
   text.Append("－－－－－－  勝利条件  －－－－－－");
   char name[CountryRecord::kNameLen + 1];
   char condition[96];
-  if (kind == 0) {
+  if (kind == VICTORY_CAPTURE_BASES) {
     text.Append("全ての敵国の拠点を占領");
-  } else if (kind == 1) {
+  } else if (kind == VICTORY_HOLD_OUT) {
     const char* turns = FormatFullWidthNumber(scenario.GetTurnLimit());
     std::snprintf(condition, sizeof condition, "%sﾀｰﾝの間 敵の進撃を食い止める",
                   turns ? turns : "");
     text.Append(condition);
-  } else if (kind == 2) {
+  } else if (kind == VICTORY_DESTROY_ALL) {
     text.Append("全ての敵国の部隊を全滅");
-  } else if (kind >= 3 && kind <= 7) {
-    CountryName(kind - 2, name);
-    std::snprintf(condition, sizeof condition, "%s勢力「%s」の部隊を全滅", kColourWords[kind - 2],
-                  name);
+  } else if (const int x = DestroyColourOf(kind)) {
+    CountryName(x, name);
+    std::snprintf(condition, sizeof condition, "%s勢力「%s」の部隊を全滅", kColourWords[x], name);
     text.Append(condition);
-  } else if (kind == 8) {
+  } else if (kind == VICTORY_CAPTURE_HQS) {
     text.Append("全ての敵国の司令部、あるいは拠点を占領");
-  } else if (kind >= 9 && kind <= 13) {
-    CountryName(kind - 8, name);
-    std::snprintf(condition, sizeof condition, "%s勢力「%s」の", kColourWords[kind - 8], name);
+  } else if (const int x = CaptureColourOf(kind)) {
+    CountryName(x, name);
+    std::snprintf(condition, sizeof condition, "%s勢力「%s」の", kColourWords[x], name);
     text.Append(condition);
-    text.Append(BuildCaptureTargetText(kind - 8));
+    text.Append(BuildCaptureTargetText(x));
   }
   return victory;
 }

@@ -16,6 +16,7 @@
 #include "platform/win/win.h"
 #include "resources/shell_templates.h"
 #include "ui/box_pictures.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct AboutState {
 
 // Copies one look of the button sheet, read from its file for this copy, into the picture.
 void DrawButton(AboutState* s, int pressed) {
-  std::unique_ptr<DibPicture> sheet = LoadBoxPicture("Err_bt.mbm");
+  std::unique_ptr<DibPicture> sheet = LoadDataPicture("Err_bt.mbm");
   BlitKeyed(s->picture.get(), kAboutButtonX, kAboutButtonY, kAboutButtonWidth, kAboutButtonHeight,
             sheet.get(), 0, pressed ? kAboutButtonHeight : 0, 0);
 }
@@ -51,12 +52,12 @@ bool InButton(win::LParam lp) {
 }
 
 intptr_t OnInit(win::Hwnd box, AboutState* s) {
-  s->picture = LoadBoxPicture("seihin.mbm");
+  s->picture = LoadDataPicture("seihin.mbm");
   if (!s->picture->HasPixels()) {
     // Without the product picture the box keeps its template's size, centred, and still shows
     // the version and the button.
     const win::Size size = TemplateSizeOf(box);
-    s->picture = MakeBoxSurface(box, size.cx, size.cy);
+    s->picture = MakeScreenPicture(box, size.cx, size.cy);
     if (s->picture == nullptr) {
       win::EndDialog(box, 0);
       return 0;

@@ -14,7 +14,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "shell/debug_credits.h"
-#include "ui/box_pictures.h"
+#include "ui/screen_pictures.h"
 #include "ui/center_window.h"
 #include "ui/wipe_transitions.h"
 
@@ -97,7 +97,7 @@ void OnPaint(win::Hwnd hwnd, SwitchWindowState* s) {
     win::EndPaint(hwnd, &ps);
     return;
   }
-  PaintBoxFromPicture(hwnd, s->back.get());
+  PaintFromPicture(hwnd, s->back.get());
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void PlayCredits(win::Hwnd hwnd, int step) {
     return;
   }
   s->card = std::make_unique<DibPicture>(hwnd, kCreditsWidth, kCreditsHeight, GetGameColorTable());
-  std::unique_ptr<DibPicture> background = LoadBoxPicture("Op0_0.bmp");
+  std::unique_ptr<DibPicture> background = LoadDataPicture("Op0_0.bmp");
   BlitKeyed(s->card.get(), 0, 0, kCreditsWidth, kCreditsHeight, background.get(), 0, 0,
             kCreditsKey);
   SetWipeKeyColor(kCreditsKey);

@@ -19,7 +19,7 @@
 #include "model/scenario.h"
 #include "platform/win/win.h"
 #include "rules/special_skills.h"
-#include "ui/box_pictures.h"
+#include "ui/screen_pictures.h"
 #include "ui/popup_menu.h"
 
 namespace {
@@ -99,41 +99,9 @@ MenuBarState* StateOf(win::Hwnd bar) {
 
 int DesktopWidth() { return win::GetSystemMetrics(win::SM_CXSCREEN); }
 
-// Copies w x h pixels of `src` at (sx, sy) to (dx, dy) of `dst`, clipped to both.
-void CopyPicture(DibPicture* dst, int dx, int dy, int w, int h, DibPicture* src, int sx, int sy) {
-  if (dst == nullptr || src == nullptr) return;
-  if (sx < 0) {
-    w += sx;
-    dx -= sx;
-    sx = 0;
-  }
-  if (sy < 0) {
-    h += sy;
-    dy -= sy;
-    sy = 0;
-  }
-  if (dx < 0) {
-    w += dx;
-    sx -= dx;
-    dx = 0;
-  }
-  if (dy < 0) {
-    h += dy;
-    sy -= dy;
-    dy = 0;
-  }
-  w = std::min({w, dst->GetWidth() - dx, src->GetWidth() - sx});
-  h = std::min({h, dst->GetHeight() - dy, src->GetHeight() - sy});
-  for (int row = 0; row < h; ++row) {
-    uint8_t* d = dst->GetPixelAddress(dx, dy + row);
-    uint8_t* s = src->GetPixelAddress(sx, sy + row);
-    if (d && s && w > 0) std::memcpy(d, s, static_cast<size_t>(w));
-  }
-}
-
 void DrawTitle(DibPicture* back, DibPicture* bar_picture, int title, int look) {
-  CopyPicture(back, kMenuTitleWidth * title, 0, kMenuTitleWidth, kMenuBarHeight, bar_picture,
-              kMenuTitleWidth * title, kMenuBarHeight * look);
+  CopyPictureRect(back, kMenuTitleWidth * title, 0, kMenuTitleWidth, kMenuBarHeight, bar_picture,
+                  kMenuTitleWidth * title, kMenuBarHeight * look);
 }
 
 void Repaint(win::Hwnd bar) {
@@ -150,7 +118,7 @@ void ReleaseBarCapture(MenuBarState* s) {
 
 win::LResult OnCreate(win::Hwnd bar, MenuBarState* s) {
   s->back = std::make_unique<DibPicture>(bar, DesktopWidth(), kMenuBarHeight, GetGameColorTable());
-  s->bar_picture = LoadBoxPicture("menubar.mbm");
+  s->bar_picture = LoadDataPicture("menubar.mbm");
   if (s->back->GetBits() == nullptr || !s->bar_picture->HasPixels()) {
     s->back.reset();
     s->bar_picture.reset();
@@ -175,11 +143,12 @@ void LayoutFrameMenuBar(win::Hwnd bar, DibPicture* back, DibPicture* bar_picture
   const int desktop = DesktopWidth();
   if (desktop > kMenuBarTilesX) {
     for (int x = kMenuBarTilesX; x < desktop; x += kMenuBarTileWidth)
-      CopyPicture(back, x, 0, kMenuBarTileWidth, kMenuBarHeight, bar_picture, kMenuBarTilesX, 0);
+      CopyPictureRect(back, x, 0, kMenuBarTileWidth, kMenuBarHeight, bar_picture, kMenuBarTilesX,
+                      0);
   }
   if (desktop >= kMenuBarTilesX + kMenuBarTileWidth) {
-    CopyPicture(back, desktop - kMenuBarTileWidth, 0, kMenuBarTileWidth, kMenuBarHeight,
-                bar_picture, kMenuBarTilesX, kMenuBarHeight);
+    CopyPictureRect(back, desktop - kMenuBarTileWidth, 0, kMenuBarTileWidth, kMenuBarHeight,
+                    bar_picture, kMenuBarTilesX, kMenuBarHeight);
   }
   if (bar == nullptr) return;
   int width = 0;
@@ -313,7 +282,7 @@ win::LResult FrameMenuWindowProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, w
   if (s == nullptr || s->back == nullptr) return win::DefWindowProc(hwnd, msg, wp, lp);
   switch (msg) {
     case win::WM_PAINT:
-      PaintBoxFromPicture(hwnd, s->back.get());
+      PaintFromPicture(hwnd, s->back.get());
       return 0;
     case win::WM_SIZE:
     case win::WM_DISPLAYCHANGE:

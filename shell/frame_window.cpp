@@ -195,7 +195,7 @@ win::LResult OnGameFlow(win::Hwnd hwnd, win::WParam code, win::LParam lp) {
 void TellSettingsNotWritten() {
   char path[kPathBytes];
   std::string text = "設定ファイルを書き込めないため、変更した設定は保存されませんでした。\n";
-  text += os::PathForDisplay(MakeProgramPath("VKTZ2.INI", path));
+  text += os::PathForDisplay(MakeSettingsPath("VKTZ2.INI", path));
   win::MessageBox(win::GetDesktopWindow(), text, GetProgramTitle(),
                   win::MB_OK | win::MB_ICONEXCLAMATION);
 }

@@ -16,7 +16,7 @@
 #include "platform/gdi/gdi_owned.h"
 #include "platform/win/win.h"
 #include "platform/win/window_dc.h"
-#include "ui/box_pictures.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ win::LResult MdiClientProc(win::Hwnd hwnd, win::Msg msg, win::WParam wp, win::LP
       if (!RebuildClientPicture(hwnd)) return 0;
       return PassOn(hwnd, msg, wp, lp);
     case win::WM_PAINT:
-      PaintBoxFromPicture(hwnd, g_wall.client.get());
+      PaintFromPicture(hwnd, g_wall.client.get());
       return 0;
     case win::WM_ERASEBKGND:
       return 1;

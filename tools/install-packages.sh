@@ -4,11 +4,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git python3
   python3-clang-14 clang-format
+  desktop-file-utils appstream man-db
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfluidsynth-dev libx11-dev timgm6mb-soundfont
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libpng-dev libavformat-dev libavcodec-dev libswscale-dev
   xvfb xauth libxtst-dev libxext-dev
+  openbox
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -17,6 +17,7 @@
 #include "platform/win/window_dc.h"
 #include "resources/box_templates.h"
 #include "ui/box_pictures.h"
+#include "ui/screen_pictures.h"
 #include "ui/whole_characters.h"
 
 namespace {
@@ -54,7 +55,9 @@ void DrawButton(MessageBoxState* s, int pressed) {
 
 void ShowButton(win::Hwnd box, MessageBoxState* s, int pressed) {
   DrawButton(s, pressed);
-  CopyPictureToBox(box, s->picture.get());
+  DibPicture* picture = s->picture.get();
+  if (picture != nullptr)
+    ShowPictureRect(box, picture, win::Rect{0, 0, picture->GetWidth(), picture->GetHeight()});
 }
 
 bool InButton(win::LParam lp) {
@@ -77,16 +80,16 @@ void DrawCharacter(win::Hwnd box, MessageBoxState* s, const TypewriterChar* c) {
 
 // A text longer than four lines goes on from the first line of a clean text area.
 void ClearTextArea(MessageBoxState* s) {
-  std::unique_ptr<DibPicture> clean = LoadBoxPicture("Err.mbm");
+  std::unique_ptr<DibPicture> clean = LoadDataPicture("Err.mbm");
   RestorePictureRect(s->picture.get(), clean->HasPixels() ? clean.get() : nullptr, kTextArea);
 }
 
 intptr_t OnInit(win::Hwnd box, MessageBoxState* s) {
-  s->picture = LoadBoxPicture("Err.mbm");
+  s->picture = LoadDataPicture("Err.mbm");
   if (!s->picture->HasPixels()) {
     // Without its background the box keeps its template's size and still shows its text.
     const win::Size size = TemplateSizeOf(box);
-    s->picture = MakeBoxSurface(box, size.cx, size.cy);
+    s->picture = MakeScreenPicture(box, size.cx, size.cy);
     if (s->picture == nullptr) {
       // Nothing to draw on: the text goes to the system box and the box ends at once.
       win::MessageBox(win::GetParent(box), s->text, "", win::MB_OK);
@@ -99,7 +102,7 @@ intptr_t OnInit(win::Hwnd box, MessageBoxState* s) {
   int x = (win::GetSystemMetrics(win::SM_CXSCREEN) - w) / 2;
   int y = (win::GetSystemMetrics(win::SM_CYSCREEN) - h) / 2;
   win::MoveWindow(box, x < 0 ? 0 : x, y < 0 ? 0 : y, w, h, true);
-  s->button = LoadBoxPicture("Err_bt.mbm");
+  s->button = LoadDataPicture("Err_bt.mbm");
 
   const TypewriterPause at_sign{"@", 0, 0};
   SetTypewriterPauses(&at_sign, 1);
@@ -164,7 +167,7 @@ intptr_t MessageBoxDialogProc(win::Hwnd box, win::Msg msg, win::WParam wp, win::
       win::ReleaseCapture();
       return 1;
     case win::WM_PAINT:
-      PaintBoxFromPicture(box, s->picture.get());
+      PaintFromPicture(box, s->picture.get());
       return 1;
     case win::WM_DESTROY:
       s->picture.reset();

@@ -120,36 +120,6 @@ void DrawSprite(DibPicture* picture, int x, int y, DibPicture* sheet, int sx, in
   BlitKeyed(picture, x, y, w, h, sheet, sx, sy, key);
 }
 
-void CopyPictureRect(DibPicture* to, int x, int y, int w, int h, DibPicture* from, int sx, int sy) {
-  if (to == nullptr || from == nullptr || !to->HasPixels() || !from->HasPixels()) return;
-  if (x < 0) {
-    w += x;
-    sx -= x;
-    x = 0;
-  }
-  if (y < 0) {
-    h += y;
-    sy -= y;
-    y = 0;
-  }
-  if (sx < 0) {
-    w += sx;
-    x -= sx;
-    sx = 0;
-  }
-  if (sy < 0) {
-    h += sy;
-    y -= sy;
-    sy = 0;
-  }
-  w = std::min({w, to->GetWidth() - x, from->GetWidth() - sx});
-  h = std::min({h, to->GetHeight() - y, from->GetHeight() - sy});
-  if (w <= 0 || h <= 0) return;
-  for (int row = 0; row < h; ++row)
-    std::memmove(to->GetPixelAddress(x, y + row), from->GetPixelAddress(sx, sy + row),
-                 static_cast<size_t>(w));
-}
-
 void RestoreFrom(DibPicture* to, DibPicture* from, int x, int y, int w, int h, int key) {
   DrawSprite(to, x, y, from, x, y, w, h, key);
 }

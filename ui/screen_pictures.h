@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "media/dib_picture.h"
 #include "platform/win/win_types.h"
 
 class DibPicture;
@@ -44,9 +45,6 @@ void DrawTextIntoPicture(DibPicture* picture, int x, int y, const char* text, in
 // The sprite (sx, sy, w, h) of a sheet copied to (x, y) of the picture leaving out `key`.
 void DrawSprite(DibPicture* picture, int x, int y, DibPicture* sheet, int sx, int sy, int w, int h,
                 int key);
-// The rectangle (sx, sy, w, h) of `from` copied to (x, y) of `to` pixel for pixel, clipped to
-// both pictures; nothing when either has no pixels.
-void CopyPictureRect(DibPicture* to, int x, int y, int w, int h, DibPicture* from, int sx, int sy);
 // The rectangle (x, y, w, h) of `from` copied over the same place of `to`, leaving out `key`.
 void RestoreFrom(DibPicture* to, DibPicture* from, int x, int y, int w, int h, int key);
 

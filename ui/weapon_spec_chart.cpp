@@ -12,6 +12,7 @@
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/win.h"
 #include "ui/text_on_picture.h"
+#include "ui/troop_defence.h"
 #include "ui/ui_upper_calls.h"
 
 namespace {
@@ -99,36 +100,6 @@ void Number(win::Hwnd window, DibPicture* canvas, int value, int left, int top) 
                     gdi::DT_CENTER);
 }
 
-uint16_t TroopAttackVs(Troop& t, int category, int set, int slot) {
-  switch (category) {
-    case 0:
-      return t.GetAttackVsAircraft(set, slot);
-    case 1:
-      return t.GetAttackVsHelicopter(set, slot);
-    case 2:
-      return t.GetAttackVsGround(set, slot);
-    case 3:
-      return t.GetAttackVsShip(set, slot);
-    default:
-      return t.GetAttackVsSubmarine(set, slot);
-  }
-}
-
-uint16_t TroopDefenceVs(Troop& t, int category) {
-  switch (category) {
-    case 0:
-      return t.GetDefenceVsAircraft();
-    case 1:
-      return t.GetDefenceVsHelicopter();
-    case 2:
-      return t.GetDefenceVsGround();
-    case 3:
-      return t.GetDefenceVsShip();
-    default:
-      return t.GetDefenceVsSubmarine();
-  }
-}
-
 }  // namespace
 
 void ComputeBestArmament(int weapon) {
@@ -187,7 +158,7 @@ void DrawWeaponSpecChart(win::Hwnd window, DibPicture* canvas, int id, int x, in
       const int slot = g_best_slot[k];
       attack = w.GetAttackVs(troop_set, slot, k);
       defence = w.GetDefenceVs(k);
-      shown_attack = TroopAttackVs(t, k, troop_set, slot);
+      shown_attack = t.GetAttackVs(k, troop_set, slot);
       shown_defence = TroopDefenceVs(t, k);
     } else {
       const int set = g_best_set[k], slot = g_best_slot[k];

@@ -66,18 +66,9 @@ bool CanComplete(int effect, const Grid& g) {
 // One keyed copy from the source at (sx, sy) to the destination at (dx, dy), clipped to both
 // pictures (a piece reaching left of or above the source keeps its part inside).
 void Copy(int dx, int dy, int w, int h, int sx, int sy) {
-  if (sx < 0) {
-    w += sx;
-    dx -= sx;
-    sx = 0;
-  }
-  if (sy < 0) {
-    h += sy;
-    dy -= sy;
-    sy = 0;
-  }
-  if (w <= 0 || h <= 0) return;
-  BlitKeyed(g_wipe.destination, dx, dy, w, h, g_wipe.source, sx, sy, g_wipe.key);
+  PictureCopy c{dx, dy, w, h, sx, sy};
+  if (!ClipToBothPictures(c, g_wipe.destination, g_wipe.source)) return;
+  BlitKeyed(g_wipe.destination, c.dx, c.dy, c.w, c.h, g_wipe.source, c.sx, c.sy, g_wipe.key);
 }
 
 void Repaint(win::Hwnd window) {

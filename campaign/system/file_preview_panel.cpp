@@ -24,7 +24,7 @@
 #include "platform/win/win.h"
 #include "resources/shell_templates.h"
 #include "rules/campaign_events.h"
-#include "ui/box_pictures.h"
+#include "ui/screen_pictures.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void AskDialog(win::Hwnd panel, win::Msg what, char* out) {
 }
 
 void OnInit(win::Hwnd panel) {
-  g_preview.tiles = LoadBoxPicture("clr_bt1.bmp");
+  g_preview.tiles = LoadDataPicture("clr_bt1.bmp");
   if (!g_preview.tiles->HasPixels()) g_preview.tiles.reset();
   win::Hwnd dialog = win::GetParent(panel);
   win::SetWindowLong(dialog, win::GWL_STYLE,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/gdi_types.h"
 
@@ -79,5 +80,13 @@ int GetBkMode(Hdc dc);
 
 // The font file a face name resolves to (for messages and tests); empty when not found.
 std::string FontFileForFace(std::string_view cp932_face);
+// The families of the fonts the game's faces are drawn with (the IPA fonts) that are not
+// installed, in the order of the faces; empty when every one is there. A text in a missing
+// family is drawn blank.
+std::vector<std::string> MissingGameFonts();
+// What the player is told when fonts are missing (plain text, no game font needed to read it, in
+// lines of at most 64 characters): the families, that the game's texts stay blank, and the
+// packages to install.
+std::string MissingGameFontsMessage(const std::vector<std::string>& families);
 
 }  // namespace gdi

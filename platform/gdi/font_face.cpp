@@ -124,7 +124,10 @@ FontFile FindFamily(const char* family) {
       }
       FcChar8* file = nullptr;
       int index = 0;
-      if (same_family && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+      // A font whose package was removed can stay in fontconfig's caches a while, its file
+      // gone: only a file that can be read is the family's.
+      if (same_family && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+          access(reinterpret_cast<const char*>(file), R_OK) == 0) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         result.path = reinterpret_cast<const char*>(file);
         result.index = index;
@@ -177,6 +180,14 @@ int32_t RoundDiv(int64_t a, int64_t b) { return static_cast<int32_t>((a * 2 + b)
 
 std::string FontFileFor(std::string_view cp932_face) {
   return FindFamily(FamilyFor(cp932_face)).path;
+}
+
+std::vector<std::string> MissingFamilies() {
+  std::vector<std::string> missing;
+  for (const FaceAlias& alias : kFaces) {
+    if (FindFamily(alias.family).path.empty()) missing.emplace_back(alias.family);
+  }
+  return missing;
 }
 
 FontFace::~FontFace() {

@@ -46,5 +46,7 @@ struct FontFace {
 std::shared_ptr<FontFace> LoadFace(const LogFont& font);
 // The font file a face name resolves to; empty when it is not installed.
 std::string FontFileFor(std::string_view cp932_face);
+// The families of the game's faces whose files are not installed.
+std::vector<std::string> MissingFamilies();
 
 }  // namespace gdi::detail

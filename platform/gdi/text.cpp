@@ -42,6 +42,34 @@ int32_t Advance(FontFace& face, std::string_view text) {
   return width;
 }
 
+// The inked pixels of one glyph row (mask bytes not 0) written as `ink` into row y from x on,
+// in a loop made for the surface's format: the switch on the format is taken once a row, not
+// once a pixel.
+template <typename Pixel>
+void InkRow(uint8_t* row, int32_t x, const uint8_t* mask, int32_t n, Pixel ink) {
+  Pixel* out = reinterpret_cast<Pixel*>(row) + x;
+  for (int32_t i = 0; i < n; ++i)
+    if (mask[i] != 0) out[i] = ink;
+}
+
+void InkGlyphRow(Surface& target, int32_t y, int32_t x, const uint8_t* mask, int32_t n,
+                 uint32_t ink) {
+  uint8_t* row = target.Row(y);
+  switch (target.format()) {
+    case PixelFormat::kIndexed8:
+      InkRow<uint8_t>(row, x, mask, n, static_cast<uint8_t>(ink));
+      return;
+    case PixelFormat::kXrgb32:
+      InkRow<uint32_t>(row, x, mask, n, ink & 0xFFFFFF);
+      return;
+    default:
+      // The packed formats (bits, 5-6-5 words, 3-byte pixels) keep the pixel writer.
+      for (int32_t i = 0; i < n; ++i)
+        if (mask[i] != 0) detail::WriteValue(target, x + i, y, ink);
+      return;
+  }
+}
+
 // Draws a line of text with the top left of its cell at logical (x, y); returns its width.
 int32_t DrawLine(DcState& dc, FontFace& face, int32_t x, int32_t y, std::string_view text) {
   Surface& target = *dc.target;
@@ -65,9 +93,8 @@ int32_t DrawLine(DcState& dc, FontFace& face, int32_t x, int32_t y, std::string_
       if (part.IsEmpty()) continue;
       for (int32_t Y = part.top; Y < part.bottom; ++Y) {
         const uint8_t* src = g.pixels.data() + static_cast<size_t>((Y - box.top) * g.width);
-        for (int32_t X = part.left; X < part.right; ++X) {
-          if (src[X - box.left] != 0) detail::WriteValue(target, X, Y, ink);
-        }
+        InkGlyphRow(target, Y, part.left, src + (part.left - box.left), part.right - part.left,
+                    ink);
       }
     }
   }
@@ -207,6 +234,42 @@ void SetFaceName(LogFont& font, std::string_view cp932_name) {
 }
 
 std::string FontFileForFace(std::string_view cp932_face) { return detail::FontFileFor(cp932_face); }
+
+std::vector<std::string> MissingGameFonts() { return detail::MissingFamilies(); }
+
+std::string MissingGameFontsMessage(const std::vector<std::string>& families) {
+  std::string names;
+  for (const std::string& family : families) names += (names.empty() ? "" : ", ") + family;
+  const std::string paragraphs[] = {
+      "The Japanese fonts this game draws its texts with are not installed (" + names +
+          "): every text of the game stays blank without them.",
+      "Install the Debian packages fonts-ipafont-gothic and fonts-ipafont-mincho (as root: apt "
+      "install fonts-ipafont-gothic fonts-ipafont-mincho), then start the game again."};
+  // Lines of at most 64 characters, broken between words: the desktop's box does not wrap them.
+  constexpr size_t kColumns = 64;
+  std::string text;
+  for (const std::string& paragraph : paragraphs) {
+    if (!text.empty()) text += "\n\n";
+    size_t line = 0;
+    size_t at = 0;
+    while (at < paragraph.size()) {
+      size_t end = paragraph.find(' ', at);
+      if (end == std::string::npos) end = paragraph.size();
+      const size_t word = end - at;
+      if (line > 0 && line + 1 + word > kColumns) {
+        text += '\n';
+        line = 0;
+      } else if (line > 0) {
+        text += ' ';
+        ++line;
+      }
+      text.append(paragraph, at, word);
+      line += word;
+      at = end + 1;
+    }
+  }
+  return text;
+}
 
 Hfont CreateFontIndirect(const LogFont& font) {
   LogFont copy = font;

@@ -119,6 +119,11 @@ void Drag(Point from, Point to, int steps) {
   MouseUp(to.x, to.y);
 }
 
+void TurnWheel(int32_t x, int32_t y, int notches) {
+  MoveMouse(x, y);
+  input::MouseWheel(notches * WHEEL_DELTA, {x, y});
+}
+
 void KeyDown(int vk) { input::Key(vk, true); }
 void KeyUp(int vk) { input::Key(vk, false); }
 

@@ -51,6 +51,9 @@ void MouseUp(int32_t x, int32_t y, input::Button button = input::Button::kLeft);
 void Click(int32_t x, int32_t y, input::Button button = input::Button::kLeft);
 // Press at `from`, move to `to` in `steps` moves, release there.
 void Drag(Point from, Point to, int steps = 4);
+// The mouse moved to (x, y) and the wheel turned there by `notches` (above 0 up, away from the
+// player; below 0 down).
+void TurnWheel(int32_t x, int32_t y, int notches);
 void KeyDown(int vk);
 void KeyUp(int vk);
 void PressKey(int vk);                       // down and up

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -63,6 +65,14 @@ std::string& ProgramFolderOverride() {
   return folder;
 }
 
+// The folder of an installed game's data, as the build names it from the executable's folder
+// (games/ and share/games/tz2/ under one prefix); none in a build that does not say.
+#ifdef TZ2_INSTALLED_DATA_FOLDER
+constexpr const char* kInstalledDataFolder = TZ2_INSTALLED_DATA_FOLDER;
+#else
+constexpr const char* kInstalledDataFolder = "";
+#endif
+
 std::string ExecutablePath() {
   std::vector<char> buf(4096);
   ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
@@ -93,6 +103,78 @@ std::string FindIgnoringCase(const std::string& folder, std::string_view name) {
   }
   closedir(dir);
   return best;
+}
+
+// What tells one state of a folder's entries from another: which folder it is and the last
+// change of its entries (an entry added, removed or renamed changes it).
+struct FolderStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec changed{};
+};
+
+bool StampFolder(const std::string& folder, FolderStamp* out) {
+  struct stat st;
+  if (stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return false;
+  out->device = st.st_dev;
+  out->inode = st.st_ino;
+  out->changed = st.st_mtim;
+  return true;
+}
+
+bool SameStamp(const FolderStamp& a, const FolderStamp& b) {
+  return a.device == b.device && a.inode == b.inode && a.changed.tv_sec == b.changed.tv_sec &&
+         a.changed.tv_nsec == b.changed.tv_nsec;
+}
+
+// A path resolved before, with every component found on disk. A component found as written is
+// found again while it exists, so only the folders where a name was looked up in another case or
+// spelling are stamped: a fresh lookup there could choose otherwise only once their entries
+// changed. Checking those stamps and that the whole path still exists costs a call or two where
+// resolving walks and stats every component again (the sounds resolve their files at each play).
+struct ResolvedPath {
+  std::string host;
+  std::vector<std::pair<std::string, FolderStamp>> searched;
+};
+
+// No reset (cache): every entry is checked against the disk before it is used.
+std::unordered_map<std::string, ResolvedPath>& ResolvedPaths() {
+  static std::unordered_map<std::string, ResolvedPath> paths;
+  return paths;
+}
+constexpr size_t kMaxResolvedPaths = 1024;
+
+// Whether a folder's stamp can vouch for its entries: a file system that keeps times to the
+// second or coarser could give an entry added in the same second the same stamp, so a folder
+// changed within the last two seconds is looked up again next time.
+bool StampIsSettled(const FolderStamp& stamp) {
+  timespec now{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  return now.tv_sec - stamp.changed.tv_sec >= 2;
+}
+
+std::optional<std::string> CachedResolution(const std::string& mapped) {
+  auto& paths = ResolvedPaths();
+  auto it = paths.find(mapped);
+  if (it == paths.end()) return std::nullopt;
+  bool valid = Exists(it->second.host);
+  for (const auto& [folder, stamp] : it->second.searched) {
+    FolderStamp now;
+    valid = valid && StampFolder(folder, &now) && SameStamp(now, stamp);
+  }
+  if (!valid) {
+    paths.erase(it);
+    return std::nullopt;
+  }
+  return it->second.host;
+}
+
+void KeepResolution(const std::string& mapped, ResolvedPath resolved) {
+  for (const auto& [folder, stamp] : resolved.searched)
+    if (!StampIsSettled(stamp)) return;
+  auto& paths = ResolvedPaths();
+  if (paths.size() >= kMaxResolvedPaths) paths.clear();
+  paths[mapped] = std::move(resolved);
 }
 
 }  // namespace
@@ -137,6 +219,8 @@ std::optional<std::string> ResolvePath(std::string_view path) {
   std::optional<std::string> mapped = MapPath(path);
   if (!mapped) return std::nullopt;
   const std::string& m = *mapped;
+  if (std::optional<std::string> kept = CachedResolution(m)) return kept;
+  ResolvedPath resolved;
   std::string out;
   size_t i = 0;
   if (!m.empty() && m[0] == '/') {
@@ -155,6 +239,8 @@ std::optional<std::string> ResolvePath(std::string_view path) {
       // of these is given its UTF-8 spelling, so a file made there is stored that way.
       std::string candidate = out + std::string(comp);
       if (comp != "." && comp != ".." && (lost || !Exists(candidate))) {
+        FolderStamp stamp;
+        if (!lost && StampFolder(out, &stamp)) resolved.searched.emplace_back(out, stamp);
         std::string host = HostNameOfGameName(comp);
         if (!lost && host != comp && Exists(out + host)) {
           candidate = out + host;
@@ -171,6 +257,10 @@ std::optional<std::string> ResolvePath(std::string_view path) {
     }
     if (last) break;
     i = end + 1;
+  }
+  if (!lost && resolved.searched.size() < 8) {
+    resolved.host = out;
+    KeepResolution(m, std::move(resolved));
   }
   return out;
 }
@@ -218,9 +308,25 @@ SplitPathParts SplitPath(std::string_view path) {
   return parts;
 }
 
+std::string InstalledProgramFolder(std::string_view executable, std::string_view data_folder) {
+  if (data_folder.empty()) return "";
+  SplitPathParts p = SplitPath(executable);
+  std::string candidate = data_folder.front() == '/' ? std::string(data_folder)
+                                                     : p.drive + p.dir + std::string(data_folder);
+  char* real = realpath(candidate.c_str(), nullptr);
+  if (real == nullptr) return "";
+  std::string folder(real);
+  std::free(real);
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "";
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
 std::string GetModuleFileName() {
   std::string exe = ExecutablePath();
-  const std::string& folder = ProgramFolderOverride();
+  std::string folder = ProgramFolderOverride();
+  if (folder.empty()) folder = InstalledProgramFolder(exe, kInstalledDataFolder);
   if (folder.empty()) return exe;
   SplitPathParts p = SplitPath(exe);
   std::string out = folder;
@@ -236,6 +342,13 @@ std::string GetModuleFolder() {
 void SetProgramFolderOverride(std::string folder) { ProgramFolderOverride() = std::move(folder); }
 
 std::string PathForDisplay(std::string_view path) {
+  // A folder of the host ("/home/...") with the game's names joined to it by '\' is shown with
+  // the host's separator throughout, as the file layer reads it.
+  std::string host;
+  if (!path.empty() && path[0] == '/') {
+    host = *MapPath(path);
+    path = host;
+  }
   std::string out;
   size_t start = 0;
   for (;;) {

@@ -10,9 +10,10 @@
 //     ASCII are stored in UTF-8, host_names.h); when no entry of either name exists, the folder
 //     is scanned for one that differs only in the case of ASCII letters.
 //
-// The program folder is a POSIX absolute path ending in '/' (the folder of the executable, or the
-// folder a test or the environment variable TZ2_PROGRAM_DIR names). The game appends names to it
-// with '\' separators; every path the os layer is given is normalised as above, so both forms mix.
+// The program folder is a POSIX absolute path ending in '/' (the folder of the executable, the
+// data folder of an installed game, or the folder a test or the environment variable
+// TZ2_PROGRAM_DIR names). The game appends names to it with '\' separators; every path the os
+// layer is given is normalised as above, so both forms mix.
 #pragma once
 
 #include <optional>
@@ -60,13 +61,19 @@ SplitPathParts SplitPath(std::string_view path);
 // name between '/' separators that is stored in UTF-8 on disk (the program folder, a folder the
 // player named) is converted, a name the game spells in CP932 is kept; a character CP932 lacks,
 // and a byte that is neither, shows as '?'. Only for showing: files are opened with the path's
-// own bytes.
+// own bytes. In a path from the root of the host ("/home/..."), every separator shows as '/'.
 std::string PathForDisplay(std::string_view path);
 
 // --- The program file ------------------------------------------------------------------------
 // The full path of the executable (from /proc/self/exe). With an override in force (set below,
-// or the environment variable TZ2_PROGRAM_DIR), the executable's file name inside that folder.
+// or the environment variable TZ2_PROGRAM_DIR), the executable's file name inside that folder;
+// for an installed game, its file name inside the installed data folder (below).
 std::string GetModuleFileName();
+// The program folder of a game installed with its executable at `executable`: `data_folder`
+// (the build's way from the executable's folder to the data, "../share/games/tz2", or an absolute
+// folder) when that is a folder, as an absolute path without links ending in '/'; empty when it
+// is not (a build's own program folder, where the data lies beside the executable).
+std::string InstalledProgramFolder(std::string_view executable, std::string_view data_folder);
 // The folder part of GetModuleFileName(), ending in '/'.
 std::string GetModuleFolder();
 // Makes the program folder `folder` (tests use a temporary folder); an empty text removes the

@@ -12,6 +12,7 @@
 
 #include "platform/av/audio_backend.h"
 #include "platform/av/midi_synth.h"
+#include "platform/av/soundfont.h"
 #include "platform/av/sound.h"
 #include "platform/av/voice_mixer.h"
 #include "platform/sdl/sound_conversion.h"
@@ -19,7 +20,6 @@
 namespace av {
 namespace {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 // A music file past this is refused unread: the game's tracks take some tens of kilobytes.
@@ -104,11 +104,9 @@ class SdlAudio final : public AudioBackend {
     if (!OpenDevice()) return false;
     if (midi_checked_) return midi_ok_;
     midi_checked_ = true;
-    if (std::FILE* probe = std::fopen(kSoundFont, "rb")) {
-      std::fclose(probe);
-      return midi_ok_ = true;
-    }
-    std::fprintf(stderr, "tz2: no MIDI soundfont at %s (package timgm6mb-soundfont)\n", kSoundFont);
+    soundfont_ = FindSoundFont();
+    if (!soundfont_.empty()) return midi_ok_ = true;
+    std::fprintf(stderr, "%s\n", MissingSoundFontMessage().c_str());
     return midi_ok_ = false;
   }
   // A track is read when it is first played, by a thread of its own, which also makes its
@@ -132,13 +130,14 @@ class SdlAudio final : public AudioBackend {
     if (!loading_.valid()) {
       const std::string path = music_path_;
       const int rate = device_rate_;
-      loading_ = std::async(std::launch::async, [path, rate] {
+      const std::string soundfont = soundfont_;
+      loading_ = std::async(std::launch::async, [path, rate, soundfont] {
         Loaded loaded;
         loaded.track = ReadTrack(path);
         if (loaded.track.empty())
           loaded.error = "the file cannot be read";
         else
-          loaded.synth = MidiSynth::Create(kSoundFont, rate, &loaded.error);
+          loaded.synth = MidiSynth::Create(soundfont, rate, &loaded.error);
         return loaded;
       });
     }
@@ -285,6 +284,7 @@ class SdlAudio final : public AudioBackend {
   VoiceMixer mixer_{kMixerVoiceCount};  // the callback's, changed under the device's lock
 
   bool midi_checked_ = false, midi_ok_ = false;
+  std::string soundfont_;  // the soundfont found by the first check
   std::string music_path_;
   std::future<Loaded> loading_;
   std::vector<uint8_t> track_;        // the open track's file, played again from it

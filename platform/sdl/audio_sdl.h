@@ -1,6 +1,6 @@
 // The SDL audio output: one device, 42 sound voices mixed by our own mixer
-// (platform/av/voice_mixer.h) and MIDI through FluidSynth with the TimGM6mb soundfont
-// (platform/av/midi_synth.h), the music under the sounds.
+// (platform/av/voice_mixer.h) and MIDI through FluidSynth with the system's General MIDI soundfont
+// (platform/av/soundfont.h, platform/av/midi_synth.h), the music under the sounds.
 #pragma once
 
 #include <memory>

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <thread>
 
@@ -21,6 +22,9 @@
 #include "platform/os/clock.h"
 #include "platform/sdl/audio_sdl.h"
 #include "platform/sdl/display_lost.h"
+#include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_keep.h"
+#include "platform/sdl/window_size.h"
 #include "platform/win/desktop.h"
 #include "platform/win/resources.h"
 #include "platform/win/system_boxes.h"
@@ -172,6 +176,7 @@ void NoteEndSignal(int) {
 class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override {
+    KeepWindow();
     for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
     for (auto& [key, c] : color_cursors_)
       if (c) SDL_FreeCursor(c);
@@ -315,11 +320,126 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // The usable area of the screen the window opens on (the screen less its panels), the whole
+  // screen when the display tells none, the desktop itself when it tells nothing.
+  SDL_Rect UsableArea() const {
+    const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &r) == 0 && r.w > 0 && r.h > 0) return r;
+    if (SDL_GetDisplayBounds(display, &r) == 0 && r.w > 0 && r.h > 0) return r;
+    const Size d = GetDesktopSize();
+    return {0, 0, d.cx, d.cy};
+  }
+
+  // Puts the window (of `size`, with `frame` round it) in the middle of the usable area.
+  void PlaceWindow(Size size, const sdl_window::Frame& frame) {
+    const SDL_Rect u = UsableArea();
+    const int x = u.x + std::max(0, (u.w - size.cx - frame.left - frame.right) / 2) + frame.left;
+    const int y = u.y + std::max(0, (u.h - size.cy - frame.top - frame.bottom) / 2) + frame.top;
+    SDL_SetWindowPosition(window_, x, y);
+  }
+
+  // Once the window manager has told the frame it puts round the window (only after the window
+  // shows): a window that then reaches past the usable area is made to fit it, and the window
+  // with its frame is centred.
+  void FitTheFrame() {
+    if (frame_fitted_ || !window_ || full_screen_) return;
+    sdl_window::Frame f;
+    if (SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0) return;
+    if (f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0) return;
+    frame_fitted_ = true;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const SDL_Rect u = UsableArea();
+    const Size d = GetDesktopSize();
+    const Size fits = sdl_window::ReturningWindowSize({w, h}, d, d, {u.w, u.h}, f);
+    if (fits != Size{w, h}) {
+      window_size_ = fits;
+      SDL_SetWindowSize(window_, fits.cx, fits.cy);
+    }
+    PlaceWindow(fits, f);
+  }
+
+  // Full screen (the desktop's own mode: the picture scaled with its aspect kept, black bars
+  // round it) or back to the window at its size.
+  void ToggleFullScreen() {
+    if (!window_) return;
+    const bool full = !full_screen_;
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      std::fprintf(stderr, "SDL: cannot %s full screen: %s\n", full ? "go" : "leave",
+                   SDL_GetError());
+      return;
+    }
+    full_screen_ = full;
+    // The sizes the window is told of until the window manager has done it are the full
+    // screen's, not the window's own.
+    SDL_Rect screen{0, 0, 0, 0};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+    screen_size_ = {screen.w, screen.h};
+    if (!full) SDL_SetWindowSize(window_, window_size_.cx, window_size_.cy);
+    KeepWindow();
+  }
+
+  // A new size of the window: its own while it is not full screen (nor the full screen's
+  // as it leaves it, nor minimised).
+  void NoteWindowSize(Size size) {
+    if (full_screen_ || size.cx <= 0 || size.cy <= 0 || size == screen_size_) return;
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    window_size_ = size;
+    KeepWindow();
+  }
+
+  // Writes the window's size and full-screen state when they differ from what the file holds.
+  void KeepWindow() {
+    if (!window_ || keep_path_.empty()) return;
+    const sdl_window::KeptWindow now{window_size_, full_screen_, GetDesktopSize()};
+    if (now == kept_ && !rewrite_kept_) return;
+    if (sdl_window::WriteKeptWindow(keep_path_, now)) {
+      kept_ = now;
+      rewrite_kept_ = false;
+    } else {
+      keep_path_.clear();  // said once; the game goes on without keeping it
+    }
+  }
+
+  void SetProgramIcon() {
+    const int id = ProgramIconId();
+    const std::vector<uint8_t>* dib = id ? FindResourceData(ResourceType::kIcon, id) : nullptr;
+    sdl_window::IconPicture icon;
+    if (dib == nullptr || !sdl_window::DecodeIcon(*dib, &icon)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.argb.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+  }
+
+  // F11 and Alt+Enter toggle full screen; the keys are the window's, never the game's.
+  bool TakeWindowKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode sym = key.keysym.sym;
+    const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+    if (key.type == SDL_KEYUP) return taken_keys_.erase(sym) > 0;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    const bool other = (key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI)) != 0;
+    if (other || !((sym == SDLK_F11 && !alt) || (enter && alt))) return false;
+    taken_keys_.insert(sym);
+    if (!key.repeat) ToggleFullScreen();
+    return true;
+  }
+
   void EnsureWindow() {
     if (window_) return;
     Size d = GetDesktopSize();
+    keep_path_ = sdl_window::KeptWindowPath();
+    if (!keep_path_.empty())
+      rewrite_kept_ =
+          sdl_window::ReadKeptWindow(keep_path_, &kept_) == sdl_window::KeptRead::kDamaged;
+    const SDL_Rect usable = UsableArea();
+    const Size size =
+        sdl_window::ReturningWindowSize(kept_.size, kept_.desktop, d, {usable.w, usable.h}, {});
     window_ = SDL_CreateWindow(title_.empty() ? "tz2" : title_.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, d.cx, d.cy, WindowFlagsForRenderer());
+                               SDL_WINDOWPOS_CENTERED, size.cx, size.cy,
+                               WindowFlagsForRenderer() | SDL_WINDOW_HIDDEN);
     if (!window_) {
       std::fprintf(stderr, "SDL: cannot open a window: %s\n", SDL_GetError());
       std::abort();
@@ -338,6 +458,13 @@ class SdlBackend final : public Backend {
     SDL_RenderSetLogicalSize(renderer_, d.cx, d.cy);  // scaled, aspect kept, mouse mapped back
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  d.cx, d.cy);
+    SetProgramIcon();
+    window_size_ = size;
+    PlaceWindow(size, {});
+    SDL_ShowWindow(window_);
+    FitTheFrame();
+    if (kept_.full_screen) ToggleFullScreen();
+    KeepWindow();  // a damaged file is written again at once
     SDL_StartTextInput();
   }
 
@@ -398,15 +525,28 @@ class SdlBackend final : public Backend {
     }
     switch (e.type) {
       case SDL_MOUSEMOTION:
-        input::MouseMove({e.motion.x, e.motion.y});
+        mouse_ = {e.motion.x, e.motion.y};
+        input::MouseMove(mouse_);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        input::MouseButton(ButtonOf(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
-                           {e.button.x, e.button.y});
+        mouse_ = {e.button.x, e.button.y};
+        input::MouseButton(ButtonOf(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, mouse_);
         break;
+      case SDL_MOUSEWHEEL: {
+        // WHEEL_DELTA a notch, above 0 turned away from the player; the fine turns of a touch
+        // pad add up to notches in the window that takes them.
+        float turn = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) turn = -turn;
+        wheel_ += turn * WHEEL_DELTA;
+        const int delta = static_cast<int>(wheel_);
+        wheel_ -= static_cast<float>(delta);
+        if (delta != 0) input::MouseWheel(delta, mouse_);
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP:
+        if (TakeWindowKey(e.key)) break;
         if (int vk = VirtualKey(e.key.keysym.sym)) input::Key(vk, e.type == SDL_KEYDOWN);
         break;
       case SDL_TEXTINPUT: {
@@ -430,6 +570,9 @@ class SdlBackend final : public Backend {
         }
         break;
       case SDL_WINDOWEVENT:
+        FitTheFrame();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          NoteWindowSize({e.window.data1, e.window.data2});
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           Present(ComposeDesktop());
@@ -450,6 +593,16 @@ class SdlBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
+  std::string keep_path_;        // where the window's size is kept; empty: not kept
+  sdl_window::KeptWindow kept_;  // as the file holds it
+  bool rewrite_kept_ = false;    // the file was damaged: written again whatever it holds
+  bool full_screen_ = false;
+  Size window_size_;                  // the window's own size (not full screen)
+  Size screen_size_;                  // the full screen's size, as last toggled
+  bool frame_fitted_ = false;         // the window manager's frame was known and taken into account
+  std::set<SDL_Keycode> taken_keys_;  // the window's keys held down (their release is its too)
+  Point mouse_;                       // where the mouse was last seen on the desktop
+  float wheel_ = 0;                   // the wheel's turn not yet given to the game
   bool closing_from_window_ = false;
   uint32_t signal_event_ = 0;
   int signal_read_ = -1;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kItemHeight = 16;
 constexpr int kFieldHeight = 20;
+constexpr int kWheelRows = 3;  // rows a notch of the wheel scrolls
 
 struct Item {
   std::string text;
@@ -27,6 +28,7 @@ struct ListState : ControlState {
   int sel = -1;
   int top = 0;
   int item_height = kItemHeight;
+  int wheel = 0;           // the wheel's turn not yet scrolled (less than a notch)
   int list_height = 0;     // combo: height of the dropped list
   Hwnd dropped = nullptr;  // combo: the open list window
 };
@@ -338,6 +340,20 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
         ChangeSelection(hwnd, i);
       }
       if ((w = Find(hwnd)) && (w->style & LBS_NOTIFY)) NotifyParent(hwnd, LBN_SELCHANGE);
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      // Three rows a notch (a page when fewer are shown), as the system's lists scroll; the
+      // selection stays. Turns of less than a notch add up.
+      st->wheel += GetWheelDelta(wp);
+      const int notches = st->wheel / WHEEL_DELTA;
+      st->wheel -= notches * WHEEL_DELTA;
+      const int top =
+          std::clamp(st->top - notches * std::min(kWheelRows, rows), 0, LastFullPageTop(hwnd, st));
+      if (top != st->top) {
+        st->top = top;
+        InvalidateRect(hwnd, nullptr, true);
+      }
       return 0;
     }
     case LB_GETTOPINDEX:

@@ -1,7 +1,7 @@
 // The SCROLLBAR class, as the spin bars of the game's dialogs use it: two arrow buttons (up
 // and down for SBS_VERT, left and right otherwise). A press on an arrow sends the parent
 // WM_VSCROLL (or WM_HSCROLL) with SB_LINEUP or SB_LINEDOWN and the bar in lParam; the release
-// sends SB_ENDSCROLL.
+// sends SB_ENDSCROLL. A notch of the wheel over the bar steps as an arrow's press and release.
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"
 #include "platform/win/window_state.h"
@@ -11,6 +11,7 @@ namespace {
 
 struct ScrollBarState : ControlState {
   int pressed = -1;  // the arrow held down: SB_LINEUP or SB_LINEDOWN, -1 none
+  int wheel = 0;     // the wheel's turn not yet stepped (less than a notch)
 };
 
 ScrollBarState* StateOf(Hwnd hwnd) {
@@ -97,6 +98,19 @@ LResult ScrollBarProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       if (GetCapture() == hwnd) ReleaseCapture();
       InvalidateRect(hwnd, nullptr, false);
       SendScroll(hwnd, SB_ENDSCROLL);
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      // A notch is a press and release of an arrow: turned up (away from the player) the up or
+      // left arrow's, down the other's. Turns of less than a notch add up.
+      ScrollBarState* st = StateOf(hwnd);
+      st->wheel += GetWheelDelta(wp);
+      int notches = st->wheel / WHEEL_DELTA;
+      st->wheel -= notches * WHEEL_DELTA;
+      for (; notches != 0 && IsWindow(hwnd); notches += notches > 0 ? -1 : 1) {
+        SendScroll(hwnd, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+        if (IsWindow(hwnd)) SendScroll(hwnd, SB_ENDSCROLL);
+      }
       return 0;
     }
     case WM_CAPTURECHANGED:

@@ -146,6 +146,17 @@ void SizeLoop(Hwnd h, int edge, Point start) {
   if (Find(h)) SendMessage(h, WM_EXITSIZEMOVE, 0, 0);
 }
 
+// The one visible, enabled list box among a window's own children, null when it has none or more.
+Hwnd SoleListBox(const Window* w) {
+  Hwnd found = nullptr;
+  for (Hwnd c : w->children) {
+    if (!HasWindowClass(Find(c), "LISTBOX") || !IsWindowVisible(c) || !IsWindowEnabled(c)) continue;
+    if (found) return nullptr;
+    found = c;
+  }
+  return found;
+}
+
 }  // namespace
 }  // namespace detail
 
@@ -274,6 +285,12 @@ LResult DefWindowProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
         ShowWindow(hwnd, SW_RESTORE);
       return 0;
     }
+    case WM_MOUSEWHEEL:
+      // A window that does not scroll itself scrolls the one list it holds (its scroll bar, its
+      // buttons and headers are parts of that list), else passes the wheel to its parent.
+      if (Hwnd list = SoleListBox(w)) return SendMessage(list, message, wp, lp);
+      if (w->is_child() && w->parent) return SendMessage(w->parent, message, wp, lp);
+      return 0;
     case WM_SYSKEYDOWN:
       if (wp == static_cast<WParam>(VK_F4) && (GetKeyState(VK_MENU) < 0))
         SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);

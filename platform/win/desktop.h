@@ -97,6 +97,10 @@ namespace input {
 enum class Button : uint8_t { kLeft, kRight, kMiddle };
 void MouseMove(Point desktop_point);
 void MouseButton(Button button, bool down, Point desktop_point);
+// A turn of the wheel at a desktop point: WHEEL_DELTA per notch, above 0 turned away from the
+// player (up). It comes as WM_MOUSEWHEEL to the window under the cursor (the mouse's captor while
+// the mouse is captured).
+void MouseWheel(int delta, Point desktop_point);
 // A key by virtual-key code (VK_SHIFT, 'C', VK_RETURN ...). The shift and control keys of
 // each hand (VK_LSHIFT, VK_RCONTROL ...) arrive as VK_SHIFT and VK_CONTROL messages and keep their
 // own state as well; a plain VK_SHIFT or VK_CONTROL counts as the left hand's.

@@ -1,5 +1,7 @@
 // Window geometry: rectangles and coordinates, showing, moving, sizing and z-order.
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "platform/win/window_state.h"
 
@@ -132,10 +134,46 @@ void KeepOwnedAbove(Hwnd owner) {
   for (Hwnd o : owned) KeepOwnedAbove(o);
 }
 
+// Marks an area of a child window (in its parent's client coordinates) to be painted again, in
+// the window, its frame and every window inside it, whether or not they clip their children:
+// what another window covered there is on none of them any more.
+void InvalidateUncovered(Window* w, const Rect& in_parent) {
+  const Rect hit = Intersect(in_parent, w->rect);
+  if (hit.IsEmpty()) return;
+  const Insets in = NonClientInsets(w);
+  if (in.left || in.top || in.right || in.bottom) DrawNonClient(w);
+  const Rect local = hit.Offset(-w->rect.left - in.left, -w->rect.top - in.top);
+  InvalidateWindowArea(w, local, true, false);
+  for (Hwnd k : w->children) {
+    Window* kw = Find(k);
+    if (kw && kw->visible()) InvalidateUncovered(kw, local);
+  }
+}
+
+// After a child moved in its parent's order: of each two visible siblings that overlap and whose
+// order changed, the one now above gets the part they share painted again.
+void RepaintReordered(Window* parent, const std::vector<Hwnd>& before) {
+  const std::vector<Hwnd>& after = parent->children;
+  std::vector<ptrdiff_t> was(after.size());  // each sibling's place in the order before
+  for (size_t i = 0; i < after.size(); ++i)
+    was[i] = std::find(before.begin(), before.end(), after[i]) - before.begin();
+  for (size_t a = 0; a < after.size(); ++a) {
+    Window* aw = Find(after[a]);
+    if (!aw || !aw->visible()) continue;
+    for (size_t b = a + 1; b < after.size(); ++b) {
+      if (was[b] > was[a]) continue;  // b was under a already
+      Window* bw = Find(after[b]);
+      if (bw && bw->visible()) InvalidateUncovered(aw, bw->rect);
+    }
+  }
+}
+
 void Reorder(Window* w, Hwnd after) {
   Hwnd h = w->handle();
   if (w->is_child()) {
-    auto& list = Find(w->parent)->children;
+    Window* parent = Find(w->parent);
+    auto& list = parent->children;
+    const std::vector<Hwnd> before = list;
     list.erase(std::remove(list.begin(), list.end(), h), list.end());
     if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
       list.insert(list.begin(), h);
@@ -145,7 +183,7 @@ void Reorder(Window* w, Hwnd after) {
       auto it = std::find(list.begin(), list.end(), after);
       list.insert(it == list.end() ? list.begin() : it + 1, h);
     }
-    if (w->visible()) InvalidateRect(h, nullptr, true);
+    RepaintReordered(parent, before);
     return;
   }
   auto& list = S().top_levels;

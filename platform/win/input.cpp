@@ -235,6 +235,30 @@ bool MakeMouseMessage(const InputEvent& ev, Message* msg, bool remove) {
   return true;
 }
 
+// The wheel goes to the window under the cursor (to the mouse's captor while there is one), as
+// the scrolling of the window under the mouse that players expect; a window that does not scroll
+// passes it on to its parent (DefWindowProc).
+bool MakeWheelMessage(const InputEvent& ev, Message* msg) {
+  State& s = S();
+  Hwnd h = nullptr;
+  if (s.capture && Find(s.capture)) {
+    h = s.capture;
+  } else {
+    LResult hit = HTCLIENT;
+    h = MouseTarget(ev.pt, &hit);
+  }
+  if (!h) return false;
+  *msg = Message{};
+  msg->hwnd = h;
+  msg->message = WM_MOUSEWHEEL;
+  msg->time = ev.time;
+  msg->pt = ev.pt;
+  msg->wParam = MakeWParam(static_cast<uint16_t>(ev.mouse_keys),
+                           static_cast<uint16_t>(static_cast<int16_t>(ev.wheel)));
+  msg->lParam = MakeLParam(ev.pt.x, ev.pt.y);
+  return true;
+}
+
 bool MakeKeyMessage(const InputEvent& ev, Message* msg) {
   State& s = S();
   Hwnd h = Find(s.focus) ? s.focus : (Find(s.active) ? s.active : nullptr);
@@ -277,6 +301,8 @@ bool TakeInputMessage(Message* msg, Hwnd filter, Msg first, Msg last, bool remov
     bool made = false;
     if (ev.kind == InputEvent::Kind::kMove || ev.kind == InputEvent::Kind::kButton)
       made = MakeMouseMessage(ev, msg, remove);
+    else if (ev.kind == InputEvent::Kind::kWheel)
+      made = MakeWheelMessage(ev, msg);
     else
       made = MakeKeyMessage(ev, msg);
     if (made && !Matches(*msg, filter, first, last)) return false;
@@ -356,6 +382,20 @@ void MouseButton(Button button, bool down, Point desktop_point) {
   ev.kind = InputEvent::Kind::kButton;
   ev.button = button;
   ev.down = down;
+  ev.pt = s.cursor;
+  ev.time = Now32();
+  ev.mouse_keys = MouseKeysNow();
+  s.input.push_back(ev);
+}
+
+void MouseWheel(int delta, Point desktop_point) {
+  State& s = S();
+  if (delta == 0) return;
+  s.cursor = Clamp(desktop_point);
+  InputEvent ev;
+  ev.kind = InputEvent::Kind::kWheel;
+  // The message carries the turn in 16 bits: a turn past them is taken as the largest one.
+  ev.wheel = std::clamp(delta, -32768, 32767);
   ev.pt = s.cursor;
   ev.time = Now32();
   ev.mouse_keys = MouseKeysNow();

@@ -2,6 +2,7 @@
 #include "platform/win/resources.h"
 
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -82,6 +83,13 @@ const std::vector<uint8_t>* FindResourceData(ResourceType type, int id) {
   auto& m = TheStore().raw;
   auto it = m.find({static_cast<int>(type), id});
   return it == m.end() ? nullptr : &it->second->bytes;
+}
+
+int ProgramIconId() {
+  auto& m = TheStore().raw;
+  const int icon = static_cast<int>(ResourceType::kIcon);
+  auto it = m.lower_bound({icon, std::numeric_limits<int>::min()});
+  return it != m.end() && it->first.first == icon ? it->first.second : 0;
 }
 
 Hrsrc FindResource(Hinstance, int id, ResourceType type) {

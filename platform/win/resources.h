@@ -76,6 +76,9 @@ const DialogTemplate* FindDialogTemplate(int id);
 const MenuTemplate* FindMenuTemplate(int id);
 const std::vector<Accel>* FindAcceleratorTable(int id);
 const std::vector<uint8_t>* FindResourceData(ResourceType type, int id);
+// The program's own icon, as the desktop shows a program: its icon resource of the lowest id; 0
+// when it has none.
+int ProgramIconId();
 
 // FindResource / LoadResource / LockResource / SizeofResource over the raw resources.
 struct ResourceTag;

@@ -128,22 +128,38 @@ struct BoxTextLayout {
   int width = 0;
 };
 
+// The last line of a text cut short: as much of it as fits `max_width` with "..." after it.
+std::string CutWithEllipsis(gdi::Hdc dc, const std::string& line, int max_width) {
+  std::vector<size_t> ends;  // where each character of the line ends
+  for (size_t i = 0; i < line.size();) {
+    i += plat::IsCp932LeadByte(static_cast<uint8_t>(line[i])) && i + 1 < line.size() ? 2 : 1;
+    ends.push_back(i);
+  }
+  std::string cut = line + "...";
+  while (!ends.empty() && TextWidth(dc, cut) > max_width) {
+    ends.pop_back();
+    cut = line.substr(0, ends.empty() ? 0 : ends.back()) + "...";
+  }
+  return cut;
+}
+
 BoxTextLayout LayOutBoxText(const std::string& text, int max_width, int max_lines) {
   BoxTextLayout layout;
   gdi::Hdc dc = gdi::CreateCompatibleDC(nullptr);
   gdi::Hgdiobj old = gdi::SelectObject(dc, detail::ControlFont(nullptr));
   for (const std::string& line : Lines(text))
-    for (std::string& piece : WrapLine(dc, line, max_width)) {
-      layout.width = std::max(layout.width, TextWidth(dc, piece));
+    for (std::string& piece : WrapLine(dc, line, max_width))
       layout.lines.push_back(std::move(piece));
-    }
-  gdi::SelectObject(dc, old);
-  gdi::DeleteDC(dc);
-  // Lines beyond the most the desktop holds are left out, the last one shown ending in "...".
+  // Lines beyond the most the desktop holds are left out, the last one shown ending in "..."
+  // within the same width.
   if (max_lines > 0 && static_cast<int>(layout.lines.size()) > max_lines) {
     layout.lines.resize(static_cast<size_t>(max_lines));
-    layout.lines.back() += "...";
+    layout.lines.back() = CutWithEllipsis(dc, layout.lines.back(), max_width);
   }
+  for (const std::string& line : layout.lines)
+    layout.width = std::max(layout.width, TextWidth(dc, line));
+  gdi::SelectObject(dc, old);
+  gdi::DeleteDC(dc);
   for (size_t i = 0; i < layout.lines.size(); ++i) layout.text += (i ? "\n" : "") + layout.lines[i];
   return layout;
 }
@@ -166,7 +182,11 @@ int ShowSystemMessageBox(const MessageBoxCall& call) {
   Rect frame{0, 0, 0, 0};
   AdjustWindowRectEx(&frame, t.style, false, WS_EX_DLGMODALFRAME);
   const Size d = GetDesktopSize();
-  const int room_w = DialogUnitsToPixelsX(RoomInDialogUnitsX(d.cx - frame.Width()) - 20);
+  // The widest text place in dialog units, and the widest line it holds in pixels: a line of
+  // w pixels takes w + 1 rounded up to dialog units, and so fits exactly when w + 1 is at most
+  // the place's width in pixels.
+  const int room_du = RoomInDialogUnitsX(d.cx - frame.Width()) - 20;
+  const int room_w = DialogUnitsToPixelsX(room_du) - 1;
   const int room_h = RoomInDialogUnitsY(d.cy - frame.Height()) - 40;
   const BoxTextLayout layout = LayOutBoxText(call.text, room_w, std::max(1, room_h / 10));
   int buttons_w = static_cast<int>(b.buttons.size()) * 54 - 4;

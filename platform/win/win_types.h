@@ -108,6 +108,11 @@ constexpr Msg WM_LBUTTONUP = 0x0202;
 constexpr Msg WM_LBUTTONDBLCLK = 0x0203;
 constexpr Msg WM_RBUTTONDOWN = 0x0204;
 constexpr Msg WM_RBUTTONUP = 0x0205;
+// The wheel: wParam's high word is the signed turn (WHEEL_DELTA per notch, above 0 away from the
+// player), its low word the MK_ keys; lParam the cursor on the desktop (not the client).
+constexpr Msg WM_MOUSEWHEEL = 0x020A;
+constexpr int WHEEL_DELTA = 120;
+constexpr int GetWheelDelta(WParam wp) { return static_cast<int16_t>(HiWord(wp)); }
 constexpr Msg WM_PARENTNOTIFY = 0x0210;
 constexpr Msg WM_MDICREATE = 0x0220;
 constexpr Msg WM_MDIDESTROY = 0x0221;

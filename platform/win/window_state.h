@@ -100,7 +100,7 @@ struct Timer {
 };
 
 struct InputEvent {
-  enum class Kind : uint8_t { kMove, kButton, kKey, kChar, kComposition };
+  enum class Kind : uint8_t { kMove, kButton, kWheel, kKey, kChar, kComposition };
   Kind kind = Kind::kMove;
   input::Button button = input::Button::kLeft;
   bool down = false;
@@ -110,6 +110,7 @@ struct InputEvent {
   Point pt;
   uint32_t time = 0;
   WParam mouse_keys = 0;  // MK_ flags as the event happened
+  int wheel = 0;          // kWheel: the turn, WHEEL_DELTA per notch, above 0 away from the player
   bool alt = false;
   std::string composition;  // kComposition: the text being composed, CP932
 };

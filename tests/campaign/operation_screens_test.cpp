@@ -97,9 +97,14 @@ TEST_F(OperationScreensTest,
        AMapThatCannotBeReadHidesItsStageAndChapterFiveWithoutChoicesShowsNone) {
   CampaignProgress progress;
   progress.SetChapter(1);
-  std::filesystem::rename(InSet("map102.map"), InSet("map102.bak"));
+  // The map is taken from the program folder and from the Map folder alike.
+  for (const char* folder : {"", "Data7/"})
+    std::filesystem::rename(InSet(folder + std::string("map102.map")),
+                            InSet(folder + std::string("map102.bak")));
   BuildOperationTable(frame_);
-  std::filesystem::rename(InSet("map102.bak"), InSet("map102.map"));
+  for (const char* folder : {"", "Data7/"})
+    std::filesystem::rename(InSet(folder + std::string("map102.bak")),
+                            InSet(folder + std::string("map102.map")));
   EXPECT_EQ(StateOf(102), OPERATION_HIDDEN);
   EXPECT_EQ(GetOperationRow(Stage(102)).name[0], '\0') << "nothing of the stage before it";
   EXPECT_EQ(StateOf(103), OPERATION_OPEN);

@@ -45,7 +45,7 @@ TEST_F(DiskFileTest, RetryAfterTheFileAppearedOpensItAndReadsSucceed) {
   EXPECT_EQ(file.Read(buf, 5), 5u);
   EXPECT_STREQ(buf, "hello");
   ASSERT_EQ(win::MessageBoxLog().size(), 2u);
-  EXPECT_EQ(Box(0).text, path);
+  EXPECT_EQ(Box(0).text, PathOf("Data1/Missing.bin"));  // one separator throughout
   EXPECT_EQ(Box(0).caption, "デイスクエラー");
   EXPECT_EQ(Box(0).type, win::MB_ABORTRETRYIGNORE);
   EXPECT_TRUE(file.Close());
@@ -135,7 +135,7 @@ TEST_F(DiskFileTest, AFailedCreationNamesTheFileItIsShownAs) {
   DiskFile file;
   ASSERT_EQ(file.Create(temp.c_str(), save.c_str()), 1);
   ASSERT_EQ(win::MessageBoxLog().size(), 2u);
-  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Box(i).text, save) << i;
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Box(i).text, PathOf("GData/game.vkg")) << i;
   EXPECT_EQ(file.Write("x", 1), 1);
   EXPECT_TRUE(file.Close());
   EXPECT_EQ(dir_.Get("GData/game.vkg.tmp"), "x");

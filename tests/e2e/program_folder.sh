@@ -5,7 +5,8 @@
 # built there and without a settings file or lock left by an earlier run. The data files are
 # linked where the file system allows it (the ending's pictures alone are 30 MB), and copied
 # where it does not (WORK on another file system): the runs only add files of their own. Sets
-# xprobe_program, the screen probe built beside PROGRAM (or TZ2_XPROBE).
+# xprobe_program, the screen probe built beside PROGRAM (or TZ2_XPROBE), and XDG_STATE_HOME to a
+# folder in WORK.
 copy_program_folder() {
   local program="$1" work="$2" entry folder=. entries=()
   case "$program" in */*) folder="${program%/*}" ;; esac
@@ -24,6 +25,8 @@ copy_program_folder() {
     cp -r "${entries[@]}" "$work/"
   fi
   rm -f "$work"/VKTZ2.INI "$work"/*.lock
+  # The real window's kept size and full-screen state are the run's own, never the player's.
+  export XDG_STATE_HOME="$work/.state"
 }
 
 #   limit SECONDS

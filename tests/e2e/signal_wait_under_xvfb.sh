@@ -8,7 +8,10 @@ program="$1" tries="${2:-2000}"
 source "$(dirname "$0")/program_folder.sh"
 xprobe_program="${TZ2_XPROBE:-$(dirname "$program")/xprobe}"
 xvfb=""
-trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null && wait $xvfb 2>/dev/null' EXIT
+# The real window's kept size is the run's own, never the player's.
+state=$(mktemp -d)
+export XDG_STATE_HOME="$state"
+trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null && wait $xvfb 2>/dev/null; rm -rf "$state"' EXIT
 start_x_server 640x480
 DISPLAY="$display" SDL_AUDIODRIVER=dummy timeout $(limit 120) "$program" "$tries"
 code=$?

@@ -76,16 +76,18 @@ expect_headless_end "the music off" '[\x83\x94\x83\x40\x83\x8b\x83\x52\x83\x93 T
 # SDL's off-screen driver asked for by name runs the game (in a window nobody sees). A signal
 # from outside (SIGTERM, SIGINT, or SIGHUP when its terminal closes) ends it without the closing
 # question, as a forced close: the settings file is written and the exit code is 0.
+# The game's one-copy lock in a runtime folder of the run's own tells that it has started.
+mkdir -m 700 "$work/run"
 for signal in TERM INT HUP; do
   rm -f "$work"/*.lock "$work/VKTZ2.INI"
   # With job control on: a script's background command would otherwise start with SIGINT ignored.
   set -m
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl \
-    "$game" >"$work/out" 2>&1 &
+    XDG_RUNTIME_DIR="$work/run" "$game" >"$work/out" 2>&1 &
   pid=$!
   set +m
   for _ in $(seq 100); do
-    ls "$work"/*.lock >/dev/null 2>&1 && break
+    ls "$work/run"/*.lock >/dev/null 2>&1 && break
     kill -0 $pid 2>/dev/null || break
     sleep 0.2
   done

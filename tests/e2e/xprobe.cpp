@@ -38,8 +38,13 @@
 //                                 one, " | " between two ("error: ..." when none has)
 //   close                         the close box of the window that has a name, as a window
 //                                 manager presses it: WM_DELETE_WINDOW sent to the window
+//   place                         "W H X Y L R T B" of the shown window that has a name, under
+//                                 a window manager's frame too: its picture's size and place on
+//                                 the screen, then the frame round it (_NET_FRAME_EXTENTS, 0 0 0
+//                                 0 without one)
 // Areas are cut to the screen. Every input is flushed to the server before the answer.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -404,6 +409,7 @@ class Session {
     }
     if (verb == "title") return Titles();
     if (verb == "close") return Close();
+    if (verb == "place") return Place();
     return "error: unknown command '" + verb + "'";
   }
 
@@ -519,6 +525,58 @@ class Session {
     std::string out;
     for (const auto& [window, name] : NamedWindows()) out += (out.empty() ? "" : " | ") + name;
     return out.empty() ? "error: no shown window has a name" : out;
+  }
+
+  // The shown windows with a name at most two levels below the root (a window manager puts each
+  // window in a frame of its own).
+  void FindNamed(Window under, int depth, std::vector<Window>* found) {
+    Display* d = screen_.Dpy();
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, under, &root, &parent, &children, &count)) return;
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes attributes;
+      if (!XGetWindowAttributes(d, children[i], &attributes) || attributes.map_state != IsViewable)
+        continue;
+      char* plain = nullptr;
+      if (XFetchName(d, children[i], &plain) && plain != nullptr) {
+        XFree(plain);
+        found->push_back(children[i]);
+      } else if (depth < 2) {
+        FindNamed(children[i], depth + 1, found);
+      }
+    }
+    if (children) XFree(children);
+  }
+
+  std::string Place() {
+    Display* d = screen_.Dpy();
+    std::vector<Window> found;
+    FindNamed(DefaultRootWindow(d), 0, &found);
+    if (found.size() != 1)
+      return "error: " + std::to_string(found.size()) + " shown windows have a name, not one";
+    XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XGetWindowAttributes(d, found[0], &attributes) ||
+        !XTranslateCoordinates(d, found[0], DefaultRootWindow(d), 0, 0, &x, &y, &child))
+      return "error: the window went away";
+    long extents[4] = {0, 0, 0, 0};
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(d, found[0], XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &items, &after, &value) == Success &&
+        value != nullptr) {
+      if (format == 32 && items == 4)
+        for (int i = 0; i < 4; ++i) extents[i] = reinterpret_cast<long*>(value)[i];
+      XFree(value);
+    }
+    std::ostringstream out;
+    out << attributes.width << ' ' << attributes.height << ' ' << x << ' ' << y << ' ' << extents[0]
+        << ' ' << extents[1] << ' ' << extents[2] << ' ' << extents[3];
+    return out.str();
   }
 
   std::string Close() {

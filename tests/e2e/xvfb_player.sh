@@ -82,11 +82,14 @@ prepare_folder() {
   game="$work/${1##*/}"
 }
 
+# game_as: a command (an array) that the game is started under, such as another user's; none
+# unless a walk sets it.
+game_as=()
 start_game() {
   start_x_server "$desktop"
   export DISPLAY="$display"
   start_probe
-  (cd "$work" && TZ2_SCREEN="$desktop" SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl exec "$game" 2>"$work/stderr") &
+  (cd "$work" && TZ2_SCREEN="$desktop" SDL_AUDIODRIVER=dummy TZ2_BACKEND=sdl exec "${game_as[@]}" "$game" 2>"$work/stderr") &
   pid=$!
 }
 
@@ -399,17 +402,19 @@ screen load_dialog 262 580 "srgb(192,192,192)" 760 205 "srgb(192,192,192)"
 returning_player_settings() {
   printf '[\x83\x94\x83\x40\x83\x8b\x83\x52\x83\x93 Terzane2]\r\nRunningCamp=1\r\n' >"$work/VKTZ2.INI"
 }
-# The row of a save in the load dialog's list of GData: "[..]" first, then the *.vkg files in the
+# The row of a save in the load dialog's list of GData ($saves when a walk sets it, else the
+# GData of the folder the run plays in now, $work): "[..]" first, then the *.vkg files in the
 # dialog's order (their CP932 bytes, A to Z folded to a to z).
+saves=""
 row_of() {
-  local want="$1" f i=1 name
+  local want="$1" f i=1 name saves="${saves:-$work/GData}"
   while IFS= read -r name; do
     [ "$name" = "$want" ] && { echo $i; return 0; }
     i=$((i + 1))
-  done < <(for f in "$work"/GData/*; do
+  done < <(for f in "$saves"/*; do
     f=$(basename "$f")
     case "$f" in .*) continue ;; esac
-    [ -f "$work/GData/$f" ] || continue
+    [ -f "$saves/$f" ] || continue
     case "$(printf '%s' "$f" | tr 'A-Z' 'a-z')" in *.vkg) ;; *) continue ;; esac
     printf '%s\t%s\n' "$(printf '%s' "$f" | iconv -f UTF-8 -t CP932 | LC_ALL=C tr 'A-Z' 'a-z' | od -An -tx1 | tr -d ' \n')" "$f"
   done | LC_ALL=C sort | cut -f2)

@@ -402,5 +402,35 @@ TEST_F(UnitListTest, GarbledSettingsOpenWithSoundValues) {
   EXPECT_TRUE(win::MessageBoxLog().empty());
 }
 
+// A place saved on a larger screen: the list keeps its place while 19 pixels of its top band
+// stay on the client, else it comes back onto the client whole; across, it lies wholly inside.
+TEST_F(UnitListTest, APlaceThatWouldLeaveTooLittleOnTheClientBringsItBackWhole) {
+  win::Rect c{};
+  win::GetClientRect(client_, &c);
+  const int w = 688, h = 380;
+  const struct {
+    const char* what;
+    int left, top, want_left, want_top;
+  } kCases[] = {
+      {"19 down left on the client", 10, c.bottom - 19, 10, c.bottom - 19},
+      {"18 down", 10, c.bottom - 18, 10, c.bottom - h},
+      {"the client's last pixel", c.right - 1, c.bottom - 1, c.right - w, c.bottom - h},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.what);
+    PutSettings("blist.ini",
+                "[Window]\r\nleft=" + std::to_string(k.left) + "\r\ntop=" + std::to_string(k.top) +
+                    "\r\nwidth=" + std::to_string(w) + "\r\nheight=" + std::to_string(h) + "\r\n");
+    Open();
+    const win::Rect r = DesktopRectOf(window_), client = DesktopRectOf(client_);
+    EXPECT_EQ(r.left - client.left, k.want_left);
+    EXPECT_EQ(r.top - client.top, k.want_top);
+    // Closed as the frame's command closes it: its close button may lie below the client.
+    win::SendMessage(client_, win::WM_MDIDESTROY, reinterpret_cast<win::WParam>(window_), 0);
+    win::headless::RunUntilIdle();
+    ASSERT_EQ(GetUnitListWindow(), nullptr);
+  }
+}
+
 }  // namespace unit_list_test_cases
 }  // namespace list_test

@@ -264,6 +264,60 @@ INSTANTIATE_TEST_SUITE_P(
                       BlitCase{"empty_after_clip", -4, 0, 4, 4, 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The plain copy clips at every edge of both pictures, a source reaching left of or above its
+// picture included (its inside part lands where it would have); a copy within one picture
+// that overlaps itself moves the pixels as they were.
+struct PlainCopyCase {
+  const char* name;
+  int dx, dy, w, h, sx, sy;
+  int first_x, first_y;  // where source pixel (max(sx, 0), max(sy, 0)) lands; -1 nothing copied
+  int copied;
+};
+
+class CopyPictureRectTest : public PictureTest,
+                            public ::testing::WithParamInterface<PlainCopyCase> {};
+
+TEST_P(CopyPictureRectTest, ClipsToBothPictures) {
+  const PlainCopyCase& c = GetParam();
+  DibPicture dst(nullptr, 20, 10, DesignedGameColors());
+  DibPicture src(nullptr, 12, 8, DesignedGameColors());
+  ASSERT_TRUE(dst.HasPixels() && src.HasPixels());
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 12; ++x)
+      *src.GetPixelAddress(x, y) = static_cast<uint8_t>(100 + y * 12 + x);
+  std::memset(dst.GetBits(), 5, static_cast<size_t>(dst.GetStride()) * 10);
+  CopyPictureRect(&dst, c.dx, c.dy, c.w, c.h, &src, c.sx, c.sy);
+  int copied = 0;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) copied += *dst.GetPixelAddress(x, y) != 5;
+  EXPECT_EQ(copied, c.copied);
+  if (c.first_x >= 0) {
+    const int sx = c.sx < 0 ? 0 : c.sx, sy = c.sy < 0 ? 0 : c.sy;
+    EXPECT_EQ(*dst.GetPixelAddress(c.first_x, c.first_y), 100 + sy * 12 + sx);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, CopyPictureRectTest,
+    ::testing::Values(PlainCopyCase{"inside", 2, 1, 3, 3, 0, 0, 2, 1, 9},
+                      PlainCopyCase{"destination_left", -5, 0, 8, 1, 0, 0, -1, 0, 3},
+                      PlainCopyCase{"source_left", 4, 0, 5, 2, -2, 0, 6, 0, 6},
+                      PlainCopyCase{"source_above", 0, 3, 2, 4, 0, -3, 0, 6, 2},
+                      PlainCopyCase{"both_left", -3, 0, 8, 1, -5, 0, 2, 0, 3},
+                      PlainCopyCase{"right_edge_exact", 17, 0, 3, 1, 0, 0, 17, 0, 3},
+                      PlainCopyCase{"source_past", 0, 0, 10, 10, 8, 4, 0, 0, 16},
+                      PlainCopyCase{"nothing_left", -4, 0, 4, 4, 0, 0, -1, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureTest, PlainCopyWithinOnePictureMovesThePixelsAsTheyWere) {
+  DibPicture p(nullptr, 16, 2, DesignedGameColors());
+  ASSERT_TRUE(p.HasPixels());
+  for (int x = 0; x < 16; ++x) *p.GetPixelAddress(x, 0) = static_cast<uint8_t>(x);
+  CopyPictureRect(&p, 3, 0, 10, 1, &p, 0, 0);  // to the right over itself
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(*p.GetPixelAddress(3 + x, 0), x) << x;
+  EXPECT_EQ(*p.GetPixelAddress(2, 0), 2);
+}
+
 TEST(CopyBytesKeyedTest, SevenWideRowTestsEveryByte) {
   uint8_t src[7] = {1, 250, 3, 250, 5, 6, 250};
   uint8_t dst[7] = {9, 9, 9, 9, 9, 9, 9};

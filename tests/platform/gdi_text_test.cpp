@@ -3,12 +3,15 @@
 // the CP932 <-> Unicode conversion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/gdi/gdi.h"
@@ -95,6 +98,37 @@ TEST(GdiTextFonts, FaceNamesFindTheirFilesWithoutFontconfig) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// With the font packages installed no face of the game lacks its font, so no box is shown at the
+// start; without them the message the start shows names the missing families and the packages,
+// in lines the desktop's box shows whole (it does not wrap them), its words unbroken.
+TEST_F(GdiText, NoGameFontIsMissingWhereThePackagesAreInstalled) {
+  EXPECT_TRUE(gdi::MissingGameFonts().empty());
+}
+
+TEST(GdiTextFonts, TheMissingFontsMessageNamesThemInLinesTheBoxShowsWhole) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"IPAPMincho"}, {"IPAGothic", "IPAPGothic", "IPAMincho", "IPAPMincho"}};
+  for (const std::vector<std::string>& families : cases) {
+    const std::string text = gdi::MissingGameFontsMessage(families);
+    std::string words;
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(start, end - start);
+      EXPECT_LE(line.size(), 64u) << line;
+      EXPECT_TRUE(line.empty() || (line.front() != ' ' && line.back() != ' ')) << line;
+      if (!line.empty()) words += (words.empty() ? "" : " ") + line;
+      start = end + 1;
+    }
+    for (const std::string& family : families)
+      EXPECT_NE(words.find(family), std::string::npos) << family;
+    EXPECT_NE(words.find("apt install fonts-ipafont-gothic fonts-ipafont-mincho"),
+              std::string::npos)
+        << text;
+  }
+}
+
 TEST_F(GdiText, TextAt12And16PixelsLandsInItsBoxInOneColour) {
   for (int size : {12, 16}) {
     Picture p = Picture::Indexed(200, 40, kTable);
@@ -130,6 +164,47 @@ TEST_F(GdiText, TextAt12And16PixelsLandsInItsBoxInOneColour) {
     gdi::SelectObject(p.dc(), old);
     gdi::DeleteObject(font);
   }
+}
+
+// A glyph inks the same pixels whatever the surface keeps a pixel as (8-bit indices, 32-bit
+// colours, bits), with the text cut by the left and right edges.
+TEST_F(GdiText, TextInksTheSamePixelsInEveryFormat) {
+  constexpr int kWidth = 90, kHeight = 24;
+  auto section = [](int bits) {
+    gdi::BitmapInfo info{};
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = kHeight;
+    info.bmiHeader.biBitCount = static_cast<uint16_t>(bits);
+    info.bmiHeader.biClrUsed = bits == 8 ? 256 : 0;
+    for (size_t i = 0; i < kTable.size(); ++i) info.bmiColors[i] = kTable[i];
+    uint8_t* data = nullptr;
+    return Picture(gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, &data));
+  };
+  std::vector<std::pair<const char*, Picture>> pictures;
+  pictures.emplace_back("8-bit", section(8));
+  pictures.emplace_back("32-bit", Picture::TrueColour(kWidth, kHeight));
+  pictures.emplace_back("mono", Picture::Mono(kWidth, kHeight));
+  std::vector<std::vector<bool>> masks;
+  for (auto& [name, p] : pictures) {
+    gdi::Hbrush black = gdi::CreateSolidBrush(Rgb(0, 0, 0));
+    gdi::Rect all{0, 0, kWidth, kHeight};
+    gdi::FillRect(p.dc(), &all, black);
+    gdi::DeleteObject(black);
+    gdi::Hfont font = MakeFont(-16, "ＭＳ ゴシック");
+    gdi::Hgdiobj old = gdi::SelectObject(p.dc(), font);
+    gdi::SetBkMode(p.dc(), gdi::TRANSPARENT);
+    gdi::SetTextColor(p.dc(), Rgb(255, 255, 255));
+    const char* text = "歩兵第３連隊";  // 96 pixels wide from x -3: cut on both sides
+    ASSERT_EQ(gdi::TextOut(p.dc(), -3, 4, text, static_cast<int>(std::strlen(text))), 1) << name;
+    gdi::SelectObject(p.dc(), old);
+    gdi::DeleteObject(font);
+    std::vector<bool> mask;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) mask.push_back(p.Colour(x, y) != Rgb(0, 0, 0));
+    masks.push_back(mask);
+  }
+  ASSERT_GT(std::count(masks[0].begin(), masks[0].end(), true), 100);
+  for (size_t i = 1; i < masks.size(); ++i) EXPECT_EQ(masks[i], masks[0]) << pictures[i].first;
 }
 
 TEST_F(GdiText, PositiveHeightIsTheCellAndBoldIsWider) {

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <string>
 
 #include "platform/os/file.h"
@@ -84,6 +92,81 @@ TEST_F(OsPathTest, DriveTableMapsLettersAndUnmappedDrivesDoNotExist) {
   EXPECT_FALSE(os::ResolvePath("F:\\SETUP\\VKTZ2.EXE"));
 }
 
+// A path found once is found again from what was kept, but a lookup in another case follows
+// every change of the folder it was made in: a file renamed, a file of the exact name added
+// beside it, the file removed. A folder changed in the last two seconds is never trusted, as a
+// file system that keeps whole seconds would give it the same time after a change.
+void SetFolderTime(const std::string& folder, time_t seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0) << folder;
+}
+
+TEST_F(OsPathTest, AKeptLookupFollowsEveryChangeOfItsFolder) {
+  const std::string data = dir_.Path() + "Data1";
+  const std::string game = dir_.Path() + "data1\\wave\\SE01.WAV";
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* found;  // under Data1/Wave/
+  };
+  const time_t old = time(nullptr) - 60;
+  dir_.Put("Data1/Wave/se01.wav", "1");
+  SetFolderTime(data + "/Wave", old);
+  SetFolderTime(data, old);
+  SetFolderTime(dir_.Path(), old);
+  const Step steps[] = {
+      {"first lookup", [] {}, "se01.wav"},
+      {"again, unchanged", [] {}, "se01.wav"},
+      {"renamed to another case",
+       [&] {
+         ASSERT_EQ(rename((data + "/Wave/se01.wav").c_str(), (data + "/Wave/Se01.Wav").c_str()), 0);
+         SetFolderTime(data + "/Wave", old + 1);
+       },
+       "Se01.Wav"},
+      {"the exact name added beside it",
+       [&] {
+         dir_.Put("Data1/Wave/SE01.WAV", "2");
+         SetFolderTime(data + "/Wave", old + 2);
+       },
+       "SE01.WAV"},
+      {"the exact one removed",
+       [&] {
+         ASSERT_EQ(unlink((data + "/Wave/SE01.WAV").c_str()), 0);
+         SetFolderTime(data + "/Wave", old + 3);
+       },
+       "Se01.Wav"},
+      {"the folder renamed to another case",
+       [&] {
+         ASSERT_EQ(rename((data + "/Wave").c_str(), (data + "/WAVE").c_str()), 0);
+         SetFolderTime(data, old + 4);
+       },
+       nullptr},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    std::optional<std::string> host = os::ResolvePath(game);
+    ASSERT_TRUE(host) << step.what;
+    if (step.found != nullptr)
+      EXPECT_EQ(*host, data + "/Wave/" + step.found) << step.what;
+    else
+      EXPECT_EQ(*host, data + "/WAVE/Se01.Wav") << step.what;
+  }
+}
+
+TEST_F(OsPathTest, AFolderChangedWithinTwoSecondsIsLookedUpAgain) {
+  const std::string folder = dir_.Path() + "Wave";
+  dir_.Put("Wave/se02.wav", "1");
+  const time_t now = time(nullptr);
+  SetFolderTime(folder, now);
+  SetFolderTime(dir_.Path(), now - 60);
+  const std::string game = dir_.Path() + "Wave\\SE02.WAV";
+  ASSERT_EQ(os::ResolvePath(game), folder + "/se02.wav");
+  // A change the folder's time does not show, as on a file system of whole seconds.
+  dir_.Put("Wave/SE02.WAV", "2");
+  SetFolderTime(folder, now);
+  EXPECT_EQ(os::ResolvePath(game), folder + "/SE02.WAV");
+}
+
 TEST(OsSplitPath, SplitsLikeTheSystemSplitter) {
   struct Case {
     const char* path;
@@ -119,10 +202,43 @@ TEST(OsProgramFolder, OverrideNamesTheFolderOfTheModule) {
   EXPECT_EQ(os::GetModuleFileName(), real);
 }
 
+// An installed game: the executable in games/, the data set in share/games/tz2/ under the same
+// prefix (reached through a link to the prefix too); the data folder is the program folder. A
+// build's program folder (no such folder beside it, or a file of that name) is its own.
+TEST_F(OsPathTest, InstalledGameTakesTheDataFolderAsItsProgramFolder) {
+  const std::string relative = "../share/games/tz2";
+  dir_.Put("usr/games/tz2", "a program");
+  dir_.Put("usr/share/games/tz2/unit.prm", "set");
+  dir_.Put("build/bin/tz2", "a program");
+  dir_.Put("odd/games/tz2", "a program");
+  dir_.Put("odd/share/games/tz2", "a file, not the data folder");
+  ASSERT_EQ(symlink((dir_.Path() + "usr").c_str(), (dir_.Path() + "prefix").c_str()), 0);
+  char* real_root = realpath(dir_.Path().c_str(), nullptr);
+  ASSERT_NE(real_root, nullptr);
+  const std::string root = std::string(real_root) + "/";
+  std::free(real_root);
+  struct Case {
+    std::string executable;
+    std::string data_folder;
+    std::string program_folder;
+  } cases[] = {
+      {dir_.Path() + "usr/games/tz2", relative, root + "usr/share/games/tz2/"},
+      {dir_.Path() + "prefix/games/tz2", relative, root + "usr/share/games/tz2/"},
+      {dir_.Path() + "build/bin/tz2", relative, ""},
+      {dir_.Path() + "odd/games/tz2", relative, ""},
+      {dir_.Path() + "build/bin/tz2", root + "usr/share/games/tz2", root + "usr/share/games/tz2/"},
+      {dir_.Path() + "usr/games/tz2", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(os::InstalledProgramFolder(c.executable, c.data_folder), c.program_folder)
+        << c.executable << " with " << c.data_folder;
+  }
+}
+
 // A path as the player reads it: the names stored in UTF-8 on disk (the program folder, a
 // folder named in Japanese) in the CP932 of the game's texts, the names the game spells in
-// CP932 kept, and a character CP932 lacks shown as '?'. The bytes used to open files are not
-// touched (the other cases above).
+// CP932 kept, a character CP932 lacks shown as '?', and the separators of a host folder as '/'.
+// The bytes used to open files are not touched (the other cases above).
 TEST(PathForDisplayTest, EachNameShowsAsThePlayerReadsIt) {
   struct Case {
     const char* name;
@@ -133,10 +249,13 @@ TEST(PathForDisplayTest, EachNameShowsAsThePlayerReadsIt) {
       "/home/player/\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0/";  // ゲーム in UTF-8
   const std::string folder_cp932 = "/home/player/ゲーム/";
   const Case cases[] = {
-      {"ascii", "/home/player/tz2/GData\\save1.vkg", "/home/player/tz2/GData\\save1.vkg"},
+      // The game joins its names with '\\': a folder of the host shows one separator throughout.
+      {"ascii", "/home/player/tz2/GData\\save1.vkg", "/home/player/tz2/GData/save1.vkg"},
       {"a Japanese program folder", folder_utf8, folder_cp932},
       {"the game's CP932 name after it", folder_utf8 + "GData\\北部戦線.vkg",
-       folder_cp932 + "GData\\北部戦線.vkg"},
+       folder_cp932 + "GData/北部戦線.vkg"},
+      {"a CP932 name with 0x5C inside", "/g/GData\\表示.vkg", "/g/GData/表示.vkg"},
+      {"a drive's path as the game spells it", "E:\\TZ2\\Midi\\", "E:\\TZ2\\Midi\\"},
       {"a CP932 name ending in 0x5C", folder_utf8 + "表", folder_cp932 + "表"},
       {"a character CP932 lacks", "/home/\xC3\xA9t\xC3\xA9/", "/home/?t?/"},
       {"bytes that are neither", "/home/\xFF\xFE/x",

@@ -156,5 +156,73 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxLayoutTest, ::testing::ValuesIn(Cases()), [](
   return std::string(info.param.text.name) + "_" + test_sizes::SizeName(info.param.desktop);
 });
 
+// Every desktop width from 640 to 700 (the room less the box's frame is a multiple of 6 dialog
+// pixels at 642, 648, ...): lines that fill the place to the last pixel, in a narrow and a wide
+// font's letters, and a text of more lines than the desktop holds, cut with "..." at a full line.
+// The box and every line it shows lie on the desktop, each line within the text's place.
+TEST(BoxWidthTest, TheBoxAndEveryLineLieOnTheDesktopAtEveryWidth) {
+  std::string letters, cut_short;
+  for (int i = 0; i < 12; ++i) letters += "illmmwWabcdefghijkLMNOPQRSTUVWXYZ0123456789";
+  for (int i = 0; i < 40; ++i)
+    cut_short += "行" + std::to_string(i) + letters.substr(0, 250) + "\n";
+  const std::string texts[] = {letters, "作戦" + letters, cut_short};
+  for (int width = 640; width <= 700; ++width) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(::testing::Message()
+                   << "desktop " << width << " x 480, text of " << text.size() << " bytes");
+      win::SetDesktopSize(width, 480);
+      win::headless::Init();
+      win::SetMessageBoxPolicy(nullptr);
+      win::SetMessageBoxPresenter(win::ShowSystemMessageBox);
+      win::Rect box_rect{}, text_rect{}, place{};
+      std::vector<int> line_widths;
+      std::string shown;
+      win::headless::SetIdleScript([&] {
+        win::Hwnd box = win::GetActiveWindow();
+        win::Hwnd item = box ? win::GetDlgItem(box, 100) : nullptr;
+        if (item == nullptr) return false;
+        win::GetWindowRect(box, &box_rect);
+        win::GetWindowRect(item, &text_rect);
+        win::GetClientRect(item, &place);
+        shown = win::GetWindowTextString(item);
+        win::Hdc dc = win::GetDC(item);
+        gdi::Hgdiobj old = gdi::SelectObject(dc, win::detail::ControlFont(item));
+        for (const std::string& line : SplitLines(shown)) {
+          gdi::Size sz;
+          gdi::GetTextExtentPoint32(dc, line.data(), static_cast<int32_t>(line.size()), &sz);
+          line_widths.push_back(sz.cx);
+        }
+        gdi::SelectObject(dc, old);
+        win::ReleaseDC(item, dc);
+        if (width == 642) {  // kept for a look: the first width of the multiple of 6
+          std::error_code ec;
+          std::filesystem::create_directories(golden::OutputPath(""), ec);
+          win::WriteDesktopPng(
+              golden::OutputPath("box_width_642_" + std::to_string(&text - texts) + ".png"));
+        }
+        win::PostMessage(box, win::WM_COMMAND, static_cast<win::WParam>(win::IDOK), 0);
+        win::headless::SetIdleScript(nullptr);
+        return true;
+      });
+      win::MessageBox(win::GetDesktopWindow(), text, "ヴァルコンテルザーン２", win::MB_OK);
+      win::headless::SetIdleScript(nullptr);
+      win::SetMessageBoxPresenter(nullptr);
+      ASSERT_FALSE(line_widths.empty());
+      EXPECT_GE(box_rect.left, 0);
+      EXPECT_LE(box_rect.right, width) << "the box reaches past the desktop";
+      EXPECT_LE(box_rect.bottom, 480);
+      for (size_t i = 0; i < line_widths.size(); ++i) {
+        EXPECT_LE(line_widths[i], place.right) << "line " << i << " is wider than its place";
+        EXPECT_LE(text_rect.left + line_widths[i], width)
+            << "line " << i << " runs off the desktop";
+      }
+      if (text == cut_short) {
+        EXPECT_EQ(shown.substr(shown.size() - 3), "...") << "the text was cut";
+      }
+    }
+  }
+  win::ShutdownPlatform();
+}
+
 }  // namespace win_box_layout_test_cases
 }  // namespace wintest

@@ -158,6 +158,54 @@ TEST_F(PaintTest, ScreenshotShowsOverlappingWindowsInZOrder) {
   EXPECT_TRUE(headless::Screenshot(std::string(TZ2_BINARY_DIR) + "/win_paint_test.png"));
 }
 
+// Two windows inside one client, the back one clipping its children as the lists do, its rows a
+// child window: brought to the front (a click, the MDI activation), it and its rows show again
+// where the other covered them, and only there; sent back, the other shows again over it.
+TEST_F(PaintTest, AChildBroughtToTheFrontIsPaintedAgainWhereTheOtherCoveredItAndItsChildren) {
+  Hwnd top = MakeTop(0, 0, 400, 300, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  Hwnd list = MakeChild(top, 10, 10, 200, 200, 1,
+                        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_CAPTION);
+  Hwnd rows = MakeChild(list, 10, 30, 150, 120, 2);
+  Hwnd map = MakeChild(top, 100, 100, 250, 150, 3, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  std::vector<Rect> list_paints, row_paints, map_paints;
+  Handlers()[top] = FillOnPaint(gdi::Rgb(0, 0, 0));
+  Handlers()[list] = FillOnPaint(gdi::Rgb(255, 0, 0), &list_paints);
+  Handlers()[rows] = FillOnPaint(gdi::Rgb(0, 255, 0), &row_paints);
+  Handlers()[map] = FillOnPaint(gdi::Rgb(0, 0, 255), &map_paints);
+  SetWindowPos(map, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);  // the map opened last, above
+  Pump();
+  gdi::Surface shot = CaptureDesktop();
+  ASSERT_EQ(gdi::ReadPixel(shot, 150, 150), gdi::Rgb(0, 0, 255)) << "the map covers the rows";
+  list_paints.clear();
+  row_paints.clear();
+  map_paints.clear();
+  SetWindowPos(list, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  Pump();
+  shot = CaptureDesktop();
+  EXPECT_EQ(gdi::ReadPixel(shot, 150, 150), gdi::Rgb(0, 255, 0)) << "the rows where the map was";
+  EXPECT_EQ(gdi::ReadPixel(shot, 200, 120), gdi::Rgb(255, 0, 0)) << "the list where the map was";
+  EXPECT_EQ(gdi::ReadPixel(shot, 30, 100), gdi::Rgb(0, 255, 0));
+  EXPECT_EQ(gdi::ReadPixel(shot, 300, 200), gdi::Rgb(0, 0, 255)) << "the map beside the list";
+  // Only what was covered: the list's client starts 3 in and 3 + 19 below its top, at (13, 32),
+  // its rows at (23, 62); the map's corner at (100, 100).
+  ASSERT_EQ(row_paints.size(), 1u);
+  EXPECT_EQ(row_paints[0], (Rect{100 - 23, 100 - 62, 150, 120}));
+  ASSERT_EQ(list_paints.size(), 1u);
+  EXPECT_EQ(list_paints[0], (Rect{100 - 13, 100 - 32, 194, 175}));
+  EXPECT_TRUE(map_paints.empty()) << "the window now behind has nothing to show again";
+  EXPECT_TRUE(headless::Screenshot(std::string(TZ2_BINARY_DIR) + "/win_paint_raised_child.png"));
+  // Sent back, the map shows over it again.
+  SetWindowPos(list, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  Pump();
+  shot = CaptureDesktop();
+  EXPECT_EQ(gdi::ReadPixel(shot, 150, 150), gdi::Rgb(0, 0, 255));
+  // A raise that uncovers nothing paints nothing.
+  row_paints.clear();
+  SetWindowPos(map, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  Pump();
+  EXPECT_TRUE(row_paints.empty());
+}
+
 // The desktop composed again and again, as a present does: its first composition does not
 // clear the (new, black) desktop, every later one clears what no window covers any more, and a
 // window covering the whole desktop hides the windows under it until it is hidden or moved.

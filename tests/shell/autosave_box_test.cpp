@@ -243,9 +243,9 @@ TEST_P(AutoSaveBoxCase, HoldsEveryWindowUntilAnsweredAndLeavesTheAutosaveWholeOr
 
   EXPECT_TRUE(StepsDone());
   ASSERT_TRUE(held.seen) << "the autosave's box came up";
-  char path[kPathBytes];
-  if (c.fault != Fault::kFull)
-    EXPECT_EQ(held.text, MakeCGamePath("AUTOSAVE.VKG", path)) << "named as saved";
+  if (c.fault != Fault::kFull)  // named as saved, with one separator throughout
+    EXPECT_EQ(held.text, std::string(GetProgramFolder()) + "GData/AUTOSAVE.VKG")
+        << "named as saved";
   else
     EXPECT_EQ(held.text, "書き込みエラー");
   EXPECT_TRUE(held.frame_disabled);

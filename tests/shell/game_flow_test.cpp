@@ -262,11 +262,15 @@ TEST_F(GameFlowTest, AStageMapIsReadFromTheProgramFolderBeforeTheMapFolder) {
 TEST_F(GameFlowTest, AStageWhoseMapCannotBeReadStartsNothingAndKeepsTheCampaign) {
   ASSERT_EQ(StartNewGame(frame_), 1);
   CampaignProgress().SetChapter(1);
-  std::filesystem::rename(InSet("map103.map"), InSet("map103.bak"));
+  for (const char* folder : {"", "Data7/"})  // neither the program folder nor the Map folder
+    std::filesystem::rename(InSet(folder + std::string("map103.map")),
+                            InSet(folder + std::string("map103.bak")));
   win::SetMessageBoxPolicy(win::AnswerAlways(win::IDABORT));
   const std::vector<uint8_t> corps(GetCorpsBlock(), GetCorpsBlock() + kGameBlockSize[BLOCK_CORPS]);
   EXPECT_EQ(StartOperationFromStage(StageIndexOfCode(103)), 0);
-  std::filesystem::rename(InSet("map103.bak"), InSet("map103.map"));
+  for (const char* folder : {"", "Data7/"})
+    std::filesystem::rename(InSet(folder + std::string("map103.bak")),
+                            InSet(folder + std::string("map103.map")));
   EXPECT_EQ(GetMapViewWindow(), nullptr);
   EXPECT_EQ(CampaignProgress().GetChapter(), 1);
   EXPECT_EQ(std::vector<uint8_t>(GetCorpsBlock(), GetCorpsBlock() + kGameBlockSize[BLOCK_CORPS]),

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "campaign/title/title_parts.h"
 #include "core/settings.h"
 #include "platform/gdi/surface.h"
 #include "platform/headless/file_dialog_player.h"

@@ -89,6 +89,9 @@ int StageCode(int stage_index);
 void StageMarkOf(int stage_index, int* x, int* y);
 // The stage with two allied human sides (countries 1 and 4), each with a headquarters.
 constexpr int kTwoHumanStageCode = 206;
+// The first chapter's island: the enemy's HQ stands north of a sound no ground troop crosses, so
+// the army carries its troops over, by sea from the coastal HQ or by air to its airfield there.
+constexpr int kIslandStageCode = 106;
 
 // The longest building name of the sample maps and saves, in bytes: the terrain window shows a
 // building's name centred in a box 61 pixels wide in a 12-pixel font (full-width characters 12
@@ -106,6 +109,10 @@ void BuildTechnologies();
 // Block 21: the special skills; block 22: the situation talk.
 void BuildSkills();
 void BuildSituationTalk();
+// The n-th technology a stage rewards (by an HQ's capture, a technology slot or an event), taken
+// in turn from those the player sees listed and can fit to a weapon of the army's own; the
+// weapon types must be in their block.
+uint16_t CampaignRewardTech(int n);
 // Block 11: the campaign events of "camp.civ", or of "end.civ" for the campaign's end.
 void BuildCampaignEvents(bool ending);
 // Every block of the game image for the map of a stage, and the image's own fields.

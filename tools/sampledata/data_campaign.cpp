@@ -1,11 +1,13 @@
 // The campaign's technologies (getpart.prt) and events (camp.civ, end.civ) of the sample set.
 #include <cstring>
+#include <vector>
 #include <initializer_list>
 
 #include "core/field.h"
 #include "core/game_blocks.h"
 #include "model/campaign_event.h"
 #include "model/technology.h"
+#include "model/weapon.h"
 #include "tools/sampledata/data_builders.h"
 
 namespace {
@@ -117,11 +119,11 @@ void BuildCampaign() {
        0,
        1,
        17,
-       "最初の作戦、見事でした。新しい艦艇の配備が決まりました。",
+       "最初の作戦、見事でした。新しい艦艇と輸送機の配備が決まりました。",
        3,
-       {W_WARSHIP, W_LANDING_SHIP},
+       {W_WARSHIP, W_LANDING_SHIP, W_AIR_TRANSPORT},
        {}},
-      {4, 102, 0, 1, 3, "艦隊の指揮はお任せください。", -1, {W_SP_GUN, W_SUBMARINE}, {3, 5}},
+      {4, 102, 0, 1, 3, "艦隊の指揮はお任せください。", -1, {W_SP_GUN, W_SUBMARINE}, {3, 10}},
       {0, 0, 2, 0, 17, "第二章に入ります。新たな軍団長が着任しました。", 4, {W_ATTACKER}, {}, 4},
       {13, 0, 0, 0, 4, "着任しました。よろしくお願いします。", -1, {}, {}},
       {0,
@@ -129,9 +131,9 @@ void BuildCampaign() {
        3,
        0,
        18,
-       "第三章です。輸送機と空母の配備が許可されました。",
+       "第三章です。空母と艦載機の配備が許可されました。",
        5,
-       {W_AIR_TRANSPORT, W_CARRIER, W_CARRIER_FIGHTER},
+       {W_CARRIER, W_CARRIER_FIGHTER},
        {4, 6}},
       {0,
        0,
@@ -142,7 +144,7 @@ void BuildCampaign() {
        6,
        {W_HEAVY_TANK, W_HELI_CARRIER},
        {8, 9}},
-      {0, 0, 5, 0, 19, "最終作戦の時が来ました。全軍団に召集をかけます。", 7, {}, {10}, 8},
+      {0, 0, 5, 0, 19, "最終作戦の時が来ました。全軍団に召集をかけます。", 7, {}, {}, 8},
       {13, 0, 0, 0, 19, "最後の二人も合流します。", 8, {}, {11}},
       {8, 0, 0, 0, 17, "部隊の補強では兵器を生産して部隊を編成できます。", -1, {}, {}},
       {9, 0, 0, 0, 17, "改造では技術を使って兵器を強化できます。", -1, {}, {}},
@@ -182,6 +184,20 @@ void BuildEnding() {
   for (size_t e = 0; e < std::size(kEvents); ++e) FillEvent(static_cast<int>(e), kEvents[e]);
 }
 
+// A technology a stage may reward: one the modification screens list (no level past ten, no
+// developers' "ｄ" entry) that fits a weapon of the player's own, one of its unit class whose
+// technology level it reaches.
+bool IsRewardTech(const TechSpec& t) {
+  if (t.level > 10 || std::strncmp(t.name, "ｄ", 2) == 0) return false;
+  for (int w = 0; w < SAMPLE_WEAPON_COUNT; ++w) {
+    if (w >= W_ENEMY_FIGHTER && w <= W_ENEMY_ANTI_AIR) continue;  // the computer's own types
+    Weapon weapon;
+    weapon.Attach(w);
+    if (weapon.GetUnitClass() == t.list_kind && weapon.GetTechLevel() <= t.level) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void BuildTechnologies() {
@@ -203,6 +219,14 @@ void BuildTechnologies() {
     model::SetU16(row, TR::kIcon, t.icon);
     row[TR::kGroup] = t.group;
   }
+}
+
+uint16_t CampaignRewardTech(int n) {
+  std::vector<uint16_t> rewards;
+  for (size_t id = 0; id < std::size(kTechs); ++id) {
+    if (IsRewardTech(kTechs[id])) rewards.push_back(static_cast<uint16_t>(id));
+  }
+  return rewards.empty() ? 0xFFFF : rewards[static_cast<size_t>(n) % rewards.size()];
 }
 
 void BuildCampaignEvents(bool ending) {

@@ -1,5 +1,6 @@
 // The sample set's weapon explanations: each text is made of invented sentences, the first line
-// naming what kind of machine the weapon is.
+// naming what kind of machine the weapon is and what its class does (what it carries, that it
+// captures buildings), so that no line says of a weapon what it cannot do.
 #include "tools/sampledata/data_explanations.h"
 
 #include <cstdio>
@@ -18,7 +19,7 @@ constexpr const char* kClassLines[17] = {"制空戦闘を得意とする戦闘�
                                          "対地攻撃を得意とする攻撃機。",
                                          "部隊を空から運ぶ輸送機。",
                                          "低空から敵を叩く攻撃ヘリ。",
-                                         "歩兵を運ぶ輸送ヘリ。",
+                                         "建物を占領できる歩兵ヘリ。",
                                          "厚い装甲を持つ主力戦車。",
                                          "空の敵を迎え撃つ対空車両。",
                                          "遠くの敵を撃つ自走砲。",
@@ -53,6 +54,18 @@ constexpr const char* kStoryLines[] = {"この兵器は架空の演習用に作�
                                        "新国連軍の標準装備として広く配備された。",
                                        "敵の新型兵器に対抗するため開発が急がれた。"};
 constexpr int kStoryCount = static_cast<int>(std::size(kStoryLines));
+// The one sentence that names the player's army, and the one the computer's weapons take instead.
+constexpr int kArmyStory = 11;
+constexpr const char* kOpponentStory = "敵軍の主力として各地に配備されている。";
+
+bool IsOpponentWeapon(int weapon) {
+  return weapon >= W_ENEMY_FIGHTER && weapon <= W_ENEMY_ANTI_AIR;
+}
+
+const char* StoryLine(int weapon, int k) {
+  const int story = (weapon * 3 + k) % kStoryCount;
+  return story == kArmyStory && IsOpponentWeapon(weapon) ? kOpponentStory : kStoryLines[story];
+}
 
 const char* ClassLine(int weapon) {
   Weapon w;
@@ -79,8 +92,7 @@ std::string ShortText(int weapon) {
 
 std::string LongText(int weapon) {
   std::vector<const char*> lines{ClassLine(weapon)};
-  for (int k = 1; k < LongLineCount(weapon); ++k)
-    lines.push_back(kStoryLines[(weapon * 3 + k) % kStoryCount]);
+  for (int k = 1; k < LongLineCount(weapon); ++k) lines.push_back(StoryLine(weapon, k));
   return Joined(lines);
 }
 

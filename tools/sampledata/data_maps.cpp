@@ -75,7 +75,13 @@ struct MapPlan {
   int enemies;  // 1 or 2 computer countries (2 and 3)
   int coast[40];
   int river[40];
+  bool island;  // the enemy holds an island north of a sound (see kIslandStageCode)
 };
+
+// The rows of the sound that cuts the island stage's north off from the army's land: shallows
+// on both shores, open sea between. Ground troops step at most two rows at a time, so five rows
+// they cannot enter keep them apart.
+constexpr int kSoundFirstRow = 11, kSoundLastRow = 15;
 
 MapPlan g_plan{};  // the last map built, for the exercise's drill pieces
 
@@ -127,6 +133,15 @@ void GenerateTerrain(const MapPlan& p) {
       HexAt(x, y).SetTerrain(t);
     }
   }
+  if (p.island) {
+    for (int y = kSoundFirstRow; y <= kSoundLastRow; ++y) {
+      for (int x = 0; x < CoastOf(p, y); ++x) {
+        if (!IsShownHex(x, y)) continue;
+        const bool shore = y == kSoundFirstRow || y == kSoundLastRow;
+        HexAt(x, y).SetTerrain(shore ? T_SHALLOWS : T_SEA);
+      }
+    }
+  }
   // Every terrain type appears on every map: missing land types are laid out in a strip in the
   // middle of the map, which the buildings keep clear of.
   bool present[21] = {};
@@ -151,13 +166,31 @@ void Flatten(const MapPlan& p, int x, int y) {
       int nx = x + dx, ny = y + dy;
       if (!IsShownHex(nx, ny) || nx >= CoastOf(p, ny) - 1) continue;
       int t = HexAt(nx, ny).GetTerrain();
-      if (t == T_ROAD || t == T_BRIDGE || t == T_RIVER) continue;
+      if (t == T_ROAD || t == T_BRIDGE || t == T_RIVER || t == T_SHALLOWS || t == T_SEA) continue;
       HexAt(nx, ny).SetTerrain(dy == 1 && dx == 0 ? T_URBAN : T_PLAIN);
     }
   }
 }
 
 int g_building_count = 0;
+
+// The army's coastal HQ of a campaign stage: on the shore of the first row from 26 on where a
+// neighbour of the shore hex is open sea, so that ships and submarines deploy beside it.
+void CoastalSite(const MapPlan& p, int* x, int* y) {
+  for (int row = 26; row < 36; ++row) {
+    const int shore = CoastOf(p, row);
+    for (int d = 0; d < 6; ++d) {
+      int nx = -1, ny = -1;
+      HexNeighbour(shore, row, d, &nx, &ny);
+      if (nx < 0 || !IsShownHex(nx, ny) || HexAt(nx, ny).GetTerrain() != T_SEA) continue;
+      *x = shore;
+      *y = row;
+      return;
+    }
+  }
+  *x = 3;  // no such shore: the inland site of the exercise
+  *y = 24;
+}
 
 int AddBuilding(const MapPlan& p, int x, int y, int kind, int owner, const char* name,
                 bool victory_target = false) {
@@ -181,7 +214,7 @@ int AddBuilding(const MapPlan& p, int x, int y, int kind, int owner, const char*
   if (kind == 1) row[BuildingRecord::kGrantsRandomTech] = 1;
   if (kind == 0 && owner != 1) {
     row[BuildingRecord::kGrantsAllTechs] = 1;
-    model::SetU16(row, BuildingRecord::kTechs, static_cast<uint16_t>((p.stage_index + index) % 12));
+    model::SetU16(row, BuildingRecord::kTechs, CampaignRewardTech(p.stage_index + index));
   }
   MapHex hex = HexAt(x, y);
   hex.SetBuildingKind(kind);
@@ -311,7 +344,7 @@ void BuildScenario(const MapPlan& p, int enemy_corps) {
   model::SetU16(header, H::kTechBaseChance, 30);
   for (int slot = 0; slot < 3; ++slot) {
     model::SetU16(header, H::kTechSlots + H::kTechSlotSize * slot + 2,
-                  static_cast<uint16_t>((p.stage_index + 4 * slot) % 12));
+                  CampaignRewardTech(p.stage_index + 4 * slot));
   }
   int advisor = p.code == 0 ? 17 : AdvisorOf(p.chapter);
   AddScenarioEvent(0, 0, 0, 1, 0, advisor, "作戦を開始します。敵の司令部を目指してください。", 1,
@@ -319,7 +352,7 @@ void BuildScenario(const MapPlan& p, int enemy_corps) {
   AddScenarioEvent(1, 0, 0, 0, 0, 0, "了解。全軍、前進せよ！", -1, -1);
   AddScenarioEvent(2, 6, 0, 0, 1, advisor, "都市を確保しました。補給の拠点になります。", -1, -1);
   AddScenarioEvent(3, 5, 0, 0, 1, advisor, "敵の司令部を占領しました。新しい技術が手に入りました。",
-                   -1, (p.stage_index + 1) % 12);
+                   -1, CampaignRewardTech(p.stage_index + 1));
   AddScenarioEvent(4, 3, 0, 0, 2, enemy_corps, "ここから先へは通さん！", -1, -1);
   AddScenarioEvent(5, 0, 3, 1, 1, advisor, "敵の増援が近づいています。気をつけてください。", -1,
                    -1);
@@ -476,6 +509,7 @@ void BuildMap(int stage_index) {
   p.code = kStageCodes[stage_index];
   p.chapter = p.code / 100;
   p.seed = static_cast<uint32_t>(p.code * 31 + 7);
+  p.island = p.code == kIslandStageCode;
   p.enemies =
       (p.code == 0 || p.chapter == 1) ? 1 : (p.chapter == 5 || stage_index % 2 == 0 ? 2 : 1);
   for (int y = 0; y < 40; ++y) {
@@ -531,7 +565,10 @@ void BuildMap(int stage_index) {
   const char* area = kAreaNames[stage_index];
   AddBuilding(p, 4, 30, 0, 1, Named(area, "基地", 1).c_str());
   AddBuilding(p, 9, 33, 0, 1, Named(area, "基地", 2).c_str());
-  AddBuilding(p, 3, 24, 0, 1, Named(area, "基地", 3).c_str());
+  // The exercise keeps its third HQ inland; a campaign stage's stands on the coast.
+  int third_x = 3, third_y = 24;
+  if (p.code != 0) CoastalSite(p, &third_x, &third_y);
+  AddBuilding(p, third_x, third_y, 0, 1, Named(area, "基地", 3).c_str());
   AddBuilding(p, 10, 27, 1, 1, Named(area, "市", 1).c_str());
   AddBuilding(p, 2, 34, 2, 1, Named(area, "ﾚｰﾀﾞｰ", 1).c_str());
   AddBuilding(p, 12, 32, 3, 1, Named(area, "空港", 1).c_str());
@@ -556,7 +593,14 @@ void BuildMap(int stage_index) {
   if (two_humans) AddBuilding(p, 14, 36, 0, 4, Named(area, "基地", 4).c_str());
   AddBuilding(p, 18, 22, 1, 6, Named(area, "市", 4).c_str());
   AddBuilding(p, 21, 28, 1, 6, Named(area, "市", 5).c_str());
-  AddBuilding(p, 8, 14, 1, 6, Named(area, "市", 6).c_str());
+  AddBuilding(p, 8, p.island ? 18 : 14, 1, 6, Named(area, "市", 6).c_str());
+  if (p.island) {
+    // The army's foothold on the island: an airfield its transport aircraft land troops on and
+    // a port its transport ship puts them ashore at (the landing ship lands them from the
+    // shallows anywhere).
+    AddBuilding(p, 9, 7, 3, 1, Named(area, "空港", 3).c_str());
+    AddBuilding(p, 0, 3, 4, 1, Named(area, "港", 3).c_str());
+  }
 
   // Troops.
   if (p.code == 0) AddStartingArmy();

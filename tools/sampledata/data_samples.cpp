@@ -111,7 +111,11 @@ bool GenerateGameData(const std::string& program_folder) {
     if (StageCode(stage) == 0) AddExerciseDrill();
     char name[16];
     std::snprintf(name, sizeof(name), "map%03d.map", StageCode(stage));
+    // The game opens a stage's map from the program folder, else from the Map folder; the
+    // briefing and the operation selection read its preview from the Map folder alone, beside
+    // the stage's pictures. The same bytes go to both.
     ok = Write(DATA_KIND_MAP, program_folder + name) &&
+         Write(DATA_KIND_MAP, program_folder + SampleFolderName("Data7") + "/" + name) &&
          GenerateMapPictures(program_folder, StageCode(stage));
   }
   ok = ok && WriteMassedMap(program_folder);

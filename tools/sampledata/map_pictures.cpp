@@ -9,6 +9,8 @@
 #include <string>
 
 #include "map/hex_geometry.h"
+#include "map/hq_cells.h"
+#include "model/building.h"
 #include "model/map_hex.h"
 #include "resources/game_colors.h"
 #include "resources/indexed_art.h"
@@ -17,6 +19,7 @@
 #include "tools/sampledata/map_sheets.h"
 #include "tools/sampledata/map_terrain_art.h"
 #include "tools/sampledata/media_files.h"
+#include "tools/sampledata/pixel_font.h"
 
 namespace {
 
@@ -126,6 +129,39 @@ IndexedArt DrawPicture(int s) {
   return art;
 }
 
+// The headquarters picture the briefing lays over its map thumbnail (key 0 everywhere else): a
+// plate with the operation's number in the top left corner, and a marker on every headquarters
+// of the map where its piece lies in the thumbnail, framed in its country's colour, so that the
+// player sees at a glance where the corps will stand and where the enemy waits.
+IndexedArt HeadquartersPicture(int stage_code) {
+  constexpr uint8_t kKey = 0;
+  IndexedArt art(kHqMapSize, kHqMapSize, kKey);
+  char label[16];
+  if (stage_code == 0) {
+    std::snprintf(label, sizeof label, "EX");
+  } else {
+    std::snprintf(label, sizeof label, "OP %03d", stage_code);
+  }
+  const int width = LabelWidth(label, 1) + 6;
+  art.Bevel(0, 0, width, LabelHeight(1) + 6, Grey(4), Grey(20), Grey(1));
+  DrawLabel(art, 0, 0, width, LabelHeight(1) + 6, label, Grey(31), 1);
+  Building building;
+  for (int i = 0; i < kBuildingCount; ++i) {
+    if (!building.Attach(i) || building.GetKind() != 0) continue;
+    const uint16_t pos = building.GetPosition();
+    if (pos == 0xFFFF) continue;
+    int u = 0, v = 0;
+    HqPiecePlace(pos & 0xFF, pos >> 8, &u, &v);
+    const int owner = building.GetOwner();
+    const uint8_t side = CountryColor(owner);
+    const int left = u - 3, top = v - 3;  // round the 4 x 4 piece, one pixel of it left clear
+    art.Frame(left, top, 10, 10, side);
+    art.Frame(left + 1, top + 1, 8, 8, Grey(31));
+    art.Fill(left + 2, top + 2, 6, 1, side);  // the flag over the piece
+  }
+  return art;
+}
+
 }  // namespace
 
 bool GenerateMapPictures(const std::string& folder, int stage_code) {
@@ -134,5 +170,7 @@ bool GenerateMapPictures(const std::string& folder, int stage_code) {
     std::snprintf(name, sizeof name, "Data7/map%03d.%s", stage_code, s == 32 ? "bml" : "bms");
     if (!WriteSampleFile(folder, name, DrawPicture(s).BmpFile(DesignedGameColors()))) return false;
   }
-  return true;
+  std::snprintf(name, sizeof name, "Data7/HQ%03d.MBM", stage_code);
+  return WriteSampleFile(folder, name,
+                         HeadquartersPicture(stage_code).BmpFile(DesignedGameColors()));
 }

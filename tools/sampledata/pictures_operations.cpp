@@ -92,17 +92,6 @@ IndexedArt Region(int mark_x, int mark_y) {
   return art;
 }
 
-// The headquarters over the briefing's map thumbnail: a building with its flag, on key 0.
-IndexedArt Headquarters() {
-  IndexedArt art(120, 120, kTransparent);
-  art.Bevel(20, 50, 80, 50, Grey(20), Grey(32), Grey(6));
-  for (int x = 28; x < 92; x += 16) art.Fill(x, 60, 8, 10, Cube(0, 51, 102));  // windows
-  art.Fill(52, 80, 16, 20, Grey(8));                                           // the door
-  art.Fill(50, 20, 4, 30, Grey(4));
-  art.Fill(54, 20, 22, 14, Cube(0, 102, 255));
-  return art;
-}
-
 // The area under the briefing's typed text: a night landscape, dark enough everywhere for the
 // white text over it, without a caption of its own (the screen names the area beside it).
 IndexedArt AreaPicture(int code) {
@@ -134,8 +123,6 @@ bool GenerateOperationPictures(const std::string& folder) {
     char name[32];
     std::snprintf(name, sizeof name, "Data7/WD%03d.MBM", code);
     ok = Write(folder, name, Region(x, y));
-    std::snprintf(name, sizeof name, "Data7/HQ%03d.MBM", code);
-    ok = ok && Write(folder, name, Headquarters());
     std::snprintf(name, sizeof name, "Data7/PJI%03d.MBM", code);
     ok = ok && Write(folder, name, AreaPicture(code));
   }
