@@ -16,6 +16,7 @@ tools/mutation_equivalents.txt with why).
     python3 tools/mutate.py --only rules/capture.cpp --sample 0
     python3 tools/mutate.py --replay build-mutate/report.json   # the survivors of a run again
     python3 tools/mutate.py --replay build-mutate/report.json --sanitize   # ... and under ASan
+    python3 tools/mutate.py --sample 200 --seed 7 --report seed7   # build-mutate/seed7.txt, .json
 
 A seed's sample is drawn by a stable key: every mutant is ranked by a hash of the seed and its
 key (file, operator, change, place and the line's text), and the sample is the lowest ranks, so
@@ -32,8 +33,8 @@ the rest of their programs, then the other programs. Each test program runs head
 given three times its clean run's time (a mutant that runs longer counts as killed). With
 --sanitize a survivor is built again in a sanitizer build (build-mutate/build-asan: ASan and
 UBSan) and its tests run there, which catches a write out of bounds the plain build passes.
-The report goes to build-mutate/report.txt and build-mutate/report.json, with the score by
-folder and by file.
+The report goes to build-mutate/report.txt and build-mutate/report.json (--report names
+another), with the score by folder and by file.
 """
 import argparse
 import functools
@@ -558,6 +559,8 @@ def main():
     parser.add_argument("--sanitize", action="store_true",
                         help="build each survivor again with ASan and UBSan and run its tests there")
     parser.add_argument("--work", default=os.path.join(ROOT, "build-mutate"))
+    parser.add_argument("--report", default="report",
+                        help="the report's name in the work folder (NAME.txt, NAME.json)")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 2),
                         help="build jobs and test processes at once (8 at most by default)")
     args = parser.parse_args()
@@ -660,10 +663,10 @@ def main():
                    elapsed / len(chosen) if chosen else 0,
                    ", survivors replayed under the sanitizers" if sanitized else ""))
     table = score_lines("folder", by_folder) + [""] + score_lines("file", by_file)
-    with open(os.path.join(args.work, "report.json"), "w", encoding="utf-8") as f:
+    with open(os.path.join(args.work, args.report + ".json"), "w", encoding="utf-8") as f:
         json.dump(dict(summary=summary, seed=args.seed, seconds=round(elapsed), folders=by_folder,
                        files=by_file, mutants=results), f, ensure_ascii=False, indent=1)
-    with open(os.path.join(args.work, "report.txt"), "w", encoding="utf-8") as f:
+    with open(os.path.join(args.work, args.report + ".txt"), "w", encoding="utf-8") as f:
         for r in results:
             if r["verdict"] == "survived":
                 f.write("%s:%d  %s  # survived\n" % (r["file"], r["line"], r["key"]))
