@@ -59,13 +59,15 @@ struct FireCandidate {
   int slot;
   bool open;
 };
-// No reset (scratch): the shots and the visible list, filled by every pass before they are read.
+// No reset (scratch): the shots, filled by every pass before they are read.
 FireCandidate g_fire[kMaxFire];
 int g_fire_count = 0;
-uint16_t g_visible[kTroopCount];
-int g_visible_count = 0;
 int g_open_per_enemy[kTroopCount];
 int g_open_per_attacker[kTroopCount];
+// The seen enemies, kept from one pass to the next while the map's state is the one they were
+// listed on (g_visible_stamp below): the kept shots index them.
+uint16_t g_visible[kTroopCount];
+int g_visible_count = 0;
 
 // No reset (scratch): marked anew by every pass before it is read.
 uint8_t g_coverage[kMapHexCount];
@@ -397,9 +399,11 @@ int ForecastSlot(uint16_t troop, uint16_t enemy, int slot, int* losses) {
 void MarkRings(int x, int y, int rings, uint8_t* map) {
   if (x < 0 || y < 0 || x >= kMapGridSize || y >= kMapGridSize) return;
   rings = std::min(rings, 16);
-  // No reset (scratch): the walk's cells, stamped by every walk before they are read.
+  // No reset (scratch): the walk's queue and distances, written by every walk before they are read.
   static uint16_t queue[kMapHexCount];
   static uint8_t distance[kMapHexCount];
+  // No reset (cache): the walk's serial and the cells each walk stamped with it: a cell counts as
+  // seen only when stamped by the walk under way, so what earlier walks left changes no walk.
   static uint32_t seen[kMapHexCount];
   static uint32_t walk = 0;
   if (++walk == 0) {
@@ -959,6 +963,8 @@ void ForgetKeptAttacks() {
   for (TroopAttacks& a : g_kept_attacks) a = TroopAttacks{};
   g_visible_kept = false;
   g_visible_stamp = AttackStamp{};
+  std::memset(g_visible, 0, sizeof g_visible);
+  g_visible_count = 0;
   g_coverage_cache = CoverageCache{};
   g_planning_pass = 0;
 }

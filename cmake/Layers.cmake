@@ -20,7 +20,10 @@ set(TZ2_AREAS rules map ai campaign info realfight ui media resources)
 
 # The order of the areas, lowest first. An area includes only areas of a lower line; the areas
 # of one line include none of each other. Where a lower area must reach a higher one, it does so
-# through a seam of its own that the layers above install.
+# through a seam of its own that the layers above install. The objects are held to the same order
+# (cmake/area_calls_check.py, the test NoAreaCallsAnAreaAboveIt): a function or variable an object
+# uses and does not define must come from its own area, a lower line, a lower layer or outside
+# the game, so that a function of a higher area declared by hand is refused too.
 set(TZ2_AREA_ORDER
   "media resources"
   ui

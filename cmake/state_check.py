@@ -171,6 +171,15 @@ def _holder(cursor):
   return clang_index.key_of(p) if p is not None and p.kind in FUNCTIONS else None
 
 
+def _hands_out(cursor):
+  """Whether the function a static stands in hands out a reference or pointer to data that can
+  change (the static, for a reset to set)."""
+  p = cursor.semantic_parent
+  while p is not None and p.kind not in FUNCTIONS and p.kind != CursorKind.TRANSLATION_UNIT:
+    p = p.semantic_parent
+  return p is not None and p.kind in FUNCTIONS and _writable(p.result_type)
+
+
 def _variable(cursor, shown, facts):
   kind = cursor.kind
   parent = cursor.semantic_parent
@@ -195,27 +204,248 @@ def _variable(cursor, shown, facts):
   facts['variables'][key] = {
     'file': shown, 'line': cursor.location.line, 'first_line': extent.start.line,
     'last_line': extent.end.line, 'name': cursor.spelling, 'why': why, 'in_function': in_function,
-    'holder': _holder(cursor) if in_function else None}
+    'holder': _holder(cursor) if in_function else None,
+    'hands_out': in_function and _hands_out(cursor)}
+
+
+# How an expression uses a variable it names: 'set' (assigned, cleared or filled: written whole or
+# in part without reading what it held), 'update' (++, --, +=: written from what it held) or
+# 'read'. A variable handed to a function that takes it by a reference or pointer to data that
+# can change, its address taken, a member function that is not const called on it, a reference
+# that is not const bound to it, or a range-for walking it by such a reference, is set.
+# The statements that choose whether what follows their condition runs (a loop's bound only says
+# how far it runs).
+CONDITIONS = {CursorKind.IF_STMT, CursorKind.SWITCH_STMT, CursorKind.CONDITIONAL_OPERATOR}
+UNEVALUATED = {CursorKind.CXX_UNARY_EXPR}
+
+
+def _writable(t):
+  """Whether a parameter or binding of this type lets its callee write what it is handed."""
+  t = t.get_canonical()
+  if t.kind in REFERENCES or t.kind == TypeKind.POINTER:
+    pointee = t.get_pointee()
+    return not pointee.is_const_qualified() and pointee.kind not in FUNCTION_TYPES
+  return False
+
+
+def _operator(cursor, kids):
+  """The operator of a unary or binary expression, from its words."""
+  words = [w.spelling for w in cursor.get_tokens()]
+  if not words:
+    return ''
+  if cursor.kind == CursorKind.UNARY_OPERATOR:
+    if words[0] in ('++', '--', '&', '*', '!', '-', '+', '~'):
+      return words[0]
+    return words[-1]
+  lhs = len(list(kids[0].get_tokens())) if kids else 0
+  return words[lhs] if lhs < len(words) else ''
+
+
+def _span(cursor):
+  e = cursor.extent
+  return (e.start.offset, e.end.offset)
+
+
+def _use(node, stack):
+  """How the expression at node (a reference to a variable, or a call) uses what it names, with
+  its ancestors in stack (nearest last)."""
+  child = node
+  for parent in reversed(stack):
+    k = parent.kind
+    kids = list(parent.get_children())
+    first = bool(kids) and kids[0] == child
+    if k == CursorKind.PAREN_EXPR:
+      pass
+    elif k == CursorKind.UNEXPOSED_EXPR:
+      if parent.type.is_const_qualified():
+        return 'read'
+    elif k == CursorKind.ARRAY_SUBSCRIPT_EXPR:
+      if not first:
+        return 'read'
+    elif k == CursorKind.MEMBER_REF_EXPR:
+      ref = parent.referenced
+      if ref is not None and ref.kind in FUNCTIONS:
+        return 'read' if ref.kind == CursorKind.CXX_METHOD and ref.is_const_method() else 'set'
+    elif k == CursorKind.UNARY_OPERATOR:
+      op = _operator(parent, kids)
+      if op in ('++', '--'):
+        return 'update'
+      if op == '&':
+        return 'set'
+      if op != '*':
+        return 'read'
+    elif k == CursorKind.BINARY_OPERATOR:
+      return 'set' if first and _operator(parent, kids) == '=' else 'read'
+    elif k == CursorKind.COMPOUND_ASSIGNMENT_OPERATOR:
+      return 'update' if first else 'read'
+    elif k == CursorKind.CALL_EXPR:
+      ref = parent.referenced
+      if ref is None:
+        return 'set'  # a call clang leaves to a template's use: taken as writing
+      if ref.kind == CursorKind.CXX_METHOD and first and parent.spelling.startswith('operator'):
+        if parent.spelling in ('operator++', 'operator--') or (
+            parent.spelling.endswith('=') and parent.spelling not in ('operator=', 'operator==',
+                                                                       'operator!=', 'operator<=',
+                                                                       'operator>=')):
+          return 'update'
+        return 'read' if ref.is_const_method() else 'set'
+      arguments = list(parent.get_arguments())
+      place = _span(child)
+      index = next((i for i, a in enumerate(arguments) if _span(a) == place), None)
+      params = list(ref.get_arguments())
+      if index is None or index >= len(params):
+        return 'read'
+      return 'set' if _writable(params[index].type) else 'read'
+    elif k == CursorKind.CONDITIONAL_OPERATOR:
+      if first:
+        return 'read'
+    elif k == CursorKind.CXX_FOR_RANGE_STMT:
+      loop = next((c for c in kids if c.kind == CursorKind.VAR_DECL), None)
+      return 'set' if loop is not None and loop != child and _writable(loop.type) else 'read'
+    elif k == CursorKind.VAR_DECL:
+      return 'set' if _writable(parent.type) else 'read'
+    elif k == CursorKind.RETURN_STMT:
+      # handed out by a reference or pointer: what its callers do with it is theirs
+      holder = next((s for s in reversed(stack) if s.kind in FUNCTIONS or
+                     s.kind == CursorKind.LAMBDA_EXPR), None)
+      if holder is not None and holder.kind in FUNCTIONS and _writable(holder.result_type):
+        return 'handed'
+      return 'read'
+    else:
+      return 'read'
+    child = parent
+  return 'read'
+
+
+def _kept_across_calls(variable):
+  """Whether a variable outlives a call: at file scope, a static member or a static inside a
+  function."""
+  parent = variable.semantic_parent
+  return parent is None or parent.kind in FILE_SCOPES or \
+    variable.storage_class == clang_index.cindex.StorageClass.STATIC
+
+
+def _function_uses(function, facts):
+  """How a function uses each variable kept across calls: the first use in the order of the
+  source, and the variables read by the conditions its writes stand under."""
+  key = clang_index.key_of(function)
+  found = {}
+
+  def on_use(name, use, guards, c):
+    if c.referenced.kind in FUNCTIONS:
+      return
+    first, written, read, handed = found.get(name, (use, frozenset(), None, False))
+    if use in ('set', 'update'):
+      written = written | guards
+    if use in ('read', 'update'):
+      read = guards if read is None else read & guards
+    found[name] = (first, written, read, handed or use == 'handed')
+
+  _walk_uses(function, on_use)
+  for name, use in found.items():
+    facts['uses'].setdefault(name, {})[key] = use
+
+
+def _variables_named(cursor):
+  found = set()
+  for c in cursor.walk_preorder():
+    if c.kind in (CursorKind.DECL_REF_EXPR, CursorKind.MEMBER_REF_EXPR) and \
+        c.referenced is not None and c.referenced.kind == CursorKind.VAR_DECL:
+      found.add(clang_index.key_of(c.referenced))
+  return found
+
+
+def _variables_compared(cursor):
+  """The variables an expression reads itself: not those it hands to a function (a troop's
+  strength looked up from a list is the game's state, not a stamp the list is kept under)."""
+  found = set()
+
+  def walk(c):
+    try:
+      kind = c.kind
+    except ValueError:
+      return
+    if kind in (CursorKind.DECL_REF_EXPR, CursorKind.MEMBER_REF_EXPR) and \
+        c.referenced is not None and c.referenced.kind == CursorKind.VAR_DECL:
+      found.add(clang_index.key_of(c.referenced))
+    if kind == CursorKind.CALL_EXPR and c.referenced is not None and \
+        c.referenced.kind == CursorKind.FUNCTION_DECL and not c.spelling.startswith('operator'):
+      return
+    for k in c.get_children():
+      walk(k)
+
+  walk(cursor)
+  return found
+
+
+def _walk_uses(start, on_use):
+  """Calls on_use(key, use, guards, cursor) for every variable start names, in the order of the
+  source: key the variable's, use as _use gives it, guards the variables read by the conditions
+  the use stands under (a local read there counts as the variables its initialiser reads). And
+  on_use(key, use, guards, cursor) for every call of a function (key the function's)."""
+  initialised = {}
+
+  def walk(c, stack, guards):
+    try:
+      kind = c.kind
+    except ValueError:
+      return
+    if kind in UNEVALUATED:
+      return
+    if kind in (CursorKind.DECL_REF_EXPR, CursorKind.MEMBER_REF_EXPR) and c.referenced is not None:
+      r = c.referenced
+      if r.kind == CursorKind.VAR_DECL and _kept_across_calls(r):
+        on_use(clang_index.key_of(r), _use(c, stack), guards, c)
+      elif r.kind in FUNCTIONS:
+        on_use(clang_index.key_of(r), 'named', guards, c)
+    elif kind == CursorKind.CALL_EXPR and c.referenced is not None and c.referenced.kind in FUNCTIONS:
+      on_use(clang_index.key_of(c.referenced), _use(c, stack), guards, c)
+    kids = list(c.get_children())
+    if kind == CursorKind.VAR_DECL and kids:
+      initialised[clang_index.key_of(c)] = _variables_compared(c)
+    held = guards
+    stack.append(c)
+    for n, k in enumerate(kids):
+      walk(k, stack, held)
+      # what follows a control statement's condition (its first expression) runs under it
+      if kind in CONDITIONS and held is guards and k.kind.is_expression():
+        read = set()
+        for key in _variables_compared(k):
+          read.add(key)
+          read |= initialised.get(key, set())
+        held = guards | frozenset(read)
+    stack.pop()
+
+  walk(start, [], frozenset())
 
 
 def _reached(start, file, facts_of_reset, seen):
-  """The variables and functions a reset names, through the functions of its file it calls."""
-  for c in start.walk_preorder():
-    if c.kind not in (CursorKind.DECL_REF_EXPR, CursorKind.MEMBER_REF_EXPR, CursorKind.CALL_EXPR):
-      continue
-    r = c.referenced
-    if r is None:
-      continue
-    if r.kind == CursorKind.VAR_DECL:
-      facts_of_reset['variables'].add(clang_index.key_of(r))
-    elif r.kind in FUNCTIONS:
-      key = clang_index.key_of(r)
+  """The variables and functions a reset names, through the functions of its file it calls; of
+  the variables, those it sets (puts back, not only reads or steps on) apart, and the functions
+  whose results it sets (what a function hands out: a static inside it)."""
+  facts_of_reset.setdefault('set', set())
+  facts_of_reset.setdefault('set_through', set())
+  calls = []
+
+  def on_use(key, use, guards, c):
+    if c.referenced.kind in FUNCTIONS:
       facts_of_reset['functions'].add(key)
-      body = r.get_definition()
-      if key not in seen and body is not None and body.location.file and \
-          body.location.file.name == file:
-        seen.add(key)
-        _reached(body, file, facts_of_reset, seen)
+      if use == 'set':
+        facts_of_reset['set_through'].add(key)
+      calls.append(c.referenced)
+    else:
+      facts_of_reset['variables'].add(key)
+      if use == 'set':
+        facts_of_reset['set'].add(key)
+
+  _walk_uses(start, on_use)
+  for r in calls:
+    key = clang_index.key_of(r)
+    body = r.get_definition()
+    if key not in seen and body is not None and body.location.file and \
+        body.location.file.name == file:
+      seen.add(key)
+      _reached(body, file, facts_of_reset, seen)
 
 
 def _takes_a_function(t):
@@ -257,7 +487,7 @@ def _registration(cursor, file, shown, facts):
 def read_unit(tu, main_file):
   """What one translation unit shows of the checked files' state, resets and const_casts."""
   facts = {'variables': {}, 'registrations': [], 'cast': set(), 'handed': {}, 'defined': {},
-           'keeps': {}, 'window': set()}
+           'keeps': {}, 'window': set(), 'uses': {}}
 
   def visit(cursor, parent_kind):
     file = cursor.location.file.name if cursor.location.file else None
@@ -280,6 +510,7 @@ def read_unit(tu, main_file):
     elif cursor.kind in FUNCTIONS and cursor.is_definition():
       key = clang_index.key_of(cursor)
       facts['defined'][key] = shown
+      _function_uses(cursor, facts)
       # what a function that takes a function keeps it in (the seam's kinds hand their resets to
       # one that the registered reset runs)
       if _keeps_a_function(cursor):
@@ -302,7 +533,7 @@ def read_unit(tu, main_file):
             reset = {'variables': set(), 'functions': set()}
             _reached(c, file, reset, set())
             facts['handed'].setdefault(clang_index.key_of(cursor.referenced), set()).update(
-              reset['variables'])
+              reset['set'])
     elif cursor.kind == CursorKind.CXX_CONST_CAST_EXPR:
       for c in cursor.walk_preorder():
         if c.kind == CursorKind.DECL_REF_EXPR and c.referenced is not None and \
@@ -331,9 +562,51 @@ def read_unit(tu, main_file):
   return facts
 
 
-def check_file(shown, text, variables, resets):
+def _scratch_faults(shown, variables, resets, uses):
+  """A variable marked scratch is working memory that every call writes before it reads it. The
+  check holds a scratch mark to two rules it can see: some function that uses the variable sets
+  it before any read of it (its first use in that function, in the order of the source, is a
+  write that does not read what it held), and no write of it stands under a condition that reads
+  state kept between calls (a variable of the file the reset puts back or marked cache, or a local
+  worked out from one): a variable written only when a stamp says it is out of date is kept
+  between calls, not scratch."""
+  faults = []
+  put_back = set()
+  for r in resets:
+    put_back |= r.get('set', set())
+  stamps = {v['key'] for v in variables if v['key'] in put_back or v.get('reason') == 'cache'}
+  for v in variables:
+    if v.get('reason') != 'scratch':
+      continue
+    by_function = uses.get(v['key'], {})
+    # handed out by a reference or pointer, it is used where the check does not follow it
+    if not by_function or any(handed for _, _, _, handed in by_function.values()):
+      continue
+    if not any(first == 'set' for first, _, _, _ in by_function.values()):
+      faults.append(f'{shown}:{v["line"]}: {v["name"]}: marked scratch, but no function that uses '
+                    'it writes it before it reads it: what it holds is kept between calls')
+      continue
+    # a stamp that guards a write but not every read: the read may meet what an earlier call
+    # wrote
+    guards = set()
+    read_under = None
+    for _, written, read, _ in by_function.values():
+      guards |= written & stamps
+      if read is not None:
+        read_under = set(read) if read_under is None else read_under & read
+    guards -= read_under if read_under is not None else guards
+    guards.discard(v['key'])
+    if guards:
+      names = ', '.join(sorted(w['name'] for w in variables if w['key'] in guards))
+      faults.append(f'{shown}:{v["line"]}: {v["name"]}: marked scratch, but written under a '
+                    f'condition on {names}, kept between calls: what it holds is kept too')
+  return faults
+
+
+def check_file(shown, text, variables, resets, uses=None):
   """(faults, figures) of one file: variables are its variables (each a dict as read_unit gives),
-  resets the registrations that count for it (its own; a header's, its source file's)."""
+  resets the registrations that count for it (its own; a header's, its source file's), uses how
+  each function uses each variable (as _function_uses gives them)."""
   lines = text.split('\n')
   marks = marks_of(lines)
   faults = [f'{shown}:{n}: {why}' for n, (reason, why) in sorted(marks.items()) if reason is None]
@@ -353,6 +626,7 @@ def check_file(shown, text, variables, resets):
       continue
     if n is not None and marks[n][0] is not None:
       used.add(n)
+      v['reason'] = marks[n][0]
     else:
       unmarked.append(v)
   for n, (reason, _) in sorted(marks.items()):
@@ -362,8 +636,14 @@ def check_file(shown, text, variables, resets):
     where = 'a static inside a function' if v['in_function'] else 'state at file scope'
     if v['why'] != 'not const':
       where += f' ({v["why"]})'
-    put_back = any(v['key'] in r['variables'] or (v['holder'] and v['holder'] in r['functions'])
-                   for r in resets)
+    # a reset puts a variable back when it sets it (itself or through a function of the file), not
+    # when it only reads it or steps it on; a static inside a function, when the function hands
+    # it out (a reference or pointer to it) and the reset sets what the call hands out: a reset
+    # that only calls the function steps the static on like any other call
+    if v['in_function']:
+      put_back = any(v['holder'] in r['set_through'] for r in resets) and v['hands_out']
+    else:
+      put_back = any(v['key'] in r['set'] for r in resets)
     if not resets:
       faults.append(f'{shown}:{v["line"]}: {v["name"]}: {where} with no reset registered in this '
                     'file')
@@ -371,6 +651,7 @@ def check_file(shown, text, variables, resets):
       lines_of = ', '.join(f'{r["file"]}:{r["line"]}' for r in resets)
       faults.append(f'{shown}:{v["line"]}: {v["name"]}: {where} that the reset registered in '
                     f'this file ({lines_of}) does not put back')
+  faults += _scratch_faults(shown, kept, resets, uses or {})
   figures = {
     'state': bool(kept),
     'statics': sum(1 for v in kept if v['in_function']),
@@ -413,6 +694,7 @@ def main(argv):
     results += clang_index.read(alone, source, build, read_unit)
   faults = []
   variables, registrations, cast, handed, defined, keeps, window = {}, {}, set(), {}, {}, {}, set()
+  uses = {}
   for file, facts, errors, _ in results:
     faults += [f'{e}: clang cannot read it so, and the check cannot judge it' for e in errors]
     if facts is None:
@@ -421,6 +703,8 @@ def main(argv):
     for r in facts['registrations']:
       registrations.setdefault((r['file'], r['line']), r)
     cast |= facts['cast']
+    for name, by_function in facts['uses'].items():
+      uses.setdefault(name, {}).update(by_function)
     window |= facts['window']
     defined.update(facts['defined'])
     keeps.update(facts['keeps'])
@@ -444,7 +728,7 @@ def main(argv):
   for function, named in handed.items():
     for r in resets_of.get(defined.get(function), []):
       if keeps.get(function, set()) & r['variables']:
-        r['variables'] |= named
+        r['set'] |= named
         break
   totals = {'files': 0, 'state': 0, 'registered': 0, 'registered_with_state': 0, 'statics': 0,
             'variables': 0, 'reasons': {}}
@@ -456,7 +740,7 @@ def main(argv):
     if path.suffix == '.h' and not resets:
       resets = resets_of.get(str(path.with_suffix('.cpp').relative_to(source)), [])
     found, figures = check_file(shown, path.read_text(errors='replace'), by_file.get(shown, []),
-                                resets)
+                                resets, uses)
     faults += found
     totals['files'] += 1
     totals['state'] += figures['state']

@@ -107,6 +107,8 @@ constexpr size_t kMostKept = 4096;  // past this many ranges the keeping starts 
 MapState g_map;
 bool g_keeping = false;
 int g_scopes = 0;
+// No reset (lifetime): the map state's serial, stepped on by the reset and never put back, so that
+// no result kept under an earlier map state is taken for one of the present state.
 uint32_t g_generation = 1;
 std::unordered_map<uint64_t, KeptRange> g_kept;
 // While kept results are checked: the kept range found for the computation under way.

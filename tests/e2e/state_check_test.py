@@ -5,7 +5,11 @@ static member, a pointer to a function, a table of pointers that can change, a v
 and so is a registration made for it in another file; a constant, a marked variable (and the
 variables that follow it line by line), a file with its own registration and a header whose own
 source file registers pass; a mark in the wrong form, with
-a reason the check does not know, or by nothing that can change is refused.
+a reason the check does not know, or by nothing that can change is refused. A reset puts a
+variable back only by writing it (not by reading it or stepping it on), and a static inside a
+function only through what the function hands out; a variable marked scratch must be written
+before it is read by some function that uses it, and not only under a condition on state kept
+between calls (a stamp).
 
     state_check_test.py cmake/state_check.py
 """
@@ -93,6 +97,122 @@ std::vector<int>& Moves() {
 }
 const StateReset kStateReset(ResetStage::kAreas, [] { Moves().clear(); });
 }  // namespace'''}),
+  ('function_static_the_reset_only_calls', 'REFUSED',
+   'a.cpp:5: serial: a static inside a function that the reset registered in this file', {
+    'a.cpp': R + '''namespace {
+int g_orders = 0;
+int NextSerial() {
+  static int serial = 0;
+  return ++serial;
+}
+const StateReset kStateReset(ResetStage::kAreas, [] { g_orders = NextSerial() * 0; });
+}  // namespace
+int Order() { return g_orders += NextSerial(); }'''}),
+  ('function_static_handed_out_but_only_read', 'REFUSED',
+   'a.cpp:6: moves: a static inside a function that the reset registered in this file', {
+    'a.cpp': R + '''#include <vector>
+#include <cstdio>
+namespace {
+std::vector<int>& Moves() {
+  static std::vector<int> moves;
+  return moves;
+}
+const StateReset kStateReset(ResetStage::kAreas, [] { std::printf("%zu", Moves().size()); });
+}  // namespace
+void Move(int m) { Moves().push_back(m); }'''}),
+  ('reset_only_reads', 'REFUSED',
+   'a.cpp:5: g_turn: state at file scope that the reset registered in this file (game/a.cpp:7) does not put back', {
+    'a.cpp': R + '''#include <cstdio>
+namespace {
+int g_choice = 0;
+int g_turn = 0;
+void Show(const int& turn) { std::printf("%d", turn); }
+const StateReset kStateReset(ResetStage::kAreas, [] { g_choice = 0; if (g_turn > 0) Show(g_turn); });
+}  // namespace
+int NextTurn() { return ++g_turn + g_choice; }'''}),
+  ('reset_only_steps_on', 'REFUSED', 'a.cpp:3: g_serial: state at file scope that the reset', {
+    'a.cpp': R + '''namespace {
+int g_serial = 0;
+const StateReset kStateReset(ResetStage::kAreas, [] { ++g_serial; });
+}  // namespace
+int Serial() { return g_serial; }'''}),
+  ('reset_sets_in_every_form', 'PASSES', '', {
+    'a.cpp': R + '''#include <cstring>
+#include <vector>
+#include <utility>
+namespace {
+struct Kept { int a; void Clear() { a = 0; } };
+int g_a = 0;
+Kept g_b;
+std::vector<int> g_c;
+int g_d[4];
+int g_e[4];
+Kept g_f;
+int g_g = 0;
+std::vector<int> g_h;
+void Zero(int* p) { *p = 0; }
+void Forget(Kept& k) { k.a = 0; }
+const StateReset kStateReset(ResetStage::kAreas, [] {
+  g_a = 0;
+  g_b.Clear();
+  g_c.clear();
+  std::memset(g_d, 0, sizeof g_d);
+  for (int& e : g_e) e = 0;
+  Forget(g_f);
+  Zero(&g_g);
+  std::vector<int>().swap(g_h);
+});
+}  // namespace'''}),
+  ('scratch_kept_under_a_stamp', 'REFUSED',
+   'a.cpp:6: g_seen_count: marked scratch, but written under a condition on g_stamp', {
+    'a.cpp': R + '''namespace {
+int g_stamp = 0;
+// No reset (scratch): the seen list, filled by every pass before it is read.
+int g_seen[8];
+int g_seen_count = 0;
+const StateReset kStateReset(ResetStage::kAreas, [] { g_stamp = 0; });
+}  // namespace
+int Pass(int stamp) {
+  const bool same = stamp == g_stamp;
+  if (!same) {
+    g_seen_count = 0;
+    for (int i = 0; i < 8; ++i) g_seen[g_seen_count++] = i;
+    g_stamp = stamp;
+  }
+  int sum = 0;
+  for (int i = 0; i < g_seen_count; ++i) sum += g_seen[i];
+  return sum;
+}'''}),
+  ('scratch_read_before_it_is_written', 'REFUSED',
+   'a.cpp:2: g_total: marked scratch, but no function that uses it writes it before it reads it', {
+    'a.cpp': '''// No reset (scratch): the running total, worked out by every call.
+int g_total = 0;
+int Add(int x) {
+  g_total += x;
+  return g_total;
+}'''}),
+  ('scratch_written_before_it_is_read', 'PASSES', '', {
+    'a.cpp': R + '''#include <cstdio>
+// No reset (scratch): the text handed out, written by every call before it is read.
+char g_text[16];
+const char* Name(int n) {
+  std::snprintf(g_text, sizeof g_text, "%d", n);
+  return g_text;
+}
+namespace {
+int g_kept = 0;
+const StateReset kStateReset(ResetStage::kAreas, [] { g_kept = 0; });
+}  // namespace
+int Check(int v) {
+  // No reset (scratch): worked out before it is compared.
+  static int fresh;
+  if (g_kept != 0) {
+    fresh = v * 2;
+    return fresh == g_kept;
+  }
+  g_kept = v * 2;
+  return 1;
+}'''}),
   ('lambda_static', 'REFUSED', 'a.cpp:2: seen: a static inside a function', {
     'a.cpp': '''const auto kCount = [] {
   static int seen = 0;
@@ -218,10 +338,13 @@ int Width(int columns) { static_assert(sizeof(int) == 4); return columns * kRows
 int g_neighbours[6] = {};
 char g_text[32];  // No reset (scratch): the text handed out, written by every call first.
 }  // namespace
-const char* Text() {
+const char* Text(int n) {
   // No reset (scratch): the digits of the last call, written before they are read.
   static char digits[8];
-  return digits[0] ? digits : g_text;
+  digits[0] = static_cast<char>('0' + n % 10);
+  digits[1] = 0;
+  g_text[0] = 0;
+  return n ? digits : g_text;
 }'''}),
   ('marked_block', 'PASSES', '', {
     'a.cpp': '''#include <cstdint>
