@@ -142,7 +142,7 @@ passes() {
 fails() {
   local out
   if out=$(run 2>&1); then echo "the check passed $1"; exit 1; fi
-  echo "$out" | grep -q -- "$2" || { echo "$1: expected \"$2\" in:"; echo "$out"; exit 1; }
+  grep -q -- "$2" <<<"$out" || { echo "$1: expected \"$2\" in:"; echo "$out"; exit 1; }
 }
 
 out=$(run "$work/stamp" 2>&1) || { echo "the check refused a tree whose every function is called:"; echo "$out"; exit 1; }
@@ -221,13 +221,13 @@ for line in "game/free.cpp:3: area::Unused" "game/inline.h:2: Leftover" "game/me
     "game/recursive.cpp:1: Countdown" "game/hidden.cpp:1: Draw" "game/local.cpp:2: Spare" \
     "game/virtual.cpp:3: Shape::Area" "game/turns.cpp:2: CaptureTally::GetTurn" \
     "game/overload.cpp:2: Weigh" "game/count.h:2: Tally::GetCount" "tests/count_test.cpp:3: Counted"; do
-  echo "$out" | grep -q -- "^$line: nothing calls it" || { echo "\"$line\" not named in:"; echo "$out"; exit 1; }
+  grep -q -- "^$line: nothing calls it" <<<"$out" || { echo "\"$line\" not named in:"; echo "$out"; exit 1; }
 done
 for called in "Gauge::Value" "Window::Draw" "Window::Paint" "Square::Area" "area::Used" \
     "Scenario::GetTurn" "game/overload.cpp:1: Weigh" "Roster::GetCount"; do
-  if echo "$out" | grep -q -- "$called: nothing"; then echo "$called named in:"; echo "$out"; exit 1; fi
+  if grep -q -- "$called: nothing" <<<"$out"; then echo "$called named in:"; echo "$out"; exit 1; fi
 done
-if echo "$out" | grep -q -- "Tally::GetCount: only"; then echo "Tally::GetCount given the tests' calls of another class's:"; echo "$out"; exit 1; fi
+if grep -q -- "Tally::GetCount: only" <<<"$out"; then echo "Tally::GetCount given the tests' calls of another class's:"; echo "$out"; exit 1; fi
 rm "$tree"/game/{free,member,recursive,hidden,local,virtual,turns,overload}.cpp "$tree/game/inline.h" \
   "$tree/game/count.h" "$tree/tests/count_test.cpp"
 
