@@ -129,7 +129,8 @@ def main():
         [args.bench, "--benchmark_format=json", f"--benchmark_repetitions={args.repetitions}",
          "--benchmark_enable_random_interleaving=true", f"--benchmark_min_time={args.min_time}",
          "--benchmark_filter=^(" + "|".join(names) + ")$"],
-        check=True, capture_output=True, text=True, env=dict(os.environ, TZ2_BACKEND="headless"))
+        check=True, capture_output=True, encoding="utf-8", errors="replace",
+        env=dict(os.environ, TZ2_BACKEND="headless"))
     report = json.loads(run.stdout)
     least = {}
     slowest = {}
