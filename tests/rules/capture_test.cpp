@@ -133,6 +133,33 @@ TEST_F(CaptureTest, BuildingOfAFallenCountryCanBeTakenByAnyone) {
   EXPECT_EQ(CanCaptureBuilding(Pos(14, 14), 10), 0);  // its own
 }
 
+// A building is refused to a taker its owner counts as an ally (the owner's own mask); the
+// taker's mask does not protect the owner, and a neutral building (owner 0) is nobody's ally.
+TEST_F(CaptureTest, ABuildingIsRefusedOnlyToTheTakersItsOwnerAllies) {
+  const struct {
+    int owner, taker;
+    bool owner_allies_taker, taker_allies_owner;
+    int can;
+  } cases[] = {
+      {5, 3, false, false, 1}, {5, 3, true, false, 0}, {5, 3, false, true, 1},
+      {3, 5, true, false, 0},  {3, 5, false, true, 1}, {4, 5, false, false, 1},
+      {5, 5, false, false, 0}, {0, 5, false, false, 1}, {5, 1, true, false, 0},
+      {1, 5, false, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "owner " << c.owner << ", taker " << c.taker
+                                    << (c.owner_allies_taker ? ", owner allies taker" : "")
+                                    << (c.taker_allies_owner ? ", taker allies owner" : ""));
+    OnlyOwnAlliances();
+    if (c.owner_allies_taker) AllyOneWay(c.owner, c.taker);
+    if (c.taker_allies_owner && c.owner != 0) AllyOneWay(c.taker, c.owner);
+    AddBuilding(3, BUILDING_CITY, c.owner, 12, 14);
+    Place(20, c.taker, kInfantry, 12, 14, 255);
+    EXPECT_EQ(CanCaptureBuilding(Pos(12, 14), 20), c.can);
+    EXPECT_EQ(CanCaptureBuilding(Pos(14, 12), 20), 0);  // no building there
+  }
+}
+
 class CaptureTechTest : public CaptureTest {
  protected:
   void SetUp() override {

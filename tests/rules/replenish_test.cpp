@@ -86,6 +86,39 @@ TEST_F(ReplenishTest, StrengthEightBuysTwoOfTheRepairCount) {
   EXPECT_EQ(Funds(1), 100000 - 2 * 800);
 }
 
+// A building refuels and repairs the troops of the countries its owner counts as allies (the
+// owner's own mask), whatever the troop's country thinks of the owner.
+TEST_F(ReplenishTest, ABuildingServesTheCountriesItsOwnerAllies) {
+  const struct {
+    int owner, troop_country;
+    bool owner_allies, troop_allies;
+    bool served;
+  } cases[] = {
+      {5, 1, true, false, true},  {5, 1, false, true, false}, {1, 5, true, false, true},
+      {1, 5, false, true, false}, {5, 5, false, false, true}, {3, 5, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "airport of " << c.owner << ", troop of "
+                                    << c.troop_country
+                                    << (c.owner_allies ? ", owner allies the troop" : "")
+                                    << (c.troop_allies ? ", troop allies the owner" : ""));
+    OnlyOwnAlliances();
+    if (c.owner_allies) AllyOneWay(c.owner, c.troop_country);
+    if (c.troop_allies) AllyOneWay(c.troop_country, c.owner);
+    BuildingAt(0).SetOwner(c.owner);
+    MapHex hex;
+    hex.Attach(10 * 48 + 10);
+    hex.SetOwner(c.owner);
+    Place(0, c.troop_country, kInfantry, 10, 10, 0);
+    TroopAt(0).SetFuel(1);
+    TroopAt(0).SetStrength(7);
+    SetFunds(c.troop_country, 100000);
+    ReplenishTroop(nullptr, c.troop_country, 0);
+    EXPECT_EQ(TroopAt(0).GetFuel() == TroopAt(0).GetMaxFuel(), c.served);
+    EXPECT_EQ(TroopAt(0).GetStrength() > 7, c.served);
+  }
+}
+
 TEST_F(ReplenishTest, OwnerlessBuildingGivesNothing) {
   BuildingAt(0).SetOwner(0);
   TroopAt(0).SetStrength(5);
