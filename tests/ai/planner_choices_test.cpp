@@ -1,0 +1,372 @@
+// What the computer's planners pick on small maps laid out for the choice: the supply tables by
+// category and building kind, the sector a troop heads for (offsets, ties, quiet sectors, the
+// three free hexes a sector needs), the hex it stops on, and the cost of a building to take.
+// The maps are lopsided in x and y, so that a column read as a row shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ai/ai_orders_probe.h"
+#include "ai/planners_probe.h"
+#include "ai_world.h"
+
+namespace ai_test {
+namespace planner_choices_test_cases {
+
+class PlannerChoicesTest : public AiWorld {
+ protected:
+  void SetUp() override {
+    AiWorld::SetUp();
+    PlayCountry(2);
+    SeeAll(0x1F);
+  }
+  static const AiOrder& Queued(int i) { return GetAiOrderQueue()[i]; }
+  // Every used sector quiet-free (held by the computer, no front) with the same pressure.
+  static void EvenSectors(int pressure) {
+    SectorRecord* table = GetSectorTable();
+    for (int i = 0; i < kSectorRecords; ++i) {
+      table[i].front_flags = 0;
+      table[i].dominant = 2;
+      table[i].enemy_direction = static_cast<int16_t>(pressure);
+    }
+  }
+  static SectorRecord& Sector(int column, int row) {
+    return GetSectorTable()[column + kSectorColumns * row];
+  }
+  static bool InSector(const AiOrder& o, int column, int row) {
+    return o.destination_x / 8 == column && o.destination_y / 8 == row;
+  }
+};
+
+// The supply a building gives by the troop's flags: airports to flag 1, ports of every kind to
+// flag 8, and with flag 4 cities fully and headquarters second; radar bases to nobody.
+TEST_F(PlannerChoicesTest, SupplyBuildingRankByFlagsAndKind) {
+  const struct {
+    int flags;
+    int rank[8];  // by building kind 0 (HQ) to 7 (ports 4 to 7)
+  } cases[] = {
+      {0x01, {0, 0, 0, 2, 0, 0, 0, 0}}, {0x03, {0, 0, 0, 2, 0, 0, 0, 0}},
+      {0x41, {0, 0, 0, 2, 0, 0, 0, 0}}, {0x04, {1, 2, 0, 0, 0, 0, 0, 0}},
+      {0x44, {1, 2, 0, 0, 0, 0, 0, 0}}, {0x06, {1, 2, 0, 0, 0, 0, 0, 0}},
+      {0x08, {0, 0, 0, 0, 2, 2, 2, 2}}, {0x02, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {0x0D, {1, 2, 0, 2, 2, 2, 2, 2}}, {0x00, {0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    for (int kind = 0; kind < 8; ++kind) {
+      PlaceBuilding(7, kind, 2, 13, 6);
+      EXPECT_EQ(SupplyBuildingRank(c.flags, 7), c.rank[kind])
+          << "flags " << c.flags << ", kind " << kind;
+    }
+    PlaceBuilding(7, BUILDING_NONE, 2, 13, 6);
+    EXPECT_EQ(SupplyBuildingRank(c.flags, 7), 0) << "an empty row, flags " << c.flags;
+  }
+}
+
+// What each building kind supplies (its flags) and its supply class, row by row; the supply
+// flags a troop asks for by its category.
+TEST_F(PlannerChoicesTest, SupplyWeightsOfEveryKindAndFlagsOfEveryCategory) {
+  const struct {
+    int kind, flags, cls;
+  } kinds[] = {{0, 4, 3}, {1, 4, 3}, {2, 6, 2}, {3, 3, 1},
+               {4, 8, 4}, {5, 8, 4}, {6, 8, 4}, {7, 8, 4}};
+  for (const auto& k : kinds) {
+    EXPECT_EQ(BuildingSupplyWeights(k.kind, 0), k.flags) << "kind " << k.kind;
+    EXPECT_EQ(BuildingSupplyWeights(k.kind, 3), k.flags) << "kind " << k.kind;
+    EXPECT_EQ(BuildingSupplyWeights(k.kind, 1), k.cls) << "kind " << k.kind;
+  }
+  const struct {
+    int category, flags;
+  } categories[] = {{0, 3}, {1, 0x41}, {2, 0x44}, {3, 8}, {4, 8}};
+  for (const auto& c : categories) {
+    MakeWeapon(20, c.category, 5, 4);
+    const uint16_t t = Unit(0, 2, 20, 9, 14);
+    EXPECT_EQ(GetSupplyBuildingFlags(t), c.flags) << "category " << c.category;
+  }
+}
+
+// A troop on its way: the neighbour sector that presses hardest, looked at in the order left,
+// up, right, down (a later one wins an equal pressure), when it has three free hexes to stop on
+// that the troop reaches; a quiet sector (no front, held by a country the computer does not
+// count as an ally) is passed over.
+TEST_F(PlannerChoicesTest, ATroopHeadsForTheNeighbourSectorThatPressesHardest) {
+  // The tank stands at (12, 20): sector column 1, row 2.
+  const struct {
+    const char* what;
+    int left, up, right, down;  // pressures of the four neighbours (own sector: 1)
+    int right_dominant, right_front;
+    int column, row;  // where it goes
+  } cases[] = {
+      {"left presses hardest", 40, 30, 1, 1, 2, 0, 0, 2},
+      {"up presses hardest", 30, 40, 1, 1, 2, 0, 1, 1},
+      {"left and right alike: the later", 40, 1, 40, 1, 2, 0, 2, 2},
+      {"down presses hardest", 1, 1, 30, 40, 2, 0, 1, 3},
+      {"right quiet, held by country 5", 40, 1, 90, 1, 5, 0, 0, 2},
+      {"right held by 5 but at the front", 40, 1, 90, 1, 5, SECTOR_ALERT, 2, 2},
+      {"right held by 1", 40, 1, 90, 1, 1, 0, 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetComputerPlayer();
+    PlayCountry(2);
+    const uint16_t tank = Unit(0, 2, kTank, 12, 20);
+    Row(tank).SetFuel(99);
+    EvaluateSectors(2);
+    EvenSectors(1);
+    Sector(0, 2).enemy_direction = static_cast<int16_t>(c.left);
+    Sector(1, 1).enemy_direction = static_cast<int16_t>(c.up);
+    Sector(2, 2).enemy_direction = static_cast<int16_t>(c.right);
+    Sector(1, 3).enemy_direction = static_cast<int16_t>(c.down);
+    Sector(2, 2).dominant = static_cast<uint8_t>(c.right_dominant);
+    Sector(2, 2).front_flags = static_cast<uint8_t>(c.right_front);
+    ASSERT_EQ(PlanSectorMove(tank, 0), 1);
+    const AiOrder& o = Queued(0);
+    EXPECT_EQ(o.troop, tank);
+    EXPECT_EQ(o.command, ORDER_MOVE);
+    EXPECT_TRUE(InSector(o, c.column, c.row))
+        << "to (" << int{o.destination_x} << ", " << int{o.destination_y} << ")";
+    // It stops as far as it gets this turn: 5 points.
+    EXPECT_EQ(HexDistance(12, 20, o.destination_x, o.destination_y), 5u);
+  }
+}
+
+// A sector the troop can reach on two hexes only is no place to go; three are enough. The land
+// is a path of hexes leading away from the tank, the third beyond this turn's move, so that
+// the troop stops on the second.
+TEST_F(PlannerChoicesTest, ASectorNeedsThreeFreeReachedHexes) {
+  // The path: (16, 20), then each time the first neighbour inside the sector one hex farther.
+  int px[3] = {16, 0, 0};
+  int py[3] = {20, 0, 0};
+  for (int i = 1; i < 3; ++i) {
+    for (int d = 0; d < 6; ++d) {
+      int nx = 0;
+      int ny = 0;
+      HexNeighbour(px[i - 1], py[i - 1], d, &nx, &ny);
+      if (nx >= 16 && nx < 24 && ny >= 16 && ny < 24 &&
+          HexDistance(12, 20, nx, ny) == HexDistance(12, 20, px[i - 1], py[i - 1]) + 1) {
+        px[i] = nx;
+        py[i] = ny;
+        break;
+      }
+    }
+    ASSERT_GT(px[i], 0);
+  }
+  ASSERT_EQ(HexDistance(12, 20, px[1], py[1]), 5u);
+  for (int land : {3, 2}) {
+    SCOPED_TRACE(testing::Message() << land << " land hexes in the right sector");
+    ResetComputerPlayer();
+    PlayCountry(2);
+    for (int y = 16; y < 24; ++y) {
+      for (int x = 16; x < 24; ++x) SetTerrain(x, y, rules_test::kWater);
+    }
+    for (int i = 0; i < land; ++i) SetTerrain(px[i], py[i], rules_test::kPlain);
+    const uint16_t tank = Unit(0, 2, kTank, 12, 20);
+    Row(tank).SetFuel(99);
+    EvaluateSectors(2);
+    EvenSectors(1);
+    Sector(0, 2).enemy_direction = 30;
+    Sector(2, 2).enemy_direction = 60;
+    ASSERT_EQ(PlanSectorMove(tank, 0), 1);
+    const AiOrder& o = Queued(0);
+    if (land == 3) {
+      EXPECT_EQ(o.destination_x, px[1]);
+      EXPECT_EQ(o.destination_y, py[1]);
+    } else {
+      EXPECT_TRUE(InSector(o, 0, 2))
+          << "to (" << int{o.destination_x} << ", " << int{o.destination_y} << ")";
+    }
+  }
+  for (int y = 16; y < 24; ++y) {
+    for (int x = 16; x < 24; ++x) SetTerrain(x, y, rules_test::kPlain);
+  }
+}
+
+// A troop whose fuel, less half its movement points, does not make 8 stays where it is: the
+// tank of 5 points moves with 10 fuel and not with 9.
+TEST_F(PlannerChoicesTest, ATroopMovesOnlyWithFuelForEightBeyondHalfItsMoves) {
+  for (int fuel : {9, 10}) {
+    ResetComputerPlayer();
+    PlayCountry(2);
+    const uint16_t tank = Unit(0, 2, kTank, 12, 20);
+    Row(tank).SetFuel(fuel);
+    EvaluateSectors(2);
+    EvenSectors(1);
+    Sector(0, 2).enemy_direction = 40;
+    EXPECT_EQ(PlanSectorMove(tank, 0), fuel == 10 ? 1 : 0) << "fuel " << fuel;
+  }
+}
+
+// The hex a troop stops on inside a sector: the reached, free one it gets farthest to this
+// turn, the first such in rows from the top, each row from the left; with the inner flag only
+// the sector's central four by four hexes count. Its own hex (cost 0) never counts.
+TEST_F(PlannerChoicesTest, TheStopInASectorIsTheFarthestReachedThisTurnTheFirstOnTies) {
+  const struct {
+    int tx, ty, points;
+    int column, row, inner;
+    int blocked_x, blocked_y;  // a hex taken by another troop (-1: none)
+  } cases[] = {
+      {10, 13, 5, 1, 1, 0, -1, -1}, {10, 13, 5, 1, 1, 1, -1, -1}, {13, 9, 4, 1, 1, 0, -1, -1},
+      {13, 9, 4, 2, 1, 0, -1, -1},  {13, 9, 4, 1, 0, 0, -1, -1},  {13, 9, 9, 0, 1, 0, -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "troop at (" << c.tx << ", " << c.ty << ") with "
+                                    << c.points << " points into sector " << c.column << ", "
+                                    << c.row << (c.inner ? " (inner)" : ""));
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    SeeAll(0x1F);
+    MakeWeapon(21, 2, 5, c.points);
+    const uint16_t t = Unit(0, 2, 21, c.tx, c.ty);
+    EvaluateSectors(2);
+    EvenSectors(1);
+    Route(t, c.points);
+    // The expected stop: on this plain map the route cost of a hex is its distance.
+    const int x0 = c.column * 8 + (c.inner ? 2 : 0);
+    const int y0 = c.row * 8 + (c.inner ? 2 : 0);
+    const int side = c.inner ? 4 : 8;
+    int best = 0;
+    int bx = -1;
+    int by = -1;
+    for (int y = y0; y < y0 + side; ++y) {
+      for (int x = x0; x < x0 + side; ++x) {
+        const int d = static_cast<int>(HexDistance(c.tx, c.ty, x, y));
+        if (d <= c.points && d > best) {
+          best = d;
+          bx = x;
+          by = y;
+        }
+      }
+    }
+    ASSERT_GE(bx, 0);
+    ASSERT_EQ(MoveIntoSector(t, c.column + kSectorColumns * c.row, c.inner, ORDER_MOVE), 1);
+    EXPECT_EQ(Queued(0).destination_x, bx);
+    EXPECT_EQ(Queued(0).destination_y, by);
+    // The same hex taken by a troop of the computer's own: the next best.
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Unit(1, 2, kTank, bx, by);
+    Route(t, c.points);
+    ASSERT_EQ(MoveIntoSector(t, c.column + kSectorColumns * c.row, c.inner, ORDER_MOVE), 1);
+    EXPECT_FALSE(Queued(0).destination_x == bx && Queued(0).destination_y == by);
+    EXPECT_EQ(static_cast<int>(HexDistance(c.tx, c.ty, Queued(0).destination_x,
+                                           Queued(0).destination_y)) <= c.points,
+              true);
+  }
+}
+
+// A troop alone in a sector it cannot leave has no stop but its own hex, which is no stop.
+TEST_F(PlannerChoicesTest, AWalledInTroopHasNoStop) {
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 8; x < 16; ++x) SetTerrain(x, y, rules_test::kWater);
+  }
+  SetTerrain(11, 13, rules_test::kPlain);
+  const uint16_t t = Unit(0, 2, kTank, 11, 13);
+  EvaluateSectors(2);
+  EvenSectors(1);
+  Route(t, 5);
+  EXPECT_EQ(MoveIntoSector(t, 1 + kSectorColumns * 1, 0, ORDER_MOVE), 0);
+  EXPECT_EQ(CountAiOrders(), 0);
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 8; x < 16; ++x) SetTerrain(x, y, rules_test::kPlain);
+  }
+}
+
+// A far sector is approached along the route to its farthest hex (the first of them, rows from
+// the top), as far as this turn's move goes: the stop lies the movement points away, and that
+// much nearer that hex.
+TEST_F(PlannerChoicesTest, AFarSectorIsApproachedByAWholeTurnsMove) {
+  const struct {
+    int tx, ty, column, row;
+  } cases[] = {{4, 6, 1, 3}, {6, 4, 3, 1}, {30, 33, 0, 4}, {33, 30, 4, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from (" << c.tx << ", " << c.ty << ") to sector "
+                                    << c.column << ", " << c.row);
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    SeeAll(0x1F);
+    const uint16_t t = Unit(0, 2, kTank, c.tx, c.ty);
+    EvaluateSectors(2);
+    EvenSectors(1);
+    Route(t, 255);
+    int far = -1;
+    int fx = 0;
+    int fy = 0;
+    for (int y = c.row * 8; y < c.row * 8 + 8; ++y) {
+      for (int x = c.column * 8; x < c.column * 8 + 8; ++x) {
+        const int cost = RouteCellAt(GetRouteGrid(), x, y)->cost;
+        if (cost > far) {
+          far = cost;
+          fx = x;
+          fy = y;
+        }
+      }
+    }
+    int x = 0;
+    int y = 0;
+    ASSERT_EQ(ApproachSectorHex(t, c.column + kSectorColumns * c.row, &x, &y), 1);
+    Route(t, 255);
+    EXPECT_EQ(RouteCellAt(GetRouteGrid(), x, y)->cost, 5);
+    MoveOnMap(t, x, y);
+    Route(t, 255);
+    EXPECT_EQ(RouteCellAt(GetRouteGrid(), fx, fy)->cost, far - 5)
+        << "stop (" << x << ", " << y << "), farthest (" << fx << ", " << fy << ")";
+  }
+}
+
+// What a building costs a capturing troop: by its kind, raised where the computer already has
+// buildings of that group in the sector, plus the route to it, plus 10 in a sector another
+// country holds.
+TEST_F(PlannerChoicesTest, BuildingTargetCostOfEveryKind) {
+  const struct {
+    int kind;
+    int group;  // the sector's friendly building group that raises it (-1: none)
+    int plain, raised;
+  } cases[] = {
+      {BUILDING_HEADQUARTERS, SB_CITIES, 0, 0},
+      {BUILDING_CITY, SB_CITIES, 10, 30},
+      {BUILDING_RADAR, SB_CITIES, 25, 25},
+      {BUILDING_AIRPORT, SB_AIRPORTS, 10, 30},
+      {4, SB_PORTS, 30, 80},
+      {5, SB_PORTS, 30, 80},
+      {6, SB_PORTS, 30, 80},
+      {7, SB_PORTS, 30, 80},
+      {BUILDING_CITY, SB_AIRPORTS, 10, 10},
+      {BUILDING_AIRPORT, SB_PORTS, 10, 10},
+      {4, SB_CITIES, 30, 30},
+  };
+  for (const auto& c : cases) {
+    for (bool raised : {false, true}) {
+      for (int dominant : {2, 5}) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", group " << c.group
+                                        << (raised ? " held" : " not held") << ", sector of "
+                                        << dominant);
+        ResetComputerPlayer();
+        PlayCountry(2);
+        const uint16_t inf = Unit(0, 2, kInfantry, 21, 11);
+        PlaceBuilding(0, c.kind, 1, 24, 14);
+        EvaluateSectors(2);
+        SectorRecord* s = SectorAt(24, 14);
+        for (int g = 0; g < 5; ++g) s->friendly_buildings[g] = 0;
+        if (raised) s->friendly_buildings[c.group] = 1;
+        s->dominant = static_cast<uint8_t>(dominant);
+        Route(inf, 12);
+        const int route = RouteCellAt(GetRouteGrid(), 24, 14)->cost;
+        ASSERT_GT(route, 0);
+        EXPECT_EQ(BuildingTargetCost(0),
+                  (raised ? c.raised : c.plain) + route + (dominant == 2 ? 0 : 10));
+      }
+    }
+  }
+}
+
+}  // namespace planner_choices_test_cases
+}  // namespace ai_test
