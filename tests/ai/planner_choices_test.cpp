@@ -368,5 +368,80 @@ TEST_F(PlannerChoicesTest, BuildingTargetCostOfEveryKind) {
   }
 }
 
+// The hex an attack is made from: a neighbour of the enemy the attacker reaches within its
+// movement points times the factor, free of troops unless it is the attacker's own; the
+// cheapest, a later neighbour replacing an earlier one of the same cost.
+TEST_F(PlannerChoicesTest, TheAttackHexIsTheCheapestFreeNeighbourTheLastOnTies) {
+  const struct {
+    const char* what;
+    int ax, ay;    // the attacker (a tank of 5 points)
+    int blocked;   // how many of the cheapest neighbours other troops of its own hold
+    int factor;
+    bool found;
+  } cases[] = {
+      {"three hexes away", 20, 6, 0, 1, true},
+      {"the cheapest two taken", 20, 6, 2, 1, true},
+      {"next to it: its own hex", 22, 6, 0, 1, true},
+      {"eight hexes away, one turn", 15, 6, 0, 1, false},
+      {"eight hexes away, two turns", 15, 6, 0, 2, true},
+      {"eight hexes away, factor 0 is one turn", 15, 6, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    SeeAll(0x1F);
+    const uint16_t tank = Unit(0, 2, kTank, c.ax, c.ay);
+    const uint16_t foe = Unit(1, 1, kInfantry, 23, 6);
+    EvaluateSectors(2);
+    Route(tank, 5 * (c.factor == 0 ? 1 : c.factor));
+    const int budget = 5 * (c.factor == 0 ? 1 : c.factor);
+    // The neighbours by cost; the cheapest `blocked` of them get a troop of the computer's own.
+    int nx[6];
+    int ny[6];
+    int cost[6];
+    for (int d = 0; d < 6; ++d) {
+      HexNeighbour(23, 6, d, &nx[d], &ny[d]);
+      cost[d] = RouteCellAt(GetRouteGrid(), nx[d], ny[d])->cost;
+    }
+    bool taken[6] = {};
+    for (int b = 0; b < c.blocked; ++b) {
+      int cheapest = -1;
+      for (int d = 0; d < 6; ++d) {
+        if (!taken[d] && cost[d] != 0 && (cheapest < 0 || cost[d] < cost[cheapest])) cheapest = d;
+      }
+      taken[cheapest] = true;
+      Unit(2 + b, 2, kInfantry, nx[cheapest], ny[cheapest]);
+    }
+    int want = -1;
+    for (int d = 0; d < 6; ++d) {
+      if (cost[d] == ROUTE_COST_UNREACHED || taken[d] || cost[d] > budget) continue;
+      if (want < 0 || cost[d] <= cost[want]) want = d;
+    }
+    Route(tank, budget);
+    int x = 0;
+    int y = 0;
+    int kills = 0;
+    int losses = 0;
+    const int k = ChooseAttackHex(tank, foe, &x, &y, &kills, &losses, c.factor);
+    EXPECT_EQ(k > 0, c.found);
+    EXPECT_EQ(want >= 0, c.found);
+    if (c.found && want >= 0) {
+      EXPECT_EQ(x, nx[want]);
+      EXPECT_EQ(y, ny[want]);
+      EXPECT_EQ(kills, k);
+      EXPECT_LE(k, 10);
+      MapHex hex;
+      hex.Attach(y * 48 + x);
+      EXPECT_TRUE(hex.GetTroop() == TROOP_NONE || hex.GetTroop() == tank);
+    }
+  }
+}
+
 }  // namespace planner_choices_test_cases
 }  // namespace ai_test
