@@ -443,5 +443,43 @@ TEST_F(PlannerChoicesTest, TheAttackHexIsTheCheapestFreeNeighbourTheLastOnTies) 
   }
 }
 
+// Ranged fire goes first to the enemy the fewest guns can reach, the first in troop order when
+// as many reach each; each gun fires once.
+TEST_F(PlannerChoicesTest, RangedFireGoesFirstToTheEnemyFewestGunsReach) {
+  const struct {
+    const char* what;
+    bool first_is_left;  // the enemy on the left has the lower troop index
+    bool second_gun_left;  // a second gun reaches the enemy on the left too
+    bool left_first;       // the left enemy is fired on first
+  } cases[] = {
+      {"one gun each, the left one first in order", true, false, true},
+      {"one gun each, the right one first in order", false, false, false},
+      {"two guns reach the left one", true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    SeeAll(0x1F);
+    MakeWeapon(30, 2, 5, 3);
+    SetArm(30, 0, 0, {{0, 0, 60, 0, 0}, 3, 10, 1});
+    Unit(0, 2, 30, 10, 9);
+    Unit(1, 2, 30, 26, 9);
+    if (c.second_gun_left) Unit(2, 2, 30, 9, 13);
+    const uint16_t left = Unit(c.first_is_left ? 10 : 11, 1, kInfantry, 10, 11);
+    const uint16_t right = Unit(c.first_is_left ? 11 : 10, 1, kInfantry, 26, 11);
+    EvaluateSectors(2);
+    const int n = PlanAttacks();
+    ASSERT_GE(n, 2);
+    EXPECT_EQ(Queued(0).target_troop, c.left_first ? left : right);
+    EXPECT_EQ(Queued(1).target_troop, c.left_first ? right : left);
+  }
+}
+
 }  // namespace planner_choices_test_cases
 }  // namespace ai_test
