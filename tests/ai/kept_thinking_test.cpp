@@ -152,6 +152,32 @@ TEST_F(KeptThinkingTest, AShotAtAnEnemyGoneOutOfRangeIsNotKept) {
   }
 }
 
+// A gun out of reach moves where its arm covers the enemy; when the enemy moved between two
+// steps, the second step's move is the one a step with nothing kept makes: towards where the
+// enemy stands now.
+TEST_F(KeptThinkingTest, AFiringPositionFollowsAnEnemyThatMoved) {
+  MakeWeapon(30, 2, 5, 6);
+  SetArm(30, 0, 0, {{0, 0, 60, 0, 0}, 3, 10, 1});
+  const std::function<int()> position = [] {
+    GetAiPlannerState().tried_count = 0;
+    SectorRecord* table = GetSectorTable();
+    for (int i = 0; i < kSectorRecords; ++i) table[i].dominant = 2;
+    return PlanFiringPositions(0);
+  };
+  StartAgain();
+  Unit(0, 2, 30, 10, 10);
+  Unit(10, 1, kInfantry, 15, 10);
+  const Decision first = InStep(position);
+  ASSERT_EQ(first.answer, 1);
+  MoveOnMap(10, 10, 15);
+  const Decision second = InStep(position);
+  ASSERT_EQ(second.answer, 1);
+  EXPECT_TRUE(second == Afresh(position))
+      << "to (" << int{second.order.destination_x} << ", " << int{second.order.destination_y}
+      << ")";
+  EXPECT_LE(HexDistance(second.order.destination_x, second.order.destination_y, 10, 15), 3u);
+}
+
 // The sector evaluation is not made again on the same map; a troop moved into another sector
 // gives the table a fresh evaluation gives.
 TEST_F(KeptThinkingTest, TheSectorEvaluationFollowsTheMap) {

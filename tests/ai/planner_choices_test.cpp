@@ -481,5 +481,29 @@ TEST_F(PlannerChoicesTest, RangedFireGoesFirstToTheEnemyFewestGunsReach) {
   }
 }
 
+// Two guns that reach only the same enemy and forecast the same kills: the first in troop
+// order fires first.
+TEST_F(PlannerChoicesTest, OfTwoGunsAlikeTheFirstFiresFirst) {
+  for (bool left_first : {true, false}) {
+    SCOPED_TRACE(left_first ? "the left gun first in order" : "the right gun first in order");
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    SeeAll(0x1F);
+    MakeWeapon(30, 2, 5, 3);
+    SetArm(30, 0, 0, {{0, 0, 60, 0, 0}, 3, 10, 1});
+    const uint16_t left = Unit(left_first ? 0 : 1, 2, 30, 18, 12);
+    const uint16_t right = Unit(left_first ? 1 : 0, 2, 30, 22, 12);
+    Unit(10, 1, kInfantry, 20, 12);
+    EvaluateSectors(2);
+    ASSERT_GE(PlanAttacks(), 1);
+    EXPECT_EQ(Queued(0).troop, left_first ? left : right);
+  }
+}
+
 }  // namespace planner_choices_test_cases
 }  // namespace ai_test
