@@ -116,6 +116,29 @@ TEST_F(DriverTest, TheProgressTargetMayPass140BeforeItsClamp) {
   EXPECT_EQ(GetComputerProgress().ticks, 1u) << "one step posted per idle step";
 }
 
+// While a move or a battle is being shown, a step of play does nothing: no order is taken from
+// the queue, no troop moves and the order state stays as the animation left it.
+TEST_F(DriverTest, AStepWaitsWhileAMoveOrABattleIsShown) {
+  for (int state : {ORDER_MOVING, ORDER_COMBAT}) {
+    SCOPED_TRACE(testing::Message() << "order state " << state);
+    ResetComputerPlayer();
+    ResetOrderContext();
+    const uint16_t tank = Unit(10, 2, kTank, 20, 20, 1);
+    PlayCountry(2);
+    SetComputerTurn(1);
+    GetAiPlannerState().evaluated = true;
+    ASSERT_EQ(QueueAiOrder(tank, ORDER_MOVE, 0, -1, 23, 20, 0, 0, 0), 1);
+    OrderContext* ctx = GetOrderContext();
+    ctx->orderState = state;
+    ctx->troop = tank;
+    for (int step = 0; step < 3; ++step) EXPECT_EQ(StepComputerPlayer(), 1);
+    EXPECT_EQ(GetOrderState(), state);
+    EXPECT_EQ(CountAiOrders(), 1);
+    EXPECT_EQ(X(tank), 20);
+    ResetOrderContext();
+  }
+}
+
 TEST_F(DriverTest, TheDeveloperSettingKeepsTheFlagSet) {
   SetComputerTurn(0);
   EXPECT_FALSE(IsComputerTurn());
