@@ -84,6 +84,26 @@ TEST_F(DeploymentTest, ATroopWithoutASiteIsMarkedUntilThePlanIsRebuilt) {
   EXPECT_NE(Row(10).GetStatus() & TROOP_AI_MARK, 0) << "marked again by the new search";
 }
 
+// A troop marked for having no site is tried again once its country's plan is rebuilt, and
+// deploys when its corps has found a headquarters meanwhile; another country's marks stay.
+TEST_F(DeploymentTest, AMarkedTroopIsTriedAgainWhenItsCountrysPlanIsRebuilt) {
+  Reserve(10, 2, kTank, 5);  // its corps has no headquarters yet
+  Reserve(11, 2, kInfantry, 1);
+  Reserve(12, 3, kTank, 7);
+  Row(12).AddStatus(TROOP_AI_MARK);
+  SetFunds(2, 50000);
+  ASSERT_EQ(RunDeploymentStep(2), 1);
+  ASSERT_NE(Row(10).GetStatus() & TROOP_AI_MARK, 0);
+  GiveCorps(2, 1, 5);
+  AddBuilding(1, BUILDING_HEADQUARTERS, 2, 31, 27, 5);
+  EXPECT_EQ(RunDeploymentStep(2), 0) << "still marked: the plan stands";
+  SetDeploymentPlanCountry(COUNTRY_NONE);
+  EXPECT_EQ(RunDeploymentStep(2), 1);
+  EXPECT_EQ(Row(10).GetStatus() & TROOP_UNDEPLOYED, 0);
+  EXPECT_LE(HexDistance(Row(10).GetPosition() & 0xFF, Row(10).GetPosition() >> 8, 31, 27), 1u);
+  EXPECT_NE(Row(12).GetStatus() & TROOP_AI_MARK, 0) << "country 3's mark";
+}
+
 TEST_F(DeploymentTest, ASeenEnemyFighterRaisesTheAntiAircraftDemand) {
   MakeWeapon(20, 2, 6, 4);  // anti-aircraft vehicle
   Reserve(10, 2, 20, 1);
