@@ -505,5 +505,33 @@ TEST_F(PlannerChoicesTest, OfTwoGunsAlikeTheFirstFiresFirst) {
   }
 }
 
+// Aircraft, and helicopters when asked, at 40 % fuel or less keep to hexes they can fly home
+// from (when they reach one); at 41 % they fly free, and ground troops never check.
+TEST_F(PlannerChoicesTest, TheFuelCheckStartsAtFortyPercent) {
+  MakeWeapon(22, 1, 3, 6, 3, 100);  // a helicopter
+  const struct {
+    int weapon, fuel;
+    bool helicopters_too;
+    int kind;
+  } cases[] = {
+      {kFighter, 40, false, 1}, {kFighter, 41, false, 0}, {kFighter, 40, true, 1},
+      {kFighter, 0, false, 0},  {22, 40, true, 2},        {22, 41, true, 0},
+      {22, 40, false, 0},       {kTank, 10, true, 0},
+  };
+  PlaceBuilding(0, BUILDING_AIRPORT, 2, 14, 9);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "weapon " << c.weapon << ", fuel " << c.fuel
+                                    << (c.helicopters_too ? ", helicopters too" : ""));
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    const uint16_t t = Unit(0, 2, c.weapon, 11, 9);
+    Row(t).SetFuel(c.fuel);
+    Route(t, 10);
+    SetFuelCheckFor(t, c.helicopters_too);
+    EXPECT_EQ(GetAiPlannerState().fuel_check_kind, c.kind);
+  }
+}
+
 }  // namespace planner_choices_test_cases
 }  // namespace ai_test
