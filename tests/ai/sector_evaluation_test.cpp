@@ -206,5 +206,89 @@ TEST_F(SectorEvaluationTest, FriendlyHelicopterCarriersByClass) {
   SetTerrain(30, 9, rules_test::kPlain);
 }
 
+// Dominance: troops count 1 and buildings 2 for their country; the highest score holds the
+// sector when it makes half or more of the total (the first country on ties).
+TEST_F(SectorEvaluationTest, ASectorIsHeldWithHalfItsScoreOrMore) {
+  const struct {
+    int troops[6];     // troops of countries 1 to 5 in sector (2, 3) (index 0 unused)
+    int buildings5;    // cities of country 5 there
+    int dominant;
+  } cases[] = {
+      {{0, 1, 1, 0, 0, 0}, 0, 1},  // 1 of 2: half
+      {{0, 2, 0, 1, 1, 1}, 0, 0},  // 2 of 5
+      {{0, 3, 0, 1, 1, 0}, 0, 1},  // 3 of 5
+      {{0, 1, 1, 1, 0, 0}, 0, 0},  // 1 of 3
+      {{0, 0, 2, 0, 0, 2}, 0, 2},  // 2 and 2: the first
+      {{0, 0, 0, 1, 1, 0}, 1, 5},  // a city counts 2: 2 of 4
+      {{0, 0, 0, 1, 1, 1}, 1, 5},  // 3 of 5
+      {{0, 0, 0, 2, 0, 0}, 1, 3},  // 2 and a city's 2: the first
+      {{0, 0, 0, 2, 1, 0}, 1, 0},  // 2, 1 and 2 of 5
+  };
+  for (const auto& c : cases) {
+    Troop::ClearAll();
+    Building::ClearAll();
+    int index = 0;
+    for (int country = 1; country <= 5; ++country) {
+      for (int i = 0; i < c.troops[country]; ++i, ++index)
+        Unit(index, country, kInfantry, 16 + index % 8, 24 + index / 8);
+    }
+    for (int b = 0; b < c.buildings5; ++b) PlaceBuilding(b, BUILDING_CITY, 5, 17 + b, 30);
+    EvaluateSectors(2);
+    EXPECT_EQ(S(2, 3).dominant, c.dominant) << "case with dominant " << c.dominant;
+  }
+}
+
+// A friendly headquarters makes its sector one to defend.
+TEST_F(SectorEvaluationTest, AFriendlyHeadquartersMakesItsSectorADefence) {
+  for (int hqs : {0, 1, 2}) {
+    Building::ClearAll();
+    for (int b = 0; b < hqs; ++b) PlaceBuilding(b, BUILDING_HEADQUARTERS, 2, 33 + b, 9);
+    EvaluateSectors(2);
+    EXPECT_EQ((S(4, 1).front_flags & SECTOR_DEFENCE) != 0, hqs > 0) << hqs << " HQs";
+    EXPECT_EQ(S(4, 1).friendly_buildings[SB_HQS], hqs);
+  }
+}
+
+// The pressure of a layer starts at half the hostile machines there (truncating), gains 15,
+// and spreads unhalved: an enemy tank of 7 machines alone on the map presses 3 + 15 on land
+// everywhere, 15 on the other layers.
+TEST_F(SectorEvaluationTest, LayerPressureIsHalfTheHostileMachinesSpread) {
+  const uint16_t e = Unit(0, 1, kTank, 27, 12);
+  Row(e).SetStrength(7);
+  EvaluateSectors(2);
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 5; ++col) {
+      EXPECT_EQ(S(col, row).pressure[1], 7 / 2 + 15) << col << "," << row;
+      EXPECT_EQ(S(col, row).pressure[0], 15) << col << "," << row;
+    }
+  }
+}
+
+// The records outside the used sectors are never evaluated: no buildings, troops, sight,
+// reach, danger, dominance or flags, whatever the map holds.
+TEST_F(SectorEvaluationTest, TheRecordsOutsideTheUsedSectorsStayEmpty) {
+  SeeAll(0x1F);
+  PlaceBuilding(0, BUILDING_AIRPORT, 2, 39, 39);
+  PlaceBuilding(1, BUILDING_PORT, 2, 38, 2);
+  PlaceBuilding(2, BUILDING_CITY, 1, 2, 38);
+  Fill(0, 2, 5, 4, 4);
+  Fill(5, 1, 5, 4, 3);
+  EvaluateSectors(2);
+  for (int i = 0; i < kSectorRecords; ++i) {
+    if (i % 8 < 5 && i / 8 < 5) continue;
+    const SectorRecord& s = GetSectorTable()[i];
+    SCOPED_TRACE(testing::Message() << "record " << i);
+    EXPECT_EQ(s.airport_reach, 0);
+    EXPECT_EQ(s.city_reach, 0);
+    EXPECT_EQ(s.port_reach, 0);
+    EXPECT_EQ(s.sight[0], 0);
+    EXPECT_EQ(s.danger, 0);
+    EXPECT_EQ(s.dominant, 0);
+    EXPECT_EQ(s.front_flags, 0);
+    EXPECT_EQ(s.sides[SIDE_FRIENDLY].troops + s.sides[SIDE_HOSTILE].troops, 0);
+    EXPECT_EQ(s.friendly_buildings[SB_ALL] + s.hostile_buildings[SB_ALL], 0);
+  }
+}
+
 }  // namespace sector_evaluation_test_cases
 }  // namespace ai_test
