@@ -533,5 +533,50 @@ TEST_F(PlannerChoicesTest, TheFuelCheckStartsAtFortyPercent) {
   }
 }
 
+// A thirsty fighter whose airport lies a whole turn away (ten points, its base move) and no
+// carrier in reach flies half its moves towards the airport; a carrier it can land on, nearer
+// in turns, is its destination instead.
+TEST_F(PlannerChoicesTest, AThirstyFighterSeeksItsAirportOrANearerCarrier) {
+  MakeWeapon(23, 3, 12, 4);  // an aircraft carrier
+  SetWeaponByte(23, WeaponRecord::kCaptureFlags, 0x02);
+  SetWeaponByte(23, WeaponRecord::kCapacity, 4);
+  SetWeaponByte(kFighter, WeaponRecord::kBoardingFlags, 0x01);
+  // The airport: the first hex of the fighter's row ten hexes away.
+  int ax = 21;
+  while (HexDistance(20, 20, ax, 20) < 10) ++ax;
+  ASSERT_EQ(HexDistance(20, 20, ax, 20), 10u);
+  for (bool carrier : {false, true}) {
+    SCOPED_TRACE(carrier ? "a carrier four hexes away" : "no carrier");
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    Building::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    SeeAll(0x1F);
+    PlaceBuilding(0, BUILDING_AIRPORT, 2, ax, 20);
+    const uint16_t f = Unit(0, 2, kFighter, 20, 20);
+    Row(f).SetFuel(25);
+    if (carrier) {
+      Unit(1, 2, 23, 20, 24);  // on a hex the fighter may enter
+    }
+    EvaluateSectors(2);
+    ASSERT_EQ(SeekSupplyOrCarrier(), 1);
+    const AiOrder& o = Queued(0);
+    EXPECT_EQ(o.troop, f);
+    EXPECT_EQ(o.command, ORDER_MOVE);
+    if (carrier) {
+      EXPECT_EQ(o.destination_x, 20);
+      EXPECT_EQ(o.destination_y, 24);
+    } else {
+      EXPECT_LE(HexDistance(20, 20, o.destination_x, o.destination_y), 5u);
+      EXPECT_LT(HexDistance(ax, 20, o.destination_x, o.destination_y), 10u)
+          << int{o.destination_x} << "," << int{o.destination_y};
+    }
+  }
+}
+
 }  // namespace planner_choices_test_cases
 }  // namespace ai_test
