@@ -9,6 +9,7 @@
 #include "ai/ai_orders_probe.h"
 #include "ai/planners_probe.h"
 #include "ai_world.h"
+#include "rules/loading.h"
 
 namespace ai_test {
 namespace planner_choices_test_cases {
@@ -576,6 +577,116 @@ TEST_F(PlannerChoicesTest, AThirstyFighterSeeksItsAirportOrANearerCarrier) {
           << int{o.destination_x} << "," << int{o.destination_y};
     }
   }
+}
+
+// A loaded transport aircraft flies to the cheapest free airport of the nearest sector at the
+// front (or in support) that has one; with no such sector, to an airport of its own sector.
+TEST_F(PlannerChoicesTest, ALoadedAirlifterFliesToTheNearestFrontAirport) {
+  const struct {
+    bool front;  // sector (3, 3) is a front with an airport
+    int dx, dy;  // where it goes
+  } cases[] = {{false, 21, 28}, {true, 26, 25}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.front ? "a front with an airport" : "no front");
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    Building::ClearAll();
+    MapHex::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    SeeAll(0x1F);
+    PlaceBuilding(0, BUILDING_AIRPORT, 2, 21, 28);  // its own sector (2, 3)
+    PlaceBuilding(1, BUILDING_AIRPORT, 2, 12, 36);  // sector (1, 4)
+    PlaceBuilding(2, BUILDING_AIRPORT, 2, 26, 25);  // sector (3, 3)
+    const uint16_t air = Unit(0, 2, kAirlifter, 18, 26);
+    const uint16_t rider = Unit(1, 2, kInfantry, 18, 26);
+    LoadUnitIntoCarrier(rider, air);
+    EvaluateSectors(2);
+    SectorRecord* table = GetSectorTable();
+    for (int i = 0; i < kSectorRecords; ++i) table[i].front_flags = 0;
+    if (c.front) table[3 + kSectorColumns * 3].front_flags = SECTOR_FRONT;
+    ASSERT_EQ(PlanSeaTransport(), 1);
+    EXPECT_EQ(Queued(0).troop, air);
+    EXPECT_EQ(Queued(0).destination_x, c.dx);
+    EXPECT_EQ(Queued(0).destination_y, c.dy);
+  }
+}
+
+// Troops board the transports that stand where their cargo may get out, up to the transport's
+// room: an airlifter with room for two at its own airport takes the first two infantry.
+TEST_F(PlannerChoicesTest, TroopsBoardATransportUpToItsRoom) {
+  PlaceBuilding(0, BUILDING_AIRPORT, 2, 14, 9);
+  const uint16_t air = Unit(0, 2, kAirlifter, 14, 9);
+  const uint16_t a = Unit(1, 2, kInfantry, 11, 9);
+  const uint16_t b = Unit(2, 2, kInfantry, 16, 11);
+  Unit(3, 2, kInfantry, 12, 7);
+  EvaluateSectors(2);
+  ASSERT_EQ(PlanBoarding(), 1);
+  ASSERT_EQ(CountAiOrders(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Queued(i).troop, i == 0 ? a : b);
+    EXPECT_EQ(Queued(i).command, ORDER_BOARD);
+    EXPECT_EQ(Queued(i).target_troop, air);
+    EXPECT_EQ(Queued(i).destination_x, 14);
+    EXPECT_EQ(Queued(i).destination_y, 9);
+  }
+  // Away from an airport its cargo could not get out: nobody boards.
+  ResetComputerPlayer();
+  PlayCountry(2);
+  MoveOnMap(air, 20, 15);
+  EXPECT_EQ(PlanBoarding(), 0);
+}
+
+// A supply vehicle heads for the hex of most demand in reach: the first of a thirsty tank's
+// neighbours, rows from the top, each row from the left; in its own row, or on the map's first
+// column, alike.
+TEST_F(PlannerChoicesTest, ASupplyVehicleHeadsForTheFirstNeighbourOfMostDemand) {
+  const struct {
+    int tank_x, tank_y;
+    int truck_dx;  // the truck stands in the row of the first neighbour, this far to the right
+  } cases[] = {{1, 15, 3}, {20, 21, 4}, {33, 6, -4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tank at (" << c.tank_x << ", " << c.tank_y << ")");
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    // The first neighbour of the tank in rows from the top, each row from the left.
+    int fx = 99;
+    int fy = 99;
+    for (int d = 0; d < 6; ++d) {
+      int nx = 0;
+      int ny = 0;
+      HexNeighbour(c.tank_x, c.tank_y, d, &nx, &ny);
+      if (nx < 0) continue;
+      if (ny < fy || (ny == fy && nx < fx)) {
+        fx = nx;
+        fy = ny;
+      }
+    }
+    const uint16_t truck = Unit(0, 2, kSupply, fx + c.truck_dx, fy);
+    Row(truck).SetAmmo(0, 20);
+    Row(Unit(1, 2, kTank, c.tank_x, c.tank_y)).SetFuel(10);
+    EvaluateSectors(2);
+    ASSERT_EQ(MoveSupplyUnits(), 1);
+    EXPECT_EQ(Queued(0).troop, truck);
+    EXPECT_EQ(Queued(0).destination_x, fx);
+    EXPECT_EQ(Queued(0).destination_y, fy);
+  }
+}
+
+// More supply points than the list holds: the list keeps 128, and the troops still find the
+// cities among them.
+TEST_F(PlannerChoicesTest, TheSupplyPointListHoldsItsLast) {
+  for (int b = 0; b < 140; ++b) PlaceBuilding(b, BUILDING_CITY, 2, b % 40, 20 + b / 40);
+  const uint16_t tank = Unit(0, 2, kTank, 3, 17);
+  Row(tank).SetFuel(10);
+  Row(tank).SetStrength(2);
+  EvaluateSectors(2);
+  ASSERT_EQ(AssignSupplyPoints(30), 1);
+  EXPECT_EQ(Queued(0).troop, tank);
+  EXPECT_GE(Queued(0).destination_y, 20);
 }
 
 }  // namespace planner_choices_test_cases
