@@ -585,7 +585,7 @@ TEST_F(PlannerChoicesTest, ALoadedAirlifterFliesToTheNearestFrontAirport) {
   const struct {
     bool front;  // sector (3, 3) is a front with an airport
     int dx, dy;  // where it goes
-  } cases[] = {{false, 21, 28}, {true, 26, 25}};
+  } cases[] = {{false, 16, 24}, {true, 24, 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.front ? "a front with an airport" : "no front");
     ResetComputerPlayer();
@@ -597,11 +597,14 @@ TEST_F(PlannerChoicesTest, ALoadedAirlifterFliesToTheNearestFrontAirport) {
       for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
     }
     SeeAll(0x1F);
-    PlaceBuilding(0, BUILDING_AIRPORT, 2, 21, 28);  // its own sector (2, 3)
-    PlaceBuilding(1, BUILDING_AIRPORT, 2, 12, 36);  // sector (1, 4)
-    PlaceBuilding(2, BUILDING_AIRPORT, 2, 26, 25);  // sector (3, 3)
-    const uint16_t air = Unit(0, 2, kAirlifter, 18, 26);
-    const uint16_t rider = Unit(1, 2, kInfantry, 18, 26);
+    // Its own sector (2, 3) has an airport in its far corner; the sectors to its right (the
+    // front, when there is one) and below have nearer ones just beyond its edges.
+    PlaceBuilding(0, BUILDING_AIRPORT, 2, 16, 24);
+    PlaceBuilding(1, BUILDING_AIRPORT, 2, 22, 32);  // sector (2, 4)
+    PlaceBuilding(2, BUILDING_AIRPORT, 2, 24, 30);  // sector (3, 3)
+    PlaceBuilding(3, BUILDING_AIRPORT, 2, 26, 25);  // sector (3, 3), farther
+    const uint16_t air = Unit(0, 2, kAirlifter, 22, 30);
+    const uint16_t rider = Unit(1, 2, kInfantry, 22, 30);
     LoadUnitIntoCarrier(rider, air);
     EvaluateSectors(2);
     SectorRecord* table = GetSectorTable();
@@ -687,6 +690,43 @@ TEST_F(PlannerChoicesTest, TheSupplyPointListHoldsItsLast) {
   ASSERT_EQ(AssignSupplyPoints(30), 1);
   EXPECT_EQ(Queued(0).troop, tank);
   EXPECT_GE(Queued(0).destination_y, 20);
+}
+
+// The classes that keep out of the fighting (self-propelled guns, supply vehicles, aircraft and
+// helicopter carriers) do not move into a front; every other class may.
+TEST_F(PlannerChoicesTest, TheClassesThatAvoidAFront) {
+  const struct {
+    int cls;
+    bool ship;
+    bool avoids;
+  } cases[] = {
+      {5, false, false},  {7, false, true},  {8, false, false}, {9, false, false},
+      {10, false, true},  {11, true, false}, {12, true, true},  {13, true, true},
+      {14, true, false},  {15, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "unit class " << c.cls);
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x)
+        SetTerrain(x, y, c.ship ? rules_test::kWater : rules_test::kPlain);
+    }
+    MakeWeapon(24, c.ship ? 3 : 2, c.cls, 5);
+    const uint16_t t = Unit(0, 2, 24, 12, 20);
+    EvaluateSectors(2);
+    EvenSectors(1);
+    Sector(0, 2).enemy_direction = 40;
+    Sector(2, 2).enemy_direction = 90;
+    Sector(2, 2).front_flags = SECTOR_FRONT;
+    ASSERT_EQ(PlanByUnitClass(t, 0), 1);
+    EXPECT_TRUE(InSector(Queued(0), c.avoids ? 0 : 2, 2))
+        << "to (" << int{Queued(0).destination_x} << ", " << int{Queued(0).destination_y} << ")";
+  }
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+  }
 }
 
 }  // namespace planner_choices_test_cases
