@@ -729,5 +729,45 @@ TEST_F(PlannerChoicesTest, TheClassesThatAvoidAFront) {
   }
 }
 
+// An empty building row costs 999 whatever position it still holds.
+TEST_F(PlannerChoicesTest, AnEmptyBuildingRowCosts999) {
+  const uint16_t inf = Unit(0, 2, kInfantry, 21, 11);
+  PlaceBuilding(0, BUILDING_NONE, 1, 24, 14);
+  EvaluateSectors(2);
+  Route(inf, 12);
+  EXPECT_EQ(BuildingTargetCost(0), 999);
+}
+
+// A sector whose only free hex lies next to the troop is approached by that one step.
+TEST_F(PlannerChoicesTest, ASectorOneStepAwayIsApproachedByThatStep) {
+  int sx = -1;
+  int sy = -1;
+  for (int d = 0; d < 6 && sx < 0; ++d) {
+    int nx = 0;
+    int ny = 0;
+    HexNeighbour(15, 12, d, &nx, &ny);
+    if (nx >= 16) {
+      sx = nx;
+      sy = ny;
+    }
+  }
+  ASSERT_GE(sx, 16);
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 16; x < 24; ++x)
+      SetTerrain(x, y, x == sx && y == sy ? rules_test::kPlain : rules_test::kWater);
+  }
+  const uint16_t t = Unit(0, 2, kTank, 15, 12);
+  EvaluateSectors(2);
+  EvenSectors(1);
+  int x = 0;
+  int y = 0;
+  ASSERT_EQ(ApproachSectorHex(t, 2 + kSectorColumns * 1, &x, &y), 1);
+  EXPECT_EQ(x, sx);
+  EXPECT_EQ(y, sy);
+  for (int y2 = 8; y2 < 16; ++y2) {
+    for (int x2 = 16; x2 < 24; ++x2) SetTerrain(x2, y2, rules_test::kPlain);
+  }
+}
+
 }  // namespace planner_choices_test_cases
 }  // namespace ai_test
