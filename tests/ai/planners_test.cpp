@@ -324,6 +324,41 @@ TEST_F(PlannersTest, AReconnaissanceVehicleReachesTheEdgeOfItsSquare) {
   EXPECT_EQ(Queued(0).destination_y, 12);
 }
 
+// A hidden enemy marks the map for reconnaissance only when it stands more than two hexes
+// beyond the vehicle's sight (4), in an assault sector, unseen and not allied.
+TEST_F(PlannersTest, AHiddenEnemyMarksOnlyBeyondTwoHexesPastSight) {
+  const struct {
+    int distance;
+    bool assault, seen, allied;
+    int marked;
+  } cases[] = {
+      {6, true, false, false, 0}, {7, true, false, false, 1}, {9, true, false, false, 1},
+      {7, false, false, false, 0}, {7, true, true, false, 0}, {7, true, false, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "distance " << c.distance << (c.assault ? ", assault" : "")
+                                    << (c.seen ? ", seen" : "") << (c.allied ? ", allied" : ""));
+    StartOver();
+    OnlyOwnAlliances();
+    if (c.allied) AllyOneWay(2, 5);
+    const uint16_t recon = Unit(0, 2, kRecon, 20, 10);
+    int ex = 20;
+    while (HexDistance(20, 10, ex, 10) < c.distance) ++ex;
+    ASSERT_EQ(HexDistance(20, 10, ex, 10), c.distance);
+    Unit(1, 5, kTank, ex, 10);
+    if (!c.seen) {
+      MapHex hex;
+      hex.Attach(10 * 48 + ex);
+      hex.ClearSightBits();
+    }
+    EvaluateSectors(2);
+    SectorAt(ex, 10)->front_flags = c.assault ? SECTOR_ASSAULT : 0;
+    static uint8_t map[kMapHexCount];
+    std::memset(map, 0, sizeof map);
+    EXPECT_EQ(MarkHiddenThreats(recon, map), c.marked);
+  }
+}
+
 TEST_F(PlannersTest, AThirstyFighterFliesToAnAirportThreeHexesAway) {
   PlaceBuilding(0, BUILDING_AIRPORT, 2, 13, 10);
   const uint16_t f = Unit(0, 2, kFighter, 10, 10);
