@@ -554,5 +554,56 @@ TEST_F(CampaignEventsTest, ChainTargetAboveTypeElevenFiresOnlyThroughTheChain) {
   EXPECT_TRUE(Scenario().IsFlagSet(30));
 }
 
+// A campaign event's message speaks with the stored corps less one; a stored 0 is nobody.
+TEST_F(CampaignEventsTest, MessageSpeakerIsTheStoredCorpsLessOneAndNobodyForZero) {
+  const struct {
+    int stored, speaker;
+  } cases[] = {{0, 255}, {1, 0}, {2, 1}, {60, 59}};
+  int shown = 0;
+  for (const auto& c : cases) {
+    CampaignEvent::ClearAll();
+    for (int e = 0; e < CampaignEventRecord::kCount; ++e)
+      model::SetU16(Record(e), CampaignEventRecord::kNext, 0xFFFF);
+    model::SetU16(Condition(0), CampaignEventCondition::kTrigger, 4);
+    Record(0)[CampaignEventRecord::kMessageFlag] = 1;
+    model::SetU16(Record(0), CampaignEventRecord::kSpeaker, static_cast<uint16_t>(c.stored));
+    RunCampaignEvents(nullptr, 4);
+    ASSERT_EQ(TalksShown(), ++shown) << "stored " << c.stored;
+    EXPECT_EQ(GetEventMessage(0)->speaker, c.speaker) << "stored " << c.stored;
+  }
+}
+
+// A commander join makes the corps (stored + 1) the player's, unless it is the player's already
+// or in state 1; a stored 0, or a corps past the last, joins nobody.
+TEST_F(CampaignEventsTest, CommanderJoinGivesTheCorpsToThePlayerUnlessItIsInStateOne) {
+  for (int state = 0; state <= CORPS_USER; ++state) {
+    for (int corps : {0, 3, static_cast<int>(CorpsRecord::kRows) - 1}) {
+      Corps c;
+      c.Attach(corps);
+      c.SetState(state);
+      CampaignAssignCommander(COUNTRY_STORED_ARMY, corps + 1, 2);
+      EXPECT_EQ(c.GetState(), state == 1 ? 1 : CORPS_USER) << "state " << state << " corps " << corps;
+      c.SetState(state);
+      CampaignAssignCommander(COUNTRY_STORED_ARMY, corps + 1, 1);
+      EXPECT_EQ(c.GetState(), state) << "kind 1, state " << state;
+    }
+  }
+  Corps first;
+  first.Attach(0);
+  first.SetState(0);
+  CampaignAssignCommander(COUNTRY_STORED_ARMY, 0, 2);
+  CampaignAssignCommander(COUNTRY_STORED_ARMY, static_cast<int>(CorpsRecord::kRows) + 1, 2);
+  EXPECT_EQ(first.GetState(), 0);
+  // Through an event's join flag.
+  Corps fifth;
+  fifth.Attach(5);
+  fifth.SetState(2);
+  model::SetU16(Condition(0), CampaignEventCondition::kTrigger, 4);
+  Record(0)[CampaignEventRecord::kJoinFlag] = 1;
+  model::SetU16(Record(0), CampaignEventRecord::kJoiningCorps, 6);
+  RunCampaignEvents(nullptr, 4);
+  EXPECT_EQ(fifth.GetState(), CORPS_USER);
+}
+
 }  // namespace events_test_cases
 }  // namespace rules_test
