@@ -6,6 +6,8 @@
 #include "rules/event_triggers.h"
 #include "recording_presentation.h"
 #include "rules/victory.h"
+#include "model/game_image.h"
+#include "model/situation_talk.h"
 #include "tests/support/dialog_log.h"
 #include "turn_world.h"
 
@@ -84,6 +86,43 @@ TEST_F(CaptureTest, PortOfAnyKindFiresThePortTrigger) {
   Place(11, 1, kInfantry, 12, 12, 0);
   CaptureBuilding(11, Pos(12, 12));
   EXPECT_TRUE(Scenario().IsFlagSet(4));
+}
+
+// The commander of a captured HQ speaks of the capture when no event fired for it; a base
+// without a commander, or a capture that fired an event, has no such talk.
+TEST_F(CaptureTest, TheCommanderOfACapturedHqSpeaksUnlessAnEventFired) {
+  const struct {
+    const char* what;
+    int kind, commander;
+    bool event, talk;
+  } cases[] = {
+      {"an HQ with its commander", BUILDING_HEADQUARTERS, 1, false, true},
+      {"an HQ whose capture fired an event", BUILDING_HEADQUARTERS, 1, true, false},
+      {"an HQ without a commander", BUILDING_HEADQUARTERS, 255, false, false},
+      {"a city", BUILDING_CITY, 255, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearScenarioEvents();
+    if (c.event) {
+      uint8_t* e = EventRow(0);
+      e[ScenarioEventRecord::kTrigger] = TRIGGER_HQ_CAPTURED;
+      model::SetU16(e, ScenarioEventRecord::kHex, 0xFFFF);
+      e[ScenarioEventRecord::kFlagToSet] = 9;
+      e[ScenarioEventRecord::kFlagValue] = 1;
+    }
+    // The talk of corps 1 (the HQ's commander) when a base is captured from it.
+    uint8_t* t = GetSituationTalkBlock();
+    model::SetU16(t, SituationTalkRecord::kSpeaker, 2);
+    model::SetU16(t, SituationTalkRecord::kSituation, SITUATION_CAPTURE);
+    AddBuilding(3, c.kind, 2, 12, 12, c.commander);
+    Place(11, 1, kInfantry, 12, 12, 0);
+    const int before = TalksShown();
+    CaptureBuilding(11, Pos(12, 12));
+    EXPECT_EQ(BuildingAt(3).GetOwner(), 1);
+    EXPECT_EQ(TalksShown() - before, c.talk ? 1 : 0);
+    GameImage().SetTalkShown(0, 0);
+  }
 }
 
 // A capture is heard before its announcement, through the rules' presentation: an HQ pauses the
