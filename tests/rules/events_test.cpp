@@ -9,6 +9,8 @@
 #include "core/settings.h"
 #include "core/stage_table.h"
 #include "model/campaign_event.h"
+#include "model/carry_over.h"
+#include "model/map_hex.h"
 #include "model/corps.h"
 #include "model/situation_talk.h"
 #include "platform/os/path.h"
@@ -481,6 +483,61 @@ TEST_F(EventsTest, RunKeepsAtMost59MessagesAndEveryEventStillTakesEffect) {
   EXPECT_EQ(GetEventMessage(58)->end, 0);
   EXPECT_EQ(GetEventMessage(59)->end, 1);
   EXPECT_EQ(GetEventMessage(60)->text[0], '\0');
+}
+
+// A commander leaves: the slot of its country that holds the corps empties, every troop of that
+// country in the corps goes, and its first HQ becomes a city; the same corps number of another
+// country, and another corps of the country, stay.
+TEST_F(EventsTest, ADismissedCommanderTakesOnlyItsCountrysTroopsOfItsCorps) {
+  GiveCorps(5, 0, 9);
+  GiveCorps(5, 2, 8);  // the country's last slot
+  GiveCorps(4, 0, 8);
+  AddBuilding(2, BUILDING_HEADQUARTERS, 5, 20, 14, 9);
+  AddBuilding(3, BUILDING_HEADQUARTERS, 5, 24, 17, 8);
+  AddBuilding(4, BUILDING_HEADQUARTERS, 4, 26, 9, 8);
+  const uint16_t gone_a = Place(20, 5, kTank, 21, 14, 8);
+  const uint16_t gone_b = Place(21, 5, kTank, 22, 15, 8);
+  const uint16_t other_corps = Place(22, 5, kTank, 23, 15, 9);
+  const uint16_t other_country = Place(23, 4, kTank, 25, 9, 8);
+  // A corps the country does not hold, and countries outside 1 to 5: nothing.
+  EventDismissCommander(5, 4);
+  EventDismissCommander(0, 9);
+  EventDismissCommander(6, 9);
+  EventDismissCommander(5, 0);
+  EXPECT_EQ(CountryOf(5).GetCorpsSlot(2), 8);
+  EXPECT_NE(TroopAt(gone_a).GetWeaponId(), TROOP_NONE);
+  EventDismissCommander(5, 9);
+  EXPECT_EQ(CountryOf(5).GetCorpsSlot(2), 255);
+  EXPECT_EQ(CountryOf(5).GetCorpsSlot(0), 9);
+  EXPECT_EQ(CountryOf(4).GetCorpsSlot(0), 8);
+  EXPECT_EQ(TroopAt(gone_a).GetWeaponId(), TROOP_NONE);
+  EXPECT_EQ(TroopAt(gone_b).GetWeaponId(), TROOP_NONE);
+  EXPECT_NE(TroopAt(other_corps).GetWeaponId(), TROOP_NONE);
+  EXPECT_NE(TroopAt(other_country).GetWeaponId(), TROOP_NONE);
+  EXPECT_EQ(BuildingAt(3).GetKind(), BUILDING_CITY);
+  EXPECT_EQ(BuildingAt(3).GetCommanderSlot(0), 255);
+  EXPECT_EQ(BuildingAt(2).GetKind(), BUILDING_HEADQUARTERS);
+  EXPECT_EQ(BuildingAt(4).GetKind(), BUILDING_HEADQUARTERS);
+  MapHex hex;
+  hex.Attach(17 * 48 + 24);
+  EXPECT_EQ(hex.GetBuildingKind(), BUILDING_CITY);
+  EXPECT_EQ(hex.GetTerrain(), 22);
+}
+
+// Weapon development: each stored id but 0 makes weapon id - 1 newly developed when it was
+// unavailable; other states stay.
+TEST_F(EventsTest, WeaponDevelopmentTakesEachIdButZeroFromUnavailableOnly) {
+  CampaignCarryOver store;
+  const int last = CampaignCarryOverRecord::kWeaponCount - 1;
+  for (int w : {0, 1, 2, 3, last}) store.SetWeaponState(w, WEAPON_NOT_AVAILABLE);
+  store.SetWeaponState(4, 1);
+  EventScheduleWeapons(5, 1, 0, 5, last + 1);
+  EXPECT_EQ(store.GetWeaponState(0), WEAPON_NEWLY_DEVELOPED);
+  EXPECT_EQ(store.GetWeaponState(1), WEAPON_NOT_AVAILABLE);
+  EXPECT_EQ(store.GetWeaponState(4), 1);
+  EXPECT_EQ(store.GetWeaponState(last), WEAPON_NEWLY_DEVELOPED);
+  EventScheduleWeapons(1, 0, 0, 0, 0);
+  for (int w : {1, 2, 3}) EXPECT_EQ(store.GetWeaponState(w), WEAPON_NOT_AVAILABLE) << w;
 }
 
 TEST_F(EventsTest, SituationTalkQueueIsBounded) {
