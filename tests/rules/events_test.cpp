@@ -540,6 +540,35 @@ TEST_F(EventsTest, WeaponDevelopmentTakesEachIdButZeroFromUnavailableOnly) {
   for (int w : {1, 2, 3}) EXPECT_EQ(store.GetWeaponState(w), WEAPON_NOT_AVAILABLE) << w;
 }
 
+// A commander arrives. Kind 1: the corps (stored + 1) takes the first empty commander slot of
+// its country (1 to 5); kinds 0 and 2: it is appointed unless it is the player's or in state 1.
+TEST_F(EventsTest, AnArrivingCommanderTakesTheFirstEmptySlotOrIsAppointed) {
+  GiveCorps(5, 0, 9);
+  CountryOf(5).SetCorpsSlot(1, 255);
+  CountryOf(5).SetCorpsSlot(2, 255);
+  EventAssignCommander(5, 0, 1);
+  EXPECT_EQ(CountryOf(5).GetCorpsSlot(1), 255);
+  EventAssignCommander(5, 12, 1);
+  EXPECT_EQ(CountryOf(5).GetCorpsSlot(1), 11);
+  EventAssignCommander(5, 1, 1);  // corps 0 into the last slot
+  EXPECT_EQ(CountryOf(5).GetCorpsSlot(2), 0);
+  EventAssignCommander(5, 14, 1);  // no empty slot left
+  for (int s = 0; s < 3; ++s) EXPECT_NE(CountryOf(5).GetCorpsSlot(s), 13) << "slot " << s;
+  for (int kind : {0, 2, 3}) {
+    for (int state = 0; state <= CORPS_USER; ++state) {
+      for (int corps : {0, 59}) {
+        Corps c;
+        c.Attach(corps);
+        c.SetState(state);
+        EventAssignCommander(2, corps + 1, kind);
+        const int expect =
+            kind == 3 || state == CORPS_USER || state == 1 ? state : CORPS_APPOINTED;
+        EXPECT_EQ(c.GetState(), expect) << "kind " << kind << " state " << state << " corps " << corps;
+      }
+    }
+  }
+}
+
 TEST_F(EventsTest, SituationTalkQueueIsBounded) {
   for (int row = 0; row < 70; ++row) {
     uint8_t* r = GetSituationTalkBlock() + row * SituationTalkRecord::kSize;
