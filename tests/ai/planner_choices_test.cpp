@@ -259,6 +259,71 @@ TEST_F(PlannerChoicesTest, TheStopInASectorIsTheFarthestReachedThisTurnTheFirstO
   }
 }
 
+// Near the front (a sector with the front, alert or support flag) a ground troop adds a fifth of
+// the cover a hex gives it (its terrain defence there) to the hex's route cost; class 24 gives
+// none, and troops in the air, or a quiet sector, go by the cost alone.
+TEST_F(PlannerChoicesTest, NearTheFrontAGroundTroopStopsWhereTheCoverIsWorthMost) {
+  const struct {
+    const char* what;
+    int category, flags, cover_terrain;
+    bool covered;
+  } cases[] = {
+      {"ground at the front", 2, SECTOR_FRONT, 3, true},
+      {"ground on alert", 2, SECTOR_ALERT, 3, true},
+      {"ground in support", 2, SECTOR_SUPPORT, 3, true},
+      {"ground in an assault sector only", 2, SECTOR_ASSAULT, 3, false},
+      {"ground in a quiet sector", 2, 0, 3, false},
+      {"ground at the front on class 24", 2, SECTOR_FRONT, 24, false},
+      {"a helicopter at the front", 1, SECTOR_FRONT, 3, false},
+  };
+  const int tx = 13;
+  const int ty = 9;
+  const int points = 4;
+  // The last hex of sector (1, 1) in rows from the top, three hexes away, and the first four away.
+  int cx = -1;
+  int cy = -1;
+  int fx = -1;
+  int fy = -1;
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 8; x < 16; ++x) {
+      const unsigned d = HexDistance(tx, ty, x, y);
+      if (d == 3) {
+        cx = x;
+        cy = y;
+      }
+      if (d == 4 && fx < 0) {
+        fx = x;
+        fy = y;
+      }
+    }
+  }
+  ASSERT_GE(cx, 0);
+  ASSERT_GE(fx, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) SetTerrain(x, y, rules_test::kPlain);
+    }
+    SetTerrain(cx, cy, c.cover_terrain);
+    SeeAll(0x1F);
+    MakeWeapon(21, c.category, 5, points);
+    // Cover 10 %: a fifth is 2, so 3 + 2 beats the 4 of the farthest hexes.
+    SetWeaponByte(21, WeaponRecord::kTerrainDefence + c.cover_terrain - 1, 10);
+    const uint16_t t = Unit(0, 2, 21, tx, ty);
+    EvaluateSectors(2);
+    EvenSectors(1);
+    Sector(1, 1).front_flags = static_cast<uint8_t>(c.flags);
+    Route(t, points);
+    ASSERT_EQ(MoveIntoSector(t, 1 + kSectorColumns * 1, 0, ORDER_MOVE), 1);
+    EXPECT_EQ(Queued(0).destination_x, c.covered ? cx : fx);
+    EXPECT_EQ(Queued(0).destination_y, c.covered ? cy : fy);
+  }
+}
+
 // A troop alone in a sector it cannot leave has no stop but its own hex, which is no stop.
 TEST_F(PlannerChoicesTest, AWalledInTroopHasNoStop) {
   for (int y = 8; y < 16; ++y) {
