@@ -2,11 +2,15 @@
 // ownerless building gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/seam.h"
 #include "model/carry_over.h"
 #include "rules/hex_info.h"
 #include "rules/replenishment.h"
 #include "rules/upper_calls.h"
+#include "model/modified_weapon.h"
+#include "tests/model/weapon_fixture.h"
 #include "turn_world.h"
 
 namespace rules_test {
@@ -154,6 +158,37 @@ TEST_F(ReplenishTest, LowestDirectionSupplierIsUsedOnce) {
   EXPECT_EQ(TroopAt(1).GetSupplyStock(), stock1 - 1);
   EXPECT_EQ(TroopAt(2).GetSupplyStock(), stock2);
   EXPECT_EQ(TroopAt(0).GetFuel(), TroopAt(0).GetMaxFuel());
+}
+
+// Self-repair: a troop whose weapon recovers machines (kind 39 granted) buys them wherever it
+// stands while it lacks any, by the strict test; a full one, or one without the ability, buys
+// nothing away from a building.
+TEST_F(ReplenishTest, ATroopThatRecoversMachinesBuysThemAwayFromABuilding) {
+  int code = -1;
+  for (int c = 0; c < 255 && code < 0; ++c) {
+    if (Weapon::EffectKind(c) == 39 && Weapon::EffectValue(c) == MOD_GRANT) code = c;
+  }
+  ASSERT_GE(code, 0);
+  weapon_fixture::MakeTech(5, {code});
+  const int repairing = weapon_fixture::MakeModified(kInfantry, {5});
+  const struct {
+    int weapon, strength;
+    bool buys;
+  } cases[] = {{repairing, 7, true}, {repairing, 9, true}, {repairing, 10, false},
+               {kInfantry, 7, false}};
+  for (const auto& c : cases) {
+    Place(3, 1, c.weapon, 20, 14, 0);
+    TroopAt(3).SetStrength(c.strength);
+    TroopAt(3).SetFuel(1);
+    SetFunds(1, 100000);
+    // The repair count: the machines bought at once (up to 10).
+    const int n = c.buys ? TroopAt(3).GetRepairCount() : 0;
+    ASSERT_EQ(n > 0, c.buys);
+    ReplenishTroop(nullptr, 1, 3);
+    EXPECT_EQ(TroopAt(3).GetStrength(), std::min(10, c.strength + n))
+        << "weapon " << c.weapon << ", strength " << c.strength;
+    EXPECT_EQ(Funds(1) < 100000, c.buys) << "weapon " << c.weapon << ", strength " << c.strength;
+  }
 }
 
 }  // namespace replenish_test_cases
