@@ -96,6 +96,25 @@ TEST_F(TurnSequenceTest, TurnLimitEndsTheMapInTheEndTurnThatWouldStartTheNextTur
   EXPECT_EQ(State(3), COUNTRY_ELIMINATED);
 }
 
+// The last country takes its turn after the others of the round, and the round then wraps to
+// the first.
+TEST_F(TurnSequenceTest, TheLastCountryPlaysLastInTheRound) {
+  SetControl(5, CONTROL_COMPUTER);
+  GiveCorps(5, 0, 4);
+  AddBuilding(2, BUILDING_HEADQUARTERS, 5, 20, 25, 4);
+  Place(2, 5, kTank, 21, 25, 4);
+  ASSERT_EQ(EndTurn(), 1);
+  ASSERT_EQ(Current(), 1);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 3);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 5);
+  EXPECT_EQ(Turn(), 1);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 1);
+  EXPECT_EQ(Turn(), 2);
+}
+
 TEST_F(TurnSequenceTest, CountryWithoutForcesIsSkippedAndDecided) {
   SetControl(4, CONTROL_COMPUTER);  // takes part, but has neither troops nor corps
   SetControl(2, CONTROL_COMPUTER);
