@@ -244,9 +244,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VictoryTest, FifthCountryOutsideTheAllianceBlocksAnAllianceVictory) {
   SetControl(5, CONTROL_COMPUTER);
   EXPECT_EQ(CheckAllianceVictory(1), 0);
-  SetControl(5, 0);
   SetControl(2, 0);
-  EXPECT_EQ(CheckAllianceVictory(1), 1);
+  // It takes part, and blocks, by its control 2, 3 or 4 only.
+  for (int control = 0; control <= 6; ++control) {
+    SetControl(5, control);
+    EXPECT_EQ(CheckAllianceVictory(1), control >= 2 && control <= 4 ? 0 : 1)
+        << "control " << control;
+  }
   EXPECT_EQ(State(1), COUNTRY_WON);
 }
 
