@@ -241,6 +241,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 #undef END_CASE
 
+// Whether an enemy keeps its HQ: the first country taking part that the asking country does not
+// count as an ally (its own mask) and that has an HQ answers, by that HQ not being a target.
+// Country 2's HQ is no target, country 5's is.
+TEST_F(VictoryTest, TheFirstEnemyWithAnHqAnswersByTheAskersOwnMask) {
+  SetControl(5, CONTROL_COMPUTER);
+  GiveCorps(5, 0, 4);
+  AddBuilding(2, BUILDING_HEADQUARTERS, 5, 20, 25, 4);
+  BuildingAt(1).SetVictoryTarget(0);
+  BuildingAt(2).SetVictoryTarget(1);
+  const struct {
+    const char* what;
+    int mask1, mask2;  // besides the own bit
+    int keeps;
+  } cases[] = {
+      {"2 an enemy", 0, 0, 1},
+      {"1 counts 2 an ally: 5 answers", AllianceBit(2), 0, 0},
+      {"only 2 counts 1 an ally", 0, AllianceBit(1), 1},
+      {"1 counts 2 and 5 allies: no enemy", AllianceBit(2) | AllianceBit(5), 0, 0},
+  };
+  for (const auto& c : cases) {
+    OnlyOwnAlliances();
+    SetCountryByte(1, CountryRecord::kAllianceMask, AllianceBit(1) | c.mask1);
+    SetCountryByte(2, CountryRecord::kAllianceMask, AllianceBit(2) | c.mask2);
+    EXPECT_EQ(EnemyKeepsHq(1, 0), c.keeps) << c.what;
+  }
+}
+
 TEST_F(VictoryTest, FifthCountryOutsideTheAllianceBlocksAnAllianceVictory) {
   SetControl(5, CONTROL_COMPUTER);
   EXPECT_EQ(CheckAllianceVictory(1), 0);
