@@ -708,13 +708,13 @@ TEST_F(PlannerChoicesTest, TroopsBoardATransportUpToItsRoom) {
 }
 
 // A supply vehicle heads for the hex of most demand in reach: the first of a thirsty tank's
-// neighbours, rows from the top, each row from the left; in its own row, or on the map's first
-// column, alike.
+// neighbours, rows from the top, each row from the left; in its own row, its own column, or on
+// the map's first column, alike.
 TEST_F(PlannerChoicesTest, ASupplyVehicleHeadsForTheFirstNeighbourOfMostDemand) {
   const struct {
     int tank_x, tank_y;
-    int truck_dx;  // the truck stands in the row of the first neighbour, this far to the right
-  } cases[] = {{1, 15, 3}, {20, 21, 4}, {33, 6, -4}};
+    int truck_dx, truck_dy;  // where the truck stands from the first neighbour
+  } cases[] = {{1, 15, 3, 0}, {20, 21, 4, 0}, {33, 6, -4, 0}, {20, 21, 0, 4}, {9, 30, 0, -3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "tank at (" << c.tank_x << ", " << c.tank_y << ")");
     ResetComputerPlayer();
@@ -733,7 +733,7 @@ TEST_F(PlannerChoicesTest, ASupplyVehicleHeadsForTheFirstNeighbourOfMostDemand) 
         fy = ny;
       }
     }
-    const uint16_t truck = Unit(0, 2, kSupply, fx + c.truck_dx, fy);
+    const uint16_t truck = Unit(0, 2, kSupply, fx + c.truck_dx, fy + c.truck_dy);
     Row(truck).SetAmmo(0, 20);
     Row(Unit(1, 2, kTank, c.tank_x, c.tank_y)).SetFuel(10);
     EvaluateSectors(2);
