@@ -172,9 +172,8 @@ TEST_F(KeptThinkingTest, AFiringPositionFollowsAnEnemyThatMoved) {
   MoveOnMap(10, 10, 15);
   const Decision second = InStep(position);
   ASSERT_EQ(second.answer, 1);
-  EXPECT_TRUE(second == Afresh(position))
-      << "to (" << int{second.order.destination_x} << ", " << int{second.order.destination_y}
-      << ")";
+  EXPECT_TRUE(second == Afresh(position)) << "to (" << int{second.order.destination_x} << ", "
+                                          << int{second.order.destination_y} << ")";
   EXPECT_LE(HexDistance(second.order.destination_x, second.order.destination_y, 10, 15), 3u);
 }
 

@@ -209,9 +209,9 @@ TEST_F(PlannerChoicesTest, TheStopInASectorIsTheFarthestReachedThisTurnTheFirstO
       {13, 9, 4, 2, 1, 0, -1, -1},  {13, 9, 4, 1, 0, 0, -1, -1},  {13, 9, 9, 0, 1, 0, -1, -1},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "troop at (" << c.tx << ", " << c.ty << ") with "
-                                    << c.points << " points into sector " << c.column << ", "
-                                    << c.row << (c.inner ? " (inner)" : ""));
+    SCOPED_TRACE(testing::Message() << "troop at (" << c.tx << ", " << c.ty << ") with " << c.points
+                                    << " points into sector " << c.column << ", " << c.row
+                                    << (c.inner ? " (inner)" : ""));
     ResetComputerPlayer();
     PlayCountry(2);
     Troop::ClearAll();
@@ -412,9 +412,9 @@ TEST_F(PlannerChoicesTest, BuildingTargetCostOfEveryKind) {
   for (const auto& c : cases) {
     for (bool raised : {false, true}) {
       for (int dominant : {2, 5}) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", group " << c.group
-                                        << (raised ? " held" : " not held") << ", sector of "
-                                        << dominant);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << c.kind << ", group " << c.group
+                     << (raised ? " held" : " not held") << ", sector of " << dominant);
         ResetComputerPlayer();
         PlayCountry(2);
         const uint16_t inf = Unit(0, 2, kInfantry, 21, 11);
@@ -440,8 +440,8 @@ TEST_F(PlannerChoicesTest, BuildingTargetCostOfEveryKind) {
 TEST_F(PlannerChoicesTest, TheAttackHexIsTheCheapestFreeNeighbourTheLastOnTies) {
   const struct {
     const char* what;
-    int ax, ay;    // the attacker (a tank of 5 points)
-    int blocked;   // how many of the cheapest neighbours other troops of its own hold
+    int ax, ay;   // the attacker (a tank of 5 points)
+    int blocked;  // how many of the cheapest neighbours other troops of its own hold
     int factor;
     bool found;
   } cases[] = {
@@ -514,7 +514,7 @@ TEST_F(PlannerChoicesTest, TheAttackHexIsTheCheapestFreeNeighbourTheLastOnTies) 
 TEST_F(PlannerChoicesTest, RangedFireGoesFirstToTheEnemyFewestGunsReach) {
   const struct {
     const char* what;
-    bool first_is_left;  // the enemy on the left has the lower troop index
+    bool first_is_left;    // the enemy on the left has the lower troop index
     bool second_gun_left;  // a second gun reaches the enemy on the left too
     bool left_first;       // the left enemy is fired on first
   } cases[] = {
@@ -765,9 +765,8 @@ TEST_F(PlannerChoicesTest, TheClassesThatAvoidAFront) {
     bool ship;
     bool avoids;
   } cases[] = {
-      {5, false, false},  {7, false, true},  {8, false, false}, {9, false, false},
-      {10, false, true},  {11, true, false}, {12, true, true},  {13, true, true},
-      {14, true, false},  {15, true, false},
+      {5, false, false}, {7, false, true}, {8, false, false}, {9, false, false}, {10, false, true},
+      {11, true, false}, {12, true, true}, {13, true, true},  {14, true, false}, {15, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "unit class " << c.cls);

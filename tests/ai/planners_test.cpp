@@ -220,8 +220,8 @@ TEST_F(PlannersTest, AnAreaArmWithTheReachFiresAtTwoEnemiesSideBySide) {
       {13, 2, 1, true},  {32, 3, 1, true},  {13, 2, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "arm type " << c.type << ", range " << c.range << ", ammo "
-                                    << c.ammo);
+    SCOPED_TRACE(testing::Message()
+                 << "arm type " << c.type << ", range " << c.range << ", ammo " << c.ammo);
     StartOver();
     MakeWeapon(30, 2, 7, 3);
     SetArm(30, 0, 0, {{0, 0, 60, 0, 0}, c.range, 10, c.type});
@@ -332,8 +332,8 @@ TEST_F(PlannersTest, AHiddenEnemyMarksOnlyBeyondTwoHexesPastSight) {
     bool assault, seen, allied;
     int marked;
   } cases[] = {
-      {6, true, false, false, 0}, {7, true, false, false, 1}, {9, true, false, false, 1},
-      {7, false, false, false, 0}, {7, true, true, false, 0}, {7, true, false, true, 0},
+      {6, true, false, false, 0},  {7, true, false, false, 1}, {9, true, false, false, 1},
+      {7, false, false, false, 0}, {7, true, true, false, 0},  {7, true, false, true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "distance " << c.distance << (c.assault ? ", assault" : "")

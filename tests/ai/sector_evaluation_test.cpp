@@ -135,12 +135,12 @@ TEST_F(SectorEvaluationTest, SightCountsTheSectorsOwnHexesByTheCountrysOwnMask) 
     int bits;          // the sight bits of every hex
     int seen;
   } cases[] = {
-      {0, 0, 0x1F, 64}, {0, 0, 0x10, 0}, {0x10, 0, 0x10, 64},
+      {0, 0, 0x1F, 64},   {0, 0, 0x10, 0},  {0x10, 0, 0x10, 64},
       {0, 0x02, 0x10, 0}, {0, 0, 0x02, 64}, {0, 0, 0x00, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "masks of 2 and 5 " << c.mask2 << " " << c.mask5
-                                    << ", bits " << c.bits);
+    SCOPED_TRACE(testing::Message()
+                 << "masks of 2 and 5 " << c.mask2 << " " << c.mask5 << ", bits " << c.bits);
     MapHex::ClearAll();
     OnlyOwnAlliances();
     CountryOf(2).AddAllies(c.mask2);
@@ -210,8 +210,8 @@ TEST_F(SectorEvaluationTest, FriendlyHelicopterCarriersByClass) {
 // sector when it makes half or more of the total (the first country on ties).
 TEST_F(SectorEvaluationTest, ASectorIsHeldWithHalfItsScoreOrMore) {
   const struct {
-    int troops[6];     // troops of countries 1 to 5 in sector (2, 3) (index 0 unused)
-    int buildings5;    // cities of country 5 there
+    int troops[6];   // troops of countries 1 to 5 in sector (2, 3) (index 0 unused)
+    int buildings5;  // cities of country 5 there
     int dominant;
   } cases[] = {
       {{0, 1, 1, 0, 0, 0}, 0, 1},  // 1 of 2: half

@@ -250,10 +250,12 @@ TEST_F(WeaponTest, MapIconsByUnitClassAndArms) {
   }
   // Every class row by row, and for the anti-air and gun classes every arm type of the default
   // set: the anti-air symbol for the types that hit aircraft, the gun's for the area arms.
-  const int anti_air_types[] = {1, 2, 3, 4, 6, 9, 10, 11, 12, 15, 17, 18,
-                                20, 21, 22, 23, 24, 25, 26, 27};
+  const int anti_air_types[] = {1,  2,  3,  4,  6,  9,  10, 11, 12, 15,
+                                17, 18, 20, 21, 22, 23, 24, 25, 26, 27};
   const int area_types[] = {13, 16, 29, 31, 32, 34};
-  auto listed = [](const int* begin, const int* end, int t) { return std::find(begin, end, t) != end; };
+  auto listed = [](const int* begin, const int* end, int t) {
+    return std::find(begin, end, t) != end;
+  };
   for (int cls = 0; cls <= 18; ++cls) {
     for (int arm = 0; arm <= 36; ++arm) {
       if (cls != 6 && cls != 7 && arm > 0) break;

@@ -180,8 +180,8 @@ TEST_F(CaptureTest, ABuildingIsRefusedOnlyToTheTakersItsOwnerAllies) {
     bool owner_allies_taker, taker_allies_owner;
     int can;
   } cases[] = {
-      {5, 3, false, false, 1}, {5, 3, true, false, 0}, {5, 3, false, true, 1},
-      {3, 5, true, false, 0},  {3, 5, false, true, 1}, {4, 5, false, false, 1},
+      {5, 3, false, false, 1}, {5, 3, true, false, 0},  {5, 3, false, true, 1},
+      {3, 5, true, false, 0},  {3, 5, false, true, 1},  {4, 5, false, false, 1},
       {5, 5, false, false, 0}, {0, 5, false, false, 1}, {5, 1, true, false, 0},
       {1, 5, false, true, 1},
   };

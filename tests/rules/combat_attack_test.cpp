@@ -411,8 +411,10 @@ TEST_F(AttackTest, TheReactionNoticeWaitsForThePlayersTurn) {
     int pending, computer, chapter;
     bool shown;
   } cases[] = {
-      {"player's turn", 1, 0, 0, true},  {"computer's turn", 1, 1, 0, false},
-      {"not pending", 0, 0, 0, false},    {"chapter 1", 1, 0, 1, false},
+      {"player's turn", 1, 0, 0, true},
+      {"computer's turn", 1, 1, 0, false},
+      {"not pending", 0, 0, 0, false},
+      {"chapter 1", 1, 0, 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -214,8 +214,8 @@ TEST_F(CombatResolutionTest, CriticalHitAddsThreeCappedAndIsAnnouncedOnce) {
 TEST_F(CombatResolutionTest, RandomStepAtTheEdgesOfItsBands) {
   const struct {
     int draw, n, step;
-  } cases[] = {{0, 4, 3},  {19, 4, 3},  {19, 0, 0}, {20, 4, 4}, {50, 0, 0},
-               {80, 4, 4}, {81, 4, 5},  {81, 0, 1}, {99, 7, 8}};
+  } cases[] = {{0, 4, 3},  {19, 4, 3}, {19, 0, 0}, {20, 4, 4}, {50, 0, 0},
+               {80, 4, 4}, {81, 4, 5}, {81, 0, 1}, {99, 7, 8}};
   for (const auto& c : cases) {
     UseDrawWhere([&](int r) { return r == c.draw; });
     EXPECT_EQ(RandomStep(c.n), c.step) << "draw " << c.draw << " n " << c.n;

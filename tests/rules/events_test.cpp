@@ -104,33 +104,24 @@ TEST_F(EventsTest, AttackAndCaptureEventsMatchTheirNamedCountriesAndCorps) {
     int c, r, c2, r2;                            // the call's
     bool fires;
   } cases[] = {
-      {0, 0, 0, 0, 1, 0, 2, 0, true},
-      {5, 0, 0, 0, 5, 3, 2, 0, true},
-      {5, 0, 0, 0, 4, 3, 5, 0, false},
-      {6, 0, 0, 0, 3, 3, 1, 0, true},
-      {0, 0, 5, 0, 1, 0, 5, 0, true},
-      {0, 0, 5, 0, 5, 0, 4, 0, false},
-      {0, 0, 6, 0, 1, 0, 4, 0, true},
-      {0, 8, 0, 0, 1, 7, 2, 0, true},
-      {0, 8, 0, 0, 1, 8, 2, 0, false},
-      {0, 8, 0, 0, 1, 6, 2, 7, false},
-      {0, 0, 0, 12, 1, 0, 2, 11, true},
-      {0, 0, 0, 12, 1, 0, 2, 12, false},
-      {0, 0, 0, 12, 1, 11, 2, 10, false},
-      {5, 20, 3, 41, 5, 19, 3, 40, true},
-      {5, 20, 3, 41, 3, 40, 5, 19, false},
-      {5, 20, 3, 41, 5, 19, 4, 40, false},
-      {5, 20, 3, 41, 5, 19, 3, 39, false},
-      {0, 3, 0, 7, 1, 2, 2, 6, true},
+      {0, 0, 0, 0, 1, 0, 2, 0, true},      {5, 0, 0, 0, 5, 3, 2, 0, true},
+      {5, 0, 0, 0, 4, 3, 5, 0, false},     {6, 0, 0, 0, 3, 3, 1, 0, true},
+      {0, 0, 5, 0, 1, 0, 5, 0, true},      {0, 0, 5, 0, 5, 0, 4, 0, false},
+      {0, 0, 6, 0, 1, 0, 4, 0, true},      {0, 8, 0, 0, 1, 7, 2, 0, true},
+      {0, 8, 0, 0, 1, 8, 2, 0, false},     {0, 8, 0, 0, 1, 6, 2, 7, false},
+      {0, 0, 0, 12, 1, 0, 2, 11, true},    {0, 0, 0, 12, 1, 0, 2, 12, false},
+      {0, 0, 0, 12, 1, 11, 2, 10, false},  {5, 20, 3, 41, 5, 19, 3, 40, true},
+      {5, 20, 3, 41, 3, 40, 5, 19, false}, {5, 20, 3, 41, 5, 19, 4, 40, false},
+      {5, 20, 3, 41, 5, 19, 3, 39, false}, {0, 3, 0, 7, 1, 2, 2, 6, true},
       {0, 3, 0, 7, 1, 6, 2, 2, false},
   };
   for (int trigger : {TRIGGER_ANTI_AIR_ATTACK, TRIGGER_GROUND_ATTACK, TRIGGER_NAVAL_ATTACK,
                       TRIGGER_HQ_CAPTURED, TRIGGER_PORT_CAPTURED}) {
     for (const auto& t : cases) {
-      SCOPED_TRACE(testing::Message() << "trigger " << trigger << ", event " << t.country_a << "/"
-                                      << t.corps_a << " against " << t.country_b << "/"
-                                      << t.corps_b << ", call " << t.c << "/" << t.r << " against "
-                                      << t.c2 << "/" << t.r2);
+      SCOPED_TRACE(testing::Message()
+                   << "trigger " << trigger << ", event " << t.country_a << "/" << t.corps_a
+                   << " against " << t.country_b << "/" << t.corps_b << ", call " << t.c << "/"
+                   << t.r << " against " << t.c2 << "/" << t.r2);
       ClearScenarioEvents();
       uint8_t* e = Event(0, trigger, 1);
       e[ScenarioEventRecord::kCountryA] = static_cast<uint8_t>(t.country_a);
@@ -189,25 +180,19 @@ TEST_F(EventsTest, TurnEventMatchesItsTurnCountriesAndPresentCorps) {
     int slotted_country, slotted_corps;  // a commander slot that holds a corps (0: none)
     bool fires;
   } cases[] = {
-      {5, 0, 0, 0, 4, 5, 1, 0, 0, true},
-      {5, 0, 0, 0, 4, 4, 5, 0, 0, false},
-      {5, 0, 0, 0, 5, 5, 1, 0, 0, false},
-      {5, 0, 0, 0, 3, 5, 1, 0, 0, false},
-      {0, 0, 5, 0, 4, 1, 5, 0, 0, true},
-      {0, 0, 5, 0, 4, 5, 1, 0, 0, false},
-      {6, 0, 6, 0, 4, 3, 2, 0, 0, true},
-      {3, 0, 5, 13, 4, 3, 5, 5, 12, true},
-      {3, 0, 5, 13, 4, 3, 5, 3, 12, false},
-      {3, 0, 5, 13, 4, 3, 5, 5, 13, false},
-      {4, 31, 2, 0, 4, 4, 2, 4, 30, true},
-      {4, 31, 2, 0, 4, 4, 2, 2, 30, false},
+      {5, 0, 0, 0, 4, 5, 1, 0, 0, true},    {5, 0, 0, 0, 4, 4, 5, 0, 0, false},
+      {5, 0, 0, 0, 5, 5, 1, 0, 0, false},   {5, 0, 0, 0, 3, 5, 1, 0, 0, false},
+      {0, 0, 5, 0, 4, 1, 5, 0, 0, true},    {0, 0, 5, 0, 4, 5, 1, 0, 0, false},
+      {6, 0, 6, 0, 4, 3, 2, 0, 0, true},    {3, 0, 5, 13, 4, 3, 5, 5, 12, true},
+      {3, 0, 5, 13, 4, 3, 5, 3, 12, false}, {3, 0, 5, 13, 4, 3, 5, 5, 13, false},
+      {4, 31, 2, 0, 4, 4, 2, 4, 30, true},  {4, 31, 2, 0, 4, 4, 2, 2, 30, false},
   };
   for (int timing : {0, 2}) {
     for (const auto& t : cases) {
-      SCOPED_TRACE(testing::Message() << "timing " << timing << ", event " << t.country_a << "/"
-                                      << t.corps_a << " against " << t.country_b << "/"
-                                      << t.corps_b << " on turn 4, call turn " << t.turn << " "
-                                      << t.c << " against " << t.c2);
+      SCOPED_TRACE(testing::Message()
+                   << "timing " << timing << ", event " << t.country_a << "/" << t.corps_a
+                   << " against " << t.country_b << "/" << t.corps_b << " on turn 4, call turn "
+                   << t.turn << " " << t.c << " against " << t.c2);
       ClearScenarioEvents();
       for (int c = 1; c <= 5; ++c) {
         for (int s = 0; s < 3; ++s) CountryOf(c).SetCorpsSlot(s, 255);
@@ -255,13 +240,13 @@ TEST_F(EventsTest, DefeatEventFiresInItsThreeFormsWithOneSidedAlliances) {
   enum Form { kLeftWithAllies, kSelfDecided, kOtherDecided };
   const struct {
     int country_a, country_b, caller;
-    int state_a, state_b;  // states of countries A and B (B's only when it is a country)
+    int state_a, state_b;      // states of countries A and B (B's only when it is a country)
     int mask_of_5, mask_of_3;  // alliance masks of countries 5 and 3, besides their own bits
     bool fires;
   } cases[] = {
       // Countries 3 and 5 take part beside 1 and 2 (1 and 2 decided for these rows).
-      {5, 6, 1, COUNTRY_IN_PLAY, 0, 0x04, 0, true},    // 5 allies 3, 3 does not ally 5
-      {5, 6, 1, COUNTRY_IN_PLAY, 0, 0, 0x10, false},   // 3 allies 5, 5 does not ally 3
+      {5, 6, 1, COUNTRY_IN_PLAY, 0, 0x04, 0, true},   // 5 allies 3, 3 does not ally 5
+      {5, 6, 1, COUNTRY_IN_PLAY, 0, 0, 0x10, false},  // 3 allies 5, 5 does not ally 3
       {5, 6, 1, COUNTRY_IN_PLAY, 0, 0, 0, false},
       {3, 6, 1, COUNTRY_IN_PLAY, 0, 0, 0x10, true},
       {3, 6, 1, COUNTRY_IN_PLAY, 0, 0x04, 0, false},
@@ -279,10 +264,10 @@ TEST_F(EventsTest, DefeatEventFiresInItsThreeFormsWithOneSidedAlliances) {
       {4, 5, 1, COUNTRY_ELIMINATED, COUNTRY_IN_PLAY, 0, 0, false},
   };
   for (const auto& t : cases) {
-    SCOPED_TRACE(testing::Message() << "A " << t.country_a << " (state " << t.state_a << "), B "
-                                    << t.country_b << " (state " << t.state_b << "), caller "
-                                    << t.caller << ", masks of 5 and 3 " << t.mask_of_5 << " "
-                                    << t.mask_of_3);
+    SCOPED_TRACE(testing::Message()
+                 << "A " << t.country_a << " (state " << t.state_a << "), B " << t.country_b
+                 << " (state " << t.state_b << "), caller " << t.caller << ", masks of 5 and 3 "
+                 << t.mask_of_5 << " " << t.mask_of_3);
     ClearScenarioEvents();
     for (int c = 1; c <= 5; ++c) {
       SetControl(c, 3);
@@ -311,12 +296,10 @@ TEST_F(EventsTest, DefeatEventFiresInItsThreeFormsWithOneSidedAlliances) {
     e[ScenarioEventRecord::kCountryA] = static_cast<uint8_t>(t.country_a);
     e[ScenarioEventRecord::kCountryB] = static_cast<uint8_t>(t.country_b);
     Scenario().SetFlag(1, 0);
-    EXPECT_EQ(RunEventTriggers(nullptr, 3, TRIGGER_COUNTRY_ELIMINATED, t.caller, 0, 6, 255,
-                               0xFFFF),
+    EXPECT_EQ(RunEventTriggers(nullptr, 3, TRIGGER_COUNTRY_ELIMINATED, t.caller, 0, 6, 255, 0xFFFF),
               t.fires ? 1 : 0);
     // The same event never answers another call.
-    EXPECT_EQ(RunEventTriggers(nullptr, 3, TRIGGER_GROUND_ATTACK, t.caller, 0, 6, 255, 0xFFFF),
-              0);
+    EXPECT_EQ(RunEventTriggers(nullptr, 3, TRIGGER_GROUND_ATTACK, t.caller, 0, 6, 255, 0xFFFF), 0);
   }
 }
 
@@ -333,8 +316,8 @@ TEST_F(EventsTest, DefeatEventWaitsForBothItsCorpsOnTheMap) {
       {0, 0, false},
   };
   for (const auto& t : cases) {
-    SCOPED_TRACE(testing::Message() << "corps " << t.slotted_corps << " in country "
-                                    << t.slotted_country);
+    SCOPED_TRACE(testing::Message()
+                 << "corps " << t.slotted_corps << " in country " << t.slotted_country);
     ClearScenarioEvents();
     for (int c = 1; c <= 5; ++c) {
       for (int s = 0; s < 3; ++s) CountryOf(c).SetCorpsSlot(s, 255);
@@ -561,9 +544,9 @@ TEST_F(EventsTest, AnArrivingCommanderTakesTheFirstEmptySlotOrIsAppointed) {
         c.Attach(corps);
         c.SetState(state);
         EventAssignCommander(2, corps + 1, kind);
-        const int expect =
-            kind == 3 || state == CORPS_USER || state == 1 ? state : CORPS_APPOINTED;
-        EXPECT_EQ(c.GetState(), expect) << "kind " << kind << " state " << state << " corps " << corps;
+        const int expect = kind == 3 || state == CORPS_USER || state == 1 ? state : CORPS_APPOINTED;
+        EXPECT_EQ(c.GetState(), expect)
+            << "kind " << kind << " state " << state << " corps " << corps;
       }
     }
   }
@@ -642,9 +625,7 @@ TEST_F(CampaignEventsTest, ChainTargetAboveTypeElevenFiresOnlyThroughTheChain) {
 
 // A campaign event's message speaks with the stored corps less one; a stored 0 is nobody.
 TEST_F(CampaignEventsTest, MessageSpeakerIsTheStoredCorpsLessOneAndNobodyForZero) {
-  const struct {
-    int stored, speaker;
-  } cases[] = {{0, 255}, {1, 0}, {2, 1}, {60, 59}};
+  const struct { int stored, speaker; } cases[] = {{0, 255}, {1, 0}, {2, 1}, {60, 59}};
   int shown = 0;
   for (const auto& c : cases) {
     CampaignEvent::ClearAll();
@@ -668,7 +649,8 @@ TEST_F(CampaignEventsTest, CommanderJoinGivesTheCorpsToThePlayerUnlessItIsInStat
       c.Attach(corps);
       c.SetState(state);
       CampaignAssignCommander(COUNTRY_STORED_ARMY, corps + 1, 2);
-      EXPECT_EQ(c.GetState(), state == 1 ? 1 : CORPS_USER) << "state " << state << " corps " << corps;
+      EXPECT_EQ(c.GetState(), state == 1 ? 1 : CORPS_USER)
+          << "state " << state << " corps " << corps;
       c.SetState(state);
       CampaignAssignCommander(COUNTRY_STORED_ARMY, corps + 1, 1);
       EXPECT_EQ(c.GetState(), state) << "kind 1, state " << state;

@@ -164,18 +164,16 @@ TEST_F(FuelTest, SupplyIsGivenByTheGiversOwnAlliance) {
     bool giver_allies, receiver_allies;
     int supplied;
   } cases[] = {
-      {false, 5, 3, true, false, 1},  {false, 5, 3, false, true, 0},
-      {false, 3, 5, true, false, 1},  {false, 3, 5, false, true, 0},
-      {false, 5, 5, false, false, 1}, {false, 0, 5, false, false, 0},
-      {true, 5, 4, true, false, 1},   {true, 5, 4, false, true, 0},
-      {true, 4, 5, true, false, 1},   {true, 4, 5, false, true, 0},
-      {true, 5, 5, false, false, 1},
+      {false, 5, 3, true, false, 1}, {false, 5, 3, false, true, 0},  {false, 3, 5, true, false, 1},
+      {false, 3, 5, false, true, 0}, {false, 5, 5, false, false, 1}, {false, 0, 5, false, false, 0},
+      {true, 5, 4, true, false, 1},  {true, 5, 4, false, true, 0},   {true, 4, 5, true, false, 1},
+      {true, 4, 5, false, true, 0},  {true, 5, 5, false, false, 1},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.by_vehicle ? "supply vehicle" : "airport") << " of "
-                                    << c.giver << " for a troop of " << c.receiver
-                                    << (c.giver_allies ? ", giver allies" : "")
-                                    << (c.receiver_allies ? ", receiver allies" : ""));
+    SCOPED_TRACE(testing::Message()
+                 << (c.by_vehicle ? "supply vehicle" : "airport") << " of " << c.giver
+                 << " for a troop of " << c.receiver << (c.giver_allies ? ", giver allies" : "")
+                 << (c.receiver_allies ? ", receiver allies" : ""));
     EmptyPlainMap();
     Building::ClearAll();
     OnlyOwnAlliances();

@@ -102,8 +102,7 @@ TEST_F(ReplenishTest, ABuildingServesTheCountriesItsOwnerAllies) {
       {1, 5, false, true, false}, {5, 5, false, false, true}, {3, 5, false, false, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "airport of " << c.owner << ", troop of "
-                                    << c.troop_country
+    SCOPED_TRACE(testing::Message() << "airport of " << c.owner << ", troop of " << c.troop_country
                                     << (c.owner_allies ? ", owner allies the troop" : "")
                                     << (c.troop_allies ? ", troop allies the owner" : ""));
     OnlyOwnAlliances();
@@ -174,8 +173,8 @@ TEST_F(ReplenishTest, ATroopThatRecoversMachinesBuysThemAwayFromABuilding) {
   const struct {
     int weapon, strength;
     bool buys;
-  } cases[] = {{repairing, 7, true}, {repairing, 9, true}, {repairing, 10, false},
-               {kInfantry, 7, false}};
+  } cases[] = {
+      {repairing, 7, true}, {repairing, 9, true}, {repairing, 10, false}, {kInfantry, 7, false}};
   for (const auto& c : cases) {
     Place(3, 1, c.weapon, 20, 14, 0);
     TroopAt(3).SetStrength(c.strength);

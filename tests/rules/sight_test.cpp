@@ -87,7 +87,7 @@ TEST_F(SightTest, AlliedTroopsAreNeverHiddenFromTheirSide) {
 TEST_F(SightTest, SightIsSharedByEachCountrysOwnMask) {
   const struct {
     int current;
-    int mask5, mask3;  // besides the own bit
+    int mask5, mask3;            // besides the own bit
     int scout_only, ghost_only;  // sight bits of a hex only the scout, only the ghost sees
     bool hidden;                 // the ghost keeps its stealth mark
   } cases[] = {
@@ -100,8 +100,8 @@ TEST_F(SightTest, SightIsSharedByEachCountrysOwnMask) {
       {3, 0x04, 0, 0x14, 0x04, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "current " << c.current << ", masks of 5 and 3 "
-                                    << c.mask5 << " " << c.mask3);
+    SCOPED_TRACE(testing::Message()
+                 << "current " << c.current << ", masks of 5 and 3 " << c.mask5 << " " << c.mask3);
     Troop::ClearAll();
     MapHex::ClearAll();
     OnlyOwnAlliances();

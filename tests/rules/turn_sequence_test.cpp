@@ -118,9 +118,7 @@ TEST_F(TurnSequenceTest, TheLastCountryPlaysLastInTheRound) {
 // A country takes part by its control: 2 (a person), 3 and 4 (the computer); 0, 1 and any
 // other value leave it out of the round, forces or not.
 TEST_F(TurnSequenceTest, OnlyControlsTwoToFourTakePart) {
-  const struct {
-    int country, control;
-  } others[] = {{2, 1}, {4, 5}, {5, 6}};
+  const struct { int country, control; } others[] = {{2, 1}, {4, 5}, {5, 6}};
   for (const auto& o : others) {
     SetControl(o.country, o.control);
     GiveCorps(o.country, 0, 3 + o.country);

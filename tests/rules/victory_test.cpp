@@ -298,7 +298,7 @@ TEST_F(VictoryTest, AnAllianceVictoryPromotesEveryCountryThatCountsTheWinnerAnAl
 TEST_F(VictoryTest, AllianceVictoryOfCountryFiveReadsTheOthersMasks) {
   const struct {
     const char* what;
-    int control3, control4;  // countries 1 and 2 decided; 3 and 4 as given
+    int control3, control4;   // countries 1 and 2 decided; 3 and 4 as given
     int mask5, mask3, mask4;  // besides each country's own bit
     bool decided4;
     int result;
@@ -338,9 +338,7 @@ TEST_F(VictoryTest, AllianceVictoryOfCountryFiveReadsTheOthersMasks) {
     EXPECT_EQ(State(5) == COUNTRY_WON, c.result == 1);
     EXPECT_EQ(State(3) == COUNTRY_WON, c.won3);
     EXPECT_EQ(State(4) == COUNTRY_WON, c.won4);
-    if (c.result == 1) {
-      EXPECT_EQ(StateTurn(5), 4);
-    }
+    if (c.result == 1) { EXPECT_EQ(StateTurn(5), 4); }
   }
 }
 
@@ -353,8 +351,8 @@ TEST_F(VictoryTest, AThirdCountrysCaptureCountsOnlyWhenThePlayersKindNamesNoOthe
     int player_kind;
     bool acts;
   } cases[] = {
-      {0, true},   {1, true},  {2, true},   {3, true},   {4, false},  {5, false}, {6, false},
-      {7, true},   {8, true},  {9, true},   {10, false}, {11, false}, {12, false}, {13, true},
+      {0, true}, {1, true}, {2, true}, {3, true},   {4, false},  {5, false},  {6, false},
+      {7, true}, {8, true}, {9, true}, {10, false}, {11, false}, {12, false}, {13, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "the player's kind " << c.player_kind);
