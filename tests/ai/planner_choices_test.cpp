@@ -744,6 +744,35 @@ TEST_F(PlannerChoicesTest, ASupplyVehicleHeadsForTheFirstNeighbourOfMostDemand) 
   }
 }
 
+// A supply point beyond this turn's move (within twice the movement points) is approached by
+// its sector: the troop gets nearer the city, wherever the city lies in x and y.
+TEST_F(PlannerChoicesTest, AFarSupplyPointIsApproachedThroughItsSector) {
+  const struct {
+    int tank_x, tank_y, city_x, city_y;
+  } cases[] = {{12, 2, 20, 4}, {2, 12, 4, 20}, {30, 6, 33, 14}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tank at (" << c.tank_x << ", " << c.tank_y << "), city at ("
+                                    << c.city_x << ", " << c.city_y << ")");
+    ResetComputerPlayer();
+    PlayCountry(2);
+    Troop::ClearAll();
+    PlaceBuilding(0, BUILDING_CITY, 2, c.city_x, c.city_y);
+    const unsigned far = HexDistance(c.tank_x, c.tank_y, c.city_x, c.city_y);
+    ASSERT_GT(far, 5u);
+    ASSERT_LE(far, 10u);
+    const uint16_t tank = Unit(0, 2, kTank, c.tank_x, c.tank_y);
+    Row(tank).SetFuel(10);
+    EvaluateSectors(2);
+    ASSERT_EQ(ReturnTroopsForSupply(40), 1);
+    EXPECT_EQ(Queued(0).troop, tank);
+    const int dx = Queued(0).destination_x;
+    const int dy = Queued(0).destination_y;
+    EXPECT_LE(HexDistance(c.tank_x, c.tank_y, dx, dy), 5u);
+    EXPECT_LT(HexDistance(dx, dy, c.city_x, c.city_y), far) << "to (" << dx << ", " << dy << ")";
+    PlaceBuilding(0, BUILDING_NONE, 2, c.city_x, c.city_y);
+  }
+}
+
 // More supply points than the list holds: the list keeps 128, and the troops still find the
 // cities among them.
 TEST_F(PlannerChoicesTest, TheSupplyPointListHoldsItsLast) {
