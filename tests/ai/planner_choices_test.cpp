@@ -714,7 +714,7 @@ TEST_F(PlannerChoicesTest, ASupplyVehicleHeadsForTheFirstNeighbourOfMostDemand) 
   const struct {
     int tank_x, tank_y;
     int truck_dx, truck_dy;  // where the truck stands from the first neighbour
-  } cases[] = {{1, 15, 3, 0}, {20, 21, 4, 0}, {33, 6, -4, 0},
+  } cases[] = {{1, 15, 3, 0},  {20, 21, 4, 0}, {33, 6, -4, 0},
                {20, 21, 0, 4}, {9, 30, 0, -3}, {0, 15, 3, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "tank at (" << c.tank_x << ", " << c.tank_y << ")");
