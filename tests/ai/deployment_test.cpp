@@ -1,6 +1,8 @@
 // Automatic deployment: the plan, the funds, the sites, the marks and the announcement.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ai/deployment_plan.h"
 #include "ai/deployment_plan_probe.h"
 #include "ai_world.h"
@@ -82,6 +84,65 @@ TEST_F(DeploymentTest, ATroopWithoutASiteIsMarkedUntilThePlanIsRebuilt) {
   SetDeploymentPlanCountry(COUNTRY_NONE);
   EXPECT_EQ(RunDeploymentStep(2), 0);
   EXPECT_NE(Row(10).GetStatus() & TROOP_AI_MARK, 0) << "marked again by the new search";
+}
+
+// A troop marked for having no site is tried again once its country's plan is rebuilt, and
+// deploys when its corps has found a headquarters meanwhile; another country's marks stay.
+TEST_F(DeploymentTest, AMarkedTroopIsTriedAgainWhenItsCountrysPlanIsRebuilt) {
+  Reserve(10, 2, kTank, 5);  // its corps has no headquarters yet
+  Reserve(11, 2, kInfantry, 1);
+  Reserve(12, 3, kTank, 7);
+  Row(12).AddStatus(TROOP_AI_MARK);
+  SetFunds(2, 50000);
+  ASSERT_EQ(RunDeploymentStep(2), 1);
+  ASSERT_NE(Row(10).GetStatus() & TROOP_AI_MARK, 0);
+  GiveCorps(2, 1, 5);
+  AddBuilding(1, BUILDING_HEADQUARTERS, 2, 31, 27, 5);
+  EXPECT_EQ(RunDeploymentStep(2), 0) << "still marked: the plan stands";
+  SetDeploymentPlanCountry(COUNTRY_NONE);
+  EXPECT_EQ(RunDeploymentStep(2), 1);
+  EXPECT_EQ(Row(10).GetStatus() & TROOP_UNDEPLOYED, 0);
+  EXPECT_LE(HexDistance(Row(10).GetPosition() & 0xFF, Row(10).GetPosition() >> 8, 31, 27), 1u);
+  EXPECT_NE(Row(12).GetStatus() & TROOP_AI_MARK, 0) << "country 3's mark";
+}
+
+// The class that answers an enemy, row by row: the first class of the row's order of which the
+// country has an undeployed troop; none of them, or an enemy of no class, answers nothing.
+TEST_F(DeploymentTest, TheCounterClassOfEveryEnemyClass) {
+  struct Row_ {
+    int enemy_from, enemy_to;
+    std::vector<int> undeployed;
+    int counter;
+  };
+  const Row_ rows[] = {
+      {0, 0, {0, 6}, 6},       {0, 0, {0}, 0},
+      {0, 0, {1, 5}, 255},     {1, 4, {0, 1, 6}, 0},
+      {1, 4, {1, 6}, 1},       {1, 4, {6, 7}, 6},
+      {1, 4, {5, 7}, 255},     {5, 5, {1, 7}, 1},
+      {5, 5, {7, 5}, 7},       {5, 5, {0, 5, 6}, 255},
+      {6, 6, {5, 7, 8, 9}, 5}, {6, 6, {7, 8, 9}, 7},
+      {6, 6, {8, 9}, 8},       {6, 6, {9, 16}, 9},
+      {6, 6, {0, 1, 6}, 255},  {7, 10, {1, 3, 5, 7}, 1},
+      {7, 10, {3, 5, 7}, 3},   {7, 10, {5, 7}, 7},
+      {7, 10, {5, 8}, 5},      {7, 10, {8, 9}, 8},
+      {7, 10, {9}, 9},         {7, 10, {0, 6, 10}, 255},
+      {11, 15, {1, 11}, 11},   {11, 15, {1, 16}, 1},
+      {11, 15, {12, 16}, 255}, {16, 16, {16, 11}, 16},
+      {16, 16, {11, 1}, 255},  {17, 17, {0, 1, 5, 16}, 255},
+  };
+  for (int cls = 0; cls <= 16; ++cls) MakeWeapon(40 + cls, 2, cls, 4);
+  for (const Row_& r : rows) {
+    for (int enemy = r.enemy_from; enemy <= r.enemy_to; ++enemy) {
+      SCOPED_TRACE(testing::Message() << "enemy class " << enemy << ", " << r.undeployed.size()
+                                      << " classes waiting, the first " << r.undeployed[0]);
+      Troop::ClearAll();
+      ResetDeploymentPlan();
+      int index = 10;
+      for (int cls : r.undeployed) Reserve(index++, 2, 40 + cls, 1);
+      ASSERT_EQ(PrepareDeploymentPlan(2), 1);
+      EXPECT_EQ(CounterClassFor(enemy), r.counter);
+    }
+  }
 }
 
 TEST_F(DeploymentTest, ASeenEnemyFighterRaisesTheAntiAircraftDemand) {

@@ -116,6 +116,29 @@ TEST_F(DriverTest, TheProgressTargetMayPass140BeforeItsClamp) {
   EXPECT_EQ(GetComputerProgress().ticks, 1u) << "one step posted per idle step";
 }
 
+// While a move or a battle is being shown, a step of play does nothing: no order is taken from
+// the queue, no troop moves and the order state stays as the animation left it.
+TEST_F(DriverTest, AStepWaitsWhileAMoveOrABattleIsShown) {
+  for (int state : {ORDER_MOVING, ORDER_COMBAT}) {
+    SCOPED_TRACE(testing::Message() << "order state " << state);
+    ResetComputerPlayer();
+    ResetOrderContext();
+    const uint16_t tank = Unit(10, 2, kTank, 20, 20, 1);
+    PlayCountry(2);
+    SetComputerTurn(1);
+    GetAiPlannerState().evaluated = true;
+    ASSERT_EQ(QueueAiOrder(tank, ORDER_MOVE, 0, -1, 23, 20, 0, 0, 0), 1);
+    OrderContext* ctx = GetOrderContext();
+    ctx->orderState = state;
+    ctx->troop = tank;
+    for (int step = 0; step < 3; ++step) EXPECT_EQ(StepComputerPlayer(), 1);
+    EXPECT_EQ(GetOrderState(), state);
+    EXPECT_EQ(CountAiOrders(), 1);
+    EXPECT_EQ(X(tank), 20);
+    ResetOrderContext();
+  }
+}
+
 TEST_F(DriverTest, TheDeveloperSettingKeepsTheFlagSet) {
   SetComputerTurn(0);
   EXPECT_FALSE(IsComputerTurn());
@@ -154,6 +177,39 @@ TEST_F(DriverTest, AnAttackAfterAMoveClicksTheMoveThenTheTargetWithTheChosenSlot
   EXPECT_EQ(StepComputerPlayer(), 1);
   EXPECT_LT(Row(enemy).GetWeaponId() == WEAPON_NONE ? 0 : Row(enemy).GetStrength(), before);
   EXPECT_EQ(GetOrderState(), ORDER_IDLE);
+}
+
+// Steps taken while the attacker's move is still shown change nothing: once the move has
+// run, the attack goes on as it would have.
+TEST_F(DriverTest, StepsDuringTheMoveOfAnAttackWaitForIt) {
+  const uint16_t tank = Unit(0, 2, kTank, 10, 10, 1);
+  const uint16_t enemy = Unit(1, 1, kSupply, 14, 10, 0);
+  PlayCountry(2);
+  SetComputerTurn(1);
+  AiCurrentOrder& current = GetAiCurrentOrder();
+  ClearAiCurrentOrder();
+  current.order.troop = static_cast<int16_t>(tank);
+  current.order.command = ORDER_ATTACK;
+  current.order.sub = 0;
+  current.order.destination_x = 13;
+  current.order.destination_y = 10;
+  current.order.target_troop = static_cast<int16_t>(enemy);
+  current.order.target_x = 14;
+  current.order.target_y = 10;
+  ASSERT_EQ(ExecuteComputerOrder(), 1);
+  ASSERT_EQ(GetOrderState(), ORDER_MOVING);
+  const OrderContext before = *GetOrderContext();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(StepComputerPlayer(), 1);
+  EXPECT_EQ(GetOrderState(), ORDER_MOVING);
+  EXPECT_EQ(GetOrderContext()->troop, before.troop);
+  EXPECT_EQ(GetOrderContext()->orderCode, before.orderCode);
+  EXPECT_EQ(GetOrderContext()->targetTroop, before.targetTroop);
+  RunMoves();
+  EXPECT_EQ(GetOrderContext()->currentPlace.Packed(), 13 | (10 << 8));
+  EXPECT_EQ(GetOrderState(), ORDER_TARGETED);
+  const int strength = Row(enemy).GetStrength();
+  EXPECT_EQ(StepComputerPlayer(), 1);
+  EXPECT_LT(Row(enemy).GetWeaponId() == WEAPON_NONE ? 0 : Row(enemy).GetStrength(), strength);
 }
 
 TEST_F(DriverTest, ABoardingOrderClicksTheDestinationWithTheCarrier) {

@@ -152,6 +152,74 @@ TEST_F(KeptThinkingTest, AShotAtAnEnemyGoneOutOfRangeIsNotKept) {
   }
 }
 
+// A gun out of reach moves where its arm covers the enemy; when the enemy moved between two
+// steps, the second step's move is the one a step with nothing kept makes: towards where the
+// enemy stands now.
+TEST_F(KeptThinkingTest, AFiringPositionFollowsAnEnemyThatMoved) {
+  MakeWeapon(30, 2, 5, 6);
+  SetArm(30, 0, 0, {{0, 0, 60, 0, 0}, 3, 10, 1});
+  const std::function<int()> position = [] {
+    GetAiPlannerState().tried_count = 0;
+    SectorRecord* table = GetSectorTable();
+    for (int i = 0; i < kSectorRecords; ++i) table[i].dominant = 2;
+    return PlanFiringPositions(0);
+  };
+  StartAgain();
+  Unit(0, 2, 30, 10, 10);
+  Unit(10, 1, kInfantry, 15, 10);
+  const Decision first = InStep(position);
+  ASSERT_EQ(first.answer, 1);
+  MoveOnMap(10, 10, 15);
+  const Decision second = InStep(position);
+  ASSERT_EQ(second.answer, 1);
+  EXPECT_TRUE(second == Afresh(position)) << "to (" << int{second.order.destination_x} << ", "
+                                          << int{second.order.destination_y} << ")";
+  EXPECT_LE(HexDistance(second.order.destination_x, second.order.destination_y, 10, 15), 3u);
+}
+
+// On the same map, the firing positions of another country are its own: the second country's
+// gun moves as it would with nothing kept.
+TEST_F(KeptThinkingTest, AnotherCountrysFiringPositionIsItsOwn) {
+  MakeWeapon(30, 2, 5, 6);
+  SetArm(30, 0, 0, {{0, 0, 60, 0, 0}, 3, 10, 1});
+  const auto position = [](int country) {
+    PlayCountry(country);
+    GetAiPlannerState().tried_count = 0;
+    while (DequeueAiOrder() != 0) {}
+    EvaluateSectors(country);
+    SectorRecord* table = GetSectorTable();
+    for (int i = 0; i < kSectorRecords; ++i) table[i].dominant = static_cast<uint8_t>(country);
+    Decision d;
+    d.answer = PlanFiringPositions(0);
+    if (CountAiOrders() > 0) d.order = GetAiOrderQueue()[0];
+    while (DequeueAiOrder() != 0) {}
+    return d;
+  };
+  StartAgain();
+  Unit(0, 2, 30, 10, 10);
+  Unit(1, 3, 30, 30, 25);
+  Unit(10, 1, kInfantry, 15, 10);
+  Unit(11, 1, kInfantry, 35, 25);
+  Decision kept;
+  {
+    const KeptRangesScope step;
+    ASSERT_EQ(position(2).answer, 1);
+    kept = position(3);
+  }
+  ForgetKeptRanges();
+  Decision fresh;
+  {
+    const KeptRangesScope step;
+    fresh = position(3);
+  }
+  ASSERT_EQ(fresh.answer, 1);
+  EXPECT_TRUE(kept == fresh) << "to (" << int{kept.order.destination_x} << ", "
+                             << int{kept.order.destination_y} << ") instead of ("
+                             << int{fresh.order.destination_x} << ", "
+                             << int{fresh.order.destination_y} << ")";
+  PlayCountry(2);
+}
+
 // The sector evaluation is not made again on the same map; a troop moved into another sector
 // gives the table a fresh evaluation gives.
 TEST_F(KeptThinkingTest, TheSectorEvaluationFollowsTheMap) {

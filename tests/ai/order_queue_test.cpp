@@ -116,6 +116,101 @@ TEST_F(OrderQueueTest, EvaluateMoveTargetCases) {
   EXPECT_EQ(EvaluateMoveTarget(own, &x, &y, 0), 8);
 }
 
+// An occupied destination within the budget: the troop stops on the first of its neighbours,
+// in direction order, that it reaches within the budget and that is free; the map's first and
+// last columns are stops like any other.
+TEST_F(OrderQueueTest, AnOccupiedDestinationStopsOnItsFirstFreeNeighbour) {
+  const struct {
+    int tx, ty;       // the tank
+    int ax, ay;       // the destination, occupied
+    int free_column;  // the only neighbours left free (-1: every neighbour free)
+  } cases[] = {
+      {4, 14, 1, 14, 0},    {4, 14, 1, 14, -1}, {35, 25, 38, 25, 39},
+      {35, 25, 38, 25, -1}, {12, 3, 14, 6, 13},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tank (" << c.tx << ", " << c.ty << "), destination ("
+                                    << c.ax << ", " << c.ay << "), free column " << c.free_column);
+    Troop::ClearAll();
+    EmptyPlainMap();
+    const uint16_t own = Unit(0, 2, kTank, c.tx, c.ty);
+    Unit(1, 2, kInfantry, c.ax, c.ay);
+    int nx[6];
+    int ny[6];
+    int next = 2;
+    for (int d = 0; d < 6; ++d) {
+      HexNeighbour(c.ax, c.ay, d, &nx[d], &ny[d]);
+      if (nx[d] >= 0 && c.free_column >= 0 && nx[d] != c.free_column &&
+          !(nx[d] == c.tx && ny[d] == c.ty))
+        Unit(next++, 2, kInfantry, nx[d], ny[d]);
+    }
+    Route(own, 5);
+    int want = -1;
+    for (int d = 0; d < 6 && want < 0; ++d) {
+      if (nx[d] < 0 || nx[d] > 39 || ny[d] > 39) continue;
+      const int cost = RouteCellAt(GetRouteGrid(), nx[d], ny[d])->cost;
+      MapHex hex;
+      hex.Attach(ny[d] * 48 + nx[d]);
+      if (cost == ROUTE_COST_UNREACHED || cost == 0 || cost > 5 || hex.GetTroop() != TROOP_NONE)
+        continue;
+      want = d;
+    }
+    ASSERT_GE(want, 0);
+    int x = c.ax;
+    int y = c.ay;
+    EXPECT_EQ(EvaluateMoveTarget(own, &x, &y, 0) & ~2, 1);
+    EXPECT_EQ(x, nx[want]);
+    EXPECT_EQ(y, ny[want]);
+  }
+}
+
+// A tank hemmed in by its own troops, sent to a neighbour that is taken and whose own
+// neighbours are taken too, walks back to itself and finds no stop: the answer is a failure,
+// written back as the first free neighbour of where the walk ended, or none.
+TEST_F(OrderQueueTest, AHemmedInTroopFindsNoStop) {
+  for (int free_direction : {-1, 3}) {
+    SCOPED_TRACE(testing::Message() << "free neighbour of the tank: direction " << free_direction);
+    Troop::ClearAll();
+    EmptyPlainMap();
+    const uint16_t own = Unit(0, 2, kTank, 20, 9);
+    int next = 1;
+    int ax = 0;
+    int ay = 0;
+    HexNeighbour(20, 9, 0, &ax, &ay);
+    int fx = -1;
+    int fy = -1;
+    for (int d = 0; d < 6; ++d) {
+      int nx = 0;
+      int ny = 0;
+      HexNeighbour(20, 9, d, &nx, &ny);
+      if (d == free_direction) {
+        fx = nx;
+        fy = ny;
+        continue;
+      }
+      Unit(next++, 2, kInfantry, nx, ny);
+    }
+    for (int d = 0; d < 6; ++d) {
+      int nx = 0;
+      int ny = 0;
+      HexNeighbour(ax, ay, d, &nx, &ny);
+      MapHex hex;
+      hex.Attach(ny * 48 + nx);
+      if (hex.GetTroop() == TROOP_NONE && !(nx == fx && ny == fy))
+        Unit(next++, 2, kInfantry, nx, ny);
+    }
+    Route(own, 5);
+    int x = ax;
+    int y = ay;
+    const int r = EvaluateMoveTarget(own, &x, &y, 0);
+    EXPECT_GE(r, 4);
+    if (free_direction >= 0) {
+      EXPECT_EQ(x, fx);
+      EXPECT_EQ(y, fy);
+    }
+  }
+}
+
 TEST_F(OrderQueueTest, AZoneOfControlIsReported) {
   const uint16_t own = Unit(0, 2, kTank, 5, 5);
   Route(own, 5);

@@ -132,6 +132,49 @@ TEST_F(PlannersTest, TheFourBestAttacksKeepTheBetterByEachTieBreak) {
   }
 }
 
+// At 10 weighted kills the fewer losses go first, whatever the raw kills: five kills in an
+// assault sector weigh 10, as ten do in the computer's own sector. Four foes it kills ten of
+// that fire back are found first; the fifth, in the assault sector, kills it nothing and keeps
+// its place among the best four.
+TEST_F(PlannersTest, AtTenWeightedKillsFewerLossesBeatMoreRawKills) {
+  const uint16_t tank = Unit(0, 2, kTank, 8, 13);
+  MakeWeapon(24, 2, 5, 5);
+  SetArm(24, 0, 0, {{0, 0, 0, 0, 0}, 1, 10, 1});
+  const uint16_t five = Unit(5, 1, 24, 7, 13);
+  // The defence at which the tank kills five of it.
+  int defence = -1;
+  for (int d = 90; d <= 255 && defence < 0; ++d) {
+    for (int k = 0; k < 5; ++k) SetWeaponByte(24, WeaponRecord::kDefence + k, d);
+    int slot = 0;
+    int losses = 0;
+    if (EvaluateAttack(tank, five, &slot, &losses) == 5) defence = d;
+  }
+  ASSERT_GE(defence, 0);
+  const int foes[4][2] = {{9, 13}, {8, 12}, {9, 15}, {8, 14}};
+  uint16_t tens[4];
+  for (int i = 0; i < 4; ++i) {
+    MakeWeapon(20 + i, 2, 5, 5);
+    SetArm(20 + i, 0, 0, {{0, 0, 3, 0, 0}, 1, 10, 1});
+    for (int k = 0; k < 5; ++k) SetWeaponByte(20 + i, WeaponRecord::kDefence + k, 90);
+    tens[i] = Unit(1 + i, 1, 20 + i, foes[i][0], foes[i][1]);
+    int slot = 0;
+    int losses = 0;
+    ASSERT_GE(EvaluateAttack(tank, tens[i], &slot, &losses), 10);
+    ASSERT_GT(losses, 0);
+    ASSERT_LE(losses, 5);
+  }
+  EvaluateSectors(2);
+  SectorRecord* table = GetSectorTable();
+  for (int i = 0; i < kSectorRecords; ++i) {
+    table[i].front_flags = 0;
+    table[i].dominant = 2;
+  }
+  SectorAt(7, 13)->front_flags = SECTOR_ASSAULT;
+  ASSERT_EQ(ChooseUnitTargets(1), 1);
+  EXPECT_EQ(Queued(0).troop, tank);
+  EXPECT_EQ(Queued(0).target_troop, five);
+}
+
 TEST_F(PlannersTest, AHiddenEnemyIsNotAttacked) {
   Unit(0, 2, kTank, 10, 10);
   const uint16_t weak = Unit(1, 1, kInfantry, 11, 10);
@@ -169,18 +212,21 @@ TEST_F(PlannersTest, FireFromWhereTroopsStandAtMostFourOrdersOneEach) {
 // a reach of 1 scores nothing, and an area arm never fires as a ranged one.
 TEST_F(PlannersTest, AnAreaArmWithTheReachFiresAtTwoEnemiesSideBySide) {
   struct Case {
-    int type, range;
+    int type, range, ammo;
     bool fires;
   } cases[] = {
-      {13, 2, true}, {16, 2, true}, {29, 2, true},  {31, 2, true},
-      {32, 2, true}, {34, 2, true}, {13, 1, false}, {34, 1, false},
+      {13, 2, 10, true}, {16, 2, 10, true}, {29, 2, 10, true},  {31, 2, 10, true},
+      {32, 2, 10, true}, {34, 2, 10, true}, {13, 1, 10, false}, {34, 1, 10, false},
+      {13, 2, 1, true},  {32, 3, 1, true},  {13, 2, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "arm type " << c.type << ", range " << c.range);
+    SCOPED_TRACE(testing::Message()
+                 << "arm type " << c.type << ", range " << c.range << ", ammo " << c.ammo);
     StartOver();
     MakeWeapon(30, 2, 7, 3);
     SetArm(30, 0, 0, {{0, 0, 60, 0, 0}, c.range, 10, c.type});
     const uint16_t gun = Unit(0, 2, 30, 10, 10);
+    Row(gun).SetAmmo(0, c.ammo);
     const uint16_t near = Unit(1, 1, kInfantry, 12, 10);
     Unit(2, 1, kInfantry, 13, 10);
     EvaluateSectors(2);
@@ -276,6 +322,41 @@ TEST_F(PlannersTest, AReconnaissanceVehicleReachesTheEdgeOfItsSquare) {
   EXPECT_EQ(Queued(0).command, ORDER_MOVE);
   EXPECT_EQ(Queued(0).destination_x, 16);
   EXPECT_EQ(Queued(0).destination_y, 12);
+}
+
+// A hidden enemy marks the map for reconnaissance only when it stands more than two hexes
+// beyond the vehicle's sight (4), in an assault sector, unseen and not allied.
+TEST_F(PlannersTest, AHiddenEnemyMarksOnlyBeyondTwoHexesPastSight) {
+  const struct {
+    int distance;
+    bool assault, seen, allied;
+    int marked;
+  } cases[] = {
+      {6, true, false, false, 0},  {7, true, false, false, 1}, {9, true, false, false, 1},
+      {7, false, false, false, 0}, {7, true, true, false, 0},  {7, true, false, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "distance " << c.distance << (c.assault ? ", assault" : "")
+                                    << (c.seen ? ", seen" : "") << (c.allied ? ", allied" : ""));
+    StartOver();
+    OnlyOwnAlliances();
+    if (c.allied) AllyOneWay(2, 5);
+    const uint16_t recon = Unit(0, 2, kRecon, 20, 10);
+    int ex = 20;
+    while (HexDistance(20, 10, ex, 10) < c.distance) ++ex;
+    ASSERT_EQ(HexDistance(20, 10, ex, 10), c.distance);
+    Unit(1, 5, kTank, ex, 10);
+    if (!c.seen) {
+      MapHex hex;
+      hex.Attach(10 * 48 + ex);
+      hex.ClearSightBits();
+    }
+    EvaluateSectors(2);
+    SectorAt(ex, 10)->front_flags = c.assault ? SECTOR_ASSAULT : 0;
+    static uint8_t map[kMapHexCount];
+    std::memset(map, 0, sizeof map);
+    EXPECT_EQ(MarkHiddenThreats(recon, map), c.marked);
+  }
 }
 
 TEST_F(PlannersTest, AThirstyFighterFliesToAnAirportThreeHexesAway) {

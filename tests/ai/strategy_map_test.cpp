@@ -153,6 +153,32 @@ TEST_F(StrategyMapTest, CommandsOutsideTheTablesAreNotTaken) {
             0);
 }
 
+// The commands' bands end where the menus do: the first and last layer (680, 711), colour
+// mode (650, 659) and country (671, 675) are taken, the ids just beyond them are not.
+TEST_F(StrategyMapTest, TheFirstAndLastIdOfEveryMenuAreTaken) {
+  win::Hwnd w = OpenStrategyMapWindow(nullptr);
+  ASSERT_NE(w, nullptr);
+  const int* l = GetSelectedLayers();
+  win::SendMessage(w, win::WM_COMMAND, 680, 0);  // shown: removed
+  EXPECT_EQ(std::vector<int>(l, l + 4), (std::vector<int>{682, 688, 685, 0}));
+  win::SendMessage(w, win::WM_COMMAND, 711, 0);
+  EXPECT_EQ(l[3], 711);
+  for (int id : {679, 712}) win::SendMessage(w, win::WM_COMMAND, static_cast<win::WParam>(id), 0);
+  EXPECT_EQ(std::vector<int>(l, l + 4), (std::vector<int>{682, 688, 685, 711}));
+  win::SendMessage(w, win::WM_COMMAND, 659, 0);
+  EXPECT_EQ(GetStrategyColourMode(), 9);
+  win::SendMessage(w, win::WM_COMMAND, 650, 0);
+  EXPECT_EQ(GetStrategyColourMode(), 0);
+  win::SendMessage(w, win::WM_COMMAND, 649, 0);
+  EXPECT_EQ(GetStrategyColourMode(), 0);
+  win::SendMessage(w, win::WM_COMMAND, 675, 0);
+  EXPECT_EQ(GetAnalysedCountry(), 5);
+  win::SendMessage(w, win::WM_COMMAND, 671, 0);
+  EXPECT_EQ(GetAnalysedCountry(), 1);
+  win::SendMessage(w, win::WM_COMMAND, 670, 0);
+  EXPECT_EQ(GetAnalysedCountry(), 1);
+}
+
 // A click picks the cell under it as painted; the margin selects cell 0; a right click clears
 // every highlight mark, others' too.
 TEST_F(StrategyMapTest, ClicksMarkTheSectorBorderAndARightClickClears) {

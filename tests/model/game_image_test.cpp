@@ -394,6 +394,31 @@ TEST_F(GameImageFieldsTest, CountersOfCorpsOutsideTheImageAreNotWritten) {
   EXPECT_EQ(image.GetAppointedStage(9), 0);
 }
 
+// The last corps and skill of each table are kept; one past either end, below 0 or above the
+// last, is neither written nor read, whatever the bytes around the table hold.
+TEST_F(GameImageFieldsTest, TheLastRowsAreKeptAndNoneBeyondEitherEnd) {
+  GameImage image;
+  uint8_t* block = GetGameImageBlock();
+  block[L::kAppointedStages - 2] = 0x55;
+  block[L::kAppointedStages - 1] = 0x55;
+  block[L::kSkillUseTurns - L::kSkills] = 9;
+  block[L::kSkillUseTurns - 1] = 9;
+  image.SetAppointedStage(8, 4);
+  image.SetSkillUseTurn(59, 199, 7);
+  std::vector<uint8_t> before = BlockBytes(BLOCK_GAME_IMAGE);
+  image.SetAppointedStage(-1, 3);
+  image.SetSkillUseTurn(-1, 0, 5);
+  image.SetSkillUseTurn(0, -1, 5);
+  image.SetSkillUseTurn(-1, -1, 5);
+  EXPECT_EQ(BlockBytes(BLOCK_GAME_IMAGE), before);
+  EXPECT_EQ(image.GetAppointedStage(8), 4);
+  EXPECT_EQ(image.GetAppointedStage(-1), 0);
+  EXPECT_EQ(image.GetSkillUseTurn(59, 199), 7);
+  EXPECT_EQ(image.GetSkillUseTurn(-1, 0), 1);
+  EXPECT_EQ(image.GetSkillUseTurn(0, -1), 1);
+  EXPECT_EQ(image.GetSkillUseTurn(59, 200), 1);
+}
+
 TEST_F(GameImageFieldsTest, ArmyNameIsPaddedWithBlanksAndReturnedWithoutThem) {
   GameImage image;
   image.SetArmyName("ABCD");

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/field.h"
 #include "core/game_blocks.h"
@@ -154,9 +155,13 @@ TEST_F(TroopTest, AttachBoundsNeverLeaveTheTable) {
 TEST_F(TroopTest, SlotsOutsideTheirTablesAreNotWritten) {
   Troop t;
   t.Attach(1199);
+  const std::vector<uint8_t> before(TroopRow(1199), TroopRow(1199) + T::kSize);
   t.SetAmmo(4, 9);
   t.SetAmmo(-1, 9);
   t.SetCarried(8, 5);
+  t.SetCarried(-1, 5);
+  EXPECT_EQ(std::vector<uint8_t>(TroopRow(1199), TroopRow(1199) + T::kSize), before)
+      << "no byte of the row changed";
   EXPECT_EQ(t.GetAmmo(4), 0);
   EXPECT_EQ(t.GetCarried(8), 0xFFFF);
   EXPECT_EQ(model::GetU16(TroopRow(1199), T::kKills), 0);  // the bytes after the cargo list

@@ -102,6 +102,46 @@ TEST(WeaponEffectCodes, KindsAndValues) {
     EXPECT_EQ(Weapon::EffectKind(c.code), c.kind) << "code " << c.code;
     EXPECT_EQ(Weapon::EffectValue(c.code), c.value) << "code " << c.code;
   }
+  // The attack and defence against each category, every code of the rows: attack on the even
+  // code, defence on the odd one after it, +10, +20 and +30 in turn.
+  const struct {
+    int first, attack, defence;
+  } pairs[] = {{46, MOD_ATTACK_VS_AIRCRAFT, MOD_DEFENCE_VS_AIRCRAFT},
+               {52, MOD_ATTACK_VS_HELICOPTER, MOD_DEFENCE_VS_HELICOPTER},
+               {58, MOD_ATTACK_VS_GROUND, MOD_DEFENCE_VS_GROUND},
+               {64, MOD_ATTACK_VS_SEA, MOD_DEFENCE_VS_SEA}};
+  for (const auto& p : pairs) {
+    for (int i = 0; i < 3; ++i) {
+      const int code = p.first + 2 * i;
+      EXPECT_EQ(Weapon::EffectKind(code), p.attack) << "code " << code;
+      EXPECT_EQ(Weapon::EffectValue(code), 10 * (i + 1)) << "code " << code;
+      EXPECT_EQ(Weapon::EffectKind(code + 1), p.defence) << "code " << code + 1;
+      EXPECT_EQ(Weapon::EffectValue(code + 1), 10 * (i + 1)) << "code " << code + 1;
+    }
+  }
+  // The three steps of every stepped kind, both signs.
+  const struct {
+    int plus, minus, kind, step;
+    bool percent, cheaper;
+  } steps[] = {
+      {0, 100, MOD_DEFENCE, 10, true, false}, {3, 103, MOD_ATTACK, 10, true, false},
+      {6, 106, MOD_RANGE, 1, false, false},   {9, 109, MOD_MOVE, 1, false, false},
+      {12, 112, MOD_FUEL, 10, true, false},   {21, 117, MOD_SIGHT, 1, false, false},
+      {29, 125, MOD_PRICE, 10, true, true},   {32, 128, MOD_MISSILE_DEFENCE, 10, true, false},
+  };
+  for (const auto& st : steps) {
+    for (int i = 0; i < 3; ++i) {
+      const int value = st.step * (i + 1) * (st.cheaper ? -1 : 1);
+      EXPECT_EQ(Weapon::EffectKind(st.plus + i), st.kind) << "code " << st.plus + i;
+      EXPECT_EQ(Weapon::EffectValue(st.plus + i), value) << "code " << st.plus + i;
+      EXPECT_EQ(Weapon::EffectKind(st.minus + i), st.kind) << "code " << st.minus + i;
+      EXPECT_EQ(Weapon::EffectValue(st.minus + i), -value) << "code " << st.minus + i;
+    }
+  }
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Weapon::EffectValue(24 + i), i + 1) << "code " << 24 + i;
+    EXPECT_EQ(Weapon::EffectValue(120 + i), -(i + 1)) << "code " << 120 + i;
+  }
 }
 
 TEST_F(WeaponModificationTest, SumsAddEveryCodeOfEveryTechnology) {

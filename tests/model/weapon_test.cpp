@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "core/field.h"
@@ -246,6 +248,48 @@ TEST_F(WeaponTest, MapIconsByUnitClassAndArms) {
     w.Attach(c.type_id);
     EXPECT_EQ(w.GetMapIcon(), c.icon) << "class " << c.unit_class << " arm " << c.arm_type;
   }
+  // Every class row by row, and for the anti-air and gun classes every arm type of the default
+  // set: the anti-air symbol for the types that hit aircraft, the gun's for the area arms.
+  const int anti_air_types[] = {1,  2,  3,  4,  6,  9,  10, 11, 12, 15,
+                                17, 18, 20, 21, 22, 23, 24, 25, 26, 27};
+  const int area_types[] = {13, 16, 29, 31, 32, 34};
+  auto listed = [](const int* begin, const int* end, int t) {
+    return std::find(begin, end, t) != end;
+  };
+  for (int cls = 0; cls <= 18; ++cls) {
+    for (int arm = 0; arm <= 36; ++arm) {
+      if (cls != 6 && cls != 7 && arm > 0) break;
+      MakeType(8, "型", CATEGORY_GROUND, cls);
+      TypeRow(8)[R::kDefaultSet] = 2;
+      MakeArm(8, 2, 3, arm, 1, 5);
+      int icon = 0;
+      if (cls <= 5) {
+        icon = cls;
+      } else if (cls == 6) {
+        icon = listed(std::begin(anti_air_types), std::end(anti_air_types), arm) ? 9 : 8;
+      } else if (cls == 7) {
+        icon = listed(std::begin(area_types), std::end(area_types), arm) ? 7 : 6;
+      } else if (cls == 8) {
+        icon = 13;
+      } else if (cls == 9) {
+        icon = 10;
+      } else if (cls == 10) {
+        icon = 12;
+      } else if (cls <= 16) {
+        icon = cls + 3;
+      }
+      Weapon w;
+      w.Attach(8);
+      EXPECT_EQ(w.GetMapIcon(), icon) << "class " << cls << ", arm type " << arm;
+    }
+  }
+  // An arm outside the default set does not count.
+  MakeType(8, "型", CATEGORY_GROUND, 7);
+  TypeRow(8)[R::kDefaultSet] = 0;
+  MakeArm(8, 2, 3, 13, 1, 5);
+  Weapon off_set;
+  off_set.Attach(8);
+  EXPECT_EQ(off_set.GetMapIcon(), 6);
   // A modified weapon on type 92 keeps its base's icon.
   Weapon m;
   m.Attach(MakeModified(92, {}));

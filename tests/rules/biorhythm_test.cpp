@@ -95,6 +95,33 @@ TEST(TodayDateTest, ComesFromTheProgramClock) {
   EXPECT_EQ(d.day, 29);
 }
 
+// The day turns at midnight exactly, on both sides of the clock's zero, and across the ends of
+// months, of a leap day and of a year.
+TEST(TodayDateTest, TheDayTurnsAtMidnightExactly) {
+  const struct {
+    int64_t seconds;
+    int year, month, day;
+  } cases[] = {
+      {0, 1970, 1, 1},
+      {86399, 1970, 1, 1},
+      {86400, 1970, 1, 2},
+      {-1, 1969, 12, 31},
+      {-86400, 1969, 12, 31},
+      {-86401, 1969, 12, 30},
+      {kJan1st2000 - 1, 1999, 12, 31},
+      {kJan1st2000 + 59 * 86400 - 1, 2000, 2, 28},
+      {kJan1st2000 + 60 * 86400, 2000, 3, 1},
+      {kJan1st2000 + 365 * 86400, 2000, 12, 31},
+  };
+  for (const auto& c : cases) {
+    os::UseVirtualClock(0, c.seconds);
+    const CalendarDate d = TodayDate();
+    EXPECT_EQ(d.year, c.year) << c.seconds;
+    EXPECT_EQ(d.month, c.month) << c.seconds;
+    EXPECT_EQ(d.day, c.day) << c.seconds;
+  }
+}
+
 class RhythmBonusTest : public ::testing::Test {
  protected:
   void SetUp() override { os::UseVirtualClock(0, kJan1st2000); }

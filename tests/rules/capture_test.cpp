@@ -6,6 +6,8 @@
 #include "rules/event_triggers.h"
 #include "recording_presentation.h"
 #include "rules/victory.h"
+#include "model/game_image.h"
+#include "model/situation_talk.h"
 #include "tests/support/dialog_log.h"
 #include "turn_world.h"
 
@@ -86,6 +88,43 @@ TEST_F(CaptureTest, PortOfAnyKindFiresThePortTrigger) {
   EXPECT_TRUE(Scenario().IsFlagSet(4));
 }
 
+// The commander of a captured HQ speaks of the capture when no event fired for it; a base
+// without a commander, or a capture that fired an event, has no such talk.
+TEST_F(CaptureTest, TheCommanderOfACapturedHqSpeaksUnlessAnEventFired) {
+  const struct {
+    const char* what;
+    int kind, commander;
+    bool event, talk;
+  } cases[] = {
+      {"an HQ with its commander", BUILDING_HEADQUARTERS, 1, false, true},
+      {"an HQ whose capture fired an event", BUILDING_HEADQUARTERS, 1, true, false},
+      {"an HQ without a commander", BUILDING_HEADQUARTERS, 255, false, false},
+      {"a city", BUILDING_CITY, 255, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearScenarioEvents();
+    if (c.event) {
+      uint8_t* e = EventRow(0);
+      e[ScenarioEventRecord::kTrigger] = TRIGGER_HQ_CAPTURED;
+      model::SetU16(e, ScenarioEventRecord::kHex, 0xFFFF);
+      e[ScenarioEventRecord::kFlagToSet] = 9;
+      e[ScenarioEventRecord::kFlagValue] = 1;
+    }
+    // The talk of corps 1 (the HQ's commander) when a base is captured from it.
+    uint8_t* t = GetSituationTalkBlock();
+    model::SetU16(t, SituationTalkRecord::kSpeaker, 2);
+    model::SetU16(t, SituationTalkRecord::kSituation, SITUATION_CAPTURE);
+    AddBuilding(3, c.kind, 2, 12, 12, c.commander);
+    Place(11, 1, kInfantry, 12, 12, 0);
+    const int before = TalksShown();
+    CaptureBuilding(11, Pos(12, 12));
+    EXPECT_EQ(BuildingAt(3).GetOwner(), 1);
+    EXPECT_EQ(TalksShown() - before, c.talk ? 1 : 0);
+    GameImage().SetTalkShown(0, 0);
+  }
+}
+
 // A capture is heard before its announcement, through the rules' presentation: an HQ pauses the
 // music for its own sound, another base sounds by who took it.
 TEST_F(CaptureTest, TheCaptureIsHeardThenAnnouncedThroughThePresentation) {
@@ -131,6 +170,33 @@ TEST_F(CaptureTest, BuildingOfAFallenCountryCanBeTakenByAnyone) {
   EXPECT_EQ(CanCaptureBuilding(Pos(12, 12), 0), 0);  // a tank cannot capture
   AddBuilding(4, BUILDING_CITY, 1, 14, 14);
   EXPECT_EQ(CanCaptureBuilding(Pos(14, 14), 10), 0);  // its own
+}
+
+// A building is refused to a taker its owner counts as an ally (the owner's own mask); the
+// taker's mask does not protect the owner, and a neutral building (owner 0) is nobody's ally.
+TEST_F(CaptureTest, ABuildingIsRefusedOnlyToTheTakersItsOwnerAllies) {
+  const struct {
+    int owner, taker;
+    bool owner_allies_taker, taker_allies_owner;
+    int can;
+  } cases[] = {
+      {5, 3, false, false, 1}, {5, 3, true, false, 0},  {5, 3, false, true, 1},
+      {3, 5, true, false, 0},  {3, 5, false, true, 1},  {4, 5, false, false, 1},
+      {5, 5, false, false, 0}, {0, 5, false, false, 1}, {5, 1, true, false, 0},
+      {1, 5, false, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "owner " << c.owner << ", taker " << c.taker
+                                    << (c.owner_allies_taker ? ", owner allies taker" : "")
+                                    << (c.taker_allies_owner ? ", taker allies owner" : ""));
+    OnlyOwnAlliances();
+    if (c.owner_allies_taker) AllyOneWay(c.owner, c.taker);
+    if (c.taker_allies_owner && c.owner != 0) AllyOneWay(c.taker, c.owner);
+    AddBuilding(3, BUILDING_CITY, c.owner, 12, 14);
+    Place(20, c.taker, kInfantry, 12, 14, 255);
+    EXPECT_EQ(CanCaptureBuilding(Pos(12, 14), 20), c.can);
+    EXPECT_EQ(CanCaptureBuilding(Pos(14, 12), 20), 0);  // no building there
+  }
 }
 
 class CaptureTechTest : public CaptureTest {

@@ -18,6 +18,9 @@
 #include "model/turn_stats.h"
 #include "platform/win/win.h"
 #include "rules/combat_record.h"
+#include "rules/computer_turn.h"
+#include "rules/reaction_notice.h"
+#include "model/campaign_progress.h"
 #include "platform/headless/headless.h"
 #include "platform/os/path.h"
 #include "rules/experience.h"
@@ -373,6 +376,58 @@ TEST_F(AttackTest, SameCountryNeverAttacksAllyOfAnotherCountryMay) {
   EXPECT_EQ(CanAttackUnit(a_, 255, 0, friendly, 255, 0, 0), 0);
   Ally(1, 2);
   EXPECT_EQ(CanAttackUnit(a_, 255, 0, d_, 255, 0, 0), 1);
+}
+
+// A player's troop destroyed by the enemy counts as a loss of its corps against its own
+// category, in the corps and in the map's record; the enemy's corps counts nothing.
+TEST_F(AttackTest, ThePlayersTroopLostCountsForItsCorpsAndCategory) {
+  Troop::ClearAll();
+  a_ = PlaceAt(0, 2, kTank, a_hex_, 1);
+  d_ = PlaceAt(1, 1, kTank, d_hex_, 4);
+  SetStrength(d_, 3);  // wiped out by 3 kills
+  ASSERT_EQ(Attack(), 1);
+  Troop t;
+  t.Attach(d_);
+  ASSERT_EQ(t.GetWeaponId(), WEAPON_NONE);
+  Corps corps;
+  corps.Attach(4);
+  GameImage image;
+  for (int category = 0; category < 5; ++category) {
+    const int expect = category == CATEGORY_GROUND ? 1 : 0;
+    EXPECT_EQ(corps.GetLosses(category), expect) << "category " << category;
+    EXPECT_EQ(image.GetMapLosses(4, category), expect) << "category " << category;
+    EXPECT_EQ(image.GetMapLosses(CATEGORY_GROUND, category), 0) << "category " << category;
+    EXPECT_EQ(image.GetMapKills(1, category), 0) << "category " << category;
+  }
+}
+
+// The re-action notice shows once while it is pending, on the player's turn and in chapter 0
+// only; the computer's turn leaves it pending.
+TEST_F(AttackTest, TheReactionNoticeWaitsForThePlayersTurn) {
+  recording_presentation::RecordingPresentation shown;
+  recording_presentation::RecordingScope scope(shown);
+  const struct {
+    const char* what;
+    int pending, computer, chapter;
+    bool shown;
+  } cases[] = {
+      {"player's turn", 1, 0, 0, true},
+      {"computer's turn", 1, 1, 0, false},
+      {"not pending", 0, 0, 0, false},
+      {"chapter 1", 1, 0, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    recording_presentation::Log().clear();
+    SetReactionNoticeFlag(c.pending);
+    SetComputerTurnFlag(c.computer != 0);
+    CampaignProgress().SetChapter(c.chapter);
+    AnnounceReaction(0);
+    EXPECT_EQ(recording_presentation::Log().size(), c.shown ? 1u : 0u);
+    EXPECT_EQ(GetReactionNoticePending(), c.shown ? 0 : c.pending);
+  }
+  SetComputerTurnFlag(false);
+  CampaignProgress().SetChapter(0);
 }
 
 // The rules' presentation seen from an attack: what it shows and asks, in the order it does.

@@ -209,6 +209,47 @@ TEST_F(CombatResolutionTest, CriticalHitAddsThreeCappedAndIsAnnouncedOnce) {
   SetComputerTurn(0);
 }
 
+// The random step of a count at the edges of its bands: below 20 one less (never below 0),
+// above 80 one more, 20 to 80 unchanged.
+TEST_F(CombatResolutionTest, RandomStepAtTheEdgesOfItsBands) {
+  const struct {
+    int draw, n, step;
+  } cases[] = {{0, 4, 3},  {19, 4, 3}, {19, 0, 0}, {20, 4, 4}, {50, 0, 0},
+               {80, 4, 4}, {81, 4, 5}, {81, 0, 1}, {99, 7, 8}};
+  for (const auto& c : cases) {
+    UseDrawWhere([&](int r) { return r == c.draw; });
+    EXPECT_EQ(RandomStep(c.n), c.step) << "draw " << c.draw << " n " << c.n;
+  }
+}
+
+// A critical hit needs a troop: no troop, or an empty row, never rolls one, whatever the draw.
+TEST_F(CombatResolutionTest, NoTroopRollsNoCriticalHit) {
+  UseDrawWhere([](int r) { return r == 0; });
+  EXPECT_EQ(RollCriticalHit(TROOP_NONE), 0);
+  EXPECT_EQ(RollCriticalHit(kTroopCount), 0);
+  Troop empty;
+  empty.Attach(300);
+  ASSERT_EQ(empty.GetWeaponId(), WEAPON_NONE);
+  EXPECT_EQ(RollCriticalHit(300), 0);
+  EXPECT_EQ(RollCriticalHit(a_), 1);
+}
+
+// The attack value of each of the four arm slots; no slot beyond them.
+TEST_F(CombatResolutionTest, EveryArmSlotUpToTheFourthHasAnAttackValue) {
+  for (int slot = 0; slot < 4; ++slot)
+    SetArm(kTank, 0, slot, rules_test::ArmSpec{{0, 0, 20 + 10 * slot, 0, 0}, 1, 9, 12});
+  const int first = ComputeAttackValue(a_, d_, 0, kFullStrength);
+  ASSERT_GT(first, 0);
+  for (int slot = 1; slot < 4; ++slot) {
+    // 20, 30, 40 and 50 a machine: the value grows with the arm's attack.
+    EXPECT_EQ(ComputeAttackValue(a_, d_, slot, kFullStrength) * 20, first * (20 + 10 * slot))
+        << "slot " << slot;
+  }
+  EXPECT_EQ(ComputeAttackValue(a_, d_, 4, kFullStrength), 0);
+  EXPECT_EQ(ComputeAttackValue(a_, d_, -1, kFullStrength), 0);
+  EXPECT_EQ(ComputeAttackValue(a_, d_, COMBAT_SLOT_NONE, kFullStrength), 0);
+}
+
 TEST_F(CombatResolutionTest, CriticalChanceFromLevel) {
   struct Case {
     int level, draw;

@@ -153,6 +153,44 @@ TEST_F(FuelTest, SupplyAtAlliedBuildingsOfTheCategoryOrFromAnAdjacentSupplyVehic
   EXPECT_EQ(CanBeSuppliedAt(heli, Pos(255, 3)), 0);  // a place off the map
 }
 
+// Supply is given by a building whose owner counts the troop's country as an ally, or by a
+// supply vehicle whose country counts it so: the giver's own mask, never the receiver's.
+TEST_F(FuelTest, SupplyIsGivenByTheGiversOwnAlliance) {
+  MakeWeapon(5, CATEGORY_AIRCRAFT, 0, 10);  // an aircraft that needs fuel
+  SetWeaponByte(5, WeaponRecord::kSupplyFlags, 0x01);
+  const struct {
+    bool by_vehicle;
+    int giver, receiver;
+    bool giver_allies, receiver_allies;
+    int supplied;
+  } cases[] = {
+      {false, 5, 3, true, false, 1}, {false, 5, 3, false, true, 0},  {false, 3, 5, true, false, 1},
+      {false, 3, 5, false, true, 0}, {false, 5, 5, false, false, 1}, {false, 0, 5, false, false, 0},
+      {true, 5, 4, true, false, 1},  {true, 5, 4, false, true, 0},   {true, 4, 5, true, false, 1},
+      {true, 4, 5, false, true, 0},  {true, 5, 5, false, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.by_vehicle ? "supply vehicle" : "airport") << " of " << c.giver
+                 << " for a troop of " << c.receiver << (c.giver_allies ? ", giver allies" : "")
+                 << (c.receiver_allies ? ", receiver allies" : ""));
+    EmptyPlainMap();
+    Building::ClearAll();
+    OnlyOwnAlliances();
+    if (c.giver_allies && c.giver != 0) AllyOneWay(c.giver, c.receiver);
+    if (c.receiver_allies && c.giver != 0) AllyOneWay(c.receiver, c.giver);
+    if (c.by_vehicle) {
+      const uint16_t heli = Place(0, c.receiver, kGunship, 20, 17);
+      Place(1, c.giver, kSupplyCar, 21, 17);
+      EXPECT_EQ(CanBeSuppliedAt(heli, TROOP_NONE), c.supplied);
+    } else {
+      const uint16_t jet = Place(0, c.receiver, 5, 17, 20);
+      PlaceBuilding(0, BUILDING_AIRPORT, c.giver, 17, 20);
+      EXPECT_EQ(CanBeSuppliedAt(jet, TROOP_NONE), c.supplied);
+    }
+  }
+}
+
 TEST_F(FuelTest, DestroyTroopClearsTheHexAndTheRow) {
   const uint16_t t = Place(5, 2, kTank, 7, 8);
   Troop troop;

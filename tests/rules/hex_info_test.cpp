@@ -171,6 +171,17 @@ TEST_F(HexInfoTest, TroopQueries) {
   SetTerrain(8, 9, rules_test::kWater);
   EXPECT_EQ(GetTroopStepCost(t, 8, 9), 0);
   EXPECT_EQ(GetWeaponStepCost(kTank, 40, 9), 0);
+  // Inside the 40 x 40 map every hex has its cost; off it, either way, none, whatever the cells
+  // of the grid beyond the map hold.
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) SetTerrain(x, y, rules_test::kPlain);
+  }
+  EXPECT_EQ(GetWeaponStepCost(kTank, 0, 9), 1);
+  EXPECT_EQ(GetWeaponStepCost(kTank, 39, 39), 1);
+  EXPECT_EQ(GetWeaponStepCost(kTank, 9, 39), 1);
+  for (const auto& xy : {std::pair{-1, 9}, std::pair{9, -1}, std::pair{9, 40}, std::pair{40, 40},
+                         std::pair{-1, -1}, std::pair{47, 9}, std::pair{9, 47}})
+    EXPECT_EQ(GetWeaponStepCost(kTank, xy.first, xy.second), 0) << xy.first << ", " << xy.second;
   EXPECT_EQ(GetTroopMovePoints(t), 5);
 }
 

@@ -94,6 +94,30 @@ TEST_F(LoadingTest, CargoMovesWithItsCarrier) {
   EXPECT_EQ(Get(b).GetPosition(), Pos(10, 10));
 }
 
+// A full carrier: every one of its eight places moves with it, and a troop in the last place,
+// drawn on the carrier's hex, finds its carrier there.
+TEST_F(LoadingTest, AllEightPlacesMoveAndFindTheirCarrier) {
+  PlaceBuilding(0, BUILDING_PORT, 1, 20, 21);
+  const uint16_t ship = Place(0, 1, kFerry, 10, 10);
+  uint16_t riders[8];
+  for (int i = 0; i < 8; ++i) {
+    riders[i] = Place(1 + i, 1, kInfantry, 12, 12 + i);
+    LoadUnitIntoCarrier(riders[i], ship);
+  }
+  ASSERT_EQ(Get(ship).GetCarried(7), riders[7]);
+  MoveCargoWithCarrier(ship, Pos(20, 21));
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Get(riders[i]).GetPosition(), Pos(20, 21)) << i;
+  MoveOnMap(ship, 20, 21);
+  MapHex hex;
+  hex.Attach(21 * 48 + 20);
+  hex.SetTroop(riders[7]);
+  EXPECT_EQ(CanUnloadAt(Pos(20, 21), riders[7], 0), 1);
+  EXPECT_EQ(UnloadFromCarrier(riders[7]), 1);
+  EXPECT_EQ(Get(ship).GetCarried(7), TROOP_NONE);
+  EXPECT_EQ(Get(ship).GetCarriedCount(), 7);
+  EXPECT_EQ(CanUnloadAt(Pos(20, 21), riders[7], 0), 0) << "nobody holds it now";
+}
+
 TEST_F(LoadingTest, GettingOutByCarrierKindAndOwner) {
   struct Case {
     int carrier;

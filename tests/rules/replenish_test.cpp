@@ -2,11 +2,15 @@
 // ownerless building gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/seam.h"
 #include "model/carry_over.h"
 #include "rules/hex_info.h"
 #include "rules/replenishment.h"
 #include "rules/upper_calls.h"
+#include "model/modified_weapon.h"
+#include "tests/model/weapon_fixture.h"
 #include "turn_world.h"
 
 namespace rules_test {
@@ -86,6 +90,38 @@ TEST_F(ReplenishTest, StrengthEightBuysTwoOfTheRepairCount) {
   EXPECT_EQ(Funds(1), 100000 - 2 * 800);
 }
 
+// A building refuels and repairs the troops of the countries its owner counts as allies (the
+// owner's own mask), whatever the troop's country thinks of the owner.
+TEST_F(ReplenishTest, ABuildingServesTheCountriesItsOwnerAllies) {
+  const struct {
+    int owner, troop_country;
+    bool owner_allies, troop_allies;
+    bool served;
+  } cases[] = {
+      {5, 1, true, false, true},  {5, 1, false, true, false}, {1, 5, true, false, true},
+      {1, 5, false, true, false}, {5, 5, false, false, true}, {3, 5, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "airport of " << c.owner << ", troop of " << c.troop_country
+                                    << (c.owner_allies ? ", owner allies the troop" : "")
+                                    << (c.troop_allies ? ", troop allies the owner" : ""));
+    OnlyOwnAlliances();
+    if (c.owner_allies) AllyOneWay(c.owner, c.troop_country);
+    if (c.troop_allies) AllyOneWay(c.troop_country, c.owner);
+    BuildingAt(0).SetOwner(c.owner);
+    MapHex hex;
+    hex.Attach(10 * 48 + 10);
+    hex.SetOwner(c.owner);
+    Place(0, c.troop_country, kInfantry, 10, 10, 0);
+    TroopAt(0).SetFuel(1);
+    TroopAt(0).SetStrength(7);
+    SetFunds(c.troop_country, 100000);
+    ReplenishTroop(nullptr, c.troop_country, 0);
+    EXPECT_EQ(TroopAt(0).GetFuel() == TroopAt(0).GetMaxFuel(), c.served);
+    EXPECT_EQ(TroopAt(0).GetStrength() > 7, c.served);
+  }
+}
+
 TEST_F(ReplenishTest, OwnerlessBuildingGivesNothing) {
   BuildingAt(0).SetOwner(0);
   TroopAt(0).SetStrength(5);
@@ -121,6 +157,37 @@ TEST_F(ReplenishTest, LowestDirectionSupplierIsUsedOnce) {
   EXPECT_EQ(TroopAt(1).GetSupplyStock(), stock1 - 1);
   EXPECT_EQ(TroopAt(2).GetSupplyStock(), stock2);
   EXPECT_EQ(TroopAt(0).GetFuel(), TroopAt(0).GetMaxFuel());
+}
+
+// Self-repair: a troop whose weapon recovers machines (kind 39 granted) buys them wherever it
+// stands while it lacks any, by the strict test; a full one, or one without the ability, buys
+// nothing away from a building.
+TEST_F(ReplenishTest, ATroopThatRecoversMachinesBuysThemAwayFromABuilding) {
+  int code = -1;
+  for (int c = 0; c < 255 && code < 0; ++c) {
+    if (Weapon::EffectKind(c) == 39 && Weapon::EffectValue(c) == MOD_GRANT) code = c;
+  }
+  ASSERT_GE(code, 0);
+  weapon_fixture::MakeTech(5, {code});
+  const int repairing = weapon_fixture::MakeModified(kInfantry, {5});
+  const struct {
+    int weapon, strength;
+    bool buys;
+  } cases[] = {
+      {repairing, 7, true}, {repairing, 9, true}, {repairing, 10, false}, {kInfantry, 7, false}};
+  for (const auto& c : cases) {
+    Place(3, 1, c.weapon, 20, 14, 0);
+    TroopAt(3).SetStrength(c.strength);
+    TroopAt(3).SetFuel(1);
+    SetFunds(1, 100000);
+    // The repair count: the machines bought at once (up to 10).
+    const int n = c.buys ? TroopAt(3).GetRepairCount() : 0;
+    ASSERT_EQ(n > 0, c.buys);
+    ReplenishTroop(nullptr, 1, 3);
+    EXPECT_EQ(TroopAt(3).GetStrength(), std::min(10, c.strength + n))
+        << "weapon " << c.weapon << ", strength " << c.strength;
+    EXPECT_EQ(Funds(1) < 100000, c.buys) << "weapon " << c.weapon << ", strength " << c.strength;
+  }
 }
 
 }  // namespace replenish_test_cases

@@ -181,6 +181,16 @@ class RulesWorld : public ::testing::Test {
     c.Attach(b);
     c.AddAllies(1 << (a - 1));
   }
+  // An alliance is one country's own mask: a holds b's bit, b's mask is left as it is.
+  static void AllyOneWay(int a, int b) {
+    Country c;
+    c.Attach(a);
+    c.AddAllies(1 << (b - 1));
+  }
+  // Every country allied with itself only.
+  static void OnlyOwnAlliances() {
+    for (int c = 1; c <= 5; ++c) SetCountryByte(c, CountryRecord::kAllianceMask, 1 << (c - 1));
+  }
   static void SetFog(int on) {
     GetScenarioBlock()[ScenarioHeader::kFogOfWar] = static_cast<uint8_t>(on);
   }

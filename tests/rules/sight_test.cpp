@@ -80,6 +80,58 @@ TEST_F(SightTest, AlliedTroopsAreNeverHiddenFromTheirSide) {
   EXPECT_EQ(SightAt(XAt(3), 20) & 0x05, 0x05);  // seen by both allies
 }
 
+// What a side sees is one country's own mask: an observer marks its hexes with its own
+// country's mask, a stealth troop is shown to an observer whose country the troop's own mask
+// holds, and the hidden marks are worked out for the countries the current country's mask
+// holds. Countries 5 (the observer, a scout) and 3 (a stealth troop three hexes away) play.
+TEST_F(SightTest, SightIsSharedByEachCountrysOwnMask) {
+  const struct {
+    int current;
+    int mask5, mask3;            // besides the own bit
+    int scout_only, ghost_only;  // sight bits of a hex only the scout, only the ghost sees
+    bool hidden;                 // the ghost keeps its stealth mark
+  } cases[] = {
+      {5, 0, 0, 0x10, 0x04, true},
+      {5, 0x04, 0, 0x14, 0x04, false},  // 5 counts 3 in: 3's own troops show its ghost
+      {5, 0, 0x10, 0x10, 0x14, false},  // 3 counts 5 in: 5's scout sees its ghost
+      {5, 0x04, 0x10, 0x14, 0x14, false},
+      {1, 0, 0x10, 0x10, 0x14, true},  // country 1's side works the hidden marks out
+      {3, 0, 0, 0x10, 0x04, false},
+      {3, 0x04, 0, 0x14, 0x04, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "current " << c.current << ", masks of 5 and 3 " << c.mask5 << " " << c.mask3);
+    Troop::ClearAll();
+    MapHex::ClearAll();
+    OnlyOwnAlliances();
+    for (int k = 1; k <= 5; ++k) SetCountryByte(k, CountryRecord::kControl, 0);
+    SetCountryByte(3, CountryRecord::kControl, 3);
+    SetCountryByte(5, CountryRecord::kControl, 2);
+    SetCountryByte(5, CountryRecord::kAllianceMask, AllianceBit(5) | c.mask5);
+    SetCountryByte(3, CountryRecord::kAllianceMask, AllianceBit(3) | c.mask3);
+    Scenario().SetCurrentCountry(c.current);
+    Place(0, 5, kScout, 20, 20);
+    Place(1, 3, kGhost, XAt(3), 20);
+    RebuildSight();
+    // A hex on the scout's side: within its 3, beyond the ghost's 1 and not next to it.
+    int sx = -1;
+    int sy = -1;
+    for (int y = 17; y <= 23 && sx < 0; ++y) {
+      for (int x = 17; x <= 20 && sx < 0; ++x) {
+        if (HexDistance(20, 20, x, y) <= 3 && HexDistance(XAt(3), 20, x, y) > 2) {
+          sx = x;
+          sy = y;
+        }
+      }
+    }
+    ASSERT_GE(sx, 0);
+    EXPECT_EQ(SightAt(sx, sy) & 0x1F, c.scout_only);
+    EXPECT_EQ(SightAt(XAt(4), 20) & 0x1F, c.ghost_only);
+    EXPECT_EQ((SightAt(XAt(3), 20) & 0x20) != 0, c.hidden);
+  }
+}
+
 TEST_F(SightTest, BuildingsRevealAreaButHiddenTroopsOnlyNextToThem) {
   PlaceBuilding(0, BUILDING_RADAR, 1, 20, 20);  // sight 5
   Place(0, 2, kGhost, XAt(3), 20);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/random.h"
 #include "platform/headless/headless.h"
@@ -60,6 +61,44 @@ TEST_F(SkillsTest, OncePerOperationAndOncePerCorpsAndTurn) {
   SetTurn(5);
   EXPECT_EQ(CheckSpecialSkillUse(nullptr, 0, 11, 1), 1);
   EXPECT_EQ(CheckSpecialSkillUse(nullptr, 0, 10, 1), 0);
+}
+
+// The skills a corps may order: those of its commander's level rows up to the corps' level,
+// not permanent ones and not empty rows; no corps, or no commander, lists nothing.
+TEST_F(SkillsTest, UsableSkillsAreTheOrderableOnesOfTheLevelsReached) {
+  // Rows 0 to 10: skills 20 to 30, ordered ones but row 3's (permanent) and row 5 (empty).
+  for (int row = 0; row <= 10; ++row) {
+    const int skill = 20 + row;
+    MakeSkill(skill, 0x04, 1, 0, row == 3 ? SKILL_PERMANENT : SKILL_ONE_TURN);
+    CommanderLevel(0, row)[CommanderLevelRow::kSkill] =
+        static_cast<uint8_t>(row == 5 ? SKILL_NONE : skill);
+  }
+  const struct {
+    int level;
+    std::vector<int> listed;
+  } cases[] = {
+      {1, {20}},
+      {3, {20, 21, 22}},
+      {4, {20, 21, 22}},
+      {10, {20, 21, 22, 24, 26, 27, 28, 29}},
+  };
+  Corps corps;
+  corps.Attach(0);
+  uint8_t list[12];
+  for (const auto& c : cases) {
+    corps.SetLevel(c.level);
+    const int n = ListUsableSkills(nullptr, 0, list);
+    ASSERT_EQ(n, static_cast<int>(c.listed.size())) << "level " << c.level;
+    for (int i = 0; i < 12; ++i)
+      EXPECT_EQ(list[i], i < n ? c.listed[i] : 255) << "level " << c.level << ", entry " << i;
+  }
+  for (int none : {-1, 60}) {
+    EXPECT_EQ(ListUsableSkills(nullptr, none, list), 0) << "corps " << none;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(list[i], 255) << "corps " << none;
+  }
+  model::SetU16(GetCorpsBlock(), CorpsRecord::kCommander, Commander::kNone);
+  EXPECT_EQ(ListUsableSkills(nullptr, 0, list), 0);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(list[i], 255) << "without a commander";
 }
 
 TEST_F(SkillsTest, SetUpTurnRefusesEverySkill) {

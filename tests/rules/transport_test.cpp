@@ -63,6 +63,51 @@ TEST_F(TransportTest, BoardingRuleByCarrierKind) {
   EXPECT_EQ(GetCarrierKind(truck), CARRIER_CARRIER);
 }
 
+// Cargo gets out of a transport aircraft at an airport of a country its carrier's country
+// allies (the carrier's own mask), and out of a ship at a port whose owner allies the ship's
+// country (the owner's mask); every kind of port counts, and no other building.
+TEST_F(TransportTest, CargoGetsOutAtBuildingsAlliedByTheRuleOfItsCarrier) {
+  const struct {
+    int carrier, kind;  // carrier weapon and building kind
+    int carrier_country, owner;
+    bool carrier_allies, owner_allies;
+    int can;
+  } cases[] = {
+      {kAirlifter, BUILDING_AIRPORT, 5, 3, true, false, 1},
+      {kAirlifter, BUILDING_AIRPORT, 5, 3, false, true, 0},
+      {kAirlifter, BUILDING_AIRPORT, 3, 5, true, false, 1},
+      {kAirlifter, BUILDING_AIRPORT, 5, 5, false, false, 1},
+      {kAirlifter, BUILDING_CITY, 5, 5, false, false, 0},
+      {kAirlifter, BUILDING_PORT, 5, 5, false, false, 0},
+      {kFerry, 4, 5, 2, false, true, 1},
+      {kFerry, 5, 5, 2, false, true, 1},
+      {kFerry, 6, 5, 2, false, true, 1},
+      {kFerry, 7, 5, 2, false, true, 1},
+      {kFerry, 7, 5, 2, true, false, 0},
+      {kFerry, 4, 2, 5, true, false, 0},
+      {kFerry, 4, 2, 5, false, true, 1},
+      {kFerry, BUILDING_AIRPORT, 5, 5, false, false, 0},
+      {kLander, 4, 5, 4, true, false, 0},
+      {kLander, 6, 5, 4, false, true, 1},
+      {kLander, 4, 5, 5, false, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "carrier weapon " << c.carrier << " of " << c.carrier_country
+                                    << ", building kind " << c.kind << " of " << c.owner
+                                    << (c.carrier_allies ? ", carrier allies owner" : "")
+                                    << (c.owner_allies ? ", owner allies carrier" : ""));
+    EmptyPlainMap();
+    Building::ClearAll();
+    OnlyOwnAlliances();
+    if (c.carrier_allies) AllyOneWay(c.carrier_country, c.owner);
+    if (c.owner_allies) AllyOneWay(c.owner, c.carrier_country);
+    Place(0, c.carrier_country, c.carrier, 14, 9);
+    const uint16_t rider = Place(1, c.carrier_country, kInfantry, 30, 31);
+    PlaceBuilding(0, c.kind, c.owner, 14, 9);
+    EXPECT_EQ(CanUnloadAt(Pos(14, 9), rider, 1), c.can);
+  }
+}
+
 TEST_F(TransportTest, WhereCargoGetsOutAndCarriersTakeMore) {
   const uint16_t air = Place(0, 1, kAirlifter, 10, 10);
   const uint16_t inf = Place(1, 1, kInfantry, 10, 10);  // aboard: stands on its carrier's hex

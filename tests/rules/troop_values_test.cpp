@@ -188,6 +188,20 @@ TEST_F(TroopValuesTest, CorpsAbilityBySizeFuelAndDeployCost) {
   EXPECT_EQ(troop_.GetDefenceVsGround(), 13);
 }
 
+TEST_F(TroopValuesTest, ModifierTypesZeroToFourAttackAndFiveToNineDefend) {
+  // Types 0 to 4: 100 + the corps' attack against that category; 5 to 9: 100 + its defence
+  // against category type - 5 (each with the corps-size bonus, here 15 for one troop).
+  uint8_t* row = CommanderLevel(3, 0);
+  for (int c = 0; c < 5; ++c) {
+    row[CommanderLevelRow::kAttack + c] = static_cast<uint8_t>(1 + c);
+    row[CommanderLevelRow::kDefence + c] = static_cast<uint8_t>(21 + 2 * c);
+  }
+  for (int t = 0; t < 10; ++t) {
+    const int expect = t < 5 ? 100 + 15 + 1 + t : 100 + 15 + 21 + 2 * (t - 5);
+    EXPECT_EQ(troop_.GetModifier(t), expect) << "type " << t;
+  }
+}
+
 TEST_F(TroopValuesTest, SkillOnSlotZeroThatMissesTheCategoryHidesSlotOne) {
   MakeSkill(30, 1 << CATEGORY_AIRCRAFT, 6, 255, SKILL_ONE_TURN);  // aircraft only
   troop_.SetSkillEffect(0, 30);
@@ -232,6 +246,13 @@ TEST_F(TroopValuesTest, TransportAbilityCountsOnlyTheTransportUnitClasses) {
   SetWeaponByte(kTank, WeaponRecord::kUnitClass, 14);
   EXPECT_EQ(troop_.HasAbility(6), 1);
   EXPECT_EQ(troop_.HasAbility(19), 0);
+  // Class by class, with the transport bit alone: only 2 and 12 to 15 carry.
+  SetWeaponByte(kTank, WeaponRecord::kCaptureFlags, 0x02);
+  for (int unit_class = 0; unit_class <= 16; ++unit_class) {
+    SetWeaponByte(kTank, WeaponRecord::kUnitClass, static_cast<uint8_t>(unit_class));
+    const int expect = unit_class == 2 || (unit_class >= 12 && unit_class <= 15) ? 1 : 0;
+    EXPECT_EQ(troop_.HasAbility(6), expect) << "class " << unit_class;
+  }
 }
 
 TEST_F(TroopValuesTest, EmptyRowGivesNothing) {
@@ -245,7 +266,16 @@ TEST_F(TroopValuesTest, EmptyRowGivesNothing) {
   EXPECT_EQ(empty.GetArmType(0, 0), 0);
   EXPECT_EQ(empty.GetCriticalBonus(), 0);
   EXPECT_EQ(empty.HasAbility(1), 0);
+  EXPECT_EQ(empty.HasAbility(6), 0);
+  EXPECT_EQ(empty.HasAbility(11), 0);
   EXPECT_EQ(empty.HasStealth(), 0);
+  for (int code = 0; code < 64; ++code)
+    for (int scope = 0; scope < 3; ++scope)
+      EXPECT_EQ(empty.GetSkillBonus(code, scope), 0) << "code " << code << " scope " << scope;
+  EXPECT_EQ(empty.StrikesFirst(), 0);
+  EXPECT_EQ(empty.HasFiringOrderSkill(), 0);
+  EXPECT_EQ(empty.HasSpecialAttack(), 0);
+  EXPECT_EQ(empty.IgnoresZoc(), 0);
 }
 
 TEST_F(TroopValuesTest, RepairAddsTheEmotionalRhythmOfTheCorpsLeader) {

@@ -96,6 +96,44 @@ TEST_F(TurnSequenceTest, TurnLimitEndsTheMapInTheEndTurnThatWouldStartTheNextTur
   EXPECT_EQ(State(3), COUNTRY_ELIMINATED);
 }
 
+// The last country takes its turn after the others of the round, and the round then wraps to
+// the first.
+TEST_F(TurnSequenceTest, TheLastCountryPlaysLastInTheRound) {
+  SetControl(5, 4);  // the computer, like 3
+  GiveCorps(5, 0, 4);
+  AddBuilding(2, BUILDING_HEADQUARTERS, 5, 20, 25, 4);
+  Place(2, 5, kTank, 21, 25, 4);
+  ASSERT_EQ(EndTurn(), 1);
+  ASSERT_EQ(Current(), 1);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 3);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 5);
+  EXPECT_EQ(Turn(), 1);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 1);
+  EXPECT_EQ(Turn(), 2);
+}
+
+// A country takes part by its control: 2 (a person), 3 and 4 (the computer); 0, 1 and any
+// other value leave it out of the round, forces or not.
+TEST_F(TurnSequenceTest, OnlyControlsTwoToFourTakePart) {
+  const struct { int country, control; } others[] = {{2, 1}, {4, 5}, {5, 6}};
+  for (const auto& o : others) {
+    SetControl(o.country, o.control);
+    GiveCorps(o.country, 0, 3 + o.country);
+    AddBuilding(o.country, BUILDING_HEADQUARTERS, o.country, 20, 5 * o.country, 3 + o.country);
+    Place(o.country, o.country, kTank, 21, 5 * o.country, 3 + o.country);
+  }
+  ASSERT_EQ(EndTurn(), 1);
+  ASSERT_EQ(Current(), 1);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 3);
+  ASSERT_EQ(EndTurn(), 1);
+  EXPECT_EQ(Current(), 1);
+  EXPECT_EQ(Turn(), 2);
+}
+
 TEST_F(TurnSequenceTest, CountryWithoutForcesIsSkippedAndDecided) {
   SetControl(4, CONTROL_COMPUTER);  // takes part, but has neither troops nor corps
   SetControl(2, CONTROL_COMPUTER);

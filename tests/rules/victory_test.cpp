@@ -241,12 +241,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 #undef END_CASE
 
+// Whether an enemy keeps its HQ: the first country taking part that the asking country does not
+// count as an ally (its own mask) and that has an HQ answers, by that HQ not being a target.
+// Country 2's HQ is no target, country 5's is.
+TEST_F(VictoryTest, TheFirstEnemyWithAnHqAnswersByTheAskersOwnMask) {
+  SetControl(5, CONTROL_COMPUTER);
+  GiveCorps(5, 0, 4);
+  AddBuilding(2, BUILDING_HEADQUARTERS, 5, 20, 25, 4);
+  BuildingAt(1).SetVictoryTarget(0);
+  BuildingAt(2).SetVictoryTarget(1);
+  const struct {
+    const char* what;
+    int mask1, mask2;  // besides the own bit
+    int keeps;
+  } cases[] = {
+      {"2 an enemy", 0, 0, 1},
+      {"1 counts 2 an ally: 5 answers", AllianceBit(2), 0, 0},
+      {"only 2 counts 1 an ally", 0, AllianceBit(1), 1},
+      {"1 counts 2 and 5 allies: no enemy", AllianceBit(2) | AllianceBit(5), 0, 0},
+  };
+  for (const auto& c : cases) {
+    OnlyOwnAlliances();
+    SetCountryByte(1, CountryRecord::kAllianceMask, AllianceBit(1) | c.mask1);
+    SetCountryByte(2, CountryRecord::kAllianceMask, AllianceBit(2) | c.mask2);
+    EXPECT_EQ(EnemyKeepsHq(1, 0), c.keeps) << c.what;
+  }
+}
+
 TEST_F(VictoryTest, FifthCountryOutsideTheAllianceBlocksAnAllianceVictory) {
   SetControl(5, CONTROL_COMPUTER);
   EXPECT_EQ(CheckAllianceVictory(1), 0);
-  SetControl(5, 0);
   SetControl(2, 0);
-  EXPECT_EQ(CheckAllianceVictory(1), 1);
+  // It takes part, and blocks, by its control 2, 3 or 4 only.
+  for (int control = 0; control <= 6; ++control) {
+    SetControl(5, control);
+    EXPECT_EQ(CheckAllianceVictory(1), control >= 2 && control <= 4 ? 0 : 1)
+        << "control " << control;
+  }
   EXPECT_EQ(State(1), COUNTRY_WON);
 }
 
@@ -259,6 +290,87 @@ TEST_F(VictoryTest, AnAllianceVictoryPromotesEveryCountryThatCountsTheWinnerAnAl
   ASSERT_EQ(CheckAllianceVictory(1), 1);
   EXPECT_EQ(State(1), COUNTRY_WON);
   EXPECT_EQ(State(2), COUNTRY_WON);
+}
+
+// An alliance victory of country 5 is blocked by any country that takes part, is undecided and
+// does not hold 5's bit in its own mask; what 5's own mask holds does not matter. The winners
+// are the undecided countries taking part that hold 5's bit.
+TEST_F(VictoryTest, AllianceVictoryOfCountryFiveReadsTheOthersMasks) {
+  const struct {
+    const char* what;
+    int control3, control4;   // countries 1 and 2 decided; 3 and 4 as given
+    int mask5, mask3, mask4;  // besides each country's own bit
+    bool decided4;
+    int result;
+    bool won3, won4;
+  } cases[] = {
+      {"3 holds 5's bit, 4 away", 3, 0, 0, 0x10, 0, false, 1, true, false},
+      {"only 5 holds 3's bit", 3, 0, 0x04, 0, 0, false, 0, false, false},
+      {"both hold the other's", 3, 0, 0x04, 0x10, 0, false, 1, true, false},
+      {"4 without 5's bit, 3 with", 3, 4, 0, 0x10, 0, false, 0, false, false},
+      {"4 without it but decided", 3, 4, 0, 0x10, 0, true, 1, true, false},
+      {"4 does not play (control 1)", 3, 1, 0, 0x10, 0, false, 1, true, false},
+      {"4 human, holds 5's bit", 2, 2, 0, 0x10, 0x10, false, 1, true, true},
+      {"4 holds it, 3 does not play", 0, 3, 0x08, 0, 0x10, false, 1, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int k = 1; k <= 5; ++k) {
+      CountryOf(k).SetState(COUNTRY_IN_PLAY);
+      CountryOf(k).SetStateTurn(0);
+    }
+    OnlyOwnAlliances();
+    for (int k : {1, 2}) {
+      CountryOf(k).SetState(COUNTRY_ELIMINATED);
+      CountryOf(k).SetStateTurn(3);
+    }
+    SetControl(3, c.control3);
+    SetControl(4, c.control4);
+    SetControl(5, CONTROL_COMPUTER);
+    CountryOf(5).AddAllies(c.mask5);
+    CountryOf(3).AddAllies(c.mask3);
+    CountryOf(4).AddAllies(c.mask4);
+    if (c.decided4) {
+      CountryOf(4).SetState(COUNTRY_NO_FORCES);
+      CountryOf(4).SetStateTurn(2);
+    }
+    EXPECT_EQ(CheckAllianceVictory(5), c.result);
+    EXPECT_EQ(State(5) == COUNTRY_WON, c.result == 1);
+    EXPECT_EQ(State(3) == COUNTRY_WON, c.won3);
+    EXPECT_EQ(State(4) == COUNTRY_WON, c.won4);
+    if (c.result == 1) { EXPECT_EQ(StateTurn(5), 4); }
+  }
+}
+
+// While the player fights one named colour, a third country's capture of the player's target
+// changes nothing: kinds 4 to 7 and 10 to 13 name red to black; kinds 3 and 9 name the player's
+// own colour and count as none. Country 5 (black) takes country 1's target here: only where
+// the player's kind names no colour, or names black itself, does the capture defeat country 1.
+TEST_F(VictoryTest, AThirdCountrysCaptureCountsOnlyWhenThePlayersKindNamesNoOtherColour) {
+  const struct {
+    int player_kind;
+    bool acts;
+  } cases[] = {
+      {0, true}, {1, true}, {2, true}, {3, true},   {4, false},  {5, false},  {6, false},
+      {7, true}, {8, true}, {9, true}, {10, false}, {11, false}, {12, false}, {13, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "the player's kind " << c.player_kind);
+    for (int k = 1; k <= 5; ++k) {
+      CountryOf(k).SetState(COUNTRY_IN_PLAY);
+      CountryOf(k).SetStateTurn(0);
+    }
+    OnlyOwnAlliances();
+    SetControl(5, CONTROL_COMPUTER);
+    GiveCorps(5, 0, 4);
+    Place(4, 5, kTank, 22, 20, 4);
+    SetKind(1, c.player_kind);
+    SetKind(5, VICTORY_CAPTURE_BASES);
+    BuildingAt(0).SetVictoryTarget(1);
+    EXPECT_EQ(CheckVictoryConditions(5, 1, 5, 0), c.acts ? 1 : 0);
+    EXPECT_EQ(StateTurn(1) != 0, c.acts);
+    EXPECT_EQ(CountryOf(5).GetAllianceMask(), AllianceBit(5));
+  }
 }
 
 TEST_F(VictoryTest, MarkVictoryTargetsMarksTheNamedColoursHqs) {
