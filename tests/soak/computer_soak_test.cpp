@@ -14,7 +14,8 @@
 // one: none may differ.
 //
 // The whole set is slow and carries the CTest label "soak" (ctest --preset soak, which sets
-// TZ2_SOAK for it); the exercise map, three turns, runs with the other tests.
+// TZ2_SOAK for it); the exercise map, three turns, runs with the other tests, and so do the first
+// two turns of each campaign stage, in which every computer country takes a building.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -91,8 +92,7 @@ void CountOrders(int from, Outcome* out) {
     const int country = CountryOfTroop(static_cast<uint16_t>(queue[i].troop));
     if (country < 1 || country > kCountryCount) continue;
     if (queue[i].command == ORDER_CAPTURE) ++out->captures[country];
-    if (queue[i].command == ORDER_ATTACK || queue[i].command == ORDER_FIRE)
-      ++out->attacks[country];
+    if (queue[i].command == ORDER_ATTACK || queue[i].command == ORDER_FIRE) ++out->attacks[country];
   }
 }
 
@@ -374,8 +374,8 @@ TEST_P(ComputerTakesTest, EveryComputerCountryTakesABuildingInTwoTurns) {
     if (!stage_computer_[country]) continue;
     ++countries;
     EXPECT_GT(out.captures[country], 0)
-        << MapNameOf(stage) << ": country " << country << " took no building (" << out.attacks[country]
-        << " attacks)";
+        << MapNameOf(stage) << ": country " << country << " took no building ("
+        << out.attacks[country] << " attacks)";
   }
   EXPECT_GE(countries, 1) << "the computer plays a country of the stage";
 }
