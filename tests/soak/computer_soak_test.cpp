@@ -14,7 +14,8 @@
 // one: none may differ.
 //
 // The whole set is slow and carries the CTest label "soak" (ctest --preset soak, which sets
-// TZ2_SOAK for it); the exercise map, three turns, runs with the other tests.
+// TZ2_SOAK for it); the exercise map, three turns, runs with the other tests, and so do the first
+// two turns of each campaign stage, in which every computer country takes a building.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,6 +25,7 @@
 #include <string>
 
 #include "ai/ai_orders.h"
+#include "ai/ai_orders_probe.h"
 #include "ai/computer_player.h"
 #include "ai/computer_player_probe.h"
 #include "core/chosen_file.h"
@@ -32,6 +34,7 @@
 #include "core/messages.h"
 #include "core/stage_table.h"
 #include "map/order_code.h"
+#include "map/order_context.h"
 #include "model/country.h"
 #include "model/game_image.h"
 #include "model/map_hex.h"
@@ -39,7 +42,9 @@
 #include "model/troop.h"
 #include "platform/os/clock.h"
 #include "platform/win/win.h"
+#include "rules/combat_resolution.h"
 #include "rules/kept_ranges_probe.h"
+#include "rules/troop_queries.h"
 #include "rules/turn_sequence.h"
 #include "shell/app_main.h"
 #include "shell/app_timer.h"
@@ -75,7 +80,21 @@ struct Outcome {
   int longest_turn_passes = 0;
   uint64_t hash = 0;
   std::array<int, kPhases> orders_by_phase{};
+  // Per country: the capture orders and the attack or fire orders its planners queued.
+  std::array<int, kCountryCount + 1> captures{};
+  std::array<int, kCountryCount + 1> attacks{};
 };
+
+// Counts the capture and attack orders among the queue's entries from `from` on, by country.
+void CountOrders(int from, Outcome* out) {
+  const AiOrder* queue = GetAiOrderQueue();
+  for (int i = from; i < CountAiOrders(); ++i) {
+    const int country = CountryOfTroop(static_cast<uint16_t>(queue[i].troop));
+    if (country < 1 || country > kCountryCount) continue;
+    if (queue[i].command == ORDER_CAPTURE) ++out->captures[country];
+    if (queue[i].command == ORDER_ATTACK || queue[i].command == ORDER_FIRE) ++out->attacks[country];
+  }
+}
 
 // The orders by phase as the soak prints them: " phase:orders" for every phase that gave any.
 std::string PhaseOrders(const Outcome& out) {
@@ -216,11 +235,14 @@ class ComputerSoak : public playthrough::SampleSetWorld {
       ASSERT_EQ(playthrough::StartOperationFromStage(stage, sortie), 1) << StageMapName(stage);
     }
     playthrough::PlaceCommanders();
+    stage_computer_.fill(false);
     Country c;
     for (int country = 1; country <= kCountryCount; ++country)
-      if (c.Attach(country) && c.GetControl() >= CONTROL_HUMAN)
+      if (c.Attach(country) && c.GetControl() >= CONTROL_HUMAN) {
+        stage_computer_[country] = c.GetControl() >= CONTROL_COMPUTER;
         GetCountryBlock()[country * CountryRecord::kSize + CountryRecord::kControl] =
             CONTROL_COMPUTER;
+      }
     SetOrderCode(0);
     // The application timer steps the moves, as the frame's timer does in the game.
     if (!clock_) {
@@ -255,8 +277,10 @@ class ComputerSoak : public playthrough::SampleSetWorld {
       const int queued = CountAiOrders();
       ASSERT_TRUE(RunMainLoopPass(nullptr, &code)) << "the main loop ended";
       ++passes;
-      if (CountAiOrders() > queued && phase >= 0 && phase < kPhases)
+      if (CountAiOrders() > queued && phase >= 0 && phase < kPhases) {
         out->orders_by_phase[phase] += CountAiOrders() - queued;
+        CountOrders(queued, out);
+      }
       if ((passes & 63) == 0 || GetComputerProgress().waiting_for_turn_end) {
         for (uint8_t taken : GetAiPlannerState().attempts)
           ASSERT_LE(taken, 5) << "a troop taken more than five times";
@@ -304,6 +328,8 @@ class ComputerSoak : public playthrough::SampleSetWorld {
   }
 
   win::Hwnd clock_ = nullptr;
+  // The countries the stage itself hands to the computer (the army's are handed over too).
+  std::array<bool, kCountryCount + 1> stage_computer_{};
 };
 
 // The exercise map, three turns, every country the computer's: the smoke case of the default run.
@@ -329,6 +355,35 @@ TEST_F(ComputerSmokeTest, TheExerciseMapPlaysThreeTurnsAlone) {
   ExpectRecordedEnd("map000 three turns", out);
   RecordOutcome("map000 three turns", out);
 }
+
+// Every campaign stage gives each computer country's infantry a city on its way: in the first
+// two turns each country the stage gives the computer takes a building (on some maps its
+// infantry's road to the front once passed every city by more than a turn's march, and it
+// never took one).
+class ComputerTakesTest : public ComputerSoak, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ComputerTakesTest, EveryComputerCountryTakesABuildingInTwoTurns) {
+  const int stage = GetParam();
+  SetUpOperation(stage);
+  if (HasFatalFailure()) return;
+  Outcome out;
+  Play(2, &out);
+  if (HasFatalFailure()) return;
+  int countries = 0;
+  for (int country = 1; country <= kCountryCount; ++country) {
+    if (!stage_computer_[country]) continue;
+    ++countries;
+    EXPECT_GT(out.captures[country], 0)
+        << MapNameOf(stage) << ": country " << country << " took no building ("
+        << out.attacks[country] << " attacks)";
+  }
+  EXPECT_GE(countries, 1) << "the computer plays a country of the stage";
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ComputerTakesTest, ::testing::Range(1, kStageCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return MapNameOf(info.param);
+                         });
 
 class ComputerSoakTest : public ComputerSoak, public ::testing::WithParamInterface<int> {};
 

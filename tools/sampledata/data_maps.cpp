@@ -601,6 +601,15 @@ void BuildMap(int stage_index) {
     AddBuilding(p, 9, 7, 3, 1, Named(area, "空港", 3).c_str());
     AddBuilding(p, 0, 3, 4, 1, Named(area, "港", 3).c_str());
   }
+  if (p.code != 0) {
+    // A city two hexes behind each computer HQ, within a turn's march of the infantry standing
+    // beside it even on a stage where it moves only two hexes a turn: the other neutral cities
+    // lie more than a turn from the road its troops take to the front, and the tanks that go
+    // first stand on the cities they pass, so without it the computer's infantry would find
+    // nothing it can take.
+    AddBuilding(p, 21, 2, 1, 6, Named(area, "市", 7).c_str());
+    if (p.enemies == 2) AddBuilding(p, 4, 2, 1, 6, Named(area, "市", 8).c_str());
+  }
 
   // Troops.
   if (p.code == 0) AddStartingArmy();
