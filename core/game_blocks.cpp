@@ -115,10 +115,14 @@ void FreeGameBlocks() {
   PublishPointers();
 }
 
-void ClearGameBlocks() {
+void ClearGameBlocks(uint32_t refilled) {
   for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
     if (i == BLOCK_OPTIONS || i == BLOCK_SETTINGS || g_table[i] == nullptr) continue;
-    ZeroBlock(g_table[i], kGameBlockSize[i]);
+    if (refilled & GameBlockBit(static_cast<GameBlockId>(i))) {
+      std::memset(g_table[i], 0, kGameBlockSize[i]);
+    } else {
+      ZeroBlock(g_table[i], kGameBlockSize[i]);
+    }
   }
 }
 

@@ -76,8 +76,13 @@ class GameBlocks {
 };
 
 void FreeGameBlocks();
-// Zeroes every block but the options (16) and the settings (19).
-void ClearGameBlocks();
+// Zeroes every block but the options (16) and the settings (19). The whole pages of a block are
+// given back to the system, which makes them anew as zeros when they are next touched, except in
+// the blocks whose bit (1 << GameBlockId) is set in `refilled`: the caller writes those again at
+// once, so their pages are zeroed where they are instead of being given back and made again.
+void ClearGameBlocks(uint32_t refilled = 0);
+// The bit of a block in the set that ClearGameBlocks keeps in place.
+constexpr uint32_t GameBlockBit(GameBlockId id) { return uint32_t{1} << id; }
 // Memory that is never null: when the heap is exhausted the program ends after its message.
 void* AllocOrExit(size_t bytes);
 

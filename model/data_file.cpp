@@ -123,18 +123,37 @@ int WriteCurrentDataFile(win::Hwnd owner) {
   return WriteDataFile(GetDataFileKind(), GetChosenFilePath(), owner);
 }
 
+namespace {
+
+struct BaseFile {
+  const char* name;
+  int kind;
+};
+// The base data set, in the order it is read.
+constexpr BaseFile kBaseFiles[] = {
+    {"forces.frc", DATA_KIND_FORCES},   {"getpart.prt", DATA_KIND_TECHNOLOGIES},
+    {"unit.prm", DATA_KIND_WEAPONS},    {"camp.civ", DATA_KIND_CAMPAIGN_EVENTS},
+    {"FSPCLSKL.PRM", DATA_KIND_SKILLS}, {"SPCIVT.PRM", DATA_KIND_SITUATION_TALK},
+};
+
+bool IsInImage(const BaseFile& file) {
+  return IsPackedInGameImage(static_cast<GameBlockId>(DataFileBlockOfKind(file.kind)));
+}
+
+}  // namespace
+
 int LoadScenarioDataFiles(win::Hwnd owner) {
-  static constexpr struct {
-    const char* name;
-    int kind;
-  } kBaseFiles[] = {
-      {"forces.frc", DATA_KIND_FORCES},   {"getpart.prt", DATA_KIND_TECHNOLOGIES},
-      {"unit.prm", DATA_KIND_WEAPONS},    {"camp.civ", DATA_KIND_CAMPAIGN_EVENTS},
-      {"FSPCLSKL.PRM", DATA_KIND_SKILLS}, {"SPCIVT.PRM", DATA_KIND_SITUATION_TALK},
-  };
   int all_read = 1;
-  for (const auto& file : kBaseFiles) {
+  for (const BaseFile& file : kBaseFiles) {
     if (!ReadProgramFile(owner, file.kind, file.name)) all_read = 0;
+  }
+  return all_read;
+}
+
+int ReloadScenarioDataFilesOfImage(win::Hwnd owner) {
+  int all_read = 1;
+  for (const BaseFile& file : kBaseFiles) {
+    if (IsInImage(file) && !ReadProgramFile(owner, file.kind, file.name)) all_read = 0;
   }
   return all_read;
 }

@@ -76,6 +76,11 @@ int WriteDataFile(int kind, const char* path, win::Hwnd owner = nullptr);
 // Reads the base data set from the program folder, every file in turn; 1 when every file was
 // read, 0 when any failed (the remaining files are still read).
 int LoadScenarioDataFiles(win::Hwnd owner = nullptr);
+// Reads again the base files whose blocks a game image carries (the campaign events of
+// "camp.civ"), in the same order: after a map or a save was read whole over a base data set read
+// in full, only those blocks hold something else than their files; the others are no part of an
+// image and still hold their files' bytes. 1 when every file it read was read.
+int ReloadScenarioDataFilesOfImage(win::Hwnd owner = nullptr);
 // Reads "end.civ" from the program folder into the campaign event block (the campaign's end).
 int LoadEndingEvents(win::Hwnd owner = nullptr);
 

@@ -259,6 +259,13 @@ int32_t GameImage::GetIncomePerCity() const {
   return image_ ? model::GetS32(image_, L::kIncomePerCity) : 0;
 }
 
+bool IsPackedInGameImage(GameBlockId block) {
+  for (const ImagePlace& place : kPackedBlocks) {
+    if (place.block == block) return true;
+  }
+  return false;
+}
+
 int ReadGameImageFile(const char* path, win::Hwnd owner) {
   uint8_t* image = GetGameImageBlock();
   if (!image) return 0;

@@ -122,6 +122,9 @@ class GameImage {
   uint8_t* backup_ = nullptr;
 };
 
+// True when a game image carries the block: packing copies it in, unpacking copies it out.
+bool IsPackedInGameImage(GameBlockId block);
+
 // Reads the file at `path` whole as the game image and unpacks it. The file must be exactly one
 // image with a valid header; otherwise nothing changes (a message names the file). 1 on success.
 int ReadGameImageFile(const char* path, win::Hwnd owner = nullptr);

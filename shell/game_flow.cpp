@@ -275,25 +275,65 @@ int LoadMapFile(const char* name) {
   return ReadCurrentDataFile(PeekFrameWindow());
 }
 
-int StartNewGame(win::Hwnd frame) {
-  SetDataFileKind(DATA_KIND_WEAPONS);
-  CloseOperation(frame);
-  if (!LoadScenarioDataFiles(frame)) {
-    SetDataFileKind(DATA_KIND_NONE);
-    return 0;
-  }
-  Corps corps;
-  for (int i = 0; i < kCorpsRows; ++i) corps.AssignCommander(i, 255);
-  AssignEveryCommander();
-  SetCampaignMoney(kCampaignMoneyAtStart);
-  PrepareCampaign(frame);  // a new campaign goes on whatever the exercise map gave
-  SetSavePath("");
-  return 1;
+namespace {
+
+// The blocks that closing an operation writes again at once: the table resets write every row of
+// these, and the base data files fill the commanders, technologies, weapon types, campaign events,
+// special skills and situation talk whole.
+constexpr uint32_t kRefilledByClose =
+    GameBlockBit(BLOCK_BUILDING_KIND) | GameBlockBit(BLOCK_BUILDING) | GameBlockBit(BLOCK_MAP_HEX) |
+    GameBlockBit(BLOCK_MAP_HEX_DISPLAY) | GameBlockBit(BLOCK_TECHNOLOGY) |
+    GameBlockBit(BLOCK_MODIFIED_WEAPON) | GameBlockBit(BLOCK_WEAPON) | GameBlockBit(BLOCK_TROOP) |
+    GameBlockBit(BLOCK_COUNTRY) | GameBlockBit(BLOCK_SCENARIO) |
+    GameBlockBit(BLOCK_CAMPAIGN_EVENT) | GameBlockBit(BLOCK_COMMANDER) | GameBlockBit(BLOCK_SKILL) |
+    GameBlockBit(BLOCK_SITUATION_TALK);
+// And those a new campaign writes besides, when the exercise map is read whole into the image and
+// unpacked.
+constexpr uint32_t kRefilledByNewGame = kRefilledByClose | GameBlockBit(BLOCK_GAME_IMAGE) |
+                                        GameBlockBit(BLOCK_CAMPAIGN_CARRY_OVER) |
+                                        GameBlockBit(BLOCK_TURN_STATS);
+
+// Closes the operation, keeping in place at the clear the pages of the blocks in `refilled`
+// (those the close refills, and any the caller writes next); the answer of the base data's read.
+int CloseOperationReading(win::Hwnd frame, uint32_t refilled) {
+  if (win::Hwnd view = GetMapViewWindow()) SaveWindowPlacement(view, kMapViewPlacement);
+  if (win::Hwnd comment = GetCommentWindow()) SaveWindowPlacement(comment, kCommentPlacement);
+  if (win::Hwnd hq = GetHqWindow()) SaveWindowPlacement(hq, kHqPlacement);
+  DestroyMdiChild(GetMapViewWindow());
+  DestroyMdiChild(GetHqWindow());
+  DestroyMdiChild(GetCommentWindow());
+  DestroyMapInfoWindows();
+  DestroyMdiChild(GetUnitListWindow());
+  DestroyMdiChild(GetWeaponListWindow());
+  SetMapViewWindow(nullptr);
+  SetHqWindow(nullptr);
+  SetCommentWindow(nullptr);
+  ClearGameBlocks(refilled);
+  MapHex::ClearAll();
+  BuildingKind::SetDefaults();
+  Building::ClearAll();
+  Weapon::ClearAll();
+  Troop::ClearAll();
+  Country::InitAll();
+  Scenario::Reset();
+  Commander::ClearAll();
+  Technology::ClearAll();
+  CampaignEvent::ClearAll();
+  const int read = LoadScenarioDataFiles(frame);
+  SetDataFileKind(DATA_KIND_NONE);
+  return read;
 }
 
-int PrepareCampaign(win::Hwnd frame) {
+// The campaign prepared from the exercise map. `base_data_read` tells that the whole base data
+// set was read without a failure since the blocks were cleared: the map then replaces only the
+// base blocks an image carries, and only their files are read again.
+int PrepareCampaignAfter(win::Hwnd frame, bool base_data_read) {
   if (!LoadMapFile("map000.map")) return 0;
-  LoadScenarioDataFiles(frame);
+  if (base_data_read) {
+    ReloadScenarioDataFilesOfImage(frame);
+  } else {
+    LoadScenarioDataFiles(frame);
+  }
   GameImage image;
   image.StoreCampaignEvents();
   image.Unpack();
@@ -324,6 +364,30 @@ int PrepareCampaign(win::Hwnd frame) {
   SetCampaignMoney(CountryRow(5).GetFunds());
   return 1;
 }
+
+}  // namespace
+
+int StartNewGame(win::Hwnd frame) {
+  SetDataFileKind(DATA_KIND_WEAPONS);
+  int read = CloseOperationReading(frame, kRefilledByNewGame);
+  // The close has just read the base data into the cleared blocks, and nothing has written them
+  // since: a second read would give the same bytes. A set that failed somewhere is read again
+  // (the player may have mended the disk at its box).
+  if (!read) read = LoadScenarioDataFiles(frame);
+  if (!read) {
+    SetDataFileKind(DATA_KIND_NONE);
+    return 0;
+  }
+  Corps corps;
+  for (int i = 0; i < kCorpsRows; ++i) corps.AssignCommander(i, 255);
+  AssignEveryCommander();
+  SetCampaignMoney(kCampaignMoneyAtStart);
+  PrepareCampaignAfter(frame, true);  // a new campaign goes on whatever the exercise map gave
+  SetSavePath("");
+  return 1;
+}
+
+int PrepareCampaign(win::Hwnd frame) { return PrepareCampaignAfter(frame, false); }
 
 int RunTitleFlow(win::Hwnd frame, int mode, int command) {
   SetComputerTurn(0);
@@ -387,33 +451,7 @@ int OpenOperationWindows(win::Hwnd frame) {
   return 1;
 }
 
-void CloseOperation(win::Hwnd frame) {
-  if (win::Hwnd view = GetMapViewWindow()) SaveWindowPlacement(view, kMapViewPlacement);
-  if (win::Hwnd comment = GetCommentWindow()) SaveWindowPlacement(comment, kCommentPlacement);
-  if (win::Hwnd hq = GetHqWindow()) SaveWindowPlacement(hq, kHqPlacement);
-  DestroyMdiChild(GetMapViewWindow());
-  DestroyMdiChild(GetHqWindow());
-  DestroyMdiChild(GetCommentWindow());
-  DestroyMapInfoWindows();
-  DestroyMdiChild(GetUnitListWindow());
-  DestroyMdiChild(GetWeaponListWindow());
-  SetMapViewWindow(nullptr);
-  SetHqWindow(nullptr);
-  SetCommentWindow(nullptr);
-  ClearGameBlocks();
-  MapHex::ClearAll();
-  BuildingKind::SetDefaults();
-  Building::ClearAll();
-  Weapon::ClearAll();
-  Troop::ClearAll();
-  Country::InitAll();
-  Scenario::Reset();
-  Commander::ClearAll();
-  Technology::ClearAll();
-  CampaignEvent::ClearAll();
-  LoadScenarioDataFiles(frame);
-  SetDataFileKind(DATA_KIND_NONE);
-}
+void CloseOperation(win::Hwnd frame) { CloseOperationReading(frame, kRefilledByClose); }
 
 int StartOperationFromStage(int stage_index) {
   win::Hwnd frame = PeekFrameWindow();

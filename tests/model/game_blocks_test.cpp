@@ -39,22 +39,31 @@ TEST(GameBlocks, ClearKeepsOptionsAndSettings) {
 
 // The clear gives the whole pages inside a block back and writes the part-pages at its ends: a
 // byte left on either side of a page edge, or at the block's last byte, would survive a clear
-// that rounded the wrong way.
+// that rounded the wrong way. A block the caller refills is zeroed in place instead, every byte
+// of it all the same, and the options and the settings are kept either way.
 TEST(GameBlocks, ClearZerosEveryByteUpToThePageEdgesAndTheEnds) {
   GameBlocks holder;
-  for (GameBlockId id :
-       {BLOCK_GAME_IMAGE, BLOCK_WEAPON, BLOCK_TROOP, BLOCK_BUILDING, BLOCK_COUNTRY}) {
-    uint8_t* b = GetGameBlock(id);
-    const size_t size = GetGameBlockSize(id);
-    std::fill(b, b + size, uint8_t{0xA5});
+  const uint32_t every_block = (uint32_t{1} << GAME_BLOCK_COUNT) - 1;
+  for (uint32_t refilled :
+       {uint32_t{0}, GameBlockBit(BLOCK_GAME_IMAGE) | GameBlockBit(BLOCK_TROOP), every_block}) {
+    SCOPED_TRACE(refilled);
+    for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
+      uint8_t* b = GetGameBlock(static_cast<GameBlockId>(i));
+      std::fill(b, b + GetGameBlockSize(static_cast<GameBlockId>(i)), uint8_t{0xA5});
+    }
+    ClearGameBlocks(refilled);
+    for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
+      const GameBlockId id = static_cast<GameBlockId>(i);
+      if (i == BLOCK_OPTIONS || i == BLOCK_SETTINGS) {
+        EXPECT_EQ(GetGameBlock(id)[GetGameBlockSize(id) - 1], 0xA5) << "block " << i;
+      } else {
+        EXPECT_TRUE(AllZero(id)) << "block " << i;
+      }
+    }
+    // Written again after the clear, the block keeps what is written.
+    GetGameBlock(BLOCK_GAME_IMAGE)[5000] = 7;
+    EXPECT_EQ(GetGameBlock(BLOCK_GAME_IMAGE)[5000], 7);
   }
-  ClearGameBlocks();
-  for (GameBlockId id :
-       {BLOCK_GAME_IMAGE, BLOCK_WEAPON, BLOCK_TROOP, BLOCK_BUILDING, BLOCK_COUNTRY})
-    EXPECT_TRUE(AllZero(id)) << "block " << id;
-  // Written again after the clear, the block keeps what is written.
-  GetGameBlock(BLOCK_GAME_IMAGE)[5000] = 7;
-  EXPECT_EQ(GetGameBlock(BLOCK_GAME_IMAGE)[5000], 7);
 }
 
 TEST(GameBlocks, TableSizesMatchTheirRows) {

@@ -34,6 +34,7 @@
 #include "platform/win/message_box_log_probe.h"
 #include "rules/campaign_queries.h"
 #include "shell/game_flow.h"
+#include "shell/game_flow_probe.h"
 #include "tests/shell/flow_world.h"
 #include "tests/support/campaign_player.h"
 #include "ui/message_box_dialog.h"
@@ -309,6 +310,89 @@ TEST_F(GameFlowTest, ASaveThatCannotBeReadKeepsTheGameInPlay) {
   ASSERT_FALSE(win::MessageBoxLog().empty());
   EXPECT_NE(win::MessageBoxLog()[0].text.find("bad.vkg"), std::string::npos)
       << win::MessageBoxLog()[0].text;
+}
+
+// Every game block as it stands, and what the new campaign answered.
+struct GameState {
+  int answer;
+  int kind;
+  std::vector<std::vector<uint8_t>> blocks;
+  size_t boxes;
+};
+
+// The blocks of a game in play: every byte that a new campaign must clear or fill set to 0xA5
+// (the options and the settings are kept by the clear).
+void FillBlocksAsInPlay() {
+  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
+    if (i == BLOCK_OPTIONS || i == BLOCK_SETTINGS) continue;
+    const GameBlockId id = static_cast<GameBlockId>(i);
+    std::memset(GetGameBlock(id), 0xA5, GetGameBlockSize(id));
+  }
+}
+
+GameState NewGameBy(int (*start)(win::Hwnd), win::Hwnd frame) {
+  FillBlocksAsInPlay();
+  win::ClearMessageBoxLog();
+  GameState state;
+  state.answer = start(frame);
+  state.kind = GetDataFileKind();
+  for (int i = 0; i < GAME_BLOCK_COUNT; ++i) {
+    const GameBlockId id = static_cast<GameBlockId>(i);
+    state.blocks.emplace_back(GetGameBlock(id), GetGameBlock(id) + GetGameBlockSize(id));
+  }
+  state.boxes = win::MessageBoxLog().size();
+  return state;
+}
+
+// The new campaign reads the base data once where reading it again would give the same bytes,
+// and again only where a block was filled since: the campaign events, which the exercise map's
+// image replaces. Against the way that reads every file at every step, every block must come out
+// the same, also when the exercise map's events differ from the base data's, when a base file is
+// refused or missing (the new campaign is then refused) and when the map cannot be read.
+TEST_F(GameFlowTest, ANewGameLeavesEveryBlockAsReadingTheBaseDataAtEveryStepDoes) {
+  struct Case {
+    const char* name;
+    const char* file;  // the file of the set put aside for the case, or null
+    enum { kAsIs, kEventsChanged, kTruncated, kMissing } change;
+    int answer;
+  };
+  const Case cases[] = {
+      {"the sample set", nullptr, Case::kAsIs, 1},
+      {"campaign events other than the exercise map's", "camp.civ", Case::kEventsChanged, 1},
+      {"a truncated special-skill file", "FSPCLSKL.PRM", Case::kTruncated, 0},
+      {"no forces file", "forces.frc", Case::kMissing, 0},
+      {"no exercise map", "map000.map", Case::kMissing, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string original = c.file ? ReadFile(InSet(c.file)) : "";
+    if (c.file) std::filesystem::rename(InSet(c.file), InSet(std::string(c.file) + ".bak"));
+    if (c.change == Case::kEventsChanged) {
+      std::string events = original;
+      events[16 + 100] ^= 0x5A;  // a byte of the first event, which the map's copy does not have
+      events[events.size() - 1] ^= 0x5A;
+      std::ofstream(InSet(c.file), std::ios::binary) << events;
+    } else if (c.change == Case::kTruncated) {
+      std::ofstream(InSet(c.file), std::ios::binary) << original.substr(0, original.size() / 2);
+    }
+    const GameState every_time = NewGameBy(StartNewGameReadingEveryTime, frame_);
+    const GameState once = NewGameBy(StartNewGame, frame_);
+    if (c.file) {
+      std::filesystem::remove(InSet(c.file));
+      std::filesystem::rename(InSet(std::string(c.file) + ".bak"), InSet(c.file));
+    }
+    EXPECT_EQ(once.answer, c.answer);
+    EXPECT_EQ(once.answer, every_time.answer);
+    EXPECT_EQ(once.kind, every_time.kind);
+    EXPECT_EQ(once.boxes, every_time.boxes) << "the same files are refused as often";
+    for (int i = 0; i < GAME_BLOCK_COUNT; ++i)
+      EXPECT_TRUE(once.blocks[i] == every_time.blocks[i]) << "block " << i;
+    if (c.change == Case::kEventsChanged) {
+      EXPECT_EQ(once.blocks[BLOCK_CAMPAIGN_EVENT][100],
+                static_cast<uint8_t>(original[16 + 100] ^ 0x5A))
+          << "the campaign holds the changed file's events, not the map's";
+    }
+  }
 }
 
 }  // namespace game_flow_test_cases
