@@ -32,8 +32,15 @@ gdi::Hfont ControlFont(Hwnd control);
 void NotifyParent(Hwnd control, uint16_t code);
 
 // The multi-line edit (controls_edit_lines.cpp): its text's lines, broken at CR LF only, and its
-// painting.
+// painting from row `view.top` (rows of the font's height, wrapped lines counted row by row).
+// The painting keeps `top` within the text and records the text's rows and the full rows shown,
+// which the wheel scrolls by.
+struct EditLinesView {
+  int top = 0;
+  int rows = 0;
+  int shown = 0;
+};
 std::vector<std::string> SplitEditLines(std::string_view text);
-void PaintMultiLineEdit(Hwnd hwnd);
+void PaintMultiLineEdit(Hwnd hwnd, EditLinesView& view);
 
 }  // namespace win::detail

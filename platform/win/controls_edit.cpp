@@ -15,7 +15,11 @@ struct EditState : ControlState {
   size_t limit = 0x7FFFFFFE;  // bytes
   size_t caret = 0;           // byte offset, always on a character boundary
   int pending_lead = -1;      // first byte of a double-byte character typed in two WM_CHARs
+  EditLinesView lines;        // the multi-line edit's first row shown and its rows
+  int wheel = 0;              // the wheel's turn not yet a whole notch
 };
+
+constexpr int kWheelRows = 3;  // rows a notch of the wheel scrolls, as the lists do
 
 EditState* StateOf(Hwnd hwnd) {
   Window* w = Find(hwnd);
@@ -112,7 +116,7 @@ LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       return 1;
     case WM_PAINT:
       if (w->style & ES_MULTILINE)
-        PaintMultiLineEdit(hwnd);
+        PaintMultiLineEdit(hwnd, st->lines);
       else
         Paint(hwnd);
       return 0;
@@ -172,6 +176,8 @@ LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       if ((st = StateOf(hwnd))) {
         st->caret = Find(hwnd)->text.size();
         st->pending_lead = -1;
+        st->lines.top = 0;  // a new text shows from its first line
+        st->wheel = 0;
       }
       InvalidateRect(hwnd, nullptr, true);
       return r;
@@ -209,6 +215,23 @@ LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       InvalidateRect(hwnd, nullptr, true);
       NotifyParent(hwnd, EN_KILLFOCUS);
       return 0;
+    case WM_MOUSEWHEEL: {
+      // A one-line edit has nothing to scroll and passes the wheel on. The multi-line edit
+      // scrolls three rows a notch (a page when fewer show) within the rows its last painting
+      // measured, turns of less than a notch adding up, and keeps the wheel even at its ends.
+      if (!(w->style & ES_MULTILINE)) return DefWindowProc(hwnd, message, wp, lp);
+      st->wheel += GetWheelDelta(wp);
+      const int notches = st->wheel / WHEEL_DELTA;
+      st->wheel -= notches * WHEEL_DELTA;
+      const int step = std::min(kWheelRows, st->lines.shown);
+      const int top = std::clamp(st->lines.top - notches * step, 0,
+                                 std::max(0, st->lines.rows - st->lines.shown));
+      if (top != st->lines.top) {
+        st->lines.top = top;
+        InvalidateRect(hwnd, nullptr, true);
+      }
+      return 0;
+    }
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_WANTARROWS | ((w->style & ES_MULTILINE) ? DLGC_WANTALLKEYS : 0);
     default:

@@ -27,7 +27,7 @@ std::vector<std::string> SplitEditLines(std::string_view text) {
   return lines;
 }
 
-void PaintMultiLineEdit(Hwnd hwnd) {
+void PaintMultiLineEdit(Hwnd hwnd, EditLinesView& view) {
   PaintStruct ps;
   Hdc dc = BeginPaint(hwnd, &ps);
   Window* w = Find(hwnd);
@@ -40,21 +40,36 @@ void PaintMultiLineEdit(Hwnd hwnd) {
   if (brush) gdi::SetBkMode(dc, gdi::TRANSPARENT);
   gdi::TextMetric tm;
   gdi::GetTextMetrics(dc, &tm);
+  const int32_t row = std::max<int32_t>(1, tm.tmHeight);
   uint32_t format = gdi::DT_LEFT | gdi::DT_NOPREFIX | gdi::DT_EXPANDTABS;
   if (!(w->style & ES_AUTOHSCROLL)) format |= gdi::DT_WORDBREAK;
-  int32_t y = 0;
-  for (const std::string& line : SplitEditLines(Find(hwnd)->text)) {
-    if (y >= c.bottom) break;
-    Rect r{1, y, c.right - 1, c.bottom};
-    int32_t height = tm.tmHeight;
+  // Each line's rows first, so that the first row shown can be kept within the text.
+  const std::vector<std::string> lines = SplitEditLines(Find(hwnd)->text);
+  std::vector<int32_t> heights;
+  heights.reserve(lines.size());
+  int32_t total = 0;
+  for (const std::string& line : lines) {
+    int32_t height = row;
     if (!line.empty()) {
-      Rect measure = r;
+      Rect measure{1, 0, c.right - 1, c.bottom};
       gdi::DrawText(dc, line.data(), static_cast<int32_t>(line.size()), &measure,
                     format | gdi::DT_CALCRECT);
-      height = std::max<int32_t>(tm.tmHeight, measure.Height());
-      gdi::DrawText(dc, line.data(), static_cast<int32_t>(line.size()), &r, format);
+      height = std::max<int32_t>(row, measure.Height());
     }
-    y += height;
+    heights.push_back(height);
+    total += height;
+  }
+  view.rows = (total + row - 1) / row;
+  view.shown = std::max(1, c.bottom / row);
+  view.top = std::clamp(view.top, 0, std::max(0, view.rows - view.shown));
+  int32_t y = -view.top * row;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (y >= c.bottom) break;
+    if (y + heights[i] > 0 && !lines[i].empty()) {
+      Rect r{1, y, c.right - 1, c.bottom};
+      gdi::DrawText(dc, lines[i].data(), static_cast<int32_t>(lines[i].size()), &r, format);
+    }
+    y += heights[i];
   }
   if (old) gdi::SelectObject(dc, old);
   EndPaint(hwnd, &ps);

@@ -31,6 +31,7 @@ struct ListState : ControlState {
   int wheel = 0;           // the wheel's turn not yet scrolled (less than a notch)
   int list_height = 0;     // combo: height of the dropped list
   Hwnd dropped = nullptr;  // combo: the open list window
+  int drop_top = 0;        // combo: the first item the open list shows
 };
 
 ListState* StateOf(Hwnd hwnd) {
@@ -189,6 +190,10 @@ void OpenDropDown(Hwnd combo) {
   if (!list) return;
   if (!(st = StateOf(combo))) return;
   st->dropped = list;
+  // The list opens with the selection in sight.
+  const int rows = std::max(1, (h - 2) / kItemHeight);
+  st->drop_top = std::max(0, st->sel - rows + 1);
+  st->wheel = 0;
   SetWindowLong(list, GWL_USERDATA, reinterpret_cast<intptr_t>(combo));
   SetWindowLong(list, 0, -1);  // no item under the mouse yet
   ShowWindow(list, SW_SHOWNOACTIVATE);
@@ -446,6 +451,16 @@ LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       if (i >= 0) ChooseInCombo(hwnd, i);
       return 0;
     }
+    case WM_MOUSEWHEEL: {
+      // Over the closed box each notch chooses the next item (towards the player) or the one
+      // before, as the arrow keys do, kept inside the list.
+      st->wheel += GetWheelDelta(wp);
+      const int notches = st->wheel / WHEEL_DELTA;
+      st->wheel -= notches * WHEEL_DELTA;
+      const int n = static_cast<int>(st->items.size());
+      if (notches != 0 && n > 0) ChooseInCombo(hwnd, std::clamp(st->sel - notches, 0, n - 1));
+      return 0;
+    }
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
     default:
@@ -469,7 +484,7 @@ LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       FillSolid(dc, c, gdi::Rgb(255, 255, 255));
       if (st) {
         int hover = static_cast<int>(GetWindowLong(hwnd, 0));
-        PaintItems(combo, dc, st, 0, hover >= 0 ? hover : st->sel, c);
+        PaintItems(combo, dc, st, st->drop_top, hover >= 0 ? hover : st->sel, c);
       }
       EndPaint(hwnd, &ps);
       return 0;
@@ -478,7 +493,7 @@ LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       Rect c;
       GetClientRect(hwnd, &c);
       int y = GetYParam(lp);
-      int i = c.Contains({GetXParam(lp), y}) ? y / kItemHeight : -1;
+      int i = c.Contains({GetXParam(lp), y}) && st ? st->drop_top + y / kItemHeight : -1;
       SetWindowLong(hwnd, 0, i);
       InvalidateRect(hwnd, nullptr, false);
       return 0;
@@ -490,12 +505,31 @@ LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       Point p{GetXParam(lp), GetYParam(lp)};
       bool inside = c.Contains(p);
       if (message == WM_LBUTTONUP && !inside) return 0;  // the release of the opening click
-      int i = inside ? p.y / kItemHeight : -1;
+      int i = inside && st ? st->drop_top + p.y / kItemHeight : -1;
       if (st && i >= static_cast<int>(st->items.size())) i = -1;
       if (combo && IsWindow(combo))
         ChooseInCombo(combo, i);
       else
         DestroyWindow(hwnd);
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      // The open list scrolls as a list box does: three items a notch (a page when fewer
+      // show), within its last full page; the item under the mouse is found again at its move.
+      if (!st) return 0;
+      st->wheel += GetWheelDelta(wp);
+      const int notches = st->wheel / WHEEL_DELTA;
+      st->wheel -= notches * WHEEL_DELTA;
+      Rect c;
+      GetClientRect(hwnd, &c);
+      const int rows = std::max(1, c.Height() / kItemHeight);
+      const int last = std::max(0, static_cast<int>(st->items.size()) - rows);
+      const int top = std::clamp(st->drop_top - notches * std::min(kWheelRows, rows), 0, last);
+      if (top != st->drop_top) {
+        st->drop_top = top;
+        SetWindowLong(hwnd, 0, -1);
+        InvalidateRect(hwnd, nullptr, false);
+      }
       return 0;
     }
     case WM_CAPTURECHANGED:

@@ -1,7 +1,9 @@
 // The read-only multi-line edit: lines broken at CR LF, wrapped at the control's width, drawn
-// on the parent's static colours.
+// on the parent's static colours, scrolled by the wheel.
 #include <string>
 #include <vector>
+
+#include "platform/headless/headless.h"
 
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"
@@ -106,6 +108,105 @@ TEST_F(EditLinesTest, TheReadOnlyBoxKeepsItsTextAgainstTyping) {
   EXPECT_EQ(GetWindowTextString(edit), "one\r\ntwo");
   SetWindowText(edit, "three\r\nfour");
   EXPECT_EQ(GetWindowTextString(edit), "three\r\nfour");
+}
+
+// Lines from..to-1 of a text whose line i is i + 1 letters wide, so that every row looks apart.
+std::string Staircase(int from, int to) {
+  std::string text;
+  for (int i = from; i < to; ++i) {
+    if (i > from) text += "\r\n";
+    text += std::string(static_cast<size_t>(i + 1), 'W');
+  }
+  return text;
+}
+
+class EditWheelTest : public EditLinesTest {
+ protected:
+  static constexpr int kLines = 20;
+  // The box under test stands at the left, the fresh boxes it is compared with at the right.
+  Hwnd MakeBox(const std::string& text, int x = 10) {
+    return CreateWindowEx(0, "EDIT", text.c_str(),
+                          WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL, x,
+                          10, 130, 60, parent_, 1060, nullptr, nullptr);
+  }
+  // The box's pixels as they stand on the desktop.
+  std::vector<uint32_t> Shot(Hwnd box) {
+    UpdateWindow(parent_);
+    gdi::Surface shot = CaptureDesktop();
+    Rect r;
+    GetWindowRect(box, &r);
+    std::vector<uint32_t> pixels;
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) pixels.push_back(gdi::ReadPixel(shot, x, y));
+    }
+    return pixels;
+  }
+  // What a fresh box shows of lines from..kLines-1, from their first.
+  std::vector<uint32_t> FreshFrom(int from) {
+    Hwnd fresh = MakeBox(Staircase(from, kLines), 150);
+    std::vector<uint32_t> pixels = Shot(fresh);
+    DestroyWindow(fresh);
+    return pixels;
+  }
+  void Turn(Hwnd box, int notches) {
+    Rect r;
+    GetWindowRect(box, &r);
+    headless::TurnWheel(r.left + 5, r.top + 5, notches);
+    Pump();
+  }
+  // The rows of the control's font that fit the box.
+  int RowsShown(Hwnd box) {
+    Hdc dc = GetDC(box);
+    gdi::Hgdiobj old = gdi::SelectObject(dc, detail::ControlFont(box));
+    gdi::TextMetric tm;
+    gdi::GetTextMetrics(dc, &tm);
+    gdi::SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    Rect c;
+    GetClientRect(box, &c);
+    return c.bottom / tm.tmHeight;
+  }
+};
+
+TEST_F(EditWheelTest, ANotchScrollsThreeRowsWithinTheTextAndANewTextShowsFromItsTop) {
+  Hwnd box = MakeBox(Staircase(0, kLines));
+  const std::vector<uint32_t> top = Shot(box);
+  const int shown = RowsShown(box);
+  ASSERT_GT(shown, 3);
+  ASSERT_LT(shown, kLines - 6);
+  Turn(box, -1);  // towards the player: down the text
+  EXPECT_EQ(Shot(box), FreshFrom(3));
+  Turn(box, -1);
+  EXPECT_EQ(Shot(box), FreshFrom(6));
+  Turn(box, 1);
+  EXPECT_EQ(Shot(box), FreshFrom(3));
+  // Past the end the last full page stays, and the way back starts from it at once.
+  Turn(box, -50);
+  EXPECT_EQ(Shot(box), FreshFrom(kLines - shown));
+  Turn(box, 1);
+  EXPECT_EQ(Shot(box), FreshFrom(kLines - shown - 3));
+  Turn(box, 50);
+  EXPECT_EQ(Shot(box), top);
+  Turn(box, -1);
+  SetWindowText(box, Staircase(0, kLines).c_str());
+  EXPECT_EQ(Shot(box), top);
+}
+
+TEST_F(EditWheelTest, HalfNotchesAddUpAndATextThatFitsDoesNotMove) {
+  Hwnd box = MakeBox(Staircase(0, kLines));
+  Shot(box);
+  Rect r;
+  GetWindowRect(box, &r);
+  win::input::MouseWheel(-WHEEL_DELTA / 2, {r.left + 5, r.top + 5});
+  Pump();
+  EXPECT_EQ(Shot(box), FreshFrom(0));
+  win::input::MouseWheel(-WHEEL_DELTA / 2, {r.left + 5, r.top + 5});
+  Pump();
+  EXPECT_EQ(Shot(box), FreshFrom(3));
+  Hwnd small = MakeBox(Staircase(0, 2), 150);
+  const std::vector<uint32_t> still = Shot(small);
+  Turn(small, -1);
+  EXPECT_EQ(Shot(small), still);
 }
 
 }  // namespace win_edit_lines_test_cases

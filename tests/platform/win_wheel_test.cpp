@@ -2,7 +2,8 @@
 // captured, nothing to a disabled owner behind its dialog); a list box scrolls three rows a notch
 // (a page when fewer show), kept to its last full page, turns of less than a notch adding up; a
 // scroll bar steps as a press and release of its arrow; a window that does not scroll gives the
-// wheel to the one list box it holds, else to its parent.
+// wheel to the one list box it holds, else to its parent; a closed drop-down box steps its
+// choice a notch an item, its open list scrolls as a list box does.
 #include "tests/platform/win_test_util.h"
 
 namespace win_wheel_test_cases {
@@ -191,6 +192,51 @@ TEST_F(WheelTest, AWindowWithOneListGivesItTheWheelFromItsOtherParts) {
   Pump();
   Turn(arrow, -1);
   EXPECT_EQ(Top(list), 9);
+}
+
+TEST_F(WheelTest, AClosedBoxStepsItsChoiceAndItsOpenListScrollsWithinItsItems) {
+  Hwnd top = MakeTop(0, 0, 300, 300);
+  // The field and a dropped list of 66 pixels: four items of 16 show inside its border.
+  Hwnd box = CreateWindowEx(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20 + 66, top, 30,
+                            nullptr, nullptr);
+  for (int i = 0; i < 10; ++i) {
+    const std::string text = "item " + std::to_string(i);
+    SendMessage(box, CB_ADDSTRING, 0, reinterpret_cast<LParam>(text.c_str()));
+  }
+  SendMessage(box, CB_SETCURSEL, 0, 0);
+  Pump();
+  auto choice = [&] { return static_cast<int>(SendMessage(box, CB_GETCURSEL, 0, 0)); };
+  const struct {
+    int notches;
+    int choice;
+  } kSteps[] = {{-1, 1}, {-2, 3}, {1, 2}, {5, 0}, {-20, 9}, {1, 8}};
+  for (const auto& step : kSteps) {
+    Turn(box, step.notches);
+    EXPECT_EQ(choice(), step.choice) << step.notches << " notches";
+  }
+
+  // Open at the first item, one notch down shows items 3 to 6, and a click on the list's top
+  // row chooses item 3; at the end the last four show.
+  SendMessage(box, CB_SETCURSEL, 0, 0);
+  SendMessage(box, CB_SHOWDROPDOWN, 1, 0);
+  Pump();
+  Hwnd list = GetCapture();
+  ASSERT_NE(list, nullptr);
+  Turn(list, -1);
+  Rect r;
+  GetWindowRect(list, &r);
+  headless::Click(r.left + 5, r.top + 5);
+  Pump();
+  EXPECT_EQ(choice(), 3);
+  SendMessage(box, CB_SHOWDROPDOWN, 1, 0);
+  Pump();
+  list = GetCapture();
+  ASSERT_NE(list, nullptr);
+  Turn(list, -10);
+  GetWindowRect(list, &r);
+  headless::Click(r.left + 5, r.top + 5);
+  Pump();
+  EXPECT_EQ(choice(), 6) << "the last full page starts at item 6";
 }
 
 }  // namespace win_wheel_test_cases
