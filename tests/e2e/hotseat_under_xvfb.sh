@@ -80,6 +80,8 @@ raw_screen idle 512 3 "srgb(0,0,128)" 667 724 "srgb(0,102,255)"
 raw_screen idle_4 512 3 "srgb(0,0,128)" 667 724 "srgb(0,204,0)"
 screen question 540 410 "srgb(51,102,170)" 610 410 "srgb(51,102,170)" 380 350 "srgb(35,35,35)"
 screen resupply 630 430 "srgb(51,102,170)" 345 345 "srgb(50,50,50)" 470 395 "srgb(30,30,30)"
+# The notice that the attacker took a good position, which a battle can open with.
+screen position_notice 600 429 "srgb(51,102,170)" 512 384 "srgb(30,30,30)"
 
 start_game
 load_from_title HOTSEAT.VKG
@@ -148,6 +150,9 @@ close_battle() {
         await_settled 288 95 704 615 10
         break
       fi
+    elif shows position_notice; then  # the attacker's good position, told before the battle
+      keep "$2-position"
+      press 612 429 $((330 + ox)) $((320 + oy)) 370 170
     elif [ "$(raw_pixel 705 497)" = "srgb(51,102,170)" ]; then
       keep "$2-notice"
       raw_press 705 497 330 330 380 200
@@ -273,7 +278,6 @@ await_change 300 200 424 368 30 battle_dialog_of_country_4
 click 588 564          # VIEW: the battle in the 3-D viewer, in the dialog's place
 # A good position of the attacker is told first, when it has one (a notice that a click on it
 # closes); then the 3-D viewer shows the battle, its sky across the top of the scene.
-screen position_notice 600 429 "srgb(51,102,170)" 512 384 "srgb(30,30,30)"
 raw_screen viewer 300 200 "srgb(51,102,255)" 700 200 "srgb(51,102,255)"
 end=$((SECONDS + $(limit 30)))
 until shot && shows viewer; do
