@@ -4,7 +4,7 @@
 #   640 x 480, 800 x 600 and 1024 x 768. The box lies wholly on the screen: its grey stops short
 #   of every edge, its caption's bar lies inside it, and its text (the explanation and the
 #   folder, broken at its separators) stays clear of its edges. Return answers it and the game ends with
-#   exit code 1;
+#   exit code 1; so does a folder of 248 bytes, too long for the paths built on it;
 # - a folder named in Japanese (UTF-8 on disk, as a Linux desktop names it): the title's LOAD
 #   opens the load dialog, whose location line shows the folder as it shows the same characters
 #   of a folder stored in CP932 (the title's load dialog of a game in such a folder, beside it:
@@ -46,12 +46,21 @@ end_run() {
   rm -f "$work/probe.in" "$work/probe.out" "$work/nap"
 }
 
-# ---- A program folder of 272 bytes ----------------------------------------------------------
-# The folder's name, its separator at the end included, made up to 272 bytes of names of 40.
-long="$work/long"
-while [ $((${#long} + 41)) -le 271 ]; do long+="/operation_records_of_the_northern_front"; done
-long+="/$(printf '%*s' $((271 - ${#long} - 1)) '' | tr ' ' 'x')"
-[ $((${#long} + 1)) = 272 ] || fail_plain "the long folder is ${#long} bytes, not 271 and its separator"
+# ---- Program folders too long for the paths built on them -----------------------------------
+# A folder whose name, its separator at the end included, is made up to $1 bytes of names of 40
+# (under $2 of the run's folder).
+folder_of_bytes() {
+  local bytes="$1" folder="$work/$2"
+  while [ $((${#folder} + 41)) -le $((bytes - 1)) ]; do folder+="/operation_records_of_the_northern_front"; done
+  folder+="/$(printf '%*s' $((bytes - 1 - ${#folder} - 1)) '' | tr ' ' 'x')"
+  [ $((${#folder} + 1)) = "$bytes" ] || fail_plain "the long folder is ${#folder} bytes, not $((bytes - 1)) and its separator"
+  echo "$folder"
+}
+long=$(folder_of_bytes 272 long)
+# A folder of 248 bytes: short of the longest a path may be, but a save's or a picture's path
+# built on it is not, so it is refused with the same box.
+nearly=$(folder_of_bytes 248 nearly)
+[ -n "$long" ] && [ -n "$nearly" ] || exit 1
 
 # The box's grey face (the game shows nothing else before it starts): up when a good part of the
 # middle of the screen is grey.
@@ -59,7 +68,7 @@ box_up() {
   shot && [ "$(raw_count shot $((desktop_w / 2 - 100)) $((desktop_h / 2 - 20)) 200 40 c0c0c0)" -gt 2000 ]
 }
 long_folder_box() {
-  local size="$1" end fw fh fx fy
+  local size="$1" long="$2" end fw fh fx fy
   start_in "$long" "$size"
   end=$((SECONDS + $(limit 30)))
   until box_up; do
@@ -68,7 +77,7 @@ long_folder_box() {
     poll
   done
   settle 0 0 "$desktop_w" "$desktop_h"
-  keep "long-folder-box-$size"
+  keep "long-folder-box-$size-$((${#long} + 1))"
   # The grey's extent (the face and the frame's light lines) stops short of every edge of the
   # screen, and the caption's blue bar lies within it, on the screen.
   probe box shot 0 0 "$desktop_w" "$desktop_h" c0c0c0
@@ -97,7 +106,8 @@ long_folder_box() {
   [ "$code" = 1 ] || fail_plain "$size: the game ended with exit code $code after the long folder's box, not 1"
   end_run
 }
-for size in 640x480 800x600 1024x768; do long_folder_box "$size"; done
+for size in 640x480 800x600 1024x768; do long_folder_box "$size" "$long"; done
+long_folder_box 1024x768 "$nearly"
 
 # ---- A program folder named in Japanese -----------------------------------------------------
 # 作戦記録/ゲーム in UTF-8, and the same names in CP932 (a folder copied from an older system).
