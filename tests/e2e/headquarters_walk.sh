@@ -200,9 +200,28 @@ for n in 1 2; do
   done
   keep unmanned_hq
   set -- $corner
+  from=$top
   top=$(($2 + 50))
   raw_click "$1" $(($2 + 29))  # the headquarters
-  advance_to site 10
+  # On a busy machine the click can come before the map takes clicks again after the last site
+  # screen or talk: with no site screen after a while, the mark is found and clicked again.
+  end=$((SECONDS + $(limit 10))) again=$((SECONDS + $(limit 3)))
+  until shot && shows site; do
+    alive
+    [ $SECONDS -ge $end ] && fail "the site screen did not show within $(limit 10) s"
+    if shows talk; then
+      answer_talk
+    elif [ $SECONDS -ge $again ]; then
+      if corner=$(unmanned_hq $from) && [ -n "$corner" ]; then
+        set -- $corner
+        echo "the headquarters at $1,$(($2 + 29)) clicked again"
+        raw_click "$1" $(($2 + 29))
+      fi
+      again=$((SECONDS + $(limit 3)))
+    fi
+    poll
+  done
+  keep site
   mark
   click $((392 + 92 * (n - 1))) 342  # the first commander still to place: the corps' troops by kind
   await_change 446 456 186 96 10 site_commander
