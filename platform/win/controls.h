@@ -30,6 +30,14 @@ gdi::Hbrush ControlColors(Hwnd control, Hdc dc, Msg ctlcolor_message);
 gdi::Hbrush FillControlBackground(Hwnd control, Hdc dc, const Rect& client, Msg ctlcolor_message);
 gdi::Hfont ControlFont(Hwnd control);
 void NotifyParent(Hwnd control, uint16_t code);
+// The whole notches of a wheel turn (WM_MOUSEWHEEL's wparam) added to what `carried` kept of
+// earlier turns; the rest, less than a notch, stays in `carried` for the next turn.
+inline int TakeWheelNotches(int& carried, WParam wp) {
+  carried += GetWheelDelta(wp);
+  const int notches = carried / WHEEL_DELTA;
+  carried -= notches * WHEEL_DELTA;
+  return notches;
+}
 
 // The multi-line edit (controls_edit_lines.cpp): its text's lines, broken at CR LF only, and its
 // painting from row `view.top` (rows of the font's height, wrapped lines counted row by row).

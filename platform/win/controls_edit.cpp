@@ -220,9 +220,7 @@ LResult EditProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       // scrolls three rows a notch (a page when fewer show) within the rows its last painting
       // measured, turns of less than a notch adding up, and keeps the wheel even at its ends.
       if (!(w->style & ES_MULTILINE)) return DefWindowProc(hwnd, message, wp, lp);
-      st->wheel += GetWheelDelta(wp);
-      const int notches = st->wheel / WHEEL_DELTA;
-      st->wheel -= notches * WHEEL_DELTA;
+      const int notches = TakeWheelNotches(st->wheel, wp);
       const int step = std::min(kWheelRows, st->lines.shown);
       const int top = std::clamp(st->lines.top - notches * step, 0,
                                  std::max(0, st->lines.rows - st->lines.shown));

@@ -350,9 +350,7 @@ LResult ListBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_MOUSEWHEEL: {
       // Three rows a notch (a page when fewer are shown), as the system's lists scroll; the
       // selection stays. Turns of less than a notch add up.
-      st->wheel += GetWheelDelta(wp);
-      const int notches = st->wheel / WHEEL_DELTA;
-      st->wheel -= notches * WHEEL_DELTA;
+      const int notches = TakeWheelNotches(st->wheel, wp);
       const int top =
           std::clamp(st->top - notches * std::min(kWheelRows, rows), 0, LastFullPageTop(hwnd, st));
       if (top != st->top) {
@@ -454,9 +452,7 @@ LResult ComboBoxProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
     case WM_MOUSEWHEEL: {
       // Over the closed box each notch chooses the next item (towards the player) or the one
       // before, as the arrow keys do, kept inside the list.
-      st->wheel += GetWheelDelta(wp);
-      const int notches = st->wheel / WHEEL_DELTA;
-      st->wheel -= notches * WHEEL_DELTA;
+      const int notches = TakeWheelNotches(st->wheel, wp);
       const int n = static_cast<int>(st->items.size());
       if (notches != 0 && n > 0) ChooseInCombo(hwnd, std::clamp(st->sel - notches, 0, n - 1));
       return 0;
@@ -517,9 +513,7 @@ LResult ComboListProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       // The open list scrolls as a list box does: three items a notch (a page when fewer
       // show), within its last full page; the item under the mouse is found again at its move.
       if (!st) return 0;
-      st->wheel += GetWheelDelta(wp);
-      const int notches = st->wheel / WHEEL_DELTA;
-      st->wheel -= notches * WHEEL_DELTA;
+      const int notches = TakeWheelNotches(st->wheel, wp);
       Rect c;
       GetClientRect(hwnd, &c);
       const int rows = std::max(1, c.Height() / kItemHeight);

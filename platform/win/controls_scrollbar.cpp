@@ -104,9 +104,7 @@ LResult ScrollBarProc(Hwnd hwnd, Msg message, WParam wp, LParam lp) {
       // A notch is a press and release of an arrow: turned up (away from the player) the up or
       // left arrow's, down the other's. Turns of less than a notch add up.
       ScrollBarState* st = StateOf(hwnd);
-      st->wheel += GetWheelDelta(wp);
-      int notches = st->wheel / WHEEL_DELTA;
-      st->wheel -= notches * WHEEL_DELTA;
+      int notches = TakeWheelNotches(st->wheel, wp);
       for (; notches != 0 && IsWindow(hwnd); notches += notches > 0 ? -1 : 1) {
         SendScroll(hwnd, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
         if (IsWindow(hwnd)) SendScroll(hwnd, SB_ENDSCROLL);
